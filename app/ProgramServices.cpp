@@ -33,6 +33,7 @@
 #include "ShellState.h"
 #include "TfrmVisualizaMalha.h"
 #include "VistaMalhaHidro.h"
+#include "dlgPerfil.h"
 
 namespace corvane {
 
@@ -114,6 +115,9 @@ void installModelServices()
     // The mesh form's "Visualizar..." edits the mesh in the mesh view.
     setAlteraMalha(meshview::CriaAlteraMalha(&meshview::TfrmVisualizaMalha::MostraEdicaoMalha,
                                              [] { return DiretorioRascunho(); }));
+    // A click on a 1D section in the mesh view shows its profile.
+    meshview::TfrmVisualizaMalha::DefineMostraPerfil(
+        [](const QString& titulo, const std::vector<QPointF>& pontos) { meshview::MostraDlgPerfil(titulo, pontos); });
 }
 
 } // namespace corvane

@@ -12,6 +12,7 @@
 #include "TfrmGeracaoOndas.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
+#include "TfrmMalha1D.h"
 #include "TfrmModeloEuleriano.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmModeloSedimentos.h"
@@ -40,6 +41,7 @@ FormClasses programFormClasses()
         {"TfrmDriftan", [] { return new TfrmDriftan(); }},
         {"TfrmGeracaoOndas", [] { return new TfrmGeracaoOndas(); }},
         {"TfrmPropagOndas", [] { return new TfrmPropagOndas(); }},
+        {"TfrmMalha1D", [] { return new TfrmMalha1D(); }},
     };
 }
 
@@ -53,6 +55,7 @@ void registerProgramEntryPoints()
     RegistraJanelaSedimentos();
     RegistraJanelaDriftan();
     registerTransportEditor();
+    TfrmMalha1D::RegistraEntradas();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

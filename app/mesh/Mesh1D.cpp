@@ -77,8 +77,16 @@ int TMesh1D::IndiceDoId(int se1id) const
 
 void TMesh1D::carrega()
 {
-    TADOQueryZv contagem =
-        query(QStringLiteral("SELECT COUNT(PARASE1ID) FROM CONECSECAO1D WHERE M1DID=:M1DID AND PARASE1ID=:SE1ID"));
+    // The sections some connection leads to, read once: a count per section
+    // scans the connections table each time (no index on PARASE1ID).
+    std::set<int> comEntrada;
+    {
+        TADOQueryZv entradas = query(QStringLiteral("SELECT DISTINCT PARASE1ID FROM CONECSECAO1D WHERE M1DID=:M1DID"));
+        entradas.SetParam(QStringLiteral("M1DID"), id);
+        entradas.Open();
+        for (entradas.First(); !entradas.Eof(); entradas.Next())
+            comEntrada.insert(entradas.Fields(0).AsInteger());
+    }
     TADOQueryZv perfis =
         query(QStringLiteral("SELECT PS1DISTANCIA,PS1PROFUNDIDADE,PS1RUGOSIDADE FROM PERFILSECAO1D "
                              "WHERE SE1ID = :SE1ID ORDER BY PS1DISTANCIA"));
@@ -108,11 +116,7 @@ void TMesh1D::carrega()
         fLimites.maxy = std::max({s->YDireita, s->YEsquerda, fLimites.maxy});
         fLimites.miny = std::min({s->YDireita, s->YEsquerda, fLimites.miny});
         const int j = static_cast<int>(secao.size());
-        contagem.Close();
-        contagem.SetParam(QStringLiteral("M1DID"), id);
-        contagem.SetParam(QStringLiteral("SE1ID"), s->ID);
-        contagem.Open();
-        if (contagem.Fields(0).AsInteger() == 0)
+        if (!comEntrada.count(s->ID))
             fsecoesIniciais.push_back(j);
         secaoId_.emplace(s->ID, j);
         perfis.Close();

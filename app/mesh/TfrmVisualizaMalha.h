@@ -370,7 +370,11 @@ public:
     // (the dialog "Insere Pontos"), and the profile of a 1D section (chart
     // title, points of distance and -h; none installed: nothing is shown).
     TPerguntaEspacamento pedeEspacamento;
-    std::function<void(const QString& titulo, const std::vector<QPointF>& pontos)> mostraPerfil;
+    using TMostraPerfil = std::function<void(const QString& titulo, const std::vector<QPointF>& pontos)>;
+    TMostraPerfil mostraPerfil;
+    // The profile dialog every view built afterwards takes as `mostraPerfil`
+    // (the program installs it at start-up).
+    static void DefineMostraPerfil(TMostraPerfil mostra);
     // The mesh form's editing of mesh MalID (the routine of AlteraMalha):
     // the view modal in its editing mode, its arrays handed back in `estado`.
     static void MostraEdicaoMalha(int MalID, const TIntArray& NosSel, TEstadoEdicao& estado);

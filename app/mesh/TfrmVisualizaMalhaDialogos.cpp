@@ -46,7 +46,18 @@ void mostraAba(QTabWidget* abas, QWidget* aba, bool visivel)
     abas->setTabVisible(abas->indexOf(aba), visivel);
 }
 
+TfrmVisualizaMalha::TMostraPerfil& perfilDoPrograma()
+{
+    static TfrmVisualizaMalha::TMostraPerfil mostra;
+    return mostra;
+}
+
 } // namespace
+
+void TfrmVisualizaMalha::DefineMostraPerfil(TMostraPerfil mostra)
+{
+    perfilDoPrograma() = std::move(mostra);
+}
 
 void TfrmVisualizaMalha::montaDialogos()
 {
@@ -56,6 +67,7 @@ void TfrmVisualizaMalha::montaDialogos()
     dialogoSecao = new TDialogoEditaSecao(this);
     auto* inserePontos = new TDialogoInserePontos(this);
     pedeEspacamento = [inserePontos](double L, double& d) { return inserePontos->Pergunta(L, d); };
+    mostraPerfil = perfilDoPrograma();
     auto liga = [this](auto* emissor, auto sinal, auto acao) {
         connect(emissor, sinal, this, corvane::guarded(this, acao));
     };

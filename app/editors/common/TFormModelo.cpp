@@ -55,6 +55,7 @@ void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* ob
     txtEstadoExecucao->setReadOnly(true);
     layCentral_->addWidget(txtTitulo);
     layCentral_->addWidget(txtEstadoExecucao);
+    txtEstadoExecucao->setVisible(registroModelo_.estado != nullptr);
 
     // The pages scroll when the screen is smaller than the tallest page, so
     // the navigator and the run buttons below them stay on the screen.
@@ -135,6 +136,7 @@ void TFormModelo::montaEdicao(const char* nomeNavegador)
     botao(btnExecuta, "btnExecuta", QT_TRANSLATE_NOOP("Corvane", "Executa..."), [this] { executaModelo(); });
     botao(btnVisualizar, "btnVisualizar", QT_TRANSLATE_NOOP("Corvane", "Visualizar Malha..."),
           [this] { mostraMalha(); });
+    btnExecuta->setVisible(registroModelo_.estado != nullptr);
 }
 
 void TFormModelo::criaPaginas(std::vector<std::unique_ptr<TPaginaModelo>> paginas)
@@ -167,7 +169,7 @@ int TFormModelo::IdModelo() const
 
 int TFormModelo::IdMalha() const
 {
-    if (!tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
+    if (!registroModelo_.malha || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
         return 0;
     return tabela_.FieldByName(nome(registroModelo_.malha)).AsInteger();
 }
@@ -204,7 +206,7 @@ void TFormModelo::abreDados()
     const std::pair<const char*, int> larguras[] = {{registroModelo_.titulo, 160}, {registroModelo_.diretorio, 50}};
     bool reabre = false;
     for (const auto& [campo, largura] : larguras)
-        if (TField* f = tabela_.FindField(nome(campo)); f && f->DisplayWidth() != largura) {
+        if (TField* f = campo ? tabela_.FindField(nome(campo)) : nullptr; f && f->DisplayWidth() != largura) {
             f->setDisplayWidth(largura);
             reabre = true;
         }
@@ -233,7 +235,9 @@ void TFormModelo::registroAtual()
 {
     const bool inserindo = tabela_.State() == dsInsert;
     const bool vazio = !tabela_.Active() || (tabela_.IsEmpty() && !inserindo);
-    aplicaRegistro(vazio ? QString() : tabela_.FieldByName(nome(registroModelo_.estado)).AsString(), inserindo, vazio);
+    const bool semEstado = vazio || !registroModelo_.estado;
+    aplicaRegistro(semEstado ? QString() : tabela_.FieldByName(nome(registroModelo_.estado)).AsString(), inserindo,
+                   vazio);
 }
 
 void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vazio)
@@ -248,7 +252,8 @@ void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vaz
     const TAccessLevel botoes = todas ? alFull : alDenied;
     for (TBitBtnZv* b : {btnVisualizar, btnExecuta, btnVerificar})
         b->S()->setInterfaceLevel(botoes);
-    editavel_ = PodeEditar(estado, EXECUTANDO, inserindo, vazio);
+    // A record without a run state has no run lock.
+    editavel_ = !registroModelo_.estado || PodeEditar(estado, EXECUTANDO, inserindo, vazio);
     const TAccessLevel nivel = editavel_ ? alFull : alReadOnly;
     bokModelo->S()->setInterfaceLevel(nivel);
     txtTitulo->S()->setInterfaceLevel(nivel);
@@ -295,7 +300,7 @@ void TFormModelo::keyPressEvent(QKeyEvent* e)
 void TFormModelo::showEvent(QShowEvent* e)
 {
     // A run a program left behind when it ended shows as interrupted.
-    if (dmKqz)
+    if (dmKqz && registroModelo_.estado)
         MarcaExecucoesInterrompidas(ProjectConnection(), registroModelo_.tabela, registroModelo_.estado,
                                     registroModelo_.chave);
     boknavegacao->setCurrentWidget(tabEdita);

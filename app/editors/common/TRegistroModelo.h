@@ -1,6 +1,11 @@
 // The columns every model table shares, named once per model so that the
 // model window's frame (record, navigator, edit lock, run states) works on
 // any of them. The names are the schema's, never the user's.
+//
+// A record that is not a model's (a mesh edited in a model window's frame)
+// leaves the columns it lacks null: without `estado` the frame shows no run
+// state and no "Executa...", marks no interrupted run and leaves the edit lock
+// open (the window sets its own); without `malha` the mesh key is 0.
 #pragma once
 
 struct TRegistroModelo {

@@ -15,7 +15,9 @@
 #include "TfrmModeloSedimentos.h"
 #include "TfrmVisualizaMalha.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <map>
 #include <set>
@@ -28,7 +30,6 @@ namespace {
 // Hooks whose installer is a window not built yet, by that window: each entry
 // goes when its window installs the hook.
 const std::map<std::string, std::string> kAguardamJanela = {
-    {"TfrmVisualizaMalha::mostraPerfil", "1D mesh editor"},
     {"DefineReiniciaModelosTransp1D", "1D transport editor"},
 };
 
@@ -137,6 +138,27 @@ TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)
 TEST_F(ProgramWiringTest, ModelWindowsOfTheRegisterMenuHaveTheirEntryPoints)
 {
     for (const char* n : {"TfrmMalha::edita", "TfrmModeloHidrodinamico::edita", "TfrmDriftan::Edita"})
+        EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
+}
+
+TEST_F(ProgramWiringTest, AClickedSectionOfTheMeshViewShowsTheProfileDialog)
+{
+    meshview::TfrmVisualizaMalha& vista = meshview::TfrmVisualizaMalha::Instancia();
+    ASSERT_TRUE(vista.mostraPerfil);
+    QString titulo;
+    QTimer::singleShot(0, [&titulo] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            titulo = d->windowTitle() + QLatin1Char('|') + d->objectName();
+            d->close();
+        }
+    });
+    vista.mostraPerfil(QStringLiteral("Seção S1"), {{0, -1}, {5, -2}});
+    EXPECT_EQ(titulo, QStringLiteral("Seção S1|dlgPerfil"));
+}
+
+TEST_F(ProgramWiringTest, TheMeshWindowsOfTheMenuAreRegisteredAtStartUp)
+{
+    for (const char* n : {"TfrmMalha::edita", "TfrmMalha1D::edita"})
         EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
 }
 

@@ -1,0 +1,145 @@
+#include "DialogoMapa1D.h"
+
+#include "ConstrutorForm.h"
+#include "EditNum.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
+#include "SettingsFrames.h"
+#include "ShellState.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFontComboBox>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QCheckBox* marca(QWidget* pai, const char* nome, const char* texto, bool marcada)
+{
+    auto* c = nomeado<QCheckBox>(pai, nome);
+    c->setText(traduz(texto));
+    c->setChecked(marcada);
+    return c;
+}
+
+} // namespace
+
+TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("dlgSurferMalha1D"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
+    auto* lay = new QVBoxLayout(this);
+    auto* escolhas = new QHBoxLayout;
+    chkMalha = marca(this, "chkMalha", QT_TRANSLATE_NOOP("Corvane", "Malha"), true);
+    chkIsolinhas = marca(this, "chkIsolinhas", QT_TRANSLATE_NOOP("Corvane", "Isolinhas"), true);
+    chkMapaBase = marca(this, "chkMapaBase", QT_TRANSLATE_NOOP("Corvane", "Mapa Base"), true);
+    chkUsaRNProjeto = marca(this, "chkUsaRNProjeto", QT_TRANSLATE_NOOP("Corvane", "Adota RNO de Projeto"), false);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkMalha, chkIsolinhas, chkMapaBase, chkUsaRNProjeto})
+        escolhas->addWidget(w);
+    lay->addLayout(escolhas);
+    bokSurferMapa = nomeado<QTabWidget>(this, "bokSurferMapa");
+    fraMalha = new TframeMalha;
+    // A 1D mesh has no elements to shrink and no inner lines: the labels are
+    // the sections' names, nodes, depths and roughness.
+    fraMalha->txtFatordereducao->hide();
+    fraMalha->rgrLinhasInternas->hide();
+    fraMalha->chkNumElem->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Seções")));
+    // The pages scroll on a small screen (the isoline frame is tall).
+    const auto rolante = [](QWidget* pagina) {
+        auto* r = new QScrollArea;
+        r->setWidgetResizable(true);
+        r->setFrameShape(QFrame::NoFrame);
+        r->setWidget(pagina);
+        return r;
+    };
+    bokSurferMapa->addTab(rolante(fraMalha), traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")));
+    auto* iso = new QWidget;
+    auto* layIso = new QVBoxLayout(iso);
+    rgrTipoProp = new TRadioGroupZv(iso);
+    rgrTipoProp->setObjectName(QStringLiteral("rgrTipoProp"));
+    rgrTipoProp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo de Variável")));
+    rgrTipoProp->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Batimetria (h = - Z)")),
+                           traduz(QT_TRANSLATE_NOOP("Corvane", "Rugosidade")),
+                           traduz(QT_TRANSLATE_NOOP("Corvane", "Cota do Fundo (Z)"))});
+    rgrTipoProp->setItemIndex(0);
+    layIso->addWidget(rgrTipoProp);
+    fraIso = new TframeIsolinha(iso);
+    layIso->addWidget(fraIso, 1);
+    bokSurferMapa->addTab(rolante(iso), traduz(QT_TRANSLATE_NOOP("Corvane", "Isolinhas")));
+    lay->addWidget(bokSurferMapa, 1);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    lay->addWidget(botoes);
+    for (QCheckBox* c : {chkMalha, chkIsolinhas})
+        QObject::connect(c, &QCheckBox::toggled, this, [this] { aplicaEscolhas(); });
+    aplicaEscolhas();
+}
+
+void TDialogoMapa1D::aplicaEscolhas()
+{
+    fraMalha->setInterfaceLevel(chkMalha->isChecked() ? alFull : alReadOnly);
+    const bool on = chkIsolinhas->isChecked();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rgrTipoProp, fraIso->cmbMetodoInterpolacao, fraIso->chkEscalaCores,
+                                         fraIso->chkUsaPadraoIsolinha, fraIso->rgrModoSubdivisao})
+        w->setEnabled(on);
+    fraIso->grpGridIsolinha->setEnabled(on);
+}
+
+void TDialogoMapa1D::prepara(int m1did, double minX, double maxX, double minY, double maxY)
+{
+    const QDir rascunho(DiretorioRascunho());
+    fraMalha->txtArqNumElem->setText(rascunho.filePath(QStringLiteral("SECTION.DAT")));
+    fraMalha->txtArqNumProp->setText(rascunho.filePath(QStringLiteral("NUMPROP.DAT")));
+    fraIso->ConfiguraCampos(m1did, minX, maxX, minY, maxY, minX, maxX, minY, maxY, 100, 40);
+    bokSurferMapa->setCurrentIndex(0);
+    aplicaEscolhas();
+}
+
+TOpcoesMapa1D TDialogoMapa1D::opcoes() const
+{
+    TOpcoesMapa1D o;
+    o.malha = chkMalha->isChecked();
+    o.isolinhas = chkIsolinhas->isChecked();
+    o.mapaBase = chkMapaBase->isChecked();
+    o.nomes = fraMalha->chkNumElem->isChecked();
+    o.nos = fraMalha->chkNumNos->isChecked();
+    o.prof = fraMalha->chkNumProf->isChecked();
+    o.rug = fraMalha->chkNumRug->isChecked();
+    o.arqNomes = fraMalha->txtArqNumElem->text();
+    o.arqProp = fraMalha->txtArqNumProp->text();
+    o.fonte = fraMalha->cmbFonte->currentFont().family();
+    o.tamFonte = fraMalha->txtTamFonte->Value();
+    o.tipoProp = rgrTipoProp->ItemIndex();
+    o.tituloProp = rgrTipoProp->Items().value(o.tipoProp);
+    o.usaPadraoIsolinha = fraIso->chkUsaPadraoIsolinha->isChecked();
+    o.arquivoNiveis = fraIso->txtNomeArquivoLVL->text();
+    o.gradeXMin = fraIso->txtMinimoDirX->Value();
+    o.gradeXMax = fraIso->txtMaximoDirX->Value();
+    o.gradeYMin = fraIso->txtMinimoDirY->Value();
+    o.gradeYMax = fraIso->txtMaximoDirY->Value();
+    o.subDivisoesX = fraIso->txtSubDivisoesDirX->Value();
+    o.subDivisoesY = fraIso->txtSubDivisoesDirY->Value();
+    o.modoSubdivisao = fraIso->rgrModoSubdivisao->ItemIndex();
+    o.metodo = fraIso->cmbMetodoInterpolacao->currentIndex();
+    o.escalaCores = fraIso->chkEscalaCores->isChecked();
+    o.escalaEsquerda = fraIso->txtEscalaLeft->Value();
+    o.escalaTopo = fraIso->txtEscalaTop->Value();
+    o.escalaAltura = fraIso->txtEscalaAltura->Value();
+    o.escalaLargura = fraIso->txtEscalaLargura->Value();
+    o.formatoRotulo = fraIso->rgrFormatoLabel->ItemIndex();
+    o.casasDecimais = int(std::lround(fraIso->txtDigitosDecimais->Value()));
+    o.digitosSignificativos = int(std::lround(fraIso->txtDigitosSig->Value()));
+    o.usaRN = chkUsaRNProjeto->isChecked();
+    return o;
+}

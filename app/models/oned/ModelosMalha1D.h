@@ -1,0 +1,26 @@
+// The models that stand on a 1D mesh when the mesh changes: their results
+// reset, or the models removed. Each runs its statements in one transaction
+// and deletes the result folders only after the commit, so a failure leaves
+// the database as it was and no result of a model still marked as run is
+// lost.
+#pragma once
+
+#include <QString>
+
+// Resets the 1D hydrodynamic models of mesh m1did and the 2DH models they are
+// coupled to: every model's result folder is emptied and removed, and the run
+// states become "NT". `base`: the study's base folder (ESTDIRETORIOBASE, with
+// its separator); folders are only ever deleted inside its "Resultados", and
+// only when it is the active study's folder. Raises the database's error.
+void ReiniciaModelosMalha1D(int m1did, const QString& base);
+
+// ReiniciaModelosMalha1D, then the couplings of the mesh's 1D hydrodynamic
+// models, the mesh's 1D transport models and its 1D hydrodynamic models are
+// deleted (other meshes' couplings stay). Raises the database's error.
+void RemoveModelosMalha1D(int m1did, const QString& base);
+
+// The result folder `nome` of the study at `base`, as a model names it,
+// emptied and removed: only a name of one component (never empty, "." or
+// ".."), only inside the active study's "Resultados". False when refused or
+// missing.
+bool ApagaDiretorioResultado(const QString& base, const QString& nome);

@@ -1,0 +1,571 @@
+// The 1D mesh window: the mesh record's checks and suggested gravity, the
+// sections and profiles, the "Edita" button, connecting sections through the
+// grid's selection, and the layout at both screen sizes.
+#include "Malha1DFixture.h"
+
+#include <QTabWidget>
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "DialogoMapa1D.h"
+#include "FileDialogs.h"
+#include "GridZv.h"
+#include "LayoutCheck.h"
+#include "PaginaConectividade1D.h"
+#include "PaginaInformacoes1D.h"
+#include "PaginaMare1D.h"
+#include "PaginaSecoes1D.h"
+#include "PlainButtons.h"
+#include "TfrmMalha1D.h"
+#include "dlgPerfil.h"
+
+#include <QChartView>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QLineSeries>
+
+using namespace malha1dtest;
+using editortest::Caixas;
+
+namespace {
+
+class Janela : public Malha1DFixture {
+protected:
+    void abre(int m1did = 10)
+    {
+        janela = std::make_unique<TfrmMalha1D>();
+        janela->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(janela->tblModelo().Locate("M1DID", {m1did}));
+    }
+    void TearDown() override
+    {
+        if (janela)
+            janela->close();
+        janela.reset();
+        Malha1DFixture::TearDown();
+    }
+    template <class P>
+    P& pagina()
+    {
+        P* p = janela->paginaDe<P>();
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+    TField& campo(const char* c) { return janela->tblModelo().FieldByName(c); }
+    std::vector<int> ordens(int se1id)
+    {
+        std::vector<int> r;
+        corvane::SqliteStatement st(conn().handle(), "SELECT PS1ORDEM FROM PERFILSECAO1D WHERE SE1ID=?1 ORDER BY 1");
+        st.bind(1, se1id);
+        while (st.step())
+            r.push_back(st.value(0).toInt());
+        return r;
+    }
+    void pontos(int se1id, int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            run("INSERT INTO PERFILSECAO1D (SE1ID, PS1ORDEM, PS1DISTANCIA, PS1PROFUNDIDADE, PS1RUGOSIDADE) "
+                "VALUES (?1, ?2, ?3, ?4, 0.03)",
+                {se1id, i, 10.0 * i, 1.0 + i});
+    }
+    // Selects the sections in this order in the connectivity grid, the first
+    // by a plain click and the others with Ctrl.
+    void seleciona(const QStringList& nomes)
+    {
+        auto& c = pagina<TPaginaConectividade1D>();
+        auto& secao = janela->sqlSecao();
+        const int col = secao.FieldByName("SE1ID").Index();
+        auto* sel = c.grdSecaoConec->selectionModel();
+        bool primeira = true;
+        for (const QString& n : nomes)
+            for (int r = 0; r < secao.RecordCount(); ++r)
+                if (secao.valueAt(r, col).toInt() == ids.at(n)) {
+                    const QModelIndex i = c.grdSecaoConec->model()->index(r, 0);
+                    sel->select(i, (primeira ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
+                                       QItemSelectionModel::Rows);
+                    primeira = false;
+                }
+    }
+    bool verificada() { return valor("SELECT M1DFOIVERIFICADA FROM MALHA1D WHERE M1DID=10").toInt() != 0; }
+
+    std::unique_ptr<TfrmMalha1D> janela;
+};
+
+TEST_F(Janela, TheWaterDensityAsksOutsideItsRangeAndTheSuggestedGravityFollowsTheLatitude)
+{
+    abre();
+    struct Caso {
+        double densidade;
+        bool pergunta;
+    };
+    for (const Caso c : {Caso{995, false}, Caso{1027, false}, Caso{994.9, true}, Caso{1027.1, true}}) {
+        SCOPED_TRACE(c.densidade);
+        Caixas caixas;
+        caixas.respostas = {mrNo};
+        janela->tblModelo().Edit();
+        campo("M1DMASSAESPECIFICAAGUA").setValue(c.densidade);
+        try {
+            janela->tblModelo().Post();
+        } catch (const corvane::EAbort&) {
+        }
+        EXPECT_EQ(caixas.textos.size(), c.pergunta ? 1 : 0) << caixas.textos.join('|').toStdString();
+        const double gravada = valor("SELECT M1DMASSAESPECIFICAAGUA FROM MALHA1D WHERE M1DID=10").toDouble();
+        if (c.pergunta)
+            EXPECT_NE(gravada, c.densidade);
+        else
+            EXPECT_EQ(gravada, c.densidade);
+        if (corvane::isEditing(janela->tblModelo()))
+            janela->tblModelo().Cancel();
+    }
+    EXPECT_DOUBLE_EQ(GravidadeSugerida(0, 0), 9.780327);
+    EXPECT_NEAR(GravidadeSugerida(90, 0), 9.780327 * 1.0053024, 1e-12);
+    janela->tblModelo().Edit();
+    campo("M1DLATITUDE").setValue(90);
+    EXPECT_EQ(pagina<TPaginaInformacoes1D>().txtGravidadeSugerida->text(), QStringLiteral("9.832186"));
+}
+
+TEST_F(Janela, ProfilePointsKeepTheirOrderNumbersAndSectionNamesAreChecked)
+{
+    const int a = secao("A", 0, 0), b = secao("B", 10, 0);
+    secao("A", 0, 0, 20);
+    pontos(a, 5);
+    pontos(b, 4);
+    abre();
+    auto& s = pagina<TPaginaSecoes1D>();
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {a}));
+    ASSERT_TRUE(s.sqlPerfil.Locate("PS1ORDEM", {3}));
+    {
+        Caixas caixas;
+        s.removePonto();
+    }
+    EXPECT_EQ(ordens(a), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PERFILSECAO1D WHERE SE1ID=?1 AND PS1DISTANCIA=30", {a}).toInt(), 0);
+
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {b}));
+    s.inserePonto();
+    s.sqlPerfil.FieldByName("PS1DISTANCIA").setValue(50.0);
+    s.sqlPerfil.Post();
+    EXPECT_EQ(ordens(b), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    // Names: one per mesh, and never with an apostrophe.
+    struct Caso {
+        const char* nome;
+        const char* mensagem;
+    };
+    for (const Caso c : {Caso{"A", "Já existe uma seção com o nome especifícado."},
+                         Caso{"D'Água", "O nome da seção não pode conter apóstrofo."}, Caso{"C", nullptr}}) {
+        SCOPED_TRACE(c.nome);
+        Caixas caixas;
+        s.insereSecao();
+        janela->sqlSecao().FieldByName("SE1NOME").setValue(QString::fromUtf8(c.nome));
+        try {
+            janela->sqlSecao().Post();
+        } catch (const corvane::EAbort&) {
+        }
+        const int gravadas =
+            valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10 AND SE1NOME=?1", {QString::fromUtf8(c.nome)}).toInt();
+        if (c.mensagem) {
+            EXPECT_EQ(caixas.textos, QStringList{QString::fromUtf8(c.mensagem)});
+            EXPECT_EQ(gravadas, QString::fromUtf8(c.nome) == "A" ? 1 : 0);
+            janela->sqlSecao().Cancel();
+        } else {
+            EXPECT_TRUE(caixas.textos.isEmpty());
+            EXPECT_EQ(gravadas, 1);
+        }
+    }
+}
+
+TEST_F(Janela, ASectionWithConnectionsIsNotRemoved)
+{
+    secao("S1", 0, 0);
+    secao("S2", 10, 0);
+    liga({"S1", "S2"}, trecho());
+    abre();
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {ids.at("S1")}));
+    Caixas caixas;
+    pagina<TPaginaSecoes1D>().removeSecao();
+    EXPECT_EQ(caixas.textos.value(1),
+              QStringLiteral("Não é possível remover a seção. Remova antes as conexões associadas a seção."));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10").toInt(), 2);
+}
+
+TEST_F(Janela, EditaIsOfferedOnlyForModelsWithResults)
+{
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
+    abre();
+    for (const char* e : {"NT", "VE", "EX", "RP", "OK", "DE", "CA", "TA", "AC"}) {
+        SCOPED_TRACE(e);
+        run("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=?1 WHERE MH1ID=7", {QString::fromLatin1(e)});
+        janela->tblModelo().Locate("M1DID", {20});
+        janela->tblModelo().Locate("M1DID", {10});
+        const bool comResultado = QStringList{"RP", "OK", "DE", "CA", "TA", "AC"}.contains(e);
+        EXPECT_EQ(janela->navegador->UserButton(1)->Enabled(), comResultado);
+    }
+}
+
+TEST_F(Janela, SectionsSelectedInOrderAreConnectedAndVerified)
+{
+    for (const char* n : {"S1", "S2", "S3", "S4"})
+        secao(n, 100.0 * ids.size(), 0);
+    abre();
+    auto& c = pagina<TPaginaConectividade1D>();
+    {
+        Caixas caixas;
+        seleciona({"S1", "S2"});
+        c.btnConectaSecao->click();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("A(s) seção(ões) S3, S4,  não está(ão) conectada(s)."));
+    }
+    EXPECT_FALSE(verificada()) << "a failed verification left the mesh verified";
+    {
+        Caixas caixas;
+        seleciona({"S2", "S3", "S4"});
+        c.btnConectaSecao->click();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("As seções estão todas conectadas."));
+    }
+    EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3", "S3>S4"}));
+    EXPECT_TRUE(verificada());
+    EXPECT_EQ(tipo("S1"), 1);
+    EXPECT_EQ(tipo("S4"), 6);
+
+    // A selection holding a pair that exists rolls back every pair of it.
+    for (const char* n : {"S5"})
+        secao(n, 500, 0);
+    janela->ReabreSecoes();
+    {
+        Caixas caixas;
+        seleciona({"S5", "S2", "S3"});
+        c.btnConectaSecao->click();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Não foi possível inserir as conexões selecionadas. "
+                                                         "Verifique se elas já existem."));
+    }
+    EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3", "S3>S4"}));
+}
+
+TEST(OrdemSelecao, TheOrderFollowsTheClicks)
+{
+    TOrdemSelecao o;
+    o.muda({3}, {}, 1);
+    o.muda({2}, {}, 2);
+    o.muda({1}, {}, 3);
+    EXPECT_EQ(o.ordem(), (std::vector<int>{3, 2, 1}));
+    o.muda({}, {2}, 2);
+    EXPECT_EQ(o.ordem(), (std::vector<int>{3, 1}));
+    o.muda({5}, {}, 1); // a plain click restarts
+    EXPECT_EQ(o.ordem(), (std::vector<int>{5}));
+    o.muda({7, 8, 9}, {}, 3); // a range at once
+    EXPECT_EQ(o.ordem(), (std::vector<int>{7, 8, 9}));
+}
+
+TEST(DlgPerfil, OnePointPerProfilePointUnderTheSectionTitle)
+{
+    QString titulo;
+    QList<QPointF> serie;
+    bool grafico = false;
+    meshview::MostraDlgPerfil(QStringLiteral("Seção S1"), {{0, -1}, {5, -3.5}, {10, -1.2}}, [&](QDialog& d) {
+        titulo = d.windowTitle();
+        auto* v = d.findChild<QChartView*>("graficoCotaZ");
+        grafico = v != nullptr;
+        if (v)
+            for (QAbstractSeries* a : v->chart()->series())
+                if (auto* s = qobject_cast<QLineSeries*>(a); s && s->objectName() == "graficoCotaZXYSeries1")
+                    serie = s->points();
+        d.reject();
+    });
+    EXPECT_EQ(titulo, QStringLiteral("Seção S1"));
+    EXPECT_TRUE(grafico);
+    EXPECT_EQ(serie, (QList<QPointF>{{0, -1}, {5, -3.5}, {10, -1.2}}));
+}
+
+TEST_F(Janela, LayoutOfTheWindowOnBothScreens)
+{
+    secao("S1", 0, 0);
+    janela = std::make_unique<TfrmMalha1D>();
+    const QStringList problemas = testsupport::showAndCheckLayout(janela.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
+    // The tide curve dialog with every control it may show.
+    auto* curva = pagina<TPaginaMare1D>().dlgCurvaMare;
+    curva->configura(true, true);
+    const QStringList dialogo = testsupport::showAndCheckLayout(curva);
+    EXPECT_TRUE(dialogo.isEmpty()) << dialogo.join('\n').toStdString();
+    curva->reject();
+    janela->dlgSurfer->prepara(10, 0, 100, 0, 100);
+    for (int i = 0; i < janela->dlgSurfer->bokSurferMapa->count(); ++i) {
+        janela->dlgSurfer->bokSurferMapa->setCurrentIndex(i);
+        const QStringList mapa = testsupport::showAndCheckLayout(janela->dlgSurfer);
+        EXPECT_TRUE(mapa.isEmpty()) << mapa.join('\n').toStdString();
+    }
+    janela->dlgSurfer->reject();
+    QStringList perfil;
+    meshview::MostraDlgPerfil(QStringLiteral("Seção S1"), {{0, -1}, {10, -2}}, [&](QDialog& d) {
+        perfil = testsupport::layoutProblems(&d);
+        d.reject();
+    });
+    EXPECT_TRUE(perfil.isEmpty()) << perfil.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+class Rede4 : public Janela {
+protected:
+    void SetUp() override
+    {
+        Janela::SetUp();
+        for (const char* n : {"S1", "S2", "S3", "S4"})
+            secao(n, 100.0 * ids.size(), 0);
+        liga({"S1", "S2", "S3", "S4"}, trecho());
+        run("UPDATE SECAO1D SET SE1TIPO=2");
+        run("UPDATE SECAO1D SET SE1TIPO=1 WHERE SE1NOME='S1'");
+        run("UPDATE SECAO1D SET SE1TIPO=6 WHERE SE1NOME='S4'");
+    }
+    void mudaTipo(const char* nome, const QVariant& tipo)
+    {
+        auto& s = janela->sqlSecao();
+        ASSERT_TRUE(s.Locate("SE1ID", {ids.at(nome)}));
+        s.Edit();
+        s.FieldByName("SE1TIPO").setValue(tipo);
+        s.Post();
+    }
+};
+
+TEST_F(Rede4, TheStartBoundaryMadeAnUpstreamEndReversesTheNetworkOnce)
+{
+    abre();
+    mudaTipo("S1", 6);
+    EXPECT_EQ(conexoes(), (QStringList{"S2>S1", "S3>S2", "S4>S3"}));
+    EXPECT_EQ(tipo("S4"), 1);
+    EXPECT_DOUBLE_EQ(distancia("S4").toDouble(), 0);
+    // A later rename does not reverse it again.
+    auto& s = janela->sqlSecao();
+    ASSERT_TRUE(s.Locate("SE1ID", {ids.at("S2")}));
+    s.Edit();
+    s.FieldByName("SE1NOME").setValue(QStringLiteral("S2b"));
+    s.Post();
+    EXPECT_EQ(conexoes(), (QStringList{"S2b>S1", "S3>S2b", "S4>S3"}));
+    // Only a boundary changes type, and only into the other boundary type.
+    EXPECT_THROW(mudaTipo("S3", 1), std::exception);
+    janela->sqlSecao().Cancel();
+    EXPECT_THROW(mudaTipo("S4", 2), std::exception);
+    janela->sqlSecao().Cancel();
+    EXPECT_EQ(conexoes(), (QStringList{"S2b>S1", "S3>S2b", "S4>S3"}));
+}
+
+TEST_F(Rede4, ModelsOnTheMeshRefuseATypeChangeAndEditaResetsTheirResults)
+{
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'r7', 'OK')");
+    QDir().mkpath(base + "Resultados/r7");
+    abre();
+    try {
+        mudaTipo("S1", 6);
+        ADD_FAILURE() << "the type changed";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(
+            QString::fromUtf8(e.what()),
+            QStringLiteral("Antes de editar o tipo de conectividade é necessário remover os modelos associados."));
+    }
+    janela->sqlSecao().Cancel();
+    EXPECT_EQ(tipo("S1"), 1);
+
+    ASSERT_TRUE(janela->navegador->UserButton(1)->Enabled());
+    {
+        Caixas caixas;
+        caixas.respostas = {mrYes};
+        janela->navegador->OnButtonClick(janela->navegador, abUsr1);
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Para editar esta malha, serão removidos todos os resultados "
+                                                         "dos modelos hidrodinâmicos 1D associados a ela. Confirma?"));
+    }
+    EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7").toString(), "NT");
+    EXPECT_FALSE(QDir(base + "Resultados/r7").exists());
+    EXPECT_TRUE(corvane::isEditing(janela->tblModelo()));
+}
+
+TEST_F(Rede4, AnEditInTheMeshViewResetsOrRemovesTheModelsAndUnverifies)
+{
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'r7', 'OK')");
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+    int resposta = 1;
+    TfrmMalha1D::DefineAlteraMalha1D([&resposta](int) { return resposta; });
+    abre();
+    janela->btnVisualizar->click();
+    EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7").toString(), "NT");
+    EXPECT_FALSE(verificada());
+    resposta = 2;
+    janela->btnVisualizar->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 0);
+    TfrmMalha1D::DefineAlteraMalha1D({});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Janela, MapFilesAreCopiedIntoTheStudyShownAndRemoved)
+{
+    run("UPDATE MALHA1D SET M1DNOMEARQTERRA='terra.bln' WHERE M1DID=10");
+    QDir().mkpath(base + "Mapas");
+    abre();
+    auto& info = pagina<TPaginaInformacoes1D>();
+    auto& terra = info.arquivos[0];
+    EXPECT_EQ(terra.edit->text(), base + "Mapas/terra.bln");
+    EXPECT_TRUE(terra.naoEncontrado->isVisibleTo(janela.get()));
+    EXPECT_FALSE(janela->btnVisualizar->isEnabled()) << "the land contour named is missing";
+
+    const QString fora = scratch.path(QStringLiteral("fora.bln"));
+    QFile(fora).open(QIODevice::WriteOnly);
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(fora);
+        return true;
+    });
+    {
+        Caixas caixas;
+        info.escolheArquivo(terra);
+    }
+    TFileDialogZv::setHook({});
+    EXPECT_TRUE(QFile::exists(base + "Mapas/fora.bln"));
+    EXPECT_EQ(campo("M1DNOMEARQTERRA").AsString(), QStringLiteral("fora.bln"));
+    EXPECT_FALSE(terra.naoEncontrado->isVisibleTo(janela.get()));
+    EXPECT_TRUE(janela->btnVisualizar->isEnabled());
+
+    {
+        Caixas caixas;
+        caixas.respostas = {mrYes};
+        info.removeArquivo(terra);
+        EXPECT_EQ(caixas.textos, QStringList{"Remove o arquivo com contorno de terra do diretório do projeto?"});
+    }
+    EXPECT_FALSE(QFile::exists(base + "Mapas/fora.bln"));
+    EXPECT_TRUE(campo("M1DNOMEARQTERRA").IsNull());
+    janela->tblModelo().Post();
+    EXPECT_TRUE(valor("SELECT M1DNOMEARQTERRA FROM MALHA1D WHERE M1DID=10").isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Rede4, RemovingAConnectionOrAReachUnverifiesAndVerifiesAgain)
+{
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+    abre();
+    auto& c = pagina<TPaginaConectividade1D>();
+    ASSERT_TRUE(c.sqlConec.Locate("DESE1ID", {ids.at("S3")}));
+    {
+        Caixas caixas;
+        c.removeConexao();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Confirma a remoção da conecção?"));
+        EXPECT_EQ(caixas.textos.value(1), QStringLiteral("A(s) seção(ões) S4,  não está(ão) conectada(s)."));
+    }
+    EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3"}));
+    EXPECT_FALSE(verificada());
+    EXPECT_EQ(tipo("S4"), 0);
+    {
+        Caixas caixas;
+        c.removeTrecho();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Confirma a remoção do trecho?"));
+    }
+    EXPECT_TRUE(conexoes().isEmpty());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SETOR WHERE M1DID=10").toInt(), 0);
+    EXPECT_FALSE(verificada());
+}
+
+TEST_F(Rede4, AChangedDeOfAVerifiedMeshWithModelsAsksFirst)
+{
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
+    abre();
+    auto& c = pagina<TPaginaConectividade1D>();
+    ASSERT_TRUE(c.sqlConec.Locate("DESE1ID", {ids.at("S3")}));
+    {
+        Caixas caixas;
+        caixas.respostas = {mrNo};
+        c.sqlConec.Edit();
+        c.sqlConec.FieldByName("DESE1ID").setValue(ids.at("S1"));
+        EXPECT_THROW(c.sqlConec.Post(), corvane::EAbort);
+        EXPECT_EQ(caixas.textos.value(0),
+                  QStringLiteral("Para alterar a conectividade, serão removidos todos os modelos "
+                                 "hidrodinâmicos 1D associados a esta malha. Confirma?"));
+    }
+    EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3", "S3>S4"}));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 1);
+    {
+        Caixas caixas;
+        c.sqlConec.Edit();
+        c.sqlConec.FieldByName("PARASE1ID").setValue(ids.at("S1"));
+        c.sqlConec.Post();
+        EXPECT_TRUE(caixas.textos.isEmpty()) << "a changed Para is accepted as it is";
+    }
+    EXPECT_FALSE(verificada()) << "a changed connection leaves the mesh unverified";
+    ASSERT_TRUE(c.sqlConec.Locate("DESE1ID", {ids.at("S2")}));
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+    janela->tblModelo().Requery();
+    ASSERT_TRUE(janela->tblModelo().Locate("M1DID", {10}));
+    ASSERT_TRUE(janela->Verificada());
+    {
+        Caixas caixas;
+        c.sqlConec.Edit();
+        c.sqlConec.FieldByName("DESE1ID").setValue(ids.at("S4"));
+        c.sqlConec.Post();
+        EXPECT_EQ(caixas.textos.size(), 1);
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 0) << "Yes removes the models";
+}
+
+TEST_F(Janela, AMalformedSectionFileNamesItsLineAndChangesNothing)
+{
+    secao("A", 0, 0);
+    const QString arquivo = scratch.path(QStringLiteral("secoes.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# secoes\nB 0 0 0 10 2\n1 0 1 0.03\n\n");
+    }
+    abre();
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(arquivo);
+        return true;
+    });
+    {
+        Caixas caixas;
+        caixas.respostas = {mrYes};
+        pagina<TPaginaSecoes1D>().btnImportaSecoes->click();
+        EXPECT_EQ(caixas.textos, (QStringList{"Deseja remover os registros existentes?",
+                                              "Arquivo com formato incorreto. Erro encontrado na linha 4."}));
+    }
+    TFileDialogZv::setHook({});
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(SE1NOME) FROM SECAO1D WHERE M1DID=10").toString(), QStringLiteral("A"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Janela, AMeshThatModelsStandOnIsNotDeleted)
+{
+    secao("A", 0, 0);
+    secao("B", 0, 0, 20);
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
+    abre();
+    const auto apaga = [this] {
+        try {
+            janela->navegador->BeforeAction(janela->navegador, nbDelete);
+        } catch (const corvane::EAbort&) {
+        }
+    };
+    {
+        Caixas caixas;
+        apaga();
+        EXPECT_EQ(caixas.textos.value(1),
+                  QStringLiteral("Não é possível remover a malha pois existem modelos associados a ela."));
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MALHA1D WHERE M1DID=10").toInt(), 1);
+    ASSERT_TRUE(janela->tblModelo().Locate("M1DID", {20}));
+    {
+        Caixas caixas;
+        apaga();
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM MALHA1D WHERE M1DID=20").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=20").toInt(), 0) << "its sections go with it";
+}
+
+} // namespace
