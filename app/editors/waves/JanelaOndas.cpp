@@ -8,6 +8,7 @@
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
+#include "TfrmVisualizaMalha.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -175,8 +176,13 @@ void TJanelaOndas::montaConsole(const char* nomeModelo, const char* prefixoPasta
         registroAtual();
     });
     RegistraMensagensBase(mensagens_, *this);
-    // No mesh view serves these windows: the button is not offered.
-    btnVisualizar->hide();
+}
+
+void TJanelaOndas::mostraMalha()
+{
+    // The model's mesh, read only, in the program's mesh view.
+    if (const int malid = IdMalha(); malid > 0)
+        meshview::TfrmVisualizaMalha::MostraMalha(malid);
 }
 
 TCriaModelo TJanelaOndas::argumentos(bool executar) const

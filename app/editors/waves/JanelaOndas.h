@@ -59,6 +59,7 @@ protected:
     void verificaModelo() override { constroi(false); }
     void executaModelo() override { constroi(true); }
     void editaModelo() override;
+    void mostraMalha() override;
     void removeModelo() override;
     void novoRegistro() override;
     void antesDeGravar() override;

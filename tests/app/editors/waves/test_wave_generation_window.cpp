@@ -7,6 +7,8 @@
 #include "DataSource.h"
 #include "ExecucaoModelo.h"
 #include "JanelasAcopladas.h"
+#include "LinkedMarquel.h"
+#include "MeshEngines.h"
 #include "ModelMessages.h"
 #include "OndasFixture.h"
 #include "PaginaParametrosMGO.h"
@@ -16,6 +18,7 @@
 #include "ShellState.h"
 #include "TfrmGeracaoOndas.h"
 #include "TfrmResultado.h"
+#include "TfrmVisualizaMalha.h"
 #include "WindowMessages.h"
 
 #include <QDir>
@@ -124,6 +127,22 @@ TEST_F(JanelaGeracao, AModelRunAloneEndsOkWithItsResultTimesListedAndShownAsATab
     EXPECT_TRUE(janela.Editavel());
     EXPECT_TRUE(TemposOND(pasta).empty());
     EXPECT_TRUE(janela.temposResultado().empty());
+}
+
+TEST_F(JanelaGeracao, VisualizarMalhaShowsTheModelsMeshReadOnly)
+{
+    Caixas caixas;
+    setMeshEngines(&meshtest::linkedMarquel());
+    TfrmGeracaoOndas janela;
+    janela.show();
+    ASSERT_EQ(janela.IdMalha(), 1);
+    ASSERT_TRUE(janela.btnVisualizar->isVisibleTo(&janela));
+    janela.btnVisualizar->click();
+    meshview::TfrmVisualizaMalha& vista = meshview::TfrmVisualizaMalha::Instancia();
+    EXPECT_TRUE(vista.isVisible()) << caixas.textos.join(" | ").toStdString();
+    EXPECT_EQ(vista.MalhaID, 1);
+    vista.close();
+    setMeshEngines(nullptr);
 }
 
 TEST_F(JanelaGeracao, VerificationGivesVeOrStopsAtTheQuestionOfALongWindDuration)
