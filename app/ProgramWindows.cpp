@@ -6,6 +6,7 @@
 #include "NetcdfTools.h"
 #include "ProgramServices.h"
 #include "QueryStart.h"
+#include "RegistroKelvra1D.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
@@ -28,6 +29,7 @@ FormClasses programFormClasses()
         {"TfrmAnimador", createAnimationManager},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
         {"TfrmCopiaMalhasModelos", [] { return new TfrmCopiaMalhasModelos(); }},
+        {"TfrmKelvra1D", CriaJanelaKelvra1D},
     };
 }
 
@@ -38,6 +40,7 @@ void registerProgramEntryPoints()
     registerConvertTools();
     registerEntryPoint("TfrmMalha::edita", [](int) { TfrmMalha::edita(); });
     registerEntryPoint("TfrmModeloHidrodinamico::edita", [](int) { TfrmModeloHidrodinamico::edita(); });
+    RegistraEntradasKelvra1D();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

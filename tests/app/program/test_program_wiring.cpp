@@ -4,6 +4,7 @@
 // an installer fails here.
 #include "MainWindowTestSupport.h"
 
+#include "EditoresAcoplados.h"
 #include "EntryPoints.h"
 #include "ProgramHooks.h"
 #include "ProgramStart.h"
@@ -125,4 +126,12 @@ TEST_F(ProgramWiringTest, ConverterWindowsOfTheToolsMenuAreRegisteredAtStartUp)
     for (const char* n : {"TfrmCds2Txt", "TfrmConverteDadosVento", "TfrmFiltroDeThompson", "TfrmReduzBLN",
                           "TfrmCombinaResultadoEstacoes", "TfrmExtraiValFrontDeResult"})
         EXPECT_TRUE(corvane::hasOneUseWindow(QString::fromLatin1(n))) << n << " is not registered at start-up";
+}
+
+TEST_F(ProgramWiringTest, OneDimensionalHydrodynamicEditorIsReachableFromTheMenuAndTheCoupledButton)
+{
+    EXPECT_TRUE(corvane::hasEntryPoint(QStringLiteral("TfrmKelvra1D::Edita")));
+    // The hydrodynamic window's 1D button finds the editor by its class.
+    ASSERT_TRUE(AppControl->IsFormClassRegistered(QString::fromLatin1(EditoresAcoplados::Hidro1D)));
+    EXPECT_NE(EditorAcoplado<TEditorHidro1DAcoplado>(EditoresAcoplados::Hidro1D), nullptr);
 }

@@ -1,0 +1,124 @@
+// The 1D hydrodynamic model window: editor, run console and result viewer of
+// the 1D hydrodynamic models of the active study. One instance, kept by the
+// application control; opened from the main menu (modal) or by the
+// hydrodynamic window for its coupled 1D model.
+#pragma once
+
+#include "EditoresAcoplados.h"
+#include "MessageDlg.h"
+#include "TADOQueryZv.h"
+#include "TFormModelo.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QTableView;
+class TResultDataSource;
+class TPaginaParametros1D;
+class TdlgSelecionaMalha1D;
+
+class TfrmKelvra1D : public TFormModelo, public TEditorHidro1DAcoplado {
+    Q_OBJECT
+public:
+    explicit TfrmKelvra1D(QWidget* owner = nullptr);
+    ~TfrmKelvra1D() override;
+
+    // The main menu's entry: the window shown modally on the last model.
+    static void Edita();
+    // The hydrodynamic window's 1D button: the window on model `MH1ID`,
+    // modal, or without blocking while the caller's run goes on; the model
+    // the caller takes as its coupled one.
+    int EditaMH(bool emExecucao, int MH1ID, QWidget* janelaHidro, int top, int left) override;
+
+    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+    bool Pergunta(const QString& texto) override { return pergunta(texto); }
+    void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
+    void InvalidaVerificacao() override;
+
+    // A run or verification error: the boundary page of codes 38 to 40
+    // comes forward, then the text shows in an error box.
+    void MostraErroExecucao(const QString& texto, int codigo);
+    // Deletes the files of the model's result folder `subDiretorio` (a
+    // folder other than the model's own is refused), puts the row in edit
+    // with state "VE" (posted when `grava`) and empties the result list.
+    void RemoveResultados(const QString& subDiretorio, bool grava);
+    // The result-time list of the current model from its stored files.
+    void MontaListaResultados();
+    void LimpaListaResultados();
+    int numeroResultados() const;
+    // The result-table button and the initial condition's import from a
+    // result, usable or denied.
+    void HabilitaResultados(bool habilita);
+
+    // The mesh dialog for the current model (a new model opens it at once):
+    // true when it closed with OK.
+    bool escolheMalha();
+    // "Aceita" of the mesh dialog on mesh `m1did`: true closes the dialog.
+    bool aceitaMalha(int m1did);
+
+    // The mesh list of the active study (meshes with sections).
+    TADOQueryZv sqlMalha;
+
+    // The model shown when the window opens and the id EditaMH returns.
+    int Mod1DID = 0;
+    // The calling hydrodynamic window; null when opened from the menu.
+    QWidget* HidroHnd = nullptr;
+    // The sub-folder name as it was at the last record change.
+    QString DiretorioAntes;
+    // The result folder of the model being deleted.
+    QString RemoverDiretorio;
+
+    // Boxes, the mesh dialog and the mesh view (tests replace them).
+    std::function<bool(const QString&)> pergunta;
+    std::function<void(const QString&, TMsgDlgType)> mensagem;
+    std::function<bool(TdlgSelecionaMalha1D&)> executaDialogoMalha;
+    std::function<void(int m1did, int mh1id)> mostraMalha1D;
+
+    TPaginaParametros1D* paginaParametros() const { return parametros_; }
+    QTableView* vieResultados = nullptr;
+    TBitBtnZv* btnTabelaResultados = nullptr;
+    TBitBtnZv* btnImportaResultado = nullptr;
+
+protected:
+    void novoRegistro() override;
+    void mudouEstado() override;
+    void antesDeGravar() override;
+    void depoisDeGravar() override;
+    void removeModelo() override;
+    void editaModelo() override;
+    void registroAtual() override;
+    void mostraMalha() override;
+    void aoMostrar() override;
+    void aoFechar() override;
+    void fechou() override;
+    QString textoErroFechar() const override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void customEvent(QEvent* e) override;
+
+private:
+    TField& campo(const char* coluna) const;
+    QString estado() const;
+    int MH1ID() const { return MDHID(); }
+    // Column changes of the record, passed to the pages by name.
+    void ligaCampos();
+    void camposAlterados();
+    void campoAlterado(const QString& campo);
+    // The run state became "NT" when a verified coupled model is edited.
+    void desverificaAcoplado();
+    // The result folder moved to a new name after a post (empty: none).
+    void moveDiretorioAposGravar();
+    int primeiroAcoplamento() const;
+    void mostraMalhaAtual();
+
+    TPaginaParametros1D* parametros_ = nullptr;
+    TResultDataSource* fonteResultados_ = nullptr;
+    std::vector<QVariant> vistos_;
+    bool inserindoAoGravar_ = false;
+    bool NotNow = false;
+    QString moverDe_, moverPara_;
+    bool executandoAcoplado_ = false;
+};

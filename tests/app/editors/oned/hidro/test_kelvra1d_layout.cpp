@@ -1,0 +1,31 @@
+// The 1D hydrodynamic window and its mesh dialog as the user sees them, at
+// the screen size the test runs at: every control visible at a usable size,
+// on every page, and no button box cut off.
+#include "Kelvra1DFixture.h"
+
+#include "LayoutCheck.h"
+
+#include <QTimer>
+
+namespace {
+
+using oned1dtest::Kelvra1DProject;
+
+TEST_F(Kelvra1DProject, WindowLaysOutOnTheScreen)
+{
+    TfrmKelvra1D w;
+    const QStringList problemas = testsupport::showAndCheckLayout(&w);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Kelvra1DProject, MeshDialogLaysOutOnTheScreen)
+{
+    TfrmKelvra1D w;
+    w.show();
+    TdlgSelecionaMalha1D d(w.sqlMalha, 10, &w);
+    const QStringList problemas = testsupport::showAndCheckLayout(&d);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(d.cmbMalha->count(), 3);
+}
+
+} // namespace
