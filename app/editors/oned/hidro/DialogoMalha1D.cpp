@@ -30,8 +30,6 @@ TdlgSelecionaMalha1D::TdlgSelecionaMalha1D(corvane::SqlDataset& malhas, int atua
     btnCancelaMalha = botao(this, "btnCancelaMalha", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
     botoes->addButton(btnAceitaMalha, QDialogButtonBox::AcceptRole);
     botoes->addButton(btnCancelaMalha, QDialogButtonBox::RejectRole);
-    // The buttons act on their own: the box's roles only place them.
-    disconnect(botoes, nullptr, this, nullptr);
     connect(btnAceitaMalha, &QPushButton::clicked, this, [this] { btnAceitaMalhaClick(); });
     connect(btnCancelaMalha, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(botoes);

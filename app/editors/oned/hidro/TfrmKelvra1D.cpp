@@ -6,6 +6,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "DialogoExecuta1D.h"
 #include "DialogoMalha1D.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
@@ -80,6 +81,10 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmKelvra1D"));
     montaJanela(Abas1D(), "tabObservacao", "navKelvra1D", {"tabEdita", "tabExecuta", "tabFimexecucao"});
+    tabExecuta = boknavegacao->widget(1);
+    tabFimexecucao = boknavegacao->widget(2);
+    montaPaginasExecucao();
+    registraMensagens();
     completaLayout();
     criaPaginas(CriaPaginas(*this, Abas1D()));
     parametros_ = paginaDe<TPaginaParametros1D>();
@@ -99,7 +104,10 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
     ligaCampos();
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
+    informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
     executaDialogoMalha = [](TdlgSelecionaMalha1D& d) { return d.exec() == QDialog::Accepted; };
+    executaDialogo = [](TdlgExecuta1D& d) { return d.exec() == QDialog::Accepted; };
+    fabricaExecucao = [] { return CriaExecucaoPradun(); };
     mostraMalha1D = [](int m1did, int mh1id) { meshview::TfrmVisualizaMalha::MostraMalha1DHidro(m1did, mh1id); };
     resize(669, 659);
 }
@@ -162,13 +170,11 @@ int TfrmKelvra1D::EditaMH(bool emExecucao, int mh1id, QWidget* janelaHidro, int 
     return Mod1DID;
 }
 
-void TfrmKelvra1D::customEvent(QEvent* e)
+bool TfrmKelvra1D::event(QEvent* e)
 {
-    if (static_cast<int>(e->type()) == ModelMessage::ResultadosDisponiveis) {
-        HabilitaResultados(true);
-        return;
-    }
-    TFormModelo::customEvent(e);
+    if (mensagens_.trata(e))
+        return true;
+    return TFormModelo::event(e);
 }
 
 void TfrmKelvra1D::aoMostrar()

@@ -5,14 +5,18 @@
 #pragma once
 
 #include "EditoresAcoplados.h"
+#include "ExecucaoPradun.h"
+#include "MensagensExecucao.h"
 #include "MessageDlg.h"
 #include "TADOQueryZv.h"
+#include "PaginasExecucao.h"
 #include "TFormModelo.h"
 
 #include <QVariant>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -20,8 +24,10 @@ class QTableView;
 class TResultDataSource;
 class TPaginaParametros1D;
 class TdlgSelecionaMalha1D;
+class TdlgExecuta1D;
+class QLabel;
 
-class TfrmKelvra1D : public TFormModelo, public TEditorHidro1DAcoplado {
+class TfrmKelvra1D : public TFormModelo, public TEditorHidro1DAcoplado, private TJanelaExecucao {
     Q_OBJECT
 public:
     explicit TfrmKelvra1D(QWidget* owner = nullptr);
@@ -78,6 +84,39 @@ public:
     std::function<bool(TdlgSelecionaMalha1D&)> executaDialogoMalha;
     std::function<void(int m1did, int mh1id)> mostraMalha1D;
 
+    // ---- run control
+    // What the run dialog asks for.
+    struct TPedidoExecucao {
+        bool continua = false;
+        double inicio = 0, passo = 0, fim = 0;
+    };
+    // Fills the run dialog from the record and the result list.
+    void preparaDialogoExecucao(TdlgExecuta1D& d);
+    // The dialog's start button: its checks; true closes the dialog with
+    // `pedido` filled.
+    bool btnComecaExecucaoClick(TdlgExecuta1D& d, TPedidoExecucao& pedido);
+    void IniciaExecucao(bool Continua, double tIni, double dt, double tFim, const TdlgExecuta1D& d);
+    void btnCancelaExecucaoClick();
+    void btnSaiExecutaClick();
+    // The run thread (replaceable in tests) and the run dialog's show.
+    std::function<std::unique_ptr<TExecucaoPradun>()> fabricaExecucao;
+    std::function<bool(TdlgExecuta1D&)> executaDialogo;
+    std::function<void(const QString&)> informa;
+    // The state stored when the run ends; a verification under way.
+    QString estadoExec;
+    bool verificando = false;
+    double tempoComecoExec = 0;
+    bool Executando() const override { return EXECUTANDO; }
+
+    TPaginaProgresso paginaProgresso;
+    TPaginaFim paginaFim;
+    QLabel* lblTempoRestante = nullptr;
+    QLabel* lblTempoDecorrido = nullptr;
+    QLabel* lblDesempenho = nullptr;
+    QLabel* lblganho = nullptr;
+    QWidget* tabExecuta = nullptr;
+    QWidget* tabFimexecucao = nullptr;
+
     TPaginaParametros1D* paginaParametros() const { return parametros_; }
     QTableView* vieResultados = nullptr;
     TBitBtnZv* btnTabelaResultados = nullptr;
@@ -97,9 +136,33 @@ protected:
     void fechou() override;
     QString textoErroFechar() const override;
     void keyPressEvent(QKeyEvent* e) override;
-    void customEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
+    void verificaModelo() override;
+    void executaModelo() override;
 
 private:
+    // What the run's messages do here.
+    void fimExecucao(const std::shared_ptr<void>& status) override;
+    void erroExecucao(const TBlocoStatus& status, int codigo) override;
+    void resultadosParciais(const std::shared_ptr<void>&) override {}
+    void MostraErroExecucao(const QString& texto, int codigo, bool) override { MostraErroExecucao(texto, codigo); }
+    void HabilitaBotoesResultado(bool habilita) override { HabilitaResultados(habilita); }
+    void inicioExecucao() override;
+    void progresso(const std::shared_ptr<void>& status) override;
+    void fimVerificacao(bool semExecucao, bool comErro) override;
+    bool perguntaModelo(const TBlocoStatus& status, int codigo) override;
+    void inicioVerificacao() override { verificando = true; }
+    void lendoInformacoes() override {}
+    void gerandoBase() override {}
+    void montaPaginasExecucao();
+    void registraMensagens();
+    void posicionaGauge(double t);
+    void gravaEstado(const QString& estado, std::optional<double> passo = std::nullopt);
+    // A result written by the run: one more row in the result list when
+    // its time passes the last one counted (`atras` rows back).
+    void resultadoEscrito(const TBlocoStatus& status, int atras);
+    TMensagensExecucao mensagens_;
+
     TField& campo(const char* coluna) const;
     QString estado() const;
     int MH1ID() const { return MDHID(); }
