@@ -2,9 +2,89 @@
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "FileDialogs.h"
+#include "GridZv.h"
 #include "SchemaColumns.h"
+#include "TdmKqz.h"
+#include "TextFileLines.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleValidator>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QVBoxLayout>
+
+namespace {
+
+QString nome(const char* c)
+{
+    return QString::fromLatin1(c);
+}
+
+std::optional<double> leOpcional(const QLineEdit* e)
+{
+    bool ok = false;
+    const double v = QLocale::c().toDouble(e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// "Condição Inicial": the values added to the current ones times a factor.
+bool dialogoEdicao(TEdicaoCondInicial1D& e, const QString& rotuloValor, bool vazao)
+{
+    QDialog d;
+    d.setObjectName(QStringLiteral("dlgEditaCondicaoInicial"));
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Condição Inicial")));
+    auto* lay = new QVBoxLayout(&d);
+    auto* grupo = new QGroupBox(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Soma o valor acima ao valor atual multiplicado pelo fator")), &d);
+    auto* f = new QFormLayout(grupo);
+    auto* elev = nomeado<QLineEdit>(grupo, "txtElevacao");
+    auto* vel = nomeado<QLineEdit>(grupo, "txtVelocidade");
+    auto* fe = nomeado<QLineEdit>(grupo, "txtFatorElevacao");
+    auto* fv = nomeado<QLineEdit>(grupo, "txtFatorVelocidade");
+    if (e.elevacao)
+        elev->setText(QString::number(*e.elevacao, 'f', 4));
+    if (e.velocidade)
+        vel->setText(QString::number(*e.velocidade, 'f', 4));
+    fe->setText(QString::number(e.fatorElevacao, 'f', 6));
+    fv->setText(QString::number(e.fatorVelocidade, 'f', 6));
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Elevação (m)")), elev);
+    f->addRow(rotuloValor, vel);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Fator Elevação")), fe);
+    f->addRow(vazao ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fator Vazão"))
+                    : traduz(QT_TRANSLATE_NOOP("Corvane", "Fator Velocidade")),
+              fv);
+    lay->addWidget(grupo);
+    auto* nota = new QLabel(traduz(QT_TRANSLATE_NOOP(
+                                "Corvane", "As alterações serão aplicadas a todos os nós da tabela, a menos que, "
+                                           "previamente, o usuário selecione na tabela os nós a serem modificados. Dica: "
+                                           "use as funções de filtro da tabela.")),
+                            &d);
+    nota->setWordWrap(true);
+    lay->addWidget(nota);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, [&] {
+        // Both values blank: nothing to do, the dialog stays.
+        if (leOpcional(elev) || leOpcional(vel))
+            d.accept();
+    });
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    lay->addWidget(botoes);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    e.elevacao = leOpcional(elev);
+    e.velocidade = leOpcional(vel);
+    e.fatorElevacao = leOpcional(fe).value_or(1);
+    e.fatorVelocidade = leOpcional(fv).value_or(1);
+    return true;
+}
+
+} // namespace
 
 TPaginaCondInicial1D::TPaginaCondInicial1D(TJanelaModelo& j)
     : TPaginaEntradas(j),
@@ -13,6 +93,11 @@ TPaginaCondInicial1D::TPaginaCondInicial1D(TJanelaModelo& j)
                                             "S.SE1DISTANCIA"),
                              InvalidaQuando::PostEDelete))
 {
+    editaDialogo = dialogoEdicao;
+    escolheArquivo = [] {
+        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+        return d.Execute() ? d.FileName() : QString();
+    };
     QWidget* tab = aba("tabCondicoesIniciais");
     auto* lay = new QVBoxLayout(tab);
     rgrTipoValorCI = radios(tab, janela.srcHidro(), "rgrTipoValorCI", col::KELVRA1D::MH1TIPOVALORCI,
@@ -24,10 +109,86 @@ TPaginaCondInicial1D::TPaginaCondInicial1D(TJanelaModelo& j)
     lay->addWidget(rgrTipoValorCI);
     grdCondInicial = grade(tab, "grdCondInicial", fonte(tab, sqlCondInicial),
                            {coluna("SE1NOME", QT_TRANSLATE_NOOP("Corvane", "Seção")),
-                            coluna("SE1DISTANCIA", QT_TRANSLATE_NOOP("Corvane", "Distância (m)")),
                             coluna(col::CONDINICPRADUN::CIHELEVACAO, QT_TRANSLATE_NOOP("Corvane", "Elevação (m)")),
-                            coluna(col::CONDINICPRADUN::CIHVELOCIDADE, QT_TRANSLATE_NOOP("Corvane", "Velocidade/Vazão"))});
-    btnImportaResultado = botao(tab, "btnImportaResultado", QT_TRANSLATE_NOOP("Corvane", "Resultado..."));
-    btnImportaResultado->setProperty("ActionType", atChange);
-    lay->addLayout(comBotoes(grdCondInicial, {btnImportaResultado}), 1);
+                            coluna(col::CONDINICPRADUN::CIHVELOCIDADE, QT_TRANSLATE_NOOP("Corvane", "Velocidade (m/s)")),
+                            coluna("SE1DISTANCIA", QT_TRANSLATE_NOOP("Corvane", "Distância (m)"))});
+    btnEditaCondicaoInicial = botao(tab, "btnEditaCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
+                                    QT_TRANSLATE_NOOP("Corvane", "Edita a condição inicial"),
+                                    [this] { protegido([this] { btnEditaCondicaoInicialClick(); }); });
+    btnImportaCondicaoInicial = botao(tab, "btnImportaCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Arquivo..."),
+                                      nullptr, [this] { protegido([this] { btnImportaCondicaoInicialClick(); }); });
+    btnImportaResultado = botao(tab, "btnImportaResultado", QT_TRANSLATE_NOOP("Corvane", "Resultado..."), nullptr,
+                                [this] {
+                                    if (importaResultado)
+                                        protegido(importaResultado);
+                                });
+    for (TBitBtnZv* b : {btnEditaCondicaoInicial, btnImportaCondicaoInicial})
+        b->setProperty("ActionType", atChange);
+    // Usable on a model with results only: the window grants it.
+    btnImportaResultado->S()->setParentLevel(false);
+    lay->addLayout(comBotoes(grdCondInicial, {btnEditaCondicaoInicial, btnImportaCondicaoInicial, btnImportaResultado}),
+                   1);
+}
+
+void TPaginaCondInicial1D::campoAlterado(const QString& c)
+{
+    if (!c.isEmpty() && c != nome(col::KELVRA1D::MH1TIPOVALORCI))
+        return;
+    const auto& r = janela.tblHidro();
+    const bool vazao = r.Active() && !r.IsEmpty() && r.FieldByName(nome(col::KELVRA1D::MH1TIPOVALORCI)).AsInteger() == 1;
+    // The stored values stay: only the caption says what they are.
+    std::vector<TGridColumn> cols = grdCondInicial->Columns();
+    cols[2].Caption = vazao ? traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão (m³/s)"))
+                            : traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade (m/s)"));
+    grdCondInicial->setColumns(cols);
+}
+
+void TPaginaCondInicial1D::aplicaEdicao(const TEdicaoCondInicial1D& e)
+{
+    TCursorEspera espera;
+    std::optional<std::vector<int>> secoes;
+    if (sqlCondInicial.Filtered()) {
+        secoes.emplace();
+        for (sqlCondInicial.First(); !sqlCondInicial.Eof(); sqlCondInicial.Next())
+            secoes->push_back(sqlCondInicial.FieldByName(nome(col::SECAO1D::SE1ID)).AsInteger());
+    }
+    const int atual = sqlCondInicial.IsEmpty() ? 0 : sqlCondInicial.FieldByName(nome(col::SECAO1D::SE1ID)).AsInteger();
+    EditaCondInicial1D(janela.MDHID(), e, secoes);
+    sqlCondInicial.Requery();
+    if (atual)
+        sqlCondInicial.Locate(nome(col::SECAO1D::SE1ID), {atual});
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaCondInicial1D::btnEditaCondicaoInicialClick()
+{
+    corvane::postPendingEdit(sqlCondInicial);
+    TEdicaoCondInicial1D e;
+    if (sqlCondInicial.RecordCount() == 1) {
+        e.elevacao = sqlCondInicial.FieldByName(nome(col::CONDINICPRADUN::CIHELEVACAO)).AsFloat();
+        e.velocidade = sqlCondInicial.FieldByName(nome(col::CONDINICPRADUN::CIHVELOCIDADE)).AsFloat();
+    }
+    const bool vazao = janela.tblHidro().FieldByName(nome(col::KELVRA1D::MH1TIPOVALORCI)).AsInteger() == 1;
+    if (!editaDialogo(e, rgrTipoValorCI->Items().value(vazao ? 1 : 0), vazao))
+        return;
+    aplicaEdicao(e);
+}
+
+void TPaginaCondInicial1D::btnImportaCondicaoInicialClick()
+{
+    const QString arquivo = escolheArquivo();
+    if (arquivo.isEmpty())
+        return;
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
+        return;
+    TCursorEspera espera;
+    try {
+        ImportaCondInicialArquivo(linhas, janela.MDHID(), janela.MALID());
+    } catch (const TErroImportacao& e) {
+        for (const QString& t : e.textos)
+            erro(t);
+    }
+    sqlCondInicial.Requery();
+    janela.InvalidaVerificacao();
 }

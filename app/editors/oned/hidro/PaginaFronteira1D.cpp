@@ -4,8 +4,15 @@
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DataSource.h"
+#include "EntradasPradun.h"
 #include "SchemaColumns.h"
+#include "FileDialogs.h"
+#include "TdmKqz.h"
+#include "TextFileLines.h"
+#include "TextImport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QStackedWidget>
@@ -30,8 +37,16 @@ QString sqlSerie(const char* tabela, const char* passo, const char* passoModelo)
 
 } // namespace
 
-TPaginaFronteira1D::TPaginaFronteira1D(TJanelaModelo& j) : TPaginaEntradas(j)
+TPaginaFronteira1D::TPaginaFronteira1D(TJanelaModelo& j)
+    : TPaginaEntradas(j),
+      sqlListaSecao(detalhe(QStringLiteral("SELECT SE1NOME, M1DID, SE1ID, SE1TIPO FROM SECAO1D WHERE M1DID = :M1DID "
+                                           "ORDER BY SE1NOME"),
+                            InvalidaQuando::Nunca))
 {
+    escolheArquivo = [] {
+        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+        return d.Execute() ? d.FileName() : QString();
+    };
     aberta = {&detalhe(QStringLiteral("SELECT F.*, S.SE1NOME FROM FRONTABERTAPRADUN F INNER JOIN SECAO1D S ON "
                                       "S.SE1ID = F.SE1ID WHERE F.MH1ID = :MH1ID ORDER BY S.SE1NOME"),
                        InvalidaQuando::PostEDelete),
@@ -65,6 +80,28 @@ TPaginaFronteira1D::TPaginaFronteira1D(TJanelaModelo& j) : TPaginaEntradas(j)
                                InvalidaQuando::PostEDelete);
         recalculaAposGravar(*f->serie);
     }
+    lateral.linhas->OnNewRecord = [this](corvane::SqlDataset& ds) {
+        ds.FieldByName(nome(col::KELVRA1D::MH1ID)).setValue(janela.MDHID());
+    };
+    // A lateral inflow enters along a reach, never at its ends or junctions.
+    encadeia(lateral.linhas->BeforePost, [this](corvane::SqlDataset& ds) {
+        const int se1id = ds.FieldByName(nome(col::SECAO1D::SE1ID)).AsInteger();
+        const QVariant tipo = ValorVinculado(QStringLiteral("SELECT SE1TIPO FROM SECAO1D WHERE SE1ID = ?1"), {se1id});
+        if (tipo.toInt() != 2)
+            janela.Recusa(lateral.grade,
+                          traduz(QT_TRANSLATE_NOOP("Corvane", "Não pode entrar com vazão lateral em seção de fronteira ou "
+                                                              "de junção de trechos. Selecione uma seção próxima "
+                                                              "apropriada.")));
+    });
+    for (Fronteira* f : {&aberta, &montante, &lateral}) {
+        f->serie->AddDataLink([this](corvane::DataEvent, int) { atualizaBotoes(); });
+        encadeia(f->serie->AfterOpen, [f](corvane::SqlDataset& ds) {
+            for (const char* c : {"TEMPO", f->colunaValor})
+                if (TField* campo = ds.FindField(QString::fromLatin1(c)))
+                    campo->setDisplayFormat(QStringLiteral("#0.0000"));
+        });
+    }
+    lateral.linhas->AddDataLink([this](corvane::DataEvent, int) { atualizaBotoes(); });
     ColocaNaAba(abasDe("tabFronteira"), 1);
     montaAberta();
     montaVazao(montante, "tabMontante", "Montante", QT_TRANSLATE_NOOP("Corvane", "Vazão a Montante"),
@@ -74,6 +111,24 @@ TPaginaFronteira1D::TPaginaFronteira1D(TJanelaModelo& j) : TPaginaEntradas(j)
     montaVazao(lateral, "tabLateral", "Lateral", QT_TRANSLATE_NOOP("Corvane", "Vazão Lateral"),
                {coluna("SE1NOME", QT_TRANSLATE_NOOP("Corvane", "Seção")),
                 coluna(col::FRONTLATERALPRADUN::FLTVAZAO, QT_TRANSLATE_NOOP("Corvane", "Vazão (m³/s)"))});
+    // The lateral rows' section is picked among the mesh's by name.
+    std::vector<TGridColumn> cols = lateral.grade->Columns();
+    cols[0].FieldName = nome(col::SECAO1D::SE1ID);
+    cols[0].LookupDataSet = &sqlListaSecao;
+    cols[0].KeyFieldName = nome(col::SECAO1D::SE1ID);
+    cols[0].ListFieldNames = nome(col::SECAO1D::SE1NOME);
+    lateral.grade->setColumns(cols);
+    QWidget* tab = aba("tabLateral");
+    btnInsereSecaoLateral = botao(tab, "btnInsereSecaoLateral", QT_TRANSLATE_NOOP("Corvane", "Insere"),
+                                  QT_TRANSLATE_NOOP("Corvane", "Insere uma informação de fronteira lateral"),
+                                  [this] { protegido([this] { insereLateral(); }); });
+    btnRemoveVazaoLateral = botao(tab, "btnRemoveVazaoLateral", QT_TRANSLATE_NOOP("Corvane", "Remove"), nullptr,
+                                  [this] { protegido([this] { removeLateral(); }); });
+    for (TBitBtnZv* b : {btnInsereSecaoLateral, btnRemoveVazaoLateral})
+        b->setProperty("ActionType", atChange);
+    auto* lay = static_cast<QVBoxLayout*>(tab->layout());
+    const int i = lay->indexOf(lateral.grade);
+    lay->insertLayout(i, comBotoes(lateral.grade, {btnInsereSecaoLateral, btnRemoveVazaoLateral}), 1);
 }
 
 QWidget* TPaginaFronteira1D::montaSerie(Fronteira& f, QWidget* pai, const char* sufixo)
@@ -93,15 +148,19 @@ QWidget* TPaginaFronteira1D::montaSerie(Fronteira& f, QWidget* pai, const char* 
                          {coluna(f.colunaPasso, QT_TRANSLATE_NOOP("Corvane", "Passo")),
                           coluna("TEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo (s)")),
                           coluna(f.colunaValor, QT_TRANSLATE_NOOP("Corvane", "Valor"))});
-    f.btnInsere = botao(w, "btnInserePasso", QT_TRANSLATE_NOOP("Corvane", "Insere"), nullptr,
+    f.btnInsere = botao(w, "btnInserePasso", QT_TRANSLATE_NOOP("Corvane", "Insere"),
+                        QT_TRANSLATE_NOOP("Corvane", "Insere um item"),
                         [this, &f] { protegido([&] { inserePasso(f); }); });
-    f.btnRemove = botao(w, "btnRemovePasso", QT_TRANSLATE_NOOP("Corvane", "Remove"), nullptr,
+    f.btnRemove = botao(w, "btnRemovePasso", QT_TRANSLATE_NOOP("Corvane", "Remove"),
+                        QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
                         [this, &f] { protegido([&] { removePasso(f); }); });
-    for (TBitBtnZv* b : {f.btnInsere, f.btnRemove}) {
+    f.btnImporta = botao(w, "btnImportaSerie", QT_TRANSLATE_NOOP("Corvane", "Importa..."), nullptr,
+                         [this, &f] { protegido([&] { importaSerie(f); }); });
+    for (TBitBtnZv* b : {f.btnInsere, f.btnRemove, f.btnImporta}) {
         b->setObjectName(b->objectName() + QLatin1String(sufixo));
         b->setProperty("ActionType", atChange);
     }
-    lay->addLayout(comBotoes(f.gradeSerie, {f.btnInsere, f.btnRemove}), 1);
+    lay->addLayout(comBotoes(f.gradeSerie, {f.btnInsere, f.btnRemove, f.btnImporta}), 1);
     return w;
 }
 
@@ -207,6 +266,9 @@ void TPaginaFronteira1D::focaTipo(const QString& nomeAba)
 
 void TPaginaFronteira1D::inserePasso(Fronteira& f)
 {
+    corvane::postPendingEdit(*f.linhas);
+    if (&f == &aberta)
+        corvane::postPendingEdit(janela.tblHidro());
     if (!f.linhas->Active() || f.linhas->IsEmpty())
         return;
     const int mh1id = f.linhas->FieldByName(nome(col::KELVRA1D::MH1ID)).AsInteger();
@@ -231,9 +293,74 @@ void TPaginaFronteira1D::removePasso(Fronteira& f)
     const int mh1id = f.serie->FieldByName(nome(col::KELVRA1D::MH1ID)).AsInteger();
     const int se1id = f.serie->FieldByName(nome(col::SECAO1D::SE1ID)).AsInteger();
     const int passo = f.serie->FieldByName(nome(f.colunaPasso)).AsInteger();
+    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do valor?"))))
+        return;
     // Only the series of this section is renumbered.
     RemovePassoRenumerando(QString::fromLatin1(f.tabelaSerie), nome(f.colunaPasso),
                            QStringLiteral("MH1ID = ?1 AND SE1ID = ?2"), {mh1id, se1id}, passo);
     f.serie->Requery();
     janela.InvalidaVerificacao();
+}
+
+void TPaginaFronteira1D::importaSerie(Fronteira& f)
+{
+    if (!f.linhas->Active() || f.linhas->IsEmpty())
+        return;
+    const int mh1id = f.linhas->FieldByName(nome(col::KELVRA1D::MH1ID)).AsInteger();
+    const int se1id = f.linhas->FieldByName(nome(col::SECAO1D::SE1ID)).AsInteger();
+    const QString arquivo = escolheArquivo();
+    if (arquivo.isEmpty())
+        return;
+    TCursorEspera espera;
+    if (&f == &montante) {
+        QStringList linhas;
+        if (!readUserTextLines(arquivo, linhas))
+            return erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Não foi possível abrir o arquivo.")));
+        // The whole series is replaced, or kept when a line fails.
+        f.serie->Close();
+        try {
+            ImportaVazaoMontante(linhas, mh1id, se1id);
+        } catch (const TErroImportacao& e) {
+            f.serie->Open();
+            for (const QString& t : e.textos)
+                erro(t);
+            return;
+        }
+        f.serie->Open();
+    } else {
+        // Appended to or replacing the series, as the user answers.
+        ImportaTabela(arquivo, QString::fromLatin1(f.tabelaSerie), {QStringLiteral("SE1ID"), QStringLiteral("MH1ID")},
+                      {se1id, mh1id},
+                      {{nome(f.colunaPasso), tcContador, 0, {}, false}, {nome(f.colunaValor), tcReal, 2, {}, false}},
+                      f.serie->RecordCount(), {}, QString(), uiImportacao());
+        f.serie->Requery();
+    }
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaFronteira1D::insereLateral()
+{
+    corvane::postPendingEdit(*lateral.linhas);
+    lateral.linhas->Append();
+    lateral.grade->setFocus();
+}
+
+void TPaginaFronteira1D::removeLateral()
+{
+    if (!lateral.linhas->Active() || lateral.linhas->IsEmpty())
+        return;
+    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da seção?"))))
+        return;
+    lateral.linhas->Delete();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaFronteira1D::atualizaBotoes()
+{
+    const auto nivel = [](TADOQueryZv* ds) { return ds->Active() && !ds->IsEmpty() ? alFull : alReadOnly; };
+    if (btnRemoveVazaoLateral)
+        btnRemoveVazaoLateral->S()->setAccessLevel(nivel(lateral.linhas));
+    for (Fronteira* f : {&montante, &lateral})
+        if (f->btnRemove)
+            f->btnRemove->S()->setAccessLevel(nivel(f->serie));
 }

@@ -7,6 +7,9 @@
 #include "PaginaEntradas.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QStackedWidget;
 class TDBRadioGroupZv;
@@ -39,6 +42,7 @@ public:
         TGridZv* gradeSerie = nullptr;
         TBitBtnZv* btnInsere = nullptr;
         TBitBtnZv* btnRemove = nullptr;
+        TBitBtnZv* btnImporta = nullptr;
     };
     Fronteira aberta, montante, lateral;
 
@@ -48,10 +52,24 @@ public:
     void removePasso(Fronteira& f);
     // The sub-page of `f` follows the model's kind.
     void mostraTipo(Fronteira& f);
+    // The series of the current row of `f` from a text file.
+    void importaSerie(Fronteira& f);
+    // The lateral rows: one more (its section picked in the grid), or the
+    // current one removed with its series.
+    void insereLateral();
+    void removeLateral();
+    TBitBtnZv* btnInsereSecaoLateral = nullptr;
+    TBitBtnZv* btnRemoveVazaoLateral = nullptr;
+    // The sections of the model's mesh (the lateral rows' look-up).
+    TADOQueryZv& sqlListaSecao;
+
+    // The file an import reads, empty when cancelled (tests replace it).
+    std::function<QString()> escolheArquivo;
 
 private:
     void montaAberta();
     void montaVazao(Fronteira& f, const char* aba, const char* sufixo, const char* titulo,
                     const std::vector<TGridColumn>& colunas);
     QWidget* montaSerie(Fronteira& f, QWidget* pai, const char* sufixo);
+    void atualizaBotoes();
 };

@@ -2,7 +2,14 @@
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "ConsultaVinculada.h"
+#include "DataSource.h"
+#include "EntradasPradun.h"
+#include "FileDialogs.h"
+#include "GridZv.h"
 #include "SchemaColumns.h"
+#include "TdmKqz.h"
+#include "TextFileLines.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,10 +20,17 @@
 
 TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
     : TPaginaEntradas(j),
-      sqlEstacao(detalhe(QStringLiteral("SELECT E.*, S.SE1NOME FROM ESTACAOPRADUN E LEFT JOIN SECAO1D S ON "
-                                        "S.SE1ID = E.SE1ID WHERE E.MH1ID = :MH1ID ORDER BY E.EH1NUMERO"),
-                         InvalidaQuando::PostEDelete, true))
+      sqlEstacao(detalhe(QStringLiteral("SELECT E.*, S.SE1DISTANCIA AS COORDX FROM ESTACAOPRADUN E LEFT JOIN "
+                                        "SECAO1D S ON S.SE1ID = E.SE1ID WHERE E.MH1ID = :MH1ID ORDER BY E.EH1NUMERO"),
+                         InvalidaQuando::PostEDelete, true)),
+      sqlSecoes(detalhe(QStringLiteral("SELECT * FROM SECAO1D WHERE M1DID = :M1DID ORDER BY SE1NOME"),
+                        InvalidaQuando::Nunca))
 {
+    escolheArquivo = [] {
+        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+        return d.Execute() ? d.FileName() : QString();
+    };
+    recalculaAposGravar(sqlEstacao);
     QWidget* tab = aba("tabResultados");
     auto* lay = new QHBoxLayout(tab);
     auto* esquerda = new QVBoxLayout;
@@ -24,12 +38,33 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
     estacoes->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Estações")));
     auto* le = new QVBoxLayout(estacoes);
     grdEstacao = grade(estacoes, "grdEstacao", fonte(estacoes, sqlEstacao),
-                       {coluna(col::ESTACAOPRADUN::EH1NUMERO, QT_TRANSLATE_NOOP("Corvane", "Número")),
-                        coluna(col::ESTACAOPRADUN::EH1NOME, QT_TRANSLATE_NOOP("Corvane", "Nome")),
-                        coluna("SE1NOME", QT_TRANSLATE_NOOP("Corvane", "Seção"))});
+                       {coluna(col::ESTACAOPRADUN::EH1NOME, QT_TRANSLATE_NOOP("Corvane", "Estação")),
+                        coluna(col::ESTACAOPRADUN::SE1ID, QT_TRANSLATE_NOOP("Corvane", "Seção")),
+                        coluna("COORDX", QT_TRANSLATE_NOOP("Corvane", "Distância à Origem")),
+                        coluna(col::ESTACAOPRADUN::EH1NUMERO, QT_TRANSLATE_NOOP("Corvane", "Num."))});
+    {
+        std::vector<TGridColumn> cols = grdEstacao->Columns();
+        cols[1].LookupDataSet = &sqlSecoes;
+        cols[1].KeyFieldName = QString::fromLatin1(col::SECAO1D::SE1ID);
+        cols[1].ListFieldNames = QString::fromLatin1(col::SECAO1D::SE1NOME);
+        grdEstacao->setColumns(cols);
+    }
+    btnInsereEstacao = botao(estacoes, "btnInsereEstacao", QT_TRANSLATE_NOOP("Corvane", "Insere"), nullptr,
+                             [this] { protegido([this] { btnInsereEstacaoClick(); }); });
+    btnRemoveEstacao = botao(estacoes, "btnRemoveEstacao", QT_TRANSLATE_NOOP("Corvane", "Remove"), nullptr,
+                             [this] { protegido([this] { btnRemoveEstacaoClick(); }); });
+    btnImportaEstacao = botao(estacoes, "btnImportaEstacao", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
+                              QT_TRANSLATE_NOOP("Corvane", "Importa as estações"),
+                              [this] { protegido([this] { btnImportaEstacaoClick(); }); });
+    for (TBitBtnZv* b : {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacao})
+        b->setProperty("ActionType", atChange);
+    sqlEstacao.AddDataLink([this](corvane::DataEvent, int) { atualizaBotoes(); });
+    // The distance and the number are the program's.
+    for (int c : {2, 3})
+        grdEstacao->setItemDelegateForColumn(c, new TDelegadoTexto(grdEstacao, {}, [](int) { return false; }));
     // The station names stay editable on a model that ran.
     grdEstacao->S()->setParentLevel(false);
-    le->addWidget(grdEstacao);
+    le->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacao}));
     esquerda->addWidget(estacoes, 1);
     auto* intervalos = nomeado<QGroupBox>(tab, "grpIntervalos");
     intervalos->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo dos Resultados")));
@@ -51,10 +86,62 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
     vieResultados->horizontalHeader()->setStretchLastSection(true);
     ls->addWidget(vieResultados, 1);
     btnTabelaResultados = botao(saida, "btnTabelaResultados", QT_TRANSLATE_NOOP("Corvane", "Tabela..."), nullptr, ls);
+    btnTabelaResultados->S()->setParentLevel(false);
     lay->addWidget(saida, 1);
 }
 
 void TPaginaResultados1D::bloqueio(bool editavel)
 {
     (void)editavel;
+    atualizaBotoes();
+}
+
+void TPaginaResultados1D::atualizaBotoes()
+{
+    btnRemoveEstacao->S()->setAccessLevel(sqlEstacao.Active() && !sqlEstacao.IsEmpty() ? alFull : alReadOnly);
+}
+
+void TPaginaResultados1D::btnInsereEstacaoClick()
+{
+    corvane::postPendingEdit(sqlEstacao);
+    // The largest number + 1: after a removal a count would repeat one.
+    const int numero = ProximoNumeroEstacao(janela.MDHID());
+    InsereEstacao(janela.MDHID(), 0, NomeEstacao(numero), numero);
+    sqlEstacao.Requery();
+    sqlEstacao.Last();
+    grdEstacao->setFocus();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaResultados1D::btnRemoveEstacaoClick()
+{
+    if (!sqlEstacao.Active() || sqlEstacao.IsEmpty())
+        return;
+    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da estação ?"))))
+        return;
+    sqlEstacao.Delete();
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaResultados1D::btnImportaEstacaoClick()
+{
+    corvane::postPendingEdit(sqlEstacao);
+    const QString arquivo = escolheArquivo();
+    if (arquivo.isEmpty())
+        return;
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
+        return;
+    const int mh1id = janela.MDHID();
+    if (!sqlEstacao.IsEmpty() && pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja remover as estações existentes?"))))
+        ExecutaVinculado(QStringLiteral("DELETE FROM ESTACAOPRADUN WHERE MH1ID = ?1"), {mh1id});
+    TCursorEspera espera;
+    try {
+        ImportaEstacoes(linhas, mh1id, janela.MALID());
+    } catch (const TErroImportacao& e) {
+        for (const QString& t : e.textos)
+            erro(t);
+    }
+    sqlEstacao.Requery();
+    janela.InvalidaVerificacao();
 }

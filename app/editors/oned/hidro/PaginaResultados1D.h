@@ -5,6 +5,8 @@
 
 #include "PaginaEntradas.h"
 
+#include <functional>
+
 class QTableView;
 class TGridZv;
 
@@ -14,7 +16,19 @@ public:
 
     void bloqueio(bool editavel) override;
 
+    // Stations: one more with the next number and its letter, the current
+    // one removed (the others keep their numbers), or a file of them.
+    void btnInsereEstacaoClick();
+    void btnRemoveEstacaoClick();
+    void btnImportaEstacaoClick();
+    std::function<QString()> escolheArquivo;
+    TBitBtnZv* btnInsereEstacao = nullptr;
+    TBitBtnZv* btnRemoveEstacao = nullptr;
+    TBitBtnZv* btnImportaEstacao = nullptr;
+
     TADOQueryZv& sqlEstacao;
+    TADOQueryZv& sqlSecoes;
+    void atualizaBotoes();
     TGridZv* grdEstacao = nullptr;
     QTableView* vieResultados = nullptr;
     TBitBtnZv* btnTabelaResultados = nullptr;

@@ -20,12 +20,21 @@
 #include "SchemaColumns.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "EntradasPradun.h"
+#include "LinhasModelo1D.h"
 #include "RegistroKelvra1D.h"
+#include "ResultLayouts.h"
+#include "StudyFolders.h"
+#include "TfrmLogUsoSis.h"
 #include "TfrmVisualizaMalha.h"
 #include "WindowMessages.h"
 #include "WindowParts.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTabWidget>
@@ -73,6 +82,26 @@ const QString kSqlMalha = QStringLiteral(
     "INNER JOIN SECAO1D S ON S.M1DID = M.M1DID WHERE M.ESTID = :ESTID GROUP BY M.M1DID, M.M1DTITULO, "
     "M.M1DFOIVERIFICADA, E.ESTDIRETORIOBASE, M.M1DNOMEARQUIVOGRAFICOBASE, M.M1DDIFERENCARN ORDER BY M.M1DTITULO");
 
+// "Importa Cond. Inicial": the list "Tempo:" of the stored result times.
+std::optional<double> EscolheTempoCondInicial(QWidget* pai, const QStringList& textos, const std::vector<double>& tempos)
+{
+    QDialog d(pai);
+    d.setObjectName(QStringLiteral("dlgImportaCondInicial"));
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Importa Cond. Inicial")));
+    auto* f = new QFormLayout(&d);
+    auto* lista = nomeado<QComboBox>(&d, "cmbTempoCondInicial");
+    for (int i = 0; i < textos.size(); ++i)
+        lista->addItem(textos[i], tempos[static_cast<std::size_t>(i)]);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo:")), lista);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    f->addRow(botoes);
+    if (d.exec() != QDialog::Accepted || lista->currentIndex() < 0)
+        return std::nullopt;
+    return lista->currentData().toDouble();
+}
+
 } // namespace
 
 TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
@@ -94,8 +123,10 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
         btnTabelaResultados = r->btnTabelaResultados;
         btnImportaResultado = nullptr;
     }
-    if (auto* ci = paginaDe<TPaginaCondInicial1D>())
+    if (auto* ci = paginaDe<TPaginaCondInicial1D>()) {
         btnImportaResultado = ci->btnImportaResultado;
+        ci->importaResultado = [this] { btnImportaCondInicialResultadoClick(); };
+    }
     fonteResultados_ = new TResultDataSource(this);
     if (vieResultados) {
         vieResultados->setModel(fonteResultados_);
@@ -109,6 +140,15 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
     executaDialogo = [](TdlgExecuta1D& d) { return d.exec() == QDialog::Accepted; };
     fabricaExecucao = [] { return CriaExecucaoPradun(); };
     mostraMalha1D = [](int m1did, int mh1id) { meshview::TfrmVisualizaMalha::MostraMalha1DHidro(m1did, mh1id); };
+    estacoesVista = [](int mh1id) {
+        std::vector<std::pair<int, QString>> r;
+        for (const meshview::TEstacao1D& e : meshview::TfrmVisualizaMalha::Estacao1D(mh1id))
+            r.emplace_back(e.secaoID, e.nome);
+        return r;
+    };
+    escolheTempoCondInicial = [this](const QStringList& textos, const std::vector<double>& tempos) {
+        return EscolheTempoCondInicial(this, textos, tempos);
+    };
     resize(669, 659);
 }
 
@@ -225,8 +265,92 @@ void TfrmKelvra1D::MostraErroExecucao(const QString& texto, int codigo)
 
 void TfrmKelvra1D::mostraMalha()
 {
-    if (MALID() > 0 && mostraMalha1D)
-        mostraMalha1D(MALID(), MH1ID());
+    if (MALID() <= 0 || !mostraMalha1D)
+        return;
+    corvane::postPendingEdit(tabela_);
+    const int mh1id = MH1ID();
+    mostraMalha1D(MALID(), mh1id);
+    if (!estacoesVista)
+        return;
+    const auto lista = estacoesVista(mh1id);
+    const int n =
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM ESTACAOPRADUN WHERE MH1ID = :MH1ID"),
+                 {{QStringLiteral("MH1ID"), mh1id}})
+            .toInt();
+    const int m = static_cast<int>(lista.size()) - n;
+    if (m <= 0 || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Foram definidas %d novas estações. Confirma as alterações?"))
+                                .replace(QStringLiteral("%d"), QString::number(m))))
+        return;
+    if (!editavel_ &&
+        pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Para salvar as novas estações incluidas neste modelo realizadas "
+                                                     "durante a visualização, serão removidos todos os resultados deste "
+                                                     "modelo. Confirma as alterações?"))))
+        RemoveResultados(DiretorioAntes, true);
+    if (!editavel_)
+        return;
+    // Numbered after the largest: the list's positions may repeat a number
+    // that a removal left behind.
+    for (std::size_t i = static_cast<std::size_t>(n); i < lista.size(); ++i) {
+        const int numero = ProximoNumeroEstacao(mh1id);
+        InsereEstacao(mh1id, lista[i].first, lista[i].second, numero);
+    }
+    if (auto* r = paginaDe<TPaginaResultados1D>())
+        r->sqlEstacao.Requery();
+}
+
+void TfrmKelvra1D::btnImportaCondInicialResultadoClick()
+{
+    if (auto& exec = ExecucaoPradunAtual(); exec && exec->executando()) {
+        btnCancelaExecucaoClick();
+        if (exec && exec->executando())
+            return;
+    }
+    QStringList textos;
+    std::vector<double> tempos;
+    for (int i = 1; i < fonteResultados_->RecordCount(); ++i) {
+        tempos.push_back(fonteResultados_->TempoSegundos(i));
+        textos << fonteResultados_->GetValue(i, 0).toString();
+    }
+    const auto tempo = escolheTempoCondInicial(textos, tempos);
+    if (!tempo)
+        return;
+    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Para alterar as condições iniciais deste modelo, serão removidos "
+                                                      "todos os resultados associados. Confirma?"))))
+        return;
+    const int mh1id = MH1ID();
+    {
+        TCursorEspera espera;
+        // The time stays a number: a text written with the user's settings
+        // would not read back under a decimal comma.
+        const QString arquivo = QDir(DiretorioResultados(DiretorioAntes))
+                                    .filePath(NomeArquivoResultado(PrefixoResultado::Hidro1D, *tempo));
+        try {
+            ImportaCondInicialResultado(arquivo, mh1id, MALID(), campo(col::KELVRA1D::MH1TIPOVALORCI).AsInteger());
+        } catch (const std::exception& e) {
+            if (AppControl)
+                AppControl->AddLog(QString::fromUtf8(e.what()));
+            mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Não foi possível fazer a importação.")), mtError);
+            return;
+        }
+    }
+    // The stored rows hold the new start: the old results no longer fit.
+    if (SubDiretorio1DValido(DiretorioAntes))
+        corvane::deleteResultFiles(DiretorioAntes);
+    NotNow = true;
+    try {
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+        campo(col::KELVRA1D::MH1TEMPOINICIAL).setValue(*tempo);
+        tabela_.Post();
+    } catch (...) {
+        NotNow = false;
+        throw;
+    }
+    NotNow = false;
+    if (auto* ci = paginaDe<TPaginaCondInicial1D>())
+        ci->sqlCondInicial.Requery();
+    registroAtual();
 }
 
 void TfrmKelvra1D::keyPressEvent(QKeyEvent* e)

@@ -83,6 +83,15 @@ public:
     std::function<void(const QString&, TMsgDlgType)> mensagem;
     std::function<bool(TdlgSelecionaMalha1D&)> executaDialogoMalha;
     std::function<void(int m1did, int mh1id)> mostraMalha1D;
+    // The stations the mesh view holds for a model: section id and name.
+    std::function<std::vector<std::pair<int, QString>>(int mh1id)> estacoesVista;
+    // "Importa Cond. Inicial": one of the result times (empty: cancelled).
+    std::function<std::optional<double>(const QStringList& textos, const std::vector<double>& tempos)>
+        escolheTempoCondInicial;
+    // "Resultado...": the initial condition from a stored result; the
+    // results go and the model starts again from that time only once the
+    // rows are stored.
+    void btnImportaCondInicialResultadoClick();
 
     // ---- run control
     // What the run dialog asks for.

@@ -399,6 +399,9 @@ void TfrmKelvra1D::MontaListaResultados()
                                   campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat(),
                                   campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat());
     }
+    // The result table and the import from a result need stored results
+    // (a coupled run's window grants them itself).
+    HabilitaResultados(n > 0 || executandoAcoplado_);
     if (n > 0) {
         fonteResultados_->setInitialDate(
             QDateTime(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date(), QTime(0, 0)));
