@@ -58,13 +58,18 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
                               [this] { protegido([this] { btnImportaEstacaoClick(); }); });
     for (TBitBtnZv* b : {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacao})
         b->setProperty("ActionType", atChange);
+    btnVePerfil = botao(estacoes, "btnVePerfil", QT_TRANSLATE_NOOP("Corvane", "Série..."), nullptr, [this] {
+        if (veEstacao)
+            protegido(veEstacao);
+    });
+    btnVePerfil->S()->setParentLevel(false);
     sqlEstacao.AddDataLink([this](corvane::DataEvent, int) { atualizaBotoes(); });
     // The distance and the number are the program's.
     for (int c : {2, 3})
         grdEstacao->setItemDelegateForColumn(c, new TDelegadoTexto(grdEstacao, {}, [](int) { return false; }));
     // The station names stay editable on a model that ran.
     grdEstacao->S()->setParentLevel(false);
-    le->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacao}));
+    le->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacao, btnVePerfil}));
     esquerda->addWidget(estacoes, 1);
     auto* intervalos = nomeado<QGroupBox>(tab, "grpIntervalos");
     intervalos->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo dos Resultados")));
@@ -85,8 +90,11 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
     vieResultados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vieResultados->horizontalHeader()->setStretchLastSection(true);
     ls->addWidget(vieResultados, 1);
-    btnTabelaResultados = botao(saida, "btnTabelaResultados", QT_TRANSLATE_NOOP("Corvane", "Tabela..."), nullptr, ls);
-    btnTabelaResultados->S()->setParentLevel(false);
+    btnVeResult = botao(saida, "btnVeResult", QT_TRANSLATE_NOOP("Corvane", "Tabela..."), nullptr, [this] {
+        if (veResultado)
+            protegido(veResultado);
+    }, ls);
+    btnVeResult->S()->setParentLevel(false);
     lay->addWidget(saida, 1);
 }
 
@@ -144,4 +152,13 @@ void TPaginaResultados1D::btnImportaEstacaoClick()
     }
     sqlEstacao.Requery();
     janela.InvalidaVerificacao();
+}
+
+TPaginaResultados1D::TEstacaoAtual TPaginaResultados1D::estacaoAtual() const
+{
+    if (!sqlEstacao.Active() || sqlEstacao.IsEmpty())
+        return {};
+    return {sqlEstacao.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::EH1NOME)).AsString().trimmed(),
+            sqlEstacao.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::EH1NUMERO)).AsInteger(),
+            sqlEstacao.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::SE1ID)).AsInteger()};
 }

@@ -31,5 +31,15 @@ public:
     void atualizaBotoes();
     TGridZv* grdEstacao = nullptr;
     QTableView* vieResultados = nullptr;
-    TBitBtnZv* btnTabelaResultados = nullptr;
+    TBitBtnZv* btnVeResult = nullptr;
+    TBitBtnZv* btnVePerfil = nullptr;
+    // The result page's actions, run by the window that owns the results.
+    std::function<void()> veResultado, veEstacao;
+    // The station of the grid's current row (number 0 when there is none).
+    struct TEstacaoAtual {
+        QString nome;
+        int numero = 0;
+        int secao = 0;
+    };
+    TEstacaoAtual estacaoAtual() const;
 };

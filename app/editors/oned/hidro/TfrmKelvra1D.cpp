@@ -25,7 +25,9 @@
 #include "RegistroKelvra1D.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
+#include "TMalha1D.h"
 #include "TfrmLogUsoSis.h"
+#include "TfrmResultado.h"
 #include "TfrmVisualizaMalha.h"
 #include "WindowMessages.h"
 #include "WindowParts.h"
@@ -119,8 +121,10 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
     parametros_ = paginaDe<TPaginaParametros1D>();
     parametros_->editaMalha = corvane::guarded(this, [this] { escolheMalha(); });
     if (auto* r = paginaDe<TPaginaResultados1D>()) {
+        r->veResultado = [this] { btnVeResultClick(); };
+        r->veEstacao = [this] { btnVePerfilClick(); };
         vieResultados = r->vieResultados;
-        btnTabelaResultados = r->btnTabelaResultados;
+        btnVeResult = r->btnVeResult;
         btnImportaResultado = nullptr;
     }
     if (auto* ci = paginaDe<TPaginaCondInicial1D>()) {
@@ -149,6 +153,7 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
     escolheTempoCondInicial = [this](const QStringList& textos, const std::vector<double>& tempos) {
         return EscolheTempoCondInicial(this, textos, tempos);
     };
+    mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
     resize(669, 659);
 }
 
@@ -239,6 +244,7 @@ void TfrmKelvra1D::aoFechar()
 
 void TfrmKelvra1D::fechou()
 {
+    liberaMalha();
     sqlMalha.Close();
 }
 
@@ -396,7 +402,7 @@ bool TfrmKelvra1D::escolheMalha()
 
 void TfrmKelvra1D::HabilitaResultados(bool habilita)
 {
-    for (TBitBtnZv* b : {btnTabelaResultados, btnImportaResultado})
+    for (TBitBtnZv* b : {btnVeResult, btnImportaResultado})
         if (b)
             b->S()->setInterfaceLevel(habilita ? alFull : alDenied);
 }

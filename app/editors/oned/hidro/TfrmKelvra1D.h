@@ -93,6 +93,18 @@ public:
     // rows are stored.
     void btnImportaCondInicialResultadoClick();
 
+    // ---- results
+    // The network of the current model's mesh, built on first need and freed
+    // when the model or its mesh changes.
+    const class TMalha1D& malha1D();
+    void liberaMalha();
+    // The profile of the focused time and the series of the current station
+    // as tables of the result window, through "result.cds" of the scratch
+    // folder; rows or stations outside the network in one warning.
+    void btnVeResultClick();
+    void btnVePerfilClick();
+    std::function<void(const QString& titulo, int tipo)> mostraResultado;
+
     // ---- run control
     // What the run dialog asks for.
     struct TPedidoExecucao {
@@ -128,7 +140,7 @@ public:
 
     TPaginaParametros1D* paginaParametros() const { return parametros_; }
     QTableView* vieResultados = nullptr;
-    TBitBtnZv* btnTabelaResultados = nullptr;
+    TBitBtnZv* btnVeResult = nullptr;
     TBitBtnZv* btnImportaResultado = nullptr;
 
 protected:
@@ -193,4 +205,6 @@ private:
     bool NotNow = false;
     QString moverDe_, moverPara_;
     bool executandoAcoplado_ = false;
+    std::unique_ptr<class TMalha1D> malha_;
+    void avisaForaDaRede(const QStringList& nomes);
 };

@@ -80,8 +80,10 @@ void TfrmKelvra1D::campoAlterado(const QString& c)
         registroAtual();
         return;
     }
-    if (c == nome(col::KELVRA1D::M1DID))
+    if (c == nome(col::KELVRA1D::M1DID)) {
+        liberaMalha();
         mostraMalhaAtual();
+    }
     for (auto& p : paginas_)
         p->campoAlterado(c);
 }
@@ -370,6 +372,7 @@ void TfrmKelvra1D::registroAtual()
     const bool vazio = !tabela_.Active() || (tabela_.IsEmpty() && !inserindo);
     if (!EXECUTANDO)
         DiretorioAntes = vazio || inserindo ? QString() : campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
+    liberaMalha();
     aplicaRegistro(estado(), inserindo, vazio);
     // "Executa..." only while no run goes on.
     if (!vazio && !inserindo && EXECUTANDO)
