@@ -63,13 +63,18 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
             protegido(veEstacao);
     });
     btnVePerfil->S()->setParentLevel(false);
+    btnGrapherPerfil = botao(estacoes, "btnGrapherPerfil", QT_TRANSLATE_NOOP("Corvane", "Gráfico..."), nullptr, [this] {
+        if (veGrafico)
+            protegido(veGrafico);
+    });
+    btnGrapherPerfil->S()->setParentLevel(false);
     sqlEstacao.AddDataLink([this](corvane::DataEvent, int) { atualizaBotoes(); });
     // The distance and the number are the program's.
     for (int c : {2, 3})
         grdEstacao->setItemDelegateForColumn(c, new TDelegadoTexto(grdEstacao, {}, [](int) { return false; }));
     // The station names stay editable on a model that ran.
     grdEstacao->S()->setParentLevel(false);
-    le->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacao, btnVePerfil}));
+    le->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacao, btnVePerfil, btnGrapherPerfil}));
     esquerda->addWidget(estacoes, 1);
     auto* intervalos = nomeado<QGroupBox>(tab, "grpIntervalos");
     intervalos->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo dos Resultados")));
@@ -95,6 +100,12 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
             protegido(veResultado);
     }, ls);
     btnVeResult->S()->setParentLevel(false);
+    btnsurferConcentracao = botao(saida, "btnsurferConcentracao", QT_TRANSLATE_NOOP("Corvane", "Mapa..."), nullptr,
+                                  [this] {
+                                      if (veMapa)
+                                          protegido(veMapa);
+                                  }, ls);
+    btnsurferConcentracao->S()->setParentLevel(false);
     lay->addWidget(saida, 1);
 }
 

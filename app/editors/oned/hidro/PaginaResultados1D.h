@@ -34,7 +34,9 @@ public:
     TBitBtnZv* btnVeResult = nullptr;
     TBitBtnZv* btnVePerfil = nullptr;
     // The result page's actions, run by the window that owns the results.
-    std::function<void()> veResultado, veEstacao;
+    std::function<void()> veResultado, veEstacao, veGrafico, veMapa;
+    TBitBtnZv* btnGrapherPerfil = nullptr;
+    TBitBtnZv* btnsurferConcentracao = nullptr;
     // The station of the grid's current row (number 0 when there is none).
     struct TEstacaoAtual {
         QString nome;

@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "DialogoExecuta1D.h"
 #include "DialogoMalha1D.h"
+#include "DialogosSaida1D.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
 #include "ModelMessages.h"
@@ -123,6 +124,8 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
     if (auto* r = paginaDe<TPaginaResultados1D>()) {
         r->veResultado = [this] { btnVeResultClick(); };
         r->veEstacao = [this] { btnVePerfilClick(); };
+        r->veGrafico = [this] { btnGrapherPerfilClick(); };
+        r->veMapa = [this] { btnsurferConcentracaoClick(); };
         vieResultados = r->vieResultados;
         btnVeResult = r->btnVeResult;
         btnImportaResultado = nullptr;
@@ -154,6 +157,8 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
         return EscolheTempoCondInicial(this, textos, tempos);
     };
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
+    executaDialogoGrafico = [](TdlgGrapherPerfil1D& d) { return d.exec() == QDialog::Accepted; };
+    executaDialogoMapa = [](TdlgSurferMapa1D& d) { return d.exec() == QDialog::Accepted; };
     resize(669, 659);
 }
 

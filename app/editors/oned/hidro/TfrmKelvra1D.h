@@ -5,6 +5,7 @@
 #pragma once
 
 #include "EditoresAcoplados.h"
+#include "Grapher.h"
 #include "ExecucaoPradun.h"
 #include "MensagensExecucao.h"
 #include "MessageDlg.h"
@@ -104,6 +105,13 @@ public:
     void btnVeResultClick();
     void btnVePerfilClick();
     std::function<void(const QString& titulo, int tipo)> mostraResultado;
+    // The stations' series as a graph, and the map of the focused time,
+    // after their dialogs (tests replace the dialogs' show).
+    void btnGrapherPerfilClick();
+    void btnsurferConcentracaoClick();
+    std::function<bool(class TdlgGrapherPerfil1D&)> executaDialogoGrafico;
+    std::function<bool(class TdlgSurferMapa1D&)> executaDialogoMapa;
+    TGrapher grapher;
 
     // ---- run control
     // What the run dialog asks for.

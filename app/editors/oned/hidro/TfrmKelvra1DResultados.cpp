@@ -2,6 +2,9 @@
 // mesh, the profile of one time and the series of one station as tables of
 // the result window.
 #include "ConstrutorForm.h"
+#include "DialogosSaida1D.h"
+#include "GraficosPradun.h"
+#include "MapaPradun.h"
 #include "DatabaseError.h"
 #include "PaginaResultados1D.h"
 #include "ResultDataSource.h"
@@ -73,4 +76,80 @@ void TfrmKelvra1D::btnVePerfilClick()
         return avisaForaDaRede(fora);
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da estação %s")).replace(QStringLiteral("%s"), e.nome),
                     19);
+}
+
+void TfrmKelvra1D::btnGrapherPerfilClick()
+{
+    auto* p = paginaDe<TPaginaResultados1D>();
+    if (!p)
+        return;
+    QStringList nomes;
+    std::vector<TEstacaoSerie1D> todas;
+    auto& est = p->sqlEstacao;
+    const auto atual = p->estacaoAtual();
+    for (est.First(); !est.Eof(); est.Next())
+        todas.push_back({est.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::EH1NOME)).AsString().trimmed(),
+                         est.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::EH1NUMERO)).AsInteger(),
+                         est.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::SE1ID)).AsInteger()});
+    if (atual.numero)
+        est.Locate(QString::fromLatin1(col::ESTACAOPRADUN::EH1NUMERO), {atual.numero});
+    for (const auto& e : todas)
+        nomes << e.nome;
+    TdlgGrapherPerfil1D d(nomes, atual.numero ? QStringList{atual.nome} : QStringList{},
+                          QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
+    d.erro = [this](const QString& t) { mensagem(t, mtError); };
+    if (!executaDialogoGrafico(d))
+        return;
+    TPedidoGrafico1D pedido = d.pedido();
+    std::vector<TEstacaoSerie1D> escolhidas;
+    for (const QString& n : pedido.nomes)
+        for (const auto& e : todas)
+            if (e.nome == n.trimmed()) {
+                escolhidas.push_back(e);
+                break;
+            }
+    grapher.Connect();
+    TCursorEspera espera;
+    const TMalha1D& m = malha1D();
+    QStringList fora;
+    const double dataInicial =
+        QDate(1899, 12, 30).daysTo(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date());
+    pedido.linhas = GravaSerieEstacoes(pedido.planilha, escolhidas, true,
+                                       DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(),
+                                       m.massaEspAgua(), m.Local().CteGravidade(), dataInicial, &fora);
+    pedido.nomes.clear();
+    for (const auto& e : escolhidas)
+        if (!fora.contains(e.nome))
+            pedido.nomes << e.nome;
+    pedido.tempoInicial = campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat();
+    avisaForaDaRede(fora);
+    GraficoGrapher1D(grapher, pedido);
+}
+
+void TfrmKelvra1D::btnsurferConcentracaoClick()
+{
+    if (!vieResultados || fonteResultados_->RecordCount() == 0)
+        return;
+    TdlgSurferMapa1D d(this);
+    d.erro = [this](const QString& t) { mensagem(t, mtError); };
+    if (!executaDialogoMapa(d))
+        return;
+    TMapa1D mapa = d.mapa();
+    const int linha = std::max(0, vieResultados->currentIndex().row());
+    const double tempo = fonteResultados_->TempoSegundos(linha);
+    const QString texto = fonteResultados_->GetValue(linha, 0).toString();
+    TCursorEspera espera;
+    const TMalha1D& m = malha1D();
+    if (sqlMalha.Active() && sqlMalha.Locate(QString::fromLatin1(col::MALHA1D::M1DID), {MALID()})) {
+        const QString nome = sqlMalha.FieldByName(QString::fromLatin1(col::MALHA1D::M1DNOMEARQUIVOGRAFICOBASE)).AsString();
+        if (!nome.trimmed().isEmpty())
+            mapa.arquivoMapaBase = QDir(sqlMalha.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString())
+                                       .filePath(QStringLiteral("Mapas/") + nome.trimmed());
+    }
+    QStringList fora;
+    const TSecoesResultado r =
+        LeResultadoEspacial(DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), tempo, m.secao(), &fora);
+    avisaForaDaRede(fora);
+    MapaSurfer1D(this, m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), r, DiretorioRascunho(), texto, mapa,
+                 [this](const QString& t) { mensagem(t, mtInformation); });
 }

@@ -3,6 +3,8 @@
 // on every page, and no button box cut off.
 #include "Kelvra1DFixture.h"
 
+#include "DialogoExecuta1D.h"
+#include "DialogosSaida1D.h"
 #include "LayoutCheck.h"
 
 #include <QTimer>
@@ -26,6 +28,21 @@ TEST_F(Kelvra1DProject, MeshDialogLaysOutOnTheScreen)
     const QStringList problemas = testsupport::showAndCheckLayout(&d);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(d.cmbMalha->count(), 3);
+}
+
+TEST_F(Kelvra1DProject, RunAndOutputDialogsLayOutOnTheScreen)
+{
+    TfrmKelvra1D w;
+    w.show();
+    TdlgExecuta1D executa(&w);
+    TdlgGrapherPerfil1D grafico({"E1", "E2"}, {"E1"}, scratch.path(QStringLiteral("E.TXT")), &w);
+    TdlgSurferMapa1D mapa(&w);
+    for (QDialog* d : std::initializer_list<QDialog*>{&executa, &grafico, &mapa}) {
+        const QStringList problemas = testsupport::showAndCheckLayout(d);
+        EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ": "
+                                         << problemas.join(QLatin1Char('\n')).toStdString();
+        d->hide();
+    }
 }
 
 } // namespace
