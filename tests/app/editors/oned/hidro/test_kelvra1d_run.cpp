@@ -194,6 +194,25 @@ TEST_F(Kelvra1DRunControl, ARelayedProgressMovesTheGaugeWithoutCancelButton)
     EXPECT_FALSE(w->paginaProgresso.btnCancela->isVisibleTo(w.get()));
 }
 
+TEST_F(Kelvra1DRunControl, ACoupledRunsMessagesGiveTheEndStateTheResultRowsAndTheClose)
+{
+    // The hydrodynamic window relays a result written (posted, block kept
+    // by the 1D window), the run's end state and its close.
+    envia(ModelMessage::ResultadoEspacial1D, status(0), 0, 1);
+    EXPECT_EQ(w->numeroResultados(), 1);
+    envia(ModelMessage::ResultadoEspacial1D, status(0), 0, 1);
+    EXPECT_EQ(w->numeroResultados(), 1) << "a time already listed adds no row";
+    envia(ModelMessage::ResultadoEspacial1D, status(3600), 0, 1);
+    EXPECT_EQ(w->numeroResultados(), 2);
+    envia(ModelMessage::TemposGuardados1D, {}, 1);
+    EXPECT_EQ(w->numeroResultados(), 1);
+    envia(ModelMessage::EstadoFinal, std::make_shared<QString>(QStringLiteral("CA")));
+    envia(ModelMessage::FimExecucao, status(600), 0, 1);
+    EXPECT_EQ(estadoGravado(), "CA");
+    envia(ModelMessage::Fecha);
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(Kelvra1DRunControl, TheInitialConditionQuestionAnswersThroughItsBlock)
 {
     for (const bool sim : {false, true}) {
