@@ -11,6 +11,7 @@
 #include "TdmKqz.h"
 #include "TextFileLines.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -106,7 +107,28 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
                                           protegido(veMapa);
                                   }, ls);
     btnsurferConcentracao->S()->setParentLevel(false);
+    auto* serie = nomeado<QGroupBox>(saida, "grpSerieSecao");
+    serie->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série em Seção")));
+    auto* lss = new QHBoxLayout(serie);
+    cmbSecao = nomeado<QComboBox>(serie, "cmbSecao");
+    lss->addWidget(cmbSecao, 1);
+    btnVeSerieSecao = botao(serie, "btnVeSerieSecao", QT_TRANSLATE_NOOP("Corvane", "Tabela..."), nullptr, [this] {
+        if (veSerieSecao)
+            protegido(veSerieSecao);
+    }, lss);
+    btnVeSerieSecao->S()->setParentLevel(false);
+    ls->addWidget(serie);
     lay->addWidget(saida, 1);
+}
+
+void TPaginaResultados1D::registroAtual()
+{
+    cmbSecao->clear();
+    if (!sqlSecoes.Active())
+        return;
+    for (sqlSecoes.First(); !sqlSecoes.Eof(); sqlSecoes.Next())
+        cmbSecao->addItem(sqlSecoes.FieldByName(QString::fromLatin1(col::SECAO1D::SE1NOME)).AsString().trimmed());
+    cmbSecao->setCurrentIndex(-1);
 }
 
 void TPaginaResultados1D::bloqueio(bool editavel)

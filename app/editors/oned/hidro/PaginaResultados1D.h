@@ -34,7 +34,11 @@ public:
     TBitBtnZv* btnVeResult = nullptr;
     TBitBtnZv* btnVePerfil = nullptr;
     // The result page's actions, run by the window that owns the results.
-    std::function<void()> veResultado, veEstacao, veGrafico, veMapa;
+    std::function<void()> veResultado, veEstacao, veGrafico, veMapa, veSerieSecao;
+    // "Série em Seção": the section chosen among the mesh's, by name.
+    class QComboBox* cmbSecao = nullptr;
+    TBitBtnZv* btnVeSerieSecao = nullptr;
+    void registroAtual() override;
     TBitBtnZv* btnGrapherPerfil = nullptr;
     TBitBtnZv* btnsurferConcentracao = nullptr;
     // The station of the grid's current row (number 0 when there is none).

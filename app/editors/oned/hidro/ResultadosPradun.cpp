@@ -276,3 +276,82 @@ int GravaSerieEstacoes(const QString& arquivo, const std::vector<TEstacaoSerie1D
     salva();
     return contador;
 }
+
+std::pair<int, int> FaixaTempos1D(std::vector<int> selecionadas, int total)
+{
+    std::sort(selecionadas.begin(), selecionadas.end());
+    int primeiro = 0, ultimo = total - 1;
+    if (!selecionadas.empty()) {
+        primeiro = selecionadas.front();
+        ultimo = primeiro + static_cast<int>(selecionadas.size()) - 1;
+        if (ultimo == primeiro) {
+            primeiro = 0;
+            ultimo = total - 1;
+        }
+    }
+    return {primeiro, std::min(ultimo, total - 1)};
+}
+
+int GravaSerieSecoes(const QString& arquivo, bool csv, const QStringList& secoes, const std::vector<double>& tempos,
+                     const QString& pasta, const TSecoes& s, double rho, double gr, double dataInicialDias,
+                     QStringList* fora)
+{
+    std::vector<std::pair<QString, int>> posicoes;
+    for (const QString& nome : secoes) {
+        const int p = s.BuscaPosicao(nome.trimmed());
+        if (p < 0 || p >= s.NumSecoes()) {
+            if (fora)
+                *fora << nome;
+            continue;
+        }
+        posicoes.emplace_back(nome.trimmed(), p);
+        if (!csv)
+            break;
+    }
+    QStringList linhas{QStringLiteral("Seg,Horas,dias,Data&Hora")};
+    for (const auto& [nome, p] : posicoes)
+        for (const char* t : {"Elevação", "Velocidade", "Vazão", "Area_Hidraulica", "Raio_Hidraulico", "Tensão_Fundo"})
+            linhas[0] += QLatin1Char(',') + QString::fromUtf8(t) + QLatin1Char('_') + nome;
+    const auto e4 = [](double x) { return FormataReal(QStringLiteral("0.0000E+00"), x); };
+    QFile::remove(arquivo);
+    corvane::ClientDataSet ds;
+    if (!csv) {
+        for (const char* c : {"TEMPO", "ELEV", "VEL", "VAZAO", "AH", "RH", "TF"})
+            ds.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+        ds.createDataSet();
+        ds.setLogChanges(false);
+    }
+    for (double t : tempos) {
+        const TSecoesResultado r = LeResultadoEspacial(pasta, t, s);
+        QString linha = FormataReal(QStringLiteral("#0.00"), t) + QLatin1Char(',') +
+                        FormataReal(QStringLiteral("#0.00000"), t / 3600) + QLatin1Char(',') +
+                        FormataReal(QStringLiteral("#0.000000"), t / 86400) + QLatin1Char(',') +
+                        FormataReal(QStringLiteral("#0.000000"), dataInicialDias + t / 86400);
+        for (const auto& [nome, p] : posicoes) {
+            const auto k = static_cast<std::size_t>(p);
+            const double tf = TensaoFundo1D(rho, gr, r.U[k], r.RH[k], RugosidadeSecao(s, p, r.E[k]), true);
+            if (!csv) {
+                ds.append();
+                const double v[7] = {t, r.E[k], r.U[k], r.Q[k], r.A[k], r.RH[k], tf};
+                for (int c = 0; c < 7; ++c)
+                    ds.field(c).setAsFloat(v[c]);
+                ds.post();
+                continue;
+            }
+            for (double v : {r.E[k], r.U[k], r.Q[k], r.A[k], r.RH[k], tf})
+                linha += QLatin1Char(',') + e4(v);
+        }
+        linhas << linha;
+    }
+    if (csv) {
+        QFile f(arquivo);
+        abre(f);
+        QTextStream out(&f);
+        out.setEncoding(QStringConverter::Utf8);
+        for (const QString& l : linhas)
+            out << l << '\n';
+    } else {
+        ds.saveToFile(arquivo);
+    }
+    return static_cast<int>(tempos.size()) - 1;
+}

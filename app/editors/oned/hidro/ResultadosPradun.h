@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class TSecoes;
@@ -65,3 +66,15 @@ struct TEstacaoSerie1D {
 int GravaSerieEstacoes(const QString& arquivo, const std::vector<TEstacaoSerie1D>& estacoes, bool csv,
                        const QString& pasta, const TSecoes& s, double rho, double g, double dataInicialDias,
                        QStringList* fora = nullptr);
+
+// The block of result-list rows a section series covers: from the first
+// selected row as many rows as are selected, or every row when one or none is.
+std::pair<int, int> FaixaTempos1D(std::vector<int> selecionadas, int total);
+
+// The series of the named sections at `tempos` (seconds, in list order) from
+// the spatial results in `pasta`: a client dataset of the first section
+// (csv false) or the worksheet of them all. Sections the network lacks are
+// left out and named in `fora`. Returns the number of times less one.
+int GravaSerieSecoes(const QString& arquivo, bool csv, const QStringList& secoes, const std::vector<double>& tempos,
+                     const QString& pasta, const TSecoes& s, double rho, double g, double dataInicialDias,
+                     QStringList* fora = nullptr);

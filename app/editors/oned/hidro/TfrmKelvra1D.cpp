@@ -126,6 +126,7 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
         r->veEstacao = [this] { btnVePerfilClick(); };
         r->veGrafico = [this] { btnGrapherPerfilClick(); };
         r->veMapa = [this] { btnsurferConcentracaoClick(); };
+        r->veSerieSecao = [this] { btnVeSerieSecaoClick(); };
         vieResultados = r->vieResultados;
         btnVeResult = r->btnVeResult;
         btnImportaResultado = nullptr;

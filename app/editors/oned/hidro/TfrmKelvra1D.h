@@ -104,6 +104,9 @@ public:
     // folder; rows or stations outside the network in one warning.
     void btnVeResultClick();
     void btnVePerfilClick();
+    // The series of the section chosen in "Série em Seção" at the listed
+    // times (the selected block, or all).
+    void btnVeSerieSecaoClick();
     std::function<void(const QString& titulo, int tipo)> mostraResultado;
     // The stations' series as a graph, and the map of the focused time,
     // after their dialogs (tests replace the dialogs' show).

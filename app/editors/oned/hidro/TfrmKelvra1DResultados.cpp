@@ -17,6 +17,8 @@
 #include "TfrmResultado.h"
 
 #include <QDir>
+#include <QComboBox>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 const TMalha1D& TfrmKelvra1D::malha1D()
@@ -152,4 +154,33 @@ void TfrmKelvra1D::btnsurferConcentracaoClick()
     avisaForaDaRede(fora);
     MapaSurfer1D(this, m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), r, DiretorioRascunho(), texto, mapa,
                  [this](const QString& t) { mensagem(t, mtInformation); });
+}
+
+void TfrmKelvra1D::btnVeSerieSecaoClick()
+{
+    auto* p = paginaDe<TPaginaResultados1D>();
+    if (!p || !vieResultados)
+        return;
+    const QString secao = p->cmbSecao->currentText().trimmed();
+    if (secao.isEmpty()) {
+        p->cmbSecao->setFocus();
+        throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma seção.")));
+    }
+    std::vector<int> selecionadas;
+    for (const QModelIndex& i : vieResultados->selectionModel()->selectedRows())
+        selecionadas.push_back(i.row());
+    const auto [primeiro, ultimo] = FaixaTempos1D(selecionadas, fonteResultados_->RecordCount());
+    std::vector<double> tempos;
+    for (int i = primeiro; i <= ultimo; ++i)
+        tempos.push_back(fonteResultados_->TempoSegundos(i));
+    TCursorEspera espera;
+    const TMalha1D& m = malha1D();
+    QStringList fora;
+    GravaSerieSecoes(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), false, {secao}, tempos,
+                     DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(), m.massaEspAgua(),
+                     m.Local().CteGravidade(), 0, &fora);
+    if (!fora.isEmpty())
+        return avisaForaDaRede(fora);
+    mostraResultado(
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da série da seção %s.")).replace(QStringLiteral("%s"), secao), 19);
 }

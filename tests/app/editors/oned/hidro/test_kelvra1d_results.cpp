@@ -214,4 +214,36 @@ TEST_F(Resultados1D, StationWorksheetHasSixTitlesPerStationAndAlignsRowsByTime)
                  corvane::ComponentError);
 }
 
+TEST_F(Resultados1D, SectionSeriesCoversTheSelectedBlockOrEveryTime)
+{
+    using P = std::pair<int, int>;
+    EXPECT_EQ(FaixaTempos1D({}, 5), P(0, 4));
+    EXPECT_EQ(FaixaTempos1D({2}, 5), P(0, 4)) << "one row selected: every time";
+    EXPECT_EQ(FaixaTempos1D({1, 3}, 5), P(1, 2)) << "as long as the selection, gaps and all";
+    EXPECT_EQ(FaixaTempos1D({3, 1, 4}, 5), P(1, 3));
+
+    resultado(0, 1.0, 0.5, 0);
+    resultado(3600, 2.0, 0.5, 0);
+    TMalha1D m(10);
+    const QString arquivo = scratch.path(QStringLiteral("SECOES.TXT"));
+    QStringList fora;
+    EXPECT_EQ(GravaSerieSecoes(arquivo, true, {"S3", "NENHUMA"}, {0, 3600}, resultados("rio"), m.secao(), 1025, 9.81,
+                               46023, &fora),
+              1);
+    EXPECT_EQ(fora, QStringList{"NENHUMA"});
+    const QStringList linhas = le(arquivo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], "Seg,Horas,dias,Data&Hora,Elevação_S3,Velocidade_S3,Vazão_S3,Area_Hidraulica_S3,"
+                         "Raio_Hidraulico_S3,Tensão_Fundo_S3");
+    EXPECT_EQ(linhas[2], "3600.00,1.00000,0.041667,46023.041667,2.0000E+00,5.0000E-01,1.0000E+01,2.0000E+01,"
+                         "0.0000E+00,0.0000E+00");
+    // The result window's table: the first section only.
+    const QString cds = scratch.path(QStringLiteral("result.cds"));
+    GravaSerieSecoes(cds, false, {"S3"}, {0, 3600}, resultados("rio"), m.secao(), 1025, 9.81, 0);
+    corvane::ClientDataSet ds(cds);
+    ds.open();
+    ASSERT_EQ(ds.rowCount(), 2u);
+    EXPECT_EQ(ds.floatAt(1, ds.fieldIndex(QStringLiteral("ELEV"))), 2.0);
+}
+
 } // namespace
