@@ -117,6 +117,12 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
             protegido(veSerieSecao);
     }, lss);
     btnVeSerieSecao->S()->setParentLevel(false);
+    btnVeGraficoSerieSecao = botao(serie, "btnVeGraficoSerieSecao", QT_TRANSLATE_NOOP("Corvane", "Gráfico..."), nullptr,
+                                   [this] {
+                                       if (veGraficoSecao)
+                                           protegido(veGraficoSecao);
+                                   }, lss);
+    btnVeGraficoSerieSecao->S()->setParentLevel(false);
     ls->addWidget(serie);
     lay->addWidget(saida, 1);
 }

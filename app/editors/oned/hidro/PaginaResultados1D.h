@@ -38,6 +38,8 @@ public:
     // "Série em Seção": the section chosen among the mesh's, by name.
     class QComboBox* cmbSecao = nullptr;
     TBitBtnZv* btnVeSerieSecao = nullptr;
+    TBitBtnZv* btnVeGraficoSerieSecao = nullptr;
+    std::function<void()> veGraficoSecao;
     void registroAtual() override;
     TBitBtnZv* btnGrapherPerfil = nullptr;
     TBitBtnZv* btnsurferConcentracao = nullptr;

@@ -127,6 +127,7 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
         r->veGrafico = [this] { btnGrapherPerfilClick(); };
         r->veMapa = [this] { btnsurferConcentracaoClick(); };
         r->veSerieSecao = [this] { btnVeSerieSecaoClick(); };
+        r->veGraficoSecao = [this] { btnVeGraficoSerieSecaoClick(); };
         vieResultados = r->vieResultados;
         btnVeResult = r->btnVeResult;
         btnImportaResultado = nullptr;

@@ -111,6 +111,7 @@ public:
     // The stations' series as a graph, and the map of the focused time,
     // after their dialogs (tests replace the dialogs' show).
     void btnGrapherPerfilClick();
+    void btnVeGraficoSerieSecaoClick();
     void btnsurferConcentracaoClick();
     std::function<bool(class TdlgGrapherPerfil1D&)> executaDialogoGrafico;
     std::function<bool(class TdlgSurferMapa1D&)> executaDialogoMapa;

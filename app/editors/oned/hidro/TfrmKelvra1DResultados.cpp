@@ -184,3 +184,42 @@ void TfrmKelvra1D::btnVeSerieSecaoClick()
     mostraResultado(
         traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da série da seção %s.")).replace(QStringLiteral("%s"), secao), 19);
 }
+
+void TfrmKelvra1D::btnVeGraficoSerieSecaoClick()
+{
+    auto* p = paginaDe<TPaginaResultados1D>();
+    if (!p || !vieResultados || fonteResultados_->RecordCount() == 0)
+        return;
+    QStringList secoes;
+    for (int i = 0; i < p->cmbSecao->count(); ++i)
+        secoes << p->cmbSecao->itemText(i);
+    const QString atual = p->cmbSecao->currentText().trimmed();
+    TdlgGrapherPerfil1D d(secoes, atual.isEmpty() ? QStringList{} : QStringList{atual},
+                          QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
+    d.erro = [this](const QString& t) { mensagem(t, mtError); };
+    if (!executaDialogoGrafico(d))
+        return;
+    TPedidoGrafico1D pedido = d.pedido();
+    pedido.porSecao = true;
+    std::vector<int> selecionadas;
+    for (const QModelIndex& i : vieResultados->selectionModel()->selectedRows())
+        selecionadas.push_back(i.row());
+    const auto [primeiro, ultimo] = FaixaTempos1D(selecionadas, fonteResultados_->RecordCount());
+    std::vector<double> tempos;
+    for (int i = primeiro; i <= ultimo; ++i)
+        tempos.push_back(fonteResultados_->TempoSegundos(i));
+    grapher.Connect();
+    TCursorEspera espera;
+    const TMalha1D& m = malha1D();
+    QStringList fora;
+    const double dataInicial =
+        QDate(1899, 12, 30).daysTo(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date());
+    pedido.linhas = 1 + GravaSerieSecoes(pedido.planilha, true, pedido.nomes, tempos,
+                                         DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()),
+                                         m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), dataInicial, &fora);
+    for (const QString& f : fora)
+        pedido.nomes.removeAll(f);
+    pedido.tempoInicial = campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat();
+    avisaForaDaRede(fora);
+    GraficoGrapher1D(grapher, pedido);
+}
