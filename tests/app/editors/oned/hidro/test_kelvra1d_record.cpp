@@ -299,6 +299,28 @@ TEST_F(Kelvra1DWindow, DeletingAModelRemovesItsFolderUnlessTheBaseRefuses)
     EXPECT_FALSE(QFileInfo::exists(resultados("rio")));
 }
 
+class Kelvra1DVerificado : public Kelvra1DWindow {
+protected:
+    QString estadoInicial() const override { return QStringLiteral("VE"); }
+};
+
+TEST_F(Kelvra1DVerificado, EditingAVerifiedCoupledModelUnverifiesItsHydrodynamicModel)
+{
+    // Without a coupling a verified model stays verified while edited.
+    w->tblHidro().Edit();
+    EXPECT_EQ(campo("MH1ESTADOEXECUCAO").AsString(), "VE");
+    w->tblHidro().Cancel();
+
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, "
+                                      "MDHDIRETORIO, MDHESTADOEXECUCAO) VALUES (11, 1, 1, 'mh', 'mh', 'VE')"));
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO ACOPLAMENTO1D (MDHID, MALID, MH1ID, SE1ID, NOCENTRAL) VALUES "
+                                      "(11, 1, 20, 1, 5)"));
+    w->tblHidro().Edit();
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = 11"), "NT");
+    EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID = 20"), "NT");
+    EXPECT_EQ(campo("MH1ESTADOEXECUCAO").AsString(), "NT") << "the row shows the stored state";
+}
+
 TEST_F(Kelvra1DWindow, EditaMHDuringACoupledRunReturnsAtOnce)
 {
     w->close();
