@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -95,6 +96,25 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
     vieResultados->setSelectionBehavior(QAbstractItemView::SelectRows);
     vieResultados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vieResultados->horizontalHeader()->setStretchLastSection(true);
+    // The unit of the listed times: one column shown at a time.
+    auto* unidades = new QHBoxLayout;
+    const std::pair<const char*, const char*> radios[] = {{"rgrSegResult", QT_TRANSLATE_NOOP("Corvane", "Segundos")},
+                                                          {"rgrHorasResult", QT_TRANSLATE_NOOP("Corvane", "Horas")},
+                                                          {"rgrDiasResult", QT_TRANSLATE_NOOP("Corvane", "Dias")},
+                                                          {"rgrDataHoraResult", QT_TRANSLATE_NOOP("Corvane", "Data hh:mm")}};
+    for (int c = 0; c < 4; ++c) {
+        auto* r = nomeado<QRadioButton>(saida, radios[c].first);
+        r->setText(traduz(radios[c].second));
+        r->setChecked(c == 0);
+        QObject::connect(r, &QRadioButton::toggled, saida, [this, c](bool marcado) {
+            if (!marcado)
+                return;
+            for (int k = 0; k < 4; ++k)
+                vieResultados->setColumnHidden(k, k != c);
+        });
+        unidades->addWidget(r);
+    }
+    ls->addLayout(unidades);
     ls->addWidget(vieResultados, 1);
     btnVeResult = botao(saida, "btnVeResult", QT_TRANSLATE_NOOP("Corvane", "Tabela..."), nullptr, [this] {
         if (veResultado)

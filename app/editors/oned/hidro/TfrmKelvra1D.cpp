@@ -85,6 +85,22 @@ const QString kSqlMalha = QStringLiteral(
     "INNER JOIN SECAO1D S ON S.M1DID = M.M1DID WHERE M.ESTID = :ESTID GROUP BY M.M1DID, M.M1DTITULO, "
     "M.M1DFOIVERIFICADA, E.ESTDIRETORIOBASE, M.M1DNOMEARQUIVOGRAFICOBASE, M.M1DDIFERENCARN ORDER BY M.M1DTITULO");
 
+// The result list's columns by their time unit.
+class TFonteTempos1D : public TResultDataSource {
+public:
+    using TResultDataSource::TResultDataSource;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        static const char* const cabecalhos[] = {
+            QT_TRANSLATE_NOOP("Corvane", "Tempo (s)"), QT_TRANSLATE_NOOP("Corvane", "Tempo (h)"),
+            QT_TRANSLATE_NOOP("Corvane", "Tempo (dias)"), QT_TRANSLATE_NOOP("Corvane", "Tempo (Data&&Hora)")};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return traduz(cabecalhos[columnIds().value(section, section) & 3]).replace(QStringLiteral("&&"),
+                                                                                      QStringLiteral("&"));
+        return TResultDataSource::headerData(section, o, role);
+    }
+};
+
 // "Importa Cond. Inicial": the list "Tempo:" of the stored result times.
 std::optional<double> EscolheTempoCondInicial(QWidget* pai, const QStringList& textos, const std::vector<double>& tempos)
 {
@@ -136,9 +152,11 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
         btnImportaResultado = ci->btnImportaResultado;
         ci->importaResultado = [this] { btnImportaCondInicialResultadoClick(); };
     }
-    fonteResultados_ = new TResultDataSource(this);
+    fonteResultados_ = new TFonteTempos1D(this);
     if (vieResultados) {
         vieResultados->setModel(fonteResultados_);
+        for (int k = 1; k < 4; ++k)
+            vieResultados->setColumnHidden(k, true);
         fonteResultados_->setSelectionModel(vieResultados->selectionModel());
     }
     ligaCampos();
