@@ -1,6 +1,7 @@
 #include "PaginaCondInicial1D.h"
 
 #include "ConstrutorForm.h"
+#include "DialogosEntrada1D.h"
 #include "DBControls.h"
 #include "FileDialogs.h"
 #include "GridZv.h"
@@ -26,64 +27,6 @@ QString nome(const char* c)
     return QString::fromLatin1(c);
 }
 
-std::optional<double> leOpcional(const QLineEdit* e)
-{
-    bool ok = false;
-    const double v = QLocale::c().toDouble(e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-// "Condição Inicial": the values added to the current ones times a factor.
-bool dialogoEdicao(TEdicaoCondInicial1D& e, const QString& rotuloValor, bool vazao)
-{
-    QDialog d;
-    d.setObjectName(QStringLiteral("dlgEditaCondicaoInicial"));
-    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Condição Inicial")));
-    auto* lay = new QVBoxLayout(&d);
-    auto* grupo = new QGroupBox(
-        traduz(QT_TRANSLATE_NOOP("Corvane", "Soma o valor acima ao valor atual multiplicado pelo fator")), &d);
-    auto* f = new QFormLayout(grupo);
-    auto* elev = nomeado<QLineEdit>(grupo, "txtElevacao");
-    auto* vel = nomeado<QLineEdit>(grupo, "txtVelocidade");
-    auto* fe = nomeado<QLineEdit>(grupo, "txtFatorElevacao");
-    auto* fv = nomeado<QLineEdit>(grupo, "txtFatorVelocidade");
-    if (e.elevacao)
-        elev->setText(QString::number(*e.elevacao, 'f', 4));
-    if (e.velocidade)
-        vel->setText(QString::number(*e.velocidade, 'f', 4));
-    fe->setText(QString::number(e.fatorElevacao, 'f', 6));
-    fv->setText(QString::number(e.fatorVelocidade, 'f', 6));
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Elevação (m)")), elev);
-    f->addRow(rotuloValor, vel);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Fator Elevação")), fe);
-    f->addRow(vazao ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fator Vazão"))
-                    : traduz(QT_TRANSLATE_NOOP("Corvane", "Fator Velocidade")),
-              fv);
-    lay->addWidget(grupo);
-    auto* nota = new QLabel(traduz(QT_TRANSLATE_NOOP(
-                                "Corvane", "As alterações serão aplicadas a todos os nós da tabela, a menos que, "
-                                           "previamente, o usuário selecione na tabela os nós a serem modificados. Dica: "
-                                           "use as funções de filtro da tabela.")),
-                            &d);
-    nota->setWordWrap(true);
-    lay->addWidget(nota);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, [&] {
-        // Both values blank: nothing to do, the dialog stays.
-        if (leOpcional(elev) || leOpcional(vel))
-            d.accept();
-    });
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    lay->addWidget(botoes);
-    if (d.exec() != QDialog::Accepted)
-        return false;
-    e.elevacao = leOpcional(elev);
-    e.velocidade = leOpcional(vel);
-    e.fatorElevacao = leOpcional(fe).value_or(1);
-    e.fatorVelocidade = leOpcional(fv).value_or(1);
-    return true;
-}
-
 } // namespace
 
 TPaginaCondInicial1D::TPaginaCondInicial1D(TJanelaModelo& j)
@@ -93,7 +36,13 @@ TPaginaCondInicial1D::TPaginaCondInicial1D(TJanelaModelo& j)
                                             "S.SE1DISTANCIA"),
                              InvalidaQuando::PostEDelete))
 {
-    editaDialogo = dialogoEdicao;
+    editaDialogo = [](TEdicaoCondInicial1D& e, const QString& rotulo, bool vazao) {
+        TdlgEditaCondicaoInicial1D d(e, rotulo, vazao);
+        if (d.exec() != QDialog::Accepted)
+            return false;
+        e = d.edicao();
+        return true;
+    };
     escolheArquivo = [] {
         TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
         return d.Execute() ? d.FileName() : QString();

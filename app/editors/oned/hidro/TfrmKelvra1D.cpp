@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "DialogoExecuta1D.h"
 #include "DialogoMalha1D.h"
+#include "DialogosEntrada1D.h"
 #include "DialogosSaida1D.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
@@ -101,26 +102,6 @@ public:
     }
 };
 
-// "Importa Cond. Inicial": the list "Tempo:" of the stored result times.
-std::optional<double> EscolheTempoCondInicial(QWidget* pai, const QStringList& textos, const std::vector<double>& tempos)
-{
-    QDialog d(pai);
-    d.setObjectName(QStringLiteral("dlgImportaCondInicial"));
-    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Importa Cond. Inicial")));
-    auto* f = new QFormLayout(&d);
-    auto* lista = nomeado<QComboBox>(&d, "cmbTempoCondInicial");
-    for (int i = 0; i < textos.size(); ++i)
-        lista->addItem(textos[i], tempos[static_cast<std::size_t>(i)]);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo:")), lista);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    f->addRow(botoes);
-    if (d.exec() != QDialog::Accepted || lista->currentIndex() < 0)
-        return std::nullopt;
-    return lista->currentData().toDouble();
-}
-
 } // namespace
 
 TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
@@ -174,7 +155,8 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
         return r;
     };
     escolheTempoCondInicial = [this](const QStringList& textos, const std::vector<double>& tempos) {
-        return EscolheTempoCondInicial(this, textos, tempos);
+        TdlgImportaCondInicial1D d(textos, tempos, this);
+        return d.exec() == QDialog::Accepted ? d.tempo() : std::nullopt;
     };
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
     executaDialogoGrafico = [](TdlgGrapherPerfil1D& d) { return d.exec() == QDialog::Accepted; };

@@ -6,6 +6,7 @@
 
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
+#include "DialogosEntrada1D.h"
 #include "EntradasPradun.h"
 #include "GridZv.h"
 #include "PaginaCondInicial1D.h"
@@ -13,6 +14,7 @@
 #include "PaginaResultados1D.h"
 #include "ResultLayouts.h"
 
+#include <QLineEdit>
 #include <QTextStream>
 
 namespace {
@@ -159,6 +161,24 @@ TEST_F(Kelvra1DInputs, BulkEditAddsToTheValuesTimesTheFactorOnTheFilteredRows)
     ci->aplicaEdicao(v);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDINICPRADUN WHERE MH1ID = 20 AND CIHVELOCIDADE = 1"), 3);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDINICPRADUN WHERE MH1ID = 20 AND CIHELEVACAO = 3.5"), 5);
+}
+
+TEST_F(Kelvra1DInputs, BulkEditDialogNeedsAValueAndNamesTheFactorByTheKind)
+{
+    TEdicaoCondInicial1D um;
+    um.elevacao = 1.5;
+    TdlgEditaCondicaoInicial1D d(TEdicaoCondInicial1D{}, QStringLiteral("Vazão (m³/s)"), true);
+    EXPECT_EQ(d.txtFatorElevacao->text(), "1.000000");
+    EXPECT_FALSE(d.aceita()) << "both values blank: nothing to do";
+    d.txtElevacao->setText(QStringLiteral("0.5"));
+    d.txtFatorElevacao->setText(QStringLiteral("2"));
+    EXPECT_TRUE(d.aceita());
+    const TEdicaoCondInicial1D e = d.edicao();
+    EXPECT_EQ(e.elevacao.value_or(-1), 0.5);
+    EXPECT_FALSE(e.velocidade.has_value());
+    EXPECT_EQ(e.fatorElevacao, 2.0);
+    TdlgEditaCondicaoInicial1D linha(um, QStringLiteral("Velocidade (m/s)"), false);
+    EXPECT_EQ(linha.txtElevacao->text(), "1.5000") << "one row shown: its values";
 }
 
 TEST_F(Kelvra1DInputs, InitialConditionFromAFile)

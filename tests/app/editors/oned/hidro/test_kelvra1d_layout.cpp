@@ -4,6 +4,7 @@
 #include "Kelvra1DFixture.h"
 
 #include "DialogoExecuta1D.h"
+#include "DialogosEntrada1D.h"
 #include "DialogosSaida1D.h"
 #include "LayoutCheck.h"
 
@@ -37,7 +38,9 @@ TEST_F(Kelvra1DProject, RunAndOutputDialogsLayOutOnTheScreen)
     TdlgExecuta1D executa(&w);
     TdlgGrapherPerfil1D grafico({"E1", "E2"}, {"E1"}, scratch.path(QStringLiteral("E.TXT")), &w);
     TdlgSurferMapa1D mapa(&w);
-    for (QDialog* d : std::initializer_list<QDialog*>{&executa, &grafico, &mapa}) {
+    TdlgEditaCondicaoInicial1D edicao(TEdicaoCondInicial1D{}, QStringLiteral("Velocidade (m/s)"), false, &w);
+    TdlgImportaCondInicial1D tempo({QStringLiteral("3600.000")}, {3600.0}, &w);
+    for (QDialog* d : std::initializer_list<QDialog*>{&executa, &grafico, &mapa, &edicao, &tempo}) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ": "
                                          << problemas.join(QLatin1Char('\n')).toStdString();
