@@ -198,6 +198,7 @@ void TfrmKelvra1D::Edita()
     if (auto* f = qobject_cast<TfrmKelvra1D*>(w)) {
         f->HidroHnd = nullptr;
         f->Mod1DID = 0;
+        f->executandoAcoplado_ = false;
         f->ShowModal();
     }
 }
