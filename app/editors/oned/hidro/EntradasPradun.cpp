@@ -4,6 +4,7 @@
 #include "ClockId.h"
 #include "ConsultaVinculada.h"
 #include "ConstrutorForm.h"
+#include "FileDialogs.h"
 #include "TADOConnectionZV.h"
 #include "TdmKqz.h"
 #include "u_str.h"
@@ -57,6 +58,12 @@ private:
 };
 
 } // namespace
+
+QString ArquivoDeEntrada()
+{
+    TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+    return d.Execute() ? d.FileName() : QString();
+}
 
 void ImportaVazaoMontante(const QStringList& linhas, int mh1id, int se1id)
 {

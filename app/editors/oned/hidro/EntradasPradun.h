@@ -12,6 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
+// The file an import reads, chosen in the data module's open dialog (empty
+// when cancelled).
+QString ArquivoDeEntrada();
+
 // A failure of an import: the texts its boxes show, in order.
 class TErroImportacao : public std::runtime_error {
 public:

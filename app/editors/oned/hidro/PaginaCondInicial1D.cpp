@@ -1,6 +1,7 @@
 #include "PaginaCondInicial1D.h"
 
 #include "ConstrutorForm.h"
+#include "EntradasPradun.h"
 #include "DialogosEntrada1D.h"
 #include "DBControls.h"
 #include "FileDialogs.h"
@@ -43,10 +44,7 @@ TPaginaCondInicial1D::TPaginaCondInicial1D(TJanelaModelo& j)
         e = d.edicao();
         return true;
     };
-    escolheArquivo = [] {
-        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
-        return d.Execute() ? d.FileName() : QString();
-    };
+    escolheArquivo = ArquivoDeEntrada;
     QWidget* tab = aba("tabCondicoesIniciais");
     auto* lay = new QVBoxLayout(tab);
     rgrTipoValorCI = radios(tab, janela.srcHidro(), "rgrTipoValorCI", col::KELVRA1D::MH1TIPOVALORCI,

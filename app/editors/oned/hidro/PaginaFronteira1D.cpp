@@ -43,10 +43,7 @@ TPaginaFronteira1D::TPaginaFronteira1D(TJanelaModelo& j)
                                            "ORDER BY SE1NOME"),
                             InvalidaQuando::Nunca))
 {
-    escolheArquivo = [] {
-        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
-        return d.Execute() ? d.FileName() : QString();
-    };
+    escolheArquivo = ArquivoDeEntrada;
     aberta = {&detalhe(QStringLiteral("SELECT F.*, S.SE1NOME FROM FRONTABERTAPRADUN F INNER JOIN SECAO1D S ON "
                                       "S.SE1ID = F.SE1ID WHERE F.MH1ID = :MH1ID ORDER BY S.SE1NOME"),
                        InvalidaQuando::PostEDelete),

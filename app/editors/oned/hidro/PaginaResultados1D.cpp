@@ -28,10 +28,7 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
       sqlSecoes(detalhe(QStringLiteral("SELECT * FROM SECAO1D WHERE M1DID = :M1DID ORDER BY SE1NOME"),
                         InvalidaQuando::Nunca))
 {
-    escolheArquivo = [] {
-        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
-        return d.Execute() ? d.FileName() : QString();
-    };
+    escolheArquivo = ArquivoDeEntrada;
     recalculaAposGravar(sqlEstacao);
     QWidget* tab = aba("tabResultados");
     auto* lay = new QHBoxLayout(tab);

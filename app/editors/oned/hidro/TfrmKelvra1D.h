@@ -219,4 +219,6 @@ private:
     bool executandoAcoplado_ = false;
     std::unique_ptr<class TMalha1D> malha_;
     void avisaForaDaRede(const QStringList& nomes);
+    // The times of a section series: the selected block of the list, or all.
+    std::vector<double> temposDaSerie() const;
 };

@@ -156,6 +156,18 @@ void TfrmKelvra1D::btnsurferConcentracaoClick()
                  [this](const QString& t) { mensagem(t, mtInformation); });
 }
 
+std::vector<double> TfrmKelvra1D::temposDaSerie() const
+{
+    std::vector<int> selecionadas;
+    for (const QModelIndex& i : vieResultados->selectionModel()->selectedRows())
+        selecionadas.push_back(i.row());
+    const auto [primeiro, ultimo] = FaixaTempos1D(selecionadas, fonteResultados_->RecordCount());
+    std::vector<double> tempos;
+    for (int i = primeiro; i <= ultimo; ++i)
+        tempos.push_back(fonteResultados_->TempoSegundos(i));
+    return tempos;
+}
+
 void TfrmKelvra1D::btnVeSerieSecaoClick()
 {
     auto* p = paginaDe<TPaginaResultados1D>();
@@ -166,13 +178,7 @@ void TfrmKelvra1D::btnVeSerieSecaoClick()
         p->cmbSecao->setFocus();
         throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma seção.")));
     }
-    std::vector<int> selecionadas;
-    for (const QModelIndex& i : vieResultados->selectionModel()->selectedRows())
-        selecionadas.push_back(i.row());
-    const auto [primeiro, ultimo] = FaixaTempos1D(selecionadas, fonteResultados_->RecordCount());
-    std::vector<double> tempos;
-    for (int i = primeiro; i <= ultimo; ++i)
-        tempos.push_back(fonteResultados_->TempoSegundos(i));
+    const std::vector<double> tempos = temposDaSerie();
     TCursorEspera espera;
     const TMalha1D& m = malha1D();
     QStringList fora;
@@ -201,13 +207,7 @@ void TfrmKelvra1D::btnVeGraficoSerieSecaoClick()
         return;
     TPedidoGrafico1D pedido = d.pedido();
     pedido.porSecao = true;
-    std::vector<int> selecionadas;
-    for (const QModelIndex& i : vieResultados->selectionModel()->selectedRows())
-        selecionadas.push_back(i.row());
-    const auto [primeiro, ultimo] = FaixaTempos1D(selecionadas, fonteResultados_->RecordCount());
-    std::vector<double> tempos;
-    for (int i = primeiro; i <= ultimo; ++i)
-        tempos.push_back(fonteResultados_->TempoSegundos(i));
+    const std::vector<double> tempos = temposDaSerie();
     grapher.Connect();
     TCursorEspera espera;
     const TMalha1D& m = malha1D();
