@@ -30,6 +30,7 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
 {
     escolheArquivo = ArquivoDeEntrada;
     recalculaAposGravar(sqlEstacao);
+    encadeia(sqlEstacao.AfterOpen, [this](corvane::SqlDataset&) { aplicaNiveisEstacao(); });
     QWidget* tab = aba("tabResultados");
     auto* lay = new QHBoxLayout(tab);
     auto* esquerda = new QVBoxLayout;
@@ -156,8 +157,20 @@ void TPaginaResultados1D::registroAtual()
 
 void TPaginaResultados1D::bloqueio(bool editavel)
 {
-    (void)editavel;
+    secaoEditavel_ = editavel;
+    aplicaNiveisEstacao();
     atualizaBotoes();
+}
+
+void TPaginaResultados1D::aplicaNiveisEstacao()
+{
+    if (!sqlEstacao.Active())
+        return;
+    const std::pair<const char*, bool> campos[] = {
+        {col::ESTACAOPRADUN::SE1ID, !secaoEditavel_}, {col::ESTACAOPRADUN::EH1NUMERO, true}, {"COORDX", true}};
+    for (const auto& [c, somenteLeitura] : campos)
+        if (TField* f = sqlEstacao.FindField(QString::fromLatin1(c)))
+            f->setReadOnly(somenteLeitura);
 }
 
 void TPaginaResultados1D::atualizaBotoes()

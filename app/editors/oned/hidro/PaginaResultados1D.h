@@ -29,6 +29,7 @@ public:
     TADOQueryZv& sqlEstacao;
     TADOQueryZv& sqlSecoes;
     void atualizaBotoes();
+
     TGridZv* grdEstacao = nullptr;
     QTableView* vieResultados = nullptr;
     TBitBtnZv* btnVeResult = nullptr;
@@ -50,4 +51,10 @@ public:
         int secao = 0;
     };
     TEstacaoAtual estacaoAtual() const;
+
+private:
+    // The stations' sections follow the edit lock; their names stay
+    // editable, their distance and number are the program's.
+    void aplicaNiveisEstacao();
+    bool secaoEditavel_ = true;
 };

@@ -186,6 +186,11 @@ TEST_F(Kelvra1DRun, AModelThatRanIsReadOnlyButForItsOwnTexts)
     EXPECT_FALSE(w->memObservacao->isReadOnly());
     EXPECT_FALSE(p->txtsubDiretorio->isReadOnly());
     EXPECT_TRUE(w->navegador->UserButton(1)->Enabled());
+    // Stations: the name editable, the section not.
+    auto* grade = w->findChild<QTableView*>(QStringLiteral("grdEstacao"));
+    ASSERT_NE(grade, nullptr);
+    EXPECT_TRUE(grade->model()->flags(grade->model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grade->model()->flags(grade->model()->index(0, 1)) & Qt::ItemIsEditable);
 
     // Ctrl+Shift+D: the debugging state, editable again.
     QKeyEvent k(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
@@ -194,6 +199,7 @@ TEST_F(Kelvra1DRun, AModelThatRanIsReadOnlyButForItsOwnTexts)
     EXPECT_EQ(w->txtEstadoExecucao->text(), "Debug");
     EXPECT_FALSE(p->txtTempoFinal->isReadOnly());
     EXPECT_FALSE(w->navegador->UserButton(1)->Enabled());
+    EXPECT_TRUE(grade->model()->flags(grade->model()->index(0, 1)) & Qt::ItemIsEditable);
 }
 
 TEST_F(Kelvra1DRun, ResultListCountsEveryOutputStepUpToTheFirstMissingFile)
