@@ -342,8 +342,8 @@ void TfrmKelvra1D::inicioExecucao()
     lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")));
     lblDesempenho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
     lblganho->setText(textoGanho(0));
-    parametros_->txtsubDiretorio->S()->setAccessLevel(alReadOnly);
     paginaProgresso.btnCancela->setVisible(true);
+    // The sub-folder goes read only with the run (registroAtual).
     registroAtual();
 }
 
@@ -377,7 +377,6 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
     boknavegacao->setCurrentWidget(tabFimexecucao);
     if (tabela_.Active() && !tabela_.IsEmpty())
         gravaEstado(estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec);
-    parametros_->txtsubDiretorio->S()->setAccessLevel(alFull);
     registroAtual();
     if (vieResultados && fonteResultados_->RecordCount() > 0)
         vieResultados->setCurrentIndex(fonteResultados_->index(0, 0));
@@ -390,7 +389,6 @@ void TfrmKelvra1D::erroExecucao(const TBlocoStatus& s, int codigo)
     MostraErroExecucao(s ? s->msg : QString(), codigo);
     if (auto& exec = ExecucaoPradunAtual())
         exec->Cancel();
-    parametros_->txtsubDiretorio->S()->setAccessLevel(alFull);
 }
 
 void TfrmKelvra1D::fimVerificacao(bool semExecucao, bool comErro)

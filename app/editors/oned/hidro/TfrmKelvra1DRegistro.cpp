@@ -379,10 +379,12 @@ void TfrmKelvra1D::registroAtual()
         btnExecuta->S()->setInterfaceLevel(alDenied);
     // These keep a level of their own on a model that ran.
     txtTitulo->S()->setInterfaceLevel(vazio ? alReadOnly : alFull);
+    // (the folder not while a run writes into it).
     for (QWidget* w : std::initializer_list<QWidget*>{memObservacao, parametros_->txtsubDiretorio})
         if (auto* s = TExtensions::GetExtensions(w)) {
             s->setParentLevel(false);
-            s->setAccessLevel(vazio ? alReadOnly : alFull);
+            const bool fixo = vazio || (EXECUTANDO && w == parametros_->txtsubDiretorio);
+            s->setAccessLevel(fixo ? alReadOnly : alFull);
         }
     mostraMalhaAtual();
     MontaListaResultados();

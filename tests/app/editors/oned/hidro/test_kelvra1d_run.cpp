@@ -7,6 +7,7 @@
 #include "DialogoExecuta1D.h"
 #include "ExecucaoPradun.h"
 #include "ModelMessages.h"
+#include "PaginaParametros1D.h"
 #include "PlainChoices.h"
 #include "WindowMessages.h"
 
@@ -129,6 +130,7 @@ TEST_F(Kelvra1DRunControl, ANewRunStartsFollowsItsProgressAndEnds)
     envia(ModelMessage::InicioExecucao);
     EXPECT_EQ(w->boknavegacao->currentWidget(), w->tabExecuta);
     EXPECT_TRUE(w->paginaProgresso.btnCancela->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->paginaParametros()->txtsubDiretorio->isReadOnly()) << "the run writes into the folder";
     envia(ModelMessage::Progresso, status(7200), 0, 1);
     EXPECT_EQ(w->paginaProgresso.gauge->value(), 500);
     EXPECT_EQ(w->lblDesempenho->text(), "Desempenho: 0.500 segundos/passo tempo");
@@ -142,6 +144,7 @@ TEST_F(Kelvra1DRunControl, ANewRunStartsFollowsItsProgressAndEnds)
     EXPECT_EQ(w->boknavegacao->currentWidget(), w->tabFimexecucao);
     EXPECT_EQ(w->paginaFim.lblFim->text(), "Fim da Execução do Modelo Hidrodinâmico 1D");
     EXPECT_EQ(estadoGravado(), "OK");
+    EXPECT_FALSE(w->paginaParametros()->txtsubDiretorio->isReadOnly());
     w->paginaFim.btnSai->click();
     EXPECT_EQ(w->boknavegacao->currentWidget(), w->tabEdita);
     EXPECT_EQ(ExecucaoPradunAtual(), nullptr);
