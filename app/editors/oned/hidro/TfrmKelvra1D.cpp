@@ -40,6 +40,8 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTabWidget>
 
@@ -161,7 +163,12 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
     executaDialogoGrafico = [](TdlgGrapherPerfil1D& d) { return d.exec() == QDialog::Accepted; };
     executaDialogoMapa = [](TdlgSurferMapa1D& d) { return d.exec() == QDialog::Accepted; };
-    resize(669, 659);
+    // The designed size, wider where the pages need it (the screen fit on
+    // showing trims it where the screen has no room).
+    int largura = 669;
+    if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo")))
+        largura = std::max(largura, bokModelo->sizeHint().width() + rolagem->verticalScrollBar()->sizeHint().width() + 24);
+    resize(largura, 659);
 }
 
 TfrmKelvra1D::~TfrmKelvra1D()
