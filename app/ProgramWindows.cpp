@@ -7,6 +7,7 @@
 #include "NetcdfTools.h"
 #include "ProgramServices.h"
 #include "QueryStart.h"
+#include "RegistroKelvra1D.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmDriftan.h"
 #include "TfrmGeracaoOndas.h"
@@ -42,6 +43,7 @@ FormClasses programFormClasses()
         {"TfrmGeracaoOndas", [] { return new TfrmGeracaoOndas(); }},
         {"TfrmPropagOndas", [] { return new TfrmPropagOndas(); }},
         {"TfrmMalha1D", [] { return new TfrmMalha1D(); }},
+        {"TfrmKelvra1D", CriaJanelaKelvra1D},
     };
 }
 
@@ -56,6 +58,7 @@ void registerProgramEntryPoints()
     RegistraJanelaDriftan();
     registerTransportEditor();
     TfrmMalha1D::RegistraEntradas();
+    RegistraEntradasKelvra1D();
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

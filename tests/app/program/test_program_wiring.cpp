@@ -193,3 +193,16 @@ TEST_F(ProgramWiringTest, WaveWindowsAreReachedFromTheMenuAndFromTheHydrodynamic
     EXPECT_NE(EditorAcoplado<TEditorGeracaoOndasAcoplado>(EditoresAcoplados::GeracaoOndas), nullptr)
         << "the hydrodynamic window's wave-generation buttons reach no editor";
 }
+
+TEST_F(ProgramWiringTest, OneDimensionalHydrodynamicEditorIsReachableFromTheMenuAndTheCoupledButton)
+{
+    EXPECT_TRUE(corvane::hasEntryPoint(QStringLiteral("TfrmKelvra1D::Edita")));
+    // The hydrodynamic window's 1D button finds the editor by its class.
+    ASSERT_TRUE(AppControl->IsFormClassRegistered(QString::fromLatin1(EditoresAcoplados::Hidro1D)));
+    auto* editor = EditorAcoplado<TEditorHidro1DAcoplado>(EditoresAcoplados::Hidro1D);
+    ASSERT_NE(editor, nullptr);
+    // During the hydrodynamic run the editor shows without blocking and
+    // gives the coupled model back at once.
+    EXPECT_EQ(editor->EditaMH(true, 77, nullptr, 0, 0), 77);
+    EXPECT_TRUE(EditoresAcoplados::Janela(EditoresAcoplados::Hidro1D)->isVisible());
+}

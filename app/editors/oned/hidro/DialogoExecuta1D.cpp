@@ -1,0 +1,74 @@
+#include "DialogoExecuta1D.h"
+
+#include "ConstrutorForm.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+TdlgExecuta1D::TdlgExecuta1D(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("dlgExecuta"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Executa")));
+    auto* lay = new QVBoxLayout(this);
+    chkContinuaExec = nomeado<QCheckBox>(this, "chkContinuaExec");
+    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
+    lay->addWidget(chkContinuaExec);
+    grpContinuaExec = nomeado<QGroupBox>(this, "grpContinuaExec");
+    auto* f = new QFormLayout(grpContinuaExec);
+    cmbTempoRecomeco = nomeado<QComboBox>(grpContinuaExec, "cmbTempoRecomeco");
+    cmbTempoRecomeco->setMinimumWidth(180);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Instante de Recomeço")), cmbTempoRecomeco);
+    txtTempoFinal = nomeado<QLineEdit>(grpContinuaExec, "txtTempoFinal");
+    txtDataFinal = nomeado<QDateTimeEdit>(grpContinuaExec, "txtDataFinal");
+    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy hh:mm"));
+    auto* fim = new QWidget(grpContinuaExec);
+    auto* lf = new QHBoxLayout(fim);
+    lf->setContentsMargins(0, 0, 0, 0);
+    lf->addWidget(txtTempoFinal);
+    lf->addWidget(txtDataFinal);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Instante Final")), fim);
+    txtPassoTempoRecomeco = nomeado<QLineEdit>(grpContinuaExec, "txtPassoTempoRecomeco");
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s)")), txtPassoTempoRecomeco);
+    lay->addWidget(grpContinuaExec);
+
+    rgrSolver = nomeado<TRadioGroupZv>(this, "rgrSolver");
+    rgrSolver->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Resolve utilizando")));
+    rgrSolver->setItems({QStringLiteral("GMRES"), QStringLiteral("Y12M")});
+    rgrSolver->setColumns(2);
+    rgrSolver->setItemIndex(0);
+    lay->addWidget(rgrSolver);
+    auto* fs = new QFormLayout;
+    txtTolConvergencia = nomeado<QLineEdit>(this, "txtTolConvergencia");
+    txtTolPermanencia = nomeado<QLineEdit>(this, "txtTolPermanencia");
+    txtNumTermos = nomeado<QLineEdit>(this, "txtNumTermos");
+    // The run tolerances and terms a window preset keeps between runs.
+    txtTolConvergencia->setText(QStringLiteral("1.00E-05"));
+    txtTolPermanencia->setText(QStringLiteral("1.00E-12"));
+    txtNumTermos->setText(QStringLiteral("1"));
+    fs->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tolerância de Convergência")), txtTolConvergencia);
+    fs->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tolerância de Permanência")), txtTolPermanencia);
+    fs->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Número de Termos")), txtNumTermos);
+    lay->addLayout(fs);
+    auto* botoes = new QDialogButtonBox(this);
+    btnComecaExecucao = botao(this, "btnComecaExecucao", QT_TRANSLATE_NOOP("Corvane", "Executa"));
+    btnCancela = botao(this, "btnCancelaDialogo", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
+    botoes->addButton(btnComecaExecucao, QDialogButtonBox::AcceptRole);
+    botoes->addButton(btnCancela, QDialogButtonBox::RejectRole);
+    connect(btnComecaExecucao, &QPushButton::clicked, this, [this] { btnComecaExecucaoClick(); });
+    connect(btnCancela, &QPushButton::clicked, this, &QDialog::reject);
+    lay->addWidget(botoes);
+}
+
+void TdlgExecuta1D::btnComecaExecucaoClick()
+{
+    if (!comeca || comeca())
+        accept();
+}

@@ -1,0 +1,39 @@
+// "Executa": the run dialog of the 1D hydrodynamic window: the restart time,
+// the end (a number in the result list's unit, or a date and time), the time
+// step, whether the run continues stored results, and the solver settings.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLineEdit;
+class TBitBtnZv;
+class TRadioGroupZv;
+
+class TdlgExecuta1D : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdlgExecuta1D(QWidget* pai = nullptr);
+
+    QComboBox* cmbTempoRecomeco = nullptr;
+    QLineEdit* txtTempoFinal = nullptr;
+    QDateTimeEdit* txtDataFinal = nullptr;
+    QLineEdit* txtPassoTempoRecomeco = nullptr;
+    QGroupBox* grpContinuaExec = nullptr;
+    QCheckBox* chkContinuaExec = nullptr;
+    TRadioGroupZv* rgrSolver = nullptr;
+    QLineEdit* txtTolConvergencia = nullptr;
+    QLineEdit* txtTolPermanencia = nullptr;
+    QLineEdit* txtNumTermos = nullptr;
+    TBitBtnZv* btnComecaExecucao = nullptr;
+    TBitBtnZv* btnCancela = nullptr;
+
+    // The start button: the dialog closes with OK when this answers true.
+    std::function<bool()> comeca;
+    void btnComecaExecucaoClick();
+};

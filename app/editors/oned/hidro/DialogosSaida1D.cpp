@@ -1,0 +1,231 @@
+#include "DialogosSaida1D.h"
+
+#include "ConstrutorForm.h"
+#include "PlainChoices.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QDialogButtonBox* botoes(QDialog* d, const std::function<bool()>& aceita)
+{
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
+    QObject::connect(b, &QDialogButtonBox::accepted, d, [d, aceita] {
+        if (aceita())
+            d->accept();
+    });
+    QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    return b;
+}
+
+QDoubleSpinBox* numero(QWidget* pai, const char* nome, double valor)
+{
+    auto* s = nomeado<QDoubleSpinBox>(pai, nome);
+    s->setRange(-1e12, 1e12);
+    s->setDecimals(2);
+    s->setValue(valor);
+    return s;
+}
+
+} // namespace
+
+TdlgGrapherPerfil1D::TdlgGrapherPerfil1D(const QStringList& estacoes, const QStringList& selecionadas,
+                                         const QString& arquivo, QWidget* pai)
+    : QDialog(pai)
+{
+    setObjectName(QStringLiteral("dlgGrapherPerfil"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Series em Seções para Grapher")));
+    auto* lay = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    txtArquivoPerfil = nomeado<QLineEdit>(this, "txtArquivoPerfil");
+    txtArquivoPerfil->setText(arquivo);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), txtArquivoPerfil);
+    lay->addLayout(f);
+    auto* grupo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Variáveis")), this);
+    auto* g = new QGridLayout(grupo);
+    const char* const rotulos[6] = {
+        QT_TRANSLATE_NOOP("Corvane", "Elevação (m)"),        QT_TRANSLATE_NOOP("Corvane", "Velocidade (m/s)"),
+        QT_TRANSLATE_NOOP("Corvane", "Vazão (m³/s)"),        QT_TRANSLATE_NOOP("Corvane", "Área Hidráulica (m²)"),
+        QT_TRANSLATE_NOOP("Corvane", "Raio Hidráulico (m)"), QT_TRANSLATE_NOOP("Corvane", "Tensão de Fundo")};
+    const char* const nomes[6] = {"chkElevacao", "chkVelocidade", "chkVazao",
+                                  "chkAreaHid",  "chkRaioHid",    "chkTensaoFundo"};
+    for (int i = 0; i < 6; ++i) {
+        quantidades[static_cast<std::size_t>(i)] = nomeado<QCheckBox>(grupo, nomes[i]);
+        quantidades[static_cast<std::size_t>(i)]->setText(traduz(rotulos[i]));
+        g->addWidget(quantidades[static_cast<std::size_t>(i)], i / 2, i % 2);
+    }
+    quantidades[0]->setChecked(true);
+    lay->addWidget(grupo);
+    rgrTipoTempo = nomeado<TRadioGroupZv>(this, "rgrTipoTempo");
+    rgrTipoTempo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo do Tempo")));
+    rgrTipoTempo->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")),
+                            traduz(QT_TRANSLATE_NOOP("Corvane", "Horas")), traduz(QT_TRANSLATE_NOOP("Corvane", "Dias")),
+                            traduz(QT_TRANSLATE_NOOP("Corvane", "Data & Hora"))});
+    rgrTipoTempo->setColumns(4);
+    rgrTipoTempo->setItemIndex(1);
+    lay->addWidget(rgrTipoTempo);
+    lstEstacoes = nomeado<QListWidget>(this, "lstEstacoes");
+    for (const QString& e : estacoes) {
+        auto* item = new QListWidgetItem(e.trimmed(), lstEstacoes);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(selecionadas.contains(e) ? Qt::Checked : Qt::Unchecked);
+    }
+    lay->addWidget(lstEstacoes, 1);
+    lay->addWidget(botoes(this, [this] { return aceita(); }));
+}
+
+TPedidoGrafico1D TdlgGrapherPerfil1D::pedido() const
+{
+    TPedidoGrafico1D p;
+    for (int i = 0; i < lstEstacoes->count(); ++i)
+        if (lstEstacoes->item(i)->checkState() == Qt::Checked)
+            p.nomes << lstEstacoes->item(i)->text();
+    for (std::size_t q = 0; q < 6; ++q)
+        p.quantidades[q] = quantidades[q]->isChecked();
+    p.tipoTempo = rgrTipoTempo->ItemIndex();
+    p.planilha = arquivo();
+    return p;
+}
+
+QString TdlgGrapherPerfil1D::arquivo() const
+{
+    return txtArquivoPerfil->text().trimmed();
+}
+
+bool TdlgGrapherPerfil1D::aceita()
+{
+    const auto falha = [this](const QString& t) {
+        if (erro)
+            erro(t);
+        return false;
+    };
+    if (pedido().nomes.isEmpty())
+        return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma estação.")));
+    if (arquivo().isEmpty())
+        return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do arquivo é de preenchimento obrigatório.")));
+    const QString pasta = QFileInfo(arquivo()).absolutePath();
+    if (!QDir(pasta).exists())
+        return falha(
+            traduz(QT_TRANSLATE_NOOP("Corvane", "O caminho %s não existe.")).replace(QStringLiteral("%s"), pasta));
+    return true;
+}
+
+TdlgSurferMapa1D::TdlgSurferMapa1D(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("dlgSurferMapa"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
+    auto* lay = new QVBoxLayout(this);
+    auto* tipo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo de Mapa")), this);
+    auto* lt = new QHBoxLayout(tipo);
+    const auto chk = [](QWidget* pai, const char* nome, const char* texto, bool marcado) {
+        auto* c = nomeado<QCheckBox>(pai, nome);
+        c->setText(traduz(texto));
+        c->setChecked(marcado);
+        return c;
+    };
+    chkIsolinhas = chk(tipo, "chkIsolinhas", QT_TRANSLATE_NOOP("Corvane", "Isolinhas"), true);
+    chkMapaBase = chk(tipo, "chkMapaBase", QT_TRANSLATE_NOOP("Corvane", "Mapa Base"), true);
+    chkVetores = chk(tipo, "chkVetores", QT_TRANSLATE_NOOP("Corvane", "Vetores"), true);
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkIsolinhas), static_cast<QWidget*>(chkMapaBase), static_cast<QWidget*>(chkVetores)})
+        lt->addWidget(w);
+    lay->addWidget(tipo);
+    rgrTIpoIsolinha2D = nomeado<TRadioGroupZv>(this, "rgrTIpoIsolinha2D");
+    rgrTIpoIsolinha2D->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
+    rgrTIpoIsolinha2D->setItems(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Elevação")), traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão ")), traduz(QT_TRANSLATE_NOOP("Corvane", "Tensão no fundo")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Área Hidráulica")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Raio Hidráulico"))});
+    rgrTIpoIsolinha2D->setColumns(3);
+    rgrTIpoIsolinha2D->setItemIndex(0);
+    lay->addWidget(rgrTIpoIsolinha2D);
+    auto* vet = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Vetores")), this);
+    auto* lv = new QFormLayout(vet);
+    chkDefineEscala = chk(vet, "chkDefineEscala", QT_TRANSLATE_NOOP("Corvane", "Define Escala da Seta"), true);
+    lv->addRow(chkDefineEscala);
+    txtAlturaMinima = numero(vet, "txtAlturaMinima", 0);
+    txtAlturaMaxima = numero(vet, "txtAlturaMaxima", 1);
+    txtValorMinimo = numero(vet, "txtValorMinimo", 0);
+    txtValorMaximo = numero(vet, "txtValorMaximo", 1);
+    lv->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tamanho (cm) =")), txtAlturaMinima);
+    lv->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "corresponde ao valor ")), txtValorMinimo);
+    lv->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tamanho (cm) =")), txtAlturaMaxima);
+    lv->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "corresponde ao valor ")), txtValorMaximo);
+    rgrProporcaoModulo = nomeado<TRadioGroupZv>(vet, "rgrProporcaoModulo");
+    rgrProporcaoModulo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Proporção do Módulo")));
+    rgrProporcaoModulo->setItems(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Linear")), traduz(QT_TRANSLATE_NOOP("Corvane", "Raiz Quadrada"))});
+    rgrProporcaoModulo->setItemIndex(0);
+    lv->addRow(rgrProporcaoModulo);
+    rgrSimbolo = nomeado<TRadioGroupZv>(vet, "rgrSimbolo");
+    rgrSimbolo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição da Seta")));
+    rgrSimbolo->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Seta centrada no ponto")),
+                          traduz(QT_TRANSLATE_NOOP("Corvane", "Raiz da seta no ponto"))});
+    rgrSimbolo->setItemIndex(0);
+    lv->addRow(rgrSimbolo);
+    lay->addWidget(vet);
+    auto* lim = new QGroupBox(this);
+    auto* ll = new QGridLayout(lim);
+    chkDefineLImites = chk(lim, "chkDefineLImites", QT_TRANSLATE_NOOP("Corvane", "Define Limites do Mapa"), false);
+    ll->addWidget(chkDefineLImites, 0, 0, 1, 4);
+    txtXminimo = numero(lim, "txtXminimo", 0);
+    txtXmaximo = numero(lim, "txtXmaximo", 0);
+    txtYMinimo = numero(lim, "txtYMinimo", 0);
+    txtYMaximo = numero(lim, "txtYMaximo", 0);
+    int c = 0;
+    for (QDoubleSpinBox* s : {txtXminimo, txtXmaximo, txtYMinimo, txtYMaximo})
+        ll->addWidget(s, 1, c++);
+    lay->addWidget(lim);
+    lay->addWidget(botoes(this, [this] { return aceita(); }));
+}
+
+TMapa1D TdlgSurferMapa1D::mapa() const
+{
+    TMapa1D m;
+    m.isolinhas = chkIsolinhas->isChecked();
+    m.mapaBase = chkMapaBase->isChecked();
+    m.vetores = chkVetores->isChecked();
+    m.tipoIsolinha = rgrTIpoIsolinha2D->ItemIndex();
+    m.setaCentrada = rgrSimbolo->ItemIndex() == 0;
+    m.defineEscala = chkDefineEscala->isChecked();
+    m.raizQuadrada = rgrProporcaoModulo->ItemIndex() == 1;
+    m.tamanhoMinimo = txtAlturaMinima->value();
+    m.tamanhoMaximo = txtAlturaMaxima->value();
+    m.valorMinimo = txtValorMinimo->value();
+    m.valorMaximo = txtValorMaximo->value();
+    m.defineLimites = chkDefineLImites->isChecked();
+    m.xMin = txtXminimo->value();
+    m.xMax = txtXmaximo->value();
+    m.yMin = txtYMinimo->value();
+    m.yMax = txtYMaximo->value();
+    return m;
+}
+
+bool TdlgSurferMapa1D::aceita()
+{
+    const auto falha = [this](const QString& t) {
+        if (erro)
+            erro(t);
+        return false;
+    };
+    if (!chkIsolinhas->isChecked() && !chkMapaBase->isChecked() && !chkVetores->isChecked())
+        return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione o tipo de visualização a ser feita.")));
+    if (chkDefineLImites->isChecked()) {
+        if (!(txtXminimo->value() < txtXmaximo->value()))
+            return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "O X mínimo do mapa deve ser menor que o X máximo.")));
+        if (!(txtYMinimo->value() < txtYMaximo->value()))
+            return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "O Y mínimo do mapa deve ser menor que o Y máximo.")));
+    }
+    return true;
+}

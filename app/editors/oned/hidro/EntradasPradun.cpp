@@ -1,0 +1,265 @@
+#include "EntradasPradun.h"
+
+#include "ClientDataSet.h"
+#include "ClockId.h"
+#include "ConstrutorForm.h"
+#include "ConsultaVinculada.h"
+#include "FileDialogs.h"
+#include "TADOConnectionZV.h"
+#include "TdmKqz.h"
+#include "u_str.h"
+
+#include <QLocale>
+
+#include <map>
+
+namespace {
+
+bool pulada(const QString& linha)
+{
+    const QString t = linha.trimmed();
+    return t.isEmpty() || t.startsWith(QLatin1Char('#'));
+}
+
+// A number of a file, always with a decimal point whatever the user's format.
+std::optional<double> numero(const QString& texto)
+{
+    bool ok = false;
+    const double v = QLocale::c().toDouble(texto.trimmed(), &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+QString linhaIncorreta(int n)
+{
+    return traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %d."))
+        .replace(QStringLiteral("%d"), QString::number(n));
+}
+
+// A transaction of the project connection, rolled back unless committed.
+class TTransacao {
+public:
+    TTransacao() : conn_(ProjectConnection()) { conn_.BeginTrans(); }
+    ~TTransacao()
+    {
+        if (!feita_)
+            conn_.RollbackTrans();
+    }
+    void confirma()
+    {
+        conn_.CommitTrans();
+        feita_ = true;
+    }
+    TTransacao(const TTransacao&) = delete;
+    TTransacao& operator=(const TTransacao&) = delete;
+
+private:
+    TADOConnectionZV& conn_;
+    bool feita_ = false;
+};
+
+} // namespace
+
+QString ArquivoDeEntrada()
+{
+    TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+    return d.Execute() ? d.FileName() : QString();
+}
+
+void ImportaVazaoMontante(const QStringList& linhas, int mh1id, int se1id)
+{
+    TTransacao t;
+    ExecutaVinculado(QStringLiteral("DELETE FROM VAZAOMONTANTEPRADUN WHERE MH1ID = ?1 AND SE1ID = ?2"), {mh1id, se1id});
+    int c = 1;
+    for (const QString& linha : linhas) {
+        if (pulada(linha))
+            continue;
+        const auto v = numero(GetField(linha, 2));
+        if (!v)
+            throw TErroImportacao({linhaIncorreta(c)});
+        try {
+            ExecutaVinculado(QStringLiteral("INSERT INTO VAZAOMONTANTEPRADUN (MH1ID, SE1ID, VMHPASSOTEMPO, VMHVAZAO) "
+                                            "VALUES (?1, ?2, ?3, ?4)"),
+                             {mh1id, se1id, c, *v});
+        } catch (const std::exception&) {
+            throw TErroImportacao({linhaIncorreta(c)});
+        }
+        ++c;
+    }
+    t.confirma();
+}
+
+void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did)
+{
+    const int secoes = ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID = ?1"), {m1did}).toInt();
+    if (linhas.size() < secoes)
+        throw TErroImportacao(
+            {traduz(QT_TRANSLATE_NOOP("Corvane", "Não existem linhas suficientes no arquivo para todos os nós."))});
+    TTransacao t;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        if (pulada(linha))
+            continue;
+        const int n = i + 1;
+        const QString nome = GetField(linha, 1);
+        const QVariant se1id = ValorVinculado(
+            QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 AND SE1NOME = ?2"), {m1did, nome});
+        const QString geral =
+            traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ocorrido durante a importação da condição inicial, na linha %d."))
+                .replace(QStringLiteral("%d"), QString::number(n));
+        if (!se1id.isValid() || se1id.isNull())
+            throw TErroImportacao(
+                {traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. ")).replace(QStringLiteral("%s"), nome),
+                 geral});
+        const auto elevacao = numero(GetField(linha, 2));
+        const auto valor = numero(GetField(linha, 3));
+        if (!elevacao || !valor)
+            throw TErroImportacao({linhaIncorreta(n)});
+        try {
+            ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
+                                            "MH1ID = ?3 AND SE1ID = ?4"),
+                             {*elevacao, *valor, mh1id, se1id});
+        } catch (const std::exception&) {
+            throw TErroImportacao({geral});
+        }
+    }
+    t.confirma();
+}
+
+QStringList ImportaCondInicialResultado(const QString& arquivo, int mh1id, int m1did, int tipoValor)
+{
+    corvane::ClientDataSet ds(arquivo);
+    ds.open();
+    ds.setLogChanges(false);
+    const bool porId = ds.findField(QStringLiteral("IDENT")) != nullptr;
+    const int ce = ds.fieldByName(QStringLiteral("ELEVACAO")).index();
+    const int cv = ds.fieldByName(tipoValor == 1 ? QStringLiteral("VAZAO") : QStringLiteral("VELOCIDADE")).index();
+    std::map<QString, int> porNome;
+    std::map<int, int> existentes;
+    for (const QVariant& v : ColunaVinculada(QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1"), {m1did}))
+        existentes[v.toInt()] = v.toInt();
+    {
+        const auto ids =
+            ColunaVinculada(QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 ORDER BY SE1ID"), {m1did});
+        const auto nomes =
+            ColunaVinculada(QStringLiteral("SELECT SE1NOME FROM SECAO1D WHERE M1DID = ?1 ORDER BY SE1ID"), {m1did});
+        for (std::size_t i = 0; i < ids.size() && i < nomes.size(); ++i)
+            porNome[nomes[i].toString().trimmed()] = ids[i].toInt();
+    }
+    QStringList fora;
+    TTransacao t;
+    for (std::size_t i = 0; i < ds.rowCount(); ++i) {
+        const QString chave = ds.stringAt(i, 0).trimmed();
+        int se1id = 0;
+        if (porId) {
+            if (existentes.count(chave.toInt()))
+                se1id = chave.toInt();
+        } else if (const auto it = porNome.find(chave); it != porNome.end()) {
+            se1id = it->second;
+        }
+        // A row of a section the mesh lacks has no place in the model.
+        if (se1id == 0) {
+            fora << chave;
+            continue;
+        }
+        ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
+                                        "MH1ID = ?3 AND SE1ID = ?4"),
+                         {ds.floatAt(i, ce), ds.floatAt(i, cv), mh1id, se1id});
+    }
+    t.confirma();
+    return fora;
+}
+
+void EditaCondInicial1D(int mh1id, const TEdicaoCondInicial1D& e, const std::optional<std::vector<int>>& secoes)
+{
+    if (!e.elevacao && !e.velocidade)
+        return;
+    const QString sql = QStringLiteral(
+        "UPDATE CONDINICPRADUN SET CIHELEVACAO = CASE WHEN ?1 THEN CIHELEVACAO * ?2 + ?3 "
+        "ELSE CIHELEVACAO END, CIHVELOCIDADE = CASE WHEN ?4 THEN CIHVELOCIDADE * ?5 + ?6 "
+        "ELSE CIHVELOCIDADE END WHERE MH1ID = ?7");
+    const QVariantList base = {e.elevacao.has_value() ? 1 : 0,
+                               e.fatorElevacao,
+                               e.elevacao.value_or(0),
+                               e.velocidade.has_value() ? 1 : 0,
+                               e.fatorVelocidade,
+                               e.velocidade.value_or(0),
+                               mh1id};
+    TTransacao t;
+    if (!secoes) {
+        ExecutaVinculado(sql, base);
+    } else {
+        for (int se1id : *secoes) {
+            QVariantList v = base;
+            v << se1id;
+            ExecutaVinculado(sql + QStringLiteral(" AND SE1ID = ?8"), v);
+        }
+    }
+    t.confirma();
+}
+
+int ProximoNumeroEstacao(int mh1id)
+{
+    return ValorVinculado(QStringLiteral("SELECT COALESCE(MAX(EH1NUMERO), 0) + 1 FROM ESTACAOPRADUN WHERE MH1ID = ?1"),
+                          {mh1id})
+        .toInt();
+}
+
+QString NomeEstacao(int numero)
+{
+    return QString(QChar(64 + numero));
+}
+
+int InsereEstacao(int mh1id, int se1id, const QString& nome, int numero)
+{
+    uint32_t id = NewClockId();
+    const auto maior =
+        static_cast<uint32_t>(ValorVinculado(QStringLiteral("SELECT MAX(EH1ID) FROM ESTACAOPRADUN")).toLongLong());
+    if (id <= maior)
+        id = maior + 1;
+    ExecutaVinculado(QStringLiteral("INSERT INTO ESTACAOPRADUN (EH1ID, SE1ID, EH1NOME, MH1ID, EH1NUMERO) VALUES "
+                                    "(?1, ?2, ?3, ?4, ?5)"),
+                     {qlonglong(id), se1id > 0 ? QVariant(se1id) : QVariant(), nome.left(50), mh1id, numero});
+    return static_cast<int>(id);
+}
+
+int ImportaEstacoes(const QStringList& linhas, int mh1id, int m1did)
+{
+    const auto primeira = ValorVinculado(
+        QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 ORDER BY SE1DISTANCIA, SE1ID LIMIT 1"), {m1did});
+    int anterior = primeira.toInt();
+    int gravadas = 0;
+    const QChar tab(QLatin1Char('\t'));
+    for (const QString& linha : linhas) {
+        if (pulada(linha))
+            continue;
+        const QString nome = GetField(linha, 1, tab).trimmed();
+        const QString secao = GetField(linha, 2, tab).trimmed();
+        const QString posicao = GetField(linha, 3, tab).trimmed();
+        int se1id = anterior;
+        if (!secao.isEmpty()) {
+            const QVariant v = ValorVinculado(
+                QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 AND SE1NOME = ?2"), {m1did, secao});
+            if (!v.isValid() || v.isNull())
+                throw TErroImportacao({traduz(QT_TRANSLATE_NOOP("Corvane", "A seção '%s' não existe."))
+                                           .replace(QStringLiteral("%s"), secao)});
+            se1id = v.toInt();
+        } else if (!posicao.isEmpty()) {
+            const auto d = numero(posicao);
+            if (!d)
+                throw TErroImportacao({QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(posicao)});
+            const QVariant v = ValorVinculado(
+                QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 AND SE1DISTANCIA = ?2"), {m1did, *d});
+            if (!v.isValid() || v.isNull())
+                throw TErroImportacao({traduz(QT_TRANSLATE_NOOP("Corvane", "Não existe uma seção na posição '%s'"))
+                                           .replace(QStringLiteral("%s"), posicao)});
+            se1id = v.toInt();
+        }
+        const int n =
+            ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM ESTACAOPRADUN WHERE MH1ID = ?1"), {mh1id}).toInt();
+        // The count alone could repeat a number after a removal.
+        InsereEstacao(mh1id, se1id, nome, std::max(n + 1, ProximoNumeroEstacao(mh1id)));
+        anterior = se1id;
+        ++gravadas;
+    }
+    return gravadas;
+}

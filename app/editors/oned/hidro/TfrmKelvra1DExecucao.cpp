@@ -1,0 +1,437 @@
+// Run control of the 1D hydrodynamic window: "Verificar", the run dialog and
+// its checks, the start of a run, the progress and end pages, cancellation,
+// and the model's status messages.
+#include "ConstrutorForm.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "DialogoExecuta1D.h"
+#include "MenuCoordMalha.h"
+#include "PaginaParametros1D.h"
+#include "PlainButtons.h"
+#include "PlainChoices.h"
+#include "ResultDataSource.h"
+#include "SchemaColumns.h"
+#include "SharedRoutines.h"
+#include "TdmKqz.h"
+#include "TfrmKelvra1D.h"
+#include "WindowParts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTableView>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kSegundosUnidade[] = {1.0, 3600.0, 86400.0};
+
+// A number the user typed, with the point or the user's decimal separator.
+double leReal(const QString& texto)
+{
+    QString t = texto.trimmed();
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok)
+        v = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok)
+        throw corvane::ComponentError(
+            QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto.trimmed()));
+    return v;
+}
+
+QString textoPerformance(const TStatusModelo& s)
+{
+    return traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
+           Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s segundos/passo tempo")),
+                  {FormatFloat(QStringLiteral("#0.000"), s.desempenho)});
+}
+
+QString textoGanho(double ganho)
+{
+    return Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")),
+                  {FormatFloat(QStringLiteral("#0.00"), ganho)});
+}
+
+} // namespace
+
+void TfrmKelvra1D::montaPaginasExecucao()
+{
+    paginaProgresso = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauexecuta", "btnCancelaExecucao", 2});
+    paginaProgresso.btnCancela->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancelar Execução")));
+    QObject::connect(paginaProgresso.btnCancela, &QPushButton::clicked, this,
+                     corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
+    lblTempoRestante = nomeado<QLabel>(tabExecuta, "lblTempoRestante");
+    lblTempoDecorrido = nomeado<QLabel>(tabExecuta, "lblTempoDecorrido");
+    lblDesempenho = nomeado<QLabel>(tabExecuta, "lblDesempenho");
+    lblganho = nomeado<QLabel>(tabExecuta, "lblganho");
+    paginaProgresso.grade->addWidget(lblTempoRestante, 2, 0);
+    paginaProgresso.grade->addWidget(lblTempoDecorrido, 2, 1);
+    paginaProgresso.grade->addWidget(lblDesempenho, 3, 0);
+    paginaProgresso.grade->addWidget(lblganho, 3, 1);
+    paginaProgresso.grade->addWidget(paginaProgresso.btnCancela, 4, 1, Qt::AlignRight);
+    paginaFim = MontaPaginaFim(tabFimexecucao, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim",
+                                                "lblGanhoFIm", "btnSaiExecuta"});
+    QObject::connect(paginaFim.btnSai, &QPushButton::clicked, this,
+                     corvane::guarded(this, [this] { btnSaiExecutaClick(); }));
+}
+
+void TfrmKelvra1D::registraMensagens()
+{
+    using M = corvane::WindowMessage;
+    namespace MM = ModelMessage;
+    RegistraMensagensBase(mensagens_, *this);
+    mensagens_.define(MM::PerguntaValorInicial1D, [this](M& m) {
+        const auto resposta = m.block<int32_t>();
+        const bool vazao = pergunta(traduz(QT_TRANSLATE_NOOP(
+            "Corvane",
+            "A condição inicial tem valores prescritos como velocidade muito grandes, parecem valores de "
+            "vazão. Muda para vazão?")));
+        if (vazao) {
+            if (!corvane::isEditing(tabela_))
+                tabela_.Edit();
+            campo(col::KELVRA1D::MH1TIPOVALORCI).setValue(1);
+        }
+        if (resposta)
+            *resposta = vazao ? 1 : 0;
+        if (verificando)
+            inicioVerificacao();
+    });
+    // A coupled run's progress: the gauge moves, there is nothing to cancel.
+    mensagens_.define(MM::ProgressoRepassado, [this](M& m) {
+        if (!tabela_.Active())
+            return;
+        boknavegacao->setCurrentWidget(tabExecuta);
+        paginaProgresso.btnCancela->setVisible(false);
+        progresso(m.rawBlock());
+    });
+    mensagens_.define(MM::ProgressoTransporte, [this](M& m) { resultadoEscrito(m.block<TStatusModelo>(), 2); });
+    mensagens_.define(MM::ResultadoEspacial1D, [this](M& m) { resultadoEscrito(m.block<TStatusModelo>(), 1); });
+    mensagens_.define({MM::TemposGuardados, MM::TemposGuardados1D},
+                      [this](M& m) { fonteResultados_->setRecordCount(static_cast<int>(m.wParam())); });
+    mensagens_.define(MM::EstadoFinal, [this](M& m) {
+        if (const auto e = m.block<QString>())
+            estadoExec = *e;
+    });
+    mensagens_.define(MM::Fecha, [this](M&) { close(); });
+}
+
+void TfrmKelvra1D::gravaEstado(const QString& estado, std::optional<double> passo)
+{
+    NotNow = true;
+    try {
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        if (passo)
+            campo(col::KELVRA1D::MH1PASSOTEMPO).setValue(*passo);
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(estado);
+        tabela_.Post();
+    } catch (...) {
+        NotNow = false;
+        throw;
+    }
+    NotNow = false;
+}
+
+void TfrmKelvra1D::verificaModelo()
+{
+    corvane::postPendingEdit(tabela_);
+    verificando = true;
+    auto& exec = ExecucaoPradunAtual();
+    exec = fabricaExecucao();
+    TCriaModelo a;
+    a.janela = this;
+    a.id = MH1ID();
+    a.Verifica = true;
+    a.dtc = campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat();
+    bool ok = false;
+    {
+        TCursorEspera espera;
+        ok = exec->Cria(a);
+    }
+    if (ok && estado() == QLatin1String("NT"))
+        gravaEstado(QStringLiteral("VE"));
+    // A verification builds no model to keep.
+    exec.reset();
+    verificando = false;
+}
+
+void TfrmKelvra1D::preparaDialogoExecucao(TdlgExecuta1D& d)
+{
+    const int u = vieResultados
+                      ? std::clamp(fonteResultados_->columnIds().value(PrimeiraColunaVisivel(*vieResultados)), 0, 3)
+                      : 0;
+    const double t0 = campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat();
+    const double tf = campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat();
+    const QDateTime data(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date(), QTime(0, 0));
+    const QString e = estado();
+    d.cmbTempoRecomeco->clear();
+    const int n = fonteResultados_->RecordCount();
+    const bool continua = n > 0 && e != QLatin1String("NT") && e != QLatin1String("VE");
+    if (continua) {
+        for (int i = 0; i < n; ++i)
+            d.cmbTempoRecomeco->addItem(fonteResultados_->GetValue(i, u).toString(),
+                                        fonteResultados_->TempoSegundos(i));
+        d.cmbTempoRecomeco->setCurrentIndex(n - 1);
+    } else {
+        const QString texto = u == 3 ? QLocale().toString(data.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
+                                     : FormatFloat(QStringLiteral("#0.0000"), t0 / kSegundosUnidade[u]);
+        d.cmbTempoRecomeco->addItem(texto, t0);
+        d.cmbTempoRecomeco->setCurrentIndex(0);
+    }
+    d.chkContinuaExec->setChecked(continua);
+    d.setProperty("unidade", u);
+    if (u == 3)
+        d.txtDataFinal->setDateTime(data.addSecs(qint64(std::llround(tf))));
+    else
+        d.txtTempoFinal->setText(FormatFloat(QStringLiteral("0.####"), tf / kSegundosUnidade[u]));
+    d.txtDataFinal->setVisible(u == 3);
+    d.txtTempoFinal->setVisible(u != 3);
+    d.txtPassoTempoRecomeco->setText(
+        FormatFloat(QStringLiteral("0.####"), campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat()));
+    d.chkContinuaExec->setEnabled(continua);
+    d.grpContinuaExec->setEnabled(continua);
+}
+
+void TfrmKelvra1D::executaModelo()
+{
+    corvane::postPendingEdit(tabela_);
+    const QVariant acoplado =
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT MDHID FROM ACOPLAMENTO1D WHERE MH1ID = :MH1ID"),
+                 {{QStringLiteral("MH1ID"), MH1ID()}});
+    if (acoplado.isValid() && !acoplado.isNull()) {
+        mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                          "Este modelo está acoplado a um Modelo  Hidrodinâmico, e só pode ser "
+                                          "rodado a partir de tal modelo. Feche este Modelo e clique "
+                                          "[Executar] no Modelo Hidrodinâmico pertinente.")),
+                 mtError);
+        return;
+    }
+    TdlgExecuta1D d(this);
+    preparaDialogoExecucao(d);
+    TPedidoExecucao pedido;
+    d.comeca = [&] {
+        bool ok = false;
+        corvane::guarded(&d, [&] { ok = btnComecaExecucaoClick(d, pedido); })();
+        return ok;
+    };
+    if (!executaDialogo(d))
+        return;
+    if (pedido.inicio == pedido.fim) {
+        mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais.")), mtError);
+        return;
+    }
+    if (pedido.continua && (pedido.passo != campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat() ||
+                            pedido.fim != campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat())) {
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::KELVRA1D::MH1PASSOTEMPO).setValue(pedido.passo);
+        campo(col::KELVRA1D::MH1TEMPOFINAL).setValue(pedido.fim);
+        tabela_.Post();
+    }
+    IniciaExecucao(pedido.continua, pedido.inicio, pedido.passo, pedido.fim, d);
+}
+
+bool TfrmKelvra1D::btnComecaExecucaoClick(TdlgExecuta1D& d, TPedidoExecucao& pedido)
+{
+    if (d.rgrSolver->ItemIndex() == 0 && int(leReal(d.txtNumTermos->text())) == 0) {
+        mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O número de termos do GMRES não pode ser 0.")), mtError);
+        return false;
+    }
+    const int u = d.property("unidade").toInt();
+    const QDateTime data(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date(), QTime(0, 0));
+    pedido.continua = d.chkContinuaExec->isChecked();
+    pedido.inicio = pedido.continua ? d.cmbTempoRecomeco->currentData().toDouble()
+                                    : campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat();
+    pedido.fim = u == 3 ? double(std::llround(data.secsTo(d.txtDataFinal->dateTime())))
+                        : leReal(d.txtTempoFinal->text()) * kSegundosUnidade[u];
+    pedido.passo = leReal(d.txtPassoTempoRecomeco->text());
+    if (pedido.continua) {
+        if (pedido.inicio > pedido.fim) {
+            mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                              "O instante final da simulação deve ser superior ao instante de "
+                                              "recomeço da simulação.")),
+                     mtError);
+            return false;
+        }
+        if (pedido.passo != campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat() &&
+            !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                               "Comparar resultados de modelos similares obtidos com passos "
+                                               "de tempo diferentes pode ser inconsistente. Continua?"))))
+            return false;
+    }
+    return true;
+}
+
+void TfrmKelvra1D::IniciaExecucao(bool Continua, double tIni, double dt, double tFim, const TdlgExecuta1D& d)
+{
+    const QString e = estado();
+    if (!Continua && e != QLatin1String("NT") && e != QLatin1String("VE") &&
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
+        return;
+    tempoComecoExec = tIni;
+    auto& exec = ExecucaoPradunAtual();
+    exec = fabricaExecucao();
+    TCriaModelo a;
+    a.janela = this;
+    a.id = MH1ID();
+    a.Verifica = e == QLatin1String("NT");
+    a.Continua = Continua;
+    a.iraExecutar = true;
+    a.TIMINIC = tIni;
+    a.TIMLIMC = tFim;
+    a.dtc = dt;
+    bool ok = false;
+    {
+        TCursorEspera espera;
+        ok = exec->Cria(a);
+    }
+    QCoreApplication::processEvents();
+    if (!ok) {
+        exec.reset();
+        return;
+    }
+    exec->Configura(Continua, leReal(d.txtTolConvergencia->text()), leReal(d.txtTolPermanencia->text()),
+                    d.rgrSolver->ItemIndex(), int(leReal(d.txtNumTermos->text())));
+    if (std::llround(campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat() / dt) <= 1 &&
+        !pergunta(traduz(
+            QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?")))) {
+        exec.reset();
+        return;
+    }
+    exec->Inicia();
+    gravaEstado(QStringLiteral("EX"), dt);
+    estadoExec = QStringLiteral("OK");
+}
+
+void TfrmKelvra1D::btnCancelaExecucaoClick()
+{
+    auto& exec = ExecucaoPradunAtual();
+    if (!exec || !exec->executando()) {
+        boknavegacao->setCurrentWidget(tabEdita);
+        return;
+    }
+    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?"))))
+        return;
+    estadoExec = QStringLiteral("CA");
+    EXECUTANDO = false;
+    exec->Cancel();
+}
+
+void TfrmKelvra1D::btnSaiExecutaClick()
+{
+    boknavegacao->setCurrentWidget(tabEdita);
+    ExecucaoPradunAtual().reset();
+    registroAtual();
+}
+
+void TfrmKelvra1D::posicionaGauge(double t)
+{
+    paginaProgresso.gauge->setRange(0, 1000);
+    paginaProgresso.gauge->setValue(PosicaoGauge(t, campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat(),
+                                                 campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat(),
+                                                 paginaProgresso.gauge->value()));
+}
+
+void TfrmKelvra1D::inicioExecucao()
+{
+    EXECUTANDO = true;
+    boknavegacao->setCurrentWidget(tabExecuta);
+    posicionaGauge(tempoComecoExec);
+    lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")));
+    lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")));
+    lblDesempenho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
+    lblganho->setText(textoGanho(0));
+    paginaProgresso.btnCancela->setVisible(true);
+    // The sub-folder goes read only with the run (registroAtual).
+    registroAtual();
+}
+
+void TfrmKelvra1D::progresso(const std::shared_ptr<void>& bloco)
+{
+    const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
+    if (!s || !tabela_.Active())
+        return;
+    boknavegacao->setCurrentWidget(tabExecuta);
+    posicionaGauge(s->tempo);
+    const double tf = campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat();
+    const double restante = s->passoTempo > 0 ? s->desempenho * (tf - s->tempo) / s->passoTempo : 0;
+    lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")) + FormataDuracao(restante));
+    lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")) +
+                               FormataDuracao(s->tempoExecucao / 1000));
+    lblDesempenho->setText(textoPerformance(*s));
+    lblganho->setText(textoGanho(s->desempenho > 0 ? s->passoTempo / s->desempenho : 0));
+}
+
+void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
+{
+    EXECUTANDO = false;
+    const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
+    MostraFim(paginaFim,
+              estadoExec == QLatin1String("OK")
+                  ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico 1D"))
+                  : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico 1D")),
+              s.get());
+    if (s)
+        paginaFim.lblDesempenho->setText(textoPerformance(*s));
+    boknavegacao->setCurrentWidget(tabFimexecucao);
+    if (tabela_.Active() && !tabela_.IsEmpty())
+        gravaEstado(estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec);
+    registroAtual();
+    if (vieResultados && fonteResultados_->RecordCount() > 0)
+        vieResultados->setCurrentIndex(fonteResultados_->index(0, 0));
+}
+
+void TfrmKelvra1D::erroExecucao(const TBlocoStatus& s, int codigo)
+{
+    boknavegacao->setCurrentWidget(tabEdita);
+    estadoExec = QStringLiteral("RP");
+    MostraErroExecucao(s ? s->msg : QString(), codigo);
+    if (auto& exec = ExecucaoPradunAtual())
+        exec->Cancel();
+}
+
+void TfrmKelvra1D::fimVerificacao(bool semExecucao, bool comErro)
+{
+    if (!semExecucao)
+        return;
+    boknavegacao->setCurrentWidget(tabEdita);
+    if (!comErro && verificando) {
+        informa(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")));
+        verificando = false;
+    }
+}
+
+bool TfrmKelvra1D::perguntaModelo(const TBlocoStatus& s, int)
+{
+    if (!verificando || !s)
+        return false;
+    if (!pergunta(s->msg)) {
+        estadoExec = QStringLiteral("CA");
+        verificando = false;
+        fimVerificacao(true, true);
+        return false;
+    }
+    inicioVerificacao();
+    return true;
+}
+
+void TfrmKelvra1D::resultadoEscrito(const TBlocoStatus& s, int atras)
+{
+    if (!s || !tabela_.Active())
+        return;
+    const int n = fonteResultados_->RecordCount();
+    const double ultimo = campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat() +
+                          (n - atras) * campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat();
+    if (ultimo < s->tempo)
+        fonteResultados_->SetValue(fonteResultados_->AppendRecord(), 0, s->tempo);
+}

@@ -1,0 +1,422 @@
+// The model record of the 1D hydrodynamic window: values of a new model, the
+// checks before posting (title, result sub-folder and its rename), what
+// posting and deleting do, the record change, the mesh change, the "Edita"
+// unlock, the removal of results and the result-time list.
+#include "ClockId.h"
+#include "ConstrutorForm.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "EstadoModelo.h"
+#include "LinhasModelo1D.h"
+#include "ModelMessages.h"
+#include "PaginaParametros1D.h"
+#include "ReiniciaTransporte1D.h"
+#include "ResultDataSource.h"
+#include "RunState.h"
+#include "SchemaColumns.h"
+#include "StudyFolders.h"
+#include "TdmKqz.h"
+#include "TfrmKelvra1D.h"
+#include "WindowMessages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTableView>
+
+namespace {
+
+QString nome(const char* coluna)
+{
+    return QString::fromLatin1(coluna);
+}
+
+// Freezes the window's drawing while a routine changes many controls.
+class TDesenhoCongelado {
+public:
+    explicit TDesenhoCongelado(QWidget* w) : w_(w), antes_(w->updatesEnabled()) { w_->setUpdatesEnabled(false); }
+    ~TDesenhoCongelado() { w_->setUpdatesEnabled(antes_); }
+    TDesenhoCongelado(const TDesenhoCongelado&) = delete;
+    TDesenhoCongelado& operator=(const TDesenhoCongelado&) = delete;
+
+private:
+    QWidget* w_;
+    bool antes_;
+};
+
+} // namespace
+
+void TfrmKelvra1D::ligaCampos()
+{
+    tabela_.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e == corvane::DataEvent::FieldChanged) {
+            camposAlterados();
+        } else if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
+                   e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved) {
+            vistos_.clear();
+            if (tabela_.Active())
+                for (int i = 0; i < tabela_.FieldCount(); ++i)
+                    vistos_.push_back(tabela_.Fields(i).Value());
+        }
+    });
+}
+
+void TfrmKelvra1D::camposAlterados()
+{
+    if (static_cast<int>(vistos_.size()) != tabela_.FieldCount())
+        return;
+    for (int i = 0; i < tabela_.FieldCount(); ++i) {
+        const QVariant v = tabela_.Fields(i).Value();
+        const QVariant& antes = vistos_[static_cast<size_t>(i)];
+        if (v == antes && v.isNull() == antes.isNull())
+            continue;
+        vistos_[static_cast<size_t>(i)] = v;
+        campoAlterado(tabela_.Fields(i).FieldName());
+    }
+}
+
+void TfrmKelvra1D::campoAlterado(const QString& c)
+{
+    if (c == nome(col::KELVRA1D::MH1ESTADOEXECUCAO)) {
+        registroAtual();
+        return;
+    }
+    if (c == nome(col::KELVRA1D::M1DID)) {
+        liberaMalha();
+        mostraMalhaAtual();
+    }
+    for (auto& p : paginas_)
+        p->campoAlterado(c);
+}
+
+void TfrmKelvra1D::novoRegistro()
+{
+    const std::pair<const char*, QVariant> valores[] = {
+        {col::KELVRA1D::ESTID, dmKqz ? dmKqz->EstudoID() : 0},
+        {col::KELVRA1D::MH1ESTADOEXECUCAO, QStringLiteral("NT")},
+        {col::KELVRA1D::MH1TIPOFRONTABERTA, QStringLiteral("1")},
+        {col::KELVRA1D::PRADUNISTANCIAMINIMA, 100.0},
+        {col::KELVRA1D::MH1POTENCIA, 1.0},
+        {col::KELVRA1D::MH1TIPOFRONTMONT, QStringLiteral("0")},
+        {col::KELVRA1D::MH1TIPOVAZAOLAT, QStringLiteral("0")},
+        {col::KELVRA1D::MH1TIPOVALORCI, 0},
+        {col::KELVRA1D::MH1MODOFILTRO, QStringLiteral("N")},
+        {col::KELVRA1D::MH1TERMOFILTRO, 1},
+        {col::KELVRA1D::MH1FORCAFILTRO, 0.5},
+        {col::KELVRA1D::MH1MODOFILTROVAZAO, QStringLiteral("N")},
+        {col::KELVRA1D::MH1TERMOFILTROVAZAO, 1},
+        {col::KELVRA1D::MH1FORCAFILTROVAZAO, 0.5},
+    };
+    for (const auto& [coluna, valor] : valores)
+        campo(coluna).setValue(valor);
+}
+
+void TfrmKelvra1D::mudouEstado()
+{
+    if (tabela_.State() == dsInsert) {
+        bokModelo->setCurrentWidget(tabParametros);
+        txtTitulo->setFocus();
+        // A new model starts with its mesh: without one there is no model.
+        if (!escolheMalha())
+            tabela_.Cancel();
+        return;
+    }
+    if (!NotNow && estado() == QLatin1String("VE"))
+        desverificaAcoplado();
+}
+
+int TfrmKelvra1D::primeiroAcoplamento() const
+{
+    const QVariant v =
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT MIN(MDHID) FROM ACOPLAMENTO1D WHERE MH1ID = :MH1ID"),
+                 {{QStringLiteral("MH1ID"), MH1ID()}});
+    return v.isValid() && !v.isNull() ? v.toInt() : 0;
+}
+
+void TfrmKelvra1D::desverificaAcoplado()
+{
+    const int mdhid = primeiroAcoplamento();
+    if (mdhid <= 0)
+        return;
+    // The coupled hydrodynamic model, the models built on it and the 1D
+    // models coupled to it (this one too) are no longer verified.
+    if (HidroHnd)
+        corvane::sendMessage(HidroHnd, ModelMessage::EstadoAcoplado, std::make_shared<QString>(QStringLiteral("NT")));
+    PropagaEstadoExecucao(mdhid, QStringLiteral("NT"), std::nullopt, {});
+    const int mh1id = MH1ID();
+    tabela_.Cancel();
+    tabela_.Requery();
+    tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
+}
+
+void TfrmKelvra1D::InvalidaVerificacao()
+{
+    const int mh1id = MH1ID();
+    if (!dmKqz || mh1id <= 0)
+        return;
+    if (corvane::isEditing(tabela_)) {
+        if (estado() == QLatin1String("VE"))
+            campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+        return;
+    }
+    if (ExecutaSql(ProjectConnection(),
+                   QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO = 'NT' WHERE MH1ID = :MH1ID AND "
+                                  "MH1ESTADOEXECUCAO = 'VE'"),
+                   {{QStringLiteral("MH1ID"), mh1id}}) > 0) {
+        tabela_.Requery();
+        tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
+    }
+}
+
+void TfrmKelvra1D::antesDeGravar()
+{
+    fonte_->UpdateRecord();
+    TField& titulo = campo(col::KELVRA1D::MH1TITULO);
+    if (titulo.AsString().trimmed().isEmpty())
+        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
+    QWidget* sub = parametros_->txtsubDiretorio;
+    TField& dir = campo(col::KELVRA1D::PRADUNIRETORIO);
+    if (dir.AsString().trimmed().isEmpty() && MH1ID() > 0)
+        dir.setValue(SubDiretorioPadrao1D(MH1ID()));
+    const QString novo = dir.AsString().trimmed();
+    // A name that is not one folder inside "Resultados" would let a removal
+    // of results reach other models' files.
+    if (!novo.isEmpty() && !SubDiretorio1DValido(novo))
+        Recusa(sub, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
+    dir.setValue(novo);
+    moverDe_.clear();
+    moverPara_.clear();
+    if (!novo.isEmpty() && novo.compare(DiretorioAntes, Qt::CaseInsensitive) != 0 && !DiretorioAntes.isEmpty()) {
+        if (QFileInfo::exists(DiretorioResultados(novo))) {
+            bokModelo->setCurrentWidget(tabParametros);
+            sub->setFocus();
+            if (!pergunta(traduz(
+                    QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
+                throw corvane::EAbort();
+            dir.setValue(DiretorioAntes);
+        } else if (SubDiretorio1DValido(DiretorioAntes) && QFileInfo::exists(DiretorioResultados(DiretorioAntes))) {
+            // The files move once the row is stored: a refused post keeps
+            // them with the name the base still holds.
+            moverDe_ = DiretorioResultados(DiretorioAntes);
+            moverPara_ = DiretorioResultados(novo);
+        }
+    }
+    for (auto& p : paginas_)
+        p->antesDeGravar();
+    inserindoAoGravar_ = tabela_.State() == dsInsert;
+    if (inserindoAoGravar_ && campo(col::KELVRA1D::MH1ID).IsNull()) {
+        uint32_t id = NewClockId();
+        const auto maior = static_cast<uint32_t>(
+            ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MH1ID) FROM KELVRA1D")).toLongLong());
+        if (id <= maior)
+            id = maior + 1;
+        campo(col::KELVRA1D::MH1ID).setValue(QVariant(qlonglong(id)));
+    }
+}
+
+void TfrmKelvra1D::moveDiretorioAposGravar()
+{
+    if (moverDe_.isEmpty())
+        return;
+    const QString de = moverDe_, para = moverPara_;
+    moverDe_.clear();
+    moverPara_.clear();
+    QDir().mkpath(para);
+    MoveDiretorio(de, para);
+    if (QFileInfo::exists(para))
+        QDir().rmdir(de);
+}
+
+void TfrmKelvra1D::depoisDeGravar()
+{
+    TCursorEspera espera;
+    const bool primeira = inserindoAoGravar_;
+    inserindoAoGravar_ = false;
+    moveDiretorioAposGravar();
+    const QString sub = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
+    DiretorioAntes = sub;
+    if (SubDiretorio1DValido(sub))
+        QDir().mkpath(DiretorioResultados(sub));
+    const int mh1id = MH1ID();
+    const bool semLinhas =
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDINICPRADUN WHERE MH1ID = :MH1ID"),
+                 {{QStringLiteral("MH1ID"), mh1id}})
+            .toInt() == 0;
+    if (semLinhas)
+        LancaLinhasMalha1D(ProjectConnection(), mh1id, IdMalha());
+    for (auto& p : paginas_)
+        p->depoisDeGravar(primeira);
+    if (semLinhas)
+        for (auto& p : paginas_)
+            for (const auto& d : p->detalhes())
+                if (d->Active())
+                    d->Requery();
+    registroAtual();
+}
+
+void TfrmKelvra1D::removeModelo()
+{
+    if (!tabela_.Active() || tabela_.IsEmpty())
+        return;
+    RemoverDiretorio = campo(col::KELVRA1D::PRADUNIRETORIO).AsString().trimmed();
+    try {
+        tabela_.Delete();
+    } catch (const corvane::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A model that a coupling or a transport model names stays, with
+        // its results.
+        mensagem(QString::fromUtf8(e.what()), mtError);
+        return;
+    }
+    if (SubDiretorio1DValido(RemoverDiretorio) && corvane::deleteResultFiles(RemoverDiretorio))
+        QDir().rmdir(DiretorioResultados(RemoverDiretorio));
+    RemoverDiretorio.clear();
+    registroAtual();
+}
+
+void TfrmKelvra1D::RemoveResultados(const QString& subDiretorio, bool grava)
+{
+    // Only the model's own folder: an empty name would be "Resultados"
+    // itself, where the other models keep theirs.
+    if (SubDiretorio1DValido(subDiretorio))
+        corvane::deleteResultFiles(subDiretorio.trimmed());
+    TCursorEspera espera;
+    {
+        TDesenhoCongelado congelado(this);
+        NotNow = true;
+        try {
+            if (!corvane::isEditing(tabela_))
+                tabela_.Edit();
+            campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+            if (grava)
+                tabela_.Post();
+        } catch (...) {
+            NotNow = false;
+            throw;
+        }
+        NotNow = false;
+        LimpaListaResultados();
+        HabilitaResultados(false);
+    }
+}
+
+void TfrmKelvra1D::editaModelo()
+{
+    if (!tabela_.Active() || tabela_.IsEmpty())
+        return;
+    const int mdhid = primeiroAcoplamento();
+    const QString acoplado =
+        mdhid > 0 ? traduz(QT_TRANSLATE_NOOP("Corvane",
+                                             " Este modelo roda acoplado a um modelo 2D, os resultados dos "
+                                             "modelos acoplados também serão removidos. "))
+                  : QString();
+    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                           "Para editar este modelo, serão removidos todos os resultados "
+                                           "associados.%s Confirma?"))
+                      .replace(QStringLiteral("%s"), acoplado)))
+        return;
+    const int mh1id = MH1ID();
+    RemoveResultados(DiretorioAntes, true);
+    if (mdhid > 0)
+        PropagaEstadoExecucao(mdhid, QStringLiteral("VE"), std::nullopt, {});
+    tabela_.Requery();
+    tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
+    ReiniciaModelosTransp1D(mh1id);
+    registroAtual();
+}
+
+bool TfrmKelvra1D::aceitaMalha(int m1did)
+{
+    if (m1did <= 0)
+        return false;
+    if (m1did == IdMalha())
+        return true;
+    if (!sqlMalha.Locate(nome(col::MALHA1D::M1DID), {m1did}) ||
+        sqlMalha.FieldByName(nome(col::MALHA1D::M1DFOIVERIFICADA)).AsInteger() == 0) {
+        mensagem(traduz(QT_TRANSLATE_NOOP(
+                     "Corvane", "A malha 1D ainda não foi verificada, volte a tela de malha 1D e verifique.")),
+                 mtError);
+        return false;
+    }
+    TCursorEspera espera;
+    const int mh1id = MH1ID();
+    if (mh1id > 0 &&
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados que possam existir serão removidos. Confirma?"))))
+        return false;
+    {
+        TADOConnectionZV& conn = ProjectConnection();
+        conn.BeginTrans();
+        try {
+            RemoveResultados(DiretorioAntes, false);
+            if (mh1id > 0)
+                RemoveLinhasMalha1D(conn, mh1id);
+            campo(col::KELVRA1D::M1DID).setValue(m1did);
+            conn.CommitTrans();
+        } catch (...) {
+            conn.RollbackTrans();
+            throw;
+        }
+    }
+    if (mh1id > 0) {
+        LancaLinhasMalha1D(ProjectConnection(), mh1id, m1did);
+        for (auto& p : paginas_)
+            for (const auto& d : p->detalhes())
+                if (d->Active())
+                    d->Requery();
+    }
+    mostraMalhaAtual();
+    return true;
+}
+
+void TfrmKelvra1D::registroAtual()
+{
+    const bool inserindo = tabela_.State() == dsInsert;
+    const bool vazio = !tabela_.Active() || (tabela_.IsEmpty() && !inserindo);
+    if (!EXECUTANDO)
+        DiretorioAntes = vazio || inserindo ? QString() : campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
+    liberaMalha();
+    aplicaRegistro(estado(), inserindo, vazio);
+    // "Executa..." only while no run goes on.
+    if (!vazio && !inserindo && EXECUTANDO)
+        btnExecuta->S()->setInterfaceLevel(alDenied);
+    // These keep a level of their own on a model that ran.
+    txtTitulo->S()->setInterfaceLevel(vazio ? alReadOnly : alFull);
+    // (the folder not while a run writes into it).
+    for (QWidget* w : std::initializer_list<QWidget*>{memObservacao, parametros_->txtsubDiretorio})
+        if (auto* s = TExtensions::GetExtensions(w)) {
+            s->setParentLevel(false);
+            const bool fixo = vazio || (EXECUTANDO && w == parametros_->txtsubDiretorio);
+            s->setAccessLevel(fixo ? alReadOnly : alFull);
+        }
+    mostraMalhaAtual();
+    MontaListaResultados();
+}
+
+void TfrmKelvra1D::MontaListaResultados()
+{
+    LimpaListaResultados();
+    const QString e = estado();
+    const bool inserindo = tabela_.State() == dsInsert;
+    int n = 0;
+    if (!e.isEmpty() && e != QLatin1String("NT") && e != QLatin1String("VE") && !inserindo) {
+        const QString sub = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
+        if (SubDiretorio1DValido(sub))
+            n = ContaResultados1D(DiretorioResultados(sub), campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat(),
+                                  campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat(),
+                                  campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat(),
+                                  campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat());
+    }
+    // The result table and the import from a result need stored results
+    // (a coupled run's window grants them itself).
+    HabilitaResultados(n > 0 || executandoAcoplado_);
+    if (n > 0) {
+        fonteResultados_->setInitialDate(
+            QDateTime(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date(), QTime(0, 0)));
+        fonteResultados_->TimeSeries(campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat(),
+                                     campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat(), n);
+        if (vieResultados) {
+            vieResultados->selectRow(0);
+            vieResultados->setCurrentIndex(fonteResultados_->index(0, 0));
+        }
+    }
+}
