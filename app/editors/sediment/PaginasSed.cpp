@@ -16,30 +16,6 @@
 
 namespace C = col::MODELOSEDIMENTO;
 
-TPaginaFundoSed::TPaginaFundoSed(TJanelaModelo& j)
-    : TPaginaEntradas(j),
-      sqlClasseSedimento(detalhe(QStringLiteral("SELECT * FROM CLASSESEDIMENTO WHERE MSDID=:MSDID ORDER BY CLSID"),
-                                 InvalidaQuando::PostEDelete)),
-      sqlFundo(detalhe(QStringLiteral("SELECT * FROM FUNDO WHERE MSDID=:MSDID ORDER BY FUNNOME"),
-                       InvalidaQuando::PostEDelete))
-{
-    ColocaNaAba(abasDe("tabFundo"), 1);
-    auto* lc = new QVBoxLayout(aba("tabClassesSedimentos"));
-    grdClassificacaoSedimento =
-        grade(aba("tabClassesSedimentos"), "grdClassificacaoSedimento",
-              fonte(aba("tabClassesSedimentos"), sqlClasseSedimento),
-              {coluna(col::CLASSESEDIMENTO::CLSNOME, QT_TRANSLATE_NOOP("Corvane", "Nome")),
-               coluna(col::CLASSESEDIMENTO::CLSDIAMETROSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Diâmetro (mm)")),
-               coluna(col::CLASSESEDIMENTO::CLSMASSAESPSED, QT_TRANSLATE_NOOP("Corvane", "Massa Específica")),
-               coluna(col::CLASSESEDIMENTO::CLSTOLERANCIA, QT_TRANSLATE_NOOP("Corvane", "Tolerância (%)")),
-               coluna(col::CLASSESEDIMENTO::CLSPOROSIDADE, QT_TRANSLATE_NOOP("Corvane", "Porosidade"))});
-    lc->addWidget(grdClassificacaoSedimento);
-    auto* lr = new QVBoxLayout(aba("tabCurvasGranulometricas"));
-    grdRegiao = grade(aba("tabCurvasGranulometricas"), "grdRegiao", fonte(aba("tabCurvasGranulometricas"), sqlFundo),
-                      {coluna(col::FUNDO::FUNNOME, QT_TRANSLATE_NOOP("Corvane", "Região"))});
-    lr->addWidget(grdRegiao);
-}
-
 TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlCondFronteira(detalhe(QStringLiteral("SELECT * FROM CONDFRONTMODSED WHERE MSDID=:MSDID ORDER BY CONID, "

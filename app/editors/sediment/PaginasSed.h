@@ -1,25 +1,16 @@
 // The input and result pages of the sediment model window as far as the
-// run and its checks reach them: the class and bed-region lists, the land
+// run and its checks reach them (the bed page is PaginaFundoSed): the land
 // boundary list and its time interval, the continuation condition and the
 // result intervals with the list of stored result times.
 #pragma once
 
 #include "PaginaEntradas.h"
+#include "PaginaFundoSed.h"
 
 #include <vector>
 
 class QTableWidget;
 class TDBEditZv;
-
-// "&Fundo": the classes and, for several classes, the bed regions.
-class TPaginaFundoSed : public TPaginaEntradas {
-public:
-    explicit TPaginaFundoSed(TJanelaModelo& janela);
-    TADOQueryZv& sqlClasseSedimento;
-    TADOQueryZv& sqlFundo;
-    TGridZv* grdClassificacaoSedimento = nullptr;
-    TGridZv* grdRegiao = nullptr;
-};
 
 // "&Fronteira": the boundary rows and the interval of varying discharges.
 class TPaginaFronteiraSed : public TPaginaEntradas {

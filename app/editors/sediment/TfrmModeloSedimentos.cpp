@@ -157,6 +157,11 @@ TPaginaParametrosSed* TfrmModeloSedimentos::paginaParametros() const
     return paginaDe<TPaginaParametrosSed>();
 }
 
+TPaginaFundoSed* TfrmModeloSedimentos::paginaFundo() const
+{
+    return paginaDe<TPaginaFundoSed>();
+}
+
 TPaginaResultadosSed* TfrmModeloSedimentos::paginaResultados() const
 {
     return paginaDe<TPaginaResultadosSed>();

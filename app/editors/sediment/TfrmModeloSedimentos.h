@@ -23,6 +23,7 @@ class QDialog;
 class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
+class TPaginaFundoSed;
 class TPaginaParametrosSed;
 class TPaginaResultadosSed;
 
@@ -133,8 +134,9 @@ public:
     // Loads condIni once per row and opening.
     void RecuperaCondicaoContinuacao(int msdid);
 
-    // The parameters page and the results page.
+    // The parameters, bed and results pages.
     TPaginaParametrosSed* paginaParametros() const;
+    TPaginaFundoSed* paginaFundo() const;
     TPaginaResultadosSed* paginaResultados() const;
 
     // Run console.
