@@ -102,7 +102,7 @@ void LinhasNovaClasseSed(TADOConnectionZV& c, int msdid, int malid, int clsid)
     ExecutaSql(c,
                QStringLiteral("INSERT INTO VAZAOMODSED (MSDID, MALID, NONUMERO, CONID, CLSID, VTSPASSOTEMPO, "
                               "VTSVAZAOSOLIDA) SELECT :MSDID, MALID, NONUMERO, CONID, :CLSID, 0, 0 "
-                              "FROM FRONTEIRA WHERE MALID = :MALID"),
+                              "FROM CONDFRONTMODSED WHERE MSDID = :MSDID AND MALID = :MALID"),
                {{QStringLiteral("MSDID"), msdid}, {QStringLiteral("CLSID"), clsid}, {QStringLiteral("MALID"), malid}});
 }
 

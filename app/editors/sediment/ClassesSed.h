@@ -33,7 +33,8 @@ QString NomeNovaClasseSed(int existentes);
 QString ChecaClasseSed(double diametroMm, double massaGraos, double porosidade);
 
 // The rows a new class needs: a 0 % composition row in each region of the
-// model and a constant zero discharge per boundary node of the mesh.
+// model and a constant zero discharge per boundary node of the model on its
+// mesh (the model's own boundary rows, which those discharges hang from).
 void LinhasNovaClasseSed(TADOConnectionZV& c, int msdid, int malid, int clsid);
 // The 0 % composition rows of a new region, one per class of the model.
 void LinhasNovaRegiaoSed(TADOConnectionZV& c, int msdid, int funid);

@@ -413,8 +413,12 @@ void TPaginaFundoSed::ImportaNos()
     if (sqlFundo.IsEmpty())
         return;
     QStringList linhas;
-    if (!leArquivo(linhas))
-        return;
+    if (leArquivo(linhas))
+        ImportaNosDeLinhas(linhas);
+}
+
+void TPaginaFundoSed::ImportaNosDeLinhas(const QStringList& linhas)
+{
     const int total = ValorSql(janela.conexao(), QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID = :MALID"),
                                {{QStringLiteral("MALID"), janela.IdMalha()}})
                           .toInt();

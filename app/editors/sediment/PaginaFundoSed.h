@@ -42,6 +42,8 @@ public:
     void RemoveNo();
     void SelecionaNos();
     void ImportaNos();
+    // The import of a region-node file's lines.
+    void ImportaNosDeLinhas(const QStringList& linhas);
     // Merges a node list into the current region, asking whether the nodes of
     // other regions move here.
     void InsereNosRegiao(const TIntArray& nos);
