@@ -266,7 +266,7 @@ void TPaginaFundoSed::reabreCaracteristicas()
 
 void TPaginaFundoSed::apresenta()
 {
-    auto nivel = [](TBitBtnZv* b, bool ok) { b->setEnabled(ok); };
+    auto nivel = [](TBitBtnZv* b, bool ok) { b->S()->setInterfaceLevel(ok ? alFull : alDenied); };
     const bool classes = sqlClasseSedimento.Active() && !sqlClasseSedimento.IsEmpty();
     const bool regioes = sqlFundo.Active() && !sqlFundo.IsEmpty();
     const bool nos = sqlNosdoFundo.Active() && !sqlNosdoFundo.IsEmpty();

@@ -4,6 +4,7 @@
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
 #include "SchemaColumns.h"
 
@@ -117,4 +118,8 @@ std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j)
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j)
 {
     return std::make_unique<TPaginaParametrosSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaNosNulosSed>(j);
 }

@@ -47,3 +47,4 @@ std::unique_ptr<TPaginaModelo> CriaPaginaFronteiraSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j);

@@ -9,6 +9,7 @@
 #include "JanelasAcopladas.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
 #include "PaginasSed.h"
 #include "ProgramHooks.h"
@@ -48,7 +49,7 @@ const std::vector<AbaModelo>& AbasSedimentos()
          "",
          0,
          "bokParametros",
-         {CriaPaginaParametrosSed}},
+         {CriaPaginaParametrosSed, CriaPaginaNosNulosSed}},
         {"tabCoeficientes", QT_TRANSLATE_NOOP("Corvane", "&Coeficientes"), "tabParametros", 0, "bokCalibracao"},
         {"tabInterfaceDissipativa", QT_TRANSLATE_NOOP("Corvane", "&Interface Dissipativa"), "tabParametros", 1},
         {"tabMeyerPeter", QT_TRANSLATE_NOOP("Corvane", "Meyer-Peter && Müller"), "tabCoeficientes", 0},
@@ -160,6 +161,11 @@ TPaginaParametrosSed* TfrmModeloSedimentos::paginaParametros() const
 TPaginaFundoSed* TfrmModeloSedimentos::paginaFundo() const
 {
     return paginaDe<TPaginaFundoSed>();
+}
+
+TPaginaNosNulosSed* TfrmModeloSedimentos::paginaNosNulos() const
+{
+    return paginaDe<TPaginaNosNulosSed>();
 }
 
 TPaginaResultadosSed* TfrmModeloSedimentos::paginaResultados() const

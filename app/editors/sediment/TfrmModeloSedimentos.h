@@ -24,6 +24,7 @@ class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
 class TPaginaFundoSed;
+class TPaginaNosNulosSed;
 class TPaginaParametrosSed;
 class TPaginaResultadosSed;
 
@@ -137,6 +138,7 @@ public:
     // The parameters, bed and results pages.
     TPaginaParametrosSed* paginaParametros() const;
     TPaginaFundoSed* paginaFundo() const;
+    TPaginaNosNulosSed* paginaNosNulos() const;
     TPaginaResultadosSed* paginaResultados() const;
 
     // Run console.

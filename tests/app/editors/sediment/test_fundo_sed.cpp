@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "LeitorLinhaSed.h"
 #include "PaginaFundoSed.h"
+#include "PaginaNosNulosSed.h"
 #include "SchemaColumns.h"
 
 #include <QLocale>
@@ -359,6 +360,92 @@ TEST_F(FundoSed, TypedNodeOfAnotherRegionIsTransferredOnYes)
     p.sqlNosdoFundo.Post();
     EXPECT_EQ(nosDe(101), (std::vector<int>{6}));
     EXPECT_TRUE(nosDe(102).empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace sedtest;
+using editortest::Caixas;
+
+class NosNulosSed : public JanelaSed {
+protected:
+    void linhas() override
+    {
+        modelo(1);
+        modelo(2, QStringLiteral("EX"));
+        for (int m : {1, 2})
+            for (int n : {3, 8})
+                exec(QStringLiteral("INSERT INTO NOSTRANSPTRANSVNULO (MSDID, MALID, NONUMERO) VALUES (%1, 1, %2)")
+                         .arg(m)
+                         .arg(n));
+    }
+    std::vector<int> nulos(int msdid)
+    {
+        std::vector<int> r;
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT NONUMERO FROM NOSTRANSPTRANSVNULO WHERE MSDID=%1 ORDER BY "
+                                              "NONUMERO")
+                                   .arg(msdid));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r.push_back(q.Fields(0).AsInteger());
+        return r;
+    }
+};
+
+TEST_F(NosNulosSed, PickedNodesReplaceOrJoinTheListAsAnswered)
+{
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    TPaginaNosNulosSed& p = *w->paginaNosNulos();
+    ASSERT_NE(p.grpValoresNulos->parentWidget(), nullptr);
+    std::vector<int> vistos;
+    p.selecionaNosMalha = [&](int malid, TIntArray& sel, bool& mudou) {
+        EXPECT_EQ(malid, 1);
+        vistos = sel;
+        sel = {8, 12};
+        mudou = true;
+    };
+    struct Caso {
+        int removeExistentes;
+        std::vector<int> esperado;
+    };
+    const Caso casos[] = {{mrNo, {3, 8, 12}}, {mrYes, {8, 12}}};
+    for (const Caso& c : casos) {
+        exec(QStringLiteral("DELETE FROM NOSTRANSPTRANSVNULO WHERE MSDID=1 AND NONUMERO=12"));
+        exec(QStringLiteral("INSERT OR IGNORE INTO NOSTRANSPTRANSVNULO (MSDID, MALID, NONUMERO) VALUES (1, 1, 3)"));
+        p.sqlNosNulos.Requery();
+        caixas.textos.clear();
+        caixas.respostas = {mrYes, c.removeExistentes};
+        p.SelecionaNos();
+        EXPECT_EQ(vistos, (std::vector<int>{3, 8}));
+        EXPECT_EQ(nulos(1), c.esperado);
+        EXPECT_EQ(caixas.textos, (QStringList{QStringLiteral("A composição de nós foi modificada. Deseja salvar as "
+                                                             "alterações?"),
+                                              QStringLiteral("Deseja remover os nós já existentes?")}));
+        EXPECT_EQ(p.sqlNosNulos.RecordCount(), static_cast<int>(c.esperado.size()));
+    }
+}
+
+TEST_F(NosNulosSed, ReadOnlyModelStoresNoPick)
+{
+    abre();
+    vaiPara(2);
+    ASSERT_FALSE(w->Editavel());
+    Caixas caixas;
+    TPaginaNosNulosSed& p = *w->paginaNosNulos();
+    bool aberto = false;
+    p.selecionaNosMalha = [&](int, TIntArray& sel, bool& mudou) {
+        aberto = true;
+        sel = {1};
+        mudou = true;
+    };
+    p.SelecionaNos();
+    EXPECT_TRUE(aberto) << "the view still opens";
+    EXPECT_TRUE(caixas.textos.isEmpty());
+    EXPECT_EQ(nulos(2), (std::vector<int>{3, 8}));
 }
 
 } // namespace
