@@ -4,6 +4,7 @@
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "PaginaLimiteErosaoSed.h"
 #include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
 #include "SchemaColumns.h"
@@ -122,4 +123,8 @@ std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j)
 std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j)
 {
     return std::make_unique<TPaginaNosNulosSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaLimiteErosaoSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaLimiteErosaoSed>(j);
 }

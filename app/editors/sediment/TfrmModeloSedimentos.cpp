@@ -9,6 +9,7 @@
 #include "JanelasAcopladas.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaLimiteErosaoSed.h"
 #include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
 #include "PaginasSed.h"
@@ -63,6 +64,12 @@ const std::vector<AbaModelo>& AbasSedimentos()
         {"tabFundo", QT_TRANSLATE_NOOP("Corvane", "&Fundo"), "", 1, "bokFundo", {CriaPaginaFundoSed}},
         {"tabClassesSedimentos", QT_TRANSLATE_NOOP("Corvane", "Classes de Sedimentos"), "tabFundo", 0},
         {"tabCurvasGranulometricas", QT_TRANSLATE_NOOP("Corvane", "Curvas Granulométricas"), "tabFundo", 1},
+        {"tabLimiteErosao",
+         QT_TRANSLATE_NOOP("Corvane", "Limite de Erosão"),
+         "tabFundo",
+         2,
+         nullptr,
+         {CriaPaginaLimiteErosaoSed}},
         {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteira"), "", 2, nullptr, {CriaPaginaFronteiraSed}},
         {"tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "Condição &Interna"), "", 3},
         {"tabCondicaoInciial",
@@ -166,6 +173,11 @@ TPaginaFundoSed* TfrmModeloSedimentos::paginaFundo() const
 TPaginaNosNulosSed* TfrmModeloSedimentos::paginaNosNulos() const
 {
     return paginaDe<TPaginaNosNulosSed>();
+}
+
+TPaginaLimiteErosaoSed* TfrmModeloSedimentos::paginaLimiteErosao() const
+{
+    return paginaDe<TPaginaLimiteErosaoSed>();
 }
 
 TPaginaResultadosSed* TfrmModeloSedimentos::paginaResultados() const

@@ -24,6 +24,7 @@ class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
 class TPaginaFundoSed;
+class TPaginaLimiteErosaoSed;
 class TPaginaNosNulosSed;
 class TPaginaParametrosSed;
 class TPaginaResultadosSed;
@@ -139,6 +140,7 @@ public:
     TPaginaParametrosSed* paginaParametros() const;
     TPaginaFundoSed* paginaFundo() const;
     TPaginaNosNulosSed* paginaNosNulos() const;
+    TPaginaLimiteErosaoSed* paginaLimiteErosao() const;
     TPaginaResultadosSed* paginaResultados() const;
 
     // Run console.
