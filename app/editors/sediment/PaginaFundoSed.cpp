@@ -27,6 +27,13 @@ double valorEm(const corvane::SqlDataset& ds, int linha, const char* campo)
     return f ? ds.valueAt(linha, f->Index()).toDouble() : 0;
 }
 
+// A column wide enough for its caption (in digits of the grid's font).
+TGridColumn largura(TGridColumn c, int caracteres)
+{
+    c.DisplayWidth = caracteres;
+    return c;
+}
+
 QString formato4(double v)
 {
     return FormatFloat(QStringLiteral("#0.0000"), v, FormatoPrograma());
@@ -71,11 +78,11 @@ void TPaginaFundoSed::monta()
     grdClassificacaoSedimento =
         grade(pc, "grdClassificacaoSedimento", fonte(pc, sqlClasseSedimento),
               {coluna(CL::CLSNOME, QT_TRANSLATE_NOOP("Corvane", "Sedimento")),
-               coluna(CL::CLSDIAMETROSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Diâmetro Mediano (mm)")),
-               coluna(CL::CLSMASSAESPSED, QT_TRANSLATE_NOOP("Corvane", "Massa Específica (kg/m³)")),
+               largura(coluna(CL::CLSDIAMETROSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Diâmetro Mediano (mm)")), 24),
+               largura(coluna(CL::CLSMASSAESPSED, QT_TRANSLATE_NOOP("Corvane", "Massa Específica (kg/m³)")), 26),
                coluna(CL::CLSPOROSIDADE, QT_TRANSLATE_NOOP("Corvane", "Porosidade")),
-               coluna(CL::CLSTOLERANCIA, QT_TRANSLATE_NOOP("Corvane", "% de Tolerância")),
-               coluna(CL::CLSID, QT_TRANSLATE_NOOP("Corvane", "Tensão Crítica (N/m²)"))});
+               largura(coluna(CL::CLSTOLERANCIA, QT_TRANSLATE_NOOP("Corvane", "% de Tolerância")), 18),
+               largura(coluna(CL::CLSID, QT_TRANSLATE_NOOP("Corvane", "Tensão Crítica (N/m²)")), 24)});
     FormataColunas(grdClassificacaoSedimento, {{1, QStringLiteral("#0.0000")},
                                                {2, QStringLiteral("#0.0000")},
                                                {3, QStringLiteral("#0.0000")},
@@ -118,7 +125,7 @@ void TPaginaFundoSed::monta()
 
     auto* gc = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Composição")), pr);
     grdCaracSedimento = grade(gc, "grdCaracSedimento", fonte(gc, sqlCaracSedimento), [&] {
-        TGridColumn classe = coluna(CS::CLSID, QT_TRANSLATE_NOOP("Corvane", "Classe de Sedimento"));
+        TGridColumn classe = largura(coluna(CS::CLSID, QT_TRANSLATE_NOOP("Corvane", "Classe de Sedimento")), 22);
         classe.LookupDataSet = &sqlListaClasseSedimento;
         classe.KeyFieldName = QString::fromLatin1(CL::CLSID);
         classe.ListFieldNames = QString::fromLatin1(CL::CLSNOME);
