@@ -4,6 +4,7 @@
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "PaginaEstacoesSed.h"
 #include "PaginaLimiteErosaoSed.h"
 #include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
@@ -127,4 +128,8 @@ std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j)
 std::unique_ptr<TPaginaModelo> CriaPaginaLimiteErosaoSed(TJanelaModelo& j)
 {
     return std::make_unique<TPaginaLimiteErosaoSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaEstacoesSed>(j);
 }

@@ -49,3 +49,4 @@ std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaLimiteErosaoSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesSed(TJanelaModelo& j);

@@ -9,6 +9,7 @@
 #include "JanelasAcopladas.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaEstacoesSed.h"
 #include "PaginaLimiteErosaoSed.h"
 #include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
@@ -79,7 +80,12 @@ const std::vector<AbaModelo>& AbasSedimentos()
          nullptr,
          {CriaPaginaCondicaoInicialSed}},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observações"), "", 5},
-        {"tabResultado", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 6, nullptr, {CriaPaginaResultadosSed}},
+        {"tabResultado",
+         QT_TRANSLATE_NOOP("Corvane", "&Resultados"),
+         "",
+         6,
+         nullptr,
+         {CriaPaginaResultadosSed, CriaPaginaEstacoesSed}},
     };
     return tabela;
 }
@@ -178,6 +184,11 @@ TPaginaNosNulosSed* TfrmModeloSedimentos::paginaNosNulos() const
 TPaginaLimiteErosaoSed* TfrmModeloSedimentos::paginaLimiteErosao() const
 {
     return paginaDe<TPaginaLimiteErosaoSed>();
+}
+
+TPaginaEstacoesSed* TfrmModeloSedimentos::paginaEstacoes() const
+{
+    return paginaDe<TPaginaEstacoesSed>();
 }
 
 TPaginaResultadosSed* TfrmModeloSedimentos::paginaResultados() const

@@ -24,6 +24,7 @@ class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
 class TPaginaFundoSed;
+class TPaginaEstacoesSed;
 class TPaginaLimiteErosaoSed;
 class TPaginaNosNulosSed;
 class TPaginaParametrosSed;
@@ -141,6 +142,7 @@ public:
     TPaginaFundoSed* paginaFundo() const;
     TPaginaNosNulosSed* paginaNosNulos() const;
     TPaginaLimiteErosaoSed* paginaLimiteErosao() const;
+    TPaginaEstacoesSed* paginaEstacoes() const;
     TPaginaResultadosSed* paginaResultados() const;
 
     // Run console.
