@@ -82,6 +82,13 @@ void TMalhaEstacoesSed::carrega(int malid)
         return;
     int id = 0;
     CarregaMalha(malid, id, nod, x, y, h, rh, xm, ym, &quadro);
+    // A mesh without depth or roughness everywhere comes back with its
+    // metric copies equal to the stored pairs: convert them here, so the
+    // checks always compare metres with metres.
+    xm = x;
+    ym = y;
+    for (std::size_t i = 0; i < xm.size(); ++i)
+        quadro.ParaMetrico(xm[i], ym[i]);
     nElementos = x.empty() ? 0 : static_cast<int>(nod.size() / 11);
     carregada = malid;
 }

@@ -133,6 +133,41 @@ TEST_F(EstacoesSedTest, ChecksBeforeAPost)
     EXPECT_TRUE(caixas.textos.isEmpty());
 }
 
+class EstacoesGeoSed : public EstacoesSedTest {
+protected:
+    void linhas() override
+    {
+        EstacoesSedTest::linhas();
+        // The same grid in degrees: 1e-4 degree per metre of the metric one.
+        exec(
+            QStringLiteral("UPDATE [NO] SET NOCOORDENADAX = -48.5 + NOCOORDENADAX * 0.0001, NOCOORDENADAY = -27.5 + "
+                           "NOCOORDENADAY * 0.0001 WHERE MALID = 1"));
+        exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT = 1 WHERE MALID = 1"));
+    }
+};
+
+TEST_F(EstacoesGeoSed, PointIsTestedConvertedAndStoredInDegrees)
+{
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    auto& ds = pagina().sqlEstacao;
+    pagina().InsereEstacao();
+    ds.FieldByName("EMSCOORDENADAX").setValue(-48.5 + 0.0025);
+    ds.FieldByName("EMSCOORDENADAY").setValue(-27.5 + 0.0005);
+    ds.Post();
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
+    EXPECT_EQ(estacoes(), (QStringList{"A:1::2"}));
+    EXPECT_DOUBLE_EQ(ds.FieldByName("EMSCOORDENADAX").AsFloat(), -48.5 + 0.0025);
+    EXPECT_DOUBLE_EQ(ds.FieldByName("EMSCOORDENADAY").AsFloat(), -27.5 + 0.0005);
+    // Outside the mesh in degrees.
+    pagina().InsereEstacao();
+    ds.FieldByName("EMSCOORDENADAX").setValue(-48.0);
+    ds.FieldByName("EMSCOORDENADAY").setValue(-27.5 + 0.0005);
+    EXPECT_ANY_THROW(ds.Post());
+    ds.Cancel();
+}
+
 TEST_F(EstacoesSedTest, TheStationNumberIsOneByte)
 {
     QStringList valores;
