@@ -4,6 +4,8 @@
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "DialogoFronteiraSed.h"
+#include "FronteiraSed.h"
 #include "PaginaEstacoesSed.h"
 #include "PaginaLimiteErosaoSed.h"
 #include "PaginaNosNulosSed.h"
@@ -34,7 +36,64 @@ TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
     vieFronteiraTerra = grade(p, "vieFronteiraTerra", fonte(p, sqlCondFronteira),
                               {coluna(col::CONDFRONTMODSED::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
                                coluna(col::CONDFRONTMODSED::FTSTIPONO, QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
-    lay->addWidget(vieFronteiraTerra, 1);
+    btnEditaNoTerra = botao(p, "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Altera..."),
+                            QT_TRANSLATE_NOOP("Corvane", "Altera o tipo e a vazão sólida dos nós da tabela"),
+                            [this] { protegido([this] { EditaNoTerra(); }); });
+    lay->addLayout(comBotoes(vieFronteiraTerra, {btnEditaNoTerra}), 1);
+    pedeAlteracao = [this](std::optional<int>& tipo, std::optional<double>& vazao) {
+        TdlgAlteraFronteiraTerra d(janela.janelaWidget());
+        d.mostra(tipo, vazao);
+        if (d.exec() != QDialog::Accepted)
+            return false;
+        tipo = d.tipo();
+        vazao = d.vazao();
+        return true;
+    };
+}
+
+void TPaginaFronteiraSed::EditaNoTerra()
+{
+    if (corvane::isEditing(sqlCondFronteira))
+        sqlCondFronteira.Post();
+    const int n = sqlCondFronteira.RecordCount();
+    const int fNo = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::NONUMERO).Index();
+    const int fCon = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::CONID).Index();
+    std::optional<int> tipo;
+    std::optional<double> vazao;
+    TADOConnectionZV& c = janela.conexao();
+    if (n == 1) {
+        tipo = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::FTSTIPONO).AsString().toInt();
+        const QVariant v = ValorSql(c,
+                                    QStringLiteral("SELECT VTSVAZAOSOLIDA FROM VAZAOMODSED WHERE MSDID = :MSDID AND "
+                                                   "NONUMERO = :NO AND CONID = :CONID AND VTSPASSOTEMPO = 0"),
+                                    {{QStringLiteral("MSDID"), janela.IdModelo()},
+                                     {QStringLiteral("NO"), sqlCondFronteira.valueAt(0, fNo)},
+                                     {QStringLiteral("CONID"), sqlCondFronteira.valueAt(0, fCon)}});
+        if (v.isValid() && !v.isNull())
+            vazao = v.toDouble();
+    }
+    if (!pedeAlteracao(tipo, vazao))
+        return;
+    std::vector<int> classes;
+    {
+        TADOQueryZv q(&c, QStringLiteral("SELECT CLSID FROM CLASSESEDIMENTO WHERE MSDID = :MSDID"));
+        q.Parameters().ParamByName(QStringLiteral("MSDID")).Value = janela.IdModelo();
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            classes.push_back(q.Fields(0).AsInteger());
+    }
+    std::vector<TLinhaFronteiraSed> linhas;
+    for (int i = 0; i < n; ++i) {
+        const int no = sqlCondFronteira.valueAt(i, fNo).toInt(), conid = sqlCondFronteira.valueAt(i, fCon).toInt();
+        if (classes.empty())
+            linhas.push_back({conid, no, 0});
+        for (int clsid : classes)
+            linhas.push_back({conid, no, clsid});
+    }
+    TCursorEspera espera;
+    AlteraFronteiraSed(c, janela.IdModelo(), janela.IdMalha(), linhas, tipo, vazao);
+    janela.InvalidaVerificacao();
+    sqlCondFronteira.Requery();
 }
 
 void TPaginaFronteiraSed::MostraNos(const std::vector<int>& nos)

@@ -7,9 +7,12 @@
 #include "PaginaEntradas.h"
 #include "PaginaFundoSed.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QTableWidget;
+class TBitBtnZv;
 class TDBEditZv;
 
 // "&Fronteira": the boundary rows and the interval of varying discharges.
@@ -21,6 +24,13 @@ public:
     TADOQueryZv& sqlCondFronteira;
     TGridZv* vieFronteiraTerra = nullptr;
     TDBEditZv* txtIntTempoFrontTerra = nullptr;
+    TBitBtnZv* btnEditaNoTerra = nullptr;
+    // The change dialog: the node type and the discharge given to the rows
+    // shown (every class of each node); it opens with the values of a single
+    // row shown, else empty.
+    void EditaNoTerra();
+    // The dialog (tests script it): false when cancelled.
+    std::function<bool(std::optional<int>& tipo, std::optional<double>& vazao)> pedeAlteracao;
 };
 
 // "&Condição Inicial": the continuation condition.

@@ -191,6 +191,11 @@ TPaginaEstacoesSed* TfrmModeloSedimentos::paginaEstacoes() const
     return paginaDe<TPaginaEstacoesSed>();
 }
 
+TPaginaFronteiraSed* TfrmModeloSedimentos::paginaFronteira() const
+{
+    return paginaDe<TPaginaFronteiraSed>();
+}
+
 TPaginaResultadosSed* TfrmModeloSedimentos::paginaResultados() const
 {
     return paginaDe<TPaginaResultadosSed>();

@@ -23,6 +23,7 @@ class QDialog;
 class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
+class TPaginaFronteiraSed;
 class TPaginaFundoSed;
 class TPaginaEstacoesSed;
 class TPaginaLimiteErosaoSed;
@@ -140,6 +141,7 @@ public:
     // The parameters, bed and results pages.
     TPaginaParametrosSed* paginaParametros() const;
     TPaginaFundoSed* paginaFundo() const;
+    TPaginaFronteiraSed* paginaFronteira() const;
     TPaginaNosNulosSed* paginaNosNulos() const;
     TPaginaLimiteErosaoSed* paginaLimiteErosao() const;
     TPaginaEstacoesSed* paginaEstacoes() const;

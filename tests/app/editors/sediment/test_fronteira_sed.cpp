@@ -3,7 +3,12 @@
 // of one step of a series, and the two imports that keep a failing file out.
 #include "JanelaSedFixture.h"
 
+#include "DialogoFronteiraSed.h"
+#include "EditNum.h"
 #include "FronteiraSed.h"
+#include "PaginasSed.h"
+
+#include <QButtonGroup>
 
 #include <QLocale>
 
@@ -90,6 +95,47 @@ TEST_F(FronteiraSed, RemovingStepTwoOfFiveRenumbersThatSeriesOnly)
                                    "VTSPASSOTEMPO)")),
               QStringLiteral("1:10 2:30 3:40 4:50"));
     EXPECT_EQ(serie(2, 12), 5);
+}
+
+TEST_F(FronteiraSed, ChangeDialogActsOnTheNodesShownForEveryClass)
+{
+    exec(QStringLiteral("UPDATE VAZAOMODSED SET VTSVAZAOSOLIDA = 0.75 WHERE NONUMERO = 3"));
+    exec(QStringLiteral("UPDATE CONDFRONTMODSED SET FTSTIPONO = '2' WHERE NONUMERO = 3"));
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    TPaginaFronteiraSed* p = w->paginaFronteira();
+    ASSERT_NE(p, nullptr);
+    std::optional<int> abertoTipo;
+    std::optional<double> abertaVazao;
+    p->pedeAlteracao = [&](std::optional<int>& tipo, std::optional<double>& vazao) {
+        abertoTipo = tipo;
+        abertaVazao = vazao;
+        tipo = 1;
+        vazao = 0.5;
+        return true;
+    };
+    // One row shown: the dialog opens with its values.
+    p->MostraNos({3});
+    p->EditaNoTerra();
+    EXPECT_EQ(abertoTipo, std::optional<int>(2));
+    EXPECT_EQ(abertaVazao, std::optional<double>(0.75));
+    // Two rows shown: it opens empty; both nodes change for both classes.
+    p->MostraNos({2, 6});
+    p->EditaNoTerra();
+    EXPECT_FALSE(abertoTipo.has_value());
+    EXPECT_FALSE(abertaVazao.has_value());
+    EXPECT_EQ(tipos(), QStringLiteral("011001000000"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VAZAOMODSED WHERE VTSVAZAOSOLIDA = 0.5")), 6);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VAZAOMODSED WHERE NONUMERO = 10 AND VTSVAZAOSOLIDA = 0")), 2);
+
+    TdlgAlteraFronteiraTerra d(nullptr);
+    d.mostra(std::nullopt, std::nullopt);
+    EXPECT_FALSE(d.tipo().has_value());
+    EXPECT_FALSE(d.vazao().has_value());
+    d.mostra(3, -2.0);
+    EXPECT_EQ(d.tipo(), std::optional<int>(3));
+    EXPECT_EQ(d.vazao(), std::optional<double>(-2.0));
 }
 
 class ImportaFronteiraSed : public FronteiraSed, public ::testing::WithParamInterface<const char*> {

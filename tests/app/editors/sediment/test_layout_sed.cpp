@@ -1,9 +1,11 @@
 // The sediment window and its run dialog as the user sees them, at the
 // screen size of the run: every page of the window with a model current and
-// while a run goes on, the run dialog and the erosion-limit edit dialog.
+// while a run goes on, the run dialog, the erosion-limit edit dialog and the boundary change
+// dialog.
 #include "JanelaSedFixture.h"
 
 #include "DialogoExecucaoSed.h"
+#include "DialogoFronteiraSed.h"
 #include "LayoutCheck.h"
 #include "ModelMessages.h"
 #include "PaginaLimiteErosaoSed.h"
@@ -45,6 +47,11 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&limite);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     limite.hide();
+
+    TdlgAlteraFronteiraTerra fronteira(w.get());
+    problemas = testsupport::showAndCheckLayout(&fronteira);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    fronteira.hide();
 }
 
 } // namespace
