@@ -1,7 +1,8 @@
 // Pictures of the sediment window: the parameters page of a new model, the
 // progress page during a run and the bed page's classes, regions and erosion
-// limits ("sed_parametros.png", "sed_progresso.png", "sed_fundo_*.png" in the
-// test's folder). Runs offscreen and under Xvfb.
+// limits and the boundary page ("sed_parametros.png", "sed_progresso.png",
+// "sed_fundo_*.png", "sed_fronteira.png" in the test's folder). Runs
+// offscreen and under Xvfb.
 #include "JanelaSedFixture.h"
 
 #include "ModelMessages.h"
@@ -79,6 +80,8 @@ TEST_F(SedFundoScreenshots, ClassesRegionsAndErosionLimits)
         fundo->setCurrentWidget(w->abas.aba(QString::fromLatin1(aba)));
         foto(QByteArray("sed_fundo_").append(aba).append(".png").constData());
     }
+    w->bokModelo->setCurrentWidget(w->abas.aba(QStringLiteral("tabFronteira")));
+    foto("sed_fronteira.png");
 }
 
 } // namespace
