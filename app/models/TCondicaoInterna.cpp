@@ -247,7 +247,9 @@ TCondicaoInternaMT::TCondicaoInternaMT(const TModelo& modTransp, int mt2id, TTip
         else if (tipo == 1)
             defineVariavel(j, q.Fields(4).AsFloat(), modTransp.tempoDecorrido());
         else
-            definePermanente(j, tipo == 2 ? A + 100 : 200, B, C); // weir, duct
+            // A sill reaches the engine as 100 + its gate kind (the row keeps
+            // the gate in its own column), a duct as 200.
+            definePermanente(j, tipo == 2 ? 100 + q.Fields(9).AsInteger() : 200, B, C); // weir, duct
     }
 }
 
@@ -331,7 +333,7 @@ TCondicaoInternaMSNC::TCondicaoInternaMSNC(const TModelo& sed, int msdid, bool c
             .arg(msdid));
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT CISNOCONDICIONADO_A, CISNOCONDICIONADO_B, CISNO_A, CISNO_B, CISTIPO, "
-                                 "CISINTVARIACAO, CISCOEF_A, CISCOEF_B, CISVALORINDEPENDENTE FROM "
+                                 "CISINTVARIACAO, CISCOEF_A, CISCOEF_B, CISVALORINDEPENDENTE, CISTIPOCOMPORTA FROM "
                                  "CONDICAOINTERNAMODSED WHERE MSDID = :MSDID ORDER BY CISNOCONDICIONADO_A"));
     q.SetParam(QStringLiteral("MSDID"), msdid);
     q.Open();
@@ -347,6 +349,8 @@ TCondicaoInternaMSNC::TCondicaoInternaMSNC(const TModelo& sed, int msdid, bool c
         else if (tipo == 1)
             defineVariavel(j, q.Fields(5).AsFloat(), sed.tempoDecorrido());
         else
-            definePermanente(j, tipo == 2 ? A + 100 : 200, B, C);
+            // A sill reaches the engine as 100 + its gate kind (the row keeps
+            // the gate in its own column), a duct as 200.
+            definePermanente(j, tipo == 2 ? 100 + q.Fields(9).AsInteger() : 200, B, C);
     }
 }

@@ -4,6 +4,11 @@
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "DialogoFronteiraSed.h"
+#include "FronteiraSed.h"
+#include "PaginaEstacoesSed.h"
+#include "PaginaLimiteErosaoSed.h"
+#include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
 #include "SchemaColumns.h"
 
@@ -15,30 +20,6 @@
 #include <QVBoxLayout>
 
 namespace C = col::MODELOSEDIMENTO;
-
-TPaginaFundoSed::TPaginaFundoSed(TJanelaModelo& j)
-    : TPaginaEntradas(j),
-      sqlClasseSedimento(detalhe(QStringLiteral("SELECT * FROM CLASSESEDIMENTO WHERE MSDID=:MSDID ORDER BY CLSID"),
-                                 InvalidaQuando::PostEDelete)),
-      sqlFundo(detalhe(QStringLiteral("SELECT * FROM FUNDO WHERE MSDID=:MSDID ORDER BY FUNNOME"),
-                       InvalidaQuando::PostEDelete))
-{
-    ColocaNaAba(abasDe("tabFundo"), 1);
-    auto* lc = new QVBoxLayout(aba("tabClassesSedimentos"));
-    grdClassificacaoSedimento =
-        grade(aba("tabClassesSedimentos"), "grdClassificacaoSedimento",
-              fonte(aba("tabClassesSedimentos"), sqlClasseSedimento),
-              {coluna(col::CLASSESEDIMENTO::CLSNOME, QT_TRANSLATE_NOOP("Corvane", "Nome")),
-               coluna(col::CLASSESEDIMENTO::CLSDIAMETROSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Diâmetro (mm)")),
-               coluna(col::CLASSESEDIMENTO::CLSMASSAESPSED, QT_TRANSLATE_NOOP("Corvane", "Massa Específica")),
-               coluna(col::CLASSESEDIMENTO::CLSTOLERANCIA, QT_TRANSLATE_NOOP("Corvane", "Tolerância (%)")),
-               coluna(col::CLASSESEDIMENTO::CLSPOROSIDADE, QT_TRANSLATE_NOOP("Corvane", "Porosidade"))});
-    lc->addWidget(grdClassificacaoSedimento);
-    auto* lr = new QVBoxLayout(aba("tabCurvasGranulometricas"));
-    grdRegiao = grade(aba("tabCurvasGranulometricas"), "grdRegiao", fonte(aba("tabCurvasGranulometricas"), sqlFundo),
-                      {coluna(col::FUNDO::FUNNOME, QT_TRANSLATE_NOOP("Corvane", "Região"))});
-    lr->addWidget(grdRegiao);
-}
 
 TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
     : TPaginaEntradas(j),
@@ -55,7 +36,64 @@ TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
     vieFronteiraTerra = grade(p, "vieFronteiraTerra", fonte(p, sqlCondFronteira),
                               {coluna(col::CONDFRONTMODSED::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
                                coluna(col::CONDFRONTMODSED::FTSTIPONO, QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
-    lay->addWidget(vieFronteiraTerra, 1);
+    btnEditaNoTerra = botao(p, "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Altera..."),
+                            QT_TRANSLATE_NOOP("Corvane", "Altera o tipo e a vazão sólida dos nós da tabela"),
+                            [this] { protegido([this] { EditaNoTerra(); }); });
+    lay->addLayout(comBotoes(vieFronteiraTerra, {btnEditaNoTerra}), 1);
+    pedeAlteracao = [this](std::optional<int>& tipo, std::optional<double>& vazao) {
+        TdlgAlteraFronteiraTerra d(janela.janelaWidget());
+        d.mostra(tipo, vazao);
+        if (d.exec() != QDialog::Accepted)
+            return false;
+        tipo = d.tipo();
+        vazao = d.vazao();
+        return true;
+    };
+}
+
+void TPaginaFronteiraSed::EditaNoTerra()
+{
+    if (corvane::isEditing(sqlCondFronteira))
+        sqlCondFronteira.Post();
+    const int n = sqlCondFronteira.RecordCount();
+    const int fNo = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::NONUMERO).Index();
+    const int fCon = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::CONID).Index();
+    std::optional<int> tipo;
+    std::optional<double> vazao;
+    TADOConnectionZV& c = janela.conexao();
+    if (n == 1) {
+        tipo = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::FTSTIPONO).AsString().toInt();
+        const QVariant v = ValorSql(c,
+                                    QStringLiteral("SELECT VTSVAZAOSOLIDA FROM VAZAOMODSED WHERE MSDID = :MSDID AND "
+                                                   "NONUMERO = :NO AND CONID = :CONID AND VTSPASSOTEMPO = 0"),
+                                    {{QStringLiteral("MSDID"), janela.IdModelo()},
+                                     {QStringLiteral("NO"), sqlCondFronteira.valueAt(0, fNo)},
+                                     {QStringLiteral("CONID"), sqlCondFronteira.valueAt(0, fCon)}});
+        if (v.isValid() && !v.isNull())
+            vazao = v.toDouble();
+    }
+    if (!pedeAlteracao(tipo, vazao))
+        return;
+    std::vector<int> classes;
+    {
+        TADOQueryZv q(&c, QStringLiteral("SELECT CLSID FROM CLASSESEDIMENTO WHERE MSDID = :MSDID"));
+        q.Parameters().ParamByName(QStringLiteral("MSDID")).Value = janela.IdModelo();
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            classes.push_back(q.Fields(0).AsInteger());
+    }
+    std::vector<TLinhaFronteiraSed> linhas;
+    for (int i = 0; i < n; ++i) {
+        const int no = sqlCondFronteira.valueAt(i, fNo).toInt(), conid = sqlCondFronteira.valueAt(i, fCon).toInt();
+        if (classes.empty())
+            linhas.push_back({conid, no, 0});
+        for (int clsid : classes)
+            linhas.push_back({conid, no, clsid});
+    }
+    TCursorEspera espera;
+    AlteraFronteiraSed(c, janela.IdModelo(), janela.IdMalha(), linhas, tipo, vazao);
+    janela.InvalidaVerificacao();
+    sqlCondFronteira.Requery();
 }
 
 void TPaginaFronteiraSed::MostraNos(const std::vector<int>& nos)
@@ -141,4 +179,16 @@ std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j)
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j)
 {
     return std::make_unique<TPaginaParametrosSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaNosNulosSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaLimiteErosaoSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaLimiteErosaoSed>(j);
+}
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesSed(TJanelaModelo& j)
+{
+    return std::make_unique<TPaginaEstacoesSed>(j);
 }

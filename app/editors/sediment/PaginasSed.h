@@ -1,25 +1,19 @@
 // The input and result pages of the sediment model window as far as the
-// run and its checks reach them: the class and bed-region lists, the land
+// run and its checks reach them (the bed page is PaginaFundoSed): the land
 // boundary list and its time interval, the continuation condition and the
 // result intervals with the list of stored result times.
 #pragma once
 
 #include "PaginaEntradas.h"
+#include "PaginaFundoSed.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QTableWidget;
+class TBitBtnZv;
 class TDBEditZv;
-
-// "&Fundo": the classes and, for several classes, the bed regions.
-class TPaginaFundoSed : public TPaginaEntradas {
-public:
-    explicit TPaginaFundoSed(TJanelaModelo& janela);
-    TADOQueryZv& sqlClasseSedimento;
-    TADOQueryZv& sqlFundo;
-    TGridZv* grdClassificacaoSedimento = nullptr;
-    TGridZv* grdRegiao = nullptr;
-};
 
 // "&Fronteira": the boundary rows and the interval of varying discharges.
 class TPaginaFronteiraSed : public TPaginaEntradas {
@@ -30,6 +24,13 @@ public:
     TADOQueryZv& sqlCondFronteira;
     TGridZv* vieFronteiraTerra = nullptr;
     TDBEditZv* txtIntTempoFrontTerra = nullptr;
+    TBitBtnZv* btnEditaNoTerra = nullptr;
+    // The change dialog: the node type and the discharge given to the rows
+    // shown (every class of each node); it opens with the values of a single
+    // row shown, else empty.
+    void EditaNoTerra();
+    // The dialog (tests script it): false when cancelled.
+    std::function<bool(std::optional<int>& tipo, std::optional<double>& vazao)> pedeAlteracao;
 };
 
 // "&Condição Inicial": the continuation condition.
@@ -56,3 +57,6 @@ std::unique_ptr<TPaginaModelo> CriaPaginaFronteiraSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaLimiteErosaoSed(TJanelaModelo& j);
+std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesSed(TJanelaModelo& j);

@@ -9,6 +9,9 @@
 #include "JanelasAcopladas.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaEstacoesSed.h"
+#include "PaginaLimiteErosaoSed.h"
+#include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
 #include "PaginasSed.h"
 #include "ProgramHooks.h"
@@ -48,7 +51,7 @@ const std::vector<AbaModelo>& AbasSedimentos()
          "",
          0,
          "bokParametros",
-         {CriaPaginaParametrosSed}},
+         {CriaPaginaParametrosSed, CriaPaginaNosNulosSed}},
         {"tabCoeficientes", QT_TRANSLATE_NOOP("Corvane", "&Coeficientes"), "tabParametros", 0, "bokCalibracao"},
         {"tabInterfaceDissipativa", QT_TRANSLATE_NOOP("Corvane", "&Interface Dissipativa"), "tabParametros", 1},
         {"tabMeyerPeter", QT_TRANSLATE_NOOP("Corvane", "Meyer-Peter && Müller"), "tabCoeficientes", 0},
@@ -62,6 +65,12 @@ const std::vector<AbaModelo>& AbasSedimentos()
         {"tabFundo", QT_TRANSLATE_NOOP("Corvane", "&Fundo"), "", 1, "bokFundo", {CriaPaginaFundoSed}},
         {"tabClassesSedimentos", QT_TRANSLATE_NOOP("Corvane", "Classes de Sedimentos"), "tabFundo", 0},
         {"tabCurvasGranulometricas", QT_TRANSLATE_NOOP("Corvane", "Curvas Granulométricas"), "tabFundo", 1},
+        {"tabLimiteErosao",
+         QT_TRANSLATE_NOOP("Corvane", "Limite de Erosão"),
+         "tabFundo",
+         2,
+         nullptr,
+         {CriaPaginaLimiteErosaoSed}},
         {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteira"), "", 2, nullptr, {CriaPaginaFronteiraSed}},
         {"tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "Condição &Interna"), "", 3},
         {"tabCondicaoInciial",
@@ -71,7 +80,12 @@ const std::vector<AbaModelo>& AbasSedimentos()
          nullptr,
          {CriaPaginaCondicaoInicialSed}},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observações"), "", 5},
-        {"tabResultado", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 6, nullptr, {CriaPaginaResultadosSed}},
+        {"tabResultado",
+         QT_TRANSLATE_NOOP("Corvane", "&Resultados"),
+         "",
+         6,
+         nullptr,
+         {CriaPaginaResultadosSed, CriaPaginaEstacoesSed}},
     };
     return tabela;
 }
@@ -155,6 +169,31 @@ TfrmModeloSedimentos::~TfrmModeloSedimentos()
 TPaginaParametrosSed* TfrmModeloSedimentos::paginaParametros() const
 {
     return paginaDe<TPaginaParametrosSed>();
+}
+
+TPaginaFundoSed* TfrmModeloSedimentos::paginaFundo() const
+{
+    return paginaDe<TPaginaFundoSed>();
+}
+
+TPaginaNosNulosSed* TfrmModeloSedimentos::paginaNosNulos() const
+{
+    return paginaDe<TPaginaNosNulosSed>();
+}
+
+TPaginaLimiteErosaoSed* TfrmModeloSedimentos::paginaLimiteErosao() const
+{
+    return paginaDe<TPaginaLimiteErosaoSed>();
+}
+
+TPaginaEstacoesSed* TfrmModeloSedimentos::paginaEstacoes() const
+{
+    return paginaDe<TPaginaEstacoesSed>();
+}
+
+TPaginaFronteiraSed* TfrmModeloSedimentos::paginaFronteira() const
+{
+    return paginaDe<TPaginaFronteiraSed>();
 }
 
 TPaginaResultadosSed* TfrmModeloSedimentos::paginaResultados() const

@@ -23,6 +23,11 @@ class QDialog;
 class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
+class TPaginaFronteiraSed;
+class TPaginaFundoSed;
+class TPaginaEstacoesSed;
+class TPaginaLimiteErosaoSed;
+class TPaginaNosNulosSed;
 class TPaginaParametrosSed;
 class TPaginaResultadosSed;
 
@@ -133,8 +138,13 @@ public:
     // Loads condIni once per row and opening.
     void RecuperaCondicaoContinuacao(int msdid);
 
-    // The parameters page and the results page.
+    // The parameters, bed and results pages.
     TPaginaParametrosSed* paginaParametros() const;
+    TPaginaFundoSed* paginaFundo() const;
+    TPaginaFronteiraSed* paginaFronteira() const;
+    TPaginaNosNulosSed* paginaNosNulos() const;
+    TPaginaLimiteErosaoSed* paginaLimiteErosao() const;
+    TPaginaEstacoesSed* paginaEstacoes() const;
     TPaginaResultadosSed* paginaResultados() const;
 
     // Run console.

@@ -1,11 +1,14 @@
 // The sediment window and its run dialog as the user sees them, at the
 // screen size of the run: every page of the window with a model current and
-// while a run goes on, and the run dialog.
+// while a run goes on, the run dialog, the erosion-limit edit dialog and the boundary change
+// dialog.
 #include "JanelaSedFixture.h"
 
 #include "DialogoExecucaoSed.h"
+#include "DialogoFronteiraSed.h"
 #include "LayoutCheck.h"
 #include "ModelMessages.h"
+#include "PaginaLimiteErosaoSed.h"
 
 namespace {
 
@@ -39,6 +42,16 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&d);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     d.hide();
+
+    TdlgEditaLimiteErosao limite(w.get());
+    problemas = testsupport::showAndCheckLayout(&limite);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    limite.hide();
+
+    TdlgAlteraFronteiraTerra fronteira(w.get());
+    problemas = testsupport::showAndCheckLayout(&fronteira);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    fronteira.hide();
 }
 
 } // namespace

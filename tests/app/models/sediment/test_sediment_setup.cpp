@@ -307,5 +307,25 @@ TEST_F(SedimentSetup, CoupledModelSkipsItsOwnTimeChecksAndPrefixesItsMessages)
     EXPECT_TRUE(textos(kErroModSed).back().startsWith(QStringLiteral("MSnC: O valor da massa específica")));
 }
 
+// A sill keeps its gate kind in its own column and reaches the engine as
+// 100 + that kind whatever its first coefficient holds; a duct as 200.
+TEST_F(SedimentSetup, SillGateKindReachesTheEngineCode)
+{
+    escreveTudoSed({{"MSDCOMCONDINTERNA", "1"}});
+    exec(
+        QStringLiteral("INSERT INTO CONDICAOINTERNAMODSED (MSDID, CISNOCONDICIONADO_A, CISNOCONDICIONADO_B, CISNO_A, "
+                       "CISNO_B, CISTIPO, CISINTVARIACAO, CISCOEF_A, CISCOEF_B, CISVALORINDEPENDENTE, "
+                       "CISTIPOCOMPORTA) VALUES (1, 2, 3, 4, 5, 2, 0, 0, 1.5, 0, 2), (1, 6, 7, 8, 9, 2, 0, 0, 1, 0, "
+                       "1), (1, 10, 11, 12, 13, 3, 0, 0.4, 0.6, 0, NULL)"));
+    open();
+    auto m = constroi();
+    const TCondicaoInternaMSNC& ci = *m->fCondInt;
+    ASSERT_EQ(ci.fNumNosCond, 3);
+    EXPECT_DOUBLE_EQ(ci.fPNCI[0], 102);
+    EXPECT_DOUBLE_EQ(ci.fPNCI[1], 101);
+    EXPECT_DOUBLE_EQ(ci.fPNCI[2], 200);
+    EXPECT_DOUBLE_EQ(ci.fPNCI[3 + 0], 1.5) << "the sill's second coefficient is kept";
+}
+
 } // namespace
 } // namespace sedtest

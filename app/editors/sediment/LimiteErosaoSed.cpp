@@ -1,0 +1,58 @@
+#include "LimiteErosaoSed.h"
+
+#include "ConstrutorForm.h"
+#include "LeitorLinhaSed.h"
+#include "SqliteStatement.h"
+#include "TADOConnectionZV.h"
+
+#include <exception>
+
+void AplicaLimiteErosaoSed(TADOConnectionZV& c, int msdid, const std::optional<std::vector<int>>& nos, double valor)
+{
+    c.BeginTrans();
+    try {
+        if (!nos) {
+            ExecutaSql(c, QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = :V WHERE MSDID = :MSDID"),
+                       {{QStringLiteral("V"), valor}, {QStringLiteral("MSDID"), msdid}});
+        } else {
+            corvane::SqliteStatement up(c.handle(), QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = ?1 "
+                                                                   "WHERE MSDID = ?2 AND NONUMERO = ?3"));
+            for (int no : *nos) {
+                up.reset();
+                VinculaValores(up, {valor, msdid, no});
+                up.step();
+            }
+        }
+        c.CommitTrans();
+    } catch (...) {
+        c.RollbackTrans();
+        throw;
+    }
+}
+
+TImportacaoLimiteSed ImportaLimiteErosaoSed(TADOConnectionZV& c, int msdid, int malid, const QStringList& linhas)
+{
+    TImportacaoLimiteSed r;
+    c.BeginTrans();
+    int linha = 0;
+    try {
+        corvane::SqliteStatement up(c.handle(), QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = ?1 WHERE "
+                                                               "MSDID = ?2 AND MALID = ?3 AND NONUMERO = ?4"));
+        for (const QString& texto : linhas) {
+            ++linha;
+            if (texto.startsWith(QLatin1Char('#')))
+                continue;
+            const int no = CampoInteiroSed(texto, 1);
+            const double limite = CampoRealSed(texto, 2);
+            up.reset();
+            VinculaValores(up, {limite, msdid, malid, no});
+            up.step();
+        }
+        c.CommitTrans();
+    } catch (const std::exception& e) {
+        c.RollbackTrans();
+        r.linhaErro = linha;
+        r.erro = QString::fromUtf8(e.what());
+    }
+    return r;
+}

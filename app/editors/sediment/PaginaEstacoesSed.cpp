@@ -1,0 +1,279 @@
+#include "PaginaEstacoesSed.h"
+
+#include "ConstrutorForm.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "LeitorLinhaSed.h"
+#include "MessageDlg.h"
+#include "SchemaColumns.h"
+#include "TAppControl.h"
+#include "u_str.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace E = col::ESTACAOMODSED;
+
+TPaginaEstacoesSed::TPaginaEstacoesSed(TJanelaModelo& j)
+    : TPaginaEntradas(j),
+      sqlEstacao(detalhe(QStringLiteral("SELECT * FROM ESTACAOMODSED WHERE MSDID=:MSDID ORDER BY EMSNUMERO"),
+                         InvalidaQuando::PostEDelete))
+{
+    sqlEstacao.setIdField(E::EMSID);
+    QWidget* p = aba("tabResultado");
+    grpEstacoes = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Estações")), p);
+    grpEstacoes->setObjectName(QStringLiteral("grpEstacoes"));
+    grdEstacao = grade(grpEstacoes, "grdEstacao", fonte(grpEstacoes, sqlEstacao),
+                       {coluna(E::EMSNOME, QT_TRANSLATE_NOOP("Corvane", "Estação")),
+                        coluna(E::EMSELEMENTO, QT_TRANSLATE_NOOP("Corvane", "Elemento")),
+                        coluna(E::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                        coluna(E::EMSCOORDENADAX, QT_TRANSLATE_NOOP("Corvane", "Coordenada_X")),
+                        coluna(E::EMSCOORDENADAY, QT_TRANSLATE_NOOP("Corvane", "Coordenada_Y")),
+                        coluna(E::EMSNUMERO, QT_TRANSLATE_NOOP("Corvane", "Num."))});
+    const auto soLeitura = [](int, const QVariant& v) { return v.toString(); };
+    for (int c : {1, 5})
+        grdEstacao->setItemDelegateForColumn(c, new TDelegadoTexto(grdEstacao, soLeitura, [](int) { return false; }));
+    listaNos(grdEstacao, 2, nosMalha());
+    btnInsereEstacao = botao(grpEstacoes, "btnInsereEstacao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+                             [this] { protegido([this] { InsereEstacao(); }); });
+    btnRemoveEstacao = botao(grpEstacoes, "btnRemoveEstacao", "−",
+                             QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada na tabela ao lado"),
+                             [this] { protegido([this] { RemoveEstacao(); }); });
+    btnImportaEstacoes = botao(grpEstacoes, "btnImportaEstacoes", QT_TRANSLATE_NOOP("Corvane", "Importar"),
+                               QT_TRANSLATE_NOOP("Corvane", "Importa as coordenadas das estações"),
+                               [this] { protegido([this] { ImportaEstacoes(); }); });
+    btnImportaEstacoes->S()->setHelpText(
+        {traduz(QT_TRANSLATE_NOOP("Corvane",
+                                  "Arquivo texto, uma estação por linha, campos separados por tabulação: o nome, o "
+                                  "número do nó (ou vazio), X e Y (usados sem nó). Linhas vazias e linhas iniciadas "
+                                  "por \"#\" são ignoradas."))});
+    btnCopiaEstacoes = botao(grpEstacoes, "btnCopiaEstacoes", QT_TRANSLATE_NOOP("Corvane", "Copiar"),
+                             QT_TRANSLATE_NOOP("Corvane", "Copia as estações do modelo hidrodinâmico"), [this] {
+                                 protegido([this] {
+                                     if (pergunta(traduz(QT_TRANSLATE_NOOP(
+                                             "Corvane", "Deseja copiar as estações do modelo hidrodinâmico?"))))
+                                         CopiaEstacoesHidrodinamico();
+                                 });
+                             });
+    auto* l = new QVBoxLayout(grpEstacoes);
+    l->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes}));
+    if (auto* lp = qobject_cast<QBoxLayout*>(p->layout()))
+        lp->addWidget(grpEstacoes, 1);
+    regras();
+}
+
+void TPaginaEstacoesSed::regras()
+{
+    sqlEstacao.OnNewRecord = [this](corvane::SqlDataset& ds) { ds.FieldByName(E::MSDID).setValue(janela.IdModelo()); };
+    sqlEstacao.BeforePost = [this](corvane::SqlDataset& ds) { antesDeGravarEstacao(ds); };
+    sqlEstacao.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e == corvane::DataEvent::FieldChanged) {
+            consistencia();
+            return;
+        }
+        if (sqlEstacao.Active() && sqlEstacao.State() == dsBrowse) {
+            ultimoNo_ = ultimoX_ = ultimoY_ = QVariant();
+            if (!sqlEstacao.IsEmpty()) {
+                ultimoNo_ = sqlEstacao.FieldValues(E::NONUMERO);
+                ultimoX_ = sqlEstacao.FieldValues(E::EMSCOORDENADAX);
+                ultimoY_ = sqlEstacao.FieldValues(E::EMSCOORDENADAY);
+            }
+        }
+        btnRemoveEstacao->S()->setInterfaceLevel(sqlEstacao.Active() && !sqlEstacao.IsEmpty() ? alFull : alDenied);
+    });
+}
+
+// A node typed gives the station its coordinates; a coordinate typed makes
+// it a point station.
+void TPaginaEstacoesSed::consistencia()
+{
+    if (atualizando_ || !corvane::isEditing(sqlEstacao))
+        return;
+    const QVariant no = sqlEstacao.FieldValues(E::NONUMERO);
+    const QVariant x = sqlEstacao.FieldValues(E::EMSCOORDENADAX), y = sqlEstacao.FieldValues(E::EMSCOORDENADAY);
+    atualizando_ = true;
+    try {
+        if (no != ultimoNo_ && !no.isNull()) {
+            const int n = no.toInt();
+            const QVariant nx = ValorSql(janela.conexao(),
+                                         QStringLiteral("SELECT NOCOORDENADAX FROM [NO] WHERE MALID=:M AND "
+                                                        "NONUMERO=:N"),
+                                         {{QStringLiteral("M"), janela.IdMalha()}, {QStringLiteral("N"), n}});
+            const QVariant ny = ValorSql(janela.conexao(),
+                                         QStringLiteral("SELECT NOCOORDENADAY FROM [NO] WHERE MALID=:M AND "
+                                                        "NONUMERO=:N"),
+                                         {{QStringLiteral("M"), janela.IdMalha()}, {QStringLiteral("N"), n}});
+            if (nx.isValid()) {
+                sqlEstacao.FieldByName(E::EMSCOORDENADAX).setValue(nx);
+                sqlEstacao.FieldByName(E::EMSCOORDENADAY).setValue(ny);
+            }
+            sqlEstacao.FieldByName(E::EMSELEMENTO).setValue(QVariant());
+        } else if (x != ultimoX_ || y != ultimoY_) {
+            sqlEstacao.FieldByName(E::NONUMERO).setValue(QVariant());
+        }
+    } catch (...) {
+        atualizando_ = false;
+        throw;
+    }
+    atualizando_ = false;
+    ultimoNo_ = sqlEstacao.FieldValues(E::NONUMERO);
+    ultimoX_ = sqlEstacao.FieldValues(E::EMSCOORDENADAX);
+    ultimoY_ = sqlEstacao.FieldValues(E::EMSCOORDENADAY);
+}
+
+void TPaginaEstacoesSed::antesDeGravarEstacao(corvane::SqlDataset& ds)
+{
+    TField& no = ds.FieldByName(E::NONUMERO);
+    const auto define = [&](const char* campo, const QVariant& v) {
+        atualizando_ = true;
+        ds.FieldByName(campo).setValue(v);
+        atualizando_ = false;
+    };
+    if (no.IsNull()) {
+        define(E::MALID, QVariant());
+        if (ds.FieldByName(E::EMSCOORDENADAX).IsNull() || ds.FieldByName(E::EMSCOORDENADAY).IsNull())
+            janela.Recusa(grdEstacao, traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                               "As coordenadas da estação ou o número do "
+                                                               "nó são de preenchimento obrigatório.")));
+    } else {
+        const int total = ValorSql(janela.conexao(), QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=:M"),
+                                   {{QStringLiteral("M"), janela.IdMalha()}})
+                              .toInt();
+        if (no.AsInteger() == 0)
+            janela.Recusa(grdEstacao, traduz(QT_TRANSLATE_NOOP("Corvane", "O número do nó não pode ser 0.")));
+        if (no.AsInteger() > total)
+            janela.Recusa(grdEstacao, traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                               "O Número do nó não pode ser maior que o "
+                                                               "total de nós da malha (%1)."))
+                                          .arg(total));
+        define(E::MALID, janela.IdMalha());
+    }
+    malha_.carrega(janela.IdMalha());
+    if (!no.IsNull())
+        return;
+    const double x = ds.FieldByName(E::EMSCOORDENADAX).AsFloat(), y = ds.FieldByName(E::EMSCOORDENADAY).AsFloat();
+    if (const std::optional<int> perto = NoProximoSed(malha_, x, y)) {
+        if (pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                              "A posição definida para a estação está muito próxima da posição do nó "
+                                              "%1. Escolha este nó para definir a estação. Confirma o posicionamento "
+                                              "da estação neste nó?"))
+                         .arg(*perto))) {
+            define(E::EMSELEMENTO, QVariant());
+            define(E::MALID, janela.IdMalha());
+            define(E::NONUMERO, *perto);
+            define(E::EMSCOORDENADAX, malha_.x[static_cast<std::size_t>(*perto - 1)]);
+            define(E::EMSCOORDENADAY, malha_.y[static_cast<std::size_t>(*perto - 1)]);
+            return;
+        }
+    }
+    const int elemento = ElementoDoPontoSed(malha_, x, y);
+    if (elemento == 0)
+        janela.Recusa(grdEstacao, traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                           "As coordenadas dadas são de um ponto fora da "
+                                                           "malha! De coordenadas de ponto dentro da "
+                                                           "malha.")));
+    define(E::EMSELEMENTO, elemento);
+}
+
+void TPaginaEstacoesSed::acrescenta()
+{
+    const int existentes = sqlEstacao.RecordCount();
+    const QString recusa = ChecaNovaEstacaoSed(existentes);
+    if (!recusa.isEmpty())
+        janela.Recusa(grdEstacao, recusa);
+    janela.PermiteInserir();
+    sqlEstacao.Append();
+    atualizando_ = true;
+    sqlEstacao.FieldByName(E::EMSNUMERO).setValue(existentes + 1);
+    sqlEstacao.FieldByName(E::EMSNOME).setValue(NomeEstacaoSed(existentes + 1));
+    atualizando_ = false;
+    ultimoNo_ = ultimoX_ = ultimoY_ = QVariant();
+}
+
+void TPaginaEstacoesSed::InsereEstacao()
+{
+    if (corvane::isEditing(sqlEstacao))
+        sqlEstacao.Post();
+    acrescenta();
+    grdEstacao->setFocus();
+}
+
+void TPaginaEstacoesSed::RemoveEstacao()
+{
+    if (sqlEstacao.IsEmpty() || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da estação ?"))))
+        return;
+    if (sqlEstacao.State() == dsInsert) {
+        sqlEstacao.Cancel();
+        return;
+    }
+    if (corvane::isEditing(sqlEstacao))
+        sqlEstacao.Cancel();
+    RemoveEstacaoSed(janela.conexao(), janela.IdModelo(), sqlEstacao.FieldByName(E::EMSID).AsInteger());
+    janela.InvalidaVerificacao();
+    sqlEstacao.Requery();
+}
+
+void TPaginaEstacoesSed::ImportaEstacoes()
+{
+    QStringList linhas;
+    if (leArquivo(linhas))
+        ImportaEstacoesDeLinhas(linhas);
+}
+
+void TPaginaEstacoesSed::ImportaEstacoesDeLinhas(const QStringList& linhas)
+{
+    if (corvane::isEditing(sqlEstacao))
+        sqlEstacao.Post();
+    if (!sqlEstacao.IsEmpty() &&
+        pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja remover os registros existentes?")))) {
+        ExecutaSql(janela.conexao(), QStringLiteral("DELETE FROM ESTACAOMODSED WHERE MSDID = :MSDID"),
+                   {{QStringLiteral("MSDID"), janela.IdModelo()}});
+        sqlEstacao.Requery();
+    }
+    TCursorEspera espera;
+    for (const QString& linha : linhas) {
+        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#')))
+            continue;
+        const QString nome = GetField(linha, 1, QLatin1Char('\t'));
+        try {
+            acrescenta();
+            const QString no = GetField(linha, 2, QLatin1Char('\t')).trimmed();
+            if (!no.isEmpty()) {
+                bool ok = false;
+                const int n = no.toInt(&ok);
+                if (!ok)
+                    throw corvane::ComponentError(QStringLiteral("Formato de arquivo incorreto"));
+                sqlEstacao.FieldByName(E::NONUMERO).setValue(n);
+            } else {
+                double x = 0, y = 0;
+                if (!LeNumeroSed(GetField(linha, 3, QLatin1Char('\t')), x) ||
+                    !LeNumeroSed(GetField(linha, 4, QLatin1Char('\t')), y))
+                    throw corvane::ComponentError(QStringLiteral("Formato de arquivo incorreto"));
+                sqlEstacao.FieldByName(E::EMSCOORDENADAX).setValue(x);
+                sqlEstacao.FieldByName(E::EMSCOORDENADAY).setValue(y);
+            }
+            atualizando_ = true;
+            sqlEstacao.FieldByName(E::EMSNOME).setValue(nome.left(50));
+            atualizando_ = false;
+            sqlEstacao.Post();
+        } catch (const std::exception& e) {
+            atualizando_ = false;
+            if (AppControl)
+                AppControl->AddLog(QString::fromUtf8(e.what()));
+            erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Não foi possível incluir a estação %1.")).arg(nome));
+            if (corvane::isEditing(sqlEstacao))
+                sqlEstacao.Cancel();
+            if (sqlEstacao.RecordCount() >= kMaxEstacoesSed)
+                break;
+        }
+    }
+    janela.InvalidaVerificacao();
+}
+
+void TPaginaEstacoesSed::CopiaEstacoesHidrodinamico()
+{
+    const int mdhid = janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MDHID).AsInteger();
+    CopiaEstacoesHidroSed(janela.conexao(), janela.IdModelo(), mdhid);
+    sqlEstacao.Requery();
+}

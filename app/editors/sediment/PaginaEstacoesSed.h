@@ -1,0 +1,37 @@
+// "Estações" of the results page: the stations of a sediment model on nodes
+// or points of its mesh, typed, imported or copied from the hydrodynamic
+// model.
+#pragma once
+
+#include "EstacoesSed.h"
+#include "PaginaEntradas.h"
+
+class QGroupBox;
+class TBitBtnZv;
+
+class TPaginaEstacoesSed : public TPaginaEntradas {
+public:
+    explicit TPaginaEstacoesSed(TJanelaModelo& janela);
+
+    TADOQueryZv& sqlEstacao;
+    QGroupBox* grpEstacoes = nullptr;
+    TGridZv* grdEstacao = nullptr;
+    TBitBtnZv *btnInsereEstacao = nullptr, *btnRemoveEstacao = nullptr, *btnImportaEstacoes = nullptr,
+              *btnCopiaEstacoes = nullptr;
+
+    void InsereEstacao();
+    void RemoveEstacao();
+    void ImportaEstacoes();
+    void ImportaEstacoesDeLinhas(const QStringList& linhas);
+    // Replaces the stations by those of the model's hydrodynamic model.
+    void CopiaEstacoesHidrodinamico();
+
+private:
+    void regras();
+    void consistencia();
+    void antesDeGravarEstacao(corvane::SqlDataset& ds);
+    void acrescenta();
+    TMalhaEstacoesSed malha_;
+    bool atualizando_ = false;
+    QVariant ultimoNo_, ultimoX_, ultimoY_;
+};
