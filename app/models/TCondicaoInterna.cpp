@@ -247,9 +247,7 @@ TCondicaoInternaMT::TCondicaoInternaMT(const TModelo& modTransp, int mt2id, TTip
         else if (tipo == 1)
             defineVariavel(j, q.Fields(4).AsFloat(), modTransp.tempoDecorrido());
         else
-            // A sill reaches the engine as 100 + its gate kind (the row keeps
-            // the gate in its own column), a duct as 200.
-            definePermanente(j, tipo == 2 ? 100 + q.Fields(9).AsInteger() : 200, B, C); // weir, duct
+            definePermanente(j, tipo == 2 ? A + 100 : 200, B, C); // weir, duct
     }
 }
 
