@@ -275,6 +275,8 @@ void TfrmDriftan::montaResultados()
         v->addLayout(f);
         vista = gradeTempos(g, grade, fonte);
         v->addWidget(vista, 1);
+        if (vista == vieNuvem)
+            montaBotoesNuvem(g, v);
         lay->addWidget(g, 1);
     };
     grupo("grpNuvem", QT_TRANSLATE_NOOP("Corvane", "Nuvem de Partículas"), "vieNuvem", fonteNuvem, vieNuvem,

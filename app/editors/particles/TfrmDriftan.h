@@ -6,6 +6,7 @@
 
 #include "ExecucaoDriftan.h"
 #include "MensagensExecucao.h"
+#include "NuvemML.h"
 #include "ServicosDriftan.h"
 #include "TFormModelo.h"
 #include "TStatusML.h"
@@ -21,6 +22,7 @@
 class QLabel;
 class QProgressBar;
 class QTableView;
+class QVBoxLayout;
 class TResultDataSource;
 class TDialogoExecucaoML;
 class TDialogoMalhaML;
@@ -38,6 +40,8 @@ public:
     // ---- what the pages share of the window
     // The results folder of a sub-folder name of the current study.
     QString DiretorioResultados(const QString& dir) const;
+    // A file of the study's scratch folder (made when missing).
+    static QString ArquivoRascunho(const QString& nome);
     // The current row's mesh is in longitude and latitude (MALUSALONGLAT).
     bool MalhaGeografica() const;
     // The extent of a mesh's nodes (minx, miny, maxx, maxy); false when it has none.
@@ -83,6 +87,17 @@ public:
     // The mesh view (replaceable in tests).
     std::function<void(int malid, int mdhid)> mostraMalhaML;
     std::function<void()> fechaMalha;
+    // The result window and the cloud limits dialog (tests replace them).
+    std::function<void(const QString& titulo, int tipo)> aoMostrarResultado;
+    std::function<void(QDialog&)> executaDialogoLimites;
+
+    // ---- cloud results: the points and origins of the last cloud read
+    TNuvemML nuvemML;
+    void btnveNUvemClick();
+    void btnLimitesNuvemClick();
+    void btmMostraGradeClick();
+    void rgrNuvemClick();
+    QDialog& dlgLimites();
 
     TServicosDriftan servicos;
 
@@ -139,6 +154,11 @@ protected:
 private:
     void montaPaginasExecucao();
     void montaResultados();
+    void montaBotoesNuvem(QWidget* grupo, QVBoxLayout* lay);
+    // The time of the focused cloud row; raises `semTempo` without one.
+    double tempoNuvemFocado(const char* semTempo) const;
+    QString pastaResultadosModelo();
+    void mostraResultado(const QString& titulo, int tipo);
     void registraMensagens();
     void ligaRegistro();
     // The run's messages.
@@ -163,6 +183,7 @@ private:
     TMensagensExecucao mensagens_;
     TDialogoExecucaoML* dlgConfigExec_ = nullptr;
     TDialogoMalhaML* dlgMalha_ = nullptr;
+    QDialog* dlgLimites_ = nullptr;
     // A rename of the results folder waiting for the post: old and new name.
     std::optional<std::pair<QString, QString>> renomeia_;
     bool inserindoMalha_ = false;

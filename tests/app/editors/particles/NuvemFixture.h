@@ -6,6 +6,7 @@
 
 #include "ClientDataSet.h"
 #include "NuvemML.h"
+#include "ShellState.h"
 #include "StudyFolders.h"
 
 #include <QDir>
@@ -40,6 +41,12 @@ protected:
         nuvem.mtlid = 101;
         nuvem.malid = 1;
         nuvem.fonteEscolhida = QStringLiteral("Todas");
+        setDiretorioRascunho(rascunho());
+    }
+    void TearDown() override
+    {
+        setDiretorioRascunho(QString());
+        DriftanTest::TearDown();
     }
     QString rascunho() const { return base + QStringLiteral("Rascunho"); }
     void escreveNuvem(double t, const std::vector<ParticulaTeste>& ps)

@@ -21,9 +21,12 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
     TfrmDriftan& w = abre();
     const QStringList janela = testsupport::showAndCheckLayout(&w);
     EXPECT_TRUE(janela.isEmpty()) << janela.join("\n").toStdString();
-    const std::initializer_list<QDialog*> dialogos = {
-        &w.dlgConfigExec(), &w.dlgMalha(), w.paginaDe<TPaginaFontesML>()->dlgFonte,
-        w.paginaDe<TPaginaRegioesML>()->dlgRegiao, w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra};
+    const std::initializer_list<QDialog*> dialogos = {&w.dlgConfigExec(),
+                                                      &w.dlgMalha(),
+                                                      w.paginaDe<TPaginaFontesML>()->dlgFonte,
+                                                      w.paginaDe<TPaginaRegioesML>()->dlgRegiao,
+                                                      w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra,
+                                                      &w.dlgLimites()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
