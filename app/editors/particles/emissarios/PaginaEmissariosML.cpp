@@ -303,7 +303,7 @@ TPaginaEmissariosML::TGradeSerie& TPaginaEmissariosML::montaSerie(QWidget* pai, 
         const TSerieEmissario& se = SerieEmissario(tipo);
         ValorInicial(ds, se.dono, donoSerie(se));
         // The step after the rows the series held before.
-        ValorInicial(ds, se.passo, series_.at(tipo).dados->RecordCount() + 1);
+        ValorInicial(ds, se.passo, LinhasSerie(se, donoSerie(se)) + 1);
     };
     dados.AddDataLink([this](corvane::DataEvent e, int) {
         if (e != corvane::DataEvent::FieldChanged)

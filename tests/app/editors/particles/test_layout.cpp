@@ -4,6 +4,7 @@
 #include "DriftanFixture.h"
 
 #include "LayoutCheck.h"
+#include "PaginaEmissariosML.h"
 #include "PaginaFontesML.h"
 #include "PaginaFronteiraML.h"
 #include "PaginaRegioesML.h"
@@ -32,6 +33,23 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
                                          << problemas.join("\n").toStdString();
         d->hide();
+    }
+}
+
+TEST_F(LayoutDriftan, EverySubPageOfTheOutfallPageFits)
+{
+    exec(
+        QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMITIPOVAZAO, EMITIPOCONC, EMITIPOPROFSECCHI, "
+                       "EMITIPOTEMPSAL) VALUES (7, 101, 'E7', '2', '2', '2', '2')"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabCampoProximo")));
+    for (int i = 0; i < p->bokEmissario->count(); ++i) {
+        p->bokEmissario->setCurrentIndex(i);
+        const QStringList problemas = testsupport::showAndCheckLayout(&w);
+        EXPECT_TRUE(problemas.isEmpty()) << p->bokEmissario->widget(i)->objectName().toStdString() << ":\n"
+                                         << problemas.join("\n").toStdString();
     }
 }
 
