@@ -7,7 +7,9 @@
 #include "ExecucaoDriftan.h"
 #include "MensagensExecucao.h"
 #include "NuvemML.h"
+#include "ResultadoCampoProximo.h"
 #include "ServicosDriftan.h"
+#include "TExecML.h"
 #include "TFormModelo.h"
 #include "TStatusML.h"
 
@@ -91,6 +93,14 @@ public:
     std::function<void(const QString& titulo, int tipo)> aoMostrarResultado;
     std::function<void(QDialog&)> executaDialogoLimites;
 
+    // ---- near field of the outfalls: the run alone and its results
+    // The release start shown on the parameters page (the near field's start).
+    double inicioLancamento = 0;
+    // Runs the near field (replaceable in tests); true when it ended.
+    std::function<bool(const TCriaML&)> executaCampoProximo;
+    void btnCalculaCampoProxClick();
+    void btnVeResultCampoProxClick();
+
     // ---- cloud results: the points and origins of the last cloud read
     TNuvemML nuvemML;
     void btnveNUvemClick();
@@ -155,6 +165,8 @@ private:
     void montaPaginasExecucao();
     void montaResultados();
     void montaBotoesNuvem(QWidget* grupo, QVBoxLayout* lay);
+    void ligaCampoProximo();
+    TDadosCampoProximo dadosCampoProximo(int& emiid, QString& nome);
     // The time of the focused cloud row; raises `semTempo` without one.
     double tempoNuvemFocado(const char* semTempo) const;
     QString pastaResultadosModelo();

@@ -88,5 +88,32 @@ TEST_F(PaginaEmissarios, SeriesRowsThroughTheButtons)
     EXPECT_EQ(g.dados->RecordCount(), 3);
 }
 
+TEST_F(PaginaEmissarios, NearFieldRunSetsTheResultButtons)
+{
+    exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME) VALUES (7, 101, 'E7')"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    std::vector<TCriaML> pedidos;
+    bool resultado = false;
+    w.executaCampoProximo = [&](const TCriaML& a) {
+        pedidos.push_back(a);
+        return resultado;
+    };
+    w.inicioLancamento = 120;
+    p->btnCalculaCampoProx->click();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].mtlid, 101);
+    EXPECT_EQ(pedidos[0].tempoInic, 120.0);
+    EXPECT_EQ(pedidos[0].tempoFinal, 3600.0);
+    EXPECT_FALSE(pedidos[0].iraExecutar);
+    EXPECT_FALSE(pedidos[0].Verifica);
+    EXPECT_EQ(p->btnVeResultCampoProx->S()->InterfaceLevel(), alReadOnly);
+    resultado = true;
+    p->btnCalculaCampoProx->click();
+    EXPECT_EQ(p->btnVeResultCampoProx->S()->InterfaceLevel(), alFull);
+    EXPECT_EQ(p->btnGrapherCampoProx->S()->InterfaceLevel(), alFull);
+}
+
 } // namespace
 } // namespace drifttest
