@@ -100,6 +100,12 @@ public:
     std::function<bool(const TCriaML&)> executaCampoProximo;
     void btnCalculaCampoProxClick();
     void btnVeResultCampoProxClick();
+    void btnGrapherCampoProxClick();
+    class TDialogoGrapherEmissario& dlgGrapherEmissario();
+    // Shows the graph dialog modally; true when accepted (tests replace it).
+    std::function<bool(QDialog&)> executaDialogoGrapher;
+    // The colours of the class table (1..50).
+    std::vector<int> CoresClasses;
 
     // ---- cloud results: the points and origins of the last cloud read
     TNuvemML nuvemML;
@@ -196,6 +202,7 @@ private:
     TDialogoExecucaoML* dlgConfigExec_ = nullptr;
     TDialogoMalhaML* dlgMalha_ = nullptr;
     QDialog* dlgLimites_ = nullptr;
+    class TDialogoGrapherEmissario* dlgGrapherEmissario_ = nullptr;
     // A rename of the results folder waiting for the post: old and new name.
     std::optional<std::pair<QString, QString>> renomeia_;
     bool inserindoMalha_ = false;

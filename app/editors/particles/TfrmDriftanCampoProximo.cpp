@@ -3,12 +3,18 @@
 #include "TfrmDriftan.h"
 
 #include "ConstrutorForm.h"
+#include "GraficoCampoProximo.h"
+#include "Grapher.h"
 #include "PaginaEmissariosML.h"
 #include "TDriftan.h"
 #include "WindowParts.h"
 
+#include <QFileDialog>
+
 void TfrmDriftan::ligaCampoProximo()
 {
+    CoresClasses = CoresClassesIniciais();
+    executaDialogoGrapher = [](QDialog& d) { return d.exec() == QDialog::Accepted; };
     executaCampoProximo = [](const TCriaML& a) {
         TDriftan modelo(a);
         return modelo.ExecutaCampoProximo();
@@ -16,6 +22,7 @@ void TfrmDriftan::ligaCampoProximo()
     if (auto* p = paginaDe<TPaginaEmissariosML>()) {
         p->calculaCampoProximo = [this] { btnCalculaCampoProxClick(); };
         p->veResultadoCampoProximo = [this] { btnVeResultCampoProxClick(); };
+        p->graficoCampoProximo = [this] { btnGrapherCampoProxClick(); };
     }
 }
 
@@ -86,4 +93,35 @@ void TfrmDriftan::btnVeResultCampoProxClick()
                                 d);
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do emissário %1")).arg(nome), 16);
+}
+
+TDialogoGrapherEmissario& TfrmDriftan::dlgGrapherEmissario()
+{
+    if (!dlgGrapherEmissario_) {
+        dlgGrapherEmissario_ = new TDialogoGrapherEmissario(this);
+        dlgGrapherEmissario_->pergunta = [this](const QString& t) { return Pergunta(t); };
+        dlgGrapherEmissario_->escolheArquivo = [this] {
+            return QFileDialog::getSaveFileName(
+                this, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), QString(),
+                traduz(QT_TRANSLATE_NOOP("Corvane", "*.txt (*.txt);;*.dat (*.dat);;Todos os arquivos (*.*) (*)")));
+        };
+    }
+    return *dlgGrapherEmissario_;
+}
+
+void TfrmDriftan::btnGrapherCampoProxClick()
+{
+    TDialogoGrapherEmissario& d = dlgGrapherEmissario();
+    d.txtArquivoPerfil->setText(ArquivoRascunho(QStringLiteral("CAMPOPROXIMO.TXT")));
+    if (!executaDialogoGrapher || !executaDialogoGrapher(d))
+        return;
+    int emiid = 0;
+    QString nome;
+    const TDadosCampoProximo dados = dadosCampoProximo(emiid, nome);
+    const QString arquivo = d.txtArquivoPerfil->text().trimmed();
+    const int n = LeResultadoCampoProximo(pastaResultadosModelo(), arquivo, emiid, true, dados);
+    TGrapher grapher;
+    TCursorEspera espera;
+    DesenhaCampoProximo(grapher, arquivo, d.colunaTempo(), d.escolhidas(), n,
+                        traduz(QT_TRANSLATE_NOOP("Corvane", "Emissário ")) + nome, CoresClasses);
 }

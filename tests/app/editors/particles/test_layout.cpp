@@ -3,6 +3,7 @@
 // usable size, no button box cut off, the window on the screen.
 #include "DriftanFixture.h"
 
+#include "GraficoCampoProximo.h"
 #include "LayoutCheck.h"
 #include "PaginaEmissariosML.h"
 #include "PaginaFontesML.h"
@@ -27,7 +28,8 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       w.paginaDe<TPaginaFontesML>()->dlgFonte,
                                                       w.paginaDe<TPaginaRegioesML>()->dlgRegiao,
                                                       w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra,
-                                                      &w.dlgLimites()};
+                                                      &w.dlgLimites(),
+                                                      &w.dlgGrapherEmissario()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"

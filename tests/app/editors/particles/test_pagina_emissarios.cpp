@@ -3,7 +3,14 @@
 // numbered after the stored ones and a removal in the middle.
 #include "DriftanFixture.h"
 
+#include "ClientDataSet.h"
+#include "DatabaseError.h"
+#include "GraficoCampoProximo.h"
+#include "GraphProgram.h"
 #include "PaginaEmissariosML.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -113,6 +120,107 @@ TEST_F(PaginaEmissarios, NearFieldRunSetsTheResultButtons)
     p->btnCalculaCampoProx->click();
     EXPECT_EQ(p->btnVeResultCampoProx->S()->InterfaceLevel(), alFull);
     EXPECT_EQ(p->btnGrapherCampoProx->S()->InterfaceLevel(), alFull);
+}
+
+// A results file of `n` rows of outfall 7, one every 600 s.
+void escreveCampoProximo(const QString& pasta, int n)
+{
+    corvane::ClientDataSet ds;
+    for (const char* c : {"EMIID", "TEMPO", "QTOTAL", "VX", "VY", "ZE", "PSUB", "HE", "HF", "XI", "DM", "T90", "RADSUP",
+                          "RADTOPO", "TEMP", "SAL"})
+        ds.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+    ds.createDataSet();
+    ds.appendRows(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        ds.setFloatAt(r, 0, 7);
+        ds.setFloatAt(r, 1, r * 600000.0);
+        for (int c = 2; c < 16; ++c)
+            ds.setFloatAt(r, c, c);
+    }
+    QDir().mkpath(pasta);
+    ds.saveToFile(pasta + QStringLiteral("/CAMPOPROXIMO.CDS"));
+}
+
+TEST_F(PaginaEmissarios, GraphOfMinimumDilutionInHours)
+{
+    exec(
+        QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMIQTDDIFUSORES, EMIORIFICIOPORDIF, "
+                       "EMIDIAMETROORIF) VALUES (7, 101, 'E7', 1, 1, 0.1)"));
+    escreveCampoProximo(pasta(QStringLiteral("ML101")), 62);
+    setDiretorioRascunho(base + QStringLiteral("Rascunho"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    QString arquivo;
+    w.executaDialogoGrapher = [&](QDialog& d) {
+        auto& g = static_cast<TDialogoGrapherEmissario&>(d);
+        arquivo = g.txtArquivoPerfil->text();
+        g.caixas[0]->setChecked(false); // only the minimum dilution stays
+        return g.btnChamaGrapherClick();
+    };
+    std::shared_ptr<corvane::GraphApplication> feito;
+    corvane::GraphProgram::setFactory([&] {
+        feito = std::make_shared<corvane::GraphApplication>();
+        return feito;
+    });
+    w.btnGrapherCampoProxClick();
+    corvane::GraphProgram::setFactory({});
+    EXPECT_EQ(arquivo, base + QStringLiteral("Rascunho/CAMPOPROXIMO.TXT"));
+    ASSERT_TRUE(feito);
+    const QString chamadas = feito->callTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("CAMPOPROXIMO.TXT, 2, 14)"))) << chamadas.toStdString();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("symbolFreq = 2"))) << chamadas.toStdString();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("Name = Diluíção Mínima"))) << chamadas.toStdString();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("Text = Tempo (h)"))) << chamadas.toStdString();
+    // Page and plots come before the legend's entries and the axes.
+    EXPECT_LT(chamadas.indexOf(QStringLiteral("PageSetup")), chamadas.indexOf(QStringLiteral("AddLinePlotGraph")));
+    EXPECT_LT(chamadas.indexOf(QStringLiteral("EntrySymbolMode")), chamadas.indexOf(QStringLiteral("Tempo (h)")));
+
+    // Pressing again resets the file name to the scratch default.
+    auto& d = w.dlgGrapherEmissario();
+    d.txtArquivoPerfil->setText(QStringLiteral("/outro.txt"));
+    w.executaDialogoGrapher = [&](QDialog&) {
+        arquivo = d.txtArquivoPerfil->text();
+        return false;
+    };
+    p->btnGrapherCampoProx->click();
+    EXPECT_EQ(arquivo, base + QStringLiteral("Rascunho/CAMPOPROXIMO.TXT"));
+    setDiretorioRascunho(QString());
+}
+
+TEST_F(PaginaEmissarios, GraphDialogRefusals)
+{
+    TDialogoGrapherEmissario d(nullptr);
+    const auto recusa = [&] {
+        try {
+            d.btnChamaGrapherClick();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    for (QCheckBox* c : d.caixas)
+        c->setChecked(false);
+    EXPECT_EQ(recusa(), QStringLiteral("Selecione uma variável a ser plotada."));
+    d.caixas[3]->setChecked(true);
+    d.txtArquivoPerfil->setText(QStringLiteral("  "));
+    EXPECT_EQ(recusa(), QStringLiteral("O nome do arquivo é de preenchimento obrigatório."));
+    const QString falta = scratch.path(QStringLiteral("nao/existe/g.txt"));
+    d.txtArquivoPerfil->setText(falta);
+    EXPECT_EQ(recusa(), QStringLiteral("O caminho %1 não existe.").arg(QFileInfo(falta).absolutePath()));
+    const QString existe = scratch.path(QStringLiteral("g.txt"));
+    QFile(existe).open(QIODevice::WriteOnly);
+    d.txtArquivoPerfil->setText(existe);
+    QStringList perguntas;
+    d.pergunta = [&](const QString& t) {
+        perguntas << t;
+        return false;
+    };
+    EXPECT_FALSE(d.btnChamaGrapherClick()) << "No keeps the dialog open";
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(existe)});
+    d.pergunta = [](const QString&) { return true; };
+    EXPECT_TRUE(d.btnChamaGrapherClick());
+    EXPECT_EQ(d.colunaTempo(), 2) << "hours by default";
 }
 
 } // namespace
