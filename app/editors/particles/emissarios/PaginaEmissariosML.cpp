@@ -1,12 +1,14 @@
 #include "PaginaEmissariosML.h"
 
 #include "ConstrutorForm.h"
+#include "DBControls.h"
 #include "DataSource.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +41,27 @@ QWidget* subPagina(QTabWidget* pai, const char* nome, const char* titulo)
     pai->addTab(w, traduz(titulo));
     return w;
 }
+// The model row's columns of a climate series: its type, constant and interval.
+struct TClimaModelo {
+    TSerieEmissarioTipo serie;
+    const char *radios, *tipo, *editConstante, *constante, *rotuloConstante, *editIntervalo, *intervalo;
+};
+const TClimaModelo kClima[] = {
+    {TSerieEmissarioTipo::PontoOrvalho, "rgrTipoTempPtoOrvalho", "MTLTIPOTEMPPTOORVALHO", "txtTempPtoOrvalho",
+     "MTLTEMPPTOORVALHO", QT_TRANSLATE_NOOP("Corvane", "Temperatura"), "txtIntTempoPtoOrvalho",
+     "MTLINTTEMPOPTOORVALHO"},
+    {TSerieEmissarioTipo::CobNebulosa, "rgrTipoCobNebulosa", "MTLTIPOCOBNEBULOSA", "txtCobNebulosa", "MTLCOBNEBULOSA",
+     QT_TRANSLATE_NOOP("Corvane", "% Cob. Nebulosa"), "txtIntTempoCobNebulosa", "MTLINTTEMPOCOBNEBULOSA"},
+    {TSerieEmissarioTipo::RadiacaoSolar, nullptr, nullptr, nullptr, nullptr, nullptr, "txtIntTempoRadiacaoSolar",
+     "MTLINTTEMPORADIACAOSOLAR"},
+};
+const TClimaModelo* climaDe(TSerieEmissarioTipo tipo)
+{
+    for (const TClimaModelo& c : kClima)
+        if (c.serie == tipo)
+            return &c;
+    return nullptr;
+}
 } // namespace
 
 TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& servicos)
@@ -66,6 +89,12 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
 
     QWidget* w = aba("tabCampoProximo");
     auto* lay = new QVBoxLayout(w);
+    auto* topo = new QFormLayout;
+    campo(topo, janela.srcModelo(), "txtDataInicialMare", "MTLDATAINICIAL",
+          QT_TRANSLATE_NOOP("Corvane", "Data && Hora Inicial"));
+    campo(topo, janela.srcModelo(), "txtIntTempoCampoProx", "MTLINTTEMPOCAMPOPROX",
+          QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)"));
+    lay->addLayout(topo);
     bokEmissario = nomeado<QTabWidget>(w, "bokEmissario");
     lay->addWidget(bokEmissario, 1);
 
@@ -272,6 +301,20 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         auto* grupo = nomeado<QGroupBox>(pai, nome);
         grupo->setTitle(traduz(titulo));
         auto* lg = new QVBoxLayout(grupo);
+        if (const TClimaModelo* c = climaDe(tipo)) {
+            if (c->tipo)
+                lg->addWidget(radios(grupo, janela.srcModelo(), c->radios, c->tipo,
+                                     QT_TRANSLATE_NOOP("Corvane", "Tipo"),
+                                     {traduz(QT_TRANSLATE_NOOP("Corvane", "Constante")),
+                                      traduz(QT_TRANSLATE_NOOP("Corvane", "Variável"))},
+                                     {QStringLiteral("1"), QStringLiteral("2")}));
+            auto* f = new QFormLayout;
+            if (c->constante)
+                campo(f, janela.srcModelo(), c->editConstante, c->constante, c->rotuloConstante);
+            campo(f, janela.srcModelo(), c->editIntervalo, c->intervalo,
+                  QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)"));
+            lg->addLayout(f);
+        }
         TGradeSerie& gs =
             montaSerie(grupo, tipo, detalhe(sqlSerie(SerieEmissario(tipo)), InvalidaQuando::PostEDelete, true), g,
                        valor, ins, rem, imp);
