@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
+#include "NuvemML.h"
 #include "SharedRoutines.h"
 #include "TInfTemporal.h"
 
@@ -23,15 +24,6 @@ namespace {
 QString tr(const char* t)
 {
     return QCoreApplication::translate("Corvane", t);
-}
-
-int coluna(const ClientDataSet& ds, const char* nome)
-{
-    const int c = ds.fieldIndex(QString::fromLatin1(nome));
-    if (c < 0)
-        throw std::runtime_error(
-            QStringLiteral("Campo %1 não encontrado").arg(QString::fromLatin1(nome)).toStdString());
-    return c;
 }
 
 // The stored columns copied, in the order of the text file's columns 9 to 19.
@@ -84,11 +76,11 @@ int LeResultadoCampoProximo(const QString& dir, const QString& destino, int emii
         1);
     ClientDataSet cds;
     cds.loadFromFile(origem);
-    const int cE = coluna(cds, "EMIID"), cT = coluna(cds, "TEMPO"), cQ = coluna(cds, "QTOTAL"), cVX = coluna(cds, "VX"),
-              cVY = coluna(cds, "VY");
+    const int cE = ColunaArquivo(cds, "EMIID"), cT = ColunaArquivo(cds, "TEMPO"), cQ = ColunaArquivo(cds, "QTOTAL"),
+              cVX = ColunaArquivo(cds, "VX"), cVY = ColunaArquivo(cds, "VY");
     std::vector<int> copiadas;
     for (const char* n : kCopiadas)
-        copiadas.push_back(coluna(cds, n));
+        copiadas.push_back(ColunaArquivo(cds, n));
     const double area =
         d.difusores * d.orificiosPorDifusor * d.diametroOrificio * d.diametroOrificio * (std::numbers::pi / 4);
     const double diaInicial = corvane::daysFromDateTime(d.dataInicial);

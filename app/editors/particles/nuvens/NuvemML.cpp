@@ -47,7 +47,9 @@ QString campo(const char* mascara, double v, int largura)
     return AlinhaDireita(FormataReal(QString::fromLatin1(mascara), v), largura);
 }
 
-int coluna(const ClientDataSet& ds, const char* nome)
+} // namespace
+
+int ColunaArquivo(const ClientDataSet& ds, const char* nome)
 {
     const int c = ds.fieldIndex(QString::fromLatin1(nome));
     if (c < 0)
@@ -55,7 +57,6 @@ int coluna(const ClientDataSet& ds, const char* nome)
             QStringLiteral("Campo %1 não encontrado").arg(QString::fromLatin1(nome)).toStdString());
     return c;
 }
-} // namespace
 
 void MontaListaFontes(TListaFontes& lista, int mtlid)
 {
@@ -113,8 +114,8 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
     xp.clear();
     yp.clear();
     valor.clear();
-    const int cF = coluna(ds, "FONTE"), cX = coluna(ds, "POSICAOX"), cY = coluna(ds, "POSICAOY"),
-              cM = coluna(ds, "MASSA"), cT = coluna(ds, "TEMPOVIDA");
+    const int cF = ColunaArquivo(ds, "FONTE"), cX = ColunaArquivo(ds, "POSICAOX"), cY = ColunaArquivo(ds, "POSICAOY"),
+              cM = ColunaArquivo(ds, "MASSA"), cT = ColunaArquivo(ds, "TEMPOVIDA");
     const std::size_t n = ds.rowCount();
     constexpr double maxDouble = std::numeric_limits<double>::max();
     e.xmax = e.ymax = e.vmax = -maxDouble;
@@ -164,8 +165,8 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
         ClientDataSet a;
         a.loadFromFile(foraCds);
         const qint64 limite = std::llround(tempo * 1000);
-        const int aT = coluna(a, "TEMPO"), aF = coluna(a, "FONTE"), aX = coluna(a, "POSICAOX"),
-                  aY = coluna(a, "POSICAOY"), aM = coluna(a, "MASSA");
+        const int aT = ColunaArquivo(a, "TEMPO"), aF = ColunaArquivo(a, "FONTE"), aX = ColunaArquivo(a, "POSICAOX"),
+                  aY = ColunaArquivo(a, "POSICAOY"), aM = ColunaArquivo(a, "MASSA");
         QStringList absorvidas;
         absorvidas << cabecalhoPosicoes() + tr("Massa");
         for (std::size_t r = 0; r < a.rowCount(); ++r) {
@@ -205,7 +206,7 @@ int TNuvemML::LeSedimentacao(double tempo, const QString& pastaResultados, const
     const bool comArquivo = !arquivo.isEmpty();
     if (comArquivo)
         linhas << QStringLiteral("x\ty\tsed");
-    const int cI = coluna(ds, "I"), cJ = coluna(ds, "J"), cM = coluna(ds, "MASSA");
+    const int cI = ColunaArquivo(ds, "I"), cJ = ColunaArquivo(ds, "J"), cM = ColunaArquivo(ds, "MASSA");
     const double dx = (xmax - xmin) / nx, dy = (ymax - ymin) / ny;
     for (std::size_t r = 0; r < n; ++r) {
         const double x = (ds.integerAt(r, cI) - 0.5) * dx + xmin;

@@ -13,6 +13,13 @@
 #include <utility>
 #include <vector>
 
+namespace corvane {
+class ClientDataSet;
+}
+
+// The index of a column of a result file; raises when the file lacks it.
+int ColunaArquivo(const corvane::ClientDataSet& ds, const char* nome);
+
 // The model's sources then regions: the number the user sees, with its id.
 using TListaFontes = std::vector<std::pair<QString, int>>;
 

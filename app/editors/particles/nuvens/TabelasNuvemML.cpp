@@ -1,6 +1,7 @@
 #include "TabelasNuvemML.h"
 
 #include "ClientDataSet.h"
+#include "NuvemML.h"
 #include "StudyFolders.h"
 
 #include <QDir>
@@ -15,14 +16,6 @@ using corvane::ClientDataSet;
 using corvane::FieldType;
 
 namespace {
-int coluna(const ClientDataSet& ds, const char* nome)
-{
-    const int c = ds.fieldIndex(QString::fromLatin1(nome));
-    if (c < 0)
-        throw std::runtime_error(
-            QStringLiteral("Campo %1 não encontrado").arg(QString::fromLatin1(nome)).toStdString());
-    return c;
-}
 
 // The number of an origin in the list, else the stored id.
 int numeroFonte(const TListaFontes& lista, int id)
@@ -60,11 +53,11 @@ void EscreveTabelaNuvem(const QString& resultados, TListaFontes& fonteID, int mt
     tabela.setLogChanges(false);
     MontaListaFontes(fonteID, mtlid);
     const auto copia = [&](const ClientDataSet& ds, std::size_t r, std::size_t linha) {
-        tabela.setIntegerAt(linha, 1, numeroFonte(fonteID, ds.integerAt(r, coluna(ds, "FONTE"))));
-        tabela.setFloatAt(linha, 2, ds.floatAt(r, coluna(ds, "POSICAOX")));
-        tabela.setFloatAt(linha, 3, ds.floatAt(r, coluna(ds, "POSICAOY")));
-        tabela.setFloatAt(linha, 4, ds.floatAt(r, coluna(ds, "MASSA")));
-        tabela.setFloatAt(linha, 5, ds.floatAt(r, coluna(ds, "TEMPOVIDA")) / 3600);
+        tabela.setIntegerAt(linha, 1, numeroFonte(fonteID, ds.integerAt(r, ColunaArquivo(ds, "FONTE"))));
+        tabela.setFloatAt(linha, 2, ds.floatAt(r, ColunaArquivo(ds, "POSICAOX")));
+        tabela.setFloatAt(linha, 3, ds.floatAt(r, ColunaArquivo(ds, "POSICAOY")));
+        tabela.setFloatAt(linha, 4, ds.floatAt(r, ColunaArquivo(ds, "MASSA")));
+        tabela.setFloatAt(linha, 5, ds.floatAt(r, ColunaArquivo(ds, "TEMPOVIDA")) / 3600);
     };
     tabela.appendRows(nuv.rowCount());
     for (std::size_t r = 0; r < nuv.rowCount(); ++r) {
@@ -77,7 +70,7 @@ void EscreveTabelaNuvem(const QString& resultados, TListaFontes& fonteID, int mt
         ClientDataSet a;
         a.loadFromFile(fora);
         const double limite = static_cast<double>(std::llround(tempo * 1000));
-        const int cT = coluna(a, "TEMPO");
+        const int cT = ColunaArquivo(a, "TEMPO");
         for (std::size_t r = 0; r < a.rowCount(); ++r) {
             if (!(a.floatAt(r, cT) <= limite))
                 continue;
@@ -94,7 +87,8 @@ std::vector<TLimiteNuvem> LimitesNuvemPorFonte(const QString& resultados, double
 {
     ClientDataSet nuv;
     nuv.loadFromFile(arquivo(resultados, "NUV", tempo));
-    const int cF = coluna(nuv, "FONTE"), cX = coluna(nuv, "POSICAOX"), cY = coluna(nuv, "POSICAOY");
+    const int cF = ColunaArquivo(nuv, "FONTE"), cX = ColunaArquivo(nuv, "POSICAOX"),
+              cY = ColunaArquivo(nuv, "POSICAOY");
     std::vector<TLimiteNuvem> limites;
     constexpr double maior = std::numeric_limits<double>::max();
     std::size_t atual = 0;
@@ -129,7 +123,7 @@ void EscreveGradeSedimentacao(const QString& resultados, double tempo, const TGr
     tabela.addFieldDef(QStringLiteral("MASSA"), FieldType::Double);
     tabela.createDataSet();
     tabela.setLogChanges(false);
-    const int cI = coluna(sed, "I"), cJ = coluna(sed, "J"), cM = coluna(sed, "MASSA");
+    const int cI = ColunaArquivo(sed, "I"), cJ = ColunaArquivo(sed, "J"), cM = ColunaArquivo(sed, "MASSA");
     const double dx = (g.maxx - g.minx) / g.nx, dy = (g.maxy - g.miny) / g.ny;
     tabela.appendRows(sed.rowCount());
     for (std::size_t r = 0; r < sed.rowCount(); ++r) {
