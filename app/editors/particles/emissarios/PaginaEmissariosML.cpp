@@ -550,6 +550,11 @@ void TPaginaEmissariosML::removeSerie(TSerieEmissarioTipo tipo)
 
 void TPaginaEmissariosML::importaSerie(TSerieEmissarioTipo tipo)
 {
+    // A depth's series may give densities: the profile importer reads them.
+    if (tipo == TS::TempSal) {
+        importaTempSal(TModoPerfil::SerieDeUmaProfundidade);
+        return;
+    }
     TGradeSerie& g = serie(tipo);
     importa(
         *g.dados, donoSerie(*g.serie),

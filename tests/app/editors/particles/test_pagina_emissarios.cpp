@@ -95,6 +95,27 @@ TEST_F(PaginaEmissarios, SeriesRowsThroughTheButtons)
     EXPECT_EQ(g.dados->RecordCount(), 3);
 }
 
+TEST_F(PaginaEmissarios, DepthSeriesImportReadsDensities)
+{
+    exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMITIPOTEMPSAL) VALUES (7, 101, 'E7', '2')"));
+    exec(QStringLiteral("INSERT INTO EMISSARIOPROFMEDICAO (EPMID, EMIID, EPMPROFUNDIDADE) VALUES (70, 7, 3)"));
+    const QString arquivo = scratch.path(QStringLiteral("serie.txt"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0 1025\n1 21 36\n");
+    f.close();
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    p->escolheArquivo = [&] { return arquivo; };
+    caixas.respostas = {mrNo};
+    p->serie(TSerieEmissarioTipo::TempSal).btnImporta->click();
+    EXPECT_NEAR(valor(QStringLiteral("SELECT ETSTEMPERATURA FROM EMISSARIOTEMPSAL WHERE EPMID=70 AND ETSPASSOTEMPO=1"))
+                    .toDouble(),
+                20.882061, 1e-6);
+    EXPECT_EQ(p->serie(TSerieEmissarioTipo::TempSal).dados->RecordCount(), 2);
+}
+
 TEST_F(PaginaEmissarios, NearFieldRunSetsTheResultButtons)
 {
     exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME) VALUES (7, 101, 'E7')"));
