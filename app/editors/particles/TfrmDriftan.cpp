@@ -151,10 +151,13 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
     criaPaginas(CriaPaginasDriftan(*this, servicos));
     if (auto* p = paginaDe<TPaginaParametrosML>()) {
         txtsubDiretorio = p->txtsubDiretorio;
-        servicos.mostraLancamento = [p](std::optional<double> inicio, std::optional<double> fim) {
+        servicos.mostraLancamento = [this, p](std::optional<double> inicio, std::optional<double> fim) {
+            if (inicio)
+                inicioLancamento = *inicio;
             p->mostraLancamento(inicio, fim);
         };
     }
+    ligaCampoProximo();
     ligaRegistro();
     // The window opens at the pages' own size where the screen has room; the
     // screen fit on showing trims it where it has not.
@@ -275,6 +278,8 @@ void TfrmDriftan::montaResultados()
         v->addLayout(f);
         vista = gradeTempos(g, grade, fonte);
         v->addWidget(vista, 1);
+        if (vista == vieNuvem)
+            montaBotoesNuvem(g, v);
         lay->addWidget(g, 1);
     };
     grupo("grpNuvem", QT_TRANSLATE_NOOP("Corvane", "Nuvem de Partículas"), "vieNuvem", fonteNuvem, vieNuvem,

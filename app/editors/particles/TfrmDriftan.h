@@ -6,7 +6,10 @@
 
 #include "ExecucaoDriftan.h"
 #include "MensagensExecucao.h"
+#include "NuvemML.h"
+#include "ResultadoCampoProximo.h"
 #include "ServicosDriftan.h"
+#include "TExecML.h"
 #include "TFormModelo.h"
 #include "TStatusML.h"
 
@@ -21,6 +24,7 @@
 class QLabel;
 class QProgressBar;
 class QTableView;
+class QVBoxLayout;
 class TResultDataSource;
 class TDialogoExecucaoML;
 class TDialogoMalhaML;
@@ -38,6 +42,8 @@ public:
     // ---- what the pages share of the window
     // The results folder of a sub-folder name of the current study.
     QString DiretorioResultados(const QString& dir) const;
+    // A file of the study's scratch folder (made when missing).
+    static QString ArquivoRascunho(const QString& nome);
     // The current row's mesh is in longitude and latitude (MALUSALONGLAT).
     bool MalhaGeografica() const;
     // The extent of a mesh's nodes (minx, miny, maxx, maxy); false when it has none.
@@ -83,6 +89,31 @@ public:
     // The mesh view (replaceable in tests).
     std::function<void(int malid, int mdhid)> mostraMalhaML;
     std::function<void()> fechaMalha;
+    // The result window and the cloud limits dialog (tests replace them).
+    std::function<void(const QString& titulo, int tipo)> aoMostrarResultado;
+    std::function<void(QDialog&)> executaDialogoLimites;
+
+    // ---- near field of the outfalls: the run alone and its results
+    // The release start shown on the parameters page (the near field's start).
+    double inicioLancamento = 0;
+    // Runs the near field (replaceable in tests); true when it ended.
+    std::function<bool(const TCriaML&)> executaCampoProximo;
+    void btnCalculaCampoProxClick();
+    void btnVeResultCampoProxClick();
+    void btnGrapherCampoProxClick();
+    class TDialogoGrapherEmissario& dlgGrapherEmissario();
+    // Shows the graph dialog modally; true when accepted (tests replace it).
+    std::function<bool(QDialog&)> executaDialogoGrapher;
+    // The colours of the class table (1..50).
+    std::vector<int> CoresClasses;
+
+    // ---- cloud results: the points and origins of the last cloud read
+    TNuvemML nuvemML;
+    void btnveNUvemClick();
+    void btnLimitesNuvemClick();
+    void btmMostraGradeClick();
+    void rgrNuvemClick();
+    QDialog& dlgLimites();
 
     TServicosDriftan servicos;
 
@@ -139,6 +170,13 @@ protected:
 private:
     void montaPaginasExecucao();
     void montaResultados();
+    void montaBotoesNuvem(QWidget* grupo, QVBoxLayout* lay);
+    void ligaCampoProximo();
+    TDadosCampoProximo dadosCampoProximo(int& emiid, QString& nome);
+    // The time of the focused cloud row; raises `semTempo` without one.
+    double tempoNuvemFocado(const char* semTempo) const;
+    QString pastaResultadosModelo();
+    void mostraResultado(const QString& titulo, int tipo);
     void registraMensagens();
     void ligaRegistro();
     // The run's messages.
@@ -163,6 +201,8 @@ private:
     TMensagensExecucao mensagens_;
     TDialogoExecucaoML* dlgConfigExec_ = nullptr;
     TDialogoMalhaML* dlgMalha_ = nullptr;
+    QDialog* dlgLimites_ = nullptr;
+    class TDialogoGrapherEmissario* dlgGrapherEmissario_ = nullptr;
     // A rename of the results folder waiting for the post: old and new name.
     std::optional<std::pair<QString, QString>> renomeia_;
     bool inserindoMalha_ = false;

@@ -293,6 +293,10 @@ void TfrmDriftan::tblLagrangeanoAfterScroll()
     const bool inserindo = tabela_.State() == dsInsert;
     const bool vazio = !tabela_.Active() || (tabela_.IsEmpty() && !inserindo);
     const QString estado = vazio ? QString() : tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString();
+    // The origins of the cloud labels belong to the row shown.
+    nuvemML.FonteID.clear();
+    nuvemML.mtlid = vazio ? 0 : IdModelo();
+    nuvemML.malid = vazio ? 0 : IdMalha();
     instanteInicial = vazio ? 0 : tabela_.FieldByName(QStringLiteral("MTLINSTINICIALREGIAO")).AsFloat();
     if (!corvane::isEditing(tabela_))
         DiretorioAntes = vazio ? QString() : tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString();

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -106,8 +107,8 @@ TEST_F(ExecucaoDriftanDezNuvens, AFinishedModelContinuesFromItsLastCloud)
     estado(QStringLiteral("OK"));
     TfrmDriftan& w = abre();
     ASSERT_EQ(w.fonteNuvem->RecordCount(), 10);
-    // The grid shows hours first: the dialog lists hours.
-    w.vieNuvem->horizontalHeader()->hideSection(0);
+    // The grid lists hours: the dialog lists hours.
+    w.findChild<QRadioButton*>(QStringLiteral("rgrHorasNuvem"))->setChecked(true);
     dialogo([](TDialogoExecucaoML& d) { d.txtTempoFinal->setValue(2.0); });
     caixas.respostas = {mrNo};
     w.btnExecutaClick();

@@ -3,7 +3,9 @@
 // usable size, no button box cut off, the window on the screen.
 #include "DriftanFixture.h"
 
+#include "GraficoCampoProximo.h"
 #include "LayoutCheck.h"
+#include "PaginaEmissariosML.h"
 #include "PaginaFontesML.h"
 #include "PaginaFronteiraML.h"
 #include "PaginaRegioesML.h"
@@ -21,14 +23,35 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
     TfrmDriftan& w = abre();
     const QStringList janela = testsupport::showAndCheckLayout(&w);
     EXPECT_TRUE(janela.isEmpty()) << janela.join("\n").toStdString();
-    const std::initializer_list<QDialog*> dialogos = {
-        &w.dlgConfigExec(), &w.dlgMalha(), w.paginaDe<TPaginaFontesML>()->dlgFonte,
-        w.paginaDe<TPaginaRegioesML>()->dlgRegiao, w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra};
+    const std::initializer_list<QDialog*> dialogos = {&w.dlgConfigExec(),
+                                                      &w.dlgMalha(),
+                                                      w.paginaDe<TPaginaFontesML>()->dlgFonte,
+                                                      w.paginaDe<TPaginaRegioesML>()->dlgRegiao,
+                                                      w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra,
+                                                      &w.dlgLimites(),
+                                                      &w.dlgGrapherEmissario()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
                                          << problemas.join("\n").toStdString();
         d->hide();
+    }
+}
+
+TEST_F(LayoutDriftan, EverySubPageOfTheOutfallPageFits)
+{
+    exec(
+        QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMITIPOVAZAO, EMITIPOCONC, EMITIPOPROFSECCHI, "
+                       "EMITIPOTEMPSAL) VALUES (7, 101, 'E7', '2', '2', '2', '2')"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabCampoProximo")));
+    for (int i = 0; i < p->bokEmissario->count(); ++i) {
+        p->bokEmissario->setCurrentIndex(i);
+        const QStringList problemas = testsupport::showAndCheckLayout(&w);
+        EXPECT_TRUE(problemas.isEmpty()) << p->bokEmissario->widget(i)->objectName().toStdString() << ":\n"
+                                         << problemas.join("\n").toStdString();
     }
 }
 

@@ -1,0 +1,248 @@
+// The outfall page in the window: a new outfall's defaults and what the page
+// shows for them, the effluent tabs for the chosen types, a series row
+// numbered after the stored ones and a removal in the middle.
+#include "DriftanFixture.h"
+
+#include "ClientDataSet.h"
+#include "DatabaseError.h"
+#include "GraficoCampoProximo.h"
+#include "GraphProgram.h"
+#include "PaginaEmissariosML.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace drifttest {
+namespace {
+
+class PaginaEmissarios : public DriftanTest {
+protected:
+    void modelos() override { modelo(101, QStringLiteral("NT")); }
+    void define(TADOQueryZv& ds, const char* campo, const QVariant& v)
+    {
+        if (ds.State() != dsEdit && ds.State() != dsInsert)
+            ds.Edit();
+        ds.FieldByName(QString::fromLatin1(campo)).setValue(v);
+    }
+};
+
+TEST_F(PaginaEmissarios, NewOutfallDefaultsAndTheParts)
+{
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->btnRemoveTubulacaoDifusora->isEnabled()) << "no outfall to remove";
+    p->btnInsereTubulacaoDifusoraClick();
+    TADOQueryZv& e = p->sqlEmissario;
+    EXPECT_EQ(e.FieldByName("EMIANGINCLFUNDO").AsFloat(), 45);
+    EXPECT_EQ(e.FieldByName("EMIQTDDIFUSORES").AsInteger(), 1);
+    EXPECT_EQ(e.FieldByName("EMIORIFICIOPORDIF").AsInteger(), 1);
+    EXPECT_EQ(e.FieldByName("EMIDENSIDADEINICEFLU").AsFloat(), 998);
+    EXPECT_EQ(e.FieldByName("EMIT90LIMITANTE").AsFloat(), 1e9);
+    EXPECT_EQ(e.FieldByName("MTLID").AsInteger(), 101);
+    define(e, "EMINOME", QStringLiteral("E1"));
+    e.Post();
+    EXPECT_GT(e.FieldByName("EMIID").AsInteger(), 0);
+    EXPECT_TRUE(p->bokValoresEfluente->isHidden());
+    EXPECT_TRUE(p->bokProfSecchi->isHidden());
+    EXPECT_EQ(p->bokTempSal->currentWidget(), p->tabTempSalPermanente);
+    EXPECT_TRUE(p->btnRemoveTubulacaoDifusora->isEnabled());
+
+    const auto tabVisivel = [&](QWidget* t) {
+        return p->bokValoresEfluente->isTabVisible(p->bokValoresEfluente->indexOf(t));
+    };
+    define(e, "EMITIPOT90", QStringLiteral("2"));
+    EXPECT_TRUE(p->bokValoresEfluente->isHidden()) << "a T90 series applies only to a given T90";
+    define(e, "EMICONTAMINANTE", QStringLiteral("3"));
+    EXPECT_FALSE(p->bokValoresEfluente->isHidden());
+    EXPECT_TRUE(tabVisivel(p->tabContaminanteEfluente));
+    EXPECT_FALSE(tabVisivel(p->tabVazaoEfluente));
+    define(e, "EMITIPOVAZAO", QStringLiteral("2"));
+    EXPECT_TRUE(tabVisivel(p->tabVazaoEfluente));
+    EXPECT_EQ(p->bokValoresEfluente->currentWidget(), p->tabVazaoEfluente);
+    define(e, "EMITIPOPROFSECCHI", QStringLiteral("2"));
+    define(e, "EMITIPOTEMPSAL", QStringLiteral("2"));
+    EXPECT_FALSE(p->bokProfSecchi->isHidden());
+    EXPECT_EQ(p->bokTempSal->currentWidget(), p->tabTempSalVariavel);
+    e.Post();
+}
+
+TEST_F(PaginaEmissarios, SeriesRowsThroughTheButtons)
+{
+    exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMITIPOVAZAO) VALUES (7, 101, 'E7', '2')"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    auto& g = p->serie(TSerieEmissarioTipo::Vazao);
+    EXPECT_FALSE(g.btnRemove->isEnabled());
+    for (int k = 1; k <= 4; ++k) {
+        p->insereSerie(TSerieEmissarioTipo::Vazao);
+        EXPECT_EQ(g.dados->FieldByName("EVEPASSOTEMPO").AsInteger(), k);
+        define(*g.dados, "EVEVAZAO", k * 1.5);
+        g.dados->Post();
+    }
+    EXPECT_TRUE(g.btnRemove->isEnabled());
+    g.dados->Locate(QStringLiteral("EVEPASSOTEMPO"), {2});
+    caixas.respostas = {mrYes};
+    p->removeSerie(TSerieEmissarioTipo::Vazao);
+    EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(EVEPASSOTEMPO || '=' || EVEVAZAO, ' ') FROM (SELECT * FROM "
+                                   "EMISSARIOVAZAOEFLU WHERE EMIID=7 ORDER BY EVEPASSOTEMPO)"))
+                  .toString(),
+              QStringLiteral("1=1.5 2=4.5 3=6.0"));
+    EXPECT_EQ(g.dados->RecordCount(), 3);
+}
+
+TEST_F(PaginaEmissarios, DepthSeriesImportReadsDensities)
+{
+    exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMITIPOTEMPSAL) VALUES (7, 101, 'E7', '2')"));
+    exec(QStringLiteral("INSERT INTO EMISSARIOPROFMEDICAO (EPMID, EMIID, EPMPROFUNDIDADE) VALUES (70, 7, 3)"));
+    const QString arquivo = scratch.path(QStringLiteral("serie.txt"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0 1025\n1 21 36\n");
+    f.close();
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    p->escolheArquivo = [&] { return arquivo; };
+    caixas.respostas = {mrNo};
+    p->serie(TSerieEmissarioTipo::TempSal).btnImporta->click();
+    EXPECT_NEAR(valor(QStringLiteral("SELECT ETSTEMPERATURA FROM EMISSARIOTEMPSAL WHERE EPMID=70 AND ETSPASSOTEMPO=1"))
+                    .toDouble(),
+                20.882061, 1e-6);
+    EXPECT_EQ(p->serie(TSerieEmissarioTipo::TempSal).dados->RecordCount(), 2);
+}
+
+TEST_F(PaginaEmissarios, NearFieldRunSetsTheResultButtons)
+{
+    exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME) VALUES (7, 101, 'E7')"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    std::vector<TCriaML> pedidos;
+    bool resultado = false;
+    w.executaCampoProximo = [&](const TCriaML& a) {
+        pedidos.push_back(a);
+        return resultado;
+    };
+    w.inicioLancamento = 120;
+    p->btnCalculaCampoProx->click();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].mtlid, 101);
+    EXPECT_EQ(pedidos[0].tempoInic, 120.0);
+    EXPECT_EQ(pedidos[0].tempoFinal, 3600.0);
+    EXPECT_FALSE(pedidos[0].iraExecutar);
+    EXPECT_FALSE(pedidos[0].Verifica);
+    EXPECT_EQ(p->btnVeResultCampoProx->S()->InterfaceLevel(), alReadOnly);
+    resultado = true;
+    p->btnCalculaCampoProx->click();
+    EXPECT_EQ(p->btnVeResultCampoProx->S()->InterfaceLevel(), alFull);
+    EXPECT_EQ(p->btnGrapherCampoProx->S()->InterfaceLevel(), alFull);
+}
+
+// A results file of `n` rows of outfall 7, one every 600 s.
+void escreveCampoProximo(const QString& pasta, int n)
+{
+    corvane::ClientDataSet ds;
+    for (const char* c : {"EMIID", "TEMPO", "QTOTAL", "VX", "VY", "ZE", "PSUB", "HE", "HF", "XI", "DM", "T90", "RADSUP",
+                          "RADTOPO", "TEMP", "SAL"})
+        ds.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+    ds.createDataSet();
+    ds.appendRows(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        ds.setFloatAt(r, 0, 7);
+        ds.setFloatAt(r, 1, r * 600000.0);
+        for (int c = 2; c < 16; ++c)
+            ds.setFloatAt(r, c, c);
+    }
+    QDir().mkpath(pasta);
+    ds.saveToFile(pasta + QStringLiteral("/CAMPOPROXIMO.CDS"));
+}
+
+TEST_F(PaginaEmissarios, GraphOfMinimumDilutionInHours)
+{
+    exec(
+        QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMIQTDDIFUSORES, EMIORIFICIOPORDIF, "
+                       "EMIDIAMETROORIF) VALUES (7, 101, 'E7', 1, 1, 0.1)"));
+    escreveCampoProximo(pasta(QStringLiteral("ML101")), 62);
+    setDiretorioRascunho(base + QStringLiteral("Rascunho"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    QString arquivo;
+    w.executaDialogoGrapher = [&](QDialog& d) {
+        auto& g = static_cast<TDialogoGrapherEmissario&>(d);
+        arquivo = g.txtArquivoPerfil->text();
+        g.caixas[0]->setChecked(false); // only the minimum dilution stays
+        return g.btnChamaGrapherClick();
+    };
+    std::shared_ptr<corvane::GraphApplication> feito;
+    corvane::GraphProgram::setFactory([&] {
+        feito = std::make_shared<corvane::GraphApplication>();
+        return feito;
+    });
+    w.btnGrapherCampoProxClick();
+    corvane::GraphProgram::setFactory({});
+    EXPECT_EQ(arquivo, base + QStringLiteral("Rascunho/CAMPOPROXIMO.TXT"));
+    ASSERT_TRUE(feito);
+    const QString chamadas = feito->callTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("CAMPOPROXIMO.TXT, 2, 14)"))) << chamadas.toStdString();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("symbolFreq = 2"))) << chamadas.toStdString();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("Name = Diluíção Mínima"))) << chamadas.toStdString();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("Text = Tempo (h)"))) << chamadas.toStdString();
+    // Page and plots come before the legend's entries and the axes.
+    EXPECT_LT(chamadas.indexOf(QStringLiteral("PageSetup")), chamadas.indexOf(QStringLiteral("AddLinePlotGraph")));
+    EXPECT_LT(chamadas.indexOf(QStringLiteral("EntrySymbolMode")), chamadas.indexOf(QStringLiteral("Tempo (h)")));
+
+    // Pressing again resets the file name to the scratch default.
+    auto& d = w.dlgGrapherEmissario();
+    d.txtArquivoPerfil->setText(QStringLiteral("/outro.txt"));
+    w.executaDialogoGrapher = [&](QDialog&) {
+        arquivo = d.txtArquivoPerfil->text();
+        return false;
+    };
+    p->btnGrapherCampoProx->click();
+    EXPECT_EQ(arquivo, base + QStringLiteral("Rascunho/CAMPOPROXIMO.TXT"));
+    setDiretorioRascunho(QString());
+}
+
+TEST_F(PaginaEmissarios, GraphDialogRefusals)
+{
+    TDialogoGrapherEmissario d(nullptr);
+    const auto recusa = [&] {
+        try {
+            d.btnChamaGrapherClick();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    for (QCheckBox* c : d.caixas)
+        c->setChecked(false);
+    EXPECT_EQ(recusa(), QStringLiteral("Selecione uma variável a ser plotada."));
+    d.caixas[3]->setChecked(true);
+    d.txtArquivoPerfil->setText(QStringLiteral("  "));
+    EXPECT_EQ(recusa(), QStringLiteral("O nome do arquivo é de preenchimento obrigatório."));
+    const QString falta = scratch.path(QStringLiteral("nao/existe/g.txt"));
+    d.txtArquivoPerfil->setText(falta);
+    EXPECT_EQ(recusa(), QStringLiteral("O caminho %1 não existe.").arg(QFileInfo(falta).absolutePath()));
+    const QString existe = scratch.path(QStringLiteral("g.txt"));
+    QFile(existe).open(QIODevice::WriteOnly);
+    d.txtArquivoPerfil->setText(existe);
+    QStringList perguntas;
+    d.pergunta = [&](const QString& t) {
+        perguntas << t;
+        return false;
+    };
+    EXPECT_FALSE(d.btnChamaGrapherClick()) << "No keeps the dialog open";
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(existe)});
+    d.pergunta = [](const QString&) { return true; };
+    EXPECT_TRUE(d.btnChamaGrapherClick());
+    EXPECT_EQ(d.colunaTempo(), 2) << "hours by default";
+}
+
+} // namespace
+} // namespace drifttest
