@@ -81,10 +81,7 @@ TEST_F(ContinuacaoRealSed, ReadersGiveTheEnginesDepthChangeOfAContinuedRunWithFa
                    2);
     QStringList v;
     for (int n = 1; n <= numNos(); ++n)
-        v << QStringLiteral("(1,1,%1,11,%2,0.5),(1,1,%1,12,%3,0.5)")
-                 .arg(n)
-                 .arg(carregada(n, 11))
-                 .arg(carregada(n, 12));
+        v << QStringLiteral("(1,1,%1,11,%2,0.5),(1,1,%1,12,%3,0.5)").arg(n).arg(carregada(n, 11)).arg(carregada(n, 12));
     exec(QStringLiteral("INSERT INTO CONDCONTINUAMODSED (MSDID,MALID,NONUMERO,CLSID,CCSALTURAERODIDA,CCSPERCENTAGEM) "
                         "VALUES ") +
          v.join(','));
