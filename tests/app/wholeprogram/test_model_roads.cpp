@@ -12,6 +12,13 @@ namespace {
 
 class ModelRoads : public UserRoad {
 protected:
+    // Back to window `w` after a dialog it keeps hidden: the user's click
+    // makes it the active window again, where typing goes.
+    static void volta(QWidget* w)
+    {
+        w->activateWindow();
+        QApplication::processEvents();
+    }
     // The study, the mesh and the hydrodynamic model run to its end, then its
     // window closed.
     void SetUp() override
@@ -117,6 +124,109 @@ TEST_F(ModelRoads, SedimentModelRunOnTheStoredTide)
         s->close();
     });
     menu("mnuSedimentosNaoCoesivos");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+TEST_F(ModelRoads, ParticleModelRunOnTheStoredTide)
+{
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmDriftan");
+        QWidget* nav = achado(w, "navDriftan");
+        // The mesh of a new model is asked for as the row is inserted.
+        onModal([&](QWidget* d) {
+            auto* lista = achado<QComboBox>(d, "cmbMalha");
+            ASSERT_NE(lista, nullptr);
+            lista->setFocus();
+            QTest::keyClick(lista, Qt::Key_Home);
+            EXPECT_EQ(lista->currentText(), QStringLiteral("Baía"));
+            clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
+        });
+        if (!comDica(nav, QStringLiteral("Aceita")))
+            clica(botaoDica(nav, QStringLiteral("Insert record")));
+        ASSERT_EQ(pendingModalActions(), 0);
+        volta(w);
+        digita(achado(w, "txtTitulo"), QStringLiteral("Pluma na baía"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString mtlid = consulta("SELECT MTLID FROM MODELOLAGRANGEANO");
+        ASSERT_FALSE(mtlid.isEmpty()) << caixas().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        auto* hidro = achado<QComboBox>(w, "cmbModelo");
+        revela(hidro);
+        hidro->setFocus();
+        QTest::keyClick(hidro, Qt::Key_Home);
+        EXPECT_EQ(hidro->currentText(), QStringLiteral("Maré na baía"));
+
+        // One source in the middle of the bay, through the source dialog
+        // (asked for just before the click: the window is modal itself).
+        revela(achado(w, "btnInsereFonte"));
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgFonte");
+            const std::pair<const char*, const char*> campos[] = {{"txtNumeroFonte", "1"},
+                                                                  {"txtCoordXFonte", "10"},
+                                                                  {"txtCoordYFonte", "5"},
+                                                                  {"txtDimensaoXFonte", "1"},
+                                                                  {"txtDimensaoYFonte", "1"},
+                                                                  {"txtInstanteInicial", "0"},
+                                                                  {"txtInstanteFinal", "30"},
+                                                                  {"txtVazao", "0.01"},
+                                                                  {"txtConcentracaoFonte", "1000"},
+                                                                  {"txtNumeroParticulas", "10"},
+                                                                  {"txtValorCondicionanteFonte", "0.001"}};
+            for (const auto& [nome, valor] : campos) {
+                QWidget* e = achado(d, nome);
+                revela(e);
+                digita(e, QString::fromLatin1(valor));
+            }
+            clica(achado<QAbstractButton>(d, "btnAceitaFonte"));
+        });
+        clica(achado<QAbstractButton>(w, "btnInsereFonte"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM FONTEDRIFTAN WHERE MTLID = " + mtlid), "1") << caixas().toStdString();
+        volta(w);
+
+        // The release over the tide's thirty seconds, a step of a second; a
+        // cloud every ten seconds and the concentrations every twenty.
+        revela(achado(w, "txtInstanteFinalSimulacao"));
+        digita(achado(w, "txtInstInicialRegiao"), QStringLiteral("0"));
+        digita(achado(w, "txtInstanteFinalSimulacao"), QStringLiteral("30"));
+        digita(achado(w, "txtPassoTempo"), QStringLiteral("1"));
+        revela(achado(w, "txtIntervalotempoImpressaoNuvem"));
+        digita(achado(w, "txtIntervalotempoImpressaoNuvem"), QStringLiteral("10"));
+        digita(achado(w, "txtTempoInicialNuvem"), QStringLiteral("0"));
+        digita(achado(w, "txtpassoTempoConcentracao"), QStringLiteral("20"));
+        digita(achado(w, "txtTempoInicialConcentracao"), QStringLiteral("0"));
+        boxes.clear();
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 20000)) << caixas().toStdString();
+        ASSERT_EQ(boxes.back(), QStringLiteral("Os dados foram verificados e estão consistentes."))
+            << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO"), "VE") << caixas().toStdString();
+        boxes.clear();
+
+        // The run: started from the run dialog, watched until the end page.
+        onModal([&](QWidget* d) { clica(achado<QAbstractButton>(d, "btnComecaExecucao")); });
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        ASSERT_NE(navegacao, nullptr);
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimExecucao"); }, 60000);
+        ASSERT_TRUE(terminou) << navegacao->currentWidget()->objectName().toStdString() << " "
+                              << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO"), "OK") << caixas().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
+        EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
+
+        // The results: the cloud list of the result page, one a stored time.
+        auto* nuvens = achado<QAbstractItemView>(w, "vieNuvem");
+        revela(nuvens);
+        ASSERT_NE(nuvens->model(), nullptr);
+        EXPECT_EQ(nuvens->model()->rowCount(), 4);
+        boxes.clear();
+        w->close();
+    });
+    menu("mnuCadastroModeloLagrangeano");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
 }
 
