@@ -61,6 +61,8 @@ TEST_F(ModelRoads, SedimentModelRunOnTheStoredTide)
             clica(achado<QAbstractButton>(s, "btnEditaMalha"));
         ASSERT_EQ(pendingModalActions(), 0);
         digita(achado(s, "txtTitulo"), QStringLiteral("Areia na baía"));
+        // Named and stored: the list of the mesh's hydrodynamic models
+        // fills once the new row is stored, and the tide's model is chosen.
         clica(botaoDica(nav, QStringLiteral("Aceita")));
         auto* hidro = achado<QComboBox>(s, "cmbMDHID");
         revela(hidro);
