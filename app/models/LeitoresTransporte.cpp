@@ -133,6 +133,8 @@ TSedimentacaoCoesiva::TSedimentacaoCoesiva(const std::optional<TLinhaFonte>& lin
 
 double TFundoCamadas::DeltaH(std::size_t i, double somaDSEm, double fam) const
 {
+    if (i < leitoFixo.size() && leitoFixo[i])
+        return 0.0;
     const double s = i < erodidaInicial.size() ? erodidaInicial[i] : 0.0;
     const double h = -(s + fam * (somaDSEm - s));
     return i < limite.size() ? std::min(h, limite[i]) : h;
@@ -163,6 +165,20 @@ TFundoCamadas LeFundoCamadas(int32_t msdId, int32_t numNos)
     poeNoNo(QStringLiteral("SELECT C.NONUMERO, C.CCSALTURAERODIDA FROM CONDCONTINUAMODSED C, MODELOSEDIMENTO M "
                            "WHERE C.MSDID = :MSDID AND M.MSDID = C.MSDID AND M.MSDCOMCONDCONTINUACAO = 1"),
             f.erodidaInicial, true);
+    // The boundary type of a node is that of its last row, as the run reads them.
+    f.leitoFixo.assign(n, 0);
+    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT NONUMERO, FTSTIPONO FROM CONDFRONTMODSED WHERE "
+                                                       "MSDID = :MSDID ORDER BY CONID, NONUMERO"));
+    q.SetParam(QStringLiteral("MSDID"), msdId);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const int no = q.Fields(0).AsInteger();
+        if (no < 1 || static_cast<std::size_t>(no) > n || q.Fields(1).IsNull())
+            continue;
+        bool ok = false;
+        const int tipo = q.Fields(1).AsString().trimmed().toInt(&ok);
+        f.leitoFixo[static_cast<std::size_t>(no - 1)] = ok && tipo >= 2;
+    }
     return f;
 }
 

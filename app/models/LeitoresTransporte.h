@@ -60,11 +60,14 @@ struct TFundoCamadas {
     // The limit of each node by its number; +infinity for a node without a
     // LIMITEEROSAOSED row, which is not capped.
     std::vector<double> limite;
+    // Non-zero at a node whose boundary type fixes the bed (2 or more): the
+    // engine holds its depth change at 0 whatever its classes carry.
+    std::vector<char> leitoFixo;
 
     // The depth change (positive when the bed is lowered) of node i whose
     // classes' DSEm add up to `somaDSEm`: the change of this run scaled by the
     // morphological factor, the carried height unscaled, capped by the limit:
-    // Min(-(s + fam (somaDSEm - s)), limite).
+    // Min(-(s + fam (somaDSEm - s)), limite), 0 on a fixed bed.
     double DeltaH(std::size_t i, double somaDSEm, double fam) const;
 };
 

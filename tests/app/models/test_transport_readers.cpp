@@ -92,7 +92,7 @@ TEST(TransportReaders, SedimentDepthChangeOfSingleAndLayeredBeds)
          {},
          {0.3, -0.4}},
         // two classes, fam 10, nothing carried: Min(-(DSEm1 + DSEm2)·10, limit)
-        {"layered bed", CamposSedimento(true, {1}, 2), duasClasses, 0, 1, {{0, 0}, {0.05, 1.0}}, {0.05, -0.03}},
+        {"layered bed", CamposSedimento(true, {1}, 2), duasClasses, 0, 1, {{0, 0}, {0.05, 1.0}, {}}, {0.05, -0.03}},
         // a continued run: the classes' DSEm start from the carried height s,
         // which the morphological factor does not scale; node 1 has no limit
         // row and is not capped: -(s + 10·(ΣDSEm − s))
@@ -101,8 +101,16 @@ TEST(TransportReaders, SedimentDepthChangeOfSingleAndLayeredBeds)
          duasClasses,
          0,
          1,
-         {{-0.001, 0.001}, {semLimite, 1.0}},
+         {{-0.001, 0.001}, {semLimite, 1.0}, {}},
          {0.051, -0.021}},
+        // the same with node 1 on a fixed-bed boundary: held at 0
+        {"layered bed continued, fixed bed",
+         CamposSedimento(true, {1}, 2),
+         duasClasses,
+         0,
+         1,
+         {{-0.001, 0.001}, {semLimite, 1.0}, {1, 0}},
+         {0.0, -0.021}},
     };
     for (const Case& cs : cases) {
         Folder f(2);
