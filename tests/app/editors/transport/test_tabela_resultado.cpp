@@ -3,8 +3,11 @@
 // saturation, columns a 3D file cannot fill left empty), and the level texts
 // and depth keys of the 3D tables.
 #include "MeshUnit.h"
+#include "ResultDataSource.h"
+#include "ResultFileFixture.h"
 #include "ShellTestSupport.h"
 #include "TabelaResultadoTransporte.h"
+#include "TemposResultadoTransporte.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +162,41 @@ TEST(TabelaResultadoTransporte, LevelTextsAndDepthKeys)
     EXPECT_EQ(PlanoDaProfundidade(1.1), 110000);
     EXPECT_EQ(PlanoDaProfundidade(-1.1), -110000);
     EXPECT_EQ(PlanoDaProfundidade(0), 0);
+}
+
+TEST(TabelaResultadoTransporte, ResultTimesAreTheConsecutiveFilesFromTheStart)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> arquivos;
+        double t0, tf, dte, dt;
+        int n;
+        double intervalo;
+    };
+    const Case cases[] = {
+        {"every file up to the end", {0, 600, 1200, 1800}, 0, 1800, 600, 60, 4, 600},
+        {"a gap ends the list", {0, 600, 1800}, 0, 1800, 600, 60, 2, 600},
+        {"files past the end are not listed", {0, 600, 1200}, 0, 600, 600, 60, 2, 600},
+        {"no file at the start", {600, 1200}, 0, 1800, 600, 60, 0, 600},
+        {"a later start", {3600, 4200}, 3600, 7200, 600, 60, 2, 600},
+        // 2.5 steps rounds to 2: the files a run writes every 2 steps
+        {"an interval of a fraction of steps", {0, 120, 240}, 0, 240, 150, 60, 3, 120},
+        {"an interval below one step", {0, 60, 120}, 0, 120, 10, 60, 3, 60},
+    };
+    for (const Case& c : cases) {
+        shelltest::ScratchDir s;
+        const QString pasta = s.path(QStringLiteral("MTE1"));
+        for (double t : c.arquivos)
+            modeltest::writeResultFile(pasta, QStringLiteral("CON"), t, CamposConcentracaoCoesivo(), {{0, 0, 0}});
+        const TTemposResultado r = TemposResultado(pasta, c.t0, c.tf, c.dte, c.dt);
+        EXPECT_EQ(r.numTempos, c.n) << c.name;
+        EXPECT_EQ(r.intervalo, c.intervalo) << c.name;
+        TResultDataSource fonte;
+        PreencheTemposResultado(fonte, r);
+        ASSERT_EQ(fonte.RecordCount(), c.n) << c.name;
+        for (int j = 0; j < c.n; ++j)
+            EXPECT_EQ(fonte.TempoSegundos(j), c.arquivos[static_cast<std::size_t>(j)]) << c.name << " row " << j;
+    }
 }
 
 } // namespace
