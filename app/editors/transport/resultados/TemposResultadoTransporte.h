@@ -13,12 +13,13 @@ struct TTemposResultado {
     int numTempos = 0;    // consecutive files found
 };
 
-// The files are looked for at the start and then every k model steps,
+// The walk of the shared result-time reader over the "CON" files: they are
+// looked for at the start and then every k model steps,
 // k = the result interval in steps rounded half to even, at least 1, until a
 // file is missing or the final time is passed; the listed times are those
 // whose files were found. A step of 0 or less takes the result interval.
-TTemposResultado TemposResultado(const QString& pasta, double tempoInicial, double tempoFinal, double intResultEsp,
-                                 double passoTempo);
+TTemposResultado TemposResultadoTransporte(const QString& pasta, double tempoInicial, double tempoFinal,
+                                           double intResultEsp, double passoTempo);
 
 // The list of `tempos` in `fonte` (one row per time).
 void PreencheTemposResultado(TResultDataSource& fonte, const TTemposResultado& tempos);

@@ -188,7 +188,7 @@ TEST(TabelaResultadoTransporte, ResultTimesAreTheConsecutiveFilesFromTheStart)
         const QString pasta = s.path(QStringLiteral("MTE1"));
         for (double t : c.arquivos)
             modeltest::writeResultFile(pasta, QStringLiteral("CON"), t, CamposConcentracaoCoesivo(), {{0, 0, 0}});
-        const TTemposResultado r = TemposResultado(pasta, c.t0, c.tf, c.dte, c.dt);
+        const TTemposResultado r = TemposResultadoTransporte(pasta, c.t0, c.tf, c.dte, c.dt);
         EXPECT_EQ(r.numTempos, c.n) << c.name;
         EXPECT_EQ(r.intervalo, c.intervalo) << c.name;
         TResultDataSource fonte;
