@@ -71,6 +71,9 @@ public:
     // The substance tab rows of the per-substance pages, by the kind and the
     // current row.
     void AjustaAbas();
+    // Whether the model row may be released for editing: stored, not being
+    // edited nor run here, in a state other than "NT", "VE" and "DE".
+    bool PodeLiberarEdicao();
 
     // ---- the window's fields
     int tipoModelo = 0;
@@ -105,6 +108,8 @@ protected:
     QString filtroRegistro() const override;
     void mostraMalha() override;
     void removeModelo() override;
+    // The navigator's "Edita": a finished model released for editing.
+    void editaModelo() override;
     void registroAtual() override;
     void novoRegistro() override;
     void antesDeGravar() override;

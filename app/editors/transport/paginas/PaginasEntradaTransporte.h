@@ -7,7 +7,10 @@
 #include "AbasSubstancia.h"
 #include "PaginaTransporte.h"
 
+class QRadioButton;
 class QTabBar;
+class QTableView;
+class TResultDataSource;
 
 // A page with a substance tab row at its top.
 class TPaginaSubstancia : public TPaginaTransporte {
@@ -53,9 +56,23 @@ public:
     explicit TPaginaInfiltracaoTransporte(TJanelaModelo& janela);
 };
 
+// The result intervals, and the list of the stored result times with the
+// unit it is listed in ("Listagem").
 class TPaginaResultadosTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaResultadosTransporte(TJanelaModelo& janela);
+    void registroAtual() override;
+    // Lists the stored times of the current model row again.
+    void ListaTempos();
+    // Exactly the column of the checked listing radio is visible.
+    void rgrResultClick();
+
+    QTableView* vieResult = nullptr;
+    TResultDataSource* fonteTempos = nullptr;
+    QRadioButton* rgrSegResult = nullptr;
+    QRadioButton* rgrHorasResult = nullptr;
+    QRadioButton* rgrDiasResult = nullptr;
+    QRadioButton* rgrDataHoraResult = nullptr;
 };
 
 class TPaginaSedimentosFinos : public TPaginaTransporte {

@@ -1,0 +1,35 @@
+#include "TemposResultadoTransporte.h"
+
+#include "ResultDataSource.h"
+#include "ResultLayouts.h"
+#include "StudyFolders.h"
+#include "TemposResultado.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TTemposResultado TemposResultadoTransporte(const QString& pasta, double tempoInicial, double tempoFinal,
+                                           double intResultEsp, double passoTempo)
+{
+    TemposResultadoEntrada e;
+    e.estado = QStringLiteral("OK");
+    e.tempoInicial = tempoInicial;
+    e.tempoFinal = tempoFinal;
+    e.dt = passoTempo > 0 ? passoTempo : intResultEsp;
+    e.intEspacial = intResultEsp;
+    const QDir dir(pasta);
+    e.existeResultado = [&dir](double t) {
+        return QFileInfo::exists(dir.filePath(NomeArquivoResultado(PrefixoResultado::Concentracao, t)));
+    };
+    const TemposResultado lidos = LeTemposResultado(e);
+    TTemposResultado r;
+    r.inicial = tempoInicial;
+    r.intervalo = lidos.passo * e.dt;
+    r.numTempos = static_cast<int>(lidos.tempos.size());
+    return r;
+}
+
+void PreencheTemposResultado(TResultDataSource& fonte, const TTemposResultado& tempos)
+{
+    fonte.TimeSeries(tempos.inicial, tempos.intervalo, tempos.numTempos);
+}
