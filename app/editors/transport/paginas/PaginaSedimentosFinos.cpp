@@ -1,26 +1,142 @@
 #include "ConstrutorForm.h"
+#include "DBControls.h"
+#include "GridZv.h"
+#include "LeitoCoesivo.h"
 #include "PaginasEntradaTransporte.h"
 #include "SchemaColumns.h"
 #include "TdmMQA.h"
+#include "VelocidadeSedimentacao.h"
 
 #include "DataSource.h"
+#include "u_str.h"
 
+#include <QFormLayout>
+#include <QLayout>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace c = col::MODELOTRANSPORTE2DH;
 
+namespace {
+
+TGridColumn coluna(const char* campo, const QString& rotulo)
+{
+    TGridColumn g;
+    g.FieldName = QString::fromLatin1(campo);
+    g.Caption = rotulo;
+    return g;
+}
+
+} // namespace
+
 TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransporte(j)
 {
     ColocaNaAba(abasDe("tabSedimentosFinos"), 1);
-    MontaCampos(aba("tabParametrosFundo"), janela.srcModelo(),
-                {{"txtMassaEspecifica", c::MT2MASSAESPECIFICASEDIMENTO,
-                  QT_TRANSLATE_NOOP("Corvane", "Massa específica do sedimento (kg/m³)")},
-                 {"txtTensaoCriticaDeposicao", c::MT2TENSAOCRITICADEPOSICAO,
-                  QT_TRANSLATE_NOOP("Corvane", "Tensão crítica de deposição (N/m²)")},
-                 {"txtVelocidadeErosao", c::MT2VELEROSAO, QT_TRANSLATE_NOOP("Corvane", "Velocidade de erosão")},
-                 {"txtMassaEspAgua", c::MT2MASSAESPAGUA, QT_TRANSLATE_NOOP("Corvane", "Massa específica da água")},
-                 {"txtNumeroPrandtl", c::MT2NUMEROPRANDTL, QT_TRANSLATE_NOOP("Corvane", "Número de Prandtl")}});
+    QWidget* parametros = aba("tabParametrosFundo");
+    QFormLayout* f = MontaCampos(
+        parametros, janela.srcModelo(),
+        {{"txtMassaEspecifica", c::MT2MASSAESPECIFICASEDIMENTO,
+          QT_TRANSLATE_NOOP("Corvane", "Massa específica do sedimento (kg/m³)")},
+         {"txtTensaoCriticaDeposicao", c::MT2TENSAOCRITICADEPOSICAO,
+          QT_TRANSLATE_NOOP("Corvane", "Tensão crítica de deposição (N/m²)")},
+         {"txtVelocidadeErosao", c::MT2VELEROSAO, QT_TRANSLATE_NOOP("Corvane", "Velocidade de erosão")},
+         {"txtMassaEspAgua", c::MT2MASSAESPAGUA, QT_TRANSLATE_NOOP("Corvane", "Massa específica da água")},
+         {"txtNumeroPrandtl", c::MT2NUMEROPRANDTL, QT_TRANSLATE_NOOP("Corvane", "Número de Prandtl")},
+         {"txtVelSedMinima", c::MT2VELSEDIMENTACAOMINIMA, QT_TRANSLATE_NOOP("Corvane", "Vel. Sed. Mínima (m/s)")},
+         {"txtParamAlfa", c::MT2PARAMALFA, QT_TRANSLATE_NOOP("Corvane", "Coeficiente Alfa")},
+         {"txtParamN", c::MT2PARAMN, QT_TRANSLATE_NOOP("Corvane", "Expoente n")}});
+    concTeste_ = nomeado<QLineEdit>(parametros, "txtConcTeste");
+    f->addRow(traduz("C (mg/L)"), concTeste_);
+    velTeste_ = nomeado<QLineEdit>(parametros, "txtVelSedTeste");
+    velTeste_->setReadOnly(true);
+    f->addRow(traduz("Vel. Sed.  (m/s)"), velTeste_);
+    QObject::connect(concTeste_, &QLineEdit::textChanged, concTeste_, [this] { AltVelSed(); });
+
+    auto* layoutParametros = parametros->layout();
+    layoutParametros->addWidget(
+        radios(parametros, janela.srcModelo(), "rgrTipoLeito", c::MT2TIPOLEITO, QT_TRANSLATE_NOOP("Corvane", "Tipo"),
+               {traduz("Homogêneo"), traduz("Estratificado")}, {QStringLiteral("0"), QStringLiteral("1")}));
+
     QWidget* leito = aba("tabLeito");
-    MontaGrade(leito, new TDataSource(leito, &dados().sqlRegiao), "grdRegiao");
-    MontaGrade(leito, new TDataSource(leito, &dados().sqlEstratos), "grdEstratos");
+    regioes_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlRegiao), "grdRegiao");
+    estratos_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlEstratos), "grdEstratos");
+    estratos_->setColumns({coluna("ERLALTURA", traduz("Profundidade do Leito (m)")),
+                           coluna("ERLTENSAOCRITICA", traduz("Tensão Crítica Erosão (N/m²)")),
+                           coluna("ERLMASSAESPECIFICA", traduz("Massa Específica de Bloco (Kg/m³)"))});
+    rgrTipoLeitoChange();
+}
+
+void TPaginaSedimentosFinos::aplicaTipo(int tipo)
+{
+    tipo_ = tipo;
+    AltVelSed();
+}
+
+void TPaginaSedimentosFinos::registroAtual()
+{
+    rgrTipoLeitoChange();
+    AltVelSed();
+}
+
+void TPaginaSedimentosFinos::campoAlterado(const QString& campo)
+{
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2TIPOLEITO), Qt::CaseInsensitive) == 0)
+        rgrTipoLeitoChange();
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2PARAMALFA), Qt::CaseInsensitive) == 0 ||
+        campo.compare(QLatin1String(c::MT2PARAMN), Qt::CaseInsensitive) == 0 ||
+        campo.compare(QLatin1String(c::MT2VELSEDIMENTACAOMINIMA), Qt::CaseInsensitive) == 0)
+        AltVelSed();
+}
+
+namespace {
+
+// The real of a column of the current model row; 0 when there is none.
+double valorModelo(corvane::SqlDataset& m, const char* coluna)
+{
+    if (!m.Active() || (m.IsEmpty() && m.State() != dsInsert))
+        return 0;
+    TField* f = m.FindField(QString::fromLatin1(coluna));
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+} // namespace
+
+void TPaginaSedimentosFinos::AltVelSed()
+{
+    if (tipo_ != 20)
+        return;
+    const QString texto = AllTrim(concTeste_->text());
+    if (texto.isEmpty()) {
+        velTeste_->clear();
+        return;
+    }
+    double conc = 0;
+    try {
+        conc = StrToReal(texto);
+    } catch (...) {
+        velTeste_->clear();
+        return;
+    }
+    corvane::SqlDataset& m = janela.tblModelo();
+    const TLeiSedimentacao lei{valorModelo(m, c::MT2PARAMALFA), valorModelo(m, c::MT2PARAMN),
+                               valorModelo(m, c::MT2VELSEDIMENTACAOMINIMA)};
+    velTeste_->setText(TextoVelocidadeSedimentacao(lei, conc));
+}
+
+void TPaginaSedimentosFinos::rgrTipoLeitoChange()
+{
+    corvane::SqlDataset& m = janela.tblModelo();
+    TField* f = m.Active() && (!m.IsEmpty() || m.State() == dsInsert)
+                    ? m.FindField(QString::fromLatin1(c::MT2TIPOLEITO))
+                    : nullptr;
+    const bool estratificado = f && f->AsString().trimmed() == QLatin1String("1");
+    estratos_->setVisible(estratificado);
+    if (auto* agua = aba("tabParametrosFundo")->findChild<QWidget*>(QStringLiteral("txtMassaEspAgua")))
+        if (auto* e = qobject_cast<QLineEdit*>(agua))
+            e->setReadOnly(!estratificado);
+    regioes_->setColumns({coluna("RLTNOME", traduz("Região")),
+                          coluna("RLTMASSAESPDEPOSICAO", traduz("Massa Espec. Seca (Kg/m³)")),
+                          coluna("RLTLIMITEEROSAO", traduz("Limite de Erosão (m)")),
+                          coluna("RLTTENSAOEROSAO", RotuloTensaoErosao(estratificado))});
+    regioes_->setWhatsThis(AjudaRegioesLeito(estratificado));
 }

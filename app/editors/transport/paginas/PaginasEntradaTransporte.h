@@ -7,7 +7,9 @@
 #include "AbasSubstancia.h"
 #include "PaginaTransporte.h"
 
+class QLineEdit;
 class QTabBar;
+class TGridZv;
 
 // A page with a substance tab row at its top.
 class TPaginaSubstancia : public TPaginaTransporte {
@@ -58,9 +60,25 @@ public:
     explicit TPaginaResultadosTransporte(TJanelaModelo& janela);
 };
 
+// The cohesive bed: its parameters with the settling-velocity tester, and the
+// bed regions with their strata, whose captions follow the bed type.
 class TPaginaSedimentosFinos : public TPaginaTransporte {
 public:
     explicit TPaginaSedimentosFinos(TJanelaModelo& janela);
+    void aplicaTipo(int tipo) override;
+    void registroAtual() override;
+    void campoAlterado(const QString& campo) override;
+    // The velocity of the test concentration (kind 20 only).
+    void AltVelSed();
+    // The strata and water density by the bed type, the region grid's captions and help.
+    void rgrTipoLeitoChange();
+
+private:
+    QLineEdit* concTeste_ = nullptr;
+    QLineEdit* velTeste_ = nullptr;
+    TGridZv* regioes_ = nullptr;
+    TGridZv* estratos_ = nullptr;
+    int tipo_ = 0;
 };
 
 class TPaginaAbsorcaoTransporte : public TPaginaTransporte {
