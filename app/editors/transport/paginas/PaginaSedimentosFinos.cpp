@@ -1,18 +1,26 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "GridZv.h"
+#include "ImportaNosRegiao.h"
 #include "LeitoCoesivo.h"
+#include "NosRegiaoArquivo.h"
 #include "PaginasEntradaTransporte.h"
+#include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TdmMQA.h"
 #include "VelocidadeSedimentacao.h"
 
 #include "DataSource.h"
+#include "DatabaseError.h"
+#include "SharedRoutines.h"
 #include "u_str.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTextStream>
 #include <QWidget>
 
 namespace c = col::MODELOTRANSPORTE2DH;
@@ -59,6 +67,10 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
 
     QWidget* leito = aba("tabLeito");
     regioes_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlRegiao), "grdRegiao");
+    nosRegiao_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlNosdaRegiao), "grdNosRegiao");
+    leito->layout()->addWidget(botao(leito, "btnImportaNos", nullptr,
+                                     QT_TRANSLATE_NOOP("Corvane", "Importa nós para composição da região"),
+                                     [this] { btnImportaNosClick(); }));
     estratos_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlEstratos), "grdEstratos");
     estratos_->setColumns({coluna("ERLALTURA", traduz("Profundidade do Leito (m)")),
                            coluna("ERLTENSAOCRITICA", traduz("Tensão Crítica Erosão (N/m²)")),
@@ -139,4 +151,46 @@ void TPaginaSedimentosFinos::rgrTipoLeitoChange()
                           coluna("RLTLIMITEEROSAO", traduz("Limite de Erosão (m)")),
                           coluna("RLTTENSAOEROSAO", RotuloTensaoErosao(estratificado))});
     regioes_->setWhatsThis(AjudaRegioesLeito(estratificado));
+}
+
+namespace {
+
+QStringList linhasDe(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw corvane::ComponentError(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {arquivo}));
+    QStringList l;
+    QTextStream t(&f);
+    while (!t.atEnd())
+        l << t.readLine();
+    return l;
+}
+
+} // namespace
+
+void TPaginaSedimentosFinos::btnImportaNosClick()
+{
+    corvane::SqlDataset& regioes = dados().sqlRegiao;
+    if (corvane::isEditing(regioes))
+        regioes.Post();
+    if (!regioes.Active() || regioes.IsEmpty())
+        return;
+    const QString arquivo = escolheArquivo ? escolheArquivo() : QFileDialog::getOpenFileName(regioes_->window());
+    if (arquivo.isEmpty())
+        return;
+    const TRegiaoLeito r{regioes.FieldByName(QStringLiteral("RLTID")).AsInteger(), janela.IdModelo(), janela.IdMalha()};
+    const int totalNos = ValorSql(janela.conexao(), QStringLiteral("SELECT MALNUMNOS FROM MALHA WHERE MALID = :MALID"),
+                                  {{QStringLiteral("MALID"), r.malha}})
+                             .toInt();
+    const std::vector<int> nos = LeNosRegiao(linhasDe(arquivo), totalNos);
+    if (nos.empty())
+        return;
+    TCursorEspera espera;
+    const std::vector<int> novos = NosNovosRegiao(nos, NosDaRegiao(janela.conexao(), r.regiao));
+    const std::vector<int> deOutras = InsereNosRegiao(janela.conexao(), r, novos);
+    if (!deOutras.empty() && janela.Pergunta(PerguntaTransfereNosRegiao(deOutras)))
+        TransfereNosRegiao(janela.conexao(), r, deOutras);
+    if (!novos.empty())
+        dados().sqlNosdaRegiao.Requery();
 }

@@ -7,6 +7,8 @@
 #include "AbasSubstancia.h"
 #include "PaginaTransporte.h"
 
+#include <functional>
+
 class QLineEdit;
 class QTabBar;
 class TGridZv;
@@ -72,8 +74,14 @@ public:
     void AltVelSed();
     // The strata and water density by the bed type, the region grid's captions and help.
     void rgrTipoLeitoChange();
+    // Adds the nodes a text file lists to the current region (one node number
+    // first on each line), offering to move those of other regions.
+    void btnImportaNosClick();
+    // The file of the node import (a dialog unless set).
+    std::function<QString()> escolheArquivo;
 
 private:
+    TGridZv* nosRegiao_ = nullptr;
     QLineEdit* concTeste_ = nullptr;
     QLineEdit* velTeste_ = nullptr;
     TGridZv* regioes_ = nullptr;

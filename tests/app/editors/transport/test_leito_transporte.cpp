@@ -4,8 +4,13 @@
 #include "TransporteFixture.h"
 
 #include "GridZv.h"
+#include "ImportaNosRegiao.h"
+#include "PaginasEntradaTransporte.h"
 
+#include <QFile>
 #include <QLineEdit>
+
+#include <stdexcept>
 
 using namespace transptest;
 
@@ -20,7 +25,45 @@ protected:
             "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, MT2DIRETORIO, "
             "MT2ESTADOEXECUCAO, MT2PARAMALFA, MT2PARAMN, MT2VELSEDIMENTACAOMINIMA, MT2TIPOLEITO) VALUES (24, 1, 1, "
             "5, 20, 'sc', 'MSC24', 'NT', 0.0015, 1.3333333333333333, 0.00001, '1')"));
+        exec(QStringLiteral("UPDATE MALHA SET MALNUMNOS = 15 WHERE MALID = 1"));
+        exec(QStringLiteral(
+            "INSERT INTO REGIAOLEITOBRISOL (RLTID, MT2ID, RLTNOME) VALUES (1, 24, 'r1'), (2, 24, 'r2')"));
+        exec(
+            QStringLiteral("INSERT INTO NOSDAREGIAOLEITO (RLTID, MALID, NONUMERO, MT2ID) VALUES (1, 1, 3, 24), (1, 1, "
+                           "9, 24), (2, 1, 5, 24)"));
     }
+    TPaginaSedimentosFinos& pagina()
+    {
+        for (const auto& p : w->paginas())
+            if (auto* s = dynamic_cast<TPaginaSedimentosFinos*>(p.get()))
+                return *s;
+        throw std::logic_error("no bed page");
+    }
+    // Imports a file of `linhas` into region 1; the region's nodes afterwards.
+    QString importa(const QString& linhas)
+    {
+        const QString f = scratch.path(QStringLiteral("nos.txt"));
+        QFile arq(f);
+        EXPECT_TRUE(arq.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arq.write(linhas.toUtf8());
+        arq.close();
+        pagina().escolheArquivo = [f] { return f; };
+        erro.clear();
+        try {
+            pagina().btnImportaNosClick();
+        } catch (const corvane::ComponentError& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        return nos(1);
+    }
+    QString nos(int regiao)
+    {
+        QStringList l;
+        for (int n : NosDaRegiao(conn(), regiao))
+            l << QString::number(n);
+        return l.join(QLatin1Char(' '));
+    }
+    QString erro;
     template <class W>
     W* controle(const char* nome)
     {
@@ -78,4 +121,36 @@ TEST_F(LeitoTransporte, BedTypeSwitchesStrataWaterDensityAndRegionTexts)
     EXPECT_TRUE(ajuda.contains(QStringLiteral("Valor presumido é de 0.1 N/m².")));
     EXPECT_FALSE(ajuda.contains(QStringLiteral("0.05 N/m²")));
     EXPECT_EQ(captionRegiao(0), QStringLiteral("Região"));
+}
+
+TEST_F(LeitoTransporte, RegionNodeFileAddsWhatIsMissingAndMovesOnlyWhenAsked)
+{
+    janela(20, true);
+    vaiPara(24);
+    ASSERT_TRUE(w->dmMQA->sqlRegiao.Locate(QStringLiteral("RLTID"), {1}));
+
+    // Every node already there: nothing added, nothing asked.
+    EXPECT_EQ(importa(QStringLiteral("9\n3\n")), QStringLiteral("3 9"));
+    EXPECT_TRUE(perguntas.isEmpty());
+
+    // The mesh's last node is accepted; one past it refuses the whole file.
+    EXPECT_EQ(importa(QStringLiteral("16\n1\n")), QStringLiteral("3 9"));
+    EXPECT_EQ(erro, QStringLiteral("O Número do nó não pode ser maior que o total de nós da malha (15)."));
+    EXPECT_EQ(importa(QStringLiteral("15\n\n  \n1\t0.3\n")), QStringLiteral("1 3 9 15"));
+    EXPECT_TRUE(erro.isEmpty());
+    EXPECT_EQ(w->dmMQA->sqlNosdaRegiao.RecordCount(), 4);
+
+    // A node of another region (unsorted file): No leaves it there, Yes moves it.
+    respostaSim = false;
+    EXPECT_EQ(importa(QStringLiteral("7\n5\n")), QStringLiteral("1 3 7 9 15"));
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Os nós 5 não foram inseridos pois já fazem parte de outra região. "
+                                                    "Deseja que eles mudem para esta região?")});
+    EXPECT_EQ(nos(2), QStringLiteral("5"));
+    respostaSim = true;
+    EXPECT_EQ(importa(QStringLiteral("5\n")), QStringLiteral("1 3 5 7 9 15"));
+    EXPECT_EQ(nos(2), QString());
+
+    // A field that is not a node number writes nothing.
+    EXPECT_EQ(importa(QStringLiteral("2\nquatro\n")), QStringLiteral("1 3 5 7 9 15"));
+    EXPECT_EQ(erro, QStringLiteral("Formato de arquivo incorreto"));
 }
