@@ -1,0 +1,94 @@
+// The weights of an absorption group's nodes written to the project: the
+// nodes a rotated rectangle covers (skipping those of another group, named by
+// its title) and the weights recomputed about a pivot node.
+#include "TransporteFixture.h"
+
+#include "ConstrutorForm.h"
+#include "NosAbsorcao.h"
+
+#include <cmath>
+
+using namespace transptest;
+
+namespace {
+
+class AbsorcaoTransporte : public Transporte {
+protected:
+    void preenche() override
+    {
+        Transporte::preenche();
+        exec(QStringLiteral(
+            "INSERT INTO GRUPOABSORCAOMT (GRAID, MT2ID, GRATIPOABSORCAO, GRATITULO) VALUES (1, 21, 0, 'Baía'), (2, 21, "
+            "0, '2'), (3, 22, 0, '1')"));
+        exec(
+            QStringLiteral("INSERT INTO NOSGRUPOABSORCAOMT (GRAID, NGQNO, MALID, NGQCOEFICIENTE, MT2ID) VALUES (1, 8, "
+                           "1, 0.5, 21), (3, 9, 1, 0.5, 22)"));
+    }
+    void SetUp() override
+    {
+        Transporte::SetUp();
+        // The fixture's mesh: node j*5 + i + 1 at (10 i, 10 j).
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 5; ++i) {
+                x.push_back(10.0 * i);
+                y.push_back(10.0 * j);
+            }
+    }
+    // "no:coeficiente" of the group's nodes.
+    QString nos(int grupo)
+    {
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT NGQNO, NGQCOEFICIENTE FROM NOSGRUPOABSORCAOMT WHERE GRAID = "
+                                              ":GRAID ORDER BY NGQNO"));
+        q.SetParam(QStringLiteral("GRAID"), grupo);
+        q.Open();
+        QStringList l;
+        for (q.First(); !q.Eof(); q.Next())
+            l << QStringLiteral("%1:%2").arg(q.Fields(0).AsInteger()).arg(q.Fields(1).AsFloat(), 0, 'f', 4);
+        return l.join(QLatin1Char(' '));
+    }
+    std::vector<double> x, y;
+};
+
+} // namespace
+
+TEST_F(AbsorcaoTransporte, RectangleAddsTheNodesItCoversAndSkipsThoseOfOtherGroups)
+{
+    const TGrupoAbsorcaoModelo g{2, 21, 1};
+    const TLeiAbsorcao lei{1, 2, 1};
+    int passos = 0;
+    // Around the middle row: nodes 7, 8, 9; node 8 is group "Baía"'s. Node 9
+    // of another model's group does not count.
+    const QStringList ignorados =
+        InsereNosAutoAbsorcao(conn(), g, {20, 10, 0, 25, 5}, lei, x, y, [&](int) { ++passos; });
+    EXPECT_EQ(ignorados, QStringList{QStringLiteral("O nó 8 não foi incluído pois já faz parte do grupo Baía.")});
+    EXPECT_EQ(passos, 15);
+    // u = 10 over L/2 = 12.5: 1 - 0.8^2.
+    EXPECT_EQ(nos(2), QStringLiteral("7:0.3600 9:0.3600"));
+    EXPECT_EQ(nos(1), QStringLiteral("8:0.5000"));
+
+    // A rectangle turned a right angle along the column x = 20 takes 3 and 13.
+    EXPECT_TRUE(InsereNosAutoAbsorcao(conn(), {1, 21, 1}, {20, 10, 90, 25, 5}, {1, 2, 2}, x, y).size() == 1);
+    EXPECT_EQ(nos(1), QStringLiteral("3:0.0400 8:0.5000 13:0.0400"));
+
+    // A rectangle covering no node adds nothing.
+    EXPECT_TRUE(InsereNosAutoAbsorcao(conn(), g, {5, 5, 30, 2, 2}, lei, x, y).isEmpty());
+    EXPECT_EQ(nos(2), QStringLiteral("7:0.3600 9:0.3600"));
+}
+
+TEST_F(AbsorcaoTransporte, PivotWeightsRewriteEveryNodeOfTheGroupOnly)
+{
+    ExecutaSql(conn(),
+               QStringLiteral("INSERT INTO NOSGRUPOABSORCAOMT (GRAID, NGQNO, MALID, MT2ID) VALUES (2, 6, 1, 21), "
+                              "(2, 11, 1, 21), (2, 7, 1, 21)"));
+    // Pivot 6 at (0, 10); node 7 at (10, 10) and 11 at (0, 20): the largest
+    // distances are 10 on each axis.
+    RecalculaCoeficientesPivo(conn(), 2, 6, {0.8, 2, 2}, x, y);
+    const double k = 0.8 * std::pow(1 - 1 / 1.05, 2);
+    EXPECT_EQ(nos(2), QStringLiteral("6:0.8000 7:%1 11:%1").arg(k, 0, 'f', 4));
+    EXPECT_EQ(nos(1), QStringLiteral("8:0.5000"));
+
+    // A group on the vertical line x = 0: every a is 0, no division by zero.
+    ExecutaSql(conn(), QStringLiteral("DELETE FROM NOSGRUPOABSORCAOMT WHERE GRAID = 2 AND NGQNO = 7"));
+    RecalculaCoeficientesPivo(conn(), 2, 6, {1, 2, 1}, x, y);
+    EXPECT_EQ(nos(2), QStringLiteral("6:1.0000 11:%1").arg(1 - std::pow(1 / 1.05, 2), 0, 'f', 4));
+}
