@@ -12,6 +12,7 @@
 class QLineEdit;
 class QTabBar;
 class TGridZv;
+class TdlgCoefAbsorcao;
 
 // A page with a substance tab row at its top.
 class TPaginaSubstancia : public TPaginaTransporte {
@@ -89,7 +90,21 @@ private:
     int tipo_ = 0;
 };
 
+// The absorption groups of the model and the nodes of the current group,
+// with their weights computed inside a rectangle or about a pivot.
 class TPaginaAbsorcaoTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaAbsorcaoTransporte(TJanelaModelo& janela);
+    void btnInsereGrupoClick();
+    void btnRemoveGrupoAbsorcaoClick();
+    // The nodes inside the rectangle of "Grupo da Absorção", with their weights.
+    void btnAutoNosClick();
+    // The weights of the group's nodes about the pivot of "Calcula Coeficientes".
+    void btnCalculaCoefNosAbsorcaoClick();
+    // Runs a weights dialog (modally unless set); true on OK.
+    std::function<bool(TdlgCoefAbsorcao&)> executaDialogo;
+
+private:
+    bool executa(TdlgCoefAbsorcao& d);
+    int grupoAtual();
 };

@@ -5,6 +5,13 @@
 
 #include "ConstrutorForm.h"
 #include "NosAbsorcao.h"
+#include "PaginasEntradaTransporte.h"
+#include "TdlgCoefAbsorcao.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <cmath>
 
@@ -91,4 +98,62 @@ TEST_F(AbsorcaoTransporte, PivotWeightsRewriteEveryNodeOfTheGroupOnly)
     ExecutaSql(conn(), QStringLiteral("DELETE FROM NOSGRUPOABSORCAOMT WHERE GRAID = 2 AND NGQNO = 7"));
     RecalculaCoeficientesPivo(conn(), 2, 6, {1, 2, 1}, x, y);
     EXPECT_EQ(nos(2), QStringLiteral("6:1.0000 11:%1").arg(1 - std::pow(1 / 1.05, 2), 0, 'f', 4));
+}
+
+TEST_F(AbsorcaoTransporte, PageButtonsRunTheDialogsOnTheCurrentGroup)
+{
+    janela(2);
+    vaiPara(21);
+    TPaginaAbsorcaoTransporte* p = nullptr;
+    for (const auto& q : w->paginas())
+        if (auto* a = dynamic_cast<TPaginaAbsorcaoTransporte*>(q.get()))
+            p = a;
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(w->dmMQA->sqlGrupoAbsorcao.Locate(QStringLiteral("GRAID"), {2}));
+
+    // The rectangle's checks keep the dialog open; Cancel writes nothing.
+    QStringList avisos;
+    p->executaDialogo = [&](TdlgCoefAbsorcao& d) {
+        d.avisa = [&](const QString& m) { avisos << m; };
+        d.edtX->setText(QStringLiteral("20"));
+        d.edtY->setText(QStringLiteral("10"));
+        d.edtComprimento->setText(QStringLiteral("0"));
+        d.botoes->accepted();
+        d.edtComprimento->setText(QStringLiteral("25"));
+        d.botoes->accepted();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        return false;
+    };
+    p->btnAutoNosClick();
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("O comprimento deve ser preenchido com um valor maior que 0"),
+                                   QStringLiteral("A largura deve ser preenchido com um valor maior que 0")}));
+    EXPECT_EQ(nos(2), QString());
+
+    p->executaDialogo = [](TdlgCoefAbsorcao& d) {
+        d.edtX->setText(QStringLiteral("20"));
+        d.edtY->setText(QStringLiteral("10"));
+        d.edtComprimento->setText(QStringLiteral("25"));
+        d.edtLargura->setText(QStringLiteral("5"));
+        d.botoes->accepted();
+        return d.result() == QDialog::Accepted;
+    };
+    p->btnAutoNosClick();
+    EXPECT_EQ(nos(2), QStringLiteral("7:0.3600 9:0.3600"));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("O nó 8 não foi incluído pois já faz parte do grupo Baía.")});
+    EXPECT_EQ(w->dmMQA->sqlNosGrupoAbs.RecordCount(), 2);
+
+    // The pivot: none chosen is refused; node 7 with type 2.
+    avisos.clear();
+    p->executaDialogo = [&](TdlgCoefAbsorcao& d) {
+        d.avisa = [&](const QString& m) { avisos << m; };
+        d.botoes->accepted();
+        EXPECT_EQ(d.cmbNoPrincipal->count(), 2);
+        d.cmbNoPrincipal->setCurrentIndex(0);
+        d.rbTipo2->setChecked(true);
+        d.botoes->accepted();
+        return d.result() == QDialog::Accepted;
+    };
+    p->btnCalculaCoefNosAbsorcaoClick();
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Selecione um nó para ser o nó pivot.")});
+    EXPECT_EQ(nos(2), QStringLiteral("7:1.0000 9:%1").arg(std::pow(1 - 1 / 1.05, 2), 0, 'f', 4));
 }
