@@ -1,17 +1,21 @@
 #include "ConstrutorForm.h"
 #include "GridZv.h"
+#include "ImportaAbsorcao.h"
 #include "MeshLoader.h"
 #include "NosAbsorcao.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
 #include "SharedRoutines.h"
+#include "ShellState.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdmMQA.h"
+#include "TextFileLines.h"
 #include "UiImportacao.h"
 
 #include "DataSource.h"
 #include "MessageDlg.h"
 
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -37,6 +41,38 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
                         botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
                               [this] { btnCalculaCoefNosAbsorcaoClick(); })}),
         1);
+    auto* serie = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlAbsorcaoVariavel), "grdAbsorcaoVariavel");
+    lay->removeWidget(serie);
+    lay->addLayout(comBotoes(serie, {botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
+                                           QT_TRANSLATE_NOOP("Corvane", "Importa as concentrações a serem absorvidas"),
+                                           [this] { btnImportaConcentracaoAbsorcaoClick(); })}),
+                   1);
+}
+
+void TPaginaAbsorcaoTransporte::btnImportaConcentracaoAbsorcaoClick()
+{
+    const int grupo = grupoAtual();
+    if (!grupo)
+        return;
+    const QString arquivo = escolheArquivo ? escolheArquivo()
+                                           : QFileDialog::getOpenFileName(janela.janelaWidget(), QString(),
+                                                                          DiretorioBase() + QStringLiteral("Planilhas"),
+                                                                          traduz("Arquivos de Texto (*.txt)"));
+    if (arquivo.isEmpty())
+        return;
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas)) {
+        janela.Mensagem(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {arquivo}), mtError);
+        return;
+    }
+    TImportacaoUi ui = UiImportacaoDoPrograma();
+    ui.confirm = [this](const QString& t) { return janela.Pergunta(t); };
+    ui.showError = [this](const QString& t) { janela.Mensagem(t, mtError); };
+    {
+        TCursorEspera espera;
+        ImportaConcentracoesAbsorcao(linhas, grupo, tipo_, ui);
+    }
+    dados().sqlAbsorcaoVariavel.Requery();
 }
 
 bool TPaginaAbsorcaoTransporte::executa(TdlgCoefAbsorcao& d)

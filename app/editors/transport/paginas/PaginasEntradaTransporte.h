@@ -103,8 +103,14 @@ public:
     void btnCalculaCoefNosAbsorcaoClick();
     // Runs a weights dialog (modally unless set); true on OK.
     std::function<bool(TdlgCoefAbsorcao&)> executaDialogo;
+    // The current group's time series from a text file.
+    void btnImportaConcentracaoAbsorcaoClick();
+    // The file of the series import (a dialog unless set).
+    std::function<QString()> escolheArquivo;
+    void aplicaTipo(int tipo) override { tipo_ = tipo; }
 
 private:
     bool executa(TdlgCoefAbsorcao& d);
     int grupoAtual();
+    int tipo_ = 0;
 };

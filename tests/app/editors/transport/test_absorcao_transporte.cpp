@@ -4,12 +4,14 @@
 #include "TransporteFixture.h"
 
 #include "ConstrutorForm.h"
+#include "ImportaAbsorcao.h"
 #include "NosAbsorcao.h"
 #include "PaginasEntradaTransporte.h"
 #include "TdlgCoefAbsorcao.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -156,4 +158,82 @@ TEST_F(AbsorcaoTransporte, PageButtonsRunTheDialogsOnTheCurrentGroup)
     p->btnCalculaCoefNosAbsorcaoClick();
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Selecione um nó para ser o nó pivot.")});
     EXPECT_EQ(nos(2), QStringLiteral("7:1.0000 9:%1").arg(std::pow(1 - 1 / 1.05, 2), 0, 'f', 4));
+}
+
+namespace {
+
+// "passo:valores" of the group's series on `colunas`.
+QString serie(TADOConnectionZV& db, int grupo, const QString& colunas)
+{
+    TADOQueryZv q(&db, QStringLiteral("SELECT CVGPASSOTEMPO, %1 FROM CONCVARGRUPOABSMT WHERE GRAID = :GRAID ORDER BY "
+                                      "CVGPASSOTEMPO")
+                           .arg(colunas));
+    q.SetParam(QStringLiteral("GRAID"), grupo);
+    q.Open();
+    QStringList l;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList v;
+        for (int i = 1; i < q.FieldCount(); ++i)
+            v << (q.Fields(i).IsNull() ? QStringLiteral("-") : q.Fields(i).AsString());
+        l << QStringLiteral("%1:%2").arg(q.Fields(0).AsInteger()).arg(v.join(QLatin1Char('/')));
+    }
+    return l.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST_F(AbsorcaoTransporte, SeriesImportReadsTheKindsColumnsAndFailsWhole)
+{
+    QStringList erros, perguntasFeitas;
+    TImportacaoUi ui;
+    ui.showError = [&](const QString& m) { erros << m; };
+    ui.confirm = [&](const QString& m) {
+        perguntasFeitas << m;
+        return true;
+    };
+    // Kind 2 reads oxygen and BOD after the informative field.
+    EXPECT_TRUE(ImportaConcentracoesAbsorcao(
+        {QStringLiteral("# t OD DBO"), QStringLiteral("0 5.5 2"), QStringLiteral("3600\t6\t2.5")}, 2, 2, ui));
+    EXPECT_EQ(serie(conn(), 2, QStringLiteral("CVGCONCOD, CVGCONCDBO, CVGCONCSALINIDADE")),
+              QStringLiteral("1:5.5/2/- 2:6/2.5/-"));
+    EXPECT_TRUE(perguntasFeitas.isEmpty());
+
+    // A blank line is a step without its values: the import fails whole.
+    EXPECT_FALSE(ImportaConcentracoesAbsorcao({QStringLiteral("0 1 1"), QString(), QStringLiteral("2 1 1")}, 2, 2, ui));
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_EQ(perguntasFeitas, QStringList{QStringLiteral("Deseja remover as concentrações existentes?")});
+    EXPECT_EQ(serie(conn(), 2, QStringLiteral("CVGCONCOD, CVGCONCDBO")), QStringLiteral("1:5.5/2 2:6/2.5"));
+
+    // Kind 7 reads the two phosphorus values only; Yes replaces the series.
+    EXPECT_TRUE(ImportaConcentracoesAbsorcao({QStringLiteral("0 0.1 0.2 9")}, 2, 7, ui));
+    EXPECT_EQ(serie(conn(), 2, QStringLiteral("CVGCONCFOSFORG, CVGCONCFOSFINORG, CVGCONCOD")),
+              QStringLiteral("1:0.1/0.2/-"));
+    // Kind 8: five nitrogen-cycle values, then phosphorus.
+    EXPECT_TRUE(ImportaConcentracoesAbsorcao({QStringLiteral("0 1 2 3 4 5 6 7")}, 2, 8, ui));
+    EXPECT_EQ(serie(conn(), 2,
+                    QStringLiteral("CVGCONCAMONIA, CVGCONCZOOPLANCTON, CVGCONCNITROGENIOORG, CVGCONCFOSFORG, "
+                                   "CVGCONCFOSFINORG")),
+              QStringLiteral("1:1/3/5/6/7"));
+}
+
+TEST_F(AbsorcaoTransporte, PageImportsTheSeriesOfTheCurrentGroup)
+{
+    janela(2);
+    vaiPara(21);
+    TPaginaAbsorcaoTransporte* p = nullptr;
+    for (const auto& q : w->paginas())
+        if (auto* a = dynamic_cast<TPaginaAbsorcaoTransporte*>(q.get()))
+            p = a;
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(w->dmMQA->sqlGrupoAbsorcao.Locate(QStringLiteral("GRAID"), {1}));
+    const QString f = scratch.path(QStringLiteral("serie.txt"));
+    QFile arq(f);
+    ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+    arq.write("# t OD DBO\n0 7 1\n1800 7.5 1.5\n");
+    arq.close();
+    p->escolheArquivo = [f] { return f; };
+    p->btnImportaConcentracaoAbsorcaoClick();
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(serie(conn(), 1, QStringLiteral("CVGCONCOD, CVGCONCDBO")), QStringLiteral("1:7/1 2:7.5/1.5"));
+    EXPECT_EQ(w->dmMQA->sqlAbsorcaoVariavel.RecordCount(), 2);
 }
