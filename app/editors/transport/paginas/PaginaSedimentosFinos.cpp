@@ -15,6 +15,7 @@
 #include "SharedRoutines.h"
 #include "u_str.h"
 
+#include <QBoxLayout>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -68,6 +69,24 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
     QWidget* leito = aba("tabLeito");
     regioes_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlRegiao), "grdRegiao");
     nosRegiao_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlNosdaRegiao), "grdNosRegiao");
+    auto* botoesLeito = new QHBoxLayout;
+    botao(
+        leito, "btnInsereRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma nova região"),
+        [this] { insere(dados().sqlRegiao, nullptr, regioes_); }, botoesLeito);
+    botao(
+        leito, "btnremoveRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a região selecionada"),
+        [this] { remove(dados().sqlRegiao, "Confirma a remoção da Região?"); }, botoesLeito);
+    botao(
+        leito, "btnremoveNoDaRegiao", nullptr,
+        QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado da composição da região"),
+        [this] { remove(dados().sqlNosdaRegiao, "Confirma a remoção do nó da composição da região?"); }, botoesLeito);
+    btnInsereEstrato_ = botao(
+        leito, "btnInsereEstrato", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um estrato"),
+        [this] { insere(dados().sqlEstratos, &dados().sqlRegiao, estratos_); }, botoesLeito);
+    btnRemoveEstrato_ = botao(
+        leito, "btnRemoveEstrato", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o estrato selecionado"),
+        [this] { remove(dados().sqlEstratos, "Confirma a remoção do nó do estrato da região?"); }, botoesLeito);
+    qobject_cast<QBoxLayout*>(leito->layout())->addLayout(botoesLeito);
     leito->layout()->addWidget(botao(leito, "btnImportaNos", nullptr,
                                      QT_TRANSLATE_NOOP("Corvane", "Importa nós para composição da região"),
                                      [this] { btnImportaNosClick(); }));
@@ -143,6 +162,8 @@ void TPaginaSedimentosFinos::rgrTipoLeitoChange()
                     : nullptr;
     const bool estratificado = f && f->AsString().trimmed() == QLatin1String("1");
     estratos_->setVisible(estratificado);
+    btnInsereEstrato_->setVisible(estratificado);
+    btnRemoveEstrato_->setVisible(estratificado);
     if (auto* agua = aba("tabParametrosFundo")->findChild<QWidget*>(QStringLiteral("txtMassaEspAgua")))
         if (auto* e = qobject_cast<QLineEdit*>(agua))
             e->setReadOnly(!estratificado);
@@ -193,4 +214,28 @@ void TPaginaSedimentosFinos::btnImportaNosClick()
         TransfereNosRegiao(janela.conexao(), r, deOutras);
     if (!novos.empty())
         dados().sqlNosdaRegiao.Requery();
+}
+
+void TPaginaSedimentosFinos::insere(corvane::SqlDataset& ds, corvane::SqlDataset* mestre, QWidget* grade)
+{
+    if (mestre) {
+        if (!mestre->Active() || (mestre->IsEmpty() && mestre->State() != dsInsert))
+            return;
+        if (corvane::isEditing(*mestre))
+            mestre->Post();
+    }
+    if (!ds.Active() || janela.IdModelo() == 0)
+        return;
+    if (corvane::isEditing(ds))
+        ds.Post();
+    ds.Append();
+    grade->setFocus();
+}
+
+void TPaginaSedimentosFinos::remove(corvane::SqlDataset& ds, const char* pergunta)
+{
+    if (!ds.Active() || (ds.IsEmpty() && ds.State() != dsInsert))
+        return;
+    if (janela.Pergunta(traduz(pergunta)))
+        ds.Delete();
 }

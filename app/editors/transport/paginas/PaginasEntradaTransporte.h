@@ -82,6 +82,12 @@ public:
     std::function<QString()> escolheArquivo;
 
 private:
+    // Appends to `ds` (after posting `mestre`, which must have a row) and focuses `grade`.
+    void insere(corvane::SqlDataset& ds, corvane::SqlDataset* mestre, QWidget* grade);
+    // Deletes the current row of `ds` when the user confirms `pergunta`.
+    void remove(corvane::SqlDataset& ds, const char* pergunta);
+    QWidget* btnInsereEstrato_ = nullptr;
+    QWidget* btnRemoveEstrato_ = nullptr;
     TGridZv* nosRegiao_ = nullptr;
     QLineEdit* concTeste_ = nullptr;
     QLineEdit* velTeste_ = nullptr;

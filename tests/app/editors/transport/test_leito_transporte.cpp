@@ -3,10 +3,12 @@
 // follow the bed type.
 #include "TransporteFixture.h"
 
+#include "ConstrutorForm.h"
 #include "GridZv.h"
 #include "ImportaNosRegiao.h"
 #include "PaginasEntradaTransporte.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
 
@@ -153,4 +155,39 @@ TEST_F(LeitoTransporte, RegionNodeFileAddsWhatIsMissingAndMovesOnlyWhenAsked)
     // A field that is not a node number writes nothing.
     EXPECT_EQ(importa(QStringLiteral("2\nquatro\n")), QStringLiteral("1 3 5 7 9 15"));
     EXPECT_EQ(erro, QStringLiteral("Formato de arquivo incorreto"));
+}
+
+TEST_F(LeitoTransporte, RemovingARegionRemovesItsNodesAndStrataOnlyWhenConfirmed)
+{
+    exec(
+        QStringLiteral("INSERT INTO ESTRATOSREGIAOLEITO (RLTID, ERLALTURA, ERLTENSAOCRITICA, ERLMASSAESPECIFICA) "
+                       "VALUES (1, 0.1, 0.2, 300), (1, 0.5, 0.4, 500), (2, 0.1, 0.3, 350)"));
+    janela(20, true);
+    vaiPara(24);
+    auto conta = [this](const char* tabela) {
+        return ValorSql(conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RLTID = 1").arg(QLatin1String(tabela)))
+            .toInt();
+    };
+    ASSERT_TRUE(w->dmMQA->sqlRegiao.Locate(QStringLiteral("RLTID"), {1}));
+    EXPECT_EQ(w->dmMQA->sqlEstratos.RecordCount(), 2);
+    auto* remove = controle<QAbstractButton>("btnremoveRegiao");
+    ASSERT_NE(remove, nullptr);
+    respostaSim = false;
+    remove->click();
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Confirma a remoção da Região?")});
+    EXPECT_EQ(conta("REGIAOLEITOBRISOL"), 1);
+    respostaSim = true;
+    remove->click();
+    EXPECT_EQ(conta("REGIAOLEITOBRISOL"), 0);
+    EXPECT_EQ(conta("NOSDAREGIAOLEITO"), 0);
+    EXPECT_EQ(conta("ESTRATOSREGIAOLEITO"), 0);
+    EXPECT_EQ(nos(2), QStringLiteral("5"));
+
+    // The strata buttons show with the stratified bed only.
+    EXPECT_FALSE(controle<QWidget>("btnInsereEstrato")->isHidden());
+    w->tblModelo().Edit();
+    w->tblModelo().FieldByName(QStringLiteral("MT2TIPOLEITO")).setValue(QStringLiteral("0"));
+    EXPECT_TRUE(controle<QWidget>("btnInsereEstrato")->isHidden());
+    EXPECT_TRUE(controle<QWidget>("btnRemoveEstrato")->isHidden());
+    w->tblModelo().Cancel();
 }
