@@ -43,7 +43,13 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
         1);
     auto* serie = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlAbsorcaoVariavel), "grdAbsorcaoVariavel");
     lay->removeWidget(serie);
-    lay->addLayout(comBotoes(serie, {botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
+    lay->addLayout(comBotoes(serie, {botao(pagina, "btnInsereConcVariavel", nullptr,
+                                           QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
+                                           [this] { btnInsereConcVariavelClick(); }),
+                                     botao(pagina, "btnRemoveConcVariavel", nullptr,
+                                           QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
+                                           [this] { btnRemoveConcVariavelClick(); }),
+                                     botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
                                            QT_TRANSLATE_NOOP("Corvane", "Importa as concentrações a serem absorvidas"),
                                            [this] { btnImportaConcentracaoAbsorcaoClick(); })}),
                    1);
@@ -197,4 +203,35 @@ void TPaginaAbsorcaoTransporte::btnCalculaCoefNosAbsorcaoClick()
     }
     nos.Requery();
     nos.First();
+}
+
+void TPaginaAbsorcaoTransporte::btnInsereConcVariavelClick()
+{
+    const int grupo = grupoAtual();
+    corvane::SqlDataset& v = dados().sqlAbsorcaoVariavel;
+    if (!grupo || !v.Active())
+        return;
+    if (corvane::isEditing(v))
+        v.Post();
+    // The next step follows the last one: a step removed before leaves its
+    // gap, and no two rows share a step.
+    const int passo = ValorSql(janela.conexao(),
+                               QStringLiteral("SELECT COALESCE(MAX(CVGPASSOTEMPO), 0) FROM CONCVARGRUPOABSMT WHERE "
+                                              "GRAID = :GRAID"),
+                               {{QStringLiteral("GRAID"), grupo}})
+                          .toInt() +
+                      1;
+    janela.PermiteInserir();
+    v.Append();
+    v.FieldByName(QStringLiteral("GRAID")).setValue(grupo);
+    v.FieldByName(QStringLiteral("CVGPASSOTEMPO")).setValue(passo);
+}
+
+void TPaginaAbsorcaoTransporte::btnRemoveConcVariavelClick()
+{
+    corvane::SqlDataset& v = dados().sqlAbsorcaoVariavel;
+    if (!v.Active() || (v.IsEmpty() && v.State() != dsInsert))
+        return;
+    if (janela.Pergunta(traduz("Confirma a remoção da concentração ?")))
+        v.Delete();
 }

@@ -111,6 +111,10 @@ public:
     std::function<bool(TdlgCoefAbsorcao&)> executaDialogo;
     // The current group's time series from a text file.
     void btnImportaConcentracaoAbsorcaoClick();
+    // A step appended after the group's last one; the current step removed
+    // on confirmation (the others keep their numbers).
+    void btnInsereConcVariavelClick();
+    void btnRemoveConcVariavelClick();
     // The file of the series import (a dialog unless set).
     std::function<QString()> escolheArquivo;
     void aplicaTipo(int tipo) override { tipo_ = tipo; }

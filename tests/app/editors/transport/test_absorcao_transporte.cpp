@@ -237,3 +237,29 @@ TEST_F(AbsorcaoTransporte, PageImportsTheSeriesOfTheCurrentGroup)
     EXPECT_EQ(serie(conn(), 1, QStringLiteral("CVGCONCOD, CVGCONCDBO")), QStringLiteral("1:7/1 2:7.5/1.5"));
     EXPECT_EQ(w->dmMQA->sqlAbsorcaoVariavel.RecordCount(), 2);
 }
+
+TEST_F(AbsorcaoTransporte, SeriesStepsKeepTheirGapAfterARemoval)
+{
+    exec(
+        QStringLiteral("INSERT INTO CONCVARGRUPOABSMT (GRAID, CVGID, CVGPASSOTEMPO, CVGCONCOD) VALUES (1, 101, 1, 5), "
+                       "(1, 102, 2, 6), (1, 103, 3, 7)"));
+    janela(2);
+    vaiPara(21);
+    TPaginaAbsorcaoTransporte* p = nullptr;
+    for (const auto& q : w->paginas())
+        if (auto* a = dynamic_cast<TPaginaAbsorcaoTransporte*>(q.get()))
+            p = a;
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(w->dmMQA->sqlGrupoAbsorcao.Locate(QStringLiteral("GRAID"), {1}));
+    corvane::SqlDataset& v = w->dmMQA->sqlAbsorcaoVariavel;
+    ASSERT_TRUE(v.Locate(QStringLiteral("CVGPASSOTEMPO"), {2}));
+    respostaSim = true;
+    p->btnRemoveConcVariavelClick();
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Confirma a remoção da concentração ?")});
+    EXPECT_EQ(serie(conn(), 1, QStringLiteral("CVGCONCOD")), QStringLiteral("1:5 3:7"));
+    // A new step follows the last one, never doubling step 3.
+    p->btnInsereConcVariavelClick();
+    v.FieldByName(QStringLiteral("CVGCONCOD")).setValue(8.0);
+    v.Post();
+    EXPECT_EQ(serie(conn(), 1, QStringLiteral("CVGCONCOD")), QStringLiteral("1:5 3:7 4:8"));
+}
