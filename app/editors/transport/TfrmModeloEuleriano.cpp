@@ -130,7 +130,10 @@ void TfrmModeloEuleriano::ligaCampos()
             if (v == antes && v.isNull() == antes.isNull())
                 continue;
             antes = v;
-            dmMQA->srcTransp2DHDataChange(t.Fields(i).FieldName());
+            const QString campo = t.Fields(i).FieldName();
+            dmMQA->srcTransp2DHDataChange(campo);
+            for (auto& p : paginas())
+                p->campoAlterado(campo);
         }
     });
 }

@@ -1,12 +1,237 @@
+#include "ConstrutorForm.h"
+#include "GridZv.h"
+#include "ImportaAbsorcao.h"
+#include "MeshLoader.h"
+#include "NosAbsorcao.h"
 #include "PaginasEntradaTransporte.h"
+#include "PlainButtons.h"
+#include "SharedRoutines.h"
+#include "ShellState.h"
+#include "TdlgCoefAbsorcao.h"
 #include "TdmMQA.h"
+#include "TextFileLines.h"
+#include "UiImportacao.h"
 
 #include "DataSource.h"
+#include "MessageDlg.h"
 
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPaginaTransporte(j)
 {
     QWidget* pagina = aba("tabAbsorcao");
-    MontaGrade(pagina, new TDataSource(pagina, &dados().sqlGrupoAbsorcao), "grdGrupoAbsorcao");
+    auto* grupos = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlGrupoAbsorcao), "grdGrupoAbsorcao");
+    auto* nos = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlNosGrupoAbs), "grdNosGrupoAbsorcao");
+    auto* lay = qobject_cast<QVBoxLayout*>(pagina->layout());
+    lay->removeWidget(grupos);
+    lay->removeWidget(nos);
+    lay->addLayout(comBotoes(grupos, {botao(pagina, "btnInsereGrupo", nullptr,
+                                            QT_TRANSLATE_NOOP("Corvane", "Insere um novo grupo de absorção"),
+                                            [this] { btnInsereGrupoClick(); }),
+                                      botao(pagina, "btnRemoveGrupoAbsorcao", nullptr,
+                                            QT_TRANSLATE_NOOP("Corvane", "Remove o grupo de absorção selecionado"),
+                                            [this] { btnRemoveGrupoAbsorcaoClick(); })}),
+                   1);
+    lay->addLayout(
+        comBotoes(nos, {botao(pagina, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr,
+                              [this] { btnAutoNosClick(); }),
+                        botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
+                              [this] { btnCalculaCoefNosAbsorcaoClick(); })}),
+        1);
+    auto* serie = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlAbsorcaoVariavel), "grdAbsorcaoVariavel");
+    lay->removeWidget(serie);
+    lay->addLayout(comBotoes(serie, {botao(pagina, "btnInsereConcVariavel", nullptr,
+                                           QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
+                                           [this] { btnInsereConcVariavelClick(); }),
+                                     botao(pagina, "btnRemoveConcVariavel", nullptr,
+                                           QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
+                                           [this] { btnRemoveConcVariavelClick(); }),
+                                     botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
+                                           QT_TRANSLATE_NOOP("Corvane", "Importa as concentrações a serem absorvidas"),
+                                           [this] { btnImportaConcentracaoAbsorcaoClick(); })}),
+                   1);
+}
+
+void TPaginaAbsorcaoTransporte::btnImportaConcentracaoAbsorcaoClick()
+{
+    const int grupo = grupoAtual();
+    if (!grupo)
+        return;
+    const QString arquivo = escolheArquivo ? escolheArquivo()
+                                           : QFileDialog::getOpenFileName(janela.janelaWidget(), QString(),
+                                                                          DiretorioBase() + QStringLiteral("Planilhas"),
+                                                                          traduz("Arquivos de Texto (*.txt)"));
+    if (arquivo.isEmpty())
+        return;
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas)) {
+        janela.Mensagem(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {arquivo}), mtError);
+        return;
+    }
+    TImportacaoUi ui = UiImportacaoDoPrograma();
+    ui.confirm = [this](const QString& t) { return janela.Pergunta(t); };
+    ui.showError = [this](const QString& t) { janela.Mensagem(t, mtError); };
+    {
+        TCursorEspera espera;
+        ImportaConcentracoesAbsorcao(linhas, grupo, tipo_, ui);
+    }
+    dados().sqlAbsorcaoVariavel.Requery();
+}
+
+bool TPaginaAbsorcaoTransporte::executa(TdlgCoefAbsorcao& d)
+{
+    if (executaDialogo)
+        return executaDialogo(d);
+    return d.exec() == QDialog::Accepted;
+}
+
+void TPaginaAbsorcaoTransporte::btnInsereGrupoClick()
+{
+    corvane::SqlDataset& g = dados().sqlGrupoAbsorcao;
+    if (!g.Active() || janela.IdModelo() == 0)
+        return;
+    if (corvane::isEditing(g))
+        g.Post();
+    g.Append();
+}
+
+void TPaginaAbsorcaoTransporte::btnRemoveGrupoAbsorcaoClick()
+{
+    corvane::SqlDataset& g = dados().sqlGrupoAbsorcao;
+    if (!g.Active() || (g.IsEmpty() && g.State() != dsInsert))
+        return;
+    if (janela.Pergunta(traduz("Confirma a remoção do grupo?")))
+        g.Delete();
+}
+
+namespace {
+
+// The metric coordinates of the model's mesh (node n at n - 1).
+struct TCoordenadas {
+    TRealArray x, y;
+};
+
+TCoordenadas coordenadas(int malha)
+{
+    int carregada = 0;
+    TIntArray nod;
+    TRealArray x, y, h, rh;
+    TCoordenadas c;
+    CarregaMalha(malha, carregada, nod, x, y, h, rh, c.x, c.y);
+    return c;
+}
+
+} // namespace
+
+// The current group posted; 0 when there is none.
+int TPaginaAbsorcaoTransporte::grupoAtual()
+{
+    corvane::SqlDataset& g = dados().sqlGrupoAbsorcao;
+    if (!g.Active() || (g.IsEmpty() && g.State() != dsInsert))
+        return 0;
+    if (corvane::isEditing(g))
+        g.Post();
+    return g.FieldByName(QStringLiteral("GRAID")).AsInteger();
+}
+
+void TPaginaAbsorcaoTransporte::btnAutoNosClick()
+{
+    const int grupo = grupoAtual();
+    if (!grupo)
+        return;
+    TdlgCoefAbsorcao d(true, janela.janelaWidget());
+    d.grupo(dados().sqlGrupoAbsorcao.FieldByName(QStringLiteral("GRATITULO")).AsString());
+    if (!executa(d))
+        return;
+    const TCoordenadas c = coordenadas(janela.IdMalha());
+    const TParametrosSql chave{{QStringLiteral("GRAID"), grupo}};
+    if (ValorSql(janela.conexao(), QStringLiteral("SELECT COUNT(GRAID) FROM NOSGRUPOABSORCAOMT WHERE GRAID = :GRAID"),
+                 chave)
+                .toInt() > 0 &&
+        janela.Pergunta(traduz("Deseja remover os nós já existentes no grupo?")))
+        ExecutaSql(janela.conexao(), QStringLiteral("DELETE FROM NOSGRUPOABSORCAOMT WHERE GRAID = :GRAID"), chave);
+    const TImportacaoUi ui = UiImportacaoDoPrograma();
+    QStringList ignorados;
+    {
+        TCursorEspera espera;
+        if (ui.waitStart)
+            ui.waitStart(static_cast<int>(c.x.size()));
+        try {
+            ignorados = InsereNosAutoAbsorcao(janela.conexao(), {grupo, janela.IdModelo(), janela.IdMalha()},
+                                              d.retangulo(), d.lei(), c.x, c.y, [&ui](int) {
+                                                  if (ui.waitStep)
+                                                      ui.waitStep();
+                                              });
+        } catch (...) {
+            if (ui.waitClose)
+                ui.waitClose();
+            throw;
+        }
+        for (const QString& m : ignorados)
+            if (ui.addLog)
+                ui.addLog(m);
+        if (ui.waitClose)
+            ui.waitClose();
+    }
+    if (!ignorados.isEmpty())
+        janela.Mensagem(ignorados.join(QLatin1Char('\n')), mtWarning);
+    dados().sqlNosGrupoAbs.Requery();
+}
+
+void TPaginaAbsorcaoTransporte::btnCalculaCoefNosAbsorcaoClick()
+{
+    const int grupo = grupoAtual();
+    if (!grupo)
+        return;
+    corvane::SqlDataset& nos = dados().sqlNosGrupoAbs;
+    if (corvane::isEditing(nos))
+        nos.Post();
+    std::vector<int> lista;
+    for (nos.First(); !nos.Eof(); nos.Next())
+        lista.push_back(nos.FieldByName(QStringLiteral("NGQNO")).AsInteger());
+    TdlgCoefAbsorcao d(false, janela.janelaWidget());
+    d.nos(lista);
+    if (!executa(d))
+        return;
+    const TCoordenadas c = coordenadas(janela.IdMalha());
+    {
+        TCursorEspera espera;
+        RecalculaCoeficientesPivo(janela.conexao(), grupo, d.pivo(), d.lei(), c.x, c.y);
+    }
+    nos.Requery();
+    nos.First();
+}
+
+void TPaginaAbsorcaoTransporte::btnInsereConcVariavelClick()
+{
+    const int grupo = grupoAtual();
+    corvane::SqlDataset& v = dados().sqlAbsorcaoVariavel;
+    if (!grupo || !v.Active())
+        return;
+    if (corvane::isEditing(v))
+        v.Post();
+    // The next step follows the last one: a step removed before leaves its
+    // gap, and no two rows share a step.
+    const int passo = ValorSql(janela.conexao(),
+                               QStringLiteral("SELECT COALESCE(MAX(CVGPASSOTEMPO), 0) FROM CONCVARGRUPOABSMT WHERE "
+                                              "GRAID = :GRAID"),
+                               {{QStringLiteral("GRAID"), grupo}})
+                          .toInt() +
+                      1;
+    janela.PermiteInserir();
+    v.Append();
+    v.FieldByName(QStringLiteral("GRAID")).setValue(grupo);
+    v.FieldByName(QStringLiteral("CVGPASSOTEMPO")).setValue(passo);
+}
+
+void TPaginaAbsorcaoTransporte::btnRemoveConcVariavelClick()
+{
+    corvane::SqlDataset& v = dados().sqlAbsorcaoVariavel;
+    if (!v.Active() || (v.IsEmpty() && v.State() != dsInsert))
+        return;
+    if (janela.Pergunta(traduz("Confirma a remoção da concentração ?")))
+        v.Delete();
 }

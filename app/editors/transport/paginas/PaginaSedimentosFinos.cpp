@@ -1,26 +1,241 @@
 #include "ConstrutorForm.h"
+#include "DBControls.h"
+#include "GridZv.h"
+#include "ImportaNosRegiao.h"
+#include "LeitoCoesivo.h"
+#include "NosRegiaoArquivo.h"
 #include "PaginasEntradaTransporte.h"
+#include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TdmMQA.h"
+#include "VelocidadeSedimentacao.h"
 
 #include "DataSource.h"
+#include "DatabaseError.h"
+#include "SharedRoutines.h"
+#include "u_str.h"
 
+#include <QBoxLayout>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTextStream>
 #include <QWidget>
 
 namespace c = col::MODELOTRANSPORTE2DH;
 
+namespace {
+
+TGridColumn coluna(const char* campo, const QString& rotulo)
+{
+    TGridColumn g;
+    g.FieldName = QString::fromLatin1(campo);
+    g.Caption = rotulo;
+    return g;
+}
+
+} // namespace
+
 TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransporte(j)
 {
     ColocaNaAba(abasDe("tabSedimentosFinos"), 1);
-    MontaCampos(aba("tabParametrosFundo"), janela.srcModelo(),
-                {{"txtMassaEspecifica", c::MT2MASSAESPECIFICASEDIMENTO,
-                  QT_TRANSLATE_NOOP("Corvane", "Massa específica do sedimento (kg/m³)")},
-                 {"txtTensaoCriticaDeposicao", c::MT2TENSAOCRITICADEPOSICAO,
-                  QT_TRANSLATE_NOOP("Corvane", "Tensão crítica de deposição (N/m²)")},
-                 {"txtVelocidadeErosao", c::MT2VELEROSAO, QT_TRANSLATE_NOOP("Corvane", "Velocidade de erosão")},
-                 {"txtMassaEspAgua", c::MT2MASSAESPAGUA, QT_TRANSLATE_NOOP("Corvane", "Massa específica da água")},
-                 {"txtNumeroPrandtl", c::MT2NUMEROPRANDTL, QT_TRANSLATE_NOOP("Corvane", "Número de Prandtl")}});
+    QWidget* parametros = aba("tabParametrosFundo");
+    QFormLayout* f = MontaCampos(
+        parametros, janela.srcModelo(),
+        {{"txtMassaEspecifica", c::MT2MASSAESPECIFICASEDIMENTO,
+          QT_TRANSLATE_NOOP("Corvane", "Massa específica do sedimento (kg/m³)")},
+         {"txtTensaoCriticaDeposicao", c::MT2TENSAOCRITICADEPOSICAO,
+          QT_TRANSLATE_NOOP("Corvane", "Tensão crítica de deposição (N/m²)")},
+         {"txtVelocidadeErosao", c::MT2VELEROSAO, QT_TRANSLATE_NOOP("Corvane", "Velocidade de erosão")},
+         {"txtMassaEspAgua", c::MT2MASSAESPAGUA, QT_TRANSLATE_NOOP("Corvane", "Massa específica da água")},
+         {"txtNumeroPrandtl", c::MT2NUMEROPRANDTL, QT_TRANSLATE_NOOP("Corvane", "Número de Prandtl")},
+         {"txtVelSedMinima", c::MT2VELSEDIMENTACAOMINIMA, QT_TRANSLATE_NOOP("Corvane", "Vel. Sed. Mínima (m/s)")},
+         {"txtParamAlfa", c::MT2PARAMALFA, QT_TRANSLATE_NOOP("Corvane", "Coeficiente Alfa")},
+         {"txtParamN", c::MT2PARAMN, QT_TRANSLATE_NOOP("Corvane", "Expoente n")}});
+    concTeste_ = nomeado<QLineEdit>(parametros, "txtConcTeste");
+    f->addRow(traduz("C (mg/L)"), concTeste_);
+    velTeste_ = nomeado<QLineEdit>(parametros, "txtVelSedTeste");
+    velTeste_->setReadOnly(true);
+    f->addRow(traduz("Vel. Sed.  (m/s)"), velTeste_);
+    QObject::connect(concTeste_, &QLineEdit::textChanged, concTeste_, [this] { AltVelSed(); });
+
+    auto* layoutParametros = parametros->layout();
+    layoutParametros->addWidget(
+        radios(parametros, janela.srcModelo(), "rgrTipoLeito", c::MT2TIPOLEITO, QT_TRANSLATE_NOOP("Corvane", "Tipo"),
+               {traduz("Homogêneo"), traduz("Estratificado")}, {QStringLiteral("0"), QStringLiteral("1")}));
+
     QWidget* leito = aba("tabLeito");
-    MontaGrade(leito, new TDataSource(leito, &dados().sqlRegiao), "grdRegiao");
-    MontaGrade(leito, new TDataSource(leito, &dados().sqlEstratos), "grdEstratos");
+    regioes_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlRegiao), "grdRegiao");
+    nosRegiao_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlNosdaRegiao), "grdNosRegiao");
+    auto* botoesLeito = new QHBoxLayout;
+    botao(
+        leito, "btnInsereRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma nova região"),
+        [this] { insere(dados().sqlRegiao, nullptr, regioes_); }, botoesLeito);
+    botao(
+        leito, "btnremoveRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a região selecionada"),
+        [this] { remove(dados().sqlRegiao, "Confirma a remoção da Região?"); }, botoesLeito);
+    botao(
+        leito, "btnremoveNoDaRegiao", nullptr,
+        QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado da composição da região"),
+        [this] { remove(dados().sqlNosdaRegiao, "Confirma a remoção do nó da composição da região?"); }, botoesLeito);
+    btnInsereEstrato_ = botao(
+        leito, "btnInsereEstrato", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um estrato"),
+        [this] { insere(dados().sqlEstratos, &dados().sqlRegiao, estratos_); }, botoesLeito);
+    btnRemoveEstrato_ = botao(
+        leito, "btnRemoveEstrato", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o estrato selecionado"),
+        [this] { remove(dados().sqlEstratos, "Confirma a remoção do nó do estrato da região?"); }, botoesLeito);
+    qobject_cast<QBoxLayout*>(leito->layout())->addLayout(botoesLeito);
+    leito->layout()->addWidget(botao(leito, "btnImportaNos", nullptr,
+                                     QT_TRANSLATE_NOOP("Corvane", "Importa nós para composição da região"),
+                                     [this] { btnImportaNosClick(); }));
+    estratos_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlEstratos), "grdEstratos");
+    estratos_->setColumns({coluna("ERLALTURA", traduz("Profundidade do Leito (m)")),
+                           coluna("ERLTENSAOCRITICA", traduz("Tensão Crítica Erosão (N/m²)")),
+                           coluna("ERLMASSAESPECIFICA", traduz("Massa Específica de Bloco (Kg/m³)"))});
+    rgrTipoLeitoChange();
+}
+
+void TPaginaSedimentosFinos::aplicaTipo(int tipo)
+{
+    tipo_ = tipo;
+    AltVelSed();
+}
+
+void TPaginaSedimentosFinos::registroAtual()
+{
+    rgrTipoLeitoChange();
+    AltVelSed();
+}
+
+void TPaginaSedimentosFinos::campoAlterado(const QString& campo)
+{
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2TIPOLEITO), Qt::CaseInsensitive) == 0)
+        rgrTipoLeitoChange();
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2PARAMALFA), Qt::CaseInsensitive) == 0 ||
+        campo.compare(QLatin1String(c::MT2PARAMN), Qt::CaseInsensitive) == 0 ||
+        campo.compare(QLatin1String(c::MT2VELSEDIMENTACAOMINIMA), Qt::CaseInsensitive) == 0)
+        AltVelSed();
+}
+
+namespace {
+
+// The real of a column of the current model row; 0 when there is none.
+double valorModelo(corvane::SqlDataset& m, const char* coluna)
+{
+    if (!m.Active() || (m.IsEmpty() && m.State() != dsInsert))
+        return 0;
+    TField* f = m.FindField(QString::fromLatin1(coluna));
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+} // namespace
+
+void TPaginaSedimentosFinos::AltVelSed()
+{
+    if (tipo_ != 20)
+        return;
+    const QString texto = AllTrim(concTeste_->text());
+    if (texto.isEmpty()) {
+        velTeste_->clear();
+        return;
+    }
+    double conc = 0;
+    try {
+        conc = StrToReal(texto);
+    } catch (...) {
+        velTeste_->clear();
+        return;
+    }
+    corvane::SqlDataset& m = janela.tblModelo();
+    const TLeiSedimentacao lei{valorModelo(m, c::MT2PARAMALFA), valorModelo(m, c::MT2PARAMN),
+                               valorModelo(m, c::MT2VELSEDIMENTACAOMINIMA)};
+    velTeste_->setText(TextoVelocidadeSedimentacao(lei, conc));
+}
+
+void TPaginaSedimentosFinos::rgrTipoLeitoChange()
+{
+    corvane::SqlDataset& m = janela.tblModelo();
+    TField* f = m.Active() && (!m.IsEmpty() || m.State() == dsInsert)
+                    ? m.FindField(QString::fromLatin1(c::MT2TIPOLEITO))
+                    : nullptr;
+    const bool estratificado = f && f->AsString().trimmed() == QLatin1String("1");
+    estratos_->setVisible(estratificado);
+    btnInsereEstrato_->setVisible(estratificado);
+    btnRemoveEstrato_->setVisible(estratificado);
+    if (auto* agua = aba("tabParametrosFundo")->findChild<QWidget*>(QStringLiteral("txtMassaEspAgua")))
+        if (auto* e = qobject_cast<QLineEdit*>(agua))
+            e->setReadOnly(!estratificado);
+    regioes_->setColumns({coluna("RLTNOME", traduz("Região")),
+                          coluna("RLTMASSAESPDEPOSICAO", traduz("Massa Espec. Seca (Kg/m³)")),
+                          coluna("RLTLIMITEEROSAO", traduz("Limite de Erosão (m)")),
+                          coluna("RLTTENSAOEROSAO", RotuloTensaoErosao(estratificado))});
+    regioes_->setWhatsThis(AjudaRegioesLeito(estratificado));
+}
+
+namespace {
+
+QStringList linhasDe(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw corvane::ComponentError(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {arquivo}));
+    QStringList l;
+    QTextStream t(&f);
+    while (!t.atEnd())
+        l << t.readLine();
+    return l;
+}
+
+} // namespace
+
+void TPaginaSedimentosFinos::btnImportaNosClick()
+{
+    corvane::SqlDataset& regioes = dados().sqlRegiao;
+    if (corvane::isEditing(regioes))
+        regioes.Post();
+    if (!regioes.Active() || regioes.IsEmpty())
+        return;
+    const QString arquivo = escolheArquivo ? escolheArquivo() : QFileDialog::getOpenFileName(regioes_->window());
+    if (arquivo.isEmpty())
+        return;
+    const TRegiaoLeito r{regioes.FieldByName(QStringLiteral("RLTID")).AsInteger(), janela.IdModelo(), janela.IdMalha()};
+    const int totalNos = ValorSql(janela.conexao(), QStringLiteral("SELECT MALNUMNOS FROM MALHA WHERE MALID = :MALID"),
+                                  {{QStringLiteral("MALID"), r.malha}})
+                             .toInt();
+    const std::vector<int> nos = LeNosRegiao(linhasDe(arquivo), totalNos);
+    if (nos.empty())
+        return;
+    TCursorEspera espera;
+    const std::vector<int> novos = NosNovosRegiao(nos, NosDaRegiao(janela.conexao(), r.regiao));
+    const std::vector<int> deOutras = InsereNosRegiao(janela.conexao(), r, novos);
+    if (!deOutras.empty() && janela.Pergunta(PerguntaTransfereNosRegiao(deOutras)))
+        TransfereNosRegiao(janela.conexao(), r, deOutras);
+    if (!novos.empty())
+        dados().sqlNosdaRegiao.Requery();
+}
+
+void TPaginaSedimentosFinos::insere(corvane::SqlDataset& ds, corvane::SqlDataset* mestre, QWidget* grade)
+{
+    if (mestre) {
+        if (!mestre->Active() || (mestre->IsEmpty() && mestre->State() != dsInsert))
+            return;
+        if (corvane::isEditing(*mestre))
+            mestre->Post();
+    }
+    if (!ds.Active() || janela.IdModelo() == 0)
+        return;
+    if (corvane::isEditing(ds))
+        ds.Post();
+    ds.Append();
+    grade->setFocus();
+}
+
+void TPaginaSedimentosFinos::remove(corvane::SqlDataset& ds, const char* pergunta)
+{
+    if (!ds.Active() || (ds.IsEmpty() && ds.State() != dsInsert))
+        return;
+    if (janela.Pergunta(traduz(pergunta)))
+        ds.Delete();
 }

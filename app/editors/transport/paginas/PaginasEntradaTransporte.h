@@ -7,10 +7,15 @@
 #include "AbasSubstancia.h"
 #include "PaginaTransporte.h"
 
+#include <functional>
+
+class QLineEdit;
 class QRadioButton;
 class QTabBar;
 class QTableView;
+class TGridZv;
 class TResultDataSource;
+class TdlgCoefAbsorcao;
 
 // A page with a substance tab row at its top.
 class TPaginaSubstancia : public TPaginaTransporte {
@@ -75,12 +80,64 @@ public:
     QRadioButton* rgrDataHoraResult = nullptr;
 };
 
+// The cohesive bed: its parameters with the settling-velocity tester, and the
+// bed regions with their strata, whose captions follow the bed type.
 class TPaginaSedimentosFinos : public TPaginaTransporte {
 public:
     explicit TPaginaSedimentosFinos(TJanelaModelo& janela);
+    void aplicaTipo(int tipo) override;
+    void registroAtual() override;
+    void campoAlterado(const QString& campo) override;
+    // The velocity of the test concentration (kind 20 only).
+    void AltVelSed();
+    // The strata and water density by the bed type, the region grid's captions and help.
+    void rgrTipoLeitoChange();
+    // Adds the nodes a text file lists to the current region (one node number
+    // first on each line), offering to move those of other regions.
+    void btnImportaNosClick();
+    // The file of the node import (a dialog unless set).
+    std::function<QString()> escolheArquivo;
+
+private:
+    // Appends to `ds` (after posting `mestre`, which must have a row) and focuses `grade`.
+    void insere(corvane::SqlDataset& ds, corvane::SqlDataset* mestre, QWidget* grade);
+    // Deletes the current row of `ds` when the user confirms `pergunta`.
+    void remove(corvane::SqlDataset& ds, const char* pergunta);
+    QWidget* btnInsereEstrato_ = nullptr;
+    QWidget* btnRemoveEstrato_ = nullptr;
+    TGridZv* nosRegiao_ = nullptr;
+    QLineEdit* concTeste_ = nullptr;
+    QLineEdit* velTeste_ = nullptr;
+    TGridZv* regioes_ = nullptr;
+    TGridZv* estratos_ = nullptr;
+    int tipo_ = 0;
 };
 
+// The absorption groups of the model and the nodes of the current group,
+// with their weights computed inside a rectangle or about a pivot.
 class TPaginaAbsorcaoTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaAbsorcaoTransporte(TJanelaModelo& janela);
+    void btnInsereGrupoClick();
+    void btnRemoveGrupoAbsorcaoClick();
+    // The nodes inside the rectangle of "Grupo da Absorção", with their weights.
+    void btnAutoNosClick();
+    // The weights of the group's nodes about the pivot of "Calcula Coeficientes".
+    void btnCalculaCoefNosAbsorcaoClick();
+    // Runs a weights dialog (modally unless set); true on OK.
+    std::function<bool(TdlgCoefAbsorcao&)> executaDialogo;
+    // The current group's time series from a text file.
+    void btnImportaConcentracaoAbsorcaoClick();
+    // A step appended after the group's last one; the current step removed
+    // on confirmation (the others keep their numbers).
+    void btnInsereConcVariavelClick();
+    void btnRemoveConcVariavelClick();
+    // The file of the series import (a dialog unless set).
+    std::function<QString()> escolheArquivo;
+    void aplicaTipo(int tipo) override { tipo_ = tipo; }
+
+private:
+    bool executa(TdlgCoefAbsorcao& d);
+    int grupoAtual();
+    int tipo_ = 0;
 };

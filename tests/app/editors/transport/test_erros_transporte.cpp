@@ -46,12 +46,12 @@ protected:
 TEST_F(ErrosTransporte, EveryCodeOpensItsPlaceAndFocusesItsControl)
 {
     // Kind 1 shows every page, sheet and substance tab (the cohesive pages
-    // by kind 20, below).
+    // by kind 20, below, with a stratified bed: only that bed shows its strata).
     exec(
         QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
-                       "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE, MT2TIPOCALCTEMPERATURA) VALUES "
-                       "(25, 1, 1, 5, 1, 'todos', 'MQA25', 'NT', '1', '1'), (26, 1, 1, 5, 20, 'sc', 'MSC26', 'NT', "
-                       "'1', '0')"));
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE, MT2TIPOCALCTEMPERATURA, MT2TIPOLEITO) "
+                       "VALUES (25, 1, 1, 5, 1, 'todos', 'MQA25', 'NT', '1', '1', '0'), (26, 1, 1, 5, 20, 'sc', "
+                       "'MSC26', 'NT', '1', '0', '1')"));
     for (int tipo : {1, 20}) {
         janela(tipo, tipo == 20);
         w->activateWindow();

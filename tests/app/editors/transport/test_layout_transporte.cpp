@@ -4,6 +4,7 @@
 #include "TransporteFixture.h"
 
 #include "LayoutCheck.h"
+#include "TdlgCoefAbsorcao.h"
 #include "TdlgMalhaTransporte.h"
 
 #include <QComboBox>
@@ -49,4 +50,19 @@ TEST_F(LayoutTransporte, TheMeshDialogFitsAndListsTheStudysMeshes)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(d.carrega(9)) << "a study without meshes";
     EXPECT_EQ(d.malha(), 0);
+}
+
+TEST_F(LayoutTransporte, TheAbsorptionWeightDialogsFit)
+{
+    for (const bool retangulo : {false, true}) {
+        SCOPED_TRACE(retangulo);
+        TdlgCoefAbsorcao d(retangulo);
+        if (retangulo)
+            d.grupo(QStringLiteral("Baía"));
+        else
+            d.nos({3, 8, 13});
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        d.close();
+    }
 }

@@ -1,0 +1,34 @@
+#include "NosRegiaoArquivo.h"
+
+#include "ConstrutorForm.h"
+#include "DatabaseError.h"
+#include "SharedRoutines.h"
+#include "u_str.h"
+
+#include <algorithm>
+#include <iterator>
+
+std::vector<int> LeNosRegiao(const QStringList& linhas, int totalNos)
+{
+    std::vector<int> nos;
+    for (const QString& linha : linhas) {
+        if (AllTrim(linha).isEmpty())
+            continue;
+        const int no = GetIntField(linha, 1);
+        if (no > totalNos)
+            throw corvane::ComponentError(
+                FormataPonto(traduz("O Número do nó não pode ser maior que o total de nós da malha (%s)."),
+                             {QString::number(totalNos)}));
+        nos.push_back(no);
+    }
+    std::sort(nos.begin(), nos.end());
+    nos.erase(std::unique(nos.begin(), nos.end()), nos.end());
+    return nos;
+}
+
+std::vector<int> NosNovosRegiao(const std::vector<int>& arquivo, const std::vector<int>& regiao)
+{
+    std::vector<int> novos;
+    std::set_difference(arquivo.begin(), arquivo.end(), regiao.begin(), regiao.end(), std::back_inserter(novos));
+    return novos;
+}
