@@ -50,6 +50,16 @@ private:
     QString pasta_;
 };
 
+// Questions answered yes, boxes printed.
+class AvisosNoConsole : public TAvisosMapa {
+public:
+    bool pergunta(const QString&) override { return true; }
+    void mensagem(const QString& t, int) override { std::printf("%s\n", qPrintable(t)); }
+    void registra(const QString&) override {}
+    void ampulheta(bool) override {}
+    void processaEventos() override {}
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,8 +109,7 @@ int main(int argc, char** argv)
         c.textos << QString::number(t);
     c.selecionadas = {n / 2};
     c.criaLeitores = [&] { return std::make_unique<Leitores>(pasta.path()); };
-    c.pergunta = [](const QString&) { return true; };
-    c.mensagem = [](const QString& t, int) { std::printf("%s\n", qPrintable(t)); };
+    c.avisos = std::make_shared<AvisosNoConsole>();
     TOpcoesMapasResultado o;
     o.vetores = false;
     o.isolinhas = true;

@@ -92,12 +92,14 @@ void LigaMapas3D(TPaginaMapasResultado& mapas, TPaginaResultados3D& r3d,
 
 void LigaResultados3D(TfrmModeloHidrodinamico& janela, const std::shared_ptr<TFonteResultadosHidro>& resultados)
 {
-    if (auto* p = janela.paginaDe<TPaginaTabelas3D>())
+    auto* r3d = janela.paginaDe<TPaginaResultados3D>();
+    if (auto* p = janela.paginaDe<TPaginaTabelas3D>()) {
         p->resultados = resultados;
+        p->resultados3D = r3d;
+    }
     if (auto* p = janela.paginaDe<TPaginaEstacoesGrafico>())
         p->series = std::make_shared<SeriesEstacoesJanela>(janela, resultados);
     auto* mapas = janela.paginaDe<TPaginaMapasResultado>();
-    auto* r3d = janela.paginaDe<TPaginaResultados3D>();
     if (mapas && r3d && r3d->cmbNivelZMapa)
         LigaMapas3D(*mapas, *r3d, resultados);
 }

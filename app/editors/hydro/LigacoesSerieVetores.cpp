@@ -1,5 +1,6 @@
 // The vector time-series buttons of the result pages and of the wind page
-// bound to the window's one dialog and routine.
+// bound to the window's one dialog and routine; the result pages' node
+// buttons read the nodal series page's node combos.
 #include "MapaSerieVetores.h"
 #include "PaginaResultados3D.h"
 #include "PaginaSerieNodal.h"
@@ -41,10 +42,15 @@ void LigaSerieVetores(TfrmModeloHidrodinamico& janela)
     const auto liga = [&janela, s](TPaginaVetores pagina) {
         return std::make_shared<MapaSerieVetoresJanela>(janela, *s, pagina);
     };
-    if (auto* p = janela.paginaDe<TPaginaSerieVetores2D>())
+    const TPaginaSerieNodal* nodal = janela.paginaDe<TPaginaSerieNodal>();
+    if (auto* p = janela.paginaDe<TPaginaSerieVetores2D>()) {
         p->vetores = liga(TPaginaVetores::Resultados2D);
-    if (auto* p = janela.paginaDe<TPaginaResultados3D>())
+        p->noNodal = nodal ? nodal->cmbNoNodal : nullptr;
+    }
+    if (auto* p = janela.paginaDe<TPaginaResultados3D>()) {
         p->vetores = liga(TPaginaVetores::Resultados3D);
+        p->noNodal3d = nodal ? nodal->cmbNoNodal3d : nullptr;
+    }
     if (auto* p = janela.paginaDe<TPaginaVento>())
         p->vetores = liga(TPaginaVetores::Vento);
 }

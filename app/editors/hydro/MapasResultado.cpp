@@ -32,15 +32,15 @@ class TLimpezaMapas {
 public:
     TLimpezaMapas(TContextoMapasResultado& c, bool animacao, bool varios) : c_(c), animacao_(animacao), varios_(varios)
     {
-        if (c_.ampulheta)
-            c_.ampulheta(true);
+        if (c_.avisos)
+            c_.avisos->ampulheta(true);
     }
     ~TLimpezaMapas()
     {
         leitores.reset();
         seguro([&] {
-            if (c_.ampulheta)
-                c_.ampulheta(false);
+            if (c_.avisos)
+                c_.avisos->ampulheta(false);
         });
         if (telaDesligada)
             seguro([&] { devolveMapa(); });
@@ -294,7 +294,7 @@ void tabelaVetores(TRun& r)
 void camadaVetores(TRun& r, const TPlotDocument& plot)
 {
     if (r.vMax == r.vMin) {
-        r.c.mensagem(Format(traduz(tx::kVetoresConstantes), {r.vMax}), mtInformation);
+        r.c.avisos->mensagem(Format(traduz(tx::kVetoresConstantes), {r.vMax}), mtInformation);
         return;
     }
     auto quadro = plot->AddPostMap(r.o.arquivoVetores.toStdString(), 1, 2, 0, 0, 4);
@@ -324,17 +324,15 @@ void camadaIsolinhas(TRun& r, const TPlotDocument& plot, const QString& textoTem
         r.c.rotinas->isolinhas(r.c.janela, plot, r.metodo, r.ofereceGrande, p);
     } catch (const corvane::EAbort&) {
         // the gridding failure was shown by the gridding itself
-        if (r.c.registra)
-            r.c.registra(
-                Format(traduz(tx::kFalhaIsolinhas), {textoTempo, traduz("Não foi possível fazer a interpolação.")}));
+        r.c.avisos->registra(
+            Format(traduz(tx::kFalhaIsolinhas), {textoTempo, traduz("Não foi possível fazer a interpolação.")}));
     } catch (const std::exception& e) {
         const QString m = QString::fromUtf8(e.what());
         if (m.startsWith(QString::fromUtf8(textos_isolinhas::kCampoConstante).trimmed()))
             recusa(Format(traduz(tx::kCampoConstanteTempo), {textoTempo}));
         const QString texto = Format(traduz(tx::kFalhaIsolinhas), {textoTempo, m});
-        if (r.c.registra)
-            r.c.registra(texto);
-        r.c.mensagem(texto, mtError);
+        r.c.avisos->registra(texto);
+        r.c.avisos->mensagem(texto, mtError);
     }
 }
 
@@ -376,8 +374,7 @@ void progresso(TRun& r, int linha, bool varios)
             throw corvane::EAbort();
         if (r.c.espera)
             r.c.espera->passo(Format(traduz(tx::kCriandoGIF), {texto}), r.o.animacao.pulados + 1);
-        if (r.c.processaEventos)
-            r.c.processaEventos();
+        r.c.avisos->processaEventos();
     } else if (varios) {
         if (r.c.espera)
             r.c.espera->passo(Format(traduz(tx::kRecuperando), {texto}), 1);
@@ -591,14 +588,13 @@ void TRotinasMapa::limites(const TPlotDocument& plot, bool define, double xMin, 
 void GeraMapasResultado(bool animacao, bool tresD, bool probabilidade, const TOpcoesMapasResultado& o,
                         TContextoMapasResultado& c)
 {
-    if (c.processaEventos)
-        c.processaEventos();
+    c.avisos->processaEventos();
     std::vector<int> linhas =
         LinhasMapas(animacao, probabilidade, static_cast<int>(c.tempos.size()), c.selecionadas, o.animacao);
     if (linhas.empty())
         return;
     if (!animacao && !probabilidade && linhas.size() > 1 &&
-        !c.pergunta(Format(traduz(tx::kMultiplosTempos), {static_cast<int>(linhas.size())})))
+        !c.avisos->pergunta(Format(traduz(tx::kMultiplosTempos), {static_cast<int>(linhas.size())})))
         linhas.resize(1);
     const std::vector<int> visitadas = LinhasVisitadas(linhas, o.animacao.pulados);
     TLimpezaMapas limpeza(c, animacao, visitadas.size() > 1);

@@ -130,6 +130,22 @@ public:
     virtual void limites(const TPlotDocument& plot, bool define, double xMin, double xMax, double yMin, double yMax);
 };
 
+// The dialogue of a map run with its user: questions, message boxes, the
+// program log, the hour-glass and the event pump. The page installs the
+// window's own; tests record what the run says.
+class TAvisosMapa {
+public:
+    virtual ~TAvisosMapa() = default;
+    // Yes/No.
+    virtual bool pergunta(const QString& texto) = 0;
+    // A box of kind mtInformation, mtError, ...
+    virtual void mensagem(const QString& texto, int tipo) = 0;
+    // A line of the program log.
+    virtual void registra(const QString& texto) = 0;
+    virtual void ampulheta(bool ligada) = 0;
+    virtual void processaEventos() = 0;
+};
+
 // The model, its mesh, the time lists and the window's services.
 struct TContextoMapasResultado {
     QWidget* janela = nullptr;
@@ -158,11 +174,7 @@ struct TContextoMapasResultado {
     // Services.
     std::function<std::unique_ptr<TLeitoresMapa>()> criaLeitores;
     TGeraArquivoVetores geraArquivoVetores;
-    std::function<bool(const QString&)> pergunta;           // Yes/No
-    std::function<void(const QString&, int tipo)> mensagem; // box of kind mtInformation, mtError, ...
-    std::function<void(const QString&)> registra;           // program log
-    std::function<void(bool)> ampulheta;
-    std::function<void()> processaEventos;
+    std::shared_ptr<TAvisosMapa> avisos;       // required
     std::shared_ptr<TEsperaModelo> espera;     // the wait window (null: none)
     std::shared_ptr<TPassosAnimacao> animacao; // null: the wait window alone steps the frames
     std::shared_ptr<TRotinasMapa> rotinas = std::make_shared<TRotinasMapa>();

@@ -110,6 +110,26 @@ private:
     std::unique_ptr<TAnimacaoGIF> gif_;
 };
 
+// The run's dialogue through the model window: its questions and boxes, the
+// program log, the hour-glass over the window's top level.
+class TAvisosJanelaMapa : public TAvisosMapa {
+public:
+    TAvisosJanelaMapa(TJanelaModelo& janela, QWidget* topo) : janela_(janela), topo_(topo) {}
+    bool pergunta(const QString& texto) override { return janela_.Pergunta(texto); }
+    void mensagem(const QString& texto, int tipo) override { janela_.Mensagem(texto, tipo); }
+    void registra(const QString& texto) override
+    {
+        if (AppControl)
+            AppControl->AddLog(texto);
+    }
+    void ampulheta(bool ligada) override { TFormZv::HourGlass(topo_, ligada); }
+    void processaEventos() override { QCoreApplication::processEvents(); }
+
+private:
+    TJanelaModelo& janela_;
+    QWidget* topo_;
+};
+
 } // namespace
 
 std::shared_ptr<TPassosAnimacao> PassosAnimacaoGIF(const QString& pastaResultados, const std::vector<double>& tempos)
@@ -318,14 +338,7 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
         return std::make_unique<LeitoresPagina>(pasta, vertical, ondas, fundo);
     };
     c.geraArquivoVetores = geraArquivoVetores;
-    c.pergunta = [this](const QString& t) { return janela.Pergunta(t); };
-    c.mensagem = [this](const QString& t, int tipo) { janela.Mensagem(t, tipo); };
-    c.registra = [](const QString& t) {
-        if (AppControl)
-            AppControl->AddLog(t);
-    };
-    c.ampulheta = [w = c.janela](bool on) { TFormZv::HourGlass(w, on); };
-    c.processaEventos = [] { QCoreApplication::processEvents(); };
+    c.avisos = std::make_shared<TAvisosJanelaMapa>(janela, c.janela);
     c.espera = EsperaModelo();
     c.animacao = PassosAnimacaoGIF(pasta, c.tempos);
     return c;

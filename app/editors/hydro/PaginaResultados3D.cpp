@@ -176,9 +176,7 @@ void TPaginaResultados3D::recusa(const std::optional<TRecusa3D>& r)
 
 void TPaginaResultados3D::BitBtnZv10Click()
 {
-    QWidget* combo = janela.pagina(QStringLiteral("cmbNoNodal3d"));
-    auto* no = qobject_cast<QComboBox*>(combo);
-    const QString texto = no ? no->currentText() : QString();
+    const QString texto = noNodal3d ? noNodal3d->currentText() : QString();
     recusa(VerificaNoMapa3D(escolhaMapa(), texto, vetores ? vetores->totalNos() : 0));
     if (vetores && vetores->mostraDialogo())
         vetores->gera(texto.trimmed().toInt(), 0, 0);

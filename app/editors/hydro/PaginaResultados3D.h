@@ -27,6 +27,8 @@ public:
     QComboBox *cmbNivelZMapa = nullptr, *cmbProfundidadeMapa3D = nullptr;
     QRadioButton *rgrNivelZGrafico = nullptr, *rgrProfundidadeGrafico = nullptr, *rgrTempo = nullptr;
     QComboBox *cmbNivelZGrafico = nullptr, *cmbTempo = nullptr;
+    // The nodal series page's 3D node combo; linked by the window.
+    QComboBox* noNodal3d = nullptr;
     TEditNum* txtProfundidade = nullptr;
     TBitBtnZv *BitBtnZv10 = nullptr, *btnMapaVetores3d = nullptr;
 

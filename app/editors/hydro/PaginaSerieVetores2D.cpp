@@ -72,7 +72,7 @@ void TPaginaSerieVetores2D::btnMapaVetores2DClick()
 
 void TPaginaSerieVetores2D::btnVeMapaSerieNodalClick()
 {
-    auto* combo = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNoNodal")));
+    QComboBox* combo = noNodal;
     int no = 0;
     try {
         no = VerificaNoSerieVetores(combo ? combo->currentText() : QString(), vetores ? vetores->totalNos() : 0);

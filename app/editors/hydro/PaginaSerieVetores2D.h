@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QComboBox;
 class TBitBtnZv;
 
 class TPaginaSerieVetores2D : public TPaginaModelo {
@@ -21,6 +22,8 @@ public:
     // The vector time-series dialog and map routine; the window binds it,
     // tests replace it.
     std::shared_ptr<TMapaSerieVetores> vetores;
+    // The nodal series page's 2DH node combo; linked by the window.
+    QComboBox* noNodal = nullptr;
 
     void btnMapaVetores2DClick();
     // The node of `cmbNoNodal`: empty or above the mesh's node count refused

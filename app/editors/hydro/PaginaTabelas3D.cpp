@@ -191,7 +191,7 @@ void TPaginaTabelas3D::rgrTipoTempo3DClick()
 void TPaginaTabelas3D::preencheTempos(bool manterEscolha)
 {
     TResultDataSource* f = fonteDe(lista());
-    if (auto* c = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbTempo"))))
+    if (QComboBox* c = resultados3D ? resultados3D->cmbTempo : nullptr)
         PreencheTemposPerfil(*c, TemposPerfil(listas, temposLista()), UnidadeTempo3D(janela),
                              f ? f->InitialDate() : QDateTime(), manterEscolha);
 }
@@ -212,12 +212,12 @@ void TPaginaTabelas3D::segueListas(ListasTempos* l)
 void TPaginaTabelas3D::bokResultadosChange()
 {
     trocaItens(
-        qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZMapa"))),
+        resultados3D ? resultados3D->cmbNivelZMapa : nullptr,
         ItensPlanosMapa(planos(),
                         janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL).AsInteger()),
         false);
-    trocaItens(qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbProfundidadeMapa3D"))),
-               ItensProfundidadesMapa(profundidades()), false);
+    trocaItens(resultados3D ? resultados3D->cmbProfundidadeMapa3D : nullptr, ItensProfundidadesMapa(profundidades()),
+               false);
     if (planosPreenchidos)
         planosPreenchidos();
 }
@@ -225,9 +225,10 @@ void TPaginaTabelas3D::bokResultadosChange()
 void TPaginaTabelas3D::registroAtual()
 {
     // Another model: its planes are read again on entering the tab.
-    for (const char* nome : {"cmbNivelZMapa", "cmbProfundidadeMapa3D"})
-        if (auto* c = qobject_cast<QComboBox*>(janela.pagina(QString::fromLatin1(nome))))
-            c->clear();
+    if (resultados3D)
+        for (QComboBox* c : {resultados3D->cmbNivelZMapa, resultados3D->cmbProfundidadeMapa3D})
+            if (c)
+                c->clear();
     if (planosPreenchidos)
         planosPreenchidos();
     preencheNiveisGrafico();
@@ -242,7 +243,7 @@ void TPaginaTabelas3D::campoAlterado(const QString& campo)
 
 void TPaginaTabelas3D::preencheNiveisGrafico()
 {
-    auto* c = qobject_cast<QComboBox*>(janela.pagina(QStringLiteral("cmbNivelZGrafico")));
+    QComboBox* c = resultados3D ? resultados3D->cmbNivelZGrafico : nullptr;
     const auto& t = janela.tblModelo();
     if (!c || !t.Active() || t.IsEmpty())
         return;

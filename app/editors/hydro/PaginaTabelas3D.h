@@ -25,6 +25,7 @@ class QTableView;
 class TBitBtnZv;
 class TFonteResultadosHidro;
 class TGroupBoxZv;
+class TPaginaResultados3D;
 
 class TPaginaTabelas3D : public TPaginaModelo {
 public:
@@ -67,6 +68,9 @@ public:
     // The window's time lists, whose station times cmbTempo offers once
     // listed (null: the 3D list's times only). Set by the page's factory.
     ListasTempos* listas = nullptr;
+    // The 3D results tab's plane, depth, graph-level and time combos; linked
+    // by the window (null: none are filled).
+    const TPaginaResultados3D* resultados3D = nullptr;
     // Follows the station times of `listas` (the factory calls it).
     void segueListas(ListasTempos* l);
 

@@ -110,13 +110,7 @@ protected:
             }
             return v;
         };
-        c.pergunta = [this](const QString& t) {
-            caixas << t;
-            return respostaMultiplos;
-        };
-        c.mensagem = [this](const QString& t, int) { caixas << t; };
-        c.registra = [this](const QString& t) { log << t; };
-        c.ampulheta = [this](bool on) { ampulheta = on; };
+        c.avisos = std::make_shared<Avisos>(*this);
         c.espera = std::make_shared<Espera>(*this);
         c.rotinas = std::make_shared<Rotinas>(*this);
         o.arquivoVetores = QDir(pasta.path()).filePath(QStringLiteral("VETORES.DAT"));
@@ -231,6 +225,24 @@ protected:
         GeraMapasResultado(animacao, tresD, probabilidade, o, c);
     }
     // The wait window, told in the run's record among the map steps.
+    // Questions and boxes join the message boxes; the log and the hour-glass
+    // are kept apart.
+    class Avisos : public TAvisosMapa {
+    public:
+        explicit Avisos(MapasResultado& f) : f_(f) {}
+        bool pergunta(const QString& t) override
+        {
+            f_.caixas << t;
+            return f_.respostaMultiplos;
+        }
+        void mensagem(const QString& t, int) override { f_.caixas << t; }
+        void registra(const QString& t) override { f_.log << t; }
+        void ampulheta(bool on) override { f_.ampulheta = on; }
+        void processaEventos() override {}
+
+    private:
+        MapasResultado& f_;
+    };
     class Espera : public TEsperaModelo {
     public:
         explicit Espera(MapasResultado& f) : f_(f) {}
