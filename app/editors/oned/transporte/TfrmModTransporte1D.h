@@ -1,0 +1,62 @@
+// The 1D transport and water-quality model window: one class for every kind
+// of model, the kind chosen by the entry point. The model record, its
+// checks and the rows a new model starts with.
+#pragma once
+
+#include "MessageDlg.h"
+#include "TADOQueryZv.h"
+#include "TFormModelo.h"
+
+#include <functional>
+
+class TdlgSelecionaMalha1D;
+class TPaginaParametrosTransp1D;
+
+class TfrmModTransporte1D : public TFormModelo {
+    Q_OBJECT
+public:
+    explicit TfrmModTransporte1D(QWidget* owner = nullptr);
+    ~TfrmModTransporte1D() override;
+
+    // The main menu's entry: the models of kind `tpMod`, modal.
+    static void Edita(int tpMod);
+
+    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
+    void InvalidaVerificacao() override {}
+
+    // The mesh dialog for the current model: true when it closed with OK.
+    bool escolheMalha();
+
+    TADOQueryZv sqlMalha;
+    int tipoModelo = 0;
+    int modtransp1dID = 0;
+    int modeloHidroId = 0;
+    QString DiretorioAntes;
+
+    std::function<bool(const QString&)> pergunta;
+    std::function<void(const QString&, TMsgDlgType)> mensagem;
+    std::function<bool(TdlgSelecionaMalha1D&)> executaDialogoMalha;
+
+    TPaginaParametrosTransp1D* paginaParametros() const { return parametros_; }
+
+protected:
+    void novoRegistro() override;
+    void mudouEstado() override;
+    void antesDeGravar() override;
+    void depoisDeGravar() override;
+    void registroAtual() override;
+    void aoMostrar() override;
+    QString textoErroFechar() const override;
+    // The models of the window's kind in the active study; only the coupled
+    // model when one is named.
+    QString filtroRegistro() const override;
+
+private:
+    TField& campo(const char* coluna) const;
+    int MT1ID() const { return IdModelo(); }
+    void moveDiretorioAposGravar();
+
+    TPaginaParametrosTransp1D* parametros_ = nullptr;
+    bool inserindoAoGravar_ = false;
+    QString moverDe_, moverPara_;
+};
