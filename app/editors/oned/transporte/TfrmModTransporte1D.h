@@ -27,6 +27,16 @@ public:
     // The mesh dialog for the current model: true when it closed with OK.
     bool escolheMalha();
 
+    // Empties the model's result folder `pasta` (one name inside the
+    // study's "Resultados", or nothing is deleted), puts the record in edit
+    // with state "NT", posted when `grava`.
+    void ApagaResultados(const QString& pasta, bool grava);
+    // The navigator's "Edita" on a locked model: after a confirmation its
+    // results go (with those of a coupled 2DH run) and it becomes "VE".
+    void editaModelo() override;
+    // The 2DH transport model the current model runs coupled to; 0 when none.
+    int modeloAcoplamento() const;
+
     TADOQueryZv sqlMalha;
     int tipoModelo = 0;
     int modtransp1dID = 0;
@@ -46,6 +56,8 @@ protected:
     void depoisDeGravar() override;
     void registroAtual() override;
     void aoMostrar() override;
+    void aoFechar() override;
+    void keyPressEvent(QKeyEvent* e) override;
     QString textoErroFechar() const override;
     // The models of the window's kind in the active study; only the coupled
     // model when one is named.

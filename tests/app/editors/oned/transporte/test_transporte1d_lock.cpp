@@ -1,0 +1,93 @@
+// The edit lock of a 1D transport model that ran: "Edita" removes its
+// results (with those of a 2DH run it is coupled to), the debugging key opens
+// it and keeps them, and result removal never reaches outside the model's
+// own folder.
+#include "Transporte1DFixture.h"
+
+#include "ResultadosTransp1D.h"
+#include "TdmKqz.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+using transp1dtest::Transporte1DWindow;
+
+class Transporte1DLock : public Transporte1DWindow {
+protected:
+    // Model `id` in state "OK" with a result file in its folder.
+    void rodou(int id, const QString& pasta)
+    {
+        exec(QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO = 'OK', MT1DIRETORIO = '%1' WHERE MT1ID = %2")
+                 .arg(pasta)
+                 .arg(id));
+        grava(resultados(pasta) + "R.DAT");
+    }
+};
+
+TEST_F(Transporte1DLock, EditaOnACoupledModelEmptiesEveryCoupledFolder)
+{
+    abre(4);
+    const int a = novoModelo(50, QStringLiteral("a"));
+    const int b = novoModelo(50, QStringLiteral("b"));
+    rodou(a, QStringLiteral("A"));
+    rodou(b, QStringLiteral("B"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES "
+                       "(7, 1, 'DH', 'OK')"));
+    grava(resultados("DH") + "C.DAT");
+    exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (7, 1, 20, %1), "
+                        "(7, 2, 20, %2)")
+             .arg(a)
+             .arg(b));
+    w->tblModelo().Requery();
+    ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MT1ID"), {a}));
+    w->editaModelo();
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].contains("acoplado a um modelo 2D")) << perguntas[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(resultados("A") + "R.DAT"));
+    EXPECT_FALSE(QFileInfo::exists(resultados("B") + "R.DAT"));
+    EXPECT_FALSE(QFileInfo::exists(resultados("DH") + "C.DAT"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = %1").arg(a)), "VE");
+    EXPECT_EQ(valor(QStringLiteral("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = %1").arg(b)), "NT");
+    EXPECT_EQ(valor("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH WHERE MT2ID = 7"), "NT");
+}
+
+TEST_F(Transporte1DLock, DebugKeyOpensTheModelAndKeepsItsResults)
+{
+    abre(4);
+    const int a = novoModelo(50, QStringLiteral("a"));
+    rodou(a, QStringLiteral("A"));
+    w->tblModelo().Requery();
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(w.get(), &k);
+    EXPECT_EQ(valor(QStringLiteral("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = %1").arg(a)), "DE");
+    EXPECT_TRUE(QFileInfo::exists(resultados("A") + "R.DAT"));
+}
+
+TEST_F(Transporte1DLock, ResultRemovalNeverLeavesTheModelsOwnFolder)
+{
+    abre(4);
+    const int a = novoModelo(50, QStringLiteral("a"));
+    const QString vizinho = resultados("OUTRO") + "R.DAT";
+    const QString estudo = base + QStringLiteral("Resultados/X.DAT");
+    grava(vizinho);
+    grava(estudo);
+    for (const char* nome : {"", ".", "..", "../Resultados"}) {
+        SCOPED_TRACE(nome);
+        w->ApagaResultados(QString::fromLatin1(nome), true);
+        exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MT2DIRETORIO) VALUES (8, 1, '%1')")
+                 .arg(QLatin1String(nome)));
+        exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (8, 9, 20, %1)").arg(a));
+        exec(QStringLiteral("UPDATE MODTRANSP1D SET MT1DIRETORIO = '%1' WHERE MT1ID = %2")
+                 .arg(QLatin1String(nome))
+                 .arg(a));
+        ApagaResultadosAcoplamento(ProjectConnection(), 8, 0);
+        exec(QStringLiteral("DELETE FROM ACOPLAMENTOMT1D"));
+        exec(QStringLiteral("DELETE FROM MODELOTRANSPORTE2DH"));
+        EXPECT_TRUE(QFileInfo::exists(vizinho));
+        EXPECT_TRUE(QFileInfo::exists(estudo));
+    }
+}
+
+} // namespace
