@@ -4,6 +4,8 @@
 // own folder.
 #include "Transporte1DFixture.h"
 
+#include "DBControls.h"
+#include "PaginaParametrosTransp1D.h"
 #include "ResultadosTransp1D.h"
 #include "TdmKqz.h"
 
@@ -59,10 +61,17 @@ TEST_F(Transporte1DLock, DebugKeyOpensTheModelAndKeepsItsResults)
     const int a = novoModelo(50, QStringLiteral("a"));
     rodou(a, QStringLiteral("A"));
     w->tblModelo().Requery();
+    w->tblModelo().Locate(QStringLiteral("MT1ID"), {a});
+    auto* p = w->paginaParametros();
+    // A model that ran opens locked, "Edita" its way back.
+    EXPECT_TRUE(p->txtTempoFinal->isReadOnly());
+    EXPECT_TRUE(w->navegador->UserButton(1)->Enabled());
     QKeyEvent k(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::sendEvent(w.get(), &k);
     EXPECT_EQ(valor(QStringLiteral("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = %1").arg(a)), "DE");
     EXPECT_TRUE(QFileInfo::exists(resultados("A") + "R.DAT"));
+    EXPECT_FALSE(p->txtTempoFinal->isReadOnly());
+    EXPECT_FALSE(w->navegador->UserButton(1)->Enabled());
 }
 
 TEST_F(Transporte1DLock, ResultRemovalNeverLeavesTheModelsOwnFolder)
