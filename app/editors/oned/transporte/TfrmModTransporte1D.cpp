@@ -107,6 +107,29 @@ void TfrmModTransporte1D::Edita(int tpMod)
     }
 }
 
+void TfrmModTransporte1D::EditaAcoplamentos(bool emExecucao, int tpMod, int mh1id, int mt1id)
+{
+    QWidget* w = nullptr;
+    AppControl->CriaForm(QStringLiteral("TfrmModTransporte1D"), CriaJanelaTransporte1D, w);
+    if (auto* f = qobject_cast<TfrmModTransporte1D*>(w))
+        f->editaAcoplado(emExecucao, tpMod, mh1id, mt1id);
+}
+
+void TfrmModTransporte1D::editaAcoplado(bool emExecucao, int tpMod, int mh1id, int mt1id)
+{
+    EXECUTANDO = emExecucao;
+    tipoModelo = tpMod;
+    modeloHidroId = mh1id;
+    modtransp1dID = mt1id;
+    if (emExecucao) {
+        show();
+        EXECUTANDO = false;
+        return;
+    }
+    ShowModal();
+    EXECUTANDO = false;
+}
+
 QString TfrmModTransporte1D::textoErroFechar() const
 {
     return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar o modelo de transporte 1D: "));

@@ -20,6 +20,12 @@ public:
 
     // The main menu's entry: the models of kind `tpMod`, modal.
     static void Edita(int tpMod);
+    // The 2DH transport editor's: model `mt1id` of its coupling row alone,
+    // of kind `tpMod` on the 1D hydrodynamic model `mh1id`; without blocking
+    // while the caller's run goes on (`emExecucao`), modal otherwise.
+    static void EditaAcoplamentos(bool emExecucao, int tpMod, int mh1id, int mt1id);
+    // The same on this window.
+    void editaAcoplado(bool emExecucao, int tpMod, int mh1id, int mt1id);
 
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     void InvalidaVerificacao() override {}

@@ -137,4 +137,18 @@ TEST_F(Transporte1DWindow, TheWindowListsOnlyTheModelsOfItsKind)
     EXPECT_EQ(w->tblModelo().RecordCount(), 1);
 }
 
+TEST_F(Transporte1DWindow, CoupledEntryListsOnlyTheCoupledModel)
+{
+    abre(4);
+    novoModelo(50, QStringLiteral("a"));
+    const int b = novoModelo(50, QStringLiteral("b"));
+    w.reset();
+    TfrmModTransporte1D janela;
+    janela.editaAcoplado(true, 4, 20, b);
+    ASSERT_TRUE(janela.isVisible());
+    EXPECT_EQ(janela.tblModelo().RecordCount(), 1);
+    EXPECT_EQ(janela.IdModelo(), b);
+    EXPECT_FALSE(janela.Executando()) << "the running flag is cleared once the window shows";
+}
+
 } // namespace
