@@ -17,6 +17,7 @@
 #include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TfrmVisualizaMalha.h"
 #include "TiposTransporte1D.h"
 #include "WindowParts.h"
 
@@ -83,6 +84,15 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     executaDialogoMalha = [](TdlgSelecionaMalha1D& d) { return d.exec() == QDialog::Accepted; };
+    mostraMalhaSorvel = [](int m1did, int mh1id, int mt1id) {
+        meshview::TfrmVisualizaMalha::MostraMalhaSORVEL(m1did, mh1id, mt1id);
+    };
+    estacoesVista = [](int mt1id) {
+        std::vector<std::pair<int, QString>> r;
+        for (const meshview::TEstacao1D& e : meshview::TfrmVisualizaMalha::Estacao1D(mt1id))
+            r.emplace_back(e.secaoID, e.nome);
+        return r;
+    };
     resize(669, 659);
 }
 

@@ -8,6 +8,8 @@
 #include "TFormModelo.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TdlgSelecionaMalha1D;
 class TPaginaParametrosTransp1D;
@@ -40,8 +42,16 @@ public:
     // The navigator's "Edita" on a locked model: after a confirmation its
     // results go (with those of a coupled 2DH run) and it becomes "VE".
     void editaModelo() override;
+    // "Visualizar Malha..." and Ctrl+M: the mesh view, then the stations
+    // added there appended to the model's.
+    void mostraMalha() override;
     // The 2DH transport model the current model runs coupled to; 0 when none.
     int modeloAcoplamento() const;
+
+    // The mesh view of the model and the stations it holds for it: section
+    // id and name (tests replace them).
+    std::function<void(int m1did, int mh1id, int mt1id)> mostraMalhaSorvel;
+    std::function<std::vector<std::pair<int, QString>>(int mt1id)> estacoesVista;
 
     TADOQueryZv sqlMalha;
     int tipoModelo = 0;

@@ -99,4 +99,26 @@ TEST_F(Transporte1DLock, ResultRemovalNeverLeavesTheModelsOwnFolder)
     }
 }
 
+TEST_F(Transporte1DWindow, StationsFromTheMeshViewTakeNumbersAfterTheLargest)
+{
+    abre(4);
+    const int a = novoModelo(50, QStringLiteral("a"));
+    // Stations 1 and 3 remain after station 2 was removed.
+    exec(QStringLiteral("INSERT INTO ESTACAOSORVEL (EQ1ID, SE1ID, MT1ID, EQ1NUMERO, EQ1NOME) VALUES (1, 51, %1, 1, "
+                        "'E1'), (3, 53, %1, 3, 'E3')")
+             .arg(a));
+    QStringList vistas;
+    w->mostraMalhaSorvel = [&](int m1did, int, int mt1id) { vistas << QStringLiteral("%1/%2").arg(m1did).arg(mt1id); };
+    w->estacoesVista = [](int) { return std::vector<std::pair<int, QString>>{{51, "E1"}, {53, "E3"}, {54, "NOVA"}}; };
+    w->mostraMalha();
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("50/%1").arg(a)});
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0], "Foram definidas 1 novas estações. Confirma as alterações?");
+    EXPECT_EQ(valor(QStringLiteral("SELECT EQ1NUMERO FROM ESTACAOSORVEL WHERE EQ1NOME = 'NOVA' AND SE1ID = 54 AND "
+                                   "MT1ID = %1")
+                        .arg(a)),
+              "4");
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT EQ1NUMERO) FROM ESTACAOSORVEL WHERE MT1ID = %1").arg(a)), 3);
+}
+
 } // namespace
