@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
@@ -10,7 +11,12 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j) : TPaginaModelo(j)
+TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
+    : TPaginaModelo(j),
+      sqlKelvra(detalhe(QStringLiteral("SELECT MH1ID, MH1TITULO, MH1TEMPOINICIAL, MH1TEMPOFINAL, MH1PASSOTEMPO, "
+                                       "MH1INTTEMPORESULT, PRADUNIRETORIO, MH1ESTADOEXECUCAO, M1DID, "
+                                       "PRADUNATAINICIALMODELO FROM KELVRA1D WHERE M1DID = :M1DID ORDER BY MH1TITULO"),
+                        InvalidaQuando::Nunca))
 {
     QWidget* tab = aba("tabParametros");
     auto* lay = new QVBoxLayout(tab);
@@ -55,5 +61,24 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j) : TPagina
     });
     lm->addWidget(btnEditaMalha);
     lay->addWidget(malha);
+
+    auto* hidro = nomeado<QGroupBox>(tab, "grpHidro");
+    hidro->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Hidrodinâmico")));
+    auto* fh = new QFormLayout(hidro);
+    cmbMDHID = nomeado<TDBLookupComboBoxZv>(hidro, "cmbMDHID");
+    auto* fonteKelvra = new TDataSource(hidro);
+    fonteKelvra->setDataSet(&sqlKelvra);
+    cmbMDHID->setListSource(fonteKelvra);
+    cmbMDHID->setKeyField(QStringLiteral("MH1ID"));
+    cmbMDHID->setListField(QStringLiteral("MH1TITULO"));
+    cmbMDHID->setDataSource(src);
+    cmbMDHID->setDataField(QString::fromLatin1(col::MODTRANSP1D::MH1ID));
+    fh->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Título do Modelo")), cmbMDHID);
+    chkCiclo = nomeado<TDBCheckBoxZv>(hidro, "chkCiclo");
+    chkCiclo->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
+    chkCiclo->setDataSource(src);
+    chkCiclo->setDataField(QString::fromLatin1(col::MODTRANSP1D::MT1CICLOVELOCIDADE));
+    fh->addRow(chkCiclo);
+    lay->addWidget(hidro);
     lay->addStretch();
 }

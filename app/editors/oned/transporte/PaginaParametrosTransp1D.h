@@ -8,6 +8,9 @@
 
 class TDBEditZv;
 class TBitBtnZv;
+class TDBCheckBoxZv;
+class TDBLookupComboBoxZv;
+class TADOQueryZv;
 
 class TPaginaParametrosTransp1D : public TPaginaModelo {
 public:
@@ -20,6 +23,11 @@ public:
     TDBEditZv* txtIntTemporal = nullptr;
     TDBEditZv* txtsubDiretorio = nullptr;
     TBitBtnZv* btnEditaMalha = nullptr;
+    // The 1D hydrodynamic model among those of the record's mesh, and the
+    // repetition of a cycle of its results.
+    TDBLookupComboBoxZv* cmbMDHID = nullptr;
+    TDBCheckBoxZv* chkCiclo = nullptr;
+    TADOQueryZv& sqlKelvra;
     // "Altera a malha": the window's mesh dialog.
     std::function<void()> editaMalha;
 };

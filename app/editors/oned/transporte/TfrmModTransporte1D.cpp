@@ -4,6 +4,8 @@
 
 #include "ClockId.h"
 #include "ConstrutorForm.h"
+#include "DBControls.h"
+#include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DialogoMalha1D.h"
@@ -188,6 +190,12 @@ void TfrmModTransporte1D::registroAtual()
     else if (tabela_.State() != dsInsert)
         DiretorioAntes.clear();
     TFormModelo::registroAtual();
+    // Opened for a coupling, the hydrodynamic model and its cycle are the
+    // coupling's.
+    if (modeloHidroId != 0) {
+        parametros_->cmbMDHID->S()->setInterfaceLevel(alReadOnly);
+        parametros_->chkCiclo->S()->setInterfaceLevel(alReadOnly);
+    }
 }
 
 void TfrmModTransporte1D::novoRegistro()

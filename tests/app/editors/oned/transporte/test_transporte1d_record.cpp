@@ -3,6 +3,8 @@
 // the rename of the result folder.
 #include "Transporte1DFixture.h"
 
+#include "DBControls.h"
+#include "DBLookupCombo.h"
 #include "DatabaseError.h"
 #include "PaginaParametrosTransp1D.h"
 
@@ -149,6 +151,20 @@ TEST_F(Transporte1DWindow, CoupledEntryListsOnlyTheCoupledModel)
     EXPECT_EQ(janela.tblModelo().RecordCount(), 1);
     EXPECT_EQ(janela.IdModelo(), b);
     EXPECT_FALSE(janela.Executando()) << "the running flag is cleared once the window shows";
+    auto* p = janela.paginaParametros();
+    EXPECT_EQ(p->cmbMDHID->S()->InterfaceLevel(), alReadOnly);
+    EXPECT_EQ(p->chkCiclo->S()->InterfaceLevel(), alReadOnly);
+}
+
+TEST_F(Transporte1DWindow, HydrodynamicModelIsChosenAmongThoseOfTheModelsMesh)
+{
+    abre(4);
+    novoModelo(10, QStringLiteral("a"));
+    auto* p = w->paginaParametros();
+    EXPECT_NE(p->cmbMDHID->S()->InterfaceLevel(), alReadOnly);
+    ASSERT_TRUE(p->sqlKelvra.Active());
+    EXPECT_EQ(p->sqlKelvra.RecordCount(), 1);
+    EXPECT_EQ(p->sqlKelvra.FieldByName(QStringLiteral("MH1TITULO")).AsString(), "RIO");
 }
 
 } // namespace
