@@ -83,6 +83,10 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
     criaPaginas(CriaPaginas(*this, AbasTransp1D()));
     parametros_ = paginaDe<TPaginaParametrosTransp1D>();
     parametros_->editaMalha = corvane::guarded(this, [this] { escolheMalha(); });
+    // A hydrodynamic model chosen by the user brings the offer of its stations.
+    parametros_->cmbMDHID->OnChange = [this](TDBLookupComboBoxZv*) {
+        corvane::guarded(this, [this] { CopiaEstacoesModeloHidro(); })();
+    };
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     executaDialogoMalha = [](TdlgSelecionaMalha1D& d) { return d.exec() == QDialog::Accepted; };

@@ -45,6 +45,9 @@ public:
     // "Visualizar Malha..." and Ctrl+M: the mesh view, then the stations
     // added there appended to the model's.
     void mostraMalha() override;
+    // Offers to replace the model's stations by those of its 1D
+    // hydrodynamic model, numbers and names kept.
+    void CopiaEstacoesModeloHidro();
     // The 2DH transport model the current model runs coupled to; 0 when none.
     int modeloAcoplamento() const;
 

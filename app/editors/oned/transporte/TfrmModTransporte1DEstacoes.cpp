@@ -54,3 +54,34 @@ void TfrmModTransporte1D::mostraMalha()
                     {QStringLiteral("EQ1NOME"), lista[i].second}});
     registroAtual();
 }
+
+void TfrmModTransporte1D::CopiaEstacoesModeloHidro()
+{
+    const int mt1id = MT1ID();
+    const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger();
+    if (mt1id <= 0 || mh1id <= 0)
+        return;
+    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja copiar as estações do modelo hidrodinâmico?"))))
+        return;
+    TADOConnectionZV& conn = ProjectConnection();
+    auto id = static_cast<qlonglong>(NewClockId());
+    const qlonglong maior = ValorSql(conn, QStringLiteral("SELECT MAX(EQ1ID) FROM ESTACAOSORVEL")).toLongLong();
+    if (id <= maior)
+        id = maior + 1;
+    conn.BeginTrans();
+    try {
+        ExecutaSql(conn, QStringLiteral("DELETE FROM ESTACAOSORVEL WHERE MT1ID = :MT1ID"),
+                   {{QStringLiteral("MT1ID"), mt1id}});
+        // New ids in the order of the hydrodynamic stations' numbers.
+        ExecutaSql(conn,
+                   QStringLiteral("INSERT INTO ESTACAOSORVEL (EQ1ID, SE1ID, MT1ID, EQ1NUMERO, EQ1NOME) SELECT :BASE + "
+                                  "(SELECT COUNT(*) FROM ESTACAOPRADUN O WHERE O.MH1ID = E.MH1ID AND O.EH1ID < "
+                                  "E.EH1ID), E.SE1ID, :MT1ID, E.EH1NUMERO, E.EH1NOME FROM ESTACAOPRADUN E WHERE "
+                                  "E.MH1ID = :MH1ID"),
+                   {{QStringLiteral("BASE"), id}, {QStringLiteral("MT1ID"), mt1id}, {QStringLiteral("MH1ID"), mh1id}});
+        conn.CommitTrans();
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
+}

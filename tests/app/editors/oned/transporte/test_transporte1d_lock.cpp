@@ -5,6 +5,7 @@
 #include "Transporte1DFixture.h"
 
 #include "DBControls.h"
+#include "DBLookupCombo.h"
 #include "PaginaParametrosTransp1D.h"
 #include "ResultadosTransp1D.h"
 #include "TdmKqz.h"
@@ -119,6 +120,24 @@ TEST_F(Transporte1DWindow, StationsFromTheMeshViewTakeNumbersAfterTheLargest)
                         .arg(a)),
               "4");
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT EQ1NUMERO) FROM ESTACAOSORVEL WHERE MT1ID = %1").arg(a)), 3);
+}
+
+TEST_F(Transporte1DWindow, ChoosingTheHydrodynamicModelOffersItsStations)
+{
+    abre(4);
+    const int a = novoModelo(10, QStringLiteral("a"));
+    exec(QStringLiteral("INSERT INTO ESTACAOSORVEL (EQ1ID, SE1ID, MT1ID, EQ1NUMERO, EQ1NOME) VALUES (1, 4, %1, 1, "
+                        "'VELHA')")
+             .arg(a));
+    auto* cmb = w->paginaParametros()->cmbMDHID;
+    ASSERT_GT(cmb->count(), 0);
+    cmb->setCurrentIndex(cmb->findText(QStringLiteral("RIO")));
+    ASSERT_EQ(perguntas, QStringList{"Deseja copiar as estações do modelo hidrodinâmico?"});
+    EXPECT_EQ(campo("MH1ID").AsInteger(), 20);
+    EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(SE1ID || ':' || EQ1NUMERO || ':' || EQ1NOME) FROM "
+                                   "ESTACAOSORVEL WHERE MT1ID = %1")
+                        .arg(a)),
+              "2:1:E1");
 }
 
 } // namespace
