@@ -1,17 +1,8 @@
-// The kinds of 1D transport model: the code-table list that names each
-// kind's constituents and the prefix of its default result sub-folder.
+// The names a 1D transport model takes from its kind.
 #pragma once
 
 #include <QString>
 
-struct TTipoTransporte1D {
-    int tipo;
-    const char* listaConstituintes; // CODIGOSINTERNOS type; null for one generic concentration
-};
-
-// The kind `tipo` (0 to 10); null outside that range.
-const TTipoTransporte1D* TipoTransporte1D(int tipo);
-
-// The default result sub-folder of model `mt1id`: "ME1D" + id for kind 0,
-// "SORVEL" + id otherwise.
+// The default result sub-folder of model `mt1id`: "ME1D" + id for kind 0
+// (one generic tracer), "SORVEL" + id for the water-quality kinds.
 QString SubDiretorioPadraoTransp1D(int tipo, int mt1id);
