@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 
 #include "AnaliseMareEntradas.h"
+#include "CondicaoInicialHidro.h"
 #include "ConvertTools.h"
 #include "EntryPoints.h"
 #include "JanelasOndas.h"
@@ -8,6 +9,8 @@
 #include "ProgramServices.h"
 #include "QueryStart.h"
 #include "RegistroKelvra1D.h"
+#include "RegistroTransporte1D.h"
+#include "ReiniciaTransporte1D.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmDriftan.h"
 #include "TfrmGeracaoOndas.h"
@@ -44,6 +47,7 @@ FormClasses programFormClasses()
         {"TfrmPropagOndas", [] { return new TfrmPropagOndas(); }},
         {"TfrmMalha1D", [] { return new TfrmMalha1D(); }},
         {"TfrmKelvra1D", CriaJanelaKelvra1D},
+        {"TfrmModTransporte1D", CriaJanelaTransporte1D},
     };
 }
 
@@ -59,6 +63,10 @@ void registerProgramEntryPoints()
     registerTransportEditor();
     TfrmMalha1D::RegistraEntradas();
     RegistraEntradasKelvra1D();
+    RegistraEntradasTransporte1D();
+    // An initial condition imported from results in the hydrodynamic window
+    // starts the 1D transport models of its coupled 1D models over.
+    DefineReiniciaModelosTransp1D(ReiniciaModelosTransp1D);
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

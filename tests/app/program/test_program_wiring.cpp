@@ -29,9 +29,7 @@ namespace {
 
 // Hooks whose installer is a window not built yet, by that window: each entry
 // goes when its window installs the hook.
-const std::map<std::string, std::string> kAguardamJanela = {
-    {"DefineReiniciaModelosTransp1D", "1D transport editor"},
-};
+const std::map<std::string, std::string> kAguardamJanela = {};
 
 std::string lista(const std::vector<std::string>& nomes)
 {
@@ -192,6 +190,12 @@ TEST_F(ProgramWiringTest, WaveWindowsAreReachedFromTheMenuAndFromTheHydrodynamic
         EXPECT_TRUE(corvane::hasEntryPoint(QString::fromLatin1(n))) << n << " is not registered at start-up";
     EXPECT_NE(EditorAcoplado<TEditorGeracaoOndasAcoplado>(EditoresAcoplados::GeracaoOndas), nullptr)
         << "the hydrodynamic window's wave-generation buttons reach no editor";
+}
+
+TEST_F(ProgramWiringTest, OneDimensionalTransportEditorIsReachableFromTheMenuAndByItsClass)
+{
+    EXPECT_TRUE(corvane::hasEntryPoint(QStringLiteral("TfrmModTransporte1D::Edita")));
+    EXPECT_TRUE(AppControl->IsFormClassRegistered(QStringLiteral("TfrmModTransporte1D")));
 }
 
 TEST_F(ProgramWiringTest, OneDimensionalHydrodynamicEditorIsReachableFromTheMenuAndTheCoupledButton)

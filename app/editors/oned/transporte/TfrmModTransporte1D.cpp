@@ -1,0 +1,333 @@
+// The frame of the 1D transport window: its tab table, the entry point, the
+// mesh dialog and the model record's rules.
+#include "TfrmModTransporte1D.h"
+
+#include "ClockId.h"
+#include "ConstrutorForm.h"
+#include "DBControls.h"
+#include "DBLookupCombo.h"
+#include "DataSource.h"
+#include "DatabaseError.h"
+#include "DialogoMalha1D.h"
+#include "ErrosExecucao.h"
+#include "LinhasModelo1D.h"
+#include "LinhasTransporte1D.h"
+#include "PaginaParametrosTransp1D.h"
+#include "RegistroTransporte1D.h"
+#include "SchemaColumns.h"
+#include "SharedRoutines.h"
+#include "StudyFolders.h"
+#include "TAppControl.h"
+#include "TdmKqz.h"
+#include "TfrmVisualizaMalha.h"
+#include "TiposTransporte1D.h"
+#include "WindowParts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const TRegistroModelo kRegistroTransp1D = {
+    "MODTRANSP1D",
+    col::MODTRANSP1D::MT1ID,
+    col::MODTRANSP1D::M1DID,
+    col::MODTRANSP1D::MT1TITULO,
+    col::MODTRANSP1D::MT1DIRETORIO,
+    col::MODTRANSP1D::MT1ESTADOEXECUCAO,
+    col::MODTRANSP1D::MT1OBSERVACAO,
+    col::MODTRANSP1D::MT1TEMPOINICIAL,
+    col::MODTRANSP1D::MT1TEMPOFINAL,
+    col::MODTRANSP1D::MT1INTERVALOTEMPO,
+};
+
+template <class P>
+std::unique_ptr<TPaginaModelo> cria(TJanelaModelo& j)
+{
+    return std::make_unique<P>(j);
+}
+
+const std::vector<AbaModelo>& AbasTransp1D()
+{
+    static const std::vector<AbaModelo> tabela = {
+        {"tabParametros",
+         QT_TRANSLATE_NOOP("Corvane", "&Parâmetros"),
+         "",
+         0,
+         nullptr,
+         {cria<TPaginaParametrosTransp1D>}},
+        {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "Fronteira"), "", 1},
+        {"tabCondicoesIniciais", QT_TRANSLATE_NOOP("Corvane", "Condições Iniciais"), "", 2},
+        {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observação"), "", 3},
+        {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4},
+    };
+    return tabela;
+}
+
+const QString kSqlMalha = QStringLiteral(
+    "SELECT M.M1DID, M.M1DTITULO, M.M1DFOIVERIFICADA, E.ESTDIRETORIOBASE, M.M1DNOMEARQUIVOGRAFICOBASE, "
+    "M.M1DDIFERENCARN, COUNT(S.SE1ID) AS TOTALSECOES FROM (MALHA1D M INNER JOIN ESTUDO E ON E.ESTID = M.ESTID) "
+    "INNER JOIN SECAO1D S ON S.M1DID = M.M1DID WHERE M.ESTID = :ESTID GROUP BY M.M1DID, M.M1DTITULO, "
+    "M.M1DFOIVERIFICADA, E.ESTDIRETORIOBASE, M.M1DNOMEARQUIVOGRAFICOBASE, M.M1DDIFERENCARN ORDER BY M.M1DTITULO");
+
+} // namespace
+
+TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
+    : TFormModelo(QCoreApplication::translate("Corvane", "Modelo de Transporte 1D"), kRegistroTransp1D, owner),
+      sqlMalha(dmKqz ? &dmKqz->bdKqzADO : nullptr, kSqlMalha)
+{
+    setObjectName(QStringLiteral("frmModTransporte1D"));
+    montaJanela(AbasTransp1D(), "tabObservacao", "navSORVEL", {"tabEdita", "tabExecuta", "tabFimexecucao"});
+    completaLayout();
+    criaPaginas(CriaPaginas(*this, AbasTransp1D()));
+    parametros_ = paginaDe<TPaginaParametrosTransp1D>();
+    parametros_->editaMalha = corvane::guarded(this, [this] { escolheMalha(); });
+    // A hydrodynamic model chosen by the user brings the offer of its stations.
+    parametros_->cmbMDHID->OnChange = [this](TDBLookupComboBoxZv*) {
+        corvane::guarded(this, [this] { CopiaEstacoesModeloHidro(); })();
+    };
+    pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
+    mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
+    executaDialogoMalha = [](TdlgSelecionaMalha1D& d) { return d.exec() == QDialog::Accepted; };
+    mostraMalhaSorvel = [](int m1did, int mh1id, int mt1id) {
+        meshview::TfrmVisualizaMalha::MostraMalhaSORVEL(m1did, mh1id, mt1id);
+    };
+    estacoesVista = [](int mt1id) {
+        std::vector<std::pair<int, QString>> r;
+        for (const meshview::TEstacao1D& e : meshview::TfrmVisualizaMalha::Estacao1D(mt1id))
+            r.emplace_back(e.secaoID, e.nome);
+        return r;
+    };
+    resize(669, 659);
+}
+
+TfrmModTransporte1D::~TfrmModTransporte1D()
+{
+    fechaDados();
+    sqlMalha.Close();
+    for (TDataSource* s : findChildren<TDataSource*>())
+        s->setDataSet(nullptr);
+    paginas_.clear();
+}
+
+void TfrmModTransporte1D::Edita(int tpMod)
+{
+    QWidget* w = nullptr;
+    AppControl->CriaForm(QStringLiteral("TfrmModTransporte1D"), CriaJanelaTransporte1D, w);
+    if (auto* f = qobject_cast<TfrmModTransporte1D*>(w)) {
+        f->modtransp1dID = 0;
+        f->tipoModelo = tpMod;
+        f->modeloHidroId = 0;
+        f->ShowModal();
+    }
+}
+
+void TfrmModTransporte1D::EditaAcoplamentos(bool emExecucao, int tpMod, int mh1id, int mt1id)
+{
+    QWidget* w = nullptr;
+    AppControl->CriaForm(QStringLiteral("TfrmModTransporte1D"), CriaJanelaTransporte1D, w);
+    if (auto* f = qobject_cast<TfrmModTransporte1D*>(w))
+        f->editaAcoplado(emExecucao, tpMod, mh1id, mt1id);
+}
+
+void TfrmModTransporte1D::editaAcoplado(bool emExecucao, int tpMod, int mh1id, int mt1id)
+{
+    EXECUTANDO = emExecucao;
+    tipoModelo = tpMod;
+    modeloHidroId = mh1id;
+    modtransp1dID = mt1id;
+    if (emExecucao) {
+        show();
+        EXECUTANDO = false;
+        return;
+    }
+    ShowModal();
+    EXECUTANDO = false;
+}
+
+QString TfrmModTransporte1D::textoErroFechar() const
+{
+    return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar o modelo de transporte 1D: "));
+}
+
+QString TfrmModTransporte1D::filtroRegistro() const
+{
+    QString f = TFormModelo::filtroRegistro();
+    const QString tipo = QStringLiteral("MT1TIPOMODELO = %1").arg(tipoModelo);
+    f = f.isEmpty() ? tipo : f + QStringLiteral(" AND ") + tipo;
+    if (modtransp1dID != 0)
+        f += QStringLiteral(" AND MT1ID = %1").arg(modtransp1dID);
+    return f;
+}
+
+TField& TfrmModTransporte1D::campo(const char* coluna) const
+{
+    return const_cast<TADOTableZV&>(tabela_).FieldByName(QString::fromLatin1(coluna));
+}
+
+void TfrmModTransporte1D::Recusa(QWidget* controle, const QString& texto)
+{
+    MostraPaginasDe(*this, controle);
+    if (controle && controle->isEnabled())
+        controle->setFocus();
+    throw corvane::ComponentError(texto);
+}
+
+void TfrmModTransporte1D::aoMostrar()
+{
+    if (dmKqz) {
+        sqlMalha.Close();
+        sqlMalha.SetParam(QStringLiteral("ESTID"), dmKqz->EstudoID());
+        sqlMalha.Open();
+    }
+    if (modtransp1dID != 0 && tabela_.Active())
+        tabela_.Locate(QString::fromLatin1(col::MODTRANSP1D::MT1ID), {modtransp1dID});
+    bokModelo->setCurrentWidget(tabParametros);
+    registroAtual();
+}
+
+void TfrmModTransporte1D::registroAtual()
+{
+    if (tabela_.Active() && tabela_.State() != dsInsert && !tabela_.IsEmpty())
+        DiretorioAntes = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
+    else if (tabela_.State() != dsInsert)
+        DiretorioAntes.clear();
+    TFormModelo::registroAtual();
+    // Opened for a coupling, the hydrodynamic model and its cycle are the
+    // coupling's.
+    if (modeloHidroId != 0) {
+        parametros_->cmbMDHID->S()->setInterfaceLevel(alReadOnly);
+        parametros_->chkCiclo->S()->setInterfaceLevel(alReadOnly);
+    }
+}
+
+void TfrmModTransporte1D::novoRegistro()
+{
+    const std::pair<const char*, QVariant> valores[] = {
+        {col::MODTRANSP1D::ESTID, dmKqz ? dmKqz->EstudoID() : 0},
+        {col::MODTRANSP1D::MT1ESTADOEXECUCAO, QStringLiteral("NT")},
+        {col::MODTRANSP1D::MT1TIPOMODELO, tipoModelo},
+        {col::MODTRANSP1D::MT1CICLOVELOCIDADE, 0},
+        {col::MODTRANSP1D::MT1HORA, 0},
+        {col::MODTRANSP1D::MT1TIPORADIACAOSOLAR, 1},
+        {col::MODTRANSP1D::MT1LETEMPRADUMD, 1},
+        {col::MODTRANSP1D::MT1RADIACAOSOLAR, 1300.0},
+        {col::MODTRANSP1D::MT1UMIDADEAR, 80.0},
+        {col::MODTRANSP1D::MT1TEMPARMAX, 30.0},
+        {col::MODTRANSP1D::MT1TEMPARMIN, 20.0},
+        {col::MODTRANSP1D::MT1FRACAODIANOITE, 0.5},
+    };
+    for (const auto& [coluna, valor] : valores)
+        campo(coluna).setValue(valor);
+    for (const char* minimo :
+         {col::MODTRANSP1D::MT1VALORMINCONC, col::MODTRANSP1D::MT1VALORMINCONCOD, col::MODTRANSP1D::MT1VALORMINCONCDBO,
+          col::MODTRANSP1D::MT1VALORMINCONCTEMP, col::MODTRANSP1D::MT1VALORMINCONCAMONIA,
+          col::MODTRANSP1D::MT1VALORMINCONCNITRATO, col::MODTRANSP1D::MT1VALORMINCONCNITROGENIOORG,
+          col::MODTRANSP1D::MT1VALORMINCONCFOSFOROORG, col::MODTRANSP1D::MT1VALORMINCONCFOSFOROINORG,
+          col::MODTRANSP1D::MT1VALORMINCONCCLOROFILA, col::MODTRANSP1D::MT1VALORMINCONCZOOPLANCTON})
+        campo(minimo).setValue(0.0);
+}
+
+void TfrmModTransporte1D::mudouEstado()
+{
+    if (tabela_.State() != dsInsert)
+        return;
+    bokModelo->setCurrentWidget(tabParametros);
+    txtTitulo->setFocus();
+    // A new model starts with its mesh: without one there is no model.
+    if (!escolheMalha())
+        tabela_.Cancel();
+}
+
+bool TfrmModTransporte1D::escolheMalha()
+{
+    TdlgSelecionaMalha1D d(sqlMalha, IdMalha(), this);
+    d.aceita = [this](int m1did) {
+        if (m1did <= 0)
+            return false;
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::MODTRANSP1D::M1DID).setValue(m1did);
+        return true;
+    };
+    return executaDialogoMalha(d);
+}
+
+void TfrmModTransporte1D::antesDeGravar()
+{
+    fonte_->UpdateRecord();
+    if (campo(col::MODTRANSP1D::MT1TITULO).AsString().trimmed().isEmpty())
+        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
+    inserindoAoGravar_ = tabela_.State() == dsInsert;
+    if (inserindoAoGravar_ && campo(col::MODTRANSP1D::MT1ID).IsNull()) {
+        uint32_t id = NewClockId();
+        const auto maior = static_cast<uint32_t>(
+            ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MT1ID) FROM MODTRANSP1D")).toLongLong());
+        if (id <= maior)
+            id = maior + 1;
+        campo(col::MODTRANSP1D::MT1ID).setValue(QVariant(qlonglong(id)));
+    }
+    TField& dir = campo(col::MODTRANSP1D::MT1DIRETORIO);
+    if (dir.AsString().trimmed().isEmpty())
+        dir.setValue(SubDiretorioPadraoTransp1D(tipoModelo, MT1ID()));
+    QWidget* sub = parametros_->txtsubDiretorio;
+    const QString novo = dir.AsString().trimmed();
+    // A name that is not one folder inside "Resultados" would let a removal
+    // of results reach other models' files.
+    if (!SubDiretorio1DValido(novo))
+        Recusa(sub, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
+    dir.setValue(novo);
+    moverDe_.clear();
+    moverPara_.clear();
+    if (!DiretorioAntes.isEmpty() && novo != DiretorioAntes) {
+        // A change of letter case only is no rename: the name is the same
+        // folder, never refused as existing.
+        const bool soCaixa = novo.compare(DiretorioAntes, Qt::CaseInsensitive) == 0;
+        if (!soCaixa && QFileInfo::exists(DiretorioResultados(novo)))
+            Recusa(sub, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
+        // The files move once the row is stored: a refused post keeps them
+        // under the name the base still holds. On a case-sensitive file
+        // system the case change moves them too, or the model would lose
+        // sight of its results.
+        if (SubDiretorio1DValido(DiretorioAntes) && QFileInfo::exists(DiretorioResultados(DiretorioAntes)) &&
+            !(soCaixa && QFileInfo::exists(DiretorioResultados(novo)))) {
+            moverDe_ = DiretorioResultados(DiretorioAntes);
+            moverPara_ = DiretorioResultados(novo);
+        }
+    }
+    for (auto& p : paginas_)
+        p->antesDeGravar();
+}
+
+void TfrmModTransporte1D::moveDiretorioAposGravar()
+{
+    if (moverDe_.isEmpty())
+        return;
+    const QString de = moverDe_, para = moverPara_;
+    moverDe_.clear();
+    moverPara_.clear();
+    QDir().mkpath(para);
+    MoveDiretorio(de, para);
+    if (QFileInfo::exists(para))
+        QDir().rmdir(de);
+}
+
+void TfrmModTransporte1D::depoisDeGravar()
+{
+    TCursorEspera espera;
+    const bool primeira = inserindoAoGravar_;
+    inserindoAoGravar_ = false;
+    moveDiretorioAposGravar();
+    DiretorioAntes = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
+    const int mt1id = MT1ID();
+    const bool semLinhas =
+        ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIALSORVEL WHERE MT1ID = :MT1ID"),
+                 {{QStringLiteral("MT1ID"), mt1id}})
+            .toInt() == 0;
+    if (semLinhas && IdMalha() > 0)
+        LancaLinhasTransporte1D(ProjectConnection(), mt1id, IdMalha(), tipoModelo);
+    for (auto& p : paginas_)
+        p->depoisDeGravar(primeira);
+    registroAtual();
+}
