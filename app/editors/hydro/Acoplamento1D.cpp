@@ -41,7 +41,7 @@ void desligaSeUltimo(int mdhid, int mh1id)
                      {mh1id, mdhid});
 }
 
-bool mesmaChave(const TAcoplamento1D& a, const TAcoplamento1D* b)
+bool mesmaChave(const TLigacao1DMH& a, const TLigacao1DMH* b)
 {
     return b && a.MH1ID == b->MH1ID && a.SE1ID == b->SE1ID && a.NOCENTRAL == b->NOCENTRAL;
 }
@@ -98,7 +98,7 @@ QString EstadoExecucao1D(const QString& codigo)
     return {};
 }
 
-void ConfereEscolhasAcoplamento1D(const TAcoplamento1D& a)
+void ConfereEscolhasAcoplamento1D(const TLigacao1DMH& a)
 {
     if (a.MH1ID <= 0)
         recusa(QT_TRANSLATE_NOOP("Corvane", "Selecione um modelo hidrodinâmico 1D."));
@@ -115,8 +115,8 @@ void ConfereEscolhasAcoplamento1D(const TAcoplamento1D& a)
         recusa(QT_TRANSLATE_NOOP("Corvane", "Selecione um nó central do modelo hidrodinâmico."));
 }
 
-void ConfereAcoplamento1D(const TAcoplamento1D& a, int mdhid, int malid, const TIntArray& nod, int nElem,
-                          const TAcoplamento1D* chaveAntiga)
+void ConfereAcoplamento1D(const TLigacao1DMH& a, int mdhid, int malid, const TIntArray& nod, int nElem,
+                          const TLigacao1DMH* chaveAntiga)
 {
     const QVariant outro = ValorVinculado(
         QStringLiteral("SELECT M.MDHTITULORODADAMH FROM ACOPLAMENTO1D A INNER JOIN MODELOHIDRODINAMICO M ON "
@@ -157,7 +157,7 @@ void LigaModelosTransporte1D(int mdhid, int mh1id)
                          {mt2id, static_cast<qint64>(NewClockId()), mh1id});
 }
 
-void GravaAcoplamento1D(const TAcoplamento1D& a, int mdhid, int malid, const TAcoplamento1D* chaveAntiga)
+void GravaAcoplamento1D(const TLigacao1DMH& a, int mdhid, int malid, const TLigacao1DMH* chaveAntiga)
 {
     if (mesmaChave(a, chaveAntiga))
         return;
@@ -175,7 +175,7 @@ void GravaAcoplamento1D(const TAcoplamento1D& a, int mdhid, int malid, const TAc
     sp.release();
 }
 
-void RemoveAcoplamento1D(const TAcoplamento1D& a, int mdhid, int malid)
+void RemoveAcoplamento1D(const TLigacao1DMH& a, int mdhid, int malid)
 {
     corvane::Savepoint sp(ProjectConnection());
     ExecutaVinculado(QStringLiteral("DELETE FROM ACOPLAMENTO1D WHERE MDHID=?1 AND MALID=?2 AND MH1ID=?3 AND SE1ID=?4 "

@@ -57,7 +57,7 @@ TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaModelo& j)
           nullptr, QStringLiteral("SELECT SE1ID, M1DID, SE1NOME, SE1DISTANCIA, SE1TIPO FROM SECAO1D S WHERE M1DID = "
                                   ":M1DID AND SE1TIPO = 1 ORDER BY SE1DISTANCIA")))
 {
-    dlgAcoplamento1D = [this](TAcoplamento1D& a, bool mostra, const std::function<bool(const TAcoplamento1D&)>& ok) {
+    dlgAcoplamento1D = [this](TLigacao1DMH& a, bool mostra, const std::function<bool(const TLigacao1DMH&)>& ok) {
         dialogo(a, mostra, ok);
     };
     tabAcoplamento1D = aba("tabAcoplamento1D");
@@ -141,9 +141,9 @@ double TPaginaAcoplamento1D::comprimento(int no)
     return ComprimentoLado(nod_, nElem_, xc_, yc_, no);
 }
 
-TAcoplamento1D TPaginaAcoplamento1D::atual() const
+TLigacao1DMH TPaginaAcoplamento1D::atual() const
 {
-    TAcoplamento1D a;
+    TLigacao1DMH a;
     a.MH1ID = ChaveAtual(sqlAcoplaHidro1D, col::KELVRA1D::MH1ID);
     a.SE1ID = ChaveAtual(sqlAcoplaHidro1D, col::SECAO1D::SE1ID);
     a.NOCENTRAL = ChaveAtual(sqlAcoplaHidro1D, QStringLiteral("NOCENTRAL"));
@@ -160,7 +160,7 @@ void TPaginaAcoplamento1D::abreSecoes(int mh1id)
     sqlSecaoAberta->Open();
 }
 
-bool TPaginaAcoplamento1D::btnAceitaAcoplamentoClick(const TAcoplamento1D& a, const TAcoplamento1D* antiga)
+bool TPaginaAcoplamento1D::btnAceitaAcoplamentoClick(const TLigacao1DMH& a, const TLigacao1DMH* antiga)
 {
     try {
         ConfereEscolhasAcoplamento1D(a);
@@ -181,12 +181,12 @@ bool TPaginaAcoplamento1D::btnAceitaAcoplamentoClick(const TAcoplamento1D& a, co
     return true;
 }
 
-void TPaginaAcoplamento1D::executa(TAcoplamento1D a, bool mostra, bool novo)
+void TPaginaAcoplamento1D::executa(TLigacao1DMH a, bool mostra, bool novo)
 {
     if (!dlgAcoplamento1D)
         return;
-    const TAcoplamento1D antiga = a;
-    dlgAcoplamento1D(a, mostra, [this, novo, antiga](const TAcoplamento1D& escolha) {
+    const TLigacao1DMH antiga = a;
+    dlgAcoplamento1D(a, mostra, [this, novo, antiga](const TLigacao1DMH& escolha) {
         return btnAceitaAcoplamentoClick(escolha, novo ? nullptr : &antiga);
     });
 }
@@ -237,8 +237,7 @@ int TPaginaAcoplamento1D::editaModelo1D(int mh1id)
     return k;
 }
 
-void TPaginaAcoplamento1D::dialogo(TAcoplamento1D& a, bool mostra,
-                                   const std::function<bool(const TAcoplamento1D&)>& aceita)
+void TPaginaAcoplamento1D::dialogo(TLigacao1DMH& a, bool mostra, const std::function<bool(const TLigacao1DMH&)>& aceita)
 {
     QDialog d;
     d.setObjectName(QStringLiteral("dlgAcoplamento1D"));

@@ -25,17 +25,17 @@ public:
     // coupling edited, null for a new one). The choices' refusals keep the
     // dialog open (false); the other refusals discard the coupling and close
     // it, as a stored coupling does (true). Every refusal is shown.
-    bool btnAceitaAcoplamentoClick(const TAcoplamento1D& a, const TAcoplamento1D* antiga);
+    bool btnAceitaAcoplamentoClick(const TLigacao1DMH& a, const TLigacao1DMH* antiga);
     // Opens the 1D model's editor on `mh1id`; its returned key.
     int editaModelo1D(int mh1id);
 
     // dlgAcoplamento1D: edits `a` (read-only when `mostra`); `aceita` is
     // its accept button, closing the dialog when it gives true.
-    std::function<void(TAcoplamento1D& a, bool mostra, const std::function<bool(const TAcoplamento1D&)>& aceita)>
+    std::function<void(TLigacao1DMH& a, bool mostra, const std::function<bool(const TLigacao1DMH&)>& aceita)>
         dlgAcoplamento1D;
 
     // The coupling of the list's current row.
-    TAcoplamento1D atual() const;
+    TLigacao1DMH atual() const;
     // "Comprimento (m)" of a central node, on the mesh held by the page.
     double comprimento(int no);
 
@@ -49,8 +49,8 @@ public:
               *btnMostraAcoplamento1D = nullptr;
 
 private:
-    void executa(TAcoplamento1D a, bool mostra, bool novo);
-    void dialogo(TAcoplamento1D& a, bool mostra, const std::function<bool(const TAcoplamento1D&)>& aceita);
+    void executa(TLigacao1DMH a, bool mostra, bool novo);
+    void dialogo(TLigacao1DMH& a, bool mostra, const std::function<bool(const TLigacao1DMH&)>& aceita);
     void abreSecoes(int mh1id);
     void malha();
     void niveis();

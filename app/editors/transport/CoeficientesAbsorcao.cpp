@@ -46,7 +46,7 @@ double radianos(double graus)
 
 } // namespace
 
-std::array<double, 4> TRetanguloAbsorcao::cantosX() const
+std::array<double, 4> TRetanguloAbsorcaoMT::cantosX() const
 {
     const double t = radianos(angulo);
     std::array<double, 4> r{};
@@ -55,7 +55,7 @@ std::array<double, 4> TRetanguloAbsorcao::cantosX() const
     return r;
 }
 
-std::array<double, 4> TRetanguloAbsorcao::cantosY() const
+std::array<double, 4> TRetanguloAbsorcaoMT::cantosY() const
 {
     const double t = radianos(angulo);
     std::array<double, 4> r{};
@@ -64,14 +64,14 @@ std::array<double, 4> TRetanguloAbsorcao::cantosY() const
     return r;
 }
 
-bool TRetanguloAbsorcao::contem(double x, double y) const
+bool TRetanguloAbsorcaoMT::contem(double x, double y) const
 {
     const auto X = cantosX();
     const auto Y = cantosY();
     return PontoNoQuadrilatero(x, y, X[0], X[1], X[2], X[3], Y[0], Y[1], Y[2], Y[3]);
 }
 
-double TRetanguloAbsorcao::coeficiente(const TLeiAbsorcao& lei, double x, double y) const
+double TRetanguloAbsorcaoMT::coeficiente(const TLeiAbsorcao& lei, double x, double y) const
 {
     const double t = radianos(angulo);
     const double u = (x - cx) * std::cos(t) + (y - cy) * std::sin(t);

@@ -28,7 +28,7 @@ std::vector<double> CoeficientesPivo(const TLeiAbsorcao& lei, std::span<const do
 
 // The rectangle of the automatic choice: centre, angle in degrees, length
 // along its axis and width across it.
-struct TRetanguloAbsorcao {
+struct TRetanguloAbsorcaoMT {
     double cx = 0;
     double cy = 0;
     double angulo = 0;

@@ -34,9 +34,9 @@ private:
 
 } // namespace
 
-QStringList InsereNosAutoAbsorcao(TADOConnectionZV& conexao, const TGrupoAbsorcaoModelo& g, const TRetanguloAbsorcao& r,
-                                  const TLeiAbsorcao& lei, std::span<const double> x, std::span<const double> y,
-                                  const std::function<void(int)>& passo)
+QStringList InsereNosAutoAbsorcao(TADOConnectionZV& conexao, const TGrupoAbsorcaoModelo& g,
+                                  const TRetanguloAbsorcaoMT& r, const TLeiAbsorcao& lei, std::span<const double> x,
+                                  std::span<const double> y, const std::function<void(int)>& passo)
 {
     QStringList ignorados;
     TTransacaoAbsorcao t(conexao);

@@ -25,9 +25,9 @@ struct TGrupoAbsorcaoModelo {
 // group of the model already holds is skipped, and named in the returned
 // messages ("O nó %d não foi incluído pois já faz parte do grupo %s.", the
 // group by its title). `passo`, when given, is told each node looked at.
-QStringList InsereNosAutoAbsorcao(TADOConnectionZV& conexao, const TGrupoAbsorcaoModelo& g, const TRetanguloAbsorcao& r,
-                                  const TLeiAbsorcao& lei, std::span<const double> x, std::span<const double> y,
-                                  const std::function<void(int)>& passo = {});
+QStringList InsereNosAutoAbsorcao(TADOConnectionZV& conexao, const TGrupoAbsorcaoModelo& g,
+                                  const TRetanguloAbsorcaoMT& r, const TLeiAbsorcao& lei, std::span<const double> x,
+                                  std::span<const double> y, const std::function<void(int)>& passo = {});
 
 // Rewrites the weight of every node of the group about node `pivo`.
 void RecalculaCoeficientesPivo(TADOConnectionZV& conexao, int grupo, int pivo, const TLeiAbsorcao& lei,

@@ -113,7 +113,7 @@ int TdlgCoefAbsorcao::pivo() const
     return cmbNoPrincipal && cmbNoPrincipal->currentIndex() >= 0 ? cmbNoPrincipal->currentData().toInt() : 0;
 }
 
-TRetanguloAbsorcao TdlgCoefAbsorcao::retangulo() const
+TRetanguloAbsorcaoMT TdlgCoefAbsorcao::retangulo() const
 {
     if (!retangulo_)
         return {};
@@ -124,7 +124,7 @@ QString TdlgCoefAbsorcao::recusa() const
 {
     if (!retangulo_)
         return pivo() > 0 ? QString() : traduz("Selecione um nó para ser o nó pivot.");
-    const TRetanguloAbsorcao r = retangulo();
+    const TRetanguloAbsorcaoMT r = retangulo();
     if (r.comprimento <= 0)
         return traduz("O comprimento deve ser preenchido com um valor maior que 0");
     if (r.largura <= 0)

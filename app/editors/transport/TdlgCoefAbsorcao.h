@@ -31,7 +31,7 @@ public:
 
     TLeiAbsorcao lei() const;
     int pivo() const;
-    TRetanguloAbsorcao retangulo() const;
+    TRetanguloAbsorcaoMT retangulo() const;
     // The refusal of the entries ("" when OK may close).
     QString recusa() const;
 

@@ -338,9 +338,9 @@ TEST_F(CoupledPages, OneDCouplingDialogRefusalsAndTheList)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->btnRemoveAcoplamento1D->S()->AccessLevel(), alReadOnly);
     std::vector<bool> fechou;
-    std::vector<TAcoplamento1D> escolhas{{0, 0, 0}, {31, 51, 1}, {31, 51, 6}};
-    p->dlgAcoplamento1D = [&](TAcoplamento1D&, bool, const std::function<bool(const TAcoplamento1D&)>& aceita) {
-        for (const TAcoplamento1D& e : escolhas) {
+    std::vector<TLigacao1DMH> escolhas{{0, 0, 0}, {31, 51, 1}, {31, 51, 6}};
+    p->dlgAcoplamento1D = [&](TLigacao1DMH&, bool, const std::function<bool(const TLigacao1DMH&)>& aceita) {
+        for (const TLigacao1DMH& e : escolhas) {
             fechou.push_back(aceita(e));
             if (fechou.back())
                 break;

@@ -25,7 +25,7 @@ protected:
         }
         return {};
     }
-    QString confere(const TAcoplamento1D& a, int mdhid = 12)
+    QString confere(const TLigacao1DMH& a, int mdhid = 12)
     {
         return recusa([&] {
             ConfereEscolhasAcoplamento1D(a);
@@ -40,7 +40,7 @@ protected:
 TEST_F(Coupling1D, RefusalsInTheirOrder)
 {
     struct Caso {
-        TAcoplamento1D a;
+        TLigacao1DMH a;
         const char* texto;
     };
     const Caso casos[] = {
@@ -67,7 +67,7 @@ TEST_F(Coupling1D, SecondHydrodynamicModelAndTheTwoUniqueRules)
               QStringLiteral("Já existe um acoplamento para esta seção deste modelo hidrodinâmico 1D."));
     EXPECT_EQ(confere({31, 53, 2}), QString());
     // The coupling being edited is no clash with itself.
-    const TAcoplamento1D antiga{31, 51, 6};
+    const TLigacao1DMH antiga{31, 51, 6};
     EXPECT_EQ(recusa([&] { ConfereAcoplamento1D({31, 51, 2}, 12, 1, nod, nElem, &antiga); }), QString());
 }
 
@@ -107,7 +107,7 @@ TEST_F(Coupling1D, EditKeepsTheKeyAndTheLinksFollowTheOneDModel)
 {
     exec(QStringLiteral("UPDATE KELVRA1D SET MH1TIPOFRONTABERTA='6' WHERE MH1ID=32"));
     GravaAcoplamento1D({31, 51, 6}, 12, 1);
-    const TAcoplamento1D antiga{31, 51, 6};
+    const TLigacao1DMH antiga{31, 51, 6};
     GravaAcoplamento1D({32, 53, 6}, 12, 1, &antiga);
     EXPECT_EQ(linhas(QStringLiteral("SELECT MH1ID, SE1ID, NOCENTRAL, MALID FROM ACOPLAMENTO1D")),
               QStringList{"32|53|6|1"});

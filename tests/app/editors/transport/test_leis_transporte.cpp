@@ -90,7 +90,7 @@ TEST(LeisAbsorcao, PivotWeightsScaleByTheGroupsLargestDistances)
 
 TEST(LeisAbsorcao, RotatedRectangleCornersMembershipAndWeights)
 {
-    TRetanguloAbsorcao r{100, 200, 90, 40, 10};
+    TRetanguloAbsorcaoMT r{100, 200, 90, 40, 10};
     // Rotated a right angle: the length runs along y.
     const auto X = r.cantosX();
     const auto Y = r.cantosY();
