@@ -1,7 +1,11 @@
 #include "VentoConsultas.h"
 
+#include "JetSql.h"
 #include "SchemaColumns.h"
 #include "SqlDataset.h"
+#include "TADOQueryZv.h"
+
+#include <QDateTime>
 
 void ValoresNovoVento(corvane::SqlDataset& v)
 {
@@ -62,4 +66,31 @@ QString SqlEstacaoVentoEsp()
         "SELECT E.*, (SELECT N.NOCOORDENADAX FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS "
         "COORDX, (SELECT N.NOCOORDENADAY FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = E.NONUMERO) AS COORDY "
         "FROM ESTACAOVENTONOESP E WHERE E.VENID = :VENID");
+}
+
+QString SqlModoVarMet()
+{
+    return QStringLiteral(
+        "SELECT CAST(CICODIGO AS INTEGER) AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS WHERE CITIPO = 'VARMET' "
+        "AND CILINGUAGEM = :LINGUA ORDER BY CISEQ");
+}
+
+QVariant ValorCampoVento(const corvane::SqlDataset& ds, const char* campo)
+{
+    if (!ds.Active() || ds.IsEmpty())
+        return {};
+    const TField* f = ds.FindField(QString::fromLatin1(campo));
+    return f ? f->Value() : QVariant();
+}
+
+void ParametrosTempoVento(const QVariant& t0, const QVariant& d0, const corvane::SqlDataset& vento,
+                          TADOQueryZv& uniforme, TADOQueryZv& estacoes, TADOQueryZv& nos)
+{
+    const QVariant data = d0.isNull() ? QVariant() : QVariant(corvane::sqlDateTimeText(d0.toDateTime()));
+    for (TADOQueryZv* ds : {&uniforme, &estacoes, &nos}) {
+        ds->SetParam(QStringLiteral("T0"), t0, ftFloat);
+        ds->SetParam(QStringLiteral("D0"), data, ftString);
+    }
+    estacoes.SetParam(QStringLiteral("INTERVALO"), ValorCampoVento(vento, col::VENTO::VENINTTEMPOGERAL), ftFloat);
+    nos.SetParam(QStringLiteral("INTERVALO"), ValorCampoVento(vento, col::VENTO::VENINTTEMPOESPECIFICO), ftFloat);
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <QVariant>
+
+class TADOQueryZv;
 namespace corvane {
 class SqlDataset;
 }
@@ -24,3 +27,14 @@ QString SqlVentoVarTempoEstacao();
 QString SqlVentoVarTempoNoEsp();
 // The node points with the node's stored coordinates COORDX, COORDY.
 QString SqlEstacaoVentoEsp();
+// The kinds of a meteorological variable ("VARMET") in the language :LINGUA.
+QString SqlModoVarMet();
+
+// Field `campo` of the current row; null when the dataset is closed or
+// empty or has no such field.
+QVariant ValorCampoVento(const corvane::SqlDataset& ds, const char* campo);
+// The three series queries' parameters: T0 and D0 from the model's start
+// (`t0` seconds, `d0` its start date, null when none) and the station and
+// node intervals from the wind row `vento`.
+void ParametrosTempoVento(const QVariant& t0, const QVariant& d0, const corvane::SqlDataset& vento,
+                          TADOQueryZv& uniforme, TADOQueryZv& estacoes, TADOQueryZv& nos);

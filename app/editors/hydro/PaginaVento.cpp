@@ -30,18 +30,6 @@
 
 namespace {
 
-const char* const kSqlModoVarMet =
-    "SELECT CAST(CICODIGO AS INTEGER) AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS WHERE CITIPO = 'VARMET' "
-    "AND CILINGUAGEM = :LINGUA ORDER BY CISEQ";
-
-QVariant valorCampo(const corvane::SqlDataset& ds, const char* campo)
-{
-    if (!ds.Active() || ds.IsEmpty())
-        return {};
-    const TField* f = ds.FindField(QString::fromLatin1(campo));
-    return f ? f->Value() : QVariant();
-}
-
 void formata(corvane::SqlDataset& ds, std::initializer_list<const char*> campos, const QString& formato)
 {
     for (const char* c : campos)
@@ -63,7 +51,7 @@ void reabre(corvane::SqlDataset& ds)
 TPaginaVento::TPaginaVento(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlVento(detalhe(QStringLiteral("SELECT * FROM VENTO WHERE MDHID = :MDHID"), InvalidaQuando::PostEDelete)),
-      sqlModoVarMet(detalhe(QString::fromLatin1(kSqlModoVarMet), InvalidaQuando::Nunca)),
+      sqlModoVarMet(detalhe(SqlModoVarMet(), InvalidaQuando::Nunca)),
       tblVentoVariavelTempo(subDetalhe(sqlVento, SqlVentoVariavelTempo(), InvalidaQuando::PostEDelete)),
       sqlEstacaoVento(subDetalhe(sqlVento, QStringLiteral("SELECT * FROM ESTACAOVENTO WHERE VENID = :VENID"),
                                  InvalidaQuando::PostEDelete)),
@@ -139,10 +127,10 @@ void TPaginaVento::ligaDatasets()
         if (ev == corvane::DataEvent::FieldChanged)
             vistoDoVento();
         else if (ev == corvane::DataEvent::Opened || ev == corvane::DataEvent::Scrolled) {
-            vistoTipoGeral_ = valorCampo(sqlVento, col::VENTO::VENTIPODISTGERAL);
-            vistoTipoEsp_ = valorCampo(sqlVento, col::VENTO::VENTIPODISTESPECIFICO);
-            vistoIntGeral_ = valorCampo(sqlVento, col::VENTO::VENINTTEMPOGERAL);
-            vistoIntEsp_ = valorCampo(sqlVento, col::VENTO::VENINTTEMPOESPECIFICO);
+            vistoTipoGeral_ = ValorCampoVento(sqlVento, col::VENTO::VENTIPODISTGERAL);
+            vistoTipoEsp_ = ValorCampoVento(sqlVento, col::VENTO::VENTIPODISTESPECIFICO);
+            vistoIntGeral_ = ValorCampoVento(sqlVento, col::VENTO::VENINTTEMPOGERAL);
+            vistoIntEsp_ = ValorCampoVento(sqlVento, col::VENTO::VENINTTEMPOESPECIFICO);
             // The station and node series read their interval from this row,
             // which they may have been opened without.
             parametrosTempo();
@@ -205,18 +193,10 @@ void TPaginaVento::ligaOperacoes()
 
 void TPaginaVento::parametrosTempo()
 {
-    corvane::SqlDataset& h = janela.tblModelo();
-    const QVariant t0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO);
-    const QVariant d0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
-    const QVariant data = d0.isNull() ? QVariant() : QVariant(corvane::sqlDateTimeText(d0.toDateTime()));
-    for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp}) {
-        ds->SetParam(QStringLiteral("T0"), t0, ftFloat);
-        ds->SetParam(QStringLiteral("D0"), data, ftString);
-    }
-    sqlVentoVarTempoEstacao.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, col::VENTO::VENINTTEMPOGERAL),
-                                     ftFloat);
-    sqlVentoVarTempoNoEsp.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, col::VENTO::VENINTTEMPOESPECIFICO),
-                                   ftFloat);
+    const corvane::SqlDataset& h = janela.tblModelo();
+    ParametrosTempoVento(ValorCampoVento(h, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO),
+                         ValorCampoVento(h, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO), sqlVento,
+                         tblVentoVariavelTempo, sqlVentoVarTempoEstacao, sqlVentoVarTempoNoEsp);
 }
 
 void TPaginaVento::formatos()
@@ -282,7 +262,7 @@ void TPaginaVento::vistoDoVento()
         return;
     lendo_ = true;
     const auto mudou = [this](QVariant& visto, const char* campo) {
-        const QVariant v = valorCampo(sqlVento, campo);
+        const QVariant v = ValorCampoVento(sqlVento, campo);
         const bool m = v != visto;
         visto = v;
         return m;
@@ -314,7 +294,7 @@ void TPaginaVento::nivel(const char* botao, bool usavel)
 
 int TPaginaVento::inteiro(const char* campo) const
 {
-    return valorCampo(sqlVento, campo).toInt();
+    return ValorCampoVento(sqlVento, campo).toInt();
 }
 
 void TPaginaVento::regraTipoGeral()
@@ -417,15 +397,15 @@ void TPaginaVento::fraVentobtnDesenhaSurferVentoEspecificoClick()
 void TPaginaVento::mapa(int qual)
 {
     corvane::SqlDataset& h = janela.tblModelo();
-    const double t0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).toDouble();
-    const QDateTime d0 = valorCampo(h, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).toDateTime();
+    const double t0 = ValorCampoVento(h, col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).toDouble();
+    const QDateTime d0 = ValorCampoVento(h, col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).toDateTime();
     TPedidoMapaVento p;
     p.tempo = fraVento->TempoSelecionado();
     const bool comTempo = p.tempo.segundos >= 0;
     // The last wind time of the series shown; another page has none.
     std::optional<double> ultimo;
     const QWidget* pagina = fraVento->bokVentoGeral->currentWidget();
-    const double intervalo = valorCampo(sqlVento, col::VENTO::VENINTTEMPOGERAL).toDouble();
+    const double intervalo = ValorCampoVento(sqlVento, col::VENTO::VENINTTEMPOGERAL).toDouble();
     if (comTempo && pagina == fraVento->tabEstacaoVariavel)
         ultimo = UltimoTempoVento(sqlVentoVarTempoEstacao.RecordCount(), intervalo, t0);
     else if (comTempo && pagina == fraVento->tabInstavelHomogeneo)

@@ -10,26 +10,10 @@
 
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const kSqlModoVarMet =
-    "SELECT CAST(CICODIGO AS INTEGER) AS CODIGO, CIDESCRICAO AS TIPO FROM CODIGOSINTERNOS WHERE CITIPO = 'VARMET' "
-    "AND CILINGUAGEM = :LINGUA ORDER BY CISEQ";
-
-QVariant valorCampo(const corvane::SqlDataset& ds, const char* campo)
-{
-    if (!ds.Active() || ds.IsEmpty())
-        return {};
-    const TField* f = ds.FindField(QString::fromLatin1(campo));
-    return f ? f->Value() : QVariant();
-}
-
-} // namespace
-
 TPaginaVentoMGO::TPaginaVentoMGO(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlVento(detalhe(QStringLiteral("SELECT * FROM VENTO WHERE MGOID = :MGOID"), InvalidaQuando::PostEDelete)),
-      sqlModoVarMet(detalhe(QString::fromLatin1(kSqlModoVarMet), InvalidaQuando::Nunca)),
+      sqlModoVarMet(detalhe(SqlModoVarMet(), InvalidaQuando::Nunca)),
       tblVentoVariavelTempo(subDetalhe(sqlVento, SqlVentoVariavelTempo(), InvalidaQuando::PostEDelete)),
       sqlEstacaoVento(subDetalhe(sqlVento, QStringLiteral("SELECT * FROM ESTACAOVENTO WHERE VENID = :VENID"),
                                  InvalidaQuando::PostEDelete)),
@@ -92,18 +76,10 @@ void TPaginaVentoMGO::ligaOperacoes()
 
 void TPaginaVentoMGO::parametrosTempo()
 {
-    corvane::SqlDataset& h = janela.tblModelo();
-    const QVariant t0 = valorCampo(h, col::MODGERACAOONDA::MGOTEMPOINICIAL);
-    const QVariant d0 = valorCampo(h, col::MODGERACAOONDA::MGODATAINICIALMODELO);
-    const QVariant data = d0.isNull() ? QVariant() : QVariant(corvane::sqlDateTimeText(d0.toDateTime()));
-    for (TADOQueryZv* ds : {&tblVentoVariavelTempo, &sqlVentoVarTempoEstacao, &sqlVentoVarTempoNoEsp}) {
-        ds->SetParam(QStringLiteral("T0"), t0, ftFloat);
-        ds->SetParam(QStringLiteral("D0"), data, ftString);
-    }
-    sqlVentoVarTempoEstacao.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, col::VENTO::VENINTTEMPOGERAL),
-                                     ftFloat);
-    sqlVentoVarTempoNoEsp.SetParam(QStringLiteral("INTERVALO"), valorCampo(sqlVento, col::VENTO::VENINTTEMPOESPECIFICO),
-                                   ftFloat);
+    const corvane::SqlDataset& h = janela.tblModelo();
+    ParametrosTempoVento(ValorCampoVento(h, col::MODGERACAOONDA::MGOTEMPOINICIAL),
+                         ValorCampoVento(h, col::MODGERACAOONDA::MGODATAINICIALMODELO), sqlVento, tblVentoVariavelTempo,
+                         sqlVentoVarTempoEstacao, sqlVentoVarTempoNoEsp);
 }
 
 void TPaginaVentoMGO::abre()
