@@ -281,6 +281,10 @@ void TFormModelo::depoisDeGravar()
     primeiraGravacao_ = false;
     for (auto& p : paginas_)
         p->depoisDeGravar(primeira);
+    // A record stored for the first time is no longer being inserted: its
+    // pages, buttons and edit lock follow at once, not at the next move.
+    if (primeira)
+        registroAtual();
 }
 
 void TFormModelo::keyPressEvent(QKeyEvent* e)

@@ -129,12 +129,6 @@ void TJanelaOndas::antesDeGravar()
     TFormModelo::antesDeGravar();
 }
 
-void TJanelaOndas::depoisDeGravar()
-{
-    TFormModelo::depoisDeGravar();
-    registroAtual();
-}
-
 void TJanelaOndas::editaModelo()
 {
     if (Executando() ||

@@ -65,7 +65,6 @@ protected:
     void antesDeGravar() override;
     // After a post the record is applied again: a model just inserted shows
     // every page and its buttons.
-    void depoisDeGravar() override;
     void mudouEstado() override;
     bool event(QEvent* e) override;
 

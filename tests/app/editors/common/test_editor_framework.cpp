@@ -221,6 +221,17 @@ TEST_F(Exemplo, ANewModelShowsOnlyTheFirstAndNotesPages)
     EXPECT_TRUE(w->bokModelo->isTabVisible(1));
 }
 
+TEST_F(Exemplo, ANewModelShowsEveryPageOnceItIsStored)
+{
+    w->tblModelo().Append();
+    w->tblModelo().FieldByName(QStringLiteral("MDHTITULORODADAMH")).setValue(QStringLiteral("novo"));
+    w->tblModelo().FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).setValue(3600.0);
+    ASSERT_FALSE(w->bokModelo->isTabVisible(1));
+    w->tblModelo().Post();
+    EXPECT_TRUE(w->bokModelo->isTabVisible(1)) << "the pages of a stored model show without moving the record";
+    EXPECT_TRUE(w->btnVerificar->isEnabled());
+}
+
 TEST_F(Exemplo, APageRefusesThePostAndTheEditStaysPending)
 {
     vaiPara(12);
