@@ -332,7 +332,7 @@ int ExportaSerieNodal(const TContextoSeries& c, const QString& arquivo, const st
             c.passo(Format(QString::fromUtf8(textos_series::kRecuperandoNo), {n, RealParaTexto(t)}));
     };
     std::vector<QString> anteriores(nos.size(), vazioNo(c, opcoes)); // text of each node at the previous time
-    std::vector<std::size_t> linhasAnteriores;                        // table rows of the previous time
+    std::vector<std::size_t> linhasAnteriores;                       // table rows of the previous time
     bool cancelado = false;
     corvane::ClientDataSet ds;
     for (const double t : c.tempos) {
@@ -347,8 +347,8 @@ int ExportaSerieNodal(const TContextoSeries& c, const QString& arquivo, const st
                 ++feitos;
                 const int n = nos[k];
                 if (n < 1 || static_cast<std::size_t>(n) > ds.rowCount())
-                    throw std::out_of_range(Format(QStringLiteral("%s: node %d is not in the file"), {nome, n})
-                                                .toStdString());
+                    throw std::out_of_range(
+                        Format(QStringLiteral("%s: node %d is not in the file"), {nome, n}).toStdString());
                 const std::size_t r = static_cast<std::size_t>(n - 1);
                 if (texto) {
                     linha[k] = valoresNo(c, ds, r, opcoes);

@@ -86,8 +86,9 @@ int ExportaSerieNodal(const TContextoSeries& c, const QString& arquivo, const st
 
 namespace textos_series {
 inline constexpr const char* kEstacaoFalta = "O arquivo com os resultados da estação não foi encontrado.";
-inline constexpr const char* kReconstroi = "Não foi possível abrir o arquivo, provavelmente esta corrompido. Deseja "
-                                           "fazer a reconstituição da série temporal?";
+inline constexpr const char* kReconstroi =
+    "Não foi possível abrir o arquivo, provavelmente esta corrompido. Deseja "
+    "fazer a reconstituição da série temporal?";
 inline constexpr const char* kRecuperandoNo = "Recuperando valores do nó %d no tempo: %s";
 inline constexpr const char* kTempoAnterior =
     "Não foi possível abrir o arquivo de resultados %s. Serão utilizados os valores do tempo anterior.";

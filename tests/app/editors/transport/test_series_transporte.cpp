@@ -84,7 +84,8 @@ TEST_F(SeriesTransporte, StationHeadersKeepOrDropTheBlanksOfTheName)
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0].toStdString(), "Seg,Hora,dias,Data&Hora,CONC_ESTPonto A,IDADAGUA_EST_Ponto A");
     // t 3600 s, C 0.01: age 7200 s in hours.
-    EXPECT_TRUE(l[1].startsWith(QLatin1String("3600.00,1.0000,0.041667,45000.041666667,0.01,2."))) << l[1].toStdString();
+    EXPECT_TRUE(l[1].startsWith(QLatin1String("3600.00,1.0000,0.041667,45000.041666667,0.01,2.")))
+        << l[1].toStdString();
 
     estacao(2, doubleColumns({"tempo", "CONC_SALINIDADE", "CONC_TEMPERATURA"}), {{0, 35, 1e-120}});
     TContextoSeries q = contexto(2);
@@ -138,8 +139,7 @@ TEST_F(SeriesTransporte, CohesiveBedChangeInTheShortestFormAndInTheNodalMask)
     ExportaSerieNodal(c, saida(), {1}, true, osConcentracao | osDeltaH);
     l = linhas(saida());
     EXPECT_EQ(l[0].toStdString(), "Seg,Hora,dias,Data&Hora,CONCENTRACAO_1,HCORR_1,DELTAZ_1");
-    EXPECT_EQ(l[1].toStdString(),
-              "7200.00,2.00000,0.08333,45000.083333,1.50000000E+00,2.00000000E-03,-2.00000000E-03");
+    EXPECT_EQ(l[1].toStdString(), "7200.00,2.00000,0.08333,45000.083333,1.50000000E+00,2.00000000E-03,-2.00000000E-03");
 }
 
 TEST_F(SeriesTransporte, TheFirstStationSetsTheRowsAndAShorterOneRepeatsItsLastRow)

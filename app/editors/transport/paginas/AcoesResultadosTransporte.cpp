@@ -1,0 +1,274 @@
+#include "AcoesResultadosTransporte.h"
+
+#include "ConstrutorForm.h"
+#include "DateTimeDays.h"
+#include "DelphiFormat.h"
+#include "GradeClausulas.h"
+#include "JanelaTransporte.h"
+#include "MessageDlg.h"
+#include "OpcoesFramesMapa.h"
+#include "PaginaModelo.h"
+#include "PlainButtons.h"
+#include "ResultDataSource.h"
+#include "SchemaColumns.h"
+#include "SharedRoutines.h"
+#include "ShellState.h"
+#include "StudyFolders.h"
+#include "SubstanciaTipoConc.h"
+#include "TAppControl.h"
+#include "TabelaResultadoTransporte.h"
+#include "TdmMQA.h"
+#include "TfrmResconstroiResultTemporais.h"
+#include "TfrmResultado.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace c = col::MODELOTRANSPORTE2DH;
+
+namespace {
+
+bool qualidade(int k)
+{
+    return k >= 1 && k <= 10;
+}
+
+// Views of the result window.
+constexpr int kVisaoSerie = 6, kVisaoEuleriano = 7, kVisaoQualidade = 8, kVisaoCoesivo = 23, kVisaoOcorrencia = 26;
+
+int visaoSerie(int tipo)
+{
+    return qualidade(tipo) ? kVisaoQualidade : kVisaoSerie;
+}
+
+} // namespace
+
+TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QWidget* folha, QVBoxLayout* lay,
+                                                       QTableView* vieResult, TResultDataSource* tempos)
+    : QObject(folha), janela_(janela), vieResult_(vieResult), tempos_(tempos)
+{
+    mostra = [](const QString& titulo, int visao) { TfrmResultado::Mostra(titulo, visao); };
+    arquivoResultado = [] { return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")); };
+
+    auto* linha = new QHBoxLayout();
+    auto* grpProbabilidade = nomeado<QGroupBox>(folha, "grpProbabilidade");
+    grpProbabilidade->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)")));
+    auto* lp = new QVBoxLayout(grpProbabilidade);
+    vieFiltro = new TGradeClausulas(grpProbabilidade, QStringLiteral("vieFiltro"));
+    vieFiltro->criaBotoes(grpProbabilidade, QStringLiteral("btnInsereFiltro2d"), QStringLiteral("btnRemoveFiltro2d"));
+    btnVeResultadoProbabilidade =
+        botao(grpProbabilidade, "btnVeResultadoProbabilidade", QT_TRANSLATE_NOOP("Corvane", "% Ocorrência"),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+              [this] { btnVeResultadoProbabilidadeClick(); });
+    lp->addLayout(comBotoes(vieFiltro, {vieFiltro->btnInsere, vieFiltro->btnRemove, btnVeResultadoProbabilidade}));
+    linha->addWidget(grpProbabilidade, 2);
+
+    auto* grpSeries = nomeado<QGroupBox>(folha, "grpSeriesResultado");
+    grpSeries->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tabelas")));
+    auto* ls = new QVBoxLayout(grpSeries);
+    btnVeConcentracao = botao(
+        grpSeries, "btnVeConcentracao", QT_TRANSLATE_NOOP("Corvane", "Campo do tempo"),
+        QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+        [this] { btnVeConcentracaoClick(); }, ls);
+    btnVePerfil = botao(
+        grpSeries, "btnVePerfil", QT_TRANSLATE_NOOP("Corvane", "Estação"),
+        QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), [this] { btnVePerfilClick(); }, ls);
+    auto* ln = new QHBoxLayout();
+    cmbNoNodal = nomeado<QComboBox>(grpSeries, "cmbNoNodal");
+    cmbNoNodal->setEditable(true);
+    cmbNoNodal->setMinimumContentsLength(8);
+    ln->addWidget(cmbNoNodal, 1);
+    btnVeNoNodal = botao(
+        grpSeries, "btnVeNoNodal", QT_TRANSLATE_NOOP("Corvane", "Nó"),
+        QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), [this] { btnVeNoNodalClick(); },
+        ln);
+    ls->addLayout(ln);
+    ls->addStretch(1);
+    linha->addWidget(grpSeries, 1);
+    if (lay)
+        lay->addLayout(linha);
+    HabilitaResultados(false);
+}
+
+int TAcoesResultadosTransporte::tipo() const
+{
+    return Transporte(janela_).tipoEditado();
+}
+
+double TAcoesResultadosTransporte::valorModelo(const char* coluna) const
+{
+    return janela_.tblModelo().FieldByName(QString::fromLatin1(coluna)).AsFloat();
+}
+
+void TAcoesResultadosTransporte::aplicaTipo(int t)
+{
+    tipo_ = t;
+    if (qualidade(t))
+        vieFiltro->setVariaveis(Transporte(janela_).tiposConcentracao());
+    else if (t == 20)
+        vieFiltro->setVariaveis({traduz("Concentração"), QStringLiteral("Delta-H")});
+    else
+        vieFiltro->setVariaveis({traduz("Concentração")});
+}
+
+void TAcoesResultadosTransporte::HabilitaResultados(bool habilita)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadoProbabilidade, btnVeConcentracao, btnVeNoNodal})
+        DefineNivelAcesso(w, habilita ? alFull : alDenied);
+}
+
+std::vector<double> TAcoesResultadosTransporte::temposListados() const
+{
+    std::vector<double> t;
+    for (int r = 0; r < tempos_->RecordCount(); ++r)
+        t.push_back(tempos_->TempoSegundos(r));
+    return t;
+}
+
+void TAcoesResultadosTransporte::selecao(int& primeiro, int& numSelecionados) const
+{
+    primeiro = -1;
+    numSelecionados = 0;
+    const QItemSelectionModel* s = vieResult_->selectionModel();
+    if (!s)
+        return;
+    const QModelIndexList linhas = s->selectedRows();
+    for (const QModelIndex& i : linhas)
+        primeiro = primeiro < 0 ? i.row() : std::min(primeiro, i.row());
+    numSelecionados = static_cast<int>(linhas.size());
+}
+
+TEntradaCampoEstatistico TAcoesResultadosTransporte::entradaEstatistica() const
+{
+    auto& t = janela_.tblModelo();
+    TEntradaCampoEstatistico e;
+    e.tipoModelo = tipo();
+    e.malid = janela_.IdMalha();
+    e.mt2id = janela_.IdModelo();
+    e.dt = valorModelo(c::MT2INTTEMPORESULTESP);
+    e.altitude = ValorSql(janela_.conexao(), QStringLiteral("SELECT MALALTITUDE FROM MALHA WHERE MALID = :MALID"),
+                          {{QStringLiteral("MALID"), e.malid}})
+                     .toDouble();
+    e.pasta = DiretorioResultados(t.FieldByName(QString::fromLatin1(c::MT2DIRETORIO)).AsString());
+    e.variavel = QStringLiteral("CONCENTRACAO");
+    e.clausulas = vieFiltro->Clausulas();
+    e.tiposClausula = vieFiltro->Variaveis();
+    e.substanciasClausula = SubstanciaTipoConc;
+    e.T90 = valorModelo(c::MT2CONSTANTEDEDECAIMENTO);
+    return e;
+}
+
+TContextoSeries TAcoesResultadosTransporte::contextoSeries() const
+{
+    const TEntradaCampoEstatistico e = entradaEstatistica();
+    TContextoSeries s;
+    s.tipoModelo = e.tipoModelo;
+    s.mt2id = e.mt2id;
+    s.pasta = e.pasta;
+    s.T90 = e.T90;
+    s.altitude = e.altitude;
+    const QVariant data =
+        ValorSql(janela_.conexao(),
+                 QStringLiteral("SELECT MDHDATAINICIALMODELO FROM MODELOHIDRODINAMICO WHERE "
+                                "MDHID = :MDHID"),
+                 {{QStringLiteral("MDHID"), janela_.tblModelo().FieldByName(QStringLiteral("MDHID")).AsInteger()}});
+    if (data.isValid() && !data.isNull())
+        s.dataInicial = corvane::daysFromDateTime(data.toDateTime());
+    if (qualidade(s.tipoModelo)) {
+        s.itens = Transporte(janela_).tiposConcentracao();
+        s.substancias = SubstanciaTipoConc;
+    }
+    s.tempos = temposListados();
+    int primeiro = 0, num = 0;
+    selecao(primeiro, num);
+    s.tempos = TemposSelecionados(s.tempos, primeiro, num);
+    s.pergunta = [this](const QString& p) { return janela_.Pergunta(p); };
+    s.reconstroi = [](TModelos m, int id, int n) { TfrmResconstroiResultTemporais::ReconstroiModelo(m, id, n); };
+    s.erro = [this](const QString& m) { janela_.Mensagem(m, mtError); };
+    s.log = [](const QString& l) {
+        if (AppControl)
+            AppControl->AddLog(l);
+    };
+    return s;
+}
+
+void TAcoesResultadosTransporte::btnVeResultadoProbabilidadeClick()
+{
+    TEntradaCampoEstatistico e = entradaEstatistica();
+    const std::vector<double> todos = temposListados();
+    if (todos.empty())
+        return;
+    int primeiro = 0, num = 0;
+    selecao(primeiro, num);
+    const std::vector<double> janela = num > 0 ? TemposSelecionados(todos, primeiro, std::max(num, 2)) : todos;
+    e.tInicial = janela.front();
+    e.tFinal = num == 1 ? janela.front() : janela.back();
+    e.ocorrencia = true;
+    e.saida = arquivoResultado();
+    CalculaCampoEstatistico(e);
+    mostra(traduz("Resultado de % Ocorrência"), kVisaoOcorrencia);
+}
+
+void TAcoesResultadosTransporte::btnVeConcentracaoClick()
+{
+    const QVariant t = tempos_->SelectedTime();
+    if (!t.isValid() || t.isNull())
+        return;
+    TEntradaCampoEstatistico e = entradaEstatistica();
+    e.tInicial = e.tFinal = t.toDouble();
+    e.saida = arquivoResultado();
+    const int k = e.tipoModelo;
+    if (qualidade(k)) {
+        // Every column of the kind's table, the value of the row rule.
+        TCursorEspera ampulheta;
+        corvane::ClientDataSet fonte, tabela;
+        fonte.loadFromFile(QDir(e.pasta).filePath(NomeArquivoResultado(QStringLiteral("CON"), e.tInicial)));
+        CriaTabelaResultado(k, e.saida, true, tabela);
+        const TNosEstatistico nos = NosDaMalha(e.malid);
+        for (std::size_t i = 0; i < fonte.rowCount() && i < nos.x.size(); ++i) {
+            fonte.setRecordIndex(static_cast<int>(i));
+            AdicionaLinhaResultado(k, fonte, e.altitude, tabela);
+            tabela.fieldByName(QStringLiteral("NO")).setAsInteger(static_cast<int>(i + 1));
+            tabela.fieldByName(QStringLiteral("X")).setAsFloat(nos.x[i]);
+            tabela.fieldByName(QStringLiteral("Y")).setAsFloat(nos.y[i]);
+            tabela.post();
+        }
+        tabela.close();
+    } else {
+        e.altitude = 0;
+        CalculaCampoEstatistico(e);
+    }
+    const int visao = k == 0 ? kVisaoEuleriano : k == 20 ? kVisaoCoesivo : kVisaoQualidade;
+    mostra(Format(traduz("Resultado do tempo %s"), {RealParaTexto(t.toDouble())}), visao);
+}
+
+void TAcoesResultadosTransporte::btnVePerfilClick()
+{
+    TCursorEspera ampulheta;
+    auto& q = Transporte(janela_).dados().sqlEstacao;
+    if (!q.Active() || q.IsEmpty())
+        janela_.Recusa(btnVePerfil, traduz("Selecione uma estação."));
+    TEstacaoSerie e;
+    e.numero = q.FieldByName(QStringLiteral("ESTNUMERO")).AsInteger();
+    ExportaSerieEstacoes(contextoSeries(), arquivoResultado(), {e}, false, 0);
+    mostra(Format(traduz("Resultado da estação %s"), {QString::number(e.numero)}), visaoSerie(tipo()));
+}
+
+void TAcoesResultadosTransporte::btnVeNoNodalClick()
+{
+    bool ok = false;
+    const int no = cmbNoNodal->currentText().trimmed().toInt(&ok);
+    if (!ok || no < 1)
+        janela_.Recusa(cmbNoNodal, traduz("Selecione um nó."));
+    const int k = tipo();
+    ExportaSerieNodal(contextoSeries(), arquivoResultado(), {no}, false,
+                      qualidade(k) ? 0 : (osConcentracao | osDeltaH));
+    mostra(Format(traduz("Resultado da série nodal do nó %s"), {QString::number(no)}), visaoSerie(k));
+}

@@ -1,0 +1,141 @@
+// The result groups of the transport window's results page, from the window:
+// the occurrence table of the selected times, the field of the focused time,
+// the series of a node and of a station, each written to the scratch table
+// and shown in its view; the buttons follow the number of listed times.
+#include "AcoesResultadosTransporte.h"
+#include "ClientDataSet.h"
+#include "GradeClausulas.h"
+#include "PaginasEntradaTransporte.h"
+#include "PlainButtons.h"
+#include "ResultDataSource.h"
+#include "ResultFileFixture.h"
+#include "SeriesTransporte.h"
+#include "TransporteFixture.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using transptest::Transporte;
+
+class ResultadosTransporte : public Transporte {
+protected:
+    void preenche() override
+    {
+        Transporte::preenche();
+        exec(
+            QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = 'OK', "
+                           "MT2TEMPOINICIALSIMULACAOTRANSP = 0, MT2TEMPOFINALSIMULACAOTRANSP = 1200, "
+                           "MT2INTTEMPORESULTESP = 600, MT2INTTEMPOSIMULACAOTRANSP = 60, "
+                           "MT2CONSTANTEDEDECAIMENTO = 3600 WHERE MT2ID = 23"));
+        // Node n holds n + j at time j (600 s apart).
+        for (int j = 0; j < 3; ++j) {
+            std::vector<std::vector<double>> linhas;
+            for (int n = 1; n <= 15; ++n)
+                linhas.push_back({double(n + j)});
+            modeltest::writeResultFile(base + QStringLiteral("Resultados/MTE23"), QStringLiteral("CON"), 600.0 * j,
+                                       modeltest::doubleColumns({"CONCENTRACAO"}), linhas);
+        }
+    }
+    TAcoesResultadosTransporte& acoes()
+    {
+        TAcoesResultadosTransporte& a = *w->paginaDe<TPaginaResultadosTransporte>()->acoes;
+        a.mostra = [this](const QString& t, int v) {
+            titulos << t;
+            visoes.push_back(v);
+        };
+        a.arquivoResultado = [this] { return scratch.path(QStringLiteral("result.CDS")); };
+        return a;
+    }
+    std::vector<double> coluna(const QString& nome)
+    {
+        corvane::ClientDataSet ds;
+        ds.loadFromFile(scratch.path(QStringLiteral("result.CDS")));
+        std::vector<double> v;
+        const int c = ds.fieldIndex(nome);
+        for (std::size_t r = 0; c >= 0 && r < ds.rowCount(); ++r)
+            v.push_back(ds.floatAt(r, c));
+        return v;
+    }
+    void selecionaLinhas(int primeira, int ultima)
+    {
+        QTableView* v = w->paginaDe<TPaginaResultadosTransporte>()->vieResult;
+        v->selectionModel()->clearSelection();
+        for (int r = primeira; r <= ultima; ++r)
+            v->selectionModel()->select(v->model()->index(r, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        v->selectionModel()->setCurrentIndex(v->model()->index(primeira, 0), QItemSelectionModel::NoUpdate);
+    }
+    QStringList titulos;
+    std::vector<int> visoes;
+};
+
+TEST_F(ResultadosTransporte, OccurrenceTableOfTheSelectedTimes)
+{
+    janela(0);
+    vaiPara(23);
+    TAcoesResultadosTransporte& a = acoes();
+    ASSERT_TRUE(a.btnVeResultadoProbabilidade->isEnabled());
+    a.vieFiltro->insere();
+    auto* m = a.vieFiltro->model();
+    m->setData(m->index(0, TGradeClausulas::Tipo), QStringLiteral("Concentração"));
+    m->setData(m->index(0, TGradeClausulas::Operador), QStringLiteral(">"));
+    m->setData(m->index(0, TGradeClausulas::Valor), QStringLiteral("15"));
+    selecionaLinhas(0, 2);
+    a.btnVeResultadoProbabilidade->click();
+    ASSERT_EQ(titulos.size(), 1);
+    EXPECT_EQ(titulos[0].toStdString(), "Resultado de % Ocorrência");
+    EXPECT_EQ(visoes[0], 26);
+    const auto p = coluna(QStringLiteral("PROBABILIDADE"));
+    ASSERT_EQ(p.size(), 15u);
+    EXPECT_EQ(p[12], 0.0);                   // 13, 14, 15
+    EXPECT_NEAR(p[13], 100.0 / 3, 1e-9);     // 14, 15, 16
+    EXPECT_NEAR(p[14], 2 * 100.0 / 3, 1e-9); // 15, 16, 17
+    EXPECT_EQ(coluna(QStringLiteral("NO")).back(), 15.0);
+}
+
+TEST_F(ResultadosTransporte, FieldOfTheFocusedTimeAndTheSeriesOfANode)
+{
+    janela(0);
+    vaiPara(23);
+    TAcoesResultadosTransporte& a = acoes();
+    selecionaLinhas(1, 1);
+    a.btnVeConcentracao->click();
+    ASSERT_EQ(visoes, std::vector<int>{7});
+    EXPECT_EQ(titulos[0].toStdString(), "Resultado do tempo 600");
+    const auto cs = coluna(QStringLiteral("CS"));
+    ASSERT_EQ(cs.size(), 15u);
+    EXPECT_EQ(cs[0], 2.0);
+
+    // Node 4 over every listed time (one row selected).
+    a.cmbNoNodal->setEditText(QStringLiteral("4"));
+    a.btnVeNoNodal->click();
+    EXPECT_EQ(visoes.back(), 6);
+    EXPECT_EQ(titulos.back().toStdString(), "Resultado da série nodal do nó 4");
+    EXPECT_EQ(coluna(QStringLiteral("CS")), (std::vector<double>{4, 5, 6}));
+    EXPECT_EQ(coluna(QStringLiteral("TEMPO")), (std::vector<double>{0, 600, 1200}));
+
+    // No node chosen: refused.
+    a.cmbNoNodal->setEditText(QString());
+    EXPECT_ANY_THROW(a.btnVeNoNodalClick());
+}
+
+TEST_F(ResultadosTransporte, ResultButtonsNeedMoreThanOneListedTime)
+{
+    janela(0);
+    vaiPara(23);
+    TAcoesResultadosTransporte& a = acoes();
+    EXPECT_TRUE(a.btnVeConcentracao->isEnabled());
+    ASSERT_TRUE(QFile::remove(base + QStringLiteral("Resultados/MTE23/CON00000600m000.CDS")));
+    w->paginaDe<TPaginaResultadosTransporte>()->ListaTempos();
+    EXPECT_FALSE(a.btnVeConcentracao->isEnabled());
+    EXPECT_FALSE(a.btnVeNoNodal->isEnabled());
+    EXPECT_FALSE(a.btnVeResultadoProbabilidade->isEnabled());
+}
+
+} // namespace
