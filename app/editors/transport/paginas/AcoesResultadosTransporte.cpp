@@ -4,6 +4,8 @@
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "GradeClausulas.h"
+#include "GraficoSeriesTransporte.h"
+#include "Grapher.h"
 #include "JanelaTransporte.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
@@ -17,15 +19,21 @@
 #include "SubstanciaTipoConc.h"
 #include "TAppControl.h"
 #include "TabelaResultadoTransporte.h"
+#include "TdlgGrapherPerfilTransporte.h"
 #include "TdmMQA.h"
 #include "TfrmResconstroiResultTemporais.h"
 #include "TfrmResultado.h"
+#include "WindowParts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -56,6 +64,12 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
 {
     mostra = [](const QString& titulo, int visao) { TfrmResultado::Mostra(titulo, visao); };
     arquivoResultado = [] { return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")); };
+    arquivoRascunho = [](const QString& nome) {
+        QDir().mkpath(DiretorioRascunho());
+        return QDir(DiretorioRascunho()).filePath(nome);
+    };
+    executaGrafico = [](TdlgGrapherPerfilTransporte& d) { return d.exec() == QDialog::Accepted; };
+    dlgGrapherPerfil = new TdlgGrapherPerfilTransporte(folha);
 
     auto* linha = new QHBoxLayout();
     auto* grpProbabilidade = nomeado<QGroupBox>(folha, "grpProbabilidade");
@@ -90,6 +104,14 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
         QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), [this] { btnVeNoNodalClick(); },
         ln);
     ls->addLayout(ln);
+    auto* lg = new QHBoxLayout();
+    btnGrapherPerfil = botao(grpSeries, "btnGrapherPerfil", QT_TRANSLATE_NOOP("Corvane", "Gráfico das estações"),
+                             QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher."),
+                             corvane::guarded(folha, [this] { GeraGraficoSeries(false); }), lg);
+    btnVeGraficoSerieNodal = botao(grpSeries, "btnVeGraficoSerieNodal", QT_TRANSLATE_NOOP("Corvane", "Gráfico dos nós"),
+                                   QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher."),
+                                   corvane::guarded(folha, [this] { GeraGraficoSeries(true); }), lg);
+    ls->addLayout(lg);
     ls->addStretch(1);
     linha->addWidget(grpSeries, 1);
     if (lay)
@@ -120,7 +142,8 @@ void TAcoesResultadosTransporte::aplicaTipo(int t)
 
 void TAcoesResultadosTransporte::HabilitaResultados(bool habilita)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadoProbabilidade, btnVeConcentracao, btnVeNoNodal})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadoProbabilidade, btnVeConcentracao, btnVeNoNodal,
+                                                      btnVeGraficoSerieNodal})
         DefineNivelAcesso(w, habilita ? alFull : alDenied);
 }
 
@@ -271,4 +294,77 @@ void TAcoesResultadosTransporte::btnVeNoNodalClick()
     ExportaSerieNodal(contextoSeries(), arquivoResultado(), {no}, false,
                       qualidade(k) ? 0 : (osConcentracao | osDeltaH));
     mostra(Format(traduz("Resultado da série nodal do nó %s"), {QString::number(no)}), visaoSerie(k));
+}
+
+void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal)
+{
+    const int k = tipo();
+    TdlgGrapherPerfilTransporte& d = *dlgGrapherPerfil;
+    // The model's stations: name and number, the current one selected.
+    std::vector<std::pair<QString, bool>> estacoes;
+    std::vector<TEstacaoSerie> todas;
+    {
+        const int atual = [this] {
+            auto& q = Transporte(janela_).dados().sqlEstacao;
+            return q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("ESTNUMERO")).AsInteger() : -1;
+        }();
+        TADOQueryZv q(&janela_.conexao(), QStringLiteral("SELECT ESTNOME, ESTNUMERO, ESTELEMENTO, NONUMERO, "
+                                                         "ESTCOORDENADAX, ESTCOORDENADAY FROM EstacaoModTransp2DH "
+                                                         "WHERE MT2ID = :MT2ID ORDER BY ESTNUMERO"));
+        q.SetParam(QStringLiteral("MT2ID"), janela_.IdModelo());
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            TEstacaoSerie e{q.Fields(0).AsString().trimmed(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger(),
+                            q.Fields(3).AsInteger(),          q.Fields(4).AsFloat(),   q.Fields(5).AsFloat()};
+            estacoes.emplace_back(e.nome, e.numero == atual);
+            todas.push_back(e);
+        }
+    }
+    d.prepara(k, Transporte(janela_).tiposConcentracao(), nodal, estacoes);
+    d.txtArquivoPerfil->setText(
+        arquivoRascunho(nodal ? QStringLiteral("NONODAL.TXT") : QStringLiteral("ESTACOES.TXT")));
+    if (nodal) {
+        const QString no = cmbNoNodal->currentText().trimmed();
+        if (!no.isEmpty() && d.grdNoSel->findItems(no, Qt::MatchExactly).isEmpty())
+            d.grdNoSel->addItem(no);
+    }
+    d.pergunta = [this](const QString& p) { return janela_.Pergunta(p); };
+    if (!executaGrafico(d))
+        return;
+    TGrapher app;
+    app.Connect();
+    TCursorEspera ampulheta;
+    TPedidoGraficoSeries p;
+    p.tipoModelo = k;
+    p.arquivo = d.txtArquivoPerfil->text().trimmed();
+    p.indiceTempo = d.indiceTempo();
+    p.concentracao = d.chkConcentracao->isChecked();
+    p.deltaH = d.chkDeltaH->isChecked();
+    p.deltaZ = d.chkDeltaZ->isChecked();
+    p.idade = d.chkIdadeAgua->isChecked();
+    p.formatoNumero = d.formatoNumero();
+    p.digitos = d.txtDigitosDecimais->value();
+    TContextoSeries s = contextoSeries();
+    if (qualidade(k)) {
+        p.itens = s.itens;
+        p.substancias = s.substancias;
+        p.marcados = d.itensMarcados();
+    }
+    const int opcoes = OpcoesGraficoSeries(p);
+    if (nodal) {
+        const std::vector<int> nos = OrdenaNos(d.nosSelecionados());
+        for (const int n : nos)
+            p.rotulos << traduz("Nó ") + QString::number(n);
+        p.linhas = ExportaSerieNodal(s, p.arquivo, nos, true, opcoes) + 1;
+    } else {
+        std::vector<TEstacaoSerie> escolhidas;
+        for (const QString& nome : d.estacoesSelecionadas()) {
+            const auto e =
+                std::find_if(todas.begin(), todas.end(), [&](const TEstacaoSerie& x) { return x.nome == nome; });
+            escolhidas.push_back(e != todas.end() ? *e : TEstacaoSerie{});
+            p.rotulos << nome.trimmed();
+        }
+        p.linhas = ExportaSerieEstacoes(s, p.arquivo, escolhidas, true, opcoes);
+    }
+    DesenhaGraficoSeries(app, p);
 }

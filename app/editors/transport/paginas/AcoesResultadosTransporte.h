@@ -17,6 +17,7 @@ class QComboBox;
 class QTableView;
 class QVBoxLayout;
 class TBitBtnZv;
+class TdlgGrapherPerfilTransporte;
 class TGradeClausulas;
 class TPaginaTransporte;
 class TResultDataSource;
@@ -42,6 +43,9 @@ public:
     void btnVePerfilClick();
     // The series of the node of cmbNoNodal as a table.
     void btnVeNoNodalClick();
+    // The series graph of the chosen stations or nodes: the dialog, the
+    // series file and the graph in the graph program.
+    void GeraGraficoSeries(bool nodal);
 
     // The inputs of the statistics and exports from the model row and the
     // window (the water-quality items from the concentration-type list).
@@ -57,12 +61,19 @@ public:
     TBitBtnZv* btnVePerfil = nullptr;
     QComboBox* cmbNoNodal = nullptr;
     TBitBtnZv* btnVeNoNodal = nullptr;
+    TBitBtnZv* btnGrapherPerfil = nullptr;
+    TBitBtnZv* btnVeGraficoSerieNodal = nullptr;
+    TdlgGrapherPerfilTransporte* dlgGrapherPerfil = nullptr;
 
     // ---- replaceable in tests
     // The result window (TfrmResultado::Mostra).
     std::function<void(const QString& titulo, int visao)> mostra;
     // The scratch table the result window shows.
     std::function<QString()> arquivoResultado;
+    // A file of the scratch folder (the series files of the graphs).
+    std::function<QString(const QString& nome)> arquivoRascunho;
+    // Runs the graph dialog; true when it closed with OK (modal by default).
+    std::function<bool(TdlgGrapherPerfilTransporte&)> executaGrafico;
 
 private:
     int tipo() const;

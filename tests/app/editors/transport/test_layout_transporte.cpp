@@ -5,6 +5,7 @@
 
 #include "LayoutCheck.h"
 #include "TdlgCoefAbsorcao.h"
+#include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgMalhaTransporte.h"
 
 #include <QComboBox>
@@ -64,5 +65,17 @@ TEST_F(LayoutTransporte, TheAbsorptionWeightDialogsFit)
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheSeriesGraphDialogFitsOnBothPages)
+{
+    for (const bool nodal : {false, true}) {
+        SCOPED_TRACE(nodal);
+        TdlgGrapherPerfilTransporte d(nullptr);
+        d.prepara(nodal ? 2 : 20, {QStringLiteral("OD"), QStringLiteral("DBO")}, nodal,
+                  {{QStringLiteral("Foz"), true}, {QStringLiteral("Barra"), false}});
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     }
 }

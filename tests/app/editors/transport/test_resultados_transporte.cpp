@@ -5,12 +5,19 @@
 #include "AcoesResultadosTransporte.h"
 #include "ClientDataSet.h"
 #include "GradeClausulas.h"
+#include "GraphProgram.h"
+#include "GraphShapes.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
 #include "ResultDataSource.h"
 #include "ResultFileFixture.h"
 #include "SeriesTransporte.h"
+#include "TdlgGrapherPerfilTransporte.h"
 #include "TransporteFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -136,6 +143,79 @@ TEST_F(ResultadosTransporte, ResultButtonsNeedMoreThanOneListedTime)
     EXPECT_FALSE(a.btnVeConcentracao->isEnabled());
     EXPECT_FALSE(a.btnVeNoNodal->isEnabled());
     EXPECT_FALSE(a.btnVeResultadoProbabilidade->isEnabled());
+}
+
+TEST_F(ResultadosTransporte, NodeGraphExportsTheChosenNodesInNumericOrderAndDrawsThem)
+{
+    std::shared_ptr<corvane::GraphApplication> grafico;
+    corvane::GraphProgram::setFactory([&grafico] {
+        grafico = std::make_shared<corvane::GraphApplication>();
+        return grafico;
+    });
+    janela(0);
+    vaiPara(23);
+    TAcoesResultadosTransporte& a = acoes();
+    a.arquivoRascunho = [this](const QString& n) { return scratch.path(n); };
+    a.cmbNoNodal->setEditText(QStringLiteral("12"));
+    a.executaGrafico = [](TdlgGrapherPerfilTransporte& d) {
+        EXPECT_EQ(d.bokLista->currentWidget(), d.tabNos);
+        EXPECT_FALSE(d.chkDeltaH->isChecked()); // kind 0 has no bed
+        d.cmbNoSecao->setEditText(QStringLiteral("7"));
+        d.btnInsereNoListaClick();
+        d.cmbNoSecao->setEditText(QStringLiteral("7"));
+        EXPECT_ANY_THROW(d.btnInsereNoListaClick()); // already chosen
+        return d.btnChamaGrapherClick();
+    };
+    a.btnVeGraficoSerieNodal->click();
+    ASSERT_TRUE(grafico);
+    corvane::GraphGraph& g = grafico->Documents().item(1).Shapes().item(QStringLiteral("Graph 1"));
+    ASSERT_EQ(g.plotCount(), 2);
+    EXPECT_EQ(g.plot(1).text(QStringLiteral("name")).toStdString(), "Nó 7");
+    EXPECT_EQ(g.plot(2).text(QStringLiteral("name")).toStdString(), "Nó 12");
+    EXPECT_EQ(g.plot(2).yColumn(), 6);
+    QFile f(scratch.path(QStringLiteral("NONODAL.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readLine().startsWith("Seg,Hora,dias,Data&Hora,CONCENTRACAO_7,CONCENTRACAO_12"));
+    corvane::GraphProgram::setFactory({});
+}
+
+TEST_F(ResultadosTransporte, TheGraphDialogChecksItsChoicesInOrder)
+{
+    TdlgGrapherPerfilTransporte d(nullptr);
+    const auto mensagem = [&d]() -> std::string {
+        try {
+            d.btnChamaGrapherClick();
+        } catch (const std::exception& x) {
+            return x.what();
+        }
+        return "";
+    };
+    d.prepara(2, {QStringLiteral("OD"), QStringLiteral("DBO")}, true);
+    EXPECT_EQ(mensagem(), "Selecione pelo menos um tipo de valor para se desenhar a isolinha.");
+    d.cmbTipoConcEst->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(mensagem(), "Selecione um nó.");
+    d.prepara(0, {}, false, {{QStringLiteral("A"), false}});
+    EXPECT_EQ(mensagem(), "Selecione uma estação.");
+    d.grdEstNaoSel->setCurrentRow(0);
+    d.btnSelecionaEstacaoClick();
+    EXPECT_EQ(d.estacoesSelecionadas(), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(mensagem(), "O nome do arquivo é de preenchimento obrigatório.");
+    d.txtArquivoPerfil->setText(scratch.path(QStringLiteral("falta/serie.txt")));
+    EXPECT_EQ(QString::fromStdString(mensagem()),
+              QStringLiteral("O caminho %1 não existe.").arg(scratch.path(QStringLiteral("falta"))));
+    const QString existe = scratch.path(QStringLiteral("serie.txt"));
+    escreve(existe);
+    d.txtArquivoPerfil->setText(existe);
+    QStringList perguntas;
+    d.pergunta = [&perguntas](const QString& p) {
+        perguntas << p;
+        return false;
+    };
+    EXPECT_FALSE(d.btnChamaGrapherClick());
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(existe)});
+    // Kinds 4 and 6 have their only substance checked.
+    d.prepara(4, {QStringLiteral("Salinidade")}, false);
+    EXPECT_EQ(d.itensMarcados(), std::vector<bool>{true});
 }
 
 } // namespace
