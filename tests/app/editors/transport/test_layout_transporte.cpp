@@ -4,6 +4,7 @@
 #include "TransporteFixture.h"
 
 #include "LayoutCheck.h"
+#include "PaginaRadiacaoTransporte.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgMalhaTransporte.h"
@@ -78,4 +79,11 @@ TEST_F(LayoutTransporte, TheSeriesGraphDialogFitsOnBothPages)
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+TEST_F(LayoutTransporte, TheMeasuredDataGraphDialogFits)
+{
+    TdlgGraficoRadTemUmidade d(nullptr);
+    const QStringList problemas = testsupport::showAndCheckLayout(&d);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
