@@ -1,25 +1,34 @@
 #include "AcoesResultadosTransporte.h"
 
+#include "AnimacaoGIF.h"
+#include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
+#include "ContornoMalha.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "GradeClausulas.h"
 #include "GraficoSeriesTransporte.h"
 #include "Grapher.h"
 #include "JanelaTransporte.h"
+#include "MapaIsovalores.h"
+#include "MapasResultadoTransporte.h"
+#include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
 #include "PaginaModelo.h"
 #include "PlainButtons.h"
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
+#include "SettingsFrames.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "SubstanciaTipoConc.h"
 #include "TAppControl.h"
+#include "TFrameAnimacao.h"
 #include "TabelaResultadoTransporte.h"
 #include "TdlgGrapherPerfilTransporte.h"
+#include "TdlgSurferMapaTransporte.h"
 #include "TdmMQA.h"
 #include "TfrmResconstroiResultTemporais.h"
 #include "TfrmResultado.h"
@@ -33,6 +42,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -70,6 +80,8 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
     };
     executaGrafico = [](TdlgGrapherPerfilTransporte& d) { return d.exec() == QDialog::Accepted; };
     dlgGrapherPerfil = new TdlgGrapherPerfilTransporte(folha);
+    executaMapa = [](TdlgSurferMapaTransporte& d) { return d.exec() == QDialog::Accepted; };
+    dlgSurferMapa = new TdlgSurferMapaTransporte(folha);
 
     auto* linha = new QHBoxLayout();
     auto* grpProbabilidade = nomeado<QGroupBox>(folha, "grpProbabilidade");
@@ -81,7 +93,11 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
         botao(grpProbabilidade, "btnVeResultadoProbabilidade", QT_TRANSLATE_NOOP("Corvane", "% Ocorrência"),
               QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
               [this] { btnVeResultadoProbabilidadeClick(); });
-    lp->addLayout(comBotoes(vieFiltro, {vieFiltro->btnInsere, vieFiltro->btnRemove, btnVeResultadoProbabilidade}));
+    btnVeMapaProbabilidade = botao(grpProbabilidade, "btnVeMapaProbabilidade", QT_TRANSLATE_NOOP("Corvane", "Mapa"),
+                                   QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
+                                   corvane::guarded(folha, [this] { MapaResultado(3); }));
+    lp->addLayout(comBotoes(
+        vieFiltro, {vieFiltro->btnInsere, vieFiltro->btnRemove, btnVeResultadoProbabilidade, btnVeMapaProbabilidade}));
     linha->addWidget(grpProbabilidade, 2);
 
     auto* grpSeries = nomeado<QGroupBox>(folha, "grpSeriesResultado");
@@ -112,6 +128,16 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
                                    QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher."),
                                    corvane::guarded(folha, [this] { GeraGraficoSeries(true); }), lg);
     ls->addLayout(lg);
+    auto* lmapa = new QHBoxLayout();
+    btnsurferConcentracao = botao(grpSeries, "btnsurferConcentracao", QT_TRANSLATE_NOOP("Corvane", "Mapa"),
+                                  QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
+                                  corvane::guarded(folha, [this] { MapaResultado(1); }), lmapa);
+    btnAnimacao = botao(grpSeries, "btnAnimacao", QT_TRANSLATE_NOOP("Corvane", "Gera Animação"), nullptr,
+                        corvane::guarded(folha, [this] { MapaResultado(2); }), lmapa);
+    btnGerenteAnimacao = botao(
+        grpSeries, "btnGerenteAnimacao", QT_TRANSLATE_NOOP("Corvane", "Animador"),
+        QT_TRANSLATE_NOOP("Corvane", "Chama o gerente de animação"), [] { MostraGerenteAnimacao(); }, lmapa);
+    ls->addLayout(lmapa);
     ls->addStretch(1);
     linha->addWidget(grpSeries, 1);
     if (lay)
@@ -143,7 +169,8 @@ void TAcoesResultadosTransporte::aplicaTipo(int t)
 void TAcoesResultadosTransporte::HabilitaResultados(bool habilita)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadoProbabilidade, btnVeConcentracao, btnVeNoNodal,
-                                                      btnVeGraficoSerieNodal})
+                                                      btnVeGraficoSerieNodal, btnsurferConcentracao, btnAnimacao,
+                                                      btnVeMapaProbabilidade})
         DefineNivelAcesso(w, habilita ? alFull : alDenied);
 }
 
@@ -367,4 +394,89 @@ void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal)
         p.linhas = ExportaSerieEstacoes(s, p.arquivo, escolhidas, true, opcoes);
     }
     DesenhaGraficoSeries(app, p);
+}
+
+void TAcoesResultadosTransporte::MapaResultado(int tag)
+{
+    if (tag != 2)
+        SurferDoModulo().Connect(true, false);
+    const int k = tipo();
+    QStringList textos;
+    for (int r = 0; r < tempos_->RecordCount(); ++r)
+        textos << tempos_->data(tempos_->index(r, 0)).toString();
+    int primeiro = -1, num = 0;
+    selecao(primeiro, num);
+    TdlgSurferMapaTransporte& d = *dlgSurferMapa;
+    d.pergunta = [this](const QString& p) { return janela_.Pergunta(p); };
+    d.prepara(tag, k, Transporte(janela_).tiposConcentracao(), textos, primeiro, num,
+              arquivoRascunho(QStringLiteral("NUMELEM.DAT")), arquivoRascunho(QStringLiteral("NUMPROP.DAT")));
+    if (!executaMapa(d))
+        return;
+    SurferDoModulo().Connect(true, false);
+    TPedidoMapa p;
+    p.escolha = d.escolha();
+    p.escolha.substancias = SubstanciaTipoConc;
+    p.animacao = tag == 2;
+    p.tempos = temposListados();
+    p.textosTempo = textos;
+    p.primeiroSelecionado = primeiro;
+    p.numSelecionados = num;
+    p.mediaTemporal = d.chkMediaTemporal->isVisible() && d.chkMediaTemporal->isChecked() && !p.animacao;
+    p.inicioMedia = d.cmbTempoInicial->currentIndex();
+    p.fimMedia = d.cmbTempoFinal->currentIndex();
+    p.campo = entradaEstatistica();
+    double alvo = 0;
+    TryStrToFloat(d.txtConcAlvo->text().trimmed(), alvo, FormatoPrograma());
+    p.campo.alvo = alvo;
+    p.campo.subindo = d.rgrTipoBusca.front()->isChecked();
+    p.pastaRascunho = QFileInfo(arquivoRascunho(QStringLiteral("MALHA.BLN"))).absolutePath();
+    p.isolinhas = d.chkIsolinhas->isChecked();
+    p.malha = d.chkMalha->isChecked();
+    p.mapaBase = d.chkMapaBase->isChecked();
+    p.arquivoMapaBase = MapaBaseDaMalha(janela_.IdMalha());
+    if (!p.animacao && d.chkDefineLImites->isChecked() && !d.txtArqMapaBaseAlternativo->text().trimmed().isEmpty())
+        p.arquivoMapaBase = d.txtArqMapaBaseAlternativo->text().trimmed();
+    p.iso = LeFrameIsolinha(*d.fraIsolinhas);
+    p.opcoesMalha = LeFrameMalha(*d.fraMalha);
+    p.opcoesAnimacao = LeOpcoesAnimacao(*d.fraAnima);
+    const double minimo = valorModelo(c::MT2VALORMINIMODACONCENTRACAO);
+    p.minimoConcentracao = minimo > 0 ? minimo : 1e-5;
+    const auto num_ = [](const QLineEdit* e) {
+        double v = 0;
+        TryStrToFloat(e->text().trimmed(), v, FormatoPrograma());
+        return v;
+    };
+    p.defineLimites = d.chkDefineLImites->isChecked();
+    p.xMin = num_(d.txtXminimo);
+    p.xMax = num_(d.txtXmaximo);
+    p.yMin = num_(d.txtYMinimo);
+    p.yMax = num_(d.txtYMaximo);
+    const TNosEstatistico nos = NosDaMalha(p.campo.malid);
+    if (!nos.x.empty()) {
+        const auto [x0, x1] = std::minmax_element(nos.x.begin(), nos.x.end());
+        const auto [y0, y1] = std::minmax_element(nos.y.begin(), nos.y.end());
+        p.extensaoX = std::abs(*x1 - *x0);
+        p.extensaoY = std::abs(*y1 - *y0);
+    }
+    if (p.malha) {
+        // The mesh outline files the mesh layers read.
+        int recuperada = 0;
+        TIntArray nod;
+        TRealArray x, y, h, rh, xc, yc;
+        CarregaMalha(p.campo.malid, recuperada, nod, x, y, h, rh, xc, yc);
+        const int numElem =
+            ValorSql(janela_.conexao(), QStringLiteral("SELECT MALNUMELEMENTOS FROM MALHA WHERE MALID = :MALID"),
+                     {{QStringLiteral("MALID"), p.campo.malid}})
+                .toInt();
+        const TOpcoesFrameMalha& m = p.opcoesMalha;
+        EscreveBLNMalhaEm(p.pastaRascunho.toStdString(), numElem, nod, x, y, h, rh, m.arqNumElem.toStdString(),
+                          m.arqNumProp.toStdString(), m.numRug || m.numProf || m.numNos, m.numElem, m.fatorReducao, 0,
+                          m.linhasInternas);
+    }
+    TRotinasMapa r = TRotinasMapa::padrao(janela_.janelaWidget(), p);
+    r.pergunta = [this](const QString& t) { return janela_.Pergunta(t); };
+    if (ajustaRotinas)
+        ajustaRotinas(r);
+    TCursorEspera ampulheta;
+    GeraMapasResultado(p, r);
 }

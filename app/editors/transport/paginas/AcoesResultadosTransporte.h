@@ -18,6 +18,8 @@ class QTableView;
 class QVBoxLayout;
 class TBitBtnZv;
 class TdlgGrapherPerfilTransporte;
+class TdlgSurferMapaTransporte;
+struct TRotinasMapa;
 class TGradeClausulas;
 class TPaginaTransporte;
 class TResultDataSource;
@@ -46,6 +48,9 @@ public:
     // The series graph of the chosen stations or nodes: the dialog, the
     // series file and the graph in the graph program.
     void GeraGraficoSeries(bool nodal);
+    // The maps of the map dialog: 1 isoline map of the selected times, 2 an
+    // animation, 3 the occurrence percentages.
+    void MapaResultado(int tag);
 
     // The inputs of the statistics and exports from the model row and the
     // window (the water-quality items from the concentration-type list).
@@ -64,6 +69,11 @@ public:
     TBitBtnZv* btnGrapherPerfil = nullptr;
     TBitBtnZv* btnVeGraficoSerieNodal = nullptr;
     TdlgGrapherPerfilTransporte* dlgGrapherPerfil = nullptr;
+    TBitBtnZv* btnsurferConcentracao = nullptr;
+    TBitBtnZv* btnAnimacao = nullptr;
+    TBitBtnZv* btnVeMapaProbabilidade = nullptr;
+    TBitBtnZv* btnGerenteAnimacao = nullptr;
+    TdlgSurferMapaTransporte* dlgSurferMapa = nullptr;
 
     // ---- replaceable in tests
     // The result window (TfrmResultado::Mostra).
@@ -74,6 +84,9 @@ public:
     std::function<QString(const QString& nome)> arquivoRascunho;
     // Runs the graph dialog; true when it closed with OK (modal by default).
     std::function<bool(TdlgGrapherPerfilTransporte&)> executaGrafico;
+    // Runs the map dialog (modal by default) and adjusts the map steps.
+    std::function<bool(TdlgSurferMapaTransporte&)> executaMapa;
+    std::function<void(TRotinasMapa&)> ajustaRotinas;
 
 private:
     int tipo() const;

@@ -8,6 +8,7 @@
 #include "TdlgCoefAbsorcao.h"
 #include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgMalhaTransporte.h"
+#include "TdlgSurferMapaTransporte.h"
 
 #include <QComboBox>
 
@@ -86,4 +87,15 @@ TEST_F(LayoutTransporte, TheMeasuredDataGraphDialogFits)
     TdlgGraficoRadTemUmidade d(nullptr);
     const QStringList problemas = testsupport::showAndCheckLayout(&d);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LayoutTransporte, TheMapDialogFitsForAMapAndAnAnimation)
+{
+    for (const int tag : {1, 2}) {
+        SCOPED_TRACE(tag);
+        TdlgSurferMapaTransporte d(nullptr);
+        d.prepara(tag, 20, {}, {QStringLiteral("0"), QStringLiteral("600")}, 0, 2, QString(), QString());
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    }
 }

@@ -4,15 +4,21 @@
 // and shown in its view; the buttons follow the number of listed times.
 #include "AcoesResultadosTransporte.h"
 #include "ClientDataSet.h"
+#include "ComposicaoMapa.h"
 #include "GradeClausulas.h"
 #include "GraphProgram.h"
 #include "GraphShapes.h"
+#include "Isolinhas.h"
+#include "MapProgram.h"
+#include "MapasResultadoTransporte.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
 #include "ResultDataSource.h"
 #include "ResultFileFixture.h"
 #include "SeriesTransporte.h"
+#include "TAppSurfer.h"
 #include "TdlgGrapherPerfilTransporte.h"
+#include "TdlgSurferMapaTransporte.h"
 #include "TransporteFixture.h"
 
 #include <QCheckBox>
@@ -177,6 +183,77 @@ TEST_F(ResultadosTransporte, NodeGraphExportsTheChosenNodesInNumericOrderAndDraw
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readLine().startsWith("Seg,Hora,dias,Data&Hora,CONCENTRACAO_7,CONCENTRACAO_12"));
     corvane::GraphProgram::setFactory({});
+}
+
+TEST_F(ResultadosTransporte, TheMapButtonWritesTheLayerOfTheFocusedTimeAndDrawsIt)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    auto surfer =
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [servidor] { return servidor; }});
+    DefineSurferDoModulo(std::move(surfer));
+    janela(0);
+    vaiPara(23);
+    TAcoesResultadosTransporte& a = acoes();
+    a.arquivoRascunho = [this](const QString& n) { return scratch.path(n); };
+    std::vector<TParamIsolinhas> camadas;
+    std::vector<bool> finais;
+    a.ajustaRotinas = [&](TRotinasMapa& r) {
+        r.isolinhas = [&](const TPlotDocumentoMapa&, int32_t&, bool&, const TParamIsolinhas& k) {
+            camadas.push_back(k);
+        };
+        r.finaliza = [&](bool v, const TPlotDocumentoMapa&) { finais.push_back(v); };
+    };
+    a.executaMapa = [](TdlgSurferMapaTransporte& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Saída para o Surfer");
+        d.chkMapaBase->setChecked(false);
+        return d.btnChamaSurferClick();
+    };
+    selecionaLinhas(2, 2);
+    a.btnsurferConcentracao->click();
+    ASSERT_EQ(camadas.size(), 1u);
+    EXPECT_EQ(camadas[0].titulo, "Iso-Con");
+    EXPECT_EQ(camadas[0].numPontos, 15);
+    EXPECT_DOUBLE_EQ(camadas[0].minimo, 3);
+    EXPECT_DOUBLE_EQ(camadas[0].maximo, 17);
+    EXPECT_EQ(finais, std::vector<bool>{true});
+    QFile f(scratch.path(QStringLiteral("CONCENTRACAO.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 16);
+    EXPECT_EQ(l[0].toStdString(), "X,Y,C");
+    DefineSurferDoModulo(nullptr);
+}
+
+TEST_F(ResultadosTransporte, TheMapDialogChecksItsChoicesInOrder)
+{
+    TdlgSurferMapaTransporte d(nullptr);
+    const auto mensagem = [&d]() -> std::string {
+        try {
+            return d.btnChamaSurferClick() ? "" : "kept open";
+        } catch (const std::exception& x) {
+            return x.what();
+        }
+    };
+    d.prepara(1, 2, {QStringLiteral("OD")}, {QStringLiteral("0")}, 0, 1, QString(), QString());
+    EXPECT_EQ(mensagem(), "Selecione pelo menos um tipo de valor para se desenhar a isolinha.");
+    d.chkIsolinhas->setChecked(false);
+    d.chkMapaBase->setChecked(false);
+    EXPECT_EQ(mensagem(), "Selecione o tipo de visualização a ser feita.");
+    d.chkMapaBase->setChecked(true);
+    d.chkDefineLImites->setChecked(true);
+    d.txtXminimo->setText(QStringLiteral("5"));
+    d.txtXmaximo->setText(QStringLiteral("5"));
+    EXPECT_EQ(mensagem(), "O X mínimo do mapa deve ser menor que o X máximo.");
+    d.txtXmaximo->setText(QStringLiteral("6"));
+    EXPECT_EQ(mensagem(), "O Y mínimo do mapa deve ser menor que o Y máximo.");
+    d.txtYMaximo->setText(QStringLiteral("1"));
+    EXPECT_EQ(mensagem(), "");
+    // Kind 0, target time without its value.
+    d.prepara(1, 0, {}, {QStringLiteral("0")}, 0, 1, QString(), QString());
+    d.chkIsolinhas->setChecked(true);
+    d.rgrTipoIsolinhaEuleriano[2]->setChecked(true);
+    EXPECT_TRUE(d.rgrTemposSaida[2]->isChecked()); // forced to days
+    EXPECT_EQ(mensagem(), "A concentração alvo deve ser preenchida.");
 }
 
 TEST_F(ResultadosTransporte, TheGraphDialogChecksItsChoicesInOrder)
