@@ -281,7 +281,7 @@ void TAcoesResultadosTransporte::btnVeConcentracaoClick()
         corvane::ClientDataSet fonte, tabela;
         fonte.loadFromFile(QDir(e.pasta).filePath(NomeArquivoResultado(QStringLiteral("CON"), e.tInicial)));
         CriaTabelaResultado(k, e.saida, true, tabela);
-        const TNosEstatistico nos = NosDaMalha(e.malid);
+        const TNosEstatistico nos = NosEstatisticoDaMalha(e.malid);
         for (std::size_t i = 0; i < fonte.rowCount() && i < nos.x.size(); ++i) {
             fonte.setRecordIndex(static_cast<int>(i));
             AdicionaLinhaResultado(k, fonte, e.altitude, tabela);
@@ -451,7 +451,7 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
     p.xMax = num_(d.txtXmaximo);
     p.yMin = num_(d.txtYMinimo);
     p.yMax = num_(d.txtYMaximo);
-    const TNosEstatistico nos = NosDaMalha(p.campo.malid);
+    const TNosEstatistico nos = NosEstatisticoDaMalha(p.campo.malid);
     if (!nos.x.empty()) {
         const auto [x0, x1] = std::minmax_element(nos.x.begin(), nos.x.end());
         const auto [y0, y1] = std::minmax_element(nos.y.begin(), nos.y.end());
@@ -473,7 +473,7 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
                           m.arqNumProp.toStdString(), m.numRug || m.numProf || m.numNos, m.numElem, m.fatorReducao, 0,
                           m.linhasInternas);
     }
-    TRotinasMapa r = TRotinasMapa::padrao(janela_.janelaWidget(), p);
+    TRotinasMapaTransporte r = TRotinasMapaTransporte::padrao(janela_.janelaWidget(), p);
     r.pergunta = [this](const QString& t) { return janela_.Pergunta(t); };
     if (ajustaRotinas)
         ajustaRotinas(r);

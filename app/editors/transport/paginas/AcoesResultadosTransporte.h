@@ -19,7 +19,7 @@ class QVBoxLayout;
 class TBitBtnZv;
 class TdlgGrapherPerfilTransporte;
 class TdlgSurferMapaTransporte;
-struct TRotinasMapa;
+struct TRotinasMapaTransporte;
 class TGradeClausulas;
 class TPaginaTransporte;
 class TResultDataSource;
@@ -86,7 +86,7 @@ public:
     std::function<bool(TdlgGrapherPerfilTransporte&)> executaGrafico;
     // Runs the map dialog (modal by default) and adjusts the map steps.
     std::function<bool(TdlgSurferMapaTransporte&)> executaMapa;
-    std::function<void(TRotinasMapa&)> ajustaRotinas;
+    std::function<void(TRotinasMapaTransporte&)> ajustaRotinas;
 
 private:
     int tipo() const;

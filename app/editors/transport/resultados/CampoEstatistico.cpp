@@ -367,7 +367,7 @@ TExtremosEstatistico CalculaCampoEstatistico(const TEntradaCampoEstatistico& e, 
     return r;
 }
 
-TNosEstatistico NosDaMalha(int malid)
+TNosEstatistico NosEstatisticoDaMalha(int malid)
 {
     TNosEstatistico nos;
     TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ "
@@ -385,7 +385,7 @@ TNosEstatistico NosDaMalha(int malid)
 TExtremosEstatistico CalculaCampoEstatistico(const TEntradaCampoEstatistico& e)
 {
     TCursorEspera ampulheta;
-    const TNosEstatistico nos = NosDaMalha(e.malid);
+    const TNosEstatistico nos = NosEstatisticoDaMalha(e.malid);
     std::unique_ptr<TLeito> leito;
     if (e.tipoModelo == 20)
         leito = std::make_unique<TLeito>(e.mt2id, static_cast<int>(nos.x.size()));

@@ -94,7 +94,7 @@ TExtremosEstatistico CalculaCampoEstatistico(const TEntradaCampoEstatistico& e, 
 TExtremosEstatistico CalculaCampoEstatistico(const TEntradaCampoEstatistico& e);
 
 // The mesh nodes of `malid` in node order.
-TNosEstatistico NosDaMalha(int malid);
+TNosEstatistico NosEstatisticoDaMalha(int malid);
 
 namespace textos_estatistico {
 inline constexpr const char* kRecuperando = "Recuperando valores no tempo: %s";

@@ -70,7 +70,7 @@ int OpcoesGraficoSeries(const TPedidoGraficoSeries& p)
     return o;
 }
 
-int ColunaSerie(int tipoModelo, bool comIdade, int i, int variavel, int numItens)
+int ColunaSerieTransporte(int tipoModelo, bool comIdade, int i, int variavel, int numItens)
 {
     if (qualidade(tipoModelo))
         return (i - 1) * numItens + variavel + 5;
@@ -138,7 +138,7 @@ int SimboloLinha(int i)
     return kSimbolos[static_cast<std::size_t>(i < 1 ? 1 : ((i - 1) % 38) + 1)];
 }
 
-int ColunasLegenda(int entradas)
+int ColunasLegendaSeries(int entradas)
 {
     return static_cast<int>(Round(std::min(3.0, std::trunc(entradas - 1) / 4.0 + 1)));
 }
@@ -174,7 +174,7 @@ void LegendaSeries(corvane::GraphGraph& graph, const QString& titulo)
     corvane::GraphDocument& doc = *graph.document();
     corvane::GraphLegend& l = doc.Shapes().addLegend(true, QStringLiteral("L1"));
     l.Title().set(QStringLiteral("Text"), titulo);
-    const int colunas = ColunasLegenda(l.EntryCount());
+    const int colunas = ColunasLegendaSeries(l.EntryCount());
     l.set(QStringLiteral("ColumnCount"), colunas);
     for (int e = 1; e <= l.EntryCount(); ++e) {
         l.EntryFont(e).set(QStringLiteral("size"), 10);
@@ -242,7 +242,7 @@ void DesenhaGraficoSeries(TGrapher& app, const TPedidoGraficoSeries& p)
             const TTipoSubstancia s = p.substancias.at(static_cast<std::size_t>(j));
             for (int i = 1; i <= static_cast<int>(p.rotulos.size()); ++i)
                 AdicionaSerieGrapher(p.arquivo, p.itens[j] + UnidadeSubstancia(s) + p.rotulos[i - 1], colunaX,
-                                     ColunaSerie(p.tipoModelo, false, i, j, numItens), CorSubstancia(s),
+                                     ColunaSerieTransporte(p.tipoModelo, false, i, j, numItens), CorSubstancia(s),
                                      SimboloLinha(i), frequencia, feito, doc, graph);
         }
         if (marcados != 1)
@@ -258,7 +258,7 @@ void DesenhaGraficoSeries(TGrapher& app, const TPedidoGraficoSeries& p)
                 const QString& nomeVar = vs[static_cast<std::size_t>(v)].nome;
                 const QString nome =
                     marcadas > 1 ? Format(QStringLiteral("%s: %s"), {nomeVar, p.rotulos[i - 1]}) : p.rotulos[i - 1];
-                AdicionaSerieGrapher(p.arquivo, nome, colunaX, ColunaSerie(p.tipoModelo, p.idade, i, v, 0),
+                AdicionaSerieGrapher(p.arquivo, nome, colunaX, ColunaSerieTransporte(p.tipoModelo, p.idade, i, v, 0),
                                      CorSerie(k++), SimboloLinha(i), frequencia, feito, doc, graph);
                 if (marcadas == 1)
                     tituloY = nomeVar;

@@ -45,7 +45,7 @@ int OpcoesGraficoSeries(const TPedidoGraficoSeries& p);
 // kind: kinds 0 and 20 count their checked-or-not columns (concentration,
 // Delta-H, Delta Z for 20; concentration and water age for 0 with age);
 // water quality: enabled item `item` (0-based).
-int ColunaSerie(int tipoModelo, bool comIdade, int i, int variavel, int numItens);
+int ColunaSerieTransporte(int tipoModelo, bool comIdade, int i, int variavel, int numItens);
 
 // The colour (BGR integer) of the k-th series of kinds 0 and 20 and of a
 // water-quality substance, and the unit text of the substance.
@@ -59,7 +59,7 @@ int SimboloLinha(int i);
 
 // Columns of a legend of `entradas` entries: Round(min(3, (n - 1) / 4 + 1)),
 // halves to even.
-int ColunasLegenda(int entradas);
+int ColunasLegendaSeries(int entradas);
 
 // Node numbers in ascending numeric order (nodes of seven digits and more
 // included), repeated ones once.

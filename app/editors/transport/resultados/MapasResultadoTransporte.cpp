@@ -163,7 +163,7 @@ TParamIsolinhas parametros(const TPedidoMapa& p, const TCamadaMapa& c, const TEx
 // One map (or animation picture) of the rows t0 .. t1 of the list.
 struct Execucao {
     const TPedidoMapa& p;
-    const TRotinasMapa& r;
+    const TRotinasMapaTransporte& r;
     std::vector<TCamadaMapa> camadas;
     double unidade = 1;
     double referenciaAlvo = 0;
@@ -203,7 +203,7 @@ struct Execucao {
 
 } // namespace
 
-void GeraMapasResultado(const TPedidoMapa& p, const TRotinasMapa& r)
+void GeraMapasResultado(const TPedidoMapa& p, const TRotinasMapaTransporte& r)
 {
     if (r.passo)
         QCoreApplication::processEvents();
@@ -288,9 +288,9 @@ void GeraMapasResultado(const TPedidoMapa& p, const TRotinasMapa& r)
         r.finaliza(!p.animacao && p.opcoesAnimacao.novasImagens, x.ultimo);
 }
 
-TRotinasMapa TRotinasMapa::padrao(QWidget* janela, const TPedidoMapa& p)
+TRotinasMapaTransporte TRotinasMapaTransporte::padrao(QWidget* janela, const TPedidoMapa& p)
 {
-    TRotinasMapa r;
+    TRotinasMapaTransporte r;
     r.inicia = [] { SurferDoModulo().SetScreenUpdating(false); };
     r.mapaBase = [](TPlotDocumentoMapa& plot, const QString& base, bool usa, bool novo, bool primeiro) {
         DesenhaMapaBase(plot, base.toStdString(), usa, novo, primeiro);

@@ -92,7 +92,7 @@ struct TPedidoMapa {
 };
 
 // The steps of the map program and of the window, replaceable in tests.
-struct TRotinasMapa {
+struct TRotinasMapaTransporte {
     std::function<void()> inicia; // before the first map: the map program's screen updating off
     std::function<bool(const QString&)> pergunta;
     std::function<void(TPlotDocumentoMapa& plot, const QString& mapaBase, bool usa, bool novo, bool primeiro)> mapaBase;
@@ -109,14 +109,14 @@ struct TRotinasMapa {
     std::function<void(const QString&)> abreAnimador;
     double pixelsPorPolegada = 96;
     // The program's own steps (the data module's map program).
-    static TRotinasMapa padrao(QWidget* janela, const TPedidoMapa& p);
+    static TRotinasMapaTransporte padrao(QWidget* janela, const TPedidoMapa& p);
 };
 
 // Draws the maps (one per covered time, each its own plot) or the animation.
 // A constant field raises the "No tempo %s, ..." message naming the time;
 // other failures of a layer are passed over; a cancelled animation ends
 // silently. The map program is shown or hidden and released in every case.
-void GeraMapasResultado(const TPedidoMapa& p, const TRotinasMapa& r);
+void GeraMapasResultado(const TPedidoMapa& p, const TRotinasMapaTransporte& r);
 
 namespace textos_mapas_transporte {
 inline constexpr const char* kMultiplos =

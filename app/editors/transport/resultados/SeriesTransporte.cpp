@@ -249,7 +249,7 @@ int ExportaSerieEstacoes(const TContextoSeries& c, const QString& arquivo, const
 {
     for (const TEstacaoSerie& e : estacoes)
         if (!QFile::exists(ArquivoEstacao(c.pasta, e.numero)))
-            throw std::runtime_error(QString::fromUtf8(textos_series::kEstacaoFalta).toStdString());
+            throw std::runtime_error(QString::fromUtf8(textos_series_transporte::kEstacaoFalta).toStdString());
     if (estacoes.empty())
         return 0;
     std::unique_ptr<SaidaTexto> saida;
@@ -267,7 +267,7 @@ int ExportaSerieEstacoes(const TContextoSeries& c, const QString& arquivo, const
         try {
             abreEstacao(c, *a, ArquivoEstacao(c.pasta, e.numero));
         } catch (const std::exception&) {
-            if (c.pergunta && c.pergunta(QString::fromUtf8(textos_series::kReconstroi)) && c.reconstroi)
+            if (c.pergunta && c.pergunta(QString::fromUtf8(textos_series_transporte::kReconstroi)) && c.reconstroi)
                 c.reconstroi(tipoReconstrucao(c.tipoModelo), c.mt2id, e.numero);
             throw corvane::EAbort();
         }
@@ -329,7 +329,7 @@ int ExportaSerieNodal(const TContextoSeries& c, const QString& arquivo, const st
         c.abreAguarde(static_cast<int>(nos.size() * c.tempos.size()));
     const auto passo = [&c](int n, double t) {
         if (c.passo)
-            c.passo(Format(QString::fromUtf8(textos_series::kRecuperandoNo), {n, RealParaTexto(t)}));
+            c.passo(Format(QString::fromUtf8(textos_series_transporte::kRecuperandoNo), {n, RealParaTexto(t)}));
     };
     std::vector<QString> anteriores(nos.size(), vazioNo(c, opcoes)); // text of each node at the previous time
     std::vector<std::size_t> linhasAnteriores;                       // table rows of the previous time
@@ -368,7 +368,7 @@ int ExportaSerieNodal(const TContextoSeries& c, const QString& arquivo, const st
             for (std::size_t k = feitos; k < nos.size(); ++k)
                 passo(nos[k], t);
             if (c.erro)
-                c.erro(Format(QString::fromUtf8(textos_series::kTempoAnterior), {nome}));
+                c.erro(Format(QString::fromUtf8(textos_series_transporte::kTempoAnterior), {nome}));
             if (c.log)
                 c.log(QString::fromUtf8(x.what()));
             // The previous time's values stand for this one.

@@ -84,7 +84,7 @@ int ExportaSerieEstacoes(const TContextoSeries& c, const QString& arquivo, const
 int ExportaSerieNodal(const TContextoSeries& c, const QString& arquivo, const std::vector<int>& nos, bool texto,
                       int opcoes);
 
-namespace textos_series {
+namespace textos_series_transporte {
 inline constexpr const char* kEstacaoFalta = "O arquivo com os resultados da estação não foi encontrado.";
 inline constexpr const char* kReconstroi =
     "Não foi possível abrir o arquivo, provavelmente esta corrompido. Deseja "
@@ -92,4 +92,4 @@ inline constexpr const char* kReconstroi =
 inline constexpr const char* kRecuperandoNo = "Recuperando valores do nó %d no tempo: %s";
 inline constexpr const char* kTempoAnterior =
     "Não foi possível abrir o arquivo de resultados %s. Serão utilizados os valores do tempo anterior.";
-} // namespace textos_series
+} // namespace textos_series_transporte

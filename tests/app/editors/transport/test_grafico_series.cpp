@@ -97,13 +97,13 @@ TEST_F(GraficoSeries, ColumnsOfEachKindAndTheExportOptions)
     EXPECT_EQ(OpcoesGraficoSeries(p), 17);
     p.indiceTempo = 0;
     EXPECT_EQ(OpcoesGraficoSeries(p), 5);
-    EXPECT_EQ(ColunaSerie(0, true, 2, 0, 0), 7);
-    EXPECT_EQ(ColunaSerie(0, true, 2, 3, 0), 8);
-    EXPECT_EQ(ColunaSerie(0, false, 3, 0, 0), 7);
-    EXPECT_EQ(ColunaSerie(20, false, 2, 2, 0), 10);
+    EXPECT_EQ(ColunaSerieTransporte(0, true, 2, 0, 0), 7);
+    EXPECT_EQ(ColunaSerieTransporte(0, true, 2, 3, 0), 8);
+    EXPECT_EQ(ColunaSerieTransporte(0, false, 3, 0, 0), 7);
+    EXPECT_EQ(ColunaSerieTransporte(20, false, 2, 2, 0), 10);
     // Five substances with the third disabled: four enabled columns per
     // station, the fourth substance at position 2 of them.
-    EXPECT_EQ(ColunaSerie(5, false, 2, 2, 4), 11);
+    EXPECT_EQ(ColunaSerieTransporte(5, false, 2, 2, 4), 11);
 }
 
 TEST_F(GraficoSeries, WaterQualitySeriesTakeTheColourAndUnitOfTheirSubstance)
@@ -126,7 +126,7 @@ TEST_F(GraficoSeries, LegendColumnsSymbolsAndNodeOrder)
 {
     const std::pair<int, int> legenda[] = {{2, 1}, {4, 2}, {7, 2}, {8, 3}, {12, 3}};
     for (const auto& [entradas, colunas] : legenda)
-        EXPECT_EQ(ColunasLegenda(entradas), colunas) << entradas;
+        EXPECT_EQ(ColunasLegendaSeries(entradas), colunas) << entradas;
     EXPECT_EQ(SimboloLinha(1), 3);
     EXPECT_EQ(SimboloLinha(38), 111);
     EXPECT_EQ(SimboloLinha(39), SimboloLinha(1));

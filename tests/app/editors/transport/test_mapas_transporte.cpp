@@ -112,7 +112,7 @@ protected:
         p.campo.pasta = dir.path(QStringLiteral("res"));
         QDir().mkpath(p.campo.pasta);
         p.pastaRascunho = dir.path(QStringLiteral("Rascunho"));
-        r = TRotinasMapa::padrao(nullptr, p);
+        r = TRotinasMapaTransporte::padrao(nullptr, p);
         r.campo = [this](const TEntradaCampoEstatistico& e) {
             entradas.push_back(e);
             TExtremosEstatistico x;
@@ -134,7 +134,7 @@ protected:
     std::shared_ptr<corvane::MapApplication> servidor;
     shelltest::ScratchDir dir;
     TPedidoMapa p;
-    TRotinasMapa r;
+    TRotinasMapaTransporte r;
     std::vector<TEntradaCampoEstatistico> entradas;
     std::vector<TParamIsolinhas> isolinhas;
     QStringList perguntas;

@@ -197,7 +197,7 @@ TEST_F(ResultadosTransporte, TheMapButtonWritesTheLayerOfTheFocusedTimeAndDrawsI
     a.arquivoRascunho = [this](const QString& n) { return scratch.path(n); };
     std::vector<TParamIsolinhas> camadas;
     std::vector<bool> finais;
-    a.ajustaRotinas = [&](TRotinasMapa& r) {
+    a.ajustaRotinas = [&](TRotinasMapaTransporte& r) {
         r.isolinhas = [&](const TPlotDocumentoMapa&, int32_t&, bool&, const TParamIsolinhas& k) {
             camadas.push_back(k);
         };

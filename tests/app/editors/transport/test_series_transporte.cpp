@@ -175,7 +175,7 @@ TEST_F(SeriesTransporte, MissingStationFileStopsBeforeWritingAndADamagedOneOffer
         ExportaSerieEstacoes(c, saida(), {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 9}}, true, 0);
         FAIL() << "a missing station file was exported";
     } catch (const std::runtime_error& x) {
-        EXPECT_EQ(QString::fromUtf8(x.what()), QString::fromUtf8(textos_series::kEstacaoFalta));
+        EXPECT_EQ(QString::fromUtf8(x.what()), QString::fromUtf8(textos_series_transporte::kEstacaoFalta));
     }
     EXPECT_FALSE(QFile::exists(saida()));
 
@@ -188,7 +188,7 @@ TEST_F(SeriesTransporte, MissingStationFileStopsBeforeWritingAndADamagedOneOffer
     EXPECT_THROW(ExportaSerieEstacoes(c, saida(), {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 9}}, true, 0),
                  corvane::EAbort);
     ASSERT_EQ(perguntas.size(), 1);
-    EXPECT_EQ(perguntas[0], QString::fromUtf8(textos_series::kReconstroi));
+    EXPECT_EQ(perguntas[0], QString::fromUtf8(textos_series_transporte::kReconstroi));
     ASSERT_EQ(reconstrucoes.size(), 1u);
     EXPECT_EQ(reconstrucoes[0].tipo, TModelos::TolvikmentoCoesivo);
     EXPECT_EQ(reconstrucoes[0].id, 7);
