@@ -6,6 +6,7 @@
 #include "ContornoMalha.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
+#include "EsperaModelo.h"
 #include "GradeClausulas.h"
 #include "GraficoSeriesTransporte.h"
 #include "Grapher.h"
@@ -79,9 +80,11 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
         return QDir(DiretorioRascunho()).filePath(nome);
     };
     executaGrafico = [](TdlgGrapherPerfilTransporte& d) { return d.exec() == QDialog::Accepted; };
-    dlgGrapherPerfil = new TdlgGrapherPerfilTransporte(folha);
+    // The dialogs belong to the window, outside the pages' edit lock.
+    QWidget* dono = janela.janelaWidget() ? janela.janelaWidget() : folha;
+    dlgGrapherPerfil = new TdlgGrapherPerfilTransporte(dono);
     executaMapa = [](TdlgSurferMapaTransporte& d) { return d.exec() == QDialog::Accepted; };
-    dlgSurferMapa = new TdlgSurferMapaTransporte(folha);
+    dlgSurferMapa = new TdlgSurferMapaTransporte(dono);
 
     auto* linha = new QHBoxLayout();
     auto* grpProbabilidade = nomeado<QGroupBox>(folha, "grpProbabilidade");
@@ -168,6 +171,13 @@ void TAcoesResultadosTransporte::aplicaTipo(int t)
 
 void TAcoesResultadosTransporte::HabilitaResultados(bool habilita)
 {
+    // Results are read while a finished run locks the inputs: these follow
+    // the listed times, never the lock (this runs after the window's lock).
+    for (QWidget* w : std::initializer_list<QWidget*>{vieFiltro, vieFiltro->btnInsere, btnVePerfil, btnGrapherPerfil,
+                                                      btnGerenteAnimacao, cmbNoNodal})
+        DefineNivelAcesso(w, alFull);
+    if (vieFiltro->NumClausulas() > 0)
+        DefineNivelAcesso(vieFiltro->btnRemove, alFull);
     for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadoProbabilidade, btnVeConcentracao, btnVeNoNodal,
                                                       btnVeGraficoSerieNodal, btnsurferConcentracao, btnAnimacao,
                                                       btnVeMapaProbabilidade})
@@ -478,5 +488,18 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
     if (ajustaRotinas)
         ajustaRotinas(r);
     TCursorEspera ampulheta;
+    // "Criando a Animação": the wait window with its Cancel over the frames.
+    struct Espera {
+        std::shared_ptr<TEsperaModelo> e;
+        ~Espera()
+        {
+            if (e)
+                e->fecha();
+        }
+    } espera;
+    if (p.animacao && (espera.e = EsperaModelo())) {
+        const TOpcoesAnimacao& o = p.opcoesAnimacao;
+        espera.e->configura(o.novasImagens ? o.ultimo - o.primeiro + 2 : 2 * (o.ultimo - o.primeiro) + 3);
+    }
     GeraMapasResultado(p, r);
 }

@@ -34,7 +34,8 @@ public:
 
     // The window shows for kind `tipo`: the filter's types and the node list.
     void aplicaTipo(int tipo);
-    // Result buttons are usable only with more than one listed time.
+    // Result buttons are usable only with more than one listed time; the
+    // filter, station and graph buttons always (a run's lock included).
     void HabilitaResultados(bool habilita);
 
     // "% Ocorrência" table of the selected times (all when none is selected).

@@ -10,6 +10,7 @@
 #include "Grapher.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
+#include "OpcoesFramesMapa.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
@@ -227,7 +228,7 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
     bokDadosMedidos->addWidget(tabComDadosMedidos);
     lg->addWidget(bokDadosMedidos, 1);
     lay->addWidget(grp, 1);
-    dlgGraficoRadTemUmidade = new TdlgGraficoRadTemUmidade(folha);
+    dlgGraficoRadTemUmidade = new TdlgGraficoRadTemUmidade(janela.janelaWidget() ? janela.janelaWidget() : folha);
     executaGrafico = [](TdlgGraficoRadTemUmidade& d) { return d.exec() == QDialog::Accepted; };
     rgrTempoRadiacaoSolarMedidaClick();
 }
@@ -235,6 +236,11 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
 void TPaginaRadiacaoTransporte::registroAtual()
 {
     chkLeituraDadosMedidosClick();
+    // The graph of the series is drawn also while the inputs are locked
+    // (this runs after the window's lock).
+    DefineNivelAcesso(btnGraficoDadosMedidosRadTempUmidade, alFull);
+    for (QRadioButton* r : rgrTempoRadiacaoSolarMedida)
+        DefineNivelAcesso(r, alFull);
 }
 
 void TPaginaRadiacaoTransporte::campoAlterado(const QString& campo)

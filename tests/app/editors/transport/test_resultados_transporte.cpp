@@ -144,6 +144,15 @@ TEST_F(ResultadosTransporte, ResultButtonsNeedMoreThanOneListedTime)
     vaiPara(23);
     TAcoesResultadosTransporte& a = acoes();
     EXPECT_TRUE(a.btnVeConcentracao->isEnabled());
+    // The run's lock of the inputs leaves the results usable, dialogs included.
+    EXPECT_FALSE(w->Editavel());
+    for (QWidget* b : std::initializer_list<QWidget*>{a.vieFiltro->btnInsere, a.btnVePerfil, a.btnGrapherPerfil,
+                                                      a.cmbNoNodal, a.btnsurferConcentracao, a.btnAnimacao})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    a.dlgGrapherPerfil->prepara(0, {}, true);
+    EXPECT_TRUE(a.dlgGrapherPerfil->btnChamaGrapher->isEnabled());
+    EXPECT_TRUE(a.dlgGrapherPerfil->btnInsereNoLista->isEnabled());
+    EXPECT_TRUE(a.dlgSurferMapa->btnChamaSurfer->isEnabled());
     ASSERT_TRUE(QFile::remove(base + QStringLiteral("Resultados/MTE23/CON00000600m000.CDS")));
     w->paginaDe<TPaginaResultadosTransporte>()->ListaTempos();
     EXPECT_FALSE(a.btnVeConcentracao->isEnabled());
@@ -183,6 +192,62 @@ TEST_F(ResultadosTransporte, NodeGraphExportsTheChosenNodesInNumericOrderAndDraw
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readLine().startsWith("Seg,Hora,dias,Data&Hora,CONCENTRACAO_7,CONCENTRACAO_12"));
     corvane::GraphProgram::setFactory({});
+}
+
+TEST_F(ResultadosTransporte, StationGraphAndTableOfTheChosenStations)
+{
+    exec(
+        QStringLiteral("INSERT INTO EstacaoModTransp2DH (ESTNOME, ESTNUMERO, MALID, MT2ID, NONUMERO) VALUES "
+                       "('Foz ', 1, 1, 23, 3), ('Barra', 2, 1, 23, 4)"));
+    std::shared_ptr<corvane::GraphApplication> grafico;
+    corvane::GraphProgram::setFactory([&grafico] {
+        grafico = std::make_shared<corvane::GraphApplication>();
+        return grafico;
+    });
+    for (int n = 1; n <= 2; ++n) {
+        corvane::ClientDataSet ds;
+        ds.addFieldDef(QStringLiteral("tempo"), corvane::FieldType::Double);
+        ds.addFieldDef(QStringLiteral("Concentracao"), corvane::FieldType::Double);
+        ds.createDataSet();
+        ds.appendRows(3);
+        for (int r = 0; r < 3; ++r) {
+            ds.setFloatAt(r, 0, r * 600000.0);
+            ds.setFloatAt(r, 1, 10.0 * n + r);
+        }
+        ds.saveToFile(ArquivoEstacao(base + QStringLiteral("Resultados/MTE23"), n));
+    }
+    janela(0);
+    vaiPara(23);
+    TAcoesResultadosTransporte& a = acoes();
+    a.arquivoRascunho = [this](const QString& n) { return scratch.path(n); };
+    a.executaGrafico = [](TdlgGrapherPerfilTransporte& d) {
+        EXPECT_EQ(d.bokLista->currentWidget(), d.tabEstacoes);
+        EXPECT_EQ(d.estacoesSelecionadas(), QStringList{QStringLiteral("Foz")}); // the current station
+        d.grdEstNaoSel->setCurrentRow(0);
+        d.btnSelecionaEstacaoClick();
+        return d.btnChamaGrapherClick();
+    };
+    a.btnGrapherPerfil->click();
+    ASSERT_TRUE(grafico);
+    corvane::GraphGraph& g = grafico->Documents().item(1).Shapes().item(QStringLiteral("Graph 1"));
+    ASSERT_EQ(g.plotCount(), 2);
+    EXPECT_EQ(g.plot(1).text(QStringLiteral("name")).toStdString(), "Foz");
+    EXPECT_EQ(g.plot(2).text(QStringLiteral("name")).toStdString(), "Barra");
+    EXPECT_EQ(g.plot(2).yColumn(), 6);
+    QFile f(scratch.path(QStringLiteral("ESTACOES.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0].toStdString(), "Seg,Hora,dias,Data&Hora,CONC_ESTFoz,CONC_ESTBarra");
+    EXPECT_TRUE(l[3].endsWith(QLatin1String(",12,22"))) << l[3].toStdString();
+    corvane::GraphProgram::setFactory({});
+
+    // The current station's series as a table.
+    a.btnVePerfil->click();
+    ASSERT_FALSE(titulos.isEmpty());
+    EXPECT_EQ(titulos.back().toStdString(), "Resultado da estação 1");
+    EXPECT_EQ(visoes.back(), 6);
+    EXPECT_EQ(coluna(QStringLiteral("CS")), (std::vector<double>{10, 11, 12}));
 }
 
 TEST_F(ResultadosTransporte, TheMapButtonWritesTheLayerOfTheFocusedTimeAndDrawsIt)
