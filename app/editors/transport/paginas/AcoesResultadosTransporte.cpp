@@ -439,6 +439,14 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
     TryStrToFloat(d.txtConcAlvo->text().trimmed(), alvo, FormatoPrograma());
     p.campo.alvo = alvo;
     p.campo.subindo = d.rgrTipoBusca.front()->isChecked();
+    // "Adota RN de Projeto": the mesh's difference to the project's reference level.
+    const double rn =
+        d.chkUsaRNProjeto_Surfer->isChecked()
+            ? ValorSql(janela_.conexao(), QStringLiteral("SELECT MALDIFERENCARN FROM MALHA WHERE MALID = :MALID"),
+                       {{QStringLiteral("MALID"), janela_.IdMalha()}})
+                  .toDouble()
+            : 0.0;
+    p.campo.referencia = rn;
     p.pastaRascunho = QFileInfo(arquivoRascunho(QStringLiteral("MALHA.BLN"))).absolutePath();
     p.isolinhas = d.chkIsolinhas->isChecked();
     p.malha = d.chkMalha->isChecked();
@@ -480,7 +488,7 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
                 .toInt();
         const TOpcoesFrameMalha& m = p.opcoesMalha;
         EscreveBLNMalhaEm(p.pastaRascunho.toStdString(), numElem, nod, x, y, h, rh, m.arqNumElem.toStdString(),
-                          m.arqNumProp.toStdString(), m.numRug || m.numProf || m.numNos, m.numElem, m.fatorReducao, 0,
+                          m.arqNumProp.toStdString(), m.numRug || m.numProf || m.numNos, m.numElem, m.fatorReducao, rn,
                           m.linhasInternas);
     }
     TRotinasMapaTransporte r = TRotinasMapaTransporte::padrao(janela_.janelaWidget(), p);

@@ -98,6 +98,7 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     caixa(chkMalha, "chkMalha", QT_TRANSLATE_NOOP("Corvane", "Malha"), false);
     caixa(chkMapaBase, "chkMapaBase", QT_TRANSLATE_NOOP("Corvane", "Mapa Base"), true);
     caixa(chkDefineLImites, "chkDefineLImites", QT_TRANSLATE_NOOP("Corvane", "Define Limites do Mapa"), false);
+    caixa(chkUsaRNProjeto_Surfer, "chkUsaRNProjeto_Surfer", QT_TRANSLATE_NOOP("Corvane", "Adota RN de Projeto"), false);
     li->addLayout(visao);
 
     // The layer of the kind.

@@ -49,6 +49,7 @@ public:
     QTabWidget* bokSurferMapa = nullptr;
     QWidget *tabIsolinhas = nullptr, *tabAnimacao = nullptr;
     QCheckBox *chkIsolinhas = nullptr, *chkMalha = nullptr, *chkMapaBase = nullptr, *chkDefineLImites = nullptr;
+    QCheckBox* chkUsaRNProjeto_Surfer = nullptr; // "Adota RN de Projeto"
     TframeIsolinha* fraIsolinhas = nullptr;
     TframeMalha* fraMalha = nullptr;
     TFrameAnimacao* fraAnima = nullptr;

@@ -262,15 +262,23 @@ TEST_F(ResultadosTransporte, TheMapButtonWritesTheLayerOfTheFocusedTimeAndDrawsI
     a.arquivoRascunho = [this](const QString& n) { return scratch.path(n); };
     std::vector<TParamIsolinhas> camadas;
     std::vector<bool> finais;
+    std::vector<double> referencias;
     a.ajustaRotinas = [&](TRotinasMapaTransporte& r) {
         r.isolinhas = [&](const TPlotDocumentoMapa&, int32_t&, bool&, const TParamIsolinhas& k) {
             camadas.push_back(k);
         };
         r.finaliza = [&](bool v, const TPlotDocumentoMapa&) { finais.push_back(v); };
+        const auto campo = r.campo;
+        r.campo = [&, campo](const TEntradaCampoEstatistico& e) {
+            referencias.push_back(e.referencia);
+            return campo(e);
+        };
     };
+    exec(QStringLiteral("UPDATE MALHA SET MALDIFERENCARN = 0.5 WHERE MALID = 1"));
     a.executaMapa = [](TdlgSurferMapaTransporte& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Saída para o Surfer");
         d.chkMapaBase->setChecked(false);
+        d.chkUsaRNProjeto_Surfer->setChecked(true);
         return d.btnChamaSurferClick();
     };
     selecionaLinhas(2, 2);
@@ -281,6 +289,7 @@ TEST_F(ResultadosTransporte, TheMapButtonWritesTheLayerOfTheFocusedTimeAndDrawsI
     EXPECT_DOUBLE_EQ(camadas[0].minimo, 3);
     EXPECT_DOUBLE_EQ(camadas[0].maximo, 17);
     EXPECT_EQ(finais, std::vector<bool>{true});
+    EXPECT_EQ(referencias, std::vector<double>{0.5}); // "Adota RN de Projeto"
     QFile f(scratch.path(QStringLiteral("CONCENTRACAO.TXT")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
