@@ -9,6 +9,7 @@
 #include "MapProgram.h"
 #include "MapProgramDocument.h"
 #include "MapShape.h"
+#include "MapViewer.h"
 #include "MapasResultadoTransporte.h"
 #include "PlotDocument.h"
 #include "ShellTestSupport.h"
@@ -130,7 +131,11 @@ protected:
         };
         r.finaliza = [this](bool visivel, const TPlotDocumentoMapa&) { finais.push_back(visivel); };
     }
-    void TearDown() override { DefineSurferDoModulo(nullptr); }
+    void TearDown() override
+    {
+        DefineSurferDoModulo(nullptr);
+        delete corvane::MapViewer::forApplication(servidor); // the viewer the map program showed
+    }
     std::shared_ptr<corvane::MapApplication> servidor;
     shelltest::ScratchDir dir;
     TPedidoMapa p;

@@ -10,6 +10,7 @@
 #include "GraphShapes.h"
 #include "Isolinhas.h"
 #include "MapProgram.h"
+#include "MapViewer.h"
 #include "MapasResultadoTransporte.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
@@ -296,6 +297,7 @@ TEST_F(ResultadosTransporte, TheMapButtonWritesTheLayerOfTheFocusedTimeAndDrawsI
     ASSERT_EQ(l.size(), 16);
     EXPECT_EQ(l[0].toStdString(), "X,Y,C");
     DefineSurferDoModulo(nullptr);
+    delete corvane::MapViewer::forApplication(servidor); // the viewer the map program showed
 }
 
 TEST_F(ResultadosTransporte, TheMapDialogChecksItsChoicesInOrder)
