@@ -1,4 +1,5 @@
 #include "AbasTransporte.h"
+#include "PaginaRadiacaoTransporte.h"
 
 #include "PaginaCineticaTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
@@ -51,7 +52,7 @@ const std::vector<AbaModelo>& AbasTransporte()
         {"tabConcClorofila", "Clorofila", "tabInterfaceConcentracao", 10},
         {"tabConcCarbInorg", "Carbono Inorgânico", "tabInterfaceConcentracao", 11},
         {"tabConcDetrito", "Detrito", "tabInterfaceConcentracao", 12},
-        {"tabRC_Temp", "&Temperatura", "tabParamReacaoCinetica", 0},
+        {"tabRC_Temp", "&Temperatura", "tabParamReacaoCinetica", 0, nullptr, {cria<TPaginaRadiacaoTransporte>}},
         {"TabRC_OD_DBO", "&OD && DBO", "tabParamReacaoCinetica", 1},
         {"tabRC_Nitrogenio_Bio", "&Nitrogênio", "tabParamReacaoCinetica", 2},
         {"tabFosforo", "Fósforo", "tabParamReacaoCinetica", 3},

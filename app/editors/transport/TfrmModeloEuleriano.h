@@ -50,6 +50,7 @@ public:
     // ---- what the pages see
     TdmMQA& dados() override { return *dmMQA; }
     int tipoEditado() const override { return tipoModelo; }
+    QStringList tiposConcentracao() const override { return tiposConc; }
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }

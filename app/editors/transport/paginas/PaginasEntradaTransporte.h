@@ -13,6 +13,7 @@ class QLineEdit;
 class QRadioButton;
 class QTabBar;
 class QTableView;
+class TAcoesResultadosTransporte;
 class TGridZv;
 class TResultDataSource;
 class TdlgCoefAbsorcao;
@@ -67,6 +68,7 @@ class TPaginaResultadosTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaResultadosTransporte(TJanelaModelo& janela);
     void registroAtual() override;
+    void aplicaTipo(int tipo) override;
     // Lists the stored times of the current model row again.
     void ListaTempos();
     // Exactly the column of the checked listing radio is visible.
@@ -78,6 +80,8 @@ public:
     QRadioButton* rgrHorasResult = nullptr;
     QRadioButton* rgrDiasResult = nullptr;
     QRadioButton* rgrDataHoraResult = nullptr;
+    // The tables, statistics and series of the listed times.
+    TAcoesResultadosTransporte* acoes = nullptr;
 };
 
 // The cohesive bed: its parameters with the settling-velocity tester, and the

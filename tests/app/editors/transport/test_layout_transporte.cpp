@@ -4,8 +4,11 @@
 #include "TransporteFixture.h"
 
 #include "LayoutCheck.h"
+#include "PaginaRadiacaoTransporte.h"
 #include "TdlgCoefAbsorcao.h"
+#include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgMalhaTransporte.h"
+#include "TdlgSurferMapaTransporte.h"
 
 #include <QComboBox>
 
@@ -64,5 +67,35 @@ TEST_F(LayoutTransporte, TheAbsorptionWeightDialogsFit)
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheSeriesGraphDialogFitsOnBothPages)
+{
+    for (const bool nodal : {false, true}) {
+        SCOPED_TRACE(nodal);
+        TdlgGrapherPerfilTransporte d(nullptr);
+        d.prepara(nodal ? 2 : 20, {QStringLiteral("OD"), QStringLiteral("DBO")}, nodal,
+                  {{QStringLiteral("Foz"), true}, {QStringLiteral("Barra"), false}});
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(LayoutTransporte, TheMeasuredDataGraphDialogFits)
+{
+    TdlgGraficoRadTemUmidade d(nullptr);
+    const QStringList problemas = testsupport::showAndCheckLayout(&d);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LayoutTransporte, TheMapDialogFitsForAMapAndAnAnimation)
+{
+    for (const int tag : {1, 2}) {
+        SCOPED_TRACE(tag);
+        TdlgSurferMapaTransporte d(nullptr);
+        d.prepara(tag, 20, {}, {QStringLiteral("0"), QStringLiteral("600")}, 0, 2, QString(), QString());
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     }
 }
