@@ -2,6 +2,7 @@
 
 #include "PaginaCineticaTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
+#include "PaginaFontesTransporte.h"
 #include "PaginaInterfaceTransporte.h"
 #include "PaginaParametrosTransporte.h"
 #include "PaginasEntradaTransporte.h"
@@ -63,6 +64,9 @@ const std::vector<AbaModelo>& AbasTransporte()
         {"tabFonte", "Fo&ntes", "", 2, "bokFonte", {cria<TPaginaFontesTransporte>}},
         {"tabFontePermanente", "Permanentes", "tabFonte", 0},
         {"tabFonteVariavel", "Variáveis", "tabFonte", 1},
+        {"tabFonteInexistente", "Inexistente", "tabFonte", 2},
+        {"tabFonteLimites", "Limites diários", "tabFonte", 3},
+        {"tabFonteSemVazao", "Sem vazão líquida", "tabFonte", 4},
         {"tabCondicaoInicial", "&Condição Inicial", "", 3, nullptr, {cria<TPaginaCondicaoInicialTransporte>}},
         {"tabCondicaoInterna", "Condições &Internas", "", 4, nullptr, {cria<TPaginaCondicoesInternasTransporte>}},
         {"tabFluxo", "Infiltração", "", 5, "bokFluxo", {cria<TPaginaInfiltracaoTransporte>}},

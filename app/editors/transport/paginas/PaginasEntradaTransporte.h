@@ -41,11 +41,6 @@ public:
     explicit TPaginaFronteirasTransporte(TJanelaModelo& janela);
 };
 
-class TPaginaFontesTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaFontesTransporte(TJanelaModelo& janela);
-};
-
 class TPaginaCondicaoInicialTransporte : public TPaginaSubstancia {
 public:
     explicit TPaginaCondicaoInicialTransporte(TJanelaModelo& janela);

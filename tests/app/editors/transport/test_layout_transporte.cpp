@@ -4,6 +4,7 @@
 #include "TransporteFixture.h"
 
 #include "LayoutCheck.h"
+#include "TdlgAlteraFonte.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdlgMalhaTransporte.h"
 
@@ -61,6 +62,17 @@ TEST_F(LayoutTransporte, TheAbsorptionWeightDialogsFit)
             d.grupo(QStringLiteral("Baía"));
         else
             d.nos({3, 8, 13});
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        d.close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheSourceRangeDialogFitsForEachSourceType)
+{
+    for (const char tipo : {'P', 'T', 'C'}) {
+        SCOPED_TRACE(tipo);
+        TdlgAlteraFonte d{QLatin1Char(tipo)};
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();

@@ -146,7 +146,8 @@ TEST_F(RegrasFilhas, ChecksRefuseTheRowWithTheirMessages)
     dm().permiteInserir = true;
     fonte.Append();
     EXPECT_DOUBLE_EQ(fonte.FieldByName(QStringLiteral("FOEFATORDILUICAO")).AsFloat(), 50);
-    EXPECT_EQ(fonte.FieldByName(QStringLiteral("FOETIPOCONC")).AsString(), QStringLiteral("E"));
+    // The letter of the sources page's substance: oxygen, the first tab kind 2 shows.
+    EXPECT_EQ(fonte.FieldByName(QStringLiteral("FOETIPOCONC")).AsString(), QStringLiteral("O"));
     EXPECT_EQ(recusa(fonte), QString::fromUtf8("O número do nó da fonte é de preenchimento obrigatório."));
     fonte.Cancel();
 }
