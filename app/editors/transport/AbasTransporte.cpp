@@ -1,6 +1,7 @@
 #include "AbasTransporte.h"
 
 #include "PaginaCineticaTransporte.h"
+#include "PaginaCondicoesInternasTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
 #include "PaginaFontesTransporte.h"
 #include "PaginaInterfaceTransporte.h"

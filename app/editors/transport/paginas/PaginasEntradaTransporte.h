@@ -46,11 +46,6 @@ public:
     explicit TPaginaCondicaoInicialTransporte(TJanelaModelo& janela);
 };
 
-class TPaginaCondicoesInternasTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaCondicoesInternasTransporte(TJanelaModelo& janela);
-};
-
 class TPaginaInfiltracaoTransporte : public TPaginaSubstancia {
 public:
     explicit TPaginaInfiltracaoTransporte(TJanelaModelo& janela);
