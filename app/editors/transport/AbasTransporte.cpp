@@ -4,8 +4,10 @@
 #include "PaginaCondicoesInternasTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
 #include "PaginaFontesTransporte.h"
+#include "PaginaInfiltracaoTransporte.h"
 #include "PaginaInterfaceTransporte.h"
 #include "PaginaParametrosTransporte.h"
+#include "PaginaT90Transporte.h"
 #include "PaginasEntradaTransporte.h"
 
 namespace {
@@ -21,7 +23,12 @@ std::unique_ptr<TPaginaModelo> cria(TJanelaModelo& j)
 const std::vector<AbaModelo>& AbasTransporte()
 {
     static const std::vector<AbaModelo> tabela = {
-        {"tabParametros", "&Parâmetros", "", 0, "bokParametros", {cria<TPaginaParametrosTransporte>}},
+        {"tabParametros",
+         "&Parâmetros",
+         "",
+         0,
+         "bokParametros",
+         {cria<TPaginaParametrosTransporte>, cria<TPaginaEspessuraTransporte>}},
         {"tabParamHidro", "&Hidrodinâmicos", "tabParametros", 0, "bokDados", {cria<TPaginaDadosHidroTransporte>}},
         {"tabParamReacaoCinetica",
          "&Reações Cinéticas",
@@ -36,7 +43,7 @@ const std::vector<AbaModelo>& AbasTransporte()
          1,
          "bokInterface",
          {cria<TPaginaInterfaceTransporte>}},
-        {"tabReacoes", "Reações", "tabParamHidro", 2},
+        {"tabReacoes", "Reações", "tabParamHidro", 2, nullptr, {cria<TPaginaT90Transporte>}},
         {"tabAcoplamento1D", "Acoplamento1D", "tabParamHidro", 3},
         {"tabInterfaceConcentracao", "Concentração", "tabInterface", 0, "bokConcentracao"},
         {"tabInterfaceDeltaH", "Delta h", "tabInterface", 1},

@@ -158,6 +158,27 @@ void TdmMQA::ligaRegras()
                        "V.IVEPASSOTEMPO"),
         &sqlEstacaoInfiltEsp);
     sqlInfiltVarTempoNoEsp.setUniqueTable(QStringLiteral("INFILTRACAOMTVARTEMPONOESP"));
+    // The general interval of the infiltration times the station's and the
+    // homogeneous series.
+    const QString geral = QStringLiteral(
+        "(SELECT I.INFINTTEMPOGERAL FROM INFILTRACAOMT I WHERE I.INFID = %1) + (SELECT "
+        "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, INFILTRACAOMT I WHERE I.INFID = %1 AND M.MT2ID = "
+        "I.MT2ID)");
+    sql(sqlEstacaoInfiltracao,
+        QStringLiteral("SELECT * FROM ESTACAODEINFILTRACAOMT WHERE INFID = :INFID ORDER BY EILID"), &sqlInfiltracao,
+        "EILID");
+    sql(sqlEstacaoInfiltVarTempo,
+        QStringLiteral("SELECT V.*, (V.EITPASSOTEMPO - 1) * %1 AS TEMPO FROM ESTACAOINFILTRACAOVARTEMPOMT V WHERE "
+                       "V.EILID = :EILID ORDER BY V.EITPASSOTEMPO")
+            .arg(geral.arg(QStringLiteral("(SELECT E.INFID FROM ESTACAODEINFILTRACAOMT E WHERE E.EILID = V.EILID)"))),
+        &sqlEstacaoInfiltracao);
+    sqlEstacaoInfiltVarTempo.setUniqueTable(QStringLiteral("ESTACAOINFILTRACAOVARTEMPOMT"));
+    sql(sqlInfiltVarTempo,
+        QStringLiteral("SELECT V.*, (V.IVTPASSOTEMPO - 1) * %1 AS TEMPO FROM INFILTRACAOVARIAVELNOTEMPO V WHERE "
+                       "V.INFID = :INFID ORDER BY V.IVTPASSOTEMPO")
+            .arg(geral.arg(QStringLiteral("V.INFID"))),
+        &sqlInfiltracao);
+    sqlInfiltVarTempo.setUniqueTable(QStringLiteral("INFILTRACAOVARIAVELNOTEMPO"));
     // The couplings with the 1D models' titles, written to ACOPLAMENTOMT1D.
     sql(sqlAcoplamento1D,
         QStringLiteral("SELECT A.*, K.MH1TITULO, T.MT1TITULO, T.MT1DIRETORIO, T.M1DID FROM (ACOPLAMENTOMT1D A LEFT "

@@ -46,11 +46,6 @@ public:
     explicit TPaginaCondicaoInicialTransporte(TJanelaModelo& janela);
 };
 
-class TPaginaInfiltracaoTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaInfiltracaoTransporte(TJanelaModelo& janela);
-};
-
 // The result intervals, and the list of the stored result times with the
 // unit it is listed in ("Listagem").
 class TPaginaResultadosTransporte : public TPaginaTransporte {
