@@ -203,9 +203,10 @@ bool ImportaValoresFonte(const QStringList& linhas, int foeid, const TImportacao
         [&] {
             if (remove)
                 ExecutaSql(db, QStringLiteral("DELETE FROM VALORCONCFONTE WHERE FOEID = :FOEID"), chave);
+            // The series row carries its source's model too.
             q.emplace(&db, QStringLiteral("INSERT INTO VALORCONCFONTE (VCFID, VCFVALOR, VCFPASSOTEMPO, FOEID, "
-                                          "VCFDILUICAO) VALUES (:VCFID, :VCFVALOR, :VCFPASSOTEMPO, :FOEID, "
-                                          ":VCFDILUICAO)"));
+                                          "VCFDILUICAO, MT2ID) VALUES (:VCFID, :VCFVALOR, :VCFPASSOTEMPO, :FOEID, "
+                                          ":VCFDILUICAO, (SELECT MT2ID FROM FONTEBRISOL WHERE FOEID = :FOEID))"));
             q->setIdField(QStringLiteral("VCFID"));
             q->SetParam(QStringLiteral("FOEID"), foeid, ftInteger);
         },

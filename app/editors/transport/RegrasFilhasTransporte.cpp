@@ -5,6 +5,7 @@
 // (step - 1) x interval + the model's start time.
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
+#include "FontesTransporte.h"
 #include "MessageDlg.h"
 #include "PaginaModelo.h"
 #include "TdmMQA.h"
@@ -113,12 +114,19 @@ void TdmMQA::ligaRegras()
                        ":FOETIPOCONC ORDER BY NONUMERO"),
         &modelo, "FOEID");
     sqlFonte.SetParam(QStringLiteral("FOETIPOCONC"), QStringLiteral("E"));
+    // A step's time: the interval of its source's substance, and the model
+    // found through the source (a series row need not carry it).
+    QString intervaloFonte = QStringLiteral("CASE F.FOETIPOCONC");
+    for (const char l : {'T', 'A', 'N', 'Z', 'G', 'I', 'F', 'D', 'R', 'O', 'C'})
+        intervaloFonte +=
+            QStringLiteral(" WHEN '%1' THEN P.%2").arg(QLatin1Char(l)).arg(ColunasFonte(QLatin1Char(l)).intervalo);
+    intervaloFonte += QStringLiteral(" ELSE P.PFTINTTEMPOFONTE END");
     sql(sqlValorConcFonte,
-        QStringLiteral(
-            "SELECT V.*, (V.VCFPASSOTEMPO - 1) * (SELECT P.PFTINTTEMPOFONTE FROM PARAMFONTEMODTRANSP P WHERE "
-            "P.MT2ID = V.MT2ID) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M "
-            "WHERE M.MT2ID = V.MT2ID) AS TEMPO FROM VALORCONCFONTE V WHERE V.FOEID = :FOEID ORDER BY "
-            "V.VCFPASSOTEMPO"),
+        QStringLiteral("SELECT V.*, (V.VCFPASSOTEMPO - 1) * (SELECT %1 FROM PARAMFONTEMODTRANSP P, FONTEBRISOL F WHERE "
+                       "F.FOEID = V.FOEID AND P.MT2ID = F.MT2ID) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM "
+                       "MODELOTRANSPORTE2DH M, FONTEBRISOL F WHERE F.FOEID = V.FOEID AND M.MT2ID = F.MT2ID) AS TEMPO "
+                       "FROM VALORCONCFONTE V WHERE V.FOEID = :FOEID ORDER BY V.VCFPASSOTEMPO")
+            .arg(intervaloFonte),
         &sqlFonte, "VCFID");
     sqlValorConcFonte.setUniqueTable(QStringLiteral("VALORCONCFONTE"));
     sql(sqlNosRecirc,

@@ -371,6 +371,7 @@ void TPaginaFontesTransporte::btnInsereConcentracaoFonteClick()
     janela.PermiteInserir();
     v.Append();
     v.FieldByName(QStringLiteral("FOEID")).setValue(foeid);
+    v.FieldByName(QStringLiteral("MT2ID")).setValue(janela.IdModelo());
     v.FieldByName(QStringLiteral("VCFPASSOTEMPO")).setValue(passo);
     grdValorConcFonte->setFocus();
 }

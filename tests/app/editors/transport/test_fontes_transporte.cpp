@@ -226,9 +226,12 @@ TEST_F(FontesTransporte, RemoveAllTakesTheSubstancesSourcesWithTheirSeries)
 TEST_F(FontesTransporte, PageFollowsTheSubstanceAndTheSourceType)
 {
     exec(
-        QStringLiteral("INSERT INTO PARAMFONTEMODTRANSP (MT2ID, PFTTIPODAFONTEOD, PFTTIPODAFONTEDBO) VALUES (21, "
-                       "'C', 'S')"));
+        QStringLiteral("INSERT INTO PARAMFONTEMODTRANSP (MT2ID, PFTTIPODAFONTEOD, PFTTIPODAFONTEDBO, "
+                       "PFTINTTEMPOFONTE, PFTINTTEMPOFONTEOD) VALUES (21, 'C', 'S', 60, 600)"));
     fonte(70, 21, 4, "O");
+    EXPECT_TRUE(
+        ImportaValoresFonte({QStringLiteral("1 5 1"), QStringLiteral("2 6 1"), QStringLiteral("3 7 1")}, 70, ui));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VALORCONCFONTE WHERE MT2ID = 21")), 3);
     fonte(71, 21, 6, "R");
     janela(2);
     vaiPara(21);
@@ -245,6 +248,11 @@ TEST_F(FontesTransporte, PageFollowsTheSubstanceAndTheSourceType)
     EXPECT_EQ(p->tipoFonte(), QLatin1Char('C'));
     EXPECT_TRUE(folhaAtual(p->grdFonteLimites));
     EXPECT_EQ(w->dmMQA->sqlFonte.RecordCount(), 1);
+    // The series' times follow oxygen's interval, not salinity's.
+    corvane::SqlDataset& serie = w->dmMQA->sqlValorConcFonte;
+    ASSERT_EQ(serie.RecordCount(), 3);
+    serie.Last();
+    EXPECT_DOUBLE_EQ(serie.FieldByName(QStringLiteral("TEMPO")).AsFloat(), 1200);
     for (const TGridColumn& c : p->grdFonteLimites->Columns()) {
         if (c.FieldName == QLatin1String("FOECONCMAX") || c.FieldName == QLatin1String("FOEHORAINICIAL")) {
             EXPECT_EQ(c.Visible, c.FieldName == QLatin1String("FOECONCMAX")) << c.FieldName.toStdString();
