@@ -150,6 +150,7 @@ TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j) : TPaginaSubs
                              QT_TRANSLATE_NOOP("Corvane", "Razão substância gerada / carbono oxidável consumido")},
                             {"txtTaxaSolubilizacaoCarbono", nullptr,
                              QT_TRANSLATE_NOOP("Corvane", "Taxa de solubilização do carbono restante (1/dia)")}});
+    formSemVazao_ = fs;
     txtRazao_ = qobject_cast<TDBEditZv*>(fs->itemAt(0, QFormLayout::FieldRole)->widget());
     txtTaxa_ = qobject_cast<TDBEditZv*>(fs->itemAt(1, QFormLayout::FieldRole)->widget());
     grdFonteSemVazao = grade("tabFonteSemVazao", "grdFonteSemVazao",
@@ -218,6 +219,22 @@ void TPaginaFontesTransporte::tbcFonteChange()
     rgrFonte->setDataSource(rgrFonte->DataSource());
     for (TDBEditZv* e : {txtIntervalo_, txtRazao_, txtTaxa_})
         e->setDataSource(e->DataSource());
+    // Organic carbon: no ratio and rate of its own, the grid with the rate
+    // and phytomass fraction of each process.
+    const bool carbono = l == QLatin1String("R");
+    formSemVazao_->setRowVisible(txtRazao_, !carbono);
+    formSemVazao_->setRowVisible(txtTaxa_, !carbono);
+    std::vector<TGridColumn> colunas = {coluna("NONUMERO", "Nó"), coluna("FOECONCENTRACAO", "Carbono Oxidável por m²"),
+                                        coluna("FOECOLUNAAGUAMINIMA", "Coluna de água mínima (m)")};
+    if (carbono)
+        colunas.insert(colunas.end(),
+                       {coluna("FOETAXAOXIDACAO", "Oxidação: taxa"),
+                        coluna("FOEFRACAOFITOOXIDACAO", "Oxidação: fração da fitomassa"),
+                        coluna("FOETAXALIXIVIACAO", "Lixiviação: taxa"),
+                        coluna("FOEFRACAOFITOLIXIVIACAO", "Lixiviação: fração da fitomassa"),
+                        coluna("FOETAXAMINERALIZACAO", "Mineralização Refratário: taxa"),
+                        coluna("FOEFRACAOFITOMINERALIZACAO", "Mineralização Refratário: fração da fitomassa")});
+    grdFonteSemVazao->setColumns(colunas);
     rgrFonteChange();
 }
 

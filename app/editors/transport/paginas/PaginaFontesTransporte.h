@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QFormLayout;
 class TDBEditZv;
 class TDBRadioGroupZv;
 class TdlgAlteraFonte;
@@ -55,6 +56,7 @@ private:
     // Shows the sheet of source type `t`.
     void mostraTipo(QChar t);
     QWidget* btnImportaLimites_ = nullptr;
+    QFormLayout* formSemVazao_ = nullptr;
     TDBEditZv* txtIntervalo_ = nullptr;
     TDBEditZv* txtRazao_ = nullptr;
     TDBEditZv* txtTaxa_ = nullptr;

@@ -264,6 +264,17 @@ TEST_F(FontesTransporte, PageFollowsTheSubstanceAndTheSourceType)
     EXPECT_EQ(p->tipoFonte(), QLatin1Char('S'));
     EXPECT_TRUE(folhaAtual(p->grdFonteSemVazao));
     EXPECT_EQ(w->dmMQA->sqlFonte.FieldByName(QStringLiteral("NONUMERO")).AsInteger(), 6);
+    const auto temColuna = [&](const char* campo) {
+        for (const TGridColumn& c : p->grdFonteSemVazao->Columns())
+            if (c.FieldName == QLatin1String(campo))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(temColuna("FOEFRACAOFITOLIXIVIACAO"));
+    // Back on oxygen the carbon columns go.
+    abas->setCurrentIndex(2);
+    EXPECT_FALSE(temColuna("FOEFRACAOFITOLIXIVIACAO"));
+    abas->setCurrentIndex(11);
 
     // A second source at a node of the same substance is answered.
     p->btnInsere1FonteClick(p->grdFonteSemVazao);
