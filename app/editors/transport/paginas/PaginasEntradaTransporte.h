@@ -8,9 +8,12 @@
 #include "PaginaTransporte.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QLineEdit;
 class QRadioButton;
+class QStackedWidget;
 class QTabBar;
 class QTableView;
 class TGridZv;
@@ -120,9 +123,23 @@ public:
     // The file of the series import (a dialog unless set).
     std::function<QString()> escolheArquivo;
     void aplicaTipo(int tipo) override { tipo_ = tipo; }
+    // Type 1 shows the group's series, any other its permanent values.
+    void vieGrupoComAbsorcaoTipoPropertiesEditValueChanged();
+    // A node row of the current group appended; the current one removed on confirmation.
+    void btnInsereNoAbsorcaoClick();
+    void btnRemoveNoGrupoAbsorcaoClick();
+    // The group's nodes chosen in the mesh view, nodes of other groups moved on request.
+    void btnSelecionaNosClick();
+    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo unless set).
+    std::function<void(int malid, const std::vector<int>& outros, std::vector<int>& selecao, bool& mudou)> selecionaNos;
+
+    QStackedWidget* bokAbsorcao = nullptr;
+    QWidget* tabGrupoPermanente = nullptr;
+    QWidget* tabGrupoVariavel = nullptr;
 
 private:
     bool executa(TdlgCoefAbsorcao& d);
     int grupoAtual();
     int tipo_ = 0;
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };
