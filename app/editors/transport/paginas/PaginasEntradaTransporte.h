@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QFormLayout;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
@@ -85,8 +86,24 @@ public:
     void btnImportaNosClick();
     // The file of the node import (a dialog unless set).
     std::function<QString()> escolheArquivo;
+    // "Variável" shows the settling law's panel, "Constante" the constant velocity.
+    void rgrTipoVelSedChange();
+    // "Número de Prandtl" editable only while the bottom concentration is computed.
+    void chkConcentracaoFundoVariavelClick();
+    // A node row of the current region appended.
+    void btnInsereNosRegiaoClick();
+    // The region's nodes chosen in the mesh view, other regions' nodes moved on request.
+    void btnSelecionaNosRegiaoClick();
+    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo unless set).
+    std::function<void(int malid, int mdhid, const std::vector<int>& outros, std::vector<int>& selecao, bool& mudou)>
+        selecionaNos;
+    QStackedWidget* bokVelSed = nullptr;
+    QWidget* pnlVelSedVariavel = nullptr;
+    QWidget* pnlVelSedConstante = nullptr;
 
 private:
+    QFormLayout* formParametros_ = nullptr;
+    QLineEdit* txtNumeroPrandtl_ = nullptr;
     // Appends to `ds` (after posting `mestre`, which must have a row) and focuses `grade`.
     void insere(corvane::SqlDataset& ds, corvane::SqlDataset* mestre, QWidget* grade);
     // Deletes the current row of `ds` when the user confirms `pergunta`.
