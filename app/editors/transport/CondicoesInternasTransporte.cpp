@@ -1,9 +1,11 @@
 #include "CondicoesInternasTransporte.h"
 
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "SqlDataset.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
+#include "UiImportacaoTransporte.h"
 
 #include <exception>
 #include <stdexcept>
@@ -109,6 +111,7 @@ bool CopiaSoleirasDutosMH(TADOConnectionZV& db, int mt2id, int mdhid, const QStr
             const TCondicaoPar& c = pares[i];
             if (i % 2 == 0 && ui.waitStep)
                 ui.waitStep();
+            ConfereCancelamento(ui);
             q.SetParam(QStringLiteral("NRENORESULT"), c.no, ftInteger);
             q.SetParam(QStringLiteral("NRENO_A"), c.a, ftInteger);
             q.SetParam(QStringLiteral("NRENO_B"), c.b, ftInteger);
@@ -119,6 +122,11 @@ bool CopiaSoleirasDutosMH(TADOConnectionZV& db, int mt2id, int mdhid, const QStr
             q.ExecSQL();
         }
         db.CommitTrans();
+    } catch (const corvane::EAbort&) {
+        db.RollbackTrans();
+        if (ui.waitClose)
+            ui.waitClose();
+        return false;
     } catch (const std::exception& e) {
         db.RollbackTrans();
         if (ui.waitClose)

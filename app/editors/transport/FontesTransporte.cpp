@@ -8,6 +8,7 @@
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
+#include "UiImportacaoTransporte.h"
 #include "u_str.h"
 
 #include <exception>
@@ -49,11 +50,17 @@ bool importaLinhas(const QStringList& linhas, const TImportacaoUi& ui, Prepara&&
         for (i = 0; i < linhas.size(); ++i) {
             if (ui.waitStep)
                 ui.waitStep();
+            ConfereCancelamento(ui);
             le(i);
         }
         db.CommitTrans();
         fecha();
         return true;
+    } catch (const corvane::EAbort&) {
+        // Cancelled: nothing of the file stays.
+        db.RollbackTrans();
+        fecha();
+        return false;
     } catch (const std::exception& e) {
         const QString texto = QString::fromUtf8(e.what());
         if (ui.addLog)

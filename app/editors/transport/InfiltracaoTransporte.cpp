@@ -9,6 +9,7 @@
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
+#include "UiImportacaoTransporte.h"
 #include "u_str.h"
 
 #include <exception>
@@ -31,6 +32,9 @@ bool transacao(const TImportacaoUi& ui, int& linha, F&& corpo)
         corpo();
         db.CommitTrans();
         return true;
+    } catch (const corvane::EAbort&) {
+        db.RollbackTrans();
+        return false;
     } catch (const std::exception& e) {
         db.RollbackTrans();
         if (ui.hourGlass)
@@ -95,10 +99,16 @@ bool CopiaInfiltracaoMH(TADOConnectionZV& db, int infid, int mdhid, int malid, c
         for (int no : nos) {
             if (ui.waitStep)
                 ui.waitStep();
+            ConfereCancelamento(ui);
             q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
             q.ExecSQL();
         }
         db.CommitTrans();
+    } catch (const corvane::EAbort&) {
+        db.RollbackTrans();
+        if (ui.waitClose)
+            ui.waitClose();
+        return false;
     } catch (const std::exception& e) {
         db.RollbackTrans();
         if (ui.waitClose)
@@ -264,6 +274,7 @@ bool ImportaNosSerieInfiltracao(const QStringList& linhas, int infid, int malid,
             linha = i + 1;
             if (ui.waitStep)
                 ui.waitStep();
+            ConfereCancelamento(ui);
             const QString& l = linhas[i];
             if (LinhaSemDados(l))
                 continue;

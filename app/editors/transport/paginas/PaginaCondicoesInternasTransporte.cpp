@@ -13,7 +13,7 @@
 #include "TdmMQA.h"
 #include "TextFileLines.h"
 #include "TframeCondicaoInterna.h"
-#include "UiImportacao.h"
+#include "UiImportacaoTransporte.h"
 
 #include "DataSource.h"
 #include "MessageDlg.h"
@@ -265,14 +265,6 @@ bool leLinhas(TJanelaModelo& janela, const QString& nome, QStringList& linhas)
     return false;
 }
 
-TImportacaoUi uiDa(TJanelaModelo& janela)
-{
-    TImportacaoUi ui = UiImportacaoDoPrograma();
-    ui.confirm = [&janela](const QString& q) { return janela.Pergunta(q); };
-    ui.showError = [&janela](const QString& m) { janela.Mensagem(m, mtError); };
-    return ui;
-}
-
 } // namespace
 
 void TPaginaCondicoesInternasTransporte::btnImportaCondInternaClick()
@@ -289,7 +281,7 @@ void TPaginaCondicoesInternasTransporte::btnImportaCondInternaClick()
     {
         TCursorEspera espera;
         ImportaCondInternaVarTempo(linhas, janela.IdModelo(), c.FieldByName(QStringLiteral("NRENORESULT")).AsInteger(),
-                                   letra(), uiDa(janela));
+                                   letra(), UiImportacaoTransporte(janela));
     }
     dados().sqlNosRecircVar.Requery();
 }
@@ -306,7 +298,7 @@ void TPaginaCondicoesInternasTransporte::btnImportaCondicaoInternaClick()
     if (nome.isEmpty() || !leLinhas(janela, nome, linhas))
         return;
     TCursorEspera espera;
-    const TImportacaoUi ui = uiDa(janela);
+    const TImportacaoUi ui = UiImportacaoTransporte(janela);
     if (tipo_ == 0 || tipo_ == 20) {
         ImportaCondicoesInternas(linhas, janela.IdModelo(), TTipoSubstancia::Euleriano, ui);
     } else if (janela.Pergunta(traduz("Deseja impor usar as mesmas condições em todos os constituintes?"))) {
@@ -356,7 +348,7 @@ void TPaginaCondicoesInternasTransporte::btnInsereCondIntSoleiraMHClick()
     {
         TCursorEspera espera;
         CopiaSoleirasDutosMH(janela.conexao(), janela.IdModelo(), m.FieldByName(QStringLiteral("MDHID")).AsInteger(),
-                             letra(), uiDa(janela));
+                             letra(), UiImportacaoTransporte(janela));
     }
     c.Close();
     c.Open();

@@ -11,7 +11,7 @@
 #include "TdlgAlteraFonte.h"
 #include "TdmMQA.h"
 #include "TextFileLines.h"
-#include "UiImportacao.h"
+#include "UiImportacaoTransporte.h"
 
 #include "DataSource.h"
 #include "MessageDlg.h"
@@ -363,9 +363,7 @@ void TPaginaFontesTransporte::btnImportaFonteClick()
     corvane::SqlDataset& f = dados().sqlFonte;
     if (corvane::isEditing(f))
         f.Post();
-    TImportacaoUi ui = UiImportacaoDoPrograma();
-    ui.confirm = [this](const QString& q) { return janela.Pergunta(q); };
-    ui.showError = [this](const QString& m) { janela.Mensagem(m, mtError); };
+    const TImportacaoUi ui = UiImportacaoTransporte(janela);
     {
         TCursorEspera espera;
         ImportaFontes(linhas, t, substancia(), ui);
@@ -431,9 +429,7 @@ void TPaginaFontesTransporte::btnImportarConcentracaoFonteClick()
     if (corvane::isEditing(f))
         f.Post();
     const int foeid = f.FieldByName(QStringLiteral("FOEID")).AsInteger();
-    TImportacaoUi ui = UiImportacaoDoPrograma();
-    ui.confirm = [this](const QString& q) { return janela.Pergunta(q); };
-    ui.showError = [this](const QString& m) { janela.Mensagem(m, mtError); };
+    const TImportacaoUi ui = UiImportacaoTransporte(janela);
     {
         TCursorEspera espera;
         ImportaValoresFonte(linhas, foeid, ui);

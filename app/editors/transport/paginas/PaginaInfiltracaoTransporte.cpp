@@ -14,7 +14,7 @@
 #include "TdmMQA.h"
 #include "TextFileLines.h"
 #include "TextImport.h"
-#include "UiImportacao.h"
+#include "UiImportacaoTransporte.h"
 
 #include "DataSource.h"
 #include "MessageDlg.h"
@@ -290,14 +290,6 @@ bool TPaginaInfiltracaoTransporte::linhas(QStringList& l)
 
 namespace {
 
-TImportacaoUi uiDa(TJanelaModelo& janela)
-{
-    TImportacaoUi ui = UiImportacaoDoPrograma();
-    ui.confirm = [&janela](const QString& q) { return janela.Pergunta(q); };
-    ui.showError = [&janela](const QString& m) { janela.Mensagem(m, mtError); };
-    return ui;
-}
-
 } // namespace
 
 void TPaginaInfiltracaoTransporte::btnIncluiInfiltracaoDoMHClick()
@@ -309,7 +301,7 @@ void TPaginaInfiltracaoTransporte::btnIncluiInfiltracaoDoMHClick()
     {
         TCursorEspera espera;
         CopiaInfiltracaoMH(janela.conexao(), id, m.FieldByName(QStringLiteral("MDHID")).AsInteger(), janela.IdMalha(),
-                           uiDa(janela));
+                           UiImportacaoTransporte(janela));
     }
     dados().sqlEstacaoInfiltEsp.Requery();
 }
@@ -365,7 +357,7 @@ void TPaginaInfiltracaoTransporte::btnImportaEvapVarTempoClick()
         taxa.tipo = tcReal;
         taxa.posicao = 2;
         ImportaSerie(nome, QStringLiteral("INFILTRACAOVARIAVELNOTEMPO"), QStringLiteral("INFID"), id, {passo, taxa},
-                     dados().sqlInfiltVarTempo.RecordCount(), {}, QString(), uiDa(janela));
+                     dados().sqlInfiltVarTempo.RecordCount(), {}, QString(), UiImportacaoTransporte(janela));
     }
     dados().sqlInfiltVarTempo.Requery();
 }
@@ -436,7 +428,7 @@ void TPaginaInfiltracaoTransporte::btnImportaEstacoesPermanentesClick()
         return;
     {
         TCursorEspera espera;
-        ImportaEstacoesPermanentesInfiltracao(l, false, id, janela.IdMalha(), uiDa(janela));
+        ImportaEstacoesPermanentesInfiltracao(l, false, id, janela.IdMalha(), UiImportacaoTransporte(janela));
     }
     dados().sqlEstacaoInfiltracao.Requery();
 }
@@ -449,7 +441,7 @@ void TPaginaInfiltracaoTransporte::btnImportaEstacaoPermEspClick()
         return;
     {
         TCursorEspera espera;
-        ImportaEstacoesPermanentesInfiltracao(l, true, id, janela.IdMalha(), uiDa(janela));
+        ImportaEstacoesPermanentesInfiltracao(l, true, id, janela.IdMalha(), UiImportacaoTransporte(janela));
     }
     dados().sqlEstacaoInfiltEsp.Requery();
 }
@@ -466,7 +458,7 @@ void TPaginaInfiltracaoTransporte::btnImportaEstacaoClick()
     int nova = 0;
     {
         TCursorEspera espera;
-        nova = ImportaEstacaoSerieInfiltracao(l, id, uiDa(janela));
+        nova = ImportaEstacaoSerieInfiltracao(l, id, UiImportacaoTransporte(janela));
     }
     e.Requery();
     if (nova)
@@ -485,7 +477,7 @@ void TPaginaInfiltracaoTransporte::btnImportaEstVarNosEspClick()
         e.Post();
     {
         TCursorEspera espera;
-        ImportaNosSerieInfiltracao(l, id, janela.IdMalha(), uiDa(janela));
+        ImportaNosSerieInfiltracao(l, id, janela.IdMalha(), UiImportacaoTransporte(janela));
     }
     e.Requery();
     dados().sqlInfiltVarTempoNoEsp.Requery();
@@ -504,7 +496,7 @@ void TPaginaInfiltracaoTransporte::btnImportaEstEspClick()
         return;
     {
         TCursorEspera espera;
-        ImportaSerieNoInfiltracao(l, eieid, uiDa(janela));
+        ImportaSerieNoInfiltracao(l, eieid, UiImportacaoTransporte(janela));
     }
     dados().sqlInfiltVarTempoNoEsp.Requery();
 }

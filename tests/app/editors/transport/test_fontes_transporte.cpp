@@ -294,3 +294,20 @@ TEST_F(FontesTransporte, PageFollowsTheSubstanceAndTheSourceType)
     EXPECT_EQ(w->dmMQA->sqlFonte.RecordCount(), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FONTEBRISOL WHERE MT2ID = 21")), 1);
 }
+
+TEST_F(FontesTransporte, CancellingTheWaitWindowLeavesNothingOfTheFile)
+{
+    fonte(70, 23, 4, "E");
+    int passos = 0;
+    ui.waitStep = [&] { ++passos; };
+    ui.cancelled = [&] { return passos == 2; };
+    // Yes to the removal, then Cancel on the second line: the old source stays.
+    EXPECT_FALSE(ImportaFontes({QStringLiteral("3 1 1"), QStringLiteral("5 2 2"), QStringLiteral("6 2 2")},
+                               QLatin1Char('P'), {23, 1, QStringLiteral("E")}, ui));
+    EXPECT_EQ(fontes(23, QStringLiteral("E"), QStringLiteral("FOEID")), QStringLiteral("4:70"));
+    EXPECT_TRUE(erros.isEmpty());
+    passos = 0;
+    EXPECT_FALSE(ImportaValoresFonte({QStringLiteral("1 5 1"), QStringLiteral("2 6 1")}, 70, ui));
+    EXPECT_EQ(serie(70), QString());
+    EXPECT_TRUE(erros.isEmpty());
+}

@@ -227,3 +227,15 @@ TEST_F(InfiltracaoTransporte, PermanentImportsCutNamesAndRefuseUnknownNodes)
     EXPECT_EQ(erros, QStringList{QStringLiteral("O nó 99 não existe")});
     EXPECT_EQ(nosEsp(), QStringLiteral("4/1.5"));
 }
+
+TEST_F(InfiltracaoTransporte, CancellingANodeSeriesImportRollsItBack)
+{
+    int passos = 0;
+    ui.waitStep = [&] { ++passos; };
+    ui.cancelled = [&] { return passos == 2; };
+    EXPECT_FALSE(ImportaNosSerieInfiltracao({QStringLiteral("12 15"), QStringLiteral("0 1 2"), QStringLiteral("1 3 4")},
+                                            91, 1, ui));
+    EXPECT_EQ(nosEsp(), QString());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INFILTRACAOMTVARTEMPONOESP")), 0);
+    EXPECT_TRUE(erros.isEmpty());
+}
