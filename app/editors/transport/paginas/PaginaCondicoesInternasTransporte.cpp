@@ -119,7 +119,6 @@ TPaginaCondicoesInternasTransporte::TPaginaCondicoesInternasTransporte(TJanelaMo
 
 void TPaginaCondicoesInternasTransporte::aplicaTipo(int tipo)
 {
-    tipo_ = tipo;
     TPaginaSubstancia::aplicaTipo(tipo);
     tbcCondicaoInternaChange();
 }
@@ -133,16 +132,6 @@ void TPaginaCondicoesInternasTransporte::campoAlterado(const QString& campo)
 {
     if (campo.isEmpty() || campo.startsWith(QLatin1String("MT2COMCONDINTERNA"), Qt::CaseInsensitive))
         mostraFlag();
-}
-
-QString TPaginaCondicoesInternasTransporte::letra() const
-{
-    if (tipo_ == 0 || tipo_ == 20)
-        return QStringLiteral("E");
-    const int i = abas()->currentIndex();
-    if (i < 0 || i >= static_cast<int>(AbaParaSubstancia.size()))
-        return QStringLiteral("E");
-    return QString(LetraSubstancia(AbaParaSubstancia[static_cast<size_t>(i)]));
 }
 
 void TPaginaCondicoesInternasTransporte::mostraFlag()
@@ -299,7 +288,7 @@ void TPaginaCondicoesInternasTransporte::btnImportaCondicaoInternaClick()
         return;
     TCursorEspera espera;
     const TImportacaoUi ui = UiImportacaoTransporte(janela);
-    if (tipo_ == 0 || tipo_ == 20) {
+    if (tipoModelo() == 0 || tipoModelo() == 20) {
         ImportaCondicoesInternas(linhas, janela.IdModelo(), TTipoSubstancia::Euleriano, ui);
     } else if (janela.Pergunta(traduz("Deseja impor usar as mesmas condições em todos os constituintes?"))) {
         for (int i = 0; i < abas()->count() && i < static_cast<int>(AbaParaSubstancia.size()); ++i)

@@ -22,9 +22,6 @@ public:
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
 
-    // The substance letter of the page ("E" in kinds 0 and 20).
-    QString letra() const;
-
     void tbcCondicaoInternaChange();
     // The editor of the selected condition's type.
     void vieCondInterna_TipoPropertiesChange();
@@ -52,6 +49,5 @@ private:
     TDBEditZv* txtCotaCrista_ = nullptr;
     TDBEditZv* txtAlturaComporta_ = nullptr;
     TDBRadioGroupZv* rgrComporta_ = nullptr;
-    int tipo_ = 0;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

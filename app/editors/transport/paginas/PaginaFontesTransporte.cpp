@@ -162,7 +162,6 @@ TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j) : TPaginaSubs
 
 void TPaginaFontesTransporte::aplicaTipo(int tipo)
 {
-    tipo_ = tipo;
     TPaginaSubstancia::aplicaTipo(tipo);
     tbcFonteChange();
 }
@@ -170,16 +169,6 @@ void TPaginaFontesTransporte::aplicaTipo(int tipo)
 void TPaginaFontesTransporte::registroAtual()
 {
     tbcFonteChange();
-}
-
-QString TPaginaFontesTransporte::letra() const
-{
-    if (tipo_ == 0 || tipo_ == 20)
-        return QStringLiteral("E");
-    const int i = abas()->currentIndex();
-    if (i < 0 || i >= static_cast<int>(AbaParaSubstancia.size()))
-        return QStringLiteral("E");
-    return QString(LetraSubstancia(AbaParaSubstancia[static_cast<size_t>(i)]));
 }
 
 QChar TPaginaFontesTransporte::tipoFonte() const

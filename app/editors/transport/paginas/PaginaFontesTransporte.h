@@ -22,8 +22,6 @@ public:
     void aplicaTipo(int tipo) override;
     void registroAtual() override;
 
-    // The substance letter of the page ("E" in kinds 0 and 20).
-    QString letra() const;
     // The stored source type of the substance ("I" when none).
     QChar tipoFonte() const;
 
@@ -60,7 +58,6 @@ private:
     TDBEditZv* txtIntervalo_ = nullptr;
     TDBEditZv* txtRazao_ = nullptr;
     TDBEditZv* txtTaxa_ = nullptr;
-    int tipo_ = 0;
     // Gone with the page: the parameter row's link then does nothing.
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

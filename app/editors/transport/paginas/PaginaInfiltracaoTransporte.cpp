@@ -208,7 +208,6 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
 
 void TPaginaInfiltracaoTransporte::aplicaTipo(int tipo)
 {
-    tipo_ = tipo;
     TPaginaSubstancia::aplicaTipo(tipo);
     tbcInfiltracaoChange();
 }
@@ -216,16 +215,6 @@ void TPaginaInfiltracaoTransporte::aplicaTipo(int tipo)
 void TPaginaInfiltracaoTransporte::registroAtual()
 {
     tbcInfiltracaoChange();
-}
-
-QString TPaginaInfiltracaoTransporte::letra() const
-{
-    if (tipo_ == 0 || tipo_ == 20)
-        return QStringLiteral("E");
-    const int i = abas()->currentIndex();
-    if (i < 0 || i >= static_cast<int>(AbaParaSubstancia.size()))
-        return QStringLiteral("E");
-    return QString(LetraSubstancia(AbaParaSubstancia[static_cast<size_t>(i)]));
 }
 
 void TPaginaInfiltracaoTransporte::tbcInfiltracaoChange()

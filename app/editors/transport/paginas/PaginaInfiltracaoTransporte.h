@@ -21,9 +21,6 @@ public:
     void aplicaTipo(int tipo) override;
     void registroAtual() override;
 
-    // The substance letter of the page ("E" in kinds 0 and 20).
-    QString letra() const;
-
     void tbcInfiltracaoChange();
     // The sheets of the general and of the node distribution.
     void mostraDistribuicao();
@@ -64,6 +61,5 @@ private:
     QString arquivo();
     bool linhas(QStringList& l);
     void insereEstacao(corvane::SqlDataset& ds, QWidget* grade, bool noDaMalha);
-    int tipo_ = 0;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

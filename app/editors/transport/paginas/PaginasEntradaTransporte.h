@@ -30,8 +30,12 @@ public:
     // of salinity or temperature change).
     void ajustaAbas();
     QTabBar* abas() const { return abas_; }
+    // The substance letter of the selected tab ("E" in kinds 0 and 20, and
+    // when no tab is selected).
+    QString letra() const;
 
 protected:
+    int tipoModelo() const { return tipo_; }
     QWidget* pagina_;
 
 private:
