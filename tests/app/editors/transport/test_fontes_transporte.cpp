@@ -311,3 +311,18 @@ TEST_F(FontesTransporte, CancellingTheWaitWindowLeavesNothingOfTheFile)
     EXPECT_EQ(serie(70), QString());
     EXPECT_TRUE(erros.isEmpty());
 }
+
+TEST_F(FontesTransporte, ADatabaseErrorInTheSeriesIsShownWithItsLine)
+{
+    fonte(70, 21, 4, "S");
+    ExecutaSql(conn(), QStringLiteral(
+                           "CREATE TEMP TRIGGER recusa BEFORE INSERT ON VALORCONCFONTE WHEN NEW.VCFVALOR = 666 BEGIN "
+                           "SELECT RAISE(ABORT, 'valor recusado'); END"));
+    EXPECT_FALSE(
+        ImportaValoresFonte({QStringLiteral("1 5 1"), QStringLiteral("2 666 1"), QStringLiteral("3 7 1")}, 70, ui));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 2. - ")))
+        << erros[0].toStdString();
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("valor recusado")));
+    EXPECT_EQ(serie(70), QString());
+}
