@@ -2,9 +2,13 @@
 #include "PaginaRadiacaoTransporte.h"
 
 #include "PaginaCineticaTransporte.h"
+#include "PaginaCondicoesInternasTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
+#include "PaginaFontesTransporte.h"
+#include "PaginaInfiltracaoTransporte.h"
 #include "PaginaInterfaceTransporte.h"
 #include "PaginaParametrosTransporte.h"
+#include "PaginaT90Transporte.h"
 #include "PaginasEntradaTransporte.h"
 
 namespace {
@@ -20,7 +24,12 @@ std::unique_ptr<TPaginaModelo> cria(TJanelaModelo& j)
 const std::vector<AbaModelo>& AbasTransporte()
 {
     static const std::vector<AbaModelo> tabela = {
-        {"tabParametros", "&Parâmetros", "", 0, "bokParametros", {cria<TPaginaParametrosTransporte>}},
+        {"tabParametros",
+         "&Parâmetros",
+         "",
+         0,
+         "bokParametros",
+         {cria<TPaginaParametrosTransporte>, cria<TPaginaEspessuraTransporte>}},
         {"tabParamHidro", "&Hidrodinâmicos", "tabParametros", 0, "bokDados", {cria<TPaginaDadosHidroTransporte>}},
         {"tabParamReacaoCinetica",
          "&Reações Cinéticas",
@@ -35,7 +44,7 @@ const std::vector<AbaModelo>& AbasTransporte()
          1,
          "bokInterface",
          {cria<TPaginaInterfaceTransporte>}},
-        {"tabReacoes", "Reações", "tabParamHidro", 2},
+        {"tabReacoes", "Reações", "tabParamHidro", 2, nullptr, {cria<TPaginaT90Transporte>}},
         {"tabAcoplamento1D", "Acoplamento1D", "tabParamHidro", 3},
         {"tabInterfaceConcentracao", "Concentração", "tabInterface", 0, "bokConcentracao"},
         {"tabInterfaceDeltaH", "Delta h", "tabInterface", 1},
@@ -64,6 +73,9 @@ const std::vector<AbaModelo>& AbasTransporte()
         {"tabFonte", "Fo&ntes", "", 2, "bokFonte", {cria<TPaginaFontesTransporte>}},
         {"tabFontePermanente", "Permanentes", "tabFonte", 0},
         {"tabFonteVariavel", "Variáveis", "tabFonte", 1},
+        {"tabFonteInexistente", "Inexistente", "tabFonte", 2},
+        {"tabFonteLimites", "Limites diários", "tabFonte", 3},
+        {"tabFonteSemVazao", "Sem vazão líquida", "tabFonte", 4},
         {"tabCondicaoInicial", "&Condição Inicial", "", 3, nullptr, {cria<TPaginaCondicaoInicialTransporte>}},
         {"tabCondicaoInterna", "Condições &Internas", "", 4, nullptr, {cria<TPaginaCondicoesInternasTransporte>}},
         {"tabFluxo", "Infiltração", "", 5, "bokFluxo", {cria<TPaginaInfiltracaoTransporte>}},

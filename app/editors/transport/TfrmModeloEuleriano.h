@@ -49,6 +49,9 @@ public:
 
     // ---- what the pages see
     TdmMQA& dados() override { return *dmMQA; }
+    // The insert buttons' one-shot permission reaches the data module's
+    // guarded lists too.
+    void PermiteInserir() override;
     int tipoEditado() const override { return tipoModelo; }
     QStringList tiposConcentracao() const override { return tiposConc; }
     void InvalidaVerificacao() override;

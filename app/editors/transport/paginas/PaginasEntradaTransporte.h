@@ -8,9 +8,13 @@
 #include "PaginaTransporte.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+class QFormLayout;
 class QLineEdit;
 class QRadioButton;
+class QStackedWidget;
 class QTabBar;
 class QTableView;
 class TAcoesResultadosTransporte;
@@ -27,8 +31,12 @@ public:
     // of salinity or temperature change).
     void ajustaAbas();
     QTabBar* abas() const { return abas_; }
+    // The substance letter of the selected tab ("E" in kinds 0 and 20, and
+    // when no tab is selected).
+    QString letra() const;
 
 protected:
+    int tipoModelo() const { return tipo_; }
     QWidget* pagina_;
 
 private:
@@ -42,24 +50,9 @@ public:
     explicit TPaginaFronteirasTransporte(TJanelaModelo& janela);
 };
 
-class TPaginaFontesTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaFontesTransporte(TJanelaModelo& janela);
-};
-
 class TPaginaCondicaoInicialTransporte : public TPaginaSubstancia {
 public:
     explicit TPaginaCondicaoInicialTransporte(TJanelaModelo& janela);
-};
-
-class TPaginaCondicoesInternasTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaCondicoesInternasTransporte(TJanelaModelo& janela);
-};
-
-class TPaginaInfiltracaoTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaInfiltracaoTransporte(TJanelaModelo& janela);
 };
 
 // The result intervals, and the list of the stored result times with the
@@ -101,8 +94,24 @@ public:
     void btnImportaNosClick();
     // The file of the node import (a dialog unless set).
     std::function<QString()> escolheArquivo;
+    // "Variável" shows the settling law's panel, "Constante" the constant velocity.
+    void rgrTipoVelSedChange();
+    // "Número de Prandtl" editable only while the bottom concentration is computed.
+    void chkConcentracaoFundoVariavelClick();
+    // A node row of the current region appended.
+    void btnInsereNosRegiaoClick();
+    // The region's nodes chosen in the mesh view, other regions' nodes moved on request.
+    void btnSelecionaNosRegiaoClick();
+    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo unless set).
+    std::function<void(int malid, int mdhid, const std::vector<int>& outros, std::vector<int>& selecao, bool& mudou)>
+        selecionaNos;
+    QStackedWidget* bokVelSed = nullptr;
+    QWidget* pnlVelSedVariavel = nullptr;
+    QWidget* pnlVelSedConstante = nullptr;
 
 private:
+    QFormLayout* formParametros_ = nullptr;
+    QLineEdit* txtNumeroPrandtl_ = nullptr;
     // Appends to `ds` (after posting `mestre`, which must have a row) and focuses `grade`.
     void insere(corvane::SqlDataset& ds, corvane::SqlDataset* mestre, QWidget* grade);
     // Deletes the current row of `ds` when the user confirms `pergunta`.
@@ -139,9 +148,23 @@ public:
     // The file of the series import (a dialog unless set).
     std::function<QString()> escolheArquivo;
     void aplicaTipo(int tipo) override { tipo_ = tipo; }
+    // Type 1 shows the group's series, any other its permanent values.
+    void vieGrupoComAbsorcaoTipoPropertiesEditValueChanged();
+    // A node row of the current group appended; the current one removed on confirmation.
+    void btnInsereNoAbsorcaoClick();
+    void btnRemoveNoGrupoAbsorcaoClick();
+    // The group's nodes chosen in the mesh view, nodes of other groups moved on request.
+    void btnSelecionaNosClick();
+    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo unless set).
+    std::function<void(int malid, const std::vector<int>& outros, std::vector<int>& selecao, bool& mudou)> selecionaNos;
+
+    QStackedWidget* bokAbsorcao = nullptr;
+    QWidget* tabGrupoPermanente = nullptr;
+    QWidget* tabGrupoVariavel = nullptr;
 
 private:
     bool executa(TdlgCoefAbsorcao& d);
     int grupoAtual();
     int tipo_ = 0;
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

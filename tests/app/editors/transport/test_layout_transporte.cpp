@@ -5,6 +5,7 @@
 
 #include "LayoutCheck.h"
 #include "PaginaRadiacaoTransporte.h"
+#include "TdlgAlteraFonte.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgMalhaTransporte.h"
@@ -97,5 +98,16 @@ TEST_F(LayoutTransporte, TheMapDialogFitsForAMapAndAnAnimation)
         d.prepara(tag, 20, {}, {QStringLiteral("0"), QStringLiteral("600")}, 0, 2, QString(), QString());
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(LayoutTransporte, TheSourceRangeDialogFitsForEachSourceType)
+{
+    for (const char tipo : {'P', 'T', 'C'}) {
+        SCOPED_TRACE(tipo);
+        TdlgAlteraFonte d{QLatin1Char(tipo)};
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        d.close();
     }
 }
