@@ -70,6 +70,16 @@ TPaginaLimiteErosaoSed::TPaginaLimiteErosaoSed(TJanelaModelo& j)
             return std::nullopt;
         return d.txtLimite->Value();
     };
+    pedeOrigem = [this](double& x, double& y) {
+        TdlgTransladaNuvemSed d(janela.janelaWidget());
+        d.txtorigemx->setValue(x);
+        d.txtOrigemY->setValue(y);
+        if (d.exec() != QDialog::Accepted)
+            return false;
+        x = d.txtorigemx->Value();
+        y = d.txtOrigemY->Value();
+        return true;
+    };
     selecionaNosMalha = [](int malid, int mdhid, TIntArray& sel, bool& mudou) {
         meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, mdhid, {}, sel, mudou);
     };

@@ -1,11 +1,13 @@
 // The sediment window and its run dialog as the user sees them, at the
 // screen size of the run: every page of the window with a model current and
-// while a run goes on, the run dialog, the erosion-limit edit dialog and the boundary change
-// dialog.
+// while a run goes on, the run dialog, the erosion-limit edit and
+// interpolation dialogs (with the cloud's translation) and the boundary
+// change dialog.
 #include "JanelaSedFixture.h"
 
 #include "DialogoExecucaoSed.h"
 #include "DialogoFronteiraSed.h"
+#include "DialogoInterpolacaoSed.h"
 #include "LayoutCheck.h"
 #include "ModelMessages.h"
 #include "PaginaLimiteErosaoSed.h"
@@ -52,6 +54,16 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&fronteira);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     fronteira.hide();
+
+    TdlgInterpolarSed interpolar(w.get());
+    problemas = testsupport::showAndCheckLayout(&interpolar);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    interpolar.hide();
+
+    TdlgTransladaNuvemSed translada(w.get());
+    problemas = testsupport::showAndCheckLayout(&translada);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    translada.hide();
 }
 
 } // namespace
