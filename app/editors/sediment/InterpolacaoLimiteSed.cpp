@@ -17,6 +17,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -37,6 +39,25 @@ QString erroLinha(int linha, const QString& campo)
 QString ponto4(double v)
 {
     return FormataReal(QStringLiteral("#0.0000"), v);
+}
+
+// The residual column of a worksheet row, written by the map program with a
+// decimal point; false when it is empty (a node off the grid or blanked).
+bool residuo(const std::vector<std::string>& linha, double& r)
+{
+    if (linha.size() < 4)
+        return false;
+    const std::string& t = linha[3];
+    const char* b = t.data();
+    const char* e = b + t.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(*b)))
+        ++b;
+    if (b == e)
+        return false;
+    if (std::from_chars(b, e, r).ec == std::errc())
+        return true;
+    r = TextoParaReal(QString::fromStdString(t).trimmed());
+    return true;
 }
 
 } // namespace
@@ -157,13 +178,12 @@ std::vector<int> GravaLimitesInterpoladosSed(TADOConnectionZV& c, int msdid, int
         for (size_t i = 0; i < n; ++i) {
             if (passo)
                 passo();
-            const auto& linha = residuos.Cells[i];
-            const QString r = linha.size() >= 4 ? QString::fromStdString(linha[3]).trimmed() : QString();
             QVariant valor;
-            if (r.isEmpty())
-                semValor.push_back(nos[i]);
+            double r = 0;
+            if (residuo(residuos.Cells[i], r))
+                valor = -r;
             else
-                valor = -TextoParaReal(r);
+                semValor.push_back(nos[i]);
             up.reset();
             VinculaValores(up, {valor, msdid, malid, nos[i]});
             up.step();
