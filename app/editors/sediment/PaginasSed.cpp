@@ -21,90 +21,6 @@
 
 namespace C = col::MODELOSEDIMENTO;
 
-TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
-    : TPaginaEntradas(j),
-      sqlCondFronteira(detalhe(QStringLiteral("SELECT * FROM CONDFRONTMODSED WHERE MSDID=:MSDID ORDER BY CONID, "
-                                              "FTSPOSICAO"),
-                               InvalidaQuando::PostEDelete))
-{
-    QWidget* p = aba("tabFronteira");
-    auto* lay = new QVBoxLayout(p);
-    auto* f = new QFormLayout;
-    txtIntTempoFrontTerra = campo(f, janela.srcModelo(), "txtIntTempoFrontTerra", C::MSDINTTEMPOFRONT,
-                                  QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)"));
-    lay->addLayout(f);
-    vieFronteiraTerra = grade(p, "vieFronteiraTerra", fonte(p, sqlCondFronteira),
-                              {coluna(col::CONDFRONTMODSED::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
-                               coluna(col::CONDFRONTMODSED::FTSTIPONO, QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
-    btnEditaNoTerra = botao(p, "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Altera..."),
-                            QT_TRANSLATE_NOOP("Corvane", "Altera o tipo e a vazão sólida dos nós da tabela"),
-                            [this] { protegido([this] { EditaNoTerra(); }); });
-    lay->addLayout(comBotoes(vieFronteiraTerra, {btnEditaNoTerra}), 1);
-    pedeAlteracao = [this](std::optional<int>& tipo, std::optional<double>& vazao) {
-        TdlgAlteraFronteiraTerra d(janela.janelaWidget());
-        d.mostra(tipo, vazao);
-        if (d.exec() != QDialog::Accepted)
-            return false;
-        tipo = d.tipo();
-        vazao = d.vazao();
-        return true;
-    };
-}
-
-void TPaginaFronteiraSed::EditaNoTerra()
-{
-    if (corvane::isEditing(sqlCondFronteira))
-        sqlCondFronteira.Post();
-    const int n = sqlCondFronteira.RecordCount();
-    const int fNo = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::NONUMERO).Index();
-    const int fCon = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::CONID).Index();
-    std::optional<int> tipo;
-    std::optional<double> vazao;
-    TADOConnectionZV& c = janela.conexao();
-    if (n == 1) {
-        tipo = sqlCondFronteira.FieldByName(col::CONDFRONTMODSED::FTSTIPONO).AsString().toInt();
-        const QVariant v = ValorSql(c,
-                                    QStringLiteral("SELECT VTSVAZAOSOLIDA FROM VAZAOMODSED WHERE MSDID = :MSDID AND "
-                                                   "NONUMERO = :NO AND CONID = :CONID AND VTSPASSOTEMPO = 0"),
-                                    {{QStringLiteral("MSDID"), janela.IdModelo()},
-                                     {QStringLiteral("NO"), sqlCondFronteira.valueAt(0, fNo)},
-                                     {QStringLiteral("CONID"), sqlCondFronteira.valueAt(0, fCon)}});
-        if (v.isValid() && !v.isNull())
-            vazao = v.toDouble();
-    }
-    if (!pedeAlteracao(tipo, vazao))
-        return;
-    std::vector<int> classes;
-    {
-        TADOQueryZv q(&c, QStringLiteral("SELECT CLSID FROM CLASSESEDIMENTO WHERE MSDID = :MSDID"));
-        q.Parameters().ParamByName(QStringLiteral("MSDID")).Value = janela.IdModelo();
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            classes.push_back(q.Fields(0).AsInteger());
-    }
-    std::vector<TLinhaFronteiraSed> linhas;
-    for (int i = 0; i < n; ++i) {
-        const int no = sqlCondFronteira.valueAt(i, fNo).toInt(), conid = sqlCondFronteira.valueAt(i, fCon).toInt();
-        if (classes.empty())
-            linhas.push_back({conid, no, 0});
-        for (int clsid : classes)
-            linhas.push_back({conid, no, clsid});
-    }
-    TCursorEspera espera;
-    AlteraFronteiraSed(c, janela.IdModelo(), janela.IdMalha(), linhas, tipo, vazao);
-    janela.InvalidaVerificacao();
-    sqlCondFronteira.Requery();
-}
-
-void TPaginaFronteiraSed::MostraNos(const std::vector<int>& nos)
-{
-    QStringList termos;
-    for (int n : nos)
-        termos << QStringLiteral("NONUMERO=%1").arg(n);
-    sqlCondFronteira.setFilter(termos.join(QStringLiteral(" OR ")));
-    sqlCondFronteira.setFiltered(!termos.isEmpty());
-}
-
 TPaginaCondicaoInicialSed::TPaginaCondicaoInicialSed(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlCondContinuacao(detalhe(QStringLiteral("SELECT * FROM CONDCONTINUAMODSED WHERE MSDID=:MSDID ORDER BY "
@@ -163,10 +79,6 @@ void TPaginaResultadosSed::MostraTempos(const std::vector<double>& tempos, const
 std::unique_ptr<TPaginaModelo> CriaPaginaFundoSed(TJanelaModelo& j)
 {
     return std::make_unique<TPaginaFundoSed>(j);
-}
-std::unique_ptr<TPaginaModelo> CriaPaginaFronteiraSed(TJanelaModelo& j)
-{
-    return std::make_unique<TPaginaFronteiraSed>(j);
 }
 std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j)
 {

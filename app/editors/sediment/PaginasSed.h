@@ -15,24 +15,6 @@ class QTableWidget;
 class TBitBtnZv;
 class TDBEditZv;
 
-// "&Fronteira": the boundary rows and the interval of varying discharges.
-class TPaginaFronteiraSed : public TPaginaEntradas {
-public:
-    explicit TPaginaFronteiraSed(TJanelaModelo& janela);
-    // The land-boundary list shows only `nos` (every row when empty).
-    void MostraNos(const std::vector<int>& nos);
-    TADOQueryZv& sqlCondFronteira;
-    TGridZv* vieFronteiraTerra = nullptr;
-    TDBEditZv* txtIntTempoFrontTerra = nullptr;
-    TBitBtnZv* btnEditaNoTerra = nullptr;
-    // The change dialog: the node type and the discharge given to the rows
-    // shown (every class of each node); it opens with the values of a single
-    // row shown, else empty.
-    void EditaNoTerra();
-    // The dialog (tests script it): false when cancelled.
-    std::function<bool(std::optional<int>& tipo, std::optional<double>& vazao)> pedeAlteracao;
-};
-
 // "&Condição Inicial": the continuation condition.
 class TPaginaCondicaoInicialSed : public TPaginaEntradas {
 public:
@@ -53,7 +35,6 @@ public:
 };
 
 std::unique_ptr<TPaginaModelo> CriaPaginaFundoSed(TJanelaModelo& j);
-std::unique_ptr<TPaginaModelo> CriaPaginaFronteiraSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j);

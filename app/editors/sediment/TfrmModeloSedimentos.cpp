@@ -10,6 +10,7 @@
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "PaginaEstacoesSed.h"
+#include "PaginaFronteiraSed.h"
 #include "PaginaLimiteErosaoSed.h"
 #include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"

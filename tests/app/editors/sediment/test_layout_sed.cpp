@@ -2,7 +2,7 @@
 // screen size of the run: every page of the window with a model current and
 // while a run goes on, the run dialog, the erosion-limit edit and
 // interpolation dialogs (with the cloud's translation) and the boundary
-// change dialog.
+// change and import dialogs.
 #include "JanelaSedFixture.h"
 
 #include "DialogoExecucaoSed.h"
@@ -10,6 +10,7 @@
 #include "DialogoInterpolacaoSed.h"
 #include "LayoutCheck.h"
 #include "ModelMessages.h"
+#include "PaginaFronteiraSed.h"
 #include "PaginaLimiteErosaoSed.h"
 
 namespace {
@@ -54,6 +55,12 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&fronteira);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     fronteira.hide();
+
+    TdlgImportaVazaoSolida importa(
+        w.get(), {{QStringLiteral("Areia fina"), 1, QString()}, {QStringLiteral("Areia grossa"), 2, QString()}});
+    problemas = testsupport::showAndCheckLayout(&importa);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    importa.hide();
 
     TdlgInterpolarSed interpolar(w.get());
     problemas = testsupport::showAndCheckLayout(&interpolar);
