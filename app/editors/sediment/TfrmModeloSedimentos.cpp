@@ -9,6 +9,7 @@
 #include "JanelasAcopladas.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaCondInternaSed.h"
 #include "PaginaEstacoesSed.h"
 #include "PaginaFronteiraSed.h"
 #include "PaginaLimiteErosaoSed.h"
@@ -73,7 +74,12 @@ const std::vector<AbaModelo>& AbasSedimentos()
          nullptr,
          {CriaPaginaLimiteErosaoSed}},
         {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteira"), "", 2, nullptr, {CriaPaginaFronteiraSed}},
-        {"tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "Condição &Interna"), "", 3},
+        {"tabCondInterna",
+         QT_TRANSLATE_NOOP("Corvane", "Condição &Interna"),
+         "",
+         3,
+         nullptr,
+         {CriaPaginaCondInternaSed}},
         {"tabCondicaoInciial",
          QT_TRANSLATE_NOOP("Corvane", "&Condição Inicial"),
          "",
