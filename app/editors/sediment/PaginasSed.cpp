@@ -21,22 +21,6 @@
 
 namespace C = col::MODELOSEDIMENTO;
 
-TPaginaCondicaoInicialSed::TPaginaCondicaoInicialSed(TJanelaModelo& j)
-    : TPaginaEntradas(j),
-      sqlCondContinuacao(detalhe(QStringLiteral("SELECT * FROM CONDCONTINUAMODSED WHERE MSDID=:MSDID ORDER BY "
-                                                "NONUMERO, CLSID"),
-                                 InvalidaQuando::PostEDelete))
-{
-    QWidget* p = aba("tabCondicaoInciial");
-    auto* lay = new QVBoxLayout(p);
-    grdCondContinuacao =
-        grade(p, "grdCondContinuacao", fonte(p, sqlCondContinuacao),
-              {coluna(col::CONDCONTINUAMODSED::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
-               coluna(col::CONDCONTINUAMODSED::CCSALTURAERODIDA, QT_TRANSLATE_NOOP("Corvane", "Altura Erodida (m)")),
-               coluna(col::CONDCONTINUAMODSED::CCSPERCENTAGEM, QT_TRANSLATE_NOOP("Corvane", "Percentagem"))});
-    lay->addWidget(grdCondContinuacao);
-}
-
 TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
 {
     QWidget* p = aba("tabResultado");
@@ -79,10 +63,6 @@ void TPaginaResultadosSed::MostraTempos(const std::vector<double>& tempos, const
 std::unique_ptr<TPaginaModelo> CriaPaginaFundoSed(TJanelaModelo& j)
 {
     return std::make_unique<TPaginaFundoSed>(j);
-}
-std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j)
-{
-    return std::make_unique<TPaginaCondicaoInicialSed>(j);
 }
 std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j)
 {

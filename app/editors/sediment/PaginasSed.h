@@ -15,14 +15,6 @@ class QTableWidget;
 class TBitBtnZv;
 class TDBEditZv;
 
-// "&Condição Inicial": the continuation condition.
-class TPaginaCondicaoInicialSed : public TPaginaEntradas {
-public:
-    explicit TPaginaCondicaoInicialSed(TJanelaModelo& janela);
-    TADOQueryZv& sqlCondContinuacao;
-    TGridZv* grdCondContinuacao = nullptr;
-};
-
 // "&Resultados": the output intervals and the stored result times.
 class TPaginaResultadosSed : public TPaginaModelo {
 public:
@@ -35,7 +27,6 @@ public:
 };
 
 std::unique_ptr<TPaginaModelo> CriaPaginaFundoSed(TJanelaModelo& j);
-std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j);

@@ -10,6 +10,7 @@
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "PaginaCondInternaSed.h"
+#include "PaginaCondicaoInicialSed.h"
 #include "PaginaEstacoesSed.h"
 #include "PaginaFronteiraSed.h"
 #include "PaginaLimiteErosaoSed.h"
@@ -116,6 +117,8 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
         if (const int nova = escolheMalha(campo(C::MALID).AsInteger()); nova > 0)
             btnAceitaMalhaClick(nova);
     });
+    // An imported continuation condition makes the carried heights stale.
+    paginaDe<TPaginaCondicaoInicialSed>()->aoImportar = [this] { CondicaoInicialRecuperada = 0; };
     registraMensagens();
     ligaRegistro();
     fabricaExecucao = [] { return CriaExecucaoMS(); };

@@ -2,7 +2,7 @@
 // screen size of the run: every page of the window with a model current and
 // while a run goes on, the run dialog, the erosion-limit edit and
 // interpolation dialogs (with the cloud's translation) and the boundary
-// change and import dialogs.
+// change and import dialogs and the continuation import.
 #include "JanelaSedFixture.h"
 
 #include "DialogoExecucaoSed.h"
@@ -10,6 +10,7 @@
 #include "DialogoInterpolacaoSed.h"
 #include "LayoutCheck.h"
 #include "ModelMessages.h"
+#include "PaginaCondicaoInicialSed.h"
 #include "PaginaFronteiraSed.h"
 #include "PaginaLimiteErosaoSed.h"
 
@@ -61,6 +62,11 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&importa);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     importa.hide();
+
+    TdlgImportaCondContinuacao continuacao(w.get(), 1);
+    problemas = testsupport::showAndCheckLayout(&continuacao);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    continuacao.hide();
 
     TdlgInterpolarSed interpolar(w.get());
     problemas = testsupport::showAndCheckLayout(&interpolar);
