@@ -128,6 +128,23 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
         TRealArray limites;
         meshview::TfrmVisualizaMalha::MostraMalhaModSed(malid, mdhid, msdid, false, nos, tipos, vazoes, limites);
     };
+    editaMalhaSed = [](int malid, int mdhid, int msdid, TVistaMalhaSed& v) {
+        meshview::TfrmVisualizaMalha::MostraMalhaModSed(malid, mdhid, msdid, true, v.nosAlterados, v.tipoNew,
+                                                        v.vazaoNew, v.limiteErosao);
+        // The view's discharge columns follow the classes by name.
+        for (int id : LeClassesSedimento(msdid, QStringLiteral("N")).ids)
+            v.clsid.push_back(id);
+        for (const meshview::TEstacao& e : meshview::TfrmVisualizaMalha::Instancia().GetEstacoes())
+            v.estacoes.push_back({e.no, e.x, e.y, e.nome});
+    };
+    confirmaAlteracaoMalha = [this](int nos) {
+        TdlgConfirmaAlteracaoMalha d(this, nos);
+        d.exec();
+        return d.resposta();
+    };
+    // The button opens the editing view; Ctrl+M the view for looking only.
+    QObject::disconnect(btnVisualizar, nullptr, nullptr, nullptr);
+    QObject::connect(btnVisualizar, &QPushButton::clicked, this, corvane::guarded(this, [this] { VisualizaMalha(); }));
     fechaMalha = [] {
         for (QWidget* janela : QApplication::topLevelWidgets())
             if (auto* v = qobject_cast<meshview::TfrmVisualizaMalha*>(janela); v && v->isVisible())

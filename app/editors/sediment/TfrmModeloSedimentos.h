@@ -11,6 +11,7 @@
 #include "MensagensExecucao.h"
 #include "PaginasExecucao.h"
 #include "TFormModelo.h"
+#include "VistaMalhaSed.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -100,6 +101,13 @@ public:
     // (replaceable in tests).
     std::function<void(int malid, int mdhid, int msdid)> mostraMalhaSed;
     std::function<void()> fechaMalha;
+    // "Visualizar Malha..." (TfrmModeloSedimentosMalha.cpp): the editing view,
+    // then its new stations and node changes stored after the questions.
+    void VisualizaMalha();
+    void GravaVistaMalha(const TVistaMalhaSed& v);
+    // The editing view and the choice of a model with results (replaceable in tests).
+    std::function<void(int malid, int mdhid, int msdid, TVistaMalhaSed& v)> editaMalhaSed;
+    std::function<TdlgConfirmaAlteracaoMalha::Resposta(int nos)> confirmaAlteracaoMalha;
     // The mesh choice (replaceable in tests): the chosen mesh, 0 when cancelled.
     std::function<int(int atual)> escolheMalha;
 

@@ -2,7 +2,8 @@
 // screen size of the run: every page of the window with a model current and
 // while a run goes on, the run dialog, the erosion-limit edit and
 // interpolation dialogs (with the cloud's translation) and the boundary
-// change and import dialogs and the continuation import.
+// change and import dialogs, the continuation import and the mesh view's
+// confirmation.
 #include "JanelaSedFixture.h"
 
 #include "DialogoExecucaoSed.h"
@@ -67,6 +68,11 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&continuacao);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     continuacao.hide();
+
+    TdlgConfirmaAlteracaoMalha confirma(w.get(), 3);
+    problemas = testsupport::showAndCheckLayout(&confirma);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    confirma.hide();
 
     TdlgInterpolarSed interpolar(w.get());
     problemas = testsupport::showAndCheckLayout(&interpolar);
