@@ -118,11 +118,15 @@ TPaginaCondInternaSed::TPaginaCondInternaSed(TJanelaModelo& j)
     btnInsereCondIntSoleiraMH =
         botao(p, "btnInsereCondIntSoleiraMH", QT_TRANSLATE_NOOP("Corvane", "Inclui CI de Soleira/Duto do MH"), nullptr,
               [this] { protegido([this] { CondicoesDoHidro(); }); });
-    lay->addLayout(comBotoes(grdCondInterna, {btnInsereNoRecirculacao, btnRemoveCondInterna, btnImportaCondicaoInterna,
-                                              btnExportaCondicaoInterna, btnInsereCondIntSoleiraMH}),
-                   2);
+    // The kind's page beside the list, so that both show at the top of the page.
+    auto* linha = new QHBoxLayout;
+    linha->addLayout(
+        comBotoes(grdCondInterna, {btnInsereNoRecirculacao, btnRemoveCondInterna, btnImportaCondicaoInterna,
+                                   btnExportaCondicaoInterna, btnInsereCondIntSoleiraMH}),
+        3);
     montaPaginas(p);
-    lay->addWidget(bokCondInterna, 2);
+    linha->addWidget(bokCondInterna, 2);
+    lay->addLayout(linha, 1);
 
     sqlCondInterna.OnNewRecord = [this](corvane::SqlDataset& ds) {
         ds.FieldByName(CI::MSDID).setValue(janela.IdModelo());

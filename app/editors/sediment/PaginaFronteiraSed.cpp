@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -100,7 +101,6 @@ TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
                             {traduz(QT_TRANSLATE_NOOP("Corvane", "Permanente em todos os nós")),
                              traduz(QT_TRANSLATE_NOOP("Corvane", "Alguns nós com fluxo variável"))},
                             {QStringLiteral("1"), QStringLiteral("2")});
-    rgrMododeFluxo->setColumns(2);
     rgrMododeFluxo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     montaSerie(p);
 
@@ -125,13 +125,17 @@ TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
     busca->addWidget(btnBuscaNOFronteiraTerra);
     busca->addStretch(1);
 
+    // The mode and the search above, the segments, the boundary rows and the
+    // series side by side, so that every part shows at the top of the page.
     auto* acima = new QHBoxLayout;
-    acima->addWidget(grdContornos, 1);
-    acima->addLayout(comBotoes(vieFronteiraTerra, {btnEditaNoTerra, btnImportaFrontTerra}), 4);
-    lay->addLayout(acima, 3);
-    lay->addLayout(busca);
-    lay->addWidget(rgrMododeFluxo);
-    lay->addWidget(pnlVazaoSolida, 2);
+    acima->addWidget(rgrMododeFluxo);
+    acima->addLayout(busca, 1);
+    lay->addLayout(acima);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(grdContornos, 1);
+    linha->addLayout(comBotoes(vieFronteiraTerra, {btnEditaNoTerra, btnImportaFrontTerra}), 4);
+    linha->addWidget(pnlVazaoSolida, 2);
+    lay->addLayout(linha, 1);
     QObject::connect(rgrMododeFluxo, &TRadioGroupZv::itemIndexChanged, rgrMododeFluxo, [this] { mostraSerie(); });
     mostraSerie();
 }
@@ -160,6 +164,7 @@ void TPaginaFronteiraSed::montaGrades(QWidget* p)
     vieFronteiraTerra->setItemDelegateForColumn(
         6, soLeitura(vieFronteiraTerra, [this](int, const QVariant& v) { return TipoFronteira(v.toInt()); }));
     FormataColunas(vieFronteiraTerra, {{4, QStringLiteral("#0.0000")}});
+    vieFronteiraTerra->horizontalHeader()->setDefaultSectionSize(72);
     if (QMenu* menu = vieFronteiraTerra->popupMenu()) {
         QAction* a = menu->addAction(QCoreApplication::translate("Corvane", "&Filtro..."));
         a->setObjectName(QStringLiteral("popFiltroGrade"));
