@@ -6,10 +6,15 @@
 #include "LeitorLinhaSed.h"
 #include "MessageDlg.h"
 #include "SchemaColumns.h"
+#include "SeriesSed.h"
+#include "ShellState.h"
+#include "StudyFolders.h"
 #include "TAppControl.h"
+#include "TfrmResultado.h"
 #include "u_str.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -57,7 +62,12 @@ TPaginaEstacoesSed::TPaginaEstacoesSed(TJanelaModelo& j)
                                  });
                              });
     auto* l = new QVBoxLayout(grpEstacoes);
-    l->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes}));
+    btnVePerfil = botao(grpEstacoes, "btnVePerfil", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                        QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+                        [this] { protegido([this] { VePerfil(); }); });
+    mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
+    l->addLayout(
+        comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes, btnVePerfil}));
     if (auto* lp = qobject_cast<QBoxLayout*>(p->layout()))
         lp->addWidget(grpEstacoes, 1);
     regras();
@@ -276,4 +286,27 @@ void TPaginaEstacoesSed::CopiaEstacoesHidrodinamico()
     const int mdhid = janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MDHID).AsInteger();
     CopiaEstacoesHidroSed(janela.conexao(), janela.IdModelo(), mdhid);
     sqlEstacao.Requery();
+}
+
+void TPaginaEstacoesSed::VePerfil()
+{
+    if (!sqlEstacao.Active() || sqlEstacao.IsEmpty()) {
+        erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione antes uma estação")));
+        return;
+    }
+    if (corvane::isEditing(sqlEstacao))
+        sqlEstacao.Post();
+    const QString nome = sqlEstacao.FieldByName(E::EMSNOME).AsString().trimmed();
+    const TModeloSerieSed m = ModeloSerieSed(janela.conexao(), janela.IdModelo());
+    {
+        TCursorEspera espera;
+        const TEstacaoMS e{sqlEstacao.FieldByName(E::EMSNUMERO).AsInteger(),
+                           sqlEstacao.FieldByName(E::EMSCOORDENADAX).AsFloat(),
+                           sqlEstacao.FieldByName(E::EMSCOORDENADAY).AsFloat()};
+        GravaSerieEstacoesSed(
+            QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m,
+            DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MSDDIRETORIO).AsString()), {e},
+            {nome}, false, kSemSecaoSed);
+    }
+    mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da estação %1")).arg(nome), m.unico ? 18 : 21);
 }

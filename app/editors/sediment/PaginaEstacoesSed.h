@@ -6,6 +6,8 @@
 #include "EstacoesSed.h"
 #include "PaginaEntradas.h"
 
+#include <functional>
+
 class QGroupBox;
 class TBitBtnZv;
 
@@ -17,7 +19,7 @@ public:
     QGroupBox* grpEstacoes = nullptr;
     TGridZv* grdEstacao = nullptr;
     TBitBtnZv *btnInsereEstacao = nullptr, *btnRemoveEstacao = nullptr, *btnImportaEstacoes = nullptr,
-              *btnCopiaEstacoes = nullptr;
+              *btnCopiaEstacoes = nullptr, *btnVePerfil = nullptr;
 
     void InsereEstacao();
     void RemoveEstacao();
@@ -25,6 +27,10 @@ public:
     void ImportaEstacoesDeLinhas(const QStringList& linhas);
     // Replaces the stations by those of the model's hydrodynamic model.
     void CopiaEstacoesHidrodinamico();
+    // The series of the current station as a table of the result window.
+    void VePerfil();
+    // The result window (tests record the call).
+    std::function<void(const QString& titulo, int tipo)> mostraResultado;
 
 private:
     void regras();

@@ -3,18 +3,29 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "DialogoFronteiraSed.h"
+#include "EditoresGrade.h"
 #include "FronteiraSed.h"
+#include "MessageDlg.h"
 #include "PaginaEstacoesSed.h"
 #include "PaginaLimiteErosaoSed.h"
 #include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
 #include "SchemaColumns.h"
+#include "SeriesSed.h"
+#include "ShellState.h"
+#include "TdmKqz.h"
+#include "TfrmResultado.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,10 +51,81 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     vieResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     vieResult->horizontalHeader()->setStretchLastSection(true);
     lay->addWidget(vieResult, 1);
+    auto* grupo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Nodal")), p);
+    auto* g = new QHBoxLayout(grupo);
+    cmbNoNodal = nomeado<QComboBox>(grupo, "cmbNoNodal");
+    cmbNoNodal->setEditable(true);
+    cmbNoNodal->setMinimumContentsLength(8);
+    g->addWidget(cmbNoNodal);
+    btnVeNoNodal = botao(grupo, "btnVeNoNodal", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                         QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), [this] {
+                             try {
+                                 VeNoNodal();
+                             } catch (const corvane::EAbort&) {
+                             } catch (const std::exception& e) {
+                                 corvane::showException(nullptr, e);
+                             }
+                         });
+    g->addWidget(btnVeNoNodal);
+    g->addStretch(1);
+    lay->addWidget(grupo);
+    mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
+}
+
+void TPaginaResultadosSed::registroAtual()
+{
+    // The node list of the model's mesh.
+    cmbNoNodal->clear();
+    if (janela.IdMalha() <= 0 || !dmKqz)
+        return;
+    for (const TItemGrade& i : ItensNosMalha(janela.IdMalha()))
+        cmbNoNodal->addItem(i.texto);
+    cmbNoNodal->setCurrentIndex(-1);
+}
+
+std::vector<double> TPaginaResultadosSed::TemposSelecionados() const
+{
+    std::vector<int> linhas;
+    for (const QModelIndex& i : vieResult->selectionModel()->selectedRows())
+        linhas.push_back(i.row());
+    std::sort(linhas.begin(), linhas.end());
+    // One selected row stands for every time; else as many rows as are
+    // selected from the first of them.
+    if (linhas.size() <= 1)
+        return tempos_;
+    std::vector<double> t;
+    for (std::size_t k = 0; k < linhas.size(); ++k) {
+        const auto i = static_cast<std::size_t>(linhas.front()) + k;
+        if (i < tempos_.size())
+            t.push_back(tempos_[i]);
+    }
+    return t;
+}
+
+void TPaginaResultadosSed::VeNoNodal()
+{
+    const QString texto = cmbNoNodal->currentText().trimmed();
+    bool ok = false;
+    const int no = texto.toInt(&ok);
+    if (texto.isEmpty() || !ok) {
+        cmbNoNodal->setFocus();
+        corvane::showMessageBox(nullptr, mtError, traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um nó.")), mbOK);
+        return;
+    }
+    if (!leResultado)
+        return;
+    {
+        TCursorEspera espera;
+        TModeloSerieSed m = ModeloSerieSed(janela.conexao(), janela.IdModelo());
+        GravaSerieNosSed(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m, TemposSelecionados(),
+                         {{texto, no, 0, 0}}, false, kSemSecaoSed, leResultado);
+    }
+    mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da série nodal do nó %1")).arg(texto), 18);
 }
 
 void TPaginaResultadosSed::MostraTempos(const std::vector<double>& tempos, const QDateTime& dataInicial)
 {
+    tempos_ = tempos;
     vieResult->setRowCount(static_cast<int>(tempos.size()));
     for (int i = 0; i < static_cast<int>(tempos.size()); ++i) {
         const double t = tempos[static_cast<std::size_t>(i)];

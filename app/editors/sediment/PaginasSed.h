@@ -1,9 +1,9 @@
-// The input and result pages of the sediment model window as far as the
-// run and its checks reach them (the bed page is PaginaFundoSed): the land
-// boundary list and its time interval, the continuation condition and the
-// result intervals with the list of stored result times.
+// The results page of the sediment model window: the result intervals, the
+// list of stored result times and the table of one node's series; and the
+// page factories of the window's tab table.
 #pragma once
 
+#include "LeitoresModSed.h"
 #include "PaginaEntradas.h"
 #include "PaginaFundoSed.h"
 
@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QTableWidget;
 class TBitBtnZv;
 class TDBEditZv;
@@ -24,6 +25,21 @@ public:
     TDBEditZv* txtPassoTempoResultado = nullptr;
     TDBEditZv* txtTempoResultadoTemporal = nullptr;
     QTableWidget* vieResult = nullptr;
+    // "Série Nodal": the series of one node as a table of the result window,
+    // at the selected result times (one selected row: every time).
+    QComboBox* cmbNoNodal = nullptr;
+    TBitBtnZv* btnVeNoNodal = nullptr;
+    void registroAtual() override;
+    void VeNoNodal();
+    // The times the table buttons take.
+    std::vector<double> TemposSelecionados() const;
+    // One time's spatial result (the window's reader) and the result window
+    // (tests record the call).
+    std::function<TResultadoEspacialMS(double tempo)> leResultado;
+    std::function<void(const QString& titulo, int tipo)> mostraResultado;
+
+private:
+    std::vector<double> tempos_;
 };
 
 std::unique_ptr<TPaginaModelo> CriaPaginaFundoSed(TJanelaModelo& j);

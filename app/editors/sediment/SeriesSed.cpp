@@ -5,6 +5,7 @@
 #include "MeshExport.h"
 #include "PaginaParametrosSed.h"
 #include "SharedRoutines.h"
+#include "TADOQueryZv.h"
 
 #include <QCoreApplication>
 
@@ -108,6 +109,22 @@ private:
 };
 
 } // namespace
+
+TModeloSerieSed ModeloSerieSed(TADOConnectionZV& c, int msdid)
+{
+    TModeloSerieSed m;
+    TADOQueryZv q(&c, QStringLiteral("SELECT * FROM MODELOSEDIMENTO WHERE MSDID = :MSDID"));
+    q.SetParam(QStringLiteral("MSDID"), msdid);
+    q.Open();
+    if (q.Eof())
+        return m;
+    m.unico = q.FieldByName(QStringLiteral("MSDTIPOMODELO")).AsInteger() == 1;
+    for (const TFormulaSed& f : FormulasSed())
+        if (q.FieldByName(QString::fromLatin1(f.flag)).AsString() == QStringLiteral("T"))
+            m.formulas.push_back(f.codigo);
+    m.classes = LeClassesSedimento(msdid, QStringLiteral("C")).nomes;
+    return m;
+}
 
 QStringList SiglasFormulasSed(const std::vector<int>& formulas)
 {

@@ -21,6 +21,9 @@ struct TModeloSerieSed {
     QStringList classes;
     double t0 = 0;
 };
+class TADOConnectionZV;
+// The kind, chosen formulas and classes of model `msdid` (t0 left 0).
+TModeloSerieSed ModeloSerieSed(TADOConnectionZV& c, int msdid);
 // The short codes of formulas ("AW", ..., "YA").
 QStringList SiglasFormulasSed(const std::vector<int>& formulas);
 

@@ -117,6 +117,8 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
         if (const int nova = escolheMalha(campo(C::MALID).AsInteger()); nova > 0)
             btnAceitaMalhaClick(nova);
     });
+    // The node series read the spatial results through the window's reader.
+    paginaResultados()->leResultado = [this](double t) { return LeResultadoEspacial(RealParaTexto(t)); };
     // An imported continuation condition makes the carried heights stale.
     paginaDe<TPaginaCondicaoInicialSed>()->aoImportar = [this] { CondicaoInicialRecuperada = 0; };
     registraMensagens();

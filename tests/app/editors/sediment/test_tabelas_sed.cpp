@@ -1,0 +1,119 @@
+// The table buttons of the sediment window's results: a station's series
+// and a node's series shown in the result window ("result.cds" in the
+// scratch folder), and their refusals without a station or a node.
+#include "JanelaSedFixture.h"
+
+#include "ClientDataSet.h"
+#include "ConstrutorForm.h"
+#include "PaginaEstacoesSed.h"
+#include "PaginasSed.h"
+#include "ShellState.h"
+#include "StudyFolders.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+using namespace sedtest;
+using editortest::Caixas;
+
+class TabelasSed : public JanelaSed {
+protected:
+    void linhas() override
+    {
+        modelo(1, QStringLiteral("OK"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID, MSDID, EMSNOME, MALID, NONUMERO, EMSNUMERO, "
+                           "EMSCOORDENADAX, EMSCOORDENADAY) VALUES (1, 1, ' A ', 1, 7, 1, 20, 10)"));
+    }
+    void SetUp() override
+    {
+        JanelaSed::SetUp();
+        rascunho = base + QStringLiteral("Rascunho");
+        QDir().mkpath(rascunho);
+        setDiretorioRascunho(rascunho);
+    }
+    std::unique_ptr<corvane::ClientDataSet> tabela()
+    {
+        auto t = std::make_unique<corvane::ClientDataSet>();
+        t->loadFromFile(rascunho + QStringLiteral("/result.cds"));
+        return t;
+    }
+    QString rascunho;
+    std::vector<std::pair<QString, int>> mostrados;
+};
+
+TEST_F(TabelasSed, StationAndNodeTables)
+{
+    // The station's series file: one formula (Meyer-Peter), two times.
+    {
+        QDir().mkpath(DiretorioResultados(QStringLiteral("sed1")));
+        corvane::ClientDataSet d;
+        for (const char* c : {"TEMPO", "HCORR_MP", "QSRX_MP", "QSRY_MP"})
+            d.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+        d.createDataSet();
+        d.appendRows(2);
+        for (int i = 0; i < 2; ++i)
+            for (int c = 0; c < 4; ++c)
+                d.setFloatAt(i, c, c == 0 ? 3600000.0 * i : 0.5);
+        d.saveToFile(DiretorioResultados(QStringLiteral("sed1")) + QStringLiteral("EMS00001.CDS"));
+    }
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    auto* estacoes = w->paginaEstacoes();
+    estacoes->mostraResultado = [&](const QString& t, int k) { mostrados.push_back({t, k}); };
+    estacoes->VePerfil();
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].first, "Resultado da estação A");
+    EXPECT_EQ(mostrados[0].second, 18);
+    auto t = tabela();
+    EXPECT_EQ(t->rowCount(), 2u);
+    EXPECT_EQ(t->field(1).fieldName(), "DELTAH_MP");
+
+    // The node table at the selected times (one selected row: every time).
+    auto* r = w->paginaResultados();
+    r->mostraResultado = [&](const QString& t, int k) { mostrados.push_back({t, k}); };
+    r->MostraTempos({0, 3600, 7200}, QDateTime());
+    std::vector<double> lidos;
+    r->leResultado = [&](double tempo) {
+        lidos.push_back(tempo);
+        TResultadoEspacialMS s;
+        s.dh.assign(15, 0.25);
+        s.qx.assign(15, 3);
+        s.qy.assign(15, 4);
+        return s;
+    };
+    r->cmbNoNodal->setCurrentIndex(-1);
+    r->cmbNoNodal->setEditText(QString());
+    r->VeNoNodal();
+    EXPECT_EQ(caixas.textos.back(), "Selecione um nó.");
+    EXPECT_TRUE(lidos.empty());
+    EXPECT_EQ(r->cmbNoNodal->count(), 15) << "the mesh's nodes";
+    r->cmbNoNodal->setEditText(QStringLiteral("7"));
+    r->VeNoNodal();
+    EXPECT_EQ(lidos, std::vector<double>({0, 3600, 7200}));
+    ASSERT_EQ(mostrados.size(), 2u);
+    EXPECT_EQ(mostrados[1].first, "Resultado da série nodal do nó 7");
+    t = tabela();
+    ASSERT_EQ(t->rowCount(), 3u);
+    EXPECT_DOUBLE_EQ(t->floatAt(2, 2), 5.0);
+    // Rows 2 and 3 selected: those two times.
+    lidos.clear();
+    r->vieResult->clearSelection();
+    r->vieResult->setSelectionMode(QAbstractItemView::MultiSelection);
+    r->vieResult->selectRow(1);
+    r->vieResult->selectRow(2);
+    r->VeNoNodal();
+    EXPECT_EQ(lidos, std::vector<double>({3600, 7200}));
+
+    // Without stations the station table is refused.
+    ExecutaSql(conn(), QStringLiteral("DELETE FROM ESTACAOMODSED"));
+    estacoes->sqlEstacao.Requery();
+    estacoes->VePerfil();
+    EXPECT_EQ(caixas.textos.back(), "Selecione antes uma estação");
+    EXPECT_EQ(mostrados.size(), 3u) << "no table shown";
+}
+
+} // namespace
