@@ -15,8 +15,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QItemSelectionModel>
+
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace E = col::ESTACAOMODSED;
 
@@ -65,9 +68,19 @@ TPaginaEstacoesSed::TPaginaEstacoesSed(TJanelaModelo& j)
     btnVePerfil = botao(grpEstacoes, "btnVePerfil", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
                         QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
                         [this] { protegido([this] { VePerfil(); }); });
+    btnGrapherPerfil =
+        botao(grpEstacoes, "btnGrapherPerfil", QT_TRANSLATE_NOOP("Corvane", "Gráfico"),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher."), [this] {
+                  protegido([this] {
+                      if (aoGrafico)
+                          aoGrafico();
+                  });
+              });
+    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil})
+        b->S()->setParentLevel(false);
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
-    l->addLayout(
-        comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes, btnVePerfil}));
+    l->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes,
+                                        btnVePerfil, btnGrapherPerfil}));
     if (auto* lp = qobject_cast<QBoxLayout*>(p->layout()))
         lp->addWidget(grpEstacoes, 1);
     regras();
@@ -91,6 +104,7 @@ void TPaginaEstacoesSed::regras()
             }
         }
         btnRemoveEstacao->S()->setInterfaceLevel(sqlEstacao.Active() && !sqlEstacao.IsEmpty() ? alFull : alDenied);
+        niveisResultados();
     });
 }
 
@@ -309,4 +323,40 @@ void TPaginaEstacoesSed::VePerfil()
             {nome}, false, kSemSecaoSed);
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da estação %1")).arg(nome), m.unico ? 18 : 21);
+}
+
+void TPaginaEstacoesSed::nomesSelecionados(QStringList& selecionadas, QStringList& outras) const
+{
+    selecionadas.clear();
+    outras.clear();
+    if (!sqlEstacao.Active())
+        return;
+    std::vector<bool> sel(static_cast<std::size_t>(sqlEstacao.RecordCount()), false);
+    if (QItemSelectionModel* s = grdEstacao->selectionModel())
+        for (const QModelIndex& i : s->selectedRows())
+            if (i.row() >= 0 && static_cast<std::size_t>(i.row()) < sel.size())
+                sel[static_cast<std::size_t>(i.row())] = true;
+    if (std::find(sel.begin(), sel.end(), true) == sel.end() && !sqlEstacao.IsEmpty())
+        sel[static_cast<std::size_t>(std::max(0, sqlEstacao.RecNo() - 1))] = true;
+    const int campo = sqlEstacao.FieldByName(E::EMSNOME).Index();
+    for (std::size_t i = 0; i < sel.size(); ++i)
+        (sel[i] ? selecionadas : outras) << sqlEstacao.valueAt(static_cast<int>(i), campo).toString().trimmed();
+}
+
+void TPaginaEstacoesSed::bloqueio(bool editavel)
+{
+    editavel_ = editavel;
+    niveisResultados();
+}
+
+void TPaginaEstacoesSed::niveisResultados()
+{
+    if (!btnVePerfil || !btnGrapherPerfil)
+        return;
+    corvane::SqlDataset& m = janela.tblModelo();
+    const bool de = m.Active() && !m.IsEmpty() &&
+                    m.FieldByName(col::MODELOSEDIMENTO::MSDESTADOEXECUCAO).AsString() == QStringLiteral("DE");
+    const bool estacoes = (!editavel_ || de) && sqlEstacao.Active() && !sqlEstacao.IsEmpty();
+    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil})
+        b->S()->setInterfaceLevel(estacoes ? alFull : alReadOnly);
 }

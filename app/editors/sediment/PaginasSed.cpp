@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "PlainContainers.h"
 
 namespace C = col::MODELOSEDIMENTO;
 
@@ -51,7 +52,9 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     vieResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     vieResult->horizontalHeader()->setStretchLastSection(true);
     lay->addWidget(vieResult, 1);
-    auto* grupo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Nodal")), p);
+    auto* grupo = new TGroupBoxZv(p);
+    grupo->setObjectName(QStringLiteral("grpSerieNodal"));
+    grupo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Nodal")));
     auto* g = new QHBoxLayout(grupo);
     cmbNoNodal = nomeado<QComboBox>(grupo, "cmbNoNodal");
     cmbNoNodal->setEditable(true);
@@ -67,7 +70,20 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
                              }
                          });
     g->addWidget(btnVeNoNodal);
+    btnVeGraficoSerieNodal =
+        botao(grupo, "btnVeGraficoSerieNodal", QT_TRANSLATE_NOOP("Corvane", "Gráfico"),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher."), [this] {
+                  try {
+                      if (aoGrafico)
+                          aoGrafico();
+                  } catch (const corvane::EAbort&) {
+                  } catch (const std::exception& e) {
+                      corvane::showException(nullptr, e);
+                  }
+              });
+    g->addWidget(btnVeGraficoSerieNodal);
     g->addStretch(1);
+    grupo->S()->setParentLevel(false); // results stay usable under the edit lock
     lay->addWidget(grupo);
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
 }

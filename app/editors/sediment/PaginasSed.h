@@ -28,7 +28,11 @@ public:
     // "Série Nodal": the series of one node as a table of the result window,
     // at the selected result times (one selected row: every time).
     QComboBox* cmbNoNodal = nullptr;
-    TBitBtnZv* btnVeNoNodal = nullptr;
+    TBitBtnZv *btnVeNoNodal = nullptr, *btnVeGraficoSerieNodal = nullptr;
+    // The graph of the node list (the window's graph output).
+    std::function<void()> aoGrafico;
+    // The times of the output-time list.
+    const std::vector<double>& Tempos() const { return tempos_; }
     void registroAtual() override;
     void VeNoNodal();
     // The times the table buttons take.

@@ -4,6 +4,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DialogoExecucaoSed.h"
+#include "DialogoGraficoSed.h"
 #include "EntryPoints.h"
 #include "EstadoModelo.h"
 #include "JanelasAcopladas.h"
@@ -117,6 +118,9 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
         if (const int nova = escolheMalha(campo(C::MALID).AsInteger()); nova > 0)
             btnAceitaMalhaClick(nova);
     });
+    // The graph buttons of the stations and of "Série Nodal".
+    paginaEstacoes()->aoGrafico = [this] { SaidaGrapher(false); };
+    paginaResultados()->aoGrafico = [this] { SaidaGrapher(true); };
     // The node series read the spatial results through the window's reader.
     paginaResultados()->leResultado = [this](double t) { return LeResultadoEspacial(RealParaTexto(t)); };
     // An imported continuation condition makes the carried heights stale.

@@ -24,6 +24,7 @@ class QDialog;
 class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
+class TdlgGrapherPerfilSed;
 class TPaginaFronteiraSed;
 class TPaginaFundoSed;
 class TPaginaEstacoesSed;
@@ -74,6 +75,7 @@ public:
     int NumFormulas = 0;
     // The carried eroded height per node and class (node-major).
     std::vector<double> condIni;
+    std::unique_ptr<TdlgGrapherPerfilSed> dlgGrapherPerfil_;
 
     // ---- record life cycle (TfrmModeloSedimentosRegistro.cpp)
     // The reaction to one changed column (empty: the whole row).
@@ -105,6 +107,13 @@ public:
     // then its new stations and node changes stored after the questions.
     void VisualizaMalha();
     void GravaVistaMalha(const TVistaMalhaSed& v);
+    // The graph buttons of the stations and "Série Nodal"
+    // (TfrmModeloSedimentosGrafico.cpp): the dialog, the data file and the
+    // graph in the graph program.
+    void SaidaGrapher(bool nos);
+    TdlgGrapherPerfilSed& dlgGrapherPerfil();
+    // Runs the graph dialog; true when accepted (replaceable in tests).
+    std::function<bool(TdlgGrapherPerfilSed&)> executaDialogoGrapher;
     // The editing view and the choice of a model with results (replaceable in tests).
     std::function<void(int malid, int mdhid, int msdid, TVistaMalhaSed& v)> editaMalhaSed;
     std::function<TdlgConfirmaAlteracaoMalha::Resposta(int nos)> confirmaAlteracaoMalha;

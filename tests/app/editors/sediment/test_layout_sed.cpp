@@ -3,11 +3,12 @@
 // while a run goes on, the run dialog, the erosion-limit edit and
 // interpolation dialogs (with the cloud's translation) and the boundary
 // change and import dialogs, the continuation import and the mesh view's
-// confirmation.
+// confirmation and the graph dialog.
 #include "JanelaSedFixture.h"
 
 #include "DialogoExecucaoSed.h"
 #include "DialogoFronteiraSed.h"
+#include "DialogoGraficoSed.h"
 #include "DialogoInterpolacaoSed.h"
 #include "LayoutCheck.h"
 #include "ModelMessages.h"
@@ -73,6 +74,11 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&confirma);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     confirma.hide();
+
+    TdlgGrapherPerfilSed grafico(w.get());
+    problemas = testsupport::showAndCheckLayout(&grafico);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    grafico.hide();
 
     TdlgInterpolarSed interpolar(w.get());
     problemas = testsupport::showAndCheckLayout(&interpolar);

@@ -9,6 +9,7 @@
 #include "PaginasSed.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
+#include "TextFileLines.h"
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -114,6 +115,109 @@ TEST_F(TabelasSed, StationAndNodeTables)
     estacoes->VePerfil();
     EXPECT_EQ(caixas.textos.back(), "Selecione antes uma estação");
     EXPECT_EQ(mostrados.size(), 3u) << "no table shown";
+}
+
+} // namespace
+
+#include "DialogoGraficoSed.h"
+#include "GraphProgram.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+class GraficoSed : public TabelasSed {
+protected:
+    void linhas() override
+    {
+        TabelasSed::linhas();
+        exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDMEYERPETER='F', MSDVANRIJN2007='T', MSDVANRIJN='T'"));
+        exec(QStringLiteral("UPDATE ESTACAOMODSED SET EMSNOME='A'"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID, MSDID, EMSNOME, MALID, NONUMERO, EMSNUMERO, "
+                           "EMSCOORDENADAX, EMSCOORDENADAY) VALUES (2, 1, 'B', 1, 9, 2, 40, 10)"));
+    }
+    // Station e's series of formulas 3 and 7 at three times.
+    void estacao(int e)
+    {
+        QDir().mkpath(DiretorioResultados(QStringLiteral("sed1")));
+        corvane::ClientDataSet d;
+        for (const char* c : {"TEMPO", "HCORR_V7", "QSRX_V7", "QSRY_V7", "HCORR_VR", "QSRX_VR", "QSRY_VR"})
+            d.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+        d.createDataSet();
+        d.appendRows(3);
+        for (int i = 0; i < 3; ++i)
+            for (int c = 0; c < 7; ++c)
+                d.setFloatAt(i, c, c == 0 ? 3600000.0 * i : 0.1 * e);
+        d.saveToFile(DiretorioResultados(QStringLiteral("sed1")) +
+                     QStringLiteral("EMS%1.CDS").arg(e, 5, 10, QChar('0')));
+    }
+};
+
+TEST_F(GraficoSed, StationGraphFromTheWindow)
+{
+    estacao(1);
+    estacao(2);
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    w->paginaResultados()->MostraTempos({0, 3600, 7200}, QDateTime());
+    QStringList vistos;
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        vistos << d.txtArquivoPerfil->text();
+        // Nothing to plot, then Delta h and the modulus of van Rijn (1984) for both stations.
+        d.chkHCorrigido->setChecked(false);
+        EXPECT_FALSE(d.aceita());
+        d.chkHCorrigido->setChecked(true);
+        d.chkModulovazaoSolida->setChecked(true);
+        for (QCheckBox* c : d.chkFormulas)
+            c->setChecked(false);
+        d.chkFormulas[0]->setChecked(true);
+        EXPECT_TRUE(d.chkFormulas[0]->isEnabled());
+        EXPECT_FALSE(d.chkFormulas[1]->isEnabled()) << "Meyer-Peter is not computed";
+        while (d.grdEstNaoSel->count() > 0) {
+            d.grdEstNaoSel->setCurrentRow(0);
+            d.btnSelecionaEstacao->click();
+        }
+        return d.aceita();
+    };
+    std::shared_ptr<corvane::GraphApplication> feito;
+    corvane::GraphProgram::setFactory([&] {
+        feito = std::make_shared<corvane::GraphApplication>();
+        return feito;
+    });
+    w->paginaEstacoes()->btnGrapherPerfil->click();
+    corvane::GraphProgram::setFactory({});
+    ASSERT_EQ(vistos.size(), 1) << caixas.textos.join('|').toStdString();
+    EXPECT_EQ(vistos[0], rascunho + "/ESTACOES.TXT");
+    EXPECT_EQ(caixas.textos.value(0), "Selecione uma variável a ser plotada.");
+    ASSERT_TRUE(feito);
+    const QString chamadas = feito->callTexts().join('\n');
+    for (const char* c :
+         {"Name = Delta-h_vRijn-84 :A", "YCol = 10", "YCol = 12", "YCol = 20", "YCol = 22", "Name = Qs_vRijn-84 :B"})
+        EXPECT_TRUE(chamadas.contains(QString::fromUtf8(c))) << c << "\n" << chamadas.toStdString();
+    QStringList l;
+    ASSERT_TRUE(readUserTextLines(rascunho + "/ESTACOES.TXT", l));
+    EXPECT_EQ(l.size(), 4);
+
+    // The node graph: the "Série Nodal" node joins the list once.
+    auto* r = w->paginaResultados();
+    r->cmbNoNodal->setEditText(QStringLiteral("7"));
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        EXPECT_EQ(d.pontos(), QStringList({"7"}));
+        return false;
+    };
+    w->SaidaGrapher(true);
+    w->SaidaGrapher(true);
+    r->cmbNoNodal->setEditText(QStringLiteral("9"));
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        EXPECT_EQ(d.pontos(), QStringList({"7", "9"}));
+        return false;
+    };
+    w->SaidaGrapher(true);
 }
 
 } // namespace
