@@ -16,6 +16,7 @@
 #include "SchemaColumns.h"
 #include "SeriesSed.h"
 #include "ShellState.h"
+#include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "TfrmResultado.h"
 
@@ -84,7 +85,26 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     g->addWidget(btnVeGraficoSerieNodal);
     g->addStretch(1);
     grupo->S()->setParentLevel(false); // results stay usable under the edit lock
-    lay->addWidget(grupo);
+    auto* mapas = new TGroupBoxZv(p);
+    mapas->setObjectName(QStringLiteral("grpMapaFilme"));
+    mapas->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Mapa ou Filme")));
+    mapas->S()->setParentLevel(false);
+    auto* gm = new QHBoxLayout(mapas);
+    btnVeMapas = botao(mapas, "btnVeMapas", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                       QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), [this] {
+                           try {
+                               VeMapas();
+                           } catch (const corvane::EAbort&) {
+                           } catch (const std::exception& e) {
+                               corvane::showException(nullptr, e);
+                           }
+                       });
+    gm->addWidget(btnVeMapas);
+    gm->addStretch(1);
+    auto* grupos = new QHBoxLayout;
+    grupos->addWidget(mapas);
+    grupos->addWidget(grupo, 1);
+    lay->addLayout(grupos);
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
 }
 
@@ -181,4 +201,29 @@ std::unique_ptr<TPaginaModelo> CriaPaginaLimiteErosaoSed(TJanelaModelo& j)
 std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesSed(TJanelaModelo& j)
 {
     return std::make_unique<TPaginaEstacoesSed>(j);
+}
+
+void TPaginaResultadosSed::VeMapas()
+{
+    const int linha = vieResult->currentRow();
+    if (linha < 0 || linha >= static_cast<int>(tempos_.size()) || !leResultado)
+        return;
+    const double t = tempos_[static_cast<std::size_t>(linha)];
+    const QString texto = vieResult->item(linha, 0) ? vieResult->item(linha, 0)->text() : QString::number(t);
+    const TModeloSerieSed m = ModeloSerieSed(janela.conexao(), janela.IdModelo());
+    {
+        TCursorEspera espera;
+        // The nodes' coordinates as stored.
+        TRealArray x, y;
+        TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT NOCOORDENADAX, NOCOORDENADAY FROM [NO] WHERE MALID = "
+                                                        ":MALID ORDER BY NONUMERO"));
+        q.SetParam(QStringLiteral("MALID"), janela.IdMalha());
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            x.push_back(q.Fields(0).AsFloat());
+            y.push_back(q.Fields(1).AsFloat());
+        }
+        GravaResultadoNosSed(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m, x, y, leResultado(t));
+    }
+    mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(texto), m.unico ? 17 : 22);
 }

@@ -29,6 +29,9 @@ public:
     // at the selected result times (one selected row: every time).
     QComboBox* cmbNoNodal = nullptr;
     TBitBtnZv *btnVeNoNodal = nullptr, *btnVeGraficoSerieNodal = nullptr;
+    // "Mapa ou Filme": the results of the focused time as a table.
+    TBitBtnZv* btnVeMapas = nullptr;
+    void VeMapas();
     // The graph of the node list (the window's graph output).
     std::function<void()> aoGrafico;
     // The times of the output-time list.

@@ -320,3 +320,49 @@ int GravaSerieNosSed(const QString& arquivo, const TModeloSerieSed& m, const std
     }
     return texto ? static_cast<int>(linhas.size()) - 2 : 0;
 }
+
+void GravaResultadoNosSed(const QString& arquivo, const TModeloSerieSed& m, const TRealArray& x, const TRealArray& y,
+                          const TResultadoEspacialMS& r)
+{
+    const QStringList siglas = SiglasFormulasSed(m.formulas);
+    const std::size_t N = x.size(), C = static_cast<std::size_t>(m.classes.size());
+    corvane::ClientDataSet ds;
+    ds.addFieldDef(QStringLiteral("X"), corvane::FieldType::Double);
+    ds.addFieldDef(QStringLiteral("Y"), corvane::FieldType::Double);
+    if (m.unico) {
+        ds.addFieldDef(QStringLiteral("SED"), corvane::FieldType::String, 50);
+        for (const QString& f : siglas) {
+            ds.addFieldDef(QStringLiteral("DELTAH_") + f, corvane::FieldType::Double);
+            ds.addFieldDef(QStringLiteral("QSR_") + f, corvane::FieldType::Double);
+        }
+        ds.addFieldDef(QStringLiteral("NO"), corvane::FieldType::Integer);
+    } else {
+        ds.addFieldDef(QStringLiteral("NO"), corvane::FieldType::Integer);
+        ds.addFieldDef(QStringLiteral("DELTAH"), corvane::FieldType::Double);
+        for (const QString& k : m.classes)
+            ds.addFieldDef(QStringLiteral("QSR_") + k, corvane::FieldType::Double);
+    }
+    ds.createDataSet();
+    ds.appendRows(N);
+    const auto valor = [](const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0; };
+    for (std::size_t i = 0; i < N; ++i) {
+        ds.setFloatAt(i, 0, x[i]);
+        ds.setFloatAt(i, 1, y[i]);
+        int col = 2;
+        if (m.unico) {
+            ds.setStringAt(i, col++, m.classes.value(0));
+            for (std::size_t k = 0; k < static_cast<std::size_t>(siglas.size()); ++k) {
+                const std::size_t j = k * N + i;
+                ds.setFloatAt(i, col++, valor(r.dh, j));
+                ds.setFloatAt(i, col++, std::hypot(valor(r.qx, j), valor(r.qy, j)));
+            }
+            ds.setIntegerAt(i, col, static_cast<int>(i) + 1);
+            continue;
+        }
+        ds.setIntegerAt(i, col++, static_cast<int>(i) + 1);
+        ds.setFloatAt(i, col++, valor(r.dh, i));
+        for (std::size_t c = 0; c < C; ++c)
+            ds.setFloatAt(i, col++, std::hypot(valor(r.qx, i * C + c), valor(r.qy, i * C + c)));
+    }
+    ds.saveToFile(arquivo);
+}

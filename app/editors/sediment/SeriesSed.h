@@ -6,6 +6,7 @@
 #pragma once
 
 #include "LeitoresModSed.h"
+#include "SharedRoutines.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,3 +58,10 @@ struct TEsperaSerieSed {
 int GravaSerieNosSed(const QString& arquivo, const TModeloSerieSed& m, const std::vector<double>& tempos,
                      const std::vector<TNoSerieSed>& nos, bool texto, double alfa,
                      const std::function<TResultadoEspacialMS(double tempo)>& le, const TEsperaSerieSed& espera = {});
+
+// The results of one time as the result window's table: one row per node
+// (1-based) with its stored coordinates; one sediment: SED (the first class
+// name), Δh and |q| per chosen formula, then NO; several classes: NO, Δh and
+// |q| per class.
+void GravaResultadoNosSed(const QString& arquivo, const TModeloSerieSed& m, const TRealArray& x, const TRealArray& y,
+                          const TResultadoEspacialMS& r);

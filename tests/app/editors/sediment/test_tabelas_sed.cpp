@@ -221,3 +221,66 @@ TEST_F(GraficoSed, StationGraphFromTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TabelasSed, ResultsOfTheFocusedTime)
+{
+    abre();
+    vaiPara(1);
+    auto* r = w->paginaResultados();
+    r->mostraResultado = [&](const QString& t, int k) { mostrados.push_back({t, k}); };
+    r->MostraTempos({0, 3600}, QDateTime());
+    std::vector<double> lidos;
+    r->leResultado = [&](double tempo) {
+        lidos.push_back(tempo);
+        TResultadoEspacialMS s;
+        for (int n = 1; n <= 15; ++n) {
+            s.dh.push_back(0.01 * n);
+            s.qx.push_back(3);
+            s.qy.push_back(4);
+        }
+        return s;
+    };
+    r->vieResult->setCurrentCell(1, 0);
+    r->VeMapas();
+    EXPECT_EQ(lidos, std::vector<double>({3600}));
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].second, 17) << "per formula";
+    EXPECT_TRUE(mostrados[0].first.startsWith("Resultado do tempo 3600"));
+    auto t = tabela();
+    ASSERT_EQ(t->rowCount(), 15u);
+    ASSERT_EQ(t->fieldCount(), 6);
+    EXPECT_EQ(t->field(2).fieldName(), "SED");
+    EXPECT_EQ(t->field(3).fieldName(), "DELTAH_MP");
+    EXPECT_EQ(t->field(5).fieldName(), "NO");
+    EXPECT_DOUBLE_EQ(t->floatAt(6, 0), 10) << "node 7 at x = 10";
+    EXPECT_NEAR(t->floatAt(6, 3), 0.07, 1e-12);
+    EXPECT_DOUBLE_EQ(t->floatAt(6, 4), 5);
+
+    // Several classes: one discharge module per class, kind 22.
+    ExecutaSql(conn(), QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDTIPOMODELO = 0"));
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID, MSDID, CLSNOME) VALUES (11, 1, 'fina'), "
+                                      "(12, 1, 'grossa')"));
+    r->leResultado = [&](double) {
+        TResultadoEspacialMS s;
+        for (int n = 1; n <= 15; ++n) {
+            s.dh.push_back(0.01 * n);
+            for (int c = 0; c < 2; ++c) {
+                s.qx.push_back(c + 1.0);
+                s.qy.push_back(0);
+            }
+        }
+        return s;
+    };
+    r->VeMapas();
+    ASSERT_EQ(mostrados.size(), 2u);
+    EXPECT_EQ(mostrados[1].second, 22);
+    t = tabela();
+    ASSERT_EQ(t->fieldCount(), 6);
+    EXPECT_EQ(t->field(2).fieldName(), "NO");
+    EXPECT_EQ(t->field(5).fieldName(), "QSR_grossa");
+    EXPECT_DOUBLE_EQ(t->floatAt(6, 5), 2);
+}
+
+} // namespace
