@@ -4,6 +4,7 @@
 // hydrodynamic window for its coupled 1D model.
 #pragma once
 
+#include "DialogoExecuta1D.h"
 #include "EditoresAcoplados.h"
 #include "ExecucaoPradun.h"
 #include "Grapher.h"
@@ -25,7 +26,6 @@ class QTableView;
 class TResultDataSource;
 class TPaginaParametros1D;
 class TdlgSelecionaMalha1D;
-class TdlgExecuta1D;
 class QLabel;
 
 class TfrmKelvra1D : public TFormModelo, public TEditorHidro1DAcoplado, private TJanelaExecucao {
@@ -74,6 +74,8 @@ public:
     int Mod1DID = 0;
     // The calling hydrodynamic window; null when opened from the menu.
     QWidget* HidroHnd = nullptr;
+    // Centres the window on the program's main window.
+    void centraNaJanelaPrincipal();
     // The sub-folder name as it was at the last record change.
     QString DiretorioAntes;
     // The result folder of the model being deleted.
@@ -134,6 +136,9 @@ public:
     // The run thread (replaceable in tests) and the run dialog's show.
     std::function<std::unique_ptr<TExecucaoPradun>()> fabricaExecucao;
     std::function<bool(TdlgExecuta1D&)> executaDialogo;
+    // The run dialog's solver settings: preset each time the window opens,
+    // then kept from one run dialog to the next.
+    TAjustesSolver1D ajustesSolver;
     std::function<void(const QString&)> informa;
     // The state stored when the run ends; a verification under way.
     QString estadoExec;
@@ -217,6 +222,9 @@ private:
     bool NotNow = false;
     QString moverDe_, moverPara_;
     bool executandoAcoplado_ = false;
+    // The hydrodynamic window's button opened the window where it was
+    // designed: later menu shows keep that place instead of centring it.
+    bool lugarProjetado_ = false;
     std::unique_ptr<class TMalha1D> malha_;
     void avisaForaDaRede(const QStringList& nomes);
     // The times of a section series: the selected block of the list, or all.

@@ -218,13 +218,16 @@ void TfrmKelvra1D::executaModelo()
     }
     TdlgExecuta1D d(this);
     preparaDialogoExecucao(d);
+    d.mostraAjustes(ajustesSolver);
     TPedidoExecucao pedido;
     d.comeca = [&] {
         bool ok = false;
         corvane::guarded(&d, [&] { ok = btnComecaExecucaoClick(d, pedido); })();
         return ok;
     };
-    if (!executaDialogo(d))
+    const bool aceito = executaDialogo(d);
+    ajustesSolver = d.ajustes();
+    if (!aceito)
         return;
     if (pedido.inicio == pedido.fim) {
         mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais.")), mtError);
