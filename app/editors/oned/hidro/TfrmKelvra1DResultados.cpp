@@ -21,6 +21,17 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+namespace {
+
+// The table the result window shows: "result.CDS" of the scratch folder,
+// named exactly as the window reads it (the file system tells cases apart).
+QString ArquivoTabela1D()
+{
+    return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+}
+
+} // namespace
+
 const TMalha1D& TfrmKelvra1D::malha1D()
 {
     if (!malha_ || malha_->id() != IdMalha())
@@ -56,7 +67,7 @@ void TfrmKelvra1D::btnVeResultClick()
     QStringList fora;
     const TSecoesResultado r = LeResultadoEspacial(DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()),
                                                    tempo, m.secao(), &fora);
-    GravaResultadoSecoes(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), false, m.secao(),
+    GravaResultadoSecoes(ArquivoTabela1D(), false, m.secao(),
                          m.massaEspAgua(), m.Local().CteGravidade(), r);
     avisaForaDaRede(fora);
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s")).replace(QStringLiteral("%s"), texto),
@@ -72,7 +83,7 @@ void TfrmKelvra1D::btnVePerfilClick()
     TCursorEspera espera;
     const TMalha1D& m = malha1D();
     QStringList fora;
-    GravaSerieEstacoes(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), {{e.nome, e.numero, e.secao}},
+    GravaSerieEstacoes(ArquivoTabela1D(), {{e.nome, e.numero, e.secao}},
                        false, DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(),
                        m.massaEspAgua(), m.Local().CteGravidade(), 0, &fora);
     if (!fora.isEmpty())
@@ -184,7 +195,7 @@ void TfrmKelvra1D::btnVeSerieSecaoClick()
     TCursorEspera espera;
     const TMalha1D& m = malha1D();
     QStringList fora;
-    GravaSerieSecoes(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), false, {secao}, tempos,
+    GravaSerieSecoes(ArquivoTabela1D(), false, {secao}, tempos,
                      DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(), m.massaEspAgua(),
                      m.Local().CteGravidade(), 0, &fora);
     if (!fora.isEmpty())
