@@ -254,9 +254,10 @@ protected:
         UserRoad::SetUp();
         criaEstudo();
         ASSERT_FALSE(HasFatalFailure());
-        exec(base, "INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID, M1DFOIVERIFICADA, M1DCONSTANTEDAGRAVIDADE, "
-                   "M1DMASSAESPECIFICAAGUA, M1DLATITUDE, M1DLONGITUDE, M1DALTITUDE) VALUES (10, 'Canal', " +
-                       estid + ", -1, 9.81, 1025, -23, -43, 0)");
+        exec(base,
+             "INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID, M1DFOIVERIFICADA, M1DCONSTANTEDAGRAVIDADE, "
+             "M1DMASSAESPECIFICAAGUA, M1DLATITUDE, M1DLONGITUDE, M1DALTITUDE) VALUES (10, 'Canal', " +
+                 estid + ", -1, 9.81, 1025, -23, -43, 0)");
         exec(base, QStringLiteral("INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (10, 'TRECHO', 10)"));
         for (int i = 0; i <= 20; ++i) {
             const int id = i + 1;

@@ -67,8 +67,7 @@ void TfrmKelvra1D::btnVeResultClick()
     QStringList fora;
     const TSecoesResultado r = LeResultadoEspacial(DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()),
                                                    tempo, m.secao(), &fora);
-    GravaResultadoSecoes(ArquivoTabela1D(), false, m.secao(),
-                         m.massaEspAgua(), m.Local().CteGravidade(), r);
+    GravaResultadoSecoes(ArquivoTabela1D(), false, m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), r);
     avisaForaDaRede(fora);
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s")).replace(QStringLiteral("%s"), texto),
                     15);
@@ -83,8 +82,8 @@ void TfrmKelvra1D::btnVePerfilClick()
     TCursorEspera espera;
     const TMalha1D& m = malha1D();
     QStringList fora;
-    GravaSerieEstacoes(ArquivoTabela1D(), {{e.nome, e.numero, e.secao}},
-                       false, DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(),
+    GravaSerieEstacoes(ArquivoTabela1D(), {{e.nome, e.numero, e.secao}}, false,
+                       DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(),
                        m.massaEspAgua(), m.Local().CteGravidade(), 0, &fora);
     if (!fora.isEmpty())
         return avisaForaDaRede(fora);
