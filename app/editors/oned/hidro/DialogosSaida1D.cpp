@@ -1,18 +1,23 @@
 #include "DialogosSaida1D.h"
 
 #include "ConstrutorForm.h"
+#include "PlainButtons.h"
 #include "PlainChoices.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,27 +45,31 @@ QDoubleSpinBox* numero(QWidget* pai, const char* nome, double valor)
 } // namespace
 
 TdlgGrapherPerfil1D::TdlgGrapherPerfil1D(const QStringList& estacoes, const QStringList& selecionadas,
+                                         const QStringList& secoes, const QStringList& secoesListadas, bool porSecao,
                                          const QString& arquivo, QWidget* pai)
     : QDialog(pai)
 {
     setObjectName(QStringLiteral("dlgGrapherPerfil"));
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Series em Seções para Grapher")));
     auto* lay = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
+    auto* linhaArquivo = new QHBoxLayout;
+    linhaArquivo->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), this));
     txtArquivoPerfil = nomeado<QLineEdit>(this, "txtArquivoPerfil");
     txtArquivoPerfil->setText(arquivo);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), txtArquivoPerfil);
-    lay->addLayout(f);
+    linhaArquivo->addWidget(txtArquivoPerfil, 1);
+    btnAbreArquivoPerfil = botao(
+        this, "btnAbreArquivoPerfil", "...", nullptr, [this] { btnAbreArquivoPerfilClick(); }, linhaArquivo);
+    lay->addLayout(linhaArquivo);
     auto* grupo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Variáveis")), this);
     auto* g = new QGridLayout(grupo);
     const char* const rotulos[6] = {
         QT_TRANSLATE_NOOP("Corvane", "Elevação (m)"),        QT_TRANSLATE_NOOP("Corvane", "Velocidade (m/s)"),
         QT_TRANSLATE_NOOP("Corvane", "Vazão (m³/s)"),        QT_TRANSLATE_NOOP("Corvane", "Área Hidráulica (m²)"),
         QT_TRANSLATE_NOOP("Corvane", "Raio Hidráulico (m)"), QT_TRANSLATE_NOOP("Corvane", "Tensão de Fundo")};
-    const char* const nomes[6] = {"chkElevacao", "chkVelocidade", "chkVazao",
-                                  "chkAreaHid",  "chkRaioHid",    "chkTensaoFundo"};
+    const char* const nomesChk[6] = {"chkElevacao", "chkVelocidade", "chkVazao",
+                                     "chkAreaHid",  "chkRaioHid",    "chkTensaoFundo"};
     for (int i = 0; i < 6; ++i) {
-        quantidades[static_cast<std::size_t>(i)] = nomeado<QCheckBox>(grupo, nomes[i]);
+        quantidades[static_cast<std::size_t>(i)] = nomeado<QCheckBox>(grupo, nomesChk[i]);
         quantidades[static_cast<std::size_t>(i)]->setText(traduz(rotulos[i]));
         g->addWidget(quantidades[static_cast<std::size_t>(i)], i / 2, i % 2);
     }
@@ -74,22 +83,171 @@ TdlgGrapherPerfil1D::TdlgGrapherPerfil1D(const QStringList& estacoes, const QStr
     rgrTipoTempo->setColumns(4);
     rgrTipoTempo->setItemIndex(1);
     lay->addWidget(rgrTipoTempo);
-    lstEstacoes = nomeado<QListWidget>(this, "lstEstacoes");
-    for (const QString& e : estacoes) {
-        auto* item = new QListWidgetItem(e.trimmed(), lstEstacoes);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(selecionadas.contains(e) ? Qt::Checked : Qt::Unchecked);
+
+    bokLista = nomeado<QStackedWidget>(this, "bokLista");
+    // The stations: those to plot on the left, the others on the right.
+    tabEstacoes = nomeado<QWidget>(bokLista, "tabEstacoes");
+    auto* le = new QHBoxLayout(tabEstacoes);
+    le->setContentsMargins(0, 0, 0, 0);
+    const auto lista = [](QWidget* pai, const char* nome) {
+        auto* l = nomeado<QListWidget>(pai, nome);
+        l->setMinimumHeight(120);
+        return l;
+    };
+    const auto coluna = [](QWidget* pai, const char* titulo, QListWidget* l) {
+        auto* c = new QVBoxLayout;
+        c->addWidget(new QLabel(traduz(titulo), pai));
+        c->addWidget(l, 1);
+        return c;
+    };
+    grdEstSel = lista(tabEstacoes, "grdEstSel");
+    grdEstNaoSel = lista(tabEstacoes, "grdEstNaoSel");
+    le->addLayout(coluna(tabEstacoes, QT_TRANSLATE_NOOP("Corvane", "Nome"), grdEstSel), 1);
+    auto* meio = new QVBoxLayout;
+    meio->addStretch(1);
+    btnSelecionaEstacao = botao(
+        tabEstacoes, "btnSelecionaEstacao", "<", nullptr, [this] { btnSelecionaEstacaoClick(); }, meio);
+    btnDesselecionaEstacao = botao(
+        tabEstacoes, "btnDesselecionaEstacao", ">", nullptr, [this] { btnDesselecionaEstacaoClick(); }, meio);
+    meio->addStretch(1);
+    le->addLayout(meio);
+    le->addLayout(coluna(tabEstacoes, QT_TRANSLATE_NOOP("Corvane", "Nome"), grdEstNaoSel), 1);
+    bokLista->addWidget(tabEstacoes);
+    // The sections: a list built from the network's names.
+    tabSecoes = nomeado<QWidget>(bokLista, "tabSecoes");
+    auto* ls = new QHBoxLayout(tabSecoes);
+    ls->setContentsMargins(0, 0, 0, 0);
+    grdsecaoSel = lista(tabSecoes, "grdsecaoSel");
+    ls->addLayout(coluna(tabSecoes, QT_TRANSLATE_NOOP("Corvane", "Seção"), grdsecaoSel), 1);
+    auto* escolha = new QVBoxLayout;
+    cmbSecaoSel = nomeado<QComboBox>(tabSecoes, "cmbSecaoSel");
+    cmbSecaoSel->setEditable(true);
+    QStringList ordenadas = secoes;
+    ordenadas.sort();
+    cmbSecaoSel->addItems(ordenadas);
+    cmbSecaoSel->setCurrentIndex(-1);
+    escolha->addWidget(cmbSecaoSel);
+    btnInsereNoLista = botao(
+        tabSecoes, "btnInsereNoLista", QT_TRANSLATE_NOOP("Corvane", "Insere"), nullptr,
+        [this] { btnInsereNoListaClick(); }, escolha);
+    btnRemoveNoLista = botao(
+        tabSecoes, "btnRemoveNoLista", QT_TRANSLATE_NOOP("Corvane", "Remove"), nullptr,
+        [this] { btnRemoveNoListaClick(); }, escolha);
+    escolha->addStretch(1);
+    ls->addLayout(escolha);
+    bokLista->addWidget(tabSecoes);
+    lay->addWidget(bokLista, 1);
+
+    // The station lists in the grid's order; the section list as it was.
+    for (const QString& e : estacoes)
+        (selecionadas.contains(e) ? grdEstSel : grdEstNaoSel)->addItem(e.trimmed());
+    grdsecaoSel->addItems(secoesListadas);
+    bokLista->setCurrentWidget(porSecao ? tabSecoes : tabEstacoes);
+    if (grdEstNaoSel->count() > 0)
+        grdEstNaoSel->setCurrentRow(0);
+    if (grdEstSel->count() > 0)
+        grdEstSel->setCurrentRow(0);
+
+    auto* b = new QDialogButtonBox(this);
+    btnChamaGrapher = botao(this, "btnChamaGrapher", QT_TRANSLATE_NOOP("Corvane", "OK"));
+    btnCancelaGrapher = botao(this, "btnCancelaGrapher", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
+    b->addButton(btnChamaGrapher, QDialogButtonBox::AcceptRole);
+    b->addButton(btnCancelaGrapher, QDialogButtonBox::RejectRole);
+    connect(btnChamaGrapher, &QPushButton::clicked, this, [this] {
+        if (aceita())
+            accept();
+    });
+    connect(btnCancelaGrapher, &QPushButton::clicked, this, &QDialog::reject);
+    lay->addWidget(b);
+    escolheArquivo = [this](const QString& atual) {
+        return QFileDialog::getSaveFileName(
+            this, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), atual,
+            traduz(QT_TRANSLATE_NOOP("Corvane", "*.dat (*.dat);;Todos os arquivos (*.*) (*)")));
+    };
+    atualizaBotoes();
+    // The deselect button starts usable, as the dialog always opened it.
+    btnDesselecionaEstacao->setEnabled(true);
+}
+
+bool TdlgGrapherPerfil1D::porSecao() const
+{
+    return bokLista->currentWidget() == tabSecoes;
+}
+
+QStringList TdlgGrapherPerfil1D::nomes(const QListWidget* lista)
+{
+    QStringList r;
+    for (int i = 0; i < lista->count(); ++i)
+        r << lista->item(i)->text();
+    return r;
+}
+
+void TdlgGrapherPerfil1D::atualizaBotoes()
+{
+    btnSelecionaEstacao->setEnabled(grdEstNaoSel->count() > 0);
+    btnDesselecionaEstacao->setEnabled(grdEstSel->count() > 0);
+}
+
+void TdlgGrapherPerfil1D::move(QListWidget* de, QListWidget* para)
+{
+    const int linha = de->currentRow();
+    if (linha < 0 || linha >= de->count())
+        return;
+    para->addItem(de->takeItem(linha));
+    para->setCurrentRow(para->count() - 1);
+    de->setCurrentRow(std::min(linha, de->count() - 1));
+    atualizaBotoes();
+}
+
+void TdlgGrapherPerfil1D::btnSelecionaEstacaoClick()
+{
+    move(grdEstNaoSel, grdEstSel);
+}
+
+void TdlgGrapherPerfil1D::btnDesselecionaEstacaoClick()
+{
+    move(grdEstSel, grdEstNaoSel);
+}
+
+void TdlgGrapherPerfil1D::btnInsereNoListaClick()
+{
+    const QString secao = cmbSecaoSel->currentText().trimmed();
+    if (secao.isEmpty()) {
+        if (erro)
+            erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione primeiro uma seção.")));
+        return;
     }
-    lay->addWidget(lstEstacoes, 1);
-    lay->addWidget(botoes(this, [this] { return aceita(); }));
+    if (nomes(grdsecaoSel).contains(secao)) {
+        if (erro)
+            erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Esta seção já foi selecionada.")));
+        return;
+    }
+    grdsecaoSel->addItem(secao);
+    grdsecaoSel->setCurrentRow(grdsecaoSel->count() - 1);
+    cmbSecaoSel->setCurrentIndex(-1);
+    cmbSecaoSel->setEditText(QString());
+    cmbSecaoSel->setFocus();
+}
+
+void TdlgGrapherPerfil1D::btnRemoveNoListaClick()
+{
+    const int linha = grdsecaoSel->currentRow();
+    if (linha >= 0)
+        delete grdsecaoSel->takeItem(linha);
+}
+
+void TdlgGrapherPerfil1D::btnAbreArquivoPerfilClick()
+{
+    const QString nome = escolheArquivo ? escolheArquivo(arquivo()) : QString();
+    if (!nome.isEmpty())
+        txtArquivoPerfil->setText(nome);
 }
 
 TPedidoGrafico1D TdlgGrapherPerfil1D::pedido() const
 {
     TPedidoGrafico1D p;
-    for (int i = 0; i < lstEstacoes->count(); ++i)
-        if (lstEstacoes->item(i)->checkState() == Qt::Checked)
-            p.nomes << lstEstacoes->item(i)->text();
+    p.porSecao = porSecao();
+    p.nomes = nomes(p.porSecao ? grdsecaoSel : grdEstSel);
     for (std::size_t q = 0; q < 6; ++q)
         p.quantidades[q] = quantidades[q]->isChecked();
     p.tipoTempo = rgrTipoTempo->ItemIndex();
@@ -110,9 +268,14 @@ bool TdlgGrapherPerfil1D::aceita()
         return false;
     };
     if (pedido().nomes.isEmpty())
-        return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma estação.")));
+        return falha(porSecao() ? traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma seção."))
+                                : traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma estação.")));
     if (arquivo().isEmpty())
         return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do arquivo é de preenchimento obrigatório.")));
+    if (QFileInfo::exists(arquivo()) &&
+        !(pergunta && pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s já existe. Deseja sobrescreve-lo?"))
+                                   .replace(QStringLiteral("%s"), arquivo()))))
+        return false;
     const QString pasta = QFileInfo(arquivo()).absolutePath();
     if (!QDir(pasta).exists())
         return falha(

@@ -8,30 +8,70 @@
 
 #include <QDialog>
 
+#include <array>
+#include <functional>
+
 class QCheckBox;
+class QComboBox;
+class QStackedWidget;
+class TBitBtnZv;
 class QDoubleSpinBox;
 class QLineEdit;
 class QListWidget;
 class TRadioGroupZv;
 
+// The graph dialog shows one of two pages: the stations, moved between the
+// list of those to plot and the others, or the sections, chosen one by one
+// from the network's names.
 class TdlgGrapherPerfil1D : public QDialog {
     Q_OBJECT
 public:
-    // `estacoes`: the model's station names; `selecionadas` start checked.
-    TdlgGrapherPerfil1D(const QStringList& estacoes, const QStringList& selecionadas, const QString& arquivo,
+    // `estacoes`: the model's station names in the grid's order, of which
+    // `selecionadas` start in the list to plot; `secoes`: the network's
+    // section names, `secoesListadas` those already listed; `porSecao`
+    // shows the section page. The worksheet starts as `arquivo`.
+    TdlgGrapherPerfil1D(const QStringList& estacoes, const QStringList& selecionadas, const QStringList& secoes,
+                        const QStringList& secoesListadas, bool porSecao, const QString& arquivo,
                         QWidget* pai = nullptr);
 
     // The request the dialog's choices make (names, quantities, time axis).
     TPedidoGrafico1D pedido() const;
     QString arquivo() const;
-    // "OK": a station and a file name are needed; true closes the dialog.
+    // "OK": a station (or section) and a file name are needed, an existing
+    // file is replaced only when the user agrees; true closes the dialog.
     bool aceita();
+
+    // The names in a list, from its first row.
+    static QStringList nomes(const QListWidget* lista);
+    bool porSecao() const;
+
+    // The station page: the focused name goes to the other list.
+    void btnSelecionaEstacaoClick();
+    void btnDesselecionaEstacaoClick();
+    // The section page: the chosen section appended, the focused one removed.
+    void btnInsereNoListaClick();
+    void btnRemoveNoListaClick();
+    // "...": the worksheet's name through the save dialog.
+    void btnAbreArquivoPerfilClick();
 
     std::array<QCheckBox*, 6> quantidades{};
     TRadioGroupZv* rgrTipoTempo = nullptr;
-    QListWidget* lstEstacoes = nullptr;
+    QStackedWidget* bokLista = nullptr;
+    QWidget *tabEstacoes = nullptr, *tabSecoes = nullptr;
+    QListWidget *grdEstSel = nullptr, *grdEstNaoSel = nullptr, *grdsecaoSel = nullptr;
+    QComboBox* cmbSecaoSel = nullptr;
+    TBitBtnZv *btnSelecionaEstacao = nullptr, *btnDesselecionaEstacao = nullptr, *btnInsereNoLista = nullptr,
+              *btnRemoveNoLista = nullptr, *btnAbreArquivoPerfil = nullptr, *btnChamaGrapher = nullptr,
+              *btnCancelaGrapher = nullptr;
     QLineEdit* txtArquivoPerfil = nullptr;
     std::function<void(const QString&)> erro;
+    std::function<bool(const QString&)> pergunta;
+    // The save dialog (empty: cancelled).
+    std::function<QString(const QString& atual)> escolheArquivo;
+
+private:
+    void move(QListWidget* de, QListWidget* para);
+    void atualizaBotoes();
 };
 
 class TdlgSurferMapa1D : public QDialog {

@@ -227,6 +227,10 @@ private:
     bool lugarProjetado_ = false;
     std::unique_ptr<class TMalha1D> malha_;
     void avisaForaDaRede(const QStringList& nomes);
+    // The section names of the model's network; the sections the last
+    // section graph listed, offered again by the next one.
+    QStringList secoesDaRede();
+    QStringList secoesGrafico_;
     // The times of a section series: the selected block of the list, or all.
     std::vector<double> temposDaSerie() const;
 };

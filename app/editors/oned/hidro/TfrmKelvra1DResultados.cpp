@@ -42,6 +42,8 @@ const TMalha1D& TfrmKelvra1D::malha1D()
 void TfrmKelvra1D::liberaMalha()
 {
     malha_.reset();
+    // The listed sections belonged to that network.
+    secoesGrafico_.clear();
 }
 
 void TfrmKelvra1D::avisaForaDaRede(const QStringList& nomes)
@@ -108,9 +110,10 @@ void TfrmKelvra1D::btnGrapherPerfilClick()
         est.Locate(QString::fromLatin1(col::ESTACAOPRADUN::EH1NUMERO), {atual.numero});
     for (const auto& e : todas)
         nomes << e.nome;
-    TdlgGrapherPerfil1D d(nomes, atual.numero ? QStringList{atual.nome} : QStringList{},
-                          QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
+    TdlgGrapherPerfil1D d(nomes, atual.numero ? QStringList{atual.nome} : QStringList{}, secoesDaRede(), secoesGrafico_,
+                          false, QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
     d.erro = [this](const QString& t) { mensagem(t, mtError); };
+    d.pergunta = pergunta;
     if (!executaDialogoGrafico(d))
         return;
     TPedidoGrafico1D pedido = d.pedido();
@@ -168,6 +171,15 @@ void TfrmKelvra1D::btnsurferConcentracaoClick()
                  [this](const QString& t) { mensagem(t, mtInformation); });
 }
 
+QStringList TfrmKelvra1D::secoesDaRede()
+{
+    QStringList nomes;
+    const TSecoes& s = malha1D().secao();
+    for (int k = 0; k < s.NumSecoes(); ++k)
+        nomes << s.nome()[static_cast<std::size_t>(k)].trimmed();
+    return nomes;
+}
+
 std::vector<double> TfrmKelvra1D::temposDaSerie() const
 {
     std::vector<int> selecionadas;
@@ -209,14 +221,20 @@ void TfrmKelvra1D::btnVeGraficoSerieSecaoClick()
     auto* p = paginaDe<TPaginaResultados1D>();
     if (!p || !vieResultados || fonteResultados_->RecordCount() == 0)
         return;
-    QStringList secoes;
-    for (int i = 0; i < p->cmbSecao->count(); ++i)
-        secoes << p->cmbSecao->itemText(i);
+    // The section named on the page joins the list kept from the last graph.
     const QString atual = p->cmbSecao->currentText().trimmed();
-    TdlgGrapherPerfil1D d(secoes, atual.isEmpty() ? QStringList{} : QStringList{atual},
+    if (!atual.isEmpty() && !secoesGrafico_.contains(atual))
+        secoesGrafico_ << atual;
+    QStringList estacoes;
+    for (p->sqlEstacao.First(); !p->sqlEstacao.Eof(); p->sqlEstacao.Next())
+        estacoes << p->sqlEstacao.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::EH1NOME)).AsString().trimmed();
+    TdlgGrapherPerfil1D d(estacoes, {}, secoesDaRede(), secoesGrafico_, true,
                           QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
     d.erro = [this](const QString& t) { mensagem(t, mtError); };
-    if (!executaDialogoGrafico(d))
+    d.pergunta = pergunta;
+    const bool aceito = executaDialogoGrafico(d);
+    secoesGrafico_ = TdlgGrapherPerfil1D::nomes(d.grdsecaoSel);
+    if (!aceito)
         return;
     TPedidoGrafico1D pedido = d.pedido();
     pedido.porSecao = true;
