@@ -3,6 +3,8 @@
 #include "ConstrutorForm.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "SettingsFrames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,21 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QDialogButtonBox* botoes(QDialog* d, const std::function<bool()>& aceita)
-{
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
-    QObject::connect(b, &QDialogButtonBox::accepted, d, [d, aceita] {
-        if (aceita())
-            d->accept();
-    });
-    QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    return b;
-}
 
 QDoubleSpinBox* numero(QWidget* pai, const char* nome, double valor)
 {
@@ -288,56 +281,23 @@ TdlgSurferMapa1D::TdlgSurferMapa1D(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("dlgSurferMapa"));
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
     auto* lay = new QVBoxLayout(this);
-    auto* tipo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo de Mapa")), this);
-    auto* lt = new QHBoxLayout(tipo);
     const auto chk = [](QWidget* pai, const char* nome, const char* texto, bool marcado) {
         auto* c = nomeado<QCheckBox>(pai, nome);
         c->setText(traduz(texto));
         c->setChecked(marcado);
         return c;
     };
+    auto* topo = new QHBoxLayout;
+    auto* tipo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo de Mapa")), this);
+    tipo->setObjectName(QStringLiteral("grpTipodografico"));
+    auto* lt = new QVBoxLayout(tipo);
+    chkMalha = chk(tipo, "chkMalha", QT_TRANSLATE_NOOP("Corvane", "Malha"), false);
     chkIsolinhas = chk(tipo, "chkIsolinhas", QT_TRANSLATE_NOOP("Corvane", "Isolinhas"), true);
     chkMapaBase = chk(tipo, "chkMapaBase", QT_TRANSLATE_NOOP("Corvane", "Mapa Base"), true);
     chkVetores = chk(tipo, "chkVetores", QT_TRANSLATE_NOOP("Corvane", "Vetores"), true);
-    for (QWidget* w :
-         {static_cast<QWidget*>(chkIsolinhas), static_cast<QWidget*>(chkMapaBase), static_cast<QWidget*>(chkVetores)})
+    for (QWidget* w : std::initializer_list<QWidget*>{chkMalha, chkIsolinhas, chkMapaBase, chkVetores})
         lt->addWidget(w);
-    lay->addWidget(tipo);
-    rgrTIpoIsolinha2D = nomeado<TRadioGroupZv>(this, "rgrTIpoIsolinha2D");
-    rgrTIpoIsolinha2D->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
-    rgrTIpoIsolinha2D->setItems(
-        {traduz(QT_TRANSLATE_NOOP("Corvane", "Elevação")), traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade")),
-         traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão ")), traduz(QT_TRANSLATE_NOOP("Corvane", "Tensão no fundo")),
-         traduz(QT_TRANSLATE_NOOP("Corvane", "Área Hidráulica")),
-         traduz(QT_TRANSLATE_NOOP("Corvane", "Raio Hidráulico"))});
-    rgrTIpoIsolinha2D->setColumns(3);
-    rgrTIpoIsolinha2D->setItemIndex(0);
-    lay->addWidget(rgrTIpoIsolinha2D);
-    auto* vet = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Vetores")), this);
-    auto* lv = new QFormLayout(vet);
-    chkDefineEscala = chk(vet, "chkDefineEscala", QT_TRANSLATE_NOOP("Corvane", "Define Escala da Seta"), true);
-    lv->addRow(chkDefineEscala);
-    txtAlturaMinima = numero(vet, "txtAlturaMinima", 0);
-    txtAlturaMaxima = numero(vet, "txtAlturaMaxima", 1);
-    txtValorMinimo = numero(vet, "txtValorMinimo", 0);
-    txtValorMaximo = numero(vet, "txtValorMaximo", 1);
-    lv->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tamanho (cm) =")), txtAlturaMinima);
-    lv->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "corresponde ao valor ")), txtValorMinimo);
-    lv->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tamanho (cm) =")), txtAlturaMaxima);
-    lv->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "corresponde ao valor ")), txtValorMaximo);
-    rgrProporcaoModulo = nomeado<TRadioGroupZv>(vet, "rgrProporcaoModulo");
-    rgrProporcaoModulo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Proporção do Módulo")));
-    rgrProporcaoModulo->setItems(
-        {traduz(QT_TRANSLATE_NOOP("Corvane", "Linear")), traduz(QT_TRANSLATE_NOOP("Corvane", "Raiz Quadrada"))});
-    rgrProporcaoModulo->setItemIndex(0);
-    lv->addRow(rgrProporcaoModulo);
-    rgrSimbolo = nomeado<TRadioGroupZv>(vet, "rgrSimbolo");
-    rgrSimbolo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição da Seta")));
-    rgrSimbolo->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Seta centrada no ponto")),
-                          traduz(QT_TRANSLATE_NOOP("Corvane", "Raiz da seta no ponto"))});
-    rgrSimbolo->setItemIndex(0);
-    lv->addRow(rgrSimbolo);
-    lay->addWidget(vet);
+    topo->addWidget(tipo);
     auto* lim = new QGroupBox(this);
     auto* ll = new QGridLayout(lim);
     chkDefineLImites = chk(lim, "chkDefineLImites", QT_TRANSLATE_NOOP("Corvane", "Define Limites do Mapa"), false);
@@ -346,16 +306,136 @@ TdlgSurferMapa1D::TdlgSurferMapa1D(QWidget* pai) : QDialog(pai)
     txtXmaximo = numero(lim, "txtXmaximo", 0);
     txtYMinimo = numero(lim, "txtYMinimo", 0);
     txtYMaximo = numero(lim, "txtYMaximo", 0);
+    const char* const rotulosLimite[4] = {"X min", "X max", "Y min", "Y max"};
     int c = 0;
-    for (QDoubleSpinBox* s : {txtXminimo, txtXmaximo, txtYMinimo, txtYMaximo})
-        ll->addWidget(s, 1, c++);
-    lay->addWidget(lim);
-    lay->addWidget(botoes(this, [this] { return aceita(); }));
+    for (QDoubleSpinBox* s : {txtXminimo, txtXmaximo, txtYMinimo, txtYMaximo}) {
+        ll->addWidget(new QLabel(QString::fromLatin1(rotulosLimite[c]), lim), 1 + c / 2, (c % 2) * 2);
+        ll->addWidget(s, 1 + c / 2, (c % 2) * 2 + 1);
+        ++c;
+    }
+    ll->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com mapa base alternativo (*.srf)")), lim), 3,
+                  0, 1, 4);
+    txtArqMapaBaseAlternativo = nomeado<QLineEdit>(lim, "txtArqMapaBaseAlternativo");
+    ll->addWidget(txtArqMapaBaseAlternativo, 4, 0, 1, 3);
+    btnProcuraMapaBaseAlternativo =
+        botao(lim, "btnProcuraMapaBaseAlternativo", "...", nullptr, [this] { btnProcuraMapaBaseAlternativoClick(); });
+    ll->addWidget(btnProcuraMapaBaseAlternativo, 4, 3);
+    chkUsaRNProjeto_Surfer =
+        chk(lim, "chkUsaRNProjeto_Surfer", QT_TRANSLATE_NOOP("Corvane", "Adota RN de Projeto"), false);
+    ll->addWidget(chkUsaRNProjeto_Surfer, 5, 0, 1, 4);
+    topo->addWidget(lim, 1);
+    lay->addLayout(topo);
+
+    bokSurferMapa = nomeado<QTabWidget>(this, "bokSurferMapa");
+    // The pages scroll on a small screen (the isoline frame is tall).
+    const auto rolante = [](QWidget* pagina) {
+        auto* r = new QScrollArea;
+        r->setWidgetResizable(true);
+        r->setFrameShape(QFrame::NoFrame);
+        r->setWidget(pagina);
+        return r;
+    };
+    auto* iso = new QWidget;
+    auto* layIso = new QVBoxLayout(iso);
+    rgrTIpoIsolinha2D = nomeado<TRadioGroupZv>(iso, "rgrTIpoIsolinha2D");
+    rgrTIpoIsolinha2D->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
+    rgrTIpoIsolinha2D->setItems(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Elevação")), traduz(QT_TRANSLATE_NOOP("Corvane", "Velocidade")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão ")), traduz(QT_TRANSLATE_NOOP("Corvane", "Tensão no fundo")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Área Hidráulica")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Raio Hidráulico"))});
+    rgrTIpoIsolinha2D->setColumns(3);
+    rgrTIpoIsolinha2D->setItemIndex(0);
+    layIso->addWidget(rgrTIpoIsolinha2D);
+    fraIsoSurfer = new TframeIsolinha(iso);
+    fraIsoSurfer->setObjectName(QStringLiteral("fraIsoSurfer"));
+    layIso->addWidget(fraIsoSurfer, 1);
+    bokSurferMapa->addTab(rolante(iso), traduz(QT_TRANSLATE_NOOP("Corvane", "&Isolinhas")));
+    fraMalha = new TframeMalha;
+    fraMalha->setObjectName(QStringLiteral("fraMalha"));
+    AjustaQuadroMalha1D(*fraMalha);
+    bokSurferMapa->addTab(rolante(fraMalha), traduz(QT_TRANSLATE_NOOP("Corvane", "&Malha")));
+
+    auto* vet = new QWidget;
+    auto* lv = new QVBoxLayout(vet);
+    chkDefineEscala = chk(vet, "chkDefineEscala", QT_TRANSLATE_NOOP("Corvane", "Define Escala da Seta"), true);
+    lv->addWidget(chkDefineEscala);
+    grpLimiteEscala = nomeado<QGroupBox>(vet, "grpLimiteEscala");
+    auto* fe = new QFormLayout(grpLimiteEscala);
+    txtAlturaMinima = numero(grpLimiteEscala, "txtAlturaMinima", 0);
+    txtAlturaMaxima = numero(grpLimiteEscala, "txtAlturaMaxima", 1);
+    txtValorMinimo = numero(grpLimiteEscala, "txtValorMinimo", 0);
+    txtValorMaximo = numero(grpLimiteEscala, "txtValorMaximo", 1);
+    fe->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tamanho (cm) =")), txtAlturaMinima);
+    fe->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "corresponde ao valor ")), txtValorMinimo);
+    fe->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tamanho (cm) =")), txtAlturaMaxima);
+    fe->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "corresponde ao valor ")), txtValorMaximo);
+    lv->addWidget(grpLimiteEscala);
+    rgrProporcaoModulo = nomeado<TRadioGroupZv>(vet, "rgrProporcaoModulo");
+    rgrProporcaoModulo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Proporção do Módulo")));
+    rgrProporcaoModulo->setItems(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Linear")), traduz(QT_TRANSLATE_NOOP("Corvane", "Raiz Quadrada"))});
+    rgrProporcaoModulo->setItemIndex(0);
+    lv->addWidget(rgrProporcaoModulo);
+    rgrSimbolo = nomeado<TRadioGroupZv>(vet, "rgrSimbolo");
+    rgrSimbolo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição da Seta")));
+    rgrSimbolo->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Seta centrada no ponto")),
+                          traduz(QT_TRANSLATE_NOOP("Corvane", "Raiz da seta no ponto"))});
+    rgrSimbolo->setItemIndex(0);
+    lv->addWidget(rgrSimbolo);
+    lv->addStretch(1);
+    bokSurferMapa->addTab(rolante(vet), traduz(QT_TRANSLATE_NOOP("Corvane", "Vetores")));
+    lay->addWidget(bokSurferMapa, 1);
+
+    auto* b = new QDialogButtonBox(this);
+    auto* ok = botao(this, "btnChamaSurfer", QT_TRANSLATE_NOOP("Corvane", "OK"));
+    auto* sai = botao(this, "btnSaiSurfer", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
+    b->addButton(ok, QDialogButtonBox::AcceptRole);
+    b->addButton(sai, QDialogButtonBox::RejectRole);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (aceita())
+            accept();
+    });
+    connect(sai, &QPushButton::clicked, this, &QDialog::reject);
+    lay->addWidget(b);
+    for (QCheckBox* k : {chkIsolinhas, chkMalha, chkDefineEscala})
+        connect(k, &QCheckBox::toggled, this, [this] { aplicaEscolhas(); });
+    escolheMapaBase = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.srf (*.srf)"));
+    };
+    aplicaEscolhas();
+}
+
+void TdlgSurferMapa1D::prepara(int m1did, double minX, double maxX, double minY, double maxY)
+{
+    PreparaQuadrosMapa1D(*fraMalha, *fraIsoSurfer, m1did, minX, maxX, minY, maxY);
+    bokSurferMapa->setCurrentIndex(0);
+    aplicaEscolhas();
+}
+
+void TdlgSurferMapa1D::aplicaEscolhas()
+{
+    const bool iso = chkIsolinhas->isChecked();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fraIsoSurfer->grpGridIsolinha, fraIsoSurfer->cmbMetodoInterpolacao,
+                                         fraIsoSurfer->chkEscalaCores, fraIsoSurfer->rgrModoSubdivisao})
+        w->setEnabled(iso);
+    fraMalha->setInterfaceLevel(chkMalha->isChecked() ? alFull : alReadOnly);
+    grpLimiteEscala->setEnabled(chkDefineEscala->isChecked());
+    rgrProporcaoModulo->setEnabled(chkDefineEscala->isChecked());
+}
+
+void TdlgSurferMapa1D::btnProcuraMapaBaseAlternativoClick()
+{
+    const QString arquivo = escolheMapaBase ? escolheMapaBase() : QString();
+    if (!arquivo.isEmpty())
+        txtArqMapaBaseAlternativo->setText(arquivo);
 }
 
 TMapa1D TdlgSurferMapa1D::mapa() const
 {
     TMapa1D m;
+    m.malha = chkMalha->isChecked();
     m.isolinhas = chkIsolinhas->isChecked();
     m.mapaBase = chkMapaBase->isChecked();
     m.vetores = chkVetores->isChecked();
@@ -372,6 +452,12 @@ TMapa1D TdlgSurferMapa1D::mapa() const
     m.xMax = txtXmaximo->value();
     m.yMin = txtYMinimo->value();
     m.yMax = txtYMaximo->value();
+    m.mapaBaseAlternativo = txtArqMapaBaseAlternativo->text().trimmed();
+    LeQuadrosMapa1D(*fraMalha, *fraIsoSurfer, m.quadros);
+    m.quadros.malha = m.malha;
+    m.quadros.isolinhas = m.isolinhas;
+    m.quadros.mapaBase = m.mapaBase;
+    m.quadros.usaRN = chkUsaRNProjeto_Surfer->isChecked();
     return m;
 }
 
@@ -382,12 +468,19 @@ bool TdlgSurferMapa1D::aceita()
             erro(t);
         return false;
     };
-    if (!chkIsolinhas->isChecked() && !chkMapaBase->isChecked() && !chkVetores->isChecked())
-        return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione o tipo de visualização a ser feita.")));
-    if (chkDefineLImites->isChecked()) {
-        if (!(txtXminimo->value() < txtXmaximo->value()))
+    const TMapa1D m = mapa();
+    try {
+        // The level file, the label files and the map kinds, as the mesh
+        // window checks them.
+        if (!VerificaMapa1D(m.quadros, [this](const QString& q) { return pergunta && pergunta(q); }))
+            return false;
+    } catch (const std::exception& e) {
+        return falha(QString::fromUtf8(e.what()));
+    }
+    if (m.defineLimites) {
+        if (!(m.xMin < m.xMax))
             return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "O X mínimo do mapa deve ser menor que o X máximo.")));
-        if (!(txtYMinimo->value() < txtYMaximo->value()))
+        if (!(m.yMin < m.yMax))
             return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "O Y mínimo do mapa deve ser menor que o Y máximo.")));
     }
     return true;

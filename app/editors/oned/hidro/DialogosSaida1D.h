@@ -17,7 +17,11 @@ class QStackedWidget;
 class TBitBtnZv;
 class QDoubleSpinBox;
 class QLineEdit;
+class QGroupBox;
 class QListWidget;
+class QTabWidget;
+class TframeIsolinha;
+class TframeMalha;
 class TRadioGroupZv;
 
 // The graph dialog shows one of two pages: the stations, moved between the
@@ -74,16 +78,33 @@ private:
     void atualizaBotoes();
 };
 
+// The map dialog: the map kinds, the limits with an alternative base map,
+// the datum, and the pages of the isolines (the shared isoline frame and the
+// quantity), the mesh (the shared label frame) and the arrows.
 class TdlgSurferMapa1D : public QDialog {
     Q_OBJECT
 public:
     explicit TdlgSurferMapa1D(QWidget* pai = nullptr);
+    // The frames for mesh m1did over its extremes; opens on "&Isolinhas".
+    void prepara(int m1did, double minX, double maxX, double minY, double maxY);
     TMapa1D mapa() const;
-    // "OK": something to draw and, with limits, minimum below maximum.
+    // "OK": the level and label files, something to draw and, with limits,
+    // minimum below maximum; an existing label file is replaced only when
+    // the user agrees. True closes the dialog.
     bool aceita();
+    // "Isolinhas", "Malha" and "Define Escala da Seta" enable their controls.
+    void aplicaEscolhas();
+    // "...": the alternative base map (*.srf).
+    void btnProcuraMapaBaseAlternativoClick();
 
-    QCheckBox *chkIsolinhas = nullptr, *chkMapaBase = nullptr, *chkVetores = nullptr, *chkDefineEscala = nullptr,
-              *chkDefineLImites = nullptr;
+    QCheckBox *chkMalha = nullptr, *chkIsolinhas = nullptr, *chkMapaBase = nullptr, *chkVetores = nullptr,
+              *chkDefineEscala = nullptr, *chkDefineLImites = nullptr, *chkUsaRNProjeto_Surfer = nullptr;
+    QLineEdit* txtArqMapaBaseAlternativo = nullptr;
+    TBitBtnZv* btnProcuraMapaBaseAlternativo = nullptr;
+    QTabWidget* bokSurferMapa = nullptr;
+    TframeIsolinha* fraIsoSurfer = nullptr;
+    TframeMalha* fraMalha = nullptr;
+    QGroupBox* grpLimiteEscala = nullptr;
     TRadioGroupZv* rgrTIpoIsolinha2D = nullptr;
     TRadioGroupZv* rgrSimbolo = nullptr;
     TRadioGroupZv* rgrProporcaoModulo = nullptr;
@@ -91,4 +112,7 @@ public:
                    *txtValorMaximo = nullptr, *txtXminimo = nullptr, *txtXmaximo = nullptr, *txtYMinimo = nullptr,
                    *txtYMaximo = nullptr;
     std::function<void(const QString&)> erro;
+    std::function<bool(const QString&)> pergunta;
+    // The open dialog of the alternative base map (empty: cancelled).
+    std::function<QString()> escolheMapaBase;
 };

@@ -6,12 +6,14 @@
 #include "DialogosSaida1D.h"
 #include "GraficosPradun.h"
 #include "MapaPradun.h"
+#include "Mesh1D.h"
 #include "PaginaResultados1D.h"
 #include "ResultDataSource.h"
 #include "ResultadosPradun.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
+#include "TAppSurfer.h"
 #include "TMalha1D.h"
 #include "TfrmKelvra1D.h"
 #include "TfrmResultado.h"
@@ -146,8 +148,14 @@ void TfrmKelvra1D::btnsurferConcentracaoClick()
 {
     if (!vieResultados || fonteResultados_->RecordCount() == 0)
         return;
+    SurferDoModulo().Connect(true, false);
+    // The mesh drawn and gridded over, for this map only.
+    const meshview::TMesh1D desenho(1, IdMalha());
+    const meshview::TLimites& l = desenho.Limites();
     TdlgSurferMapa1D d(this);
     d.erro = [this](const QString& t) { mensagem(t, mtError); };
+    d.pergunta = pergunta;
+    d.prepara(IdMalha(), l.minx, l.maxx, l.miny, l.maxy);
     if (!executaDialogoMapa(d))
         return;
     TMapa1D mapa = d.mapa();
@@ -162,13 +170,14 @@ void TfrmKelvra1D::btnsurferConcentracaoClick()
         if (!nome.trimmed().isEmpty())
             mapa.arquivoMapaBase = QDir(sqlMalha.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString())
                                        .filePath(QStringLiteral("Mapas/") + nome.trimmed());
+        mapa.quadros.diferencaRN = sqlMalha.FieldByName(QString::fromLatin1(col::MALHA1D::M1DDIFERENCARN)).AsFloat();
     }
     QStringList fora;
     const TSecoesResultado r = LeResultadoEspacial(DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()),
                                                    tempo, m.secao(), &fora);
     avisaForaDaRede(fora);
-    MapaSurfer1D(this, m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), r, DiretorioRascunho(), texto, mapa,
-                 [this](const QString& t) { mensagem(t, mtInformation); });
+    MapaSurfer1D(this, m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), r, desenho, DiretorioRascunho(), texto,
+                 mapa, [this](const QString& t) { mensagem(t, mtInformation); });
 }
 
 QStringList TfrmKelvra1D::secoesDaRede()
