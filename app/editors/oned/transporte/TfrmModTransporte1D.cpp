@@ -79,6 +79,10 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmModTransporte1D"));
     montaJanela(AbasTransp1D(), "tabObservacao", "navSORVEL", {"tabEdita", "tabExecuta", "tabFimexecucao"});
+    tabExecuta = boknavegacao->widget(1);
+    tabFimexecucao = boknavegacao->widget(2);
+    montaPaginasExecucao();
+    registraMensagens();
     completaLayout();
     criaPaginas(CriaPaginas(*this, AbasTransp1D()));
     parametros_ = paginaDe<TPaginaParametrosTransp1D>();
@@ -90,6 +94,9 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     executaDialogoMalha = [](TdlgSelecionaMalha1D& d) { return d.exec() == QDialog::Accepted; };
+    informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
+    executaDialogo = [](TdlgParamSolver1D& d) { return d.exec() == QDialog::Accepted; };
+    fabricaExecucao = [] { return CriaExecucaoSorvel(); };
     mostraMalhaSorvel = [](int m1did, int mh1id, int mt1id) {
         meshview::TfrmVisualizaMalha::MostraMalhaSORVEL(m1did, mh1id, mt1id);
     };
@@ -183,6 +190,7 @@ void TfrmModTransporte1D::aoMostrar()
     }
     if (modtransp1dID != 0 && tabela_.Active())
         tabela_.Locate(QString::fromLatin1(col::MODTRANSP1D::MT1ID), {modtransp1dID});
+    ajustesSolver = {};
     bokModelo->setCurrentWidget(tabParametros);
     registroAtual();
 }
