@@ -228,6 +228,8 @@ void TfrmModTransporte1D::novoRegistro()
     };
     for (const auto& [coluna, valor] : valores)
         campo(coluna).setValue(valor);
+    for (const auto& [coluna, valor] : ValoresNovoModeloTransp1D(tipoModelo))
+        campo(coluna).setValue(valor);
     for (const char* minimo :
          {col::MODTRANSP1D::MT1VALORMINCONC, col::MODTRANSP1D::MT1VALORMINCONCOD, col::MODTRANSP1D::MT1VALORMINCONCDBO,
           col::MODTRANSP1D::MT1VALORMINCONCTEMP, col::MODTRANSP1D::MT1VALORMINCONCAMONIA,
