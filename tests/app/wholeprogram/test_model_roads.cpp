@@ -281,11 +281,10 @@ protected:
                                .arg(id));
         }
     }
-};
-
-TEST_F(OneDRoad, OneDHydrodynamicModelRunOnTheChannel)
-{
-    onModal([&](QWidget* w) {
+    // The 1D hydrodynamic model made in its open window `w` from the insert
+    // on, its inputs typed, verified and run to its end page and back.
+    void rodaHidro1D(QWidget* w)
+    {
         EXPECT_EQ(w->objectName(), "frmKelvra1D");
         QWidget* nav = achado(w, "navKelvra1D");
         // The mesh of a new model is asked for as the row is inserted.
@@ -303,7 +302,7 @@ TEST_F(OneDRoad, OneDHydrodynamicModelRunOnTheChannel)
         volta(w);
         digita(achado(w, "txtTitulo"), QStringLiteral("Canal"));
         clica(botaoDica(nav, QStringLiteral("Aceita")));
-        const QString mh1id = consulta("SELECT MH1ID FROM KELVRA1D");
+        mh1id = consulta("SELECT MH1ID FROM KELVRA1D");
         ASSERT_FALSE(mh1id.isEmpty()) << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDINICPRADUN WHERE MH1ID = " + mh1id), "21");
         EXPECT_EQ(consulta("SELECT SE1ID FROM FRONTMONTANTEPRADUN WHERE MH1ID = " + mh1id), "21");
@@ -376,6 +375,15 @@ TEST_F(OneDRoad, OneDHydrodynamicModelRunOnTheChannel)
         EXPECT_EQ(QDir(pasta).entryList({"M1D*.CDS"}, QDir::Files, QDir::Name).size(), 5) << pasta.toStdString();
         clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
         EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
+    }
+    QString mh1id;
+};
+
+TEST_F(OneDRoad, OneDHydrodynamicModelRunOnTheChannel)
+{
+    onModal([&](QWidget* w) {
+        rodaHidro1D(w);
+        ASSERT_FALSE(HasFatalFailure());
 
         // The results: the five stored times listed, the last one shown as
         // a table of its sections in the result window.
@@ -394,6 +402,90 @@ TEST_F(OneDRoad, OneDHydrodynamicModelRunOnTheChannel)
         w->close();
     });
     menu("mnuCadastroModeloHidrodinamico1d");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)
+{
+    onModal([&](QWidget* w) {
+        rodaHidro1D(w);
+        w->close();
+    });
+    menu("mnuCadastroModeloHidrodinamico1d");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "OK") << caixas().toStdString();
+    boxes.clear();
+
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmModTransporte1D");
+        QWidget* nav = achado(w, "navSORVEL");
+        onModal([&](QWidget* d) {
+            auto* lista = achado<QComboBox>(d, "cmbMalha");
+            ASSERT_NE(lista, nullptr);
+            lista->setFocus();
+            QTest::keyClick(lista, Qt::Key_Home);
+            EXPECT_EQ(lista->currentText(), QStringLiteral("Canal"));
+            clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
+        });
+        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        ASSERT_EQ(pendingModalActions(), 0);
+        volta(w);
+        digita(achado(w, "txtTitulo"), QStringLiteral("Traçador"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString mt1id = consulta("SELECT MT1ID FROM MODTRANSP1D");
+        ASSERT_FALSE(mt1id.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDICAOINICIALSORVEL WHERE MT1ID = " + mt1id), "21");
+        // The window has no page for the tracer's bounds yet: its upper
+        // bound as that page stores it.
+        exec(base, "UPDATE MODTRANSP1D SET MT1VALORMAXCONC = 1 WHERE MT1ID = " + mt1id);
+        // On the channel's hydrodynamics, two hours in steps of a minute,
+        // the sections every half hour.
+        auto* hidro = achado<QComboBox>(w, "cmbMDHID");
+        revela(hidro);
+        hidro->setFocus();
+        QTest::keyClick(hidro, Qt::Key_Home);
+        EXPECT_EQ(hidro->currentText(), QStringLiteral("Canal"));
+        for (const auto& [nome, valor] : {std::pair{"txtTempoFinal", "7200"},
+                                          {"txtPassoTempo", "60"},
+                                          {"txtIntEspacial", "1800"},
+                                          {"txtIntTemporal", "1800"}}) {
+            revela(achado(w, nome));
+            digita(achado(w, nome), QString::fromLatin1(valor));
+        }
+        boxes.clear();
+
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 20000)) << caixas().toStdString();
+        EXPECT_EQ(boxes, QStringList({"Os dados foram verificados e estão consistentes."}));
+        EXPECT_EQ(consulta("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D"), "VE") << caixas().toStdString();
+        // The verification stored the typed times.
+        EXPECT_EQ(consulta("SELECT MH1ID || ' ' || MT1TEMPOFINAL || ' ' || MT1INTERVALOTEMPO FROM MODTRANSP1D"),
+                  consulta("SELECT MH1ID FROM KELVRA1D") + " 7200.0 60.0")
+            << caixas().toStdString();
+        boxes.clear();
+
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgParamSolver");
+            clica(achado<QAbstractButton>(d, "BitBtnZv1"));
+        });
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        ASSERT_NE(navegacao, nullptr);
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimexecucao"); }, 60000);
+        ASSERT_TRUE(terminou) << navegacao->currentWidget()->objectName().toStdString() << " "
+                              << caixas().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D"), "OK");
+        const QString pasta = estudo + "Resultados/" + consulta("SELECT MT1DIRETORIO FROM MODTRANSP1D");
+        EXPECT_EQ(QDir(pasta).entryList({"MQU*.CDS"}, QDir::Files, QDir::Name).size(), 5) << pasta.toStdString();
+        clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
+        EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
+        boxes.clear();
+        w->close();
+    });
+    menu("mnuCadastroModeloEuleriano1D");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
 }
 
