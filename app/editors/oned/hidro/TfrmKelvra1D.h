@@ -4,6 +4,7 @@
 // hydrodynamic window for its coupled 1D model.
 #pragma once
 
+#include "CamposAlterados1D.h"
 #include "DialogoExecuta1D.h"
 #include "EditoresAcoplados.h"
 #include "ExecucaoPradun.h"
@@ -206,8 +207,8 @@ private:
     int MH1ID() const { return IdModelo(); }
     // Column changes of the record, passed to the pages by name.
     void ligaCampos();
-    void camposAlterados();
     void campoAlterado(const QString& campo);
+    TCamposAlterados1D campos_;
     // The run state became "NT" when a verified coupled model is edited.
     void desverificaAcoplado();
     // The result folder moved to a new name after a post (empty: none).
@@ -217,7 +218,6 @@ private:
 
     TPaginaParametros1D* parametros_ = nullptr;
     TResultDataSource* fonteResultados_ = nullptr;
-    std::vector<QVariant> vistos_;
     bool inserindoAoGravar_ = false;
     bool NotNow = false;
     QString moverDe_, moverPara_;

@@ -87,6 +87,11 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
     criaPaginas(CriaPaginas(*this, AbasTransp1D()));
     parametros_ = paginaDe<TPaginaParametrosTransp1D>();
     parametros_->editaMalha = corvane::guarded(this, [this] { escolheMalha(); });
+    parametros_->acoplado = [this] { return modeloAcoplamento() > 0; };
+    campos_.liga(tabela_, [this](const QString& c) {
+        for (auto& p : paginas_)
+            p->campoAlterado(c);
+    });
     // A hydrodynamic model chosen by the user brings the offer of its stations.
     parametros_->cmbMDHID->OnChange = [this](TDBLookupComboBoxZv*) {
         corvane::guarded(this, [this] { CopiaEstacoesModeloHidro(); })();

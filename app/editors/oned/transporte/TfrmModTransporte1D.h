@@ -3,6 +3,7 @@
 // checks and the rows a new model starts with.
 #pragma once
 
+#include "CamposAlterados1D.h"
 #include "DialogoExecutaTransp1D.h"
 #include "ExecucaoSorvel.h"
 #include "MensagensExecucao.h"
@@ -161,6 +162,8 @@ private:
     // de Água 1D" for the others.
     QString nomeModelo() const;
     TMensagensExecucao mensagens_;
+    // The record's changed columns, handed to the pages.
+    TCamposAlterados1D campos_;
 
     TField& campo(const char* coluna) const;
     int MT1ID() const { return IdModelo(); }
