@@ -12,6 +12,7 @@
 #include "ErrosExecucao.h"
 #include "LinhasModelo1D.h"
 #include "LinhasTransporte1D.h"
+#include "PaginaCondInicialTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "RegistroTransporte1D.h"
 #include "SchemaColumns.h"
@@ -58,7 +59,12 @@ const std::vector<AbaModelo>& AbasTransp1D()
          nullptr,
          {cria<TPaginaParametrosTransp1D>}},
         {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "Fronteira"), "", 1},
-        {"tabCondicoesIniciais", QT_TRANSLATE_NOOP("Corvane", "Condições Iniciais"), "", 2},
+        {"tabCondicoesIniciais",
+         QT_TRANSLATE_NOOP("Corvane", "Condições Iniciais"),
+         "",
+         2,
+         nullptr,
+         {cria<TPaginaCondInicialTransp1D>}},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observação"), "", 3},
         {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4},
     };
@@ -112,6 +118,11 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
         return r;
     };
     resize(669, 659);
+}
+
+TPaginaCondInicialTransp1D* TfrmModTransporte1D::paginaCondInicial() const
+{
+    return const_cast<TfrmModTransporte1D*>(this)->paginaDe<TPaginaCondInicialTransp1D>();
 }
 
 TfrmModTransporte1D::~TfrmModTransporte1D()

@@ -77,6 +77,7 @@ public:
     std::function<bool(TdlgSelecionaMalha1D&)> executaDialogoMalha;
 
     TPaginaParametrosTransp1D* paginaParametros() const { return parametros_; }
+    class TPaginaCondInicialTransp1D* paginaCondInicial() const;
 
     // ---- run control
     // A model's message after the pages of its code's control are shown and
