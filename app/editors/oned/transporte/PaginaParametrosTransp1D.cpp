@@ -4,6 +4,9 @@
 #include "DBControls.h"
 #include "DBLookupCombo.h"
 #include "DataSource.h"
+#include "DialogoEdicaoSecoes1D.h"
+#include "GridZv.h"
+#include "LinhasTransporte1D.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TiposTransporte1D.h"
@@ -17,12 +20,16 @@
 #include <algorithm>
 
 TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
-    : TPaginaModelo(j),
+    : TPaginaEntradas(j),
       sqlKelvra(detalhe(QStringLiteral("SELECT MH1ID, MH1TITULO, MH1TEMPOINICIAL, MH1TEMPOFINAL, MH1PASSOTEMPO, "
                                        "MH1INTTEMPORESULT, PRADUNIRETORIO, MH1ESTADOEXECUCAO, M1DID, "
                                        "PRADUNATAINICIALMODELO FROM KELVRA1D WHERE M1DID = :M1DID ORDER BY MH1TITULO"),
-                        InvalidaQuando::Nunca))
+                        InvalidaQuando::Nunca)),
+      sqlDifusividade(detalhe(QStringLiteral("SELECT D.*, S.SE1NOME FROM DIFUSIVIDADEBETA D INNER JOIN SECAO1D S ON "
+                                             "S.SE1ID = D.SE1ID WHERE D.MT1ID = :MT1ID ORDER BY S.SE1NOME"),
+                              InvalidaQuando::PostEDelete))
 {
+    editaDialogo = [](TdlgEdicaoSecoes1D& d) { return d.exec() == QDialog::Accepted; };
     QWidget* tab = aba("tabParametros");
     auto* colunas = new QHBoxLayout(tab);
     auto* lay = new QVBoxLayout;
@@ -117,6 +124,15 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     lblEscalaDispersao = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Escala de Dispersão")), difusao);
     fe->addRow(lblEscalaDispersao, txtEscalaDispersao);
     ld->addLayout(fe);
+    grdDifusividade =
+        grade(difusao, "grdDifusividade", fonte(difusao, sqlDifusividade),
+              {coluna("SE1NOME", QT_TRANSLATE_NOOP("Corvane", "Seção")),
+               coluna(col::DIFUSIVIDADEBETA::DFBBETA, QT_TRANSLATE_NOOP("Corvane", "Valores Constantes"))});
+    grdDifusividade->setMinimumHeight(120);
+    BitBtnZv6 = botao(difusao, "BitBtnZv6", QT_TRANSLATE_NOOP("Corvane", "Edita..."), nullptr,
+                      [this] { protegido([this] { BitBtnZv6Click(); }); });
+    BitBtnZv6->setProperty("ActionType", atChange);
+    ld->addLayout(comBotoes(grdDifusividade, {BitBtnZv6}), 1);
     direita->addWidget(difusao);
 
     MontaGrupoFiltro1D(janela, tab, filtro, "", QT_TRANSLATE_NOOP("Corvane", "Filtragem"),
@@ -149,6 +165,46 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     lc->addLayout(fc);
     direita->addWidget(calculos);
     direita->addStretch();
+}
+
+void TPaginaParametrosTransp1D::BitBtnZv6Click()
+{
+    corvane::postPendingEdit(sqlDifusividade);
+    const QString coluna = QString::fromLatin1(col::DIFUSIVIDADEBETA::DFBBETA);
+    std::optional<double> atual;
+    if (sqlDifusividade.RecordCount() == 1 && !sqlDifusividade.FieldByName(coluna).IsNull())
+        atual = sqlDifusividade.FieldByName(coluna).AsFloat();
+    TdlgEdicaoSecoes1D d(traduz(QT_TRANSLATE_NOOP("Corvane", "Dispersão Longitudinal")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Constante")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Fator ")), atual, grdDifusividade);
+    if (!editaDialogo(d))
+        return;
+    aplicaEdicaoDifusividade(d.fator(), d.valor());
+}
+
+void TPaginaParametrosTransp1D::aplicaEdicaoDifusividade(double fator, std::optional<double> valor)
+{
+    if (!valor)
+        return;
+    TCursorEspera espera;
+    const QString se1id = QString::fromLatin1(col::SECAO1D::SE1ID);
+    std::optional<std::vector<int>> secoes;
+    int ultima = 0;
+    if (sqlDifusividade.Filtered()) {
+        secoes.emplace();
+        for (sqlDifusividade.First(); !sqlDifusividade.Eof(); sqlDifusividade.Next())
+            secoes->push_back(sqlDifusividade.FieldByName(se1id).AsInteger());
+        ultima = secoes->empty() ? 0 : secoes->back();
+    } else if (!sqlDifusividade.IsEmpty()) {
+        ultima = sqlDifusividade.FieldByName(se1id).AsInteger();
+    }
+    AlteraColunaPorSecao1D(janela.conexao(), QStringLiteral("DIFUSIVIDADEBETA"),
+                           QString::fromLatin1(col::DIFUSIVIDADEBETA::DFBBETA), janela.IdModelo(), fator, valor,
+                           secoes);
+    sqlDifusividade.Requery();
+    if (ultima)
+        sqlDifusividade.Locate(se1id, {ultima});
+    janela.InvalidaVerificacao();
 }
 
 int TPaginaParametrosTransp1D::tipo() const

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "GrupoFiltro1D.h"
-#include "PaginaModelo.h"
+#include "PaginaEntradas.h"
 #include "SchemaColumns.h"
 
 #include <functional>
+#include <optional>
 
 class TDBEditZv;
 class TBitBtnZv;
@@ -17,8 +18,10 @@ class TDBLookupComboBoxZv;
 class TADOQueryZv;
 class TDBRadioGroupZv;
 class QLabel;
+class TGridZv;
+class TdlgEdicaoSecoes1D;
 
-class TPaginaParametrosTransp1D : public TPaginaModelo {
+class TPaginaParametrosTransp1D : public TPaginaEntradas {
 public:
     explicit TPaginaParametrosTransp1D(TJanelaModelo& j);
 
@@ -49,11 +52,20 @@ public:
     TDBRadioGroupZv* rgrTipoCalculoTemperatura = nullptr;
     TDBEditZv* txtNumPeclet = nullptr;
     TDBEditZv* txtT90 = nullptr; // kind 0 only
+    // The constant dispersion value of every section ("Valores Constantes")
+    // and its bulk change by a factor and a value on the rows the grid's
+    // filter leaves.
+    TGridZv* grdDifusividade = nullptr;
+    TBitBtnZv* BitBtnZv6 = nullptr;
+    void BitBtnZv6Click();
+    void aplicaEdicaoDifusividade(double fator, std::optional<double> valor);
+    std::function<bool(TdlgEdicaoSecoes1D&)> editaDialogo;
     // A calculation choice changed: the window rebuilds its selectors.
     std::function<void()> calculoMudou;
     // The model runs coupled to a 2DH transport model (its cycle is not its own).
     std::function<bool()> acoplado;
     TADOQueryZv& sqlKelvra;
+    TADOQueryZv& sqlDifusividade;
     // "Altera a malha": the window's mesh dialog.
     std::function<void()> editaMalha;
 

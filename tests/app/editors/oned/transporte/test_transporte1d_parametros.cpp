@@ -91,3 +91,27 @@ TEST_F(Transporte1DParametros, TheCycleTimesAreEditableOnlyWithTheCycleAndNoCoup
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Transporte1DParametros, DispersionConstantsChangeInBulkOnTheFilteredRows)
+{
+    const auto constantes = [this] {
+        return valor(QStringLiteral("SELECT GROUP_CONCAT(DFBBETA, ' ') FROM (SELECT DFBBETA FROM DIFUSIVIDADEBETA "
+                                    "WHERE MT1ID = %1 ORDER BY SE1ID)")
+                         .arg(mt1id));
+    };
+    EXPECT_EQ(constantes(), "0.01 0.01 0.01 0.01 0.01");
+    exec(QStringLiteral("UPDATE DIFUSIVIDADEBETA SET DFBBETA = 3 WHERE MT1ID = %1").arg(mt1id));
+    p->sqlDifusividade.Requery();
+    p->aplicaEdicaoDifusividade(2, 1.0);
+    EXPECT_EQ(constantes(), "7.0 7.0 7.0 7.0 7.0");
+    p->aplicaEdicaoDifusividade(5, std::nullopt);
+    EXPECT_EQ(constantes(), "7.0 7.0 7.0 7.0 7.0") << "an empty value changes nothing";
+    p->sqlDifusividade.setFilter(QStringLiteral("SE1ID >= 54"));
+    p->sqlDifusividade.setFiltered(true);
+    p->aplicaEdicaoDifusividade(0, 5.0);
+    EXPECT_EQ(constantes(), "7.0 7.0 7.0 5.0 5.0");
+}
+
+} // namespace
