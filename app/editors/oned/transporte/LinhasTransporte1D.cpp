@@ -72,6 +72,14 @@ void LancaLinhasTransporte1D(TADOConnectionZV& conn, int mt1id, int m1did, int t
                d);
 }
 
+void RemoveLinhasTransporte1D(TADOConnectionZV& conn, int mt1id)
+{
+    const TParametrosSql p = {{QStringLiteral("MT1ID"), mt1id}};
+    for (const char* tabela :
+         {"CONDFRONTSORVELVARTEMPO", "CONDFRONTEIRASORVEL", "FRONTEIRA1D", "CONDICAOINICIALSORVEL", "DIFUSIVIDADEBETA"})
+        ExecutaSql(conn, QStringLiteral("DELETE FROM %1 WHERE MT1ID = :MT1ID").arg(QLatin1String(tabela)), p);
+}
+
 void AlteraColunaPorSecao1D(TADOConnectionZV& conn, const QString& tabela, const QString& coluna, int mt1id,
                             double fator, std::optional<double> valor, const std::optional<std::vector<int>>& secoes)
 {

@@ -18,6 +18,11 @@ class TADOConnectionZV;
 // section. Values are bound, so the user's locale never reaches the SQL.
 void LancaLinhasTransporte1D(TADOConnectionZV& conn, int mt1id, int m1did, int tipo);
 
+// Deletes every per-section row of model `mt1id`: its boundary headers with
+// their section rows and series, its initial conditions and dispersion
+// constants (stations and meteorological series stay).
+void RemoveLinhasTransporte1D(TADOConnectionZV& conn, int mt1id);
+
 // The bulk change of a per-section column of model `mt1id` in `tabela`
 // (CONDICAOINICIALSORVEL or DIFUSIVIDADEBETA; `coluna` one of its columns
 // from the constituent table): column := column × fator + valor on every

@@ -18,6 +18,7 @@
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
+#include "TADOConnectionZV.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmVisualizaMalha.h"
@@ -270,14 +271,62 @@ bool TfrmModTransporte1D::escolheMalha()
 {
     TdlgSelecionaMalha1D d(sqlMalha, IdMalha(), this);
     d.aceita = [this](int m1did) {
-        if (m1did <= 0)
+        try {
+            return aceitaMalha(m1did);
+        } catch (const std::exception& e) {
+            mensagem(QString::fromUtf8(e.what()), mtError);
             return false;
-        if (!corvane::isEditing(tabela_))
-            tabela_.Edit();
-        campo(col::MODTRANSP1D::M1DID).setValue(m1did);
-        return true;
+        }
     };
     return executaDialogoMalha(d);
+}
+
+bool TfrmModTransporte1D::aceitaMalha(int m1did)
+{
+    if (m1did <= 0)
+        return false;
+    if (m1did == IdMalha())
+        return true;
+    if (!sqlMalha.Locate(QString::fromLatin1(col::MALHA1D::M1DID), {m1did}) ||
+        sqlMalha.FieldByName(QString::fromLatin1(col::MALHA1D::M1DFOIVERIFICADA)).AsInteger() == 0) {
+        mensagem(traduz(QT_TRANSLATE_NOOP(
+                     "Corvane", "A malha 1D ainda não foi verificada, volte a tela de malha 1D e verifique.")),
+                 mtError);
+        return false;
+    }
+    // A model never stored has no rows and no results yet: its first post
+    // makes its rows on the chosen mesh.
+    const bool guardado = tabela_.State() != dsInsert && MT1ID() > 0;
+    if (guardado &&
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados que possam existir serão removidos. Confirma?"))))
+        return false;
+    TCursorEspera espera;
+    if (guardado) {
+        // The rows of the old mesh go and those of the new one come in one
+        // transaction; the result files only after it committed (a rollback
+        // cannot bring files back).
+        TADOConnectionZV& conn = ProjectConnection();
+        conn.BeginTrans();
+        try {
+            RemoveLinhasTransporte1D(conn, MT1ID());
+            LancaLinhasTransporte1D(conn, MT1ID(), m1did, tipoModelo);
+            conn.CommitTrans();
+        } catch (...) {
+            conn.RollbackTrans();
+            throw;
+        }
+        ApagaResultados(campo(col::MODTRANSP1D::MT1DIRETORIO).AsString(), false);
+    }
+    if (!corvane::isEditing(tabela_))
+        tabela_.Edit();
+    campo(col::MODTRANSP1D::M1DID).setValue(m1did);
+    if (guardado) {
+        for (auto& p : paginas_)
+            for (const auto& q : p->detalhes())
+                if (q->Active())
+                    q->Requery();
+    }
+    return true;
 }
 
 void TfrmModTransporte1D::antesDeGravar()

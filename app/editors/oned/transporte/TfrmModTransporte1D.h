@@ -44,6 +44,10 @@ public:
 
     // The mesh dialog for the current model: true when it closed with OK.
     bool escolheMalha();
+    // "Aceita" of the mesh dialog on mesh `m1did`: a verified mesh other
+    // than the model's own replaces every per-section row of a stored model
+    // (after a confirmation; results removed); true closes the dialog.
+    bool aceitaMalha(int m1did);
 
     // Empties the model's result folder `pasta` (one name inside the
     // study's "Resultados", or nothing is deleted), puts the record in edit
