@@ -8,6 +8,7 @@
 #include "ErrosExecucao.h"
 #include "LinhasModelo1D.h"
 #include "PaginaParametrosTransp1D.h"
+#include "PaginasExecucao1D.h"
 #include "PlainButtons.h"
 #include "ResultLayouts.h"
 #include "SchemaColumns.h"
@@ -31,33 +32,6 @@
 #include <cmath>
 
 namespace {
-
-// A number the user typed, with the point or the user's decimal separator.
-double leReal(const QString& texto)
-{
-    QString t = texto.trimmed();
-    bool ok = false;
-    double v = t.toDouble(&ok);
-    if (!ok)
-        v = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok)
-        throw corvane::ComponentError(
-            QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto.trimmed()));
-    return v;
-}
-
-QString textoDesempenho(const TStatusModelo& s)
-{
-    return traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
-           Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s segundos/passo tempo")),
-                  {FormatFloat(QStringLiteral("#0.000"), s.desempenho)});
-}
-
-QString textoGanho(double ganho)
-{
-    return Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")),
-                  {FormatFloat(QStringLiteral("#0.00"), ganho)});
-}
 
 // The controls the model's check codes name: the times, the hydrodynamic
 // model and the result intervals on the parameter page.
@@ -84,25 +58,15 @@ QString TfrmModTransporte1D::nomeModelo() const
 
 void TfrmModTransporte1D::montaPaginasExecucao()
 {
-    paginaProgresso =
-        MontaPaginaProgresso(tabExecuta, {"lblExecutandoomodeloh", "gauexecuta", "btnCancelaExecucao", 2});
-    paginaProgresso.btnCancela->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancelar Execução")));
-    QObject::connect(paginaProgresso.btnCancela, &QPushButton::clicked, this,
-                     corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
-    lblTempoRestante = nomeado<QLabel>(tabExecuta, "lblTempoRestante");
-    lblTempoDecorrido = nomeado<QLabel>(tabExecuta, "lblTempoDecorrido");
-    lblDesempenho = nomeado<QLabel>(tabExecuta, "lblDesempenho");
-    lblganho = nomeado<QLabel>(tabExecuta, "lblganho");
-    paginaProgresso.grade->addWidget(lblTempoRestante, 2, 0);
-    paginaProgresso.grade->addWidget(lblTempoDecorrido, 2, 1);
-    paginaProgresso.grade->addWidget(lblDesempenho, 3, 0);
-    paginaProgresso.grade->addWidget(lblganho, 3, 1);
-    paginaProgresso.grade->addWidget(paginaProgresso.btnCancela, 4, 1, Qt::AlignRight);
-    paginaFim = MontaPaginaFim(tabFimexecucao, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim",
-                                                "lblGanhoFIm", "btnSaiExecuta"});
+    const TRotulosExecucao1D r =
+        MontaPaginasExecucao1D(tabExecuta, tabFimexecucao, "lblExecutandoomodeloh", paginaProgresso, paginaFim,
+                               corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }),
+                               corvane::guarded(this, [this] { btnSaiExecutaClick(); }));
+    lblTempoRestante = r.tempoRestante;
+    lblTempoDecorrido = r.tempoDecorrido;
+    lblDesempenho = r.desempenho;
+    lblganho = r.ganho;
     paginaFim.btnSai->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Fecha o diálogo")));
-    QObject::connect(paginaFim.btnSai, &QPushButton::clicked, this,
-                     corvane::guarded(this, [this] { btnSaiExecutaClick(); }));
 }
 
 void TfrmModTransporte1D::registraMensagens()
@@ -271,8 +235,8 @@ int TfrmModTransporte1D::BitBtnZv1Click(TdlgParamSolver1D& d, TPedidoExecucao& p
     pedido.inicio = pedido.continua ? d.cmbTempoRecomeco->currentData().toDouble()
                                     : campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
     tempoComecoExec = pedido.inicio;
-    pedido.fim = leReal(d.txtTempoFinal->text());
-    pedido.passo = leReal(d.txtPassoTempoRecomeco->text());
+    pedido.fim = LeReal1D(d.txtTempoFinal->text());
+    pedido.passo = LeReal1D(d.txtPassoTempoRecomeco->text());
     if (!pedido.continua)
         return 1;
     if (pedido.fim == pedido.inicio) {
@@ -340,8 +304,8 @@ void TfrmModTransporte1D::IniciaExecucao(bool continua, double tempoInicial, dou
             exec.reset();
             return;
         }
-        exec->Configura(continua, leReal(d.txtTolConferencia->text()), leReal(d.txtTolPermanencia->text()),
-                        int(leReal(d.txtNumTermos->text())));
+        exec->Configura(continua, LeReal1D(d.txtTolConferencia->text()), LeReal1D(d.txtTolPermanencia->text()),
+                        int(LeReal1D(d.txtNumTermos->text())));
     } catch (...) {
         exec.reset();
         throw;
@@ -383,10 +347,7 @@ void TfrmModTransporte1D::inicioExecucao()
     Verificando = false;
     boknavegacao->setCurrentWidget(tabExecuta);
     posicionaGauge(tempoComecoExec);
-    lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")));
-    lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")));
-    lblDesempenho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
-    lblganho->setText(textoGanho(0));
+    LimpaRotulosExecucao1D({lblTempoRestante, lblTempoDecorrido, lblDesempenho, lblganho});
     paginaProgresso.btnCancela->setVisible(true);
     QCoreApplication::processEvents();
     gravaEstado(QStringLiteral("EX"));
@@ -408,9 +369,9 @@ void TfrmModTransporte1D::progresso(const std::shared_ptr<void>& bloco)
                               FormataDuracao(s->tempoRestante));
     lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")) +
                                FormataDuracao(s->tempoExecucao * 0.001));
-    lblDesempenho->setText(textoDesempenho(*s));
+    lblDesempenho->setText(TextoDesempenho1D(*s));
     if (s->desempenho != 0)
-        lblganho->setText(textoGanho(s->passoTempo / s->desempenho));
+        lblganho->setText(TextoGanho1D(s->passoTempo / s->desempenho));
 }
 
 void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
@@ -423,7 +384,7 @@ void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
             : Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do %s")), {nomeModelo()});
     MostraFim(paginaFim, fim, s.get());
     if (s)
-        paginaFim.lblDesempenho->setText(textoDesempenho(*s));
+        paginaFim.lblDesempenho->setText(TextoDesempenho1D(*s));
     if (tabela_.Active() && !tabela_.IsEmpty())
         gravaEstado(estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec);
     boknavegacao->setCurrentWidget(tabFimexecucao);
