@@ -189,7 +189,7 @@ void TfrmModTransporte1D::preparaDialogoExecucao(TdlgParamSolver1D& d)
 
 void TfrmModTransporte1D::executaModelo()
 {
-    QCoreApplication::processEvents();
+    // The dialog opens straight from the click, before other events run.
     corvane::postPendingEdit(tabela_);
     if (modeloAcoplamento() > 0) {
         mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
