@@ -233,3 +233,260 @@ TEST_F(ModelRoads, ParticleModelRunOnTheStoredTide)
 }
 
 } // namespace
+
+namespace {
+
+// The 1D road, after the new user's study: a verified 1D channel stored as
+// the 1D mesh window leaves it (2 km, 21 sections 10 m wide, bed slope
+// 1e-4, open at its first section, fed at its last), then a 1D
+// hydrodynamic model made on it from the main menu, its inputs typed in the
+// window's grids and dialogs, verified and run there on the real engine, and
+// its results opened from the window.
+class OneDRoad : public UserRoad {
+protected:
+    static void volta(QWidget* w)
+    {
+        w->activateWindow();
+        QApplication::processEvents();
+    }
+    void SetUp() override
+    {
+        UserRoad::SetUp();
+        criaEstudo();
+        ASSERT_FALSE(HasFatalFailure());
+        exec(base,
+             "INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID, M1DFOIVERIFICADA, M1DCONSTANTEDAGRAVIDADE, "
+             "M1DMASSAESPECIFICAAGUA, M1DLATITUDE, M1DLONGITUDE, M1DALTITUDE) VALUES (10, 'Canal', " +
+                 estid + ", -1, 9.81, 1025, -23, -43, 0)");
+        exec(base, QStringLiteral("INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (10, 'TRECHO', 10)"));
+        for (int i = 0; i <= 20; ++i) {
+            const int id = i + 1;
+            const int tipo = i == 0 ? 1 : i == 20 ? 6 : 2;
+            exec(base, QStringLiteral("INSERT INTO SECAO1D (SE1ID, M1DID, SE1NOME, SE1DISTANCIA, SE1TIPO, "
+                                      "SE1MARGEMDIRX, SE1MARGEMDIRY, SE1MARGEMESQX, SE1MARGEMESQY) VALUES (%1, 10, "
+                                      "'S%1', %2, %3, %2, 0, %2, 10)")
+                           .arg(id)
+                           .arg(100.0 * i)
+                           .arg(tipo));
+            for (double d : {0.0, 5.0, 10.0})
+                exec(base, QStringLiteral("INSERT INTO PERFILSECAO1D (SE1ID, PS1DISTANCIA, PS1PROFUNDIDADE, "
+                                          "PS1RUGOSIDADE) VALUES (%1, %2, %3, 0.05)")
+                               .arg(id)
+                               .arg(d)
+                               .arg(1e-2 * i));
+            if (i > 0)
+                exec(base, QStringLiteral("INSERT INTO CONECSECAO1D (DESE1ID, PARASE1ID, M1DID, SETID) VALUES (%1, "
+                                          "%2, 10, 10)")
+                               .arg(id - 1)
+                               .arg(id));
+        }
+    }
+    // The 1D hydrodynamic model made in its open window `w` from the insert
+    // on, its inputs typed, verified and run to its end page and back.
+    void rodaHidro1D(QWidget* w)
+    {
+        EXPECT_EQ(w->objectName(), "frmKelvra1D");
+        QWidget* nav = achado(w, "navKelvra1D");
+        // The mesh of a new model is asked for as the row is inserted.
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgSelecionaMalha");
+            auto* lista = achado<QComboBox>(d, "cmbMalha");
+            ASSERT_NE(lista, nullptr);
+            lista->setFocus();
+            QTest::keyClick(lista, Qt::Key_Home);
+            EXPECT_EQ(lista->currentText(), QStringLiteral("Canal"));
+            clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
+        });
+        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        ASSERT_EQ(pendingModalActions(), 0);
+        volta(w);
+        digita(achado(w, "txtTitulo"), QStringLiteral("Canal"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        mh1id = consulta("SELECT MH1ID FROM KELVRA1D");
+        ASSERT_FALSE(mh1id.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDINICPRADUN WHERE MH1ID = " + mh1id), "21");
+        EXPECT_EQ(consulta("SELECT SE1ID FROM FRONTMONTANTEPRADUN WHERE MH1ID = " + mh1id), "21");
+        EXPECT_EQ(consulta("SELECT SE1ID FROM FRONTABERTAPRADUN WHERE MH1ID = " + mh1id), "1");
+        boxes.clear();
+
+        // Two hours in steps of a minute, the sections every half hour.
+        revela(achado(w, "txtTempoFinal"));
+        digita(achado(w, "txtTempoFinal"), QStringLiteral("7200"));
+        digita(achado(w, "txtPassoTempo"), QStringLiteral("60"));
+        revela(achado(w, "txtIntTempoResult"));
+        digita(achado(w, "txtIntTempoResult"), QStringLiteral("1800"));
+        digita(achado(w, "txtIntTempoResultTemp"), QStringLiteral("1800"));
+
+        // The still water at the channel's normal depth, through the bulk
+        // edit of the initial condition.
+        revela(achado(w, "btnEditaCondicaoInicial"));
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgEditaCondicaoInicial");
+            digita(achado(d, "txtElevacao"), QStringLiteral("3.41"));
+            auto* botoes = d->findChild<QDialogButtonBox*>();
+            ASSERT_NE(botoes, nullptr);
+            clica(botoes->button(QDialogButtonBox::Ok));
+        });
+        clica(achado<QAbstractButton>(w, "btnEditaCondicaoInicial"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDINICPRADUN WHERE CIHELEVACAO = 3.41 AND MH1ID = " + mh1id), "21")
+            << caixas().toStdString();
+        volta(w);
+
+        // The mean level at the open end, 20 m³/s entering upstream.
+        auto* aberta = achado<QAbstractItemView>(w, "grdFrontAberta");
+        revela(aberta);
+        digitaCelula(aberta, 1, QStringLiteral("3.3103"));
+        auto* montante = achado<QAbstractItemView>(w, "grdMontante");
+        revela(montante);
+        digitaCelula(montante, 2, QStringLiteral("-20"));
+        EXPECT_EQ(consulta("SELECT FTAELEVACAO FROM FRONTABERTAPRADUN WHERE MH1ID = " + mh1id), "3.3103");
+        EXPECT_EQ(consulta("SELECT FTMVAZAO FROM FRONTMONTANTEPRADUN WHERE MH1ID = " + mh1id), "-20.0")
+            << caixas().toStdString();
+        boxes.clear();
+
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 20000)) << caixas().toStdString();
+        EXPECT_EQ(boxes.back(), QStringLiteral("Os dados foram verificados e estão consistentes."))
+            << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "VE") << caixas().toStdString();
+        // Stored again, the model has its own result folder.
+        EXPECT_EQ(consulta("SELECT PRADUNIRETORIO FROM KELVRA1D"), "PRADUN" + mh1id);
+        EXPECT_EQ(consulta("SELECT MH1TEMPOFINAL || ' ' || MH1PASSOTEMPO || ' ' || MH1INTTEMPORESULT FROM KELVRA1D"),
+                  "7200.0 60.0 1800.0");
+        boxes.clear();
+
+        // The run: started from the run dialog, watched until the end page.
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgExecuta");
+            clica(achado<QAbstractButton>(d, "btnComecaExecucao"));
+        });
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        ASSERT_NE(navegacao, nullptr);
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimexecucao"); }, 60000);
+        ASSERT_TRUE(terminou) << navegacao->currentWidget()->objectName().toStdString() << " "
+                              << caixas().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "OK");
+        const QString pasta = estudo + "Resultados/PRADUN" + mh1id;
+        EXPECT_EQ(QDir(pasta).entryList({"M1D*.CDS"}, QDir::Files, QDir::Name).size(), 5) << pasta.toStdString();
+        clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
+        EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
+    }
+    QString mh1id;
+};
+
+TEST_F(OneDRoad, OneDHydrodynamicModelRunOnTheChannel)
+{
+    onModal([&](QWidget* w) {
+        rodaHidro1D(w);
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The results: the five stored times listed, the last one shown as
+        // a table of its sections in the result window.
+        auto* tempos = achado<QAbstractItemView>(w, "vieResultados");
+        revela(tempos);
+        ASSERT_EQ(tempos->model()->rowCount(), 5);
+        tempos->setCurrentIndex(tempos->model()->index(4, 0));
+        clica(achado<QAbstractButton>(w, "btnVeResult"));
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        TfrmResultado* r = TfrmResultado::Instancia();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_EQ(r->modelo()->rowCount(), 21) << "one row a section";
+        r->hide();
+        boxes.clear();
+        w->close();
+    });
+    menu("mnuCadastroModeloHidrodinamico1d");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)
+{
+    onModal([&](QWidget* w) {
+        rodaHidro1D(w);
+        w->close();
+    });
+    menu("mnuCadastroModeloHidrodinamico1d");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "OK") << caixas().toStdString();
+    boxes.clear();
+
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmModTransporte1D");
+        QWidget* nav = achado(w, "navSORVEL");
+        onModal([&](QWidget* d) {
+            auto* lista = achado<QComboBox>(d, "cmbMalha");
+            ASSERT_NE(lista, nullptr);
+            lista->setFocus();
+            QTest::keyClick(lista, Qt::Key_Home);
+            EXPECT_EQ(lista->currentText(), QStringLiteral("Canal"));
+            clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
+        });
+        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        ASSERT_EQ(pendingModalActions(), 0);
+        volta(w);
+        digita(achado(w, "txtTitulo"), QStringLiteral("Traçador"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString mt1id = consulta("SELECT MT1ID FROM MODTRANSP1D");
+        ASSERT_FALSE(mt1id.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDICAOINICIALSORVEL WHERE MT1ID = " + mt1id), "21");
+        // The window has no page for the tracer's bounds yet: its upper
+        // bound as that page stores it.
+        exec(base, "UPDATE MODTRANSP1D SET MT1VALORMAXCONC = 1 WHERE MT1ID = " + mt1id);
+        // On the channel's hydrodynamics, two hours in steps of a minute,
+        // the sections every half hour.
+        auto* hidro = achado<QComboBox>(w, "cmbMDHID");
+        revela(hidro);
+        hidro->setFocus();
+        QTest::keyClick(hidro, Qt::Key_Home);
+        EXPECT_EQ(hidro->currentText(), QStringLiteral("Canal"));
+        for (const auto& [nome, valor] : {std::pair{"txtTempoFinal", "7200"},
+                                          {"txtPassoTempo", "60"},
+                                          {"txtIntEspacial", "1800"},
+                                          {"txtIntTemporal", "1800"}}) {
+            revela(achado(w, nome));
+            digita(achado(w, nome), QString::fromLatin1(valor));
+        }
+        boxes.clear();
+
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 20000)) << caixas().toStdString();
+        EXPECT_EQ(boxes, QStringList({"Os dados foram verificados e estão consistentes."}));
+        EXPECT_EQ(consulta("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D"), "VE") << caixas().toStdString();
+        // The verification stored the typed times.
+        EXPECT_EQ(consulta("SELECT MH1ID || ' ' || MT1TEMPOFINAL || ' ' || MT1INTERVALOTEMPO FROM MODTRANSP1D"),
+                  consulta("SELECT MH1ID FROM KELVRA1D") + " 7200.0 60.0")
+            << caixas().toStdString();
+        boxes.clear();
+
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgParamSolver");
+            clica(achado<QAbstractButton>(d, "BitBtnZv1"));
+        });
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        ASSERT_NE(navegacao, nullptr);
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimexecucao"); }, 60000);
+        ASSERT_TRUE(terminou) << navegacao->currentWidget()->objectName().toStdString() << " "
+                              << caixas().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D"), "OK");
+        const QString pasta = estudo + "Resultados/" + consulta("SELECT MT1DIRETORIO FROM MODTRANSP1D");
+        EXPECT_EQ(QDir(pasta).entryList({"MQU*.CDS"}, QDir::Files, QDir::Name).size(), 5) << pasta.toStdString();
+        clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
+        EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
+        boxes.clear();
+        w->close();
+    });
+    menu("mnuCadastroModeloEuleriano1D");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+} // namespace

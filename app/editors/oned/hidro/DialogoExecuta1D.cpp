@@ -49,10 +49,7 @@ TdlgExecuta1D::TdlgExecuta1D(QWidget* pai) : QDialog(pai)
     txtTolConvergencia = nomeado<QLineEdit>(this, "txtTolConvergencia");
     txtTolPermanencia = nomeado<QLineEdit>(this, "txtTolPermanencia");
     txtNumTermos = nomeado<QLineEdit>(this, "txtNumTermos");
-    // The run tolerances and terms a window preset keeps between runs.
-    txtTolConvergencia->setText(QStringLiteral("1.00E-05"));
-    txtTolPermanencia->setText(QStringLiteral("1.00E-12"));
-    txtNumTermos->setText(QStringLiteral("1"));
+    mostraAjustes({});
     fs->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tolerância de Convergência")), txtTolConvergencia);
     fs->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tolerância de Permanência")), txtTolPermanencia);
     fs->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Número de Termos")), txtNumTermos);
@@ -65,6 +62,19 @@ TdlgExecuta1D::TdlgExecuta1D(QWidget* pai) : QDialog(pai)
     connect(btnComecaExecucao, &QPushButton::clicked, this, [this] { btnComecaExecucaoClick(); });
     connect(btnCancela, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(botoes);
+}
+
+void TdlgExecuta1D::mostraAjustes(const TAjustesSolver1D& a)
+{
+    rgrSolver->setItemIndex(a.solver);
+    txtTolConvergencia->setText(a.tolConvergencia);
+    txtTolPermanencia->setText(a.tolPermanencia);
+    txtNumTermos->setText(a.numTermos);
+}
+
+TAjustesSolver1D TdlgExecuta1D::ajustes() const
+{
+    return {rgrSolver->ItemIndex(), txtTolConvergencia->text(), txtTolPermanencia->text(), txtNumTermos->text()};
 }
 
 void TdlgExecuta1D::btnComecaExecucaoClick()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <functional>
 
@@ -14,6 +15,15 @@ class QGroupBox;
 class QLineEdit;
 class TBitBtnZv;
 class TRadioGroupZv;
+
+// The solver settings of the run dialog: preset when the window opens and
+// kept, as the user leaves them, from one run dialog to the next.
+struct TAjustesSolver1D {
+    int solver = 0; // "GMRES"
+    QString tolConvergencia = QStringLiteral("1.00E-05");
+    QString tolPermanencia = QStringLiteral("1.00E-12");
+    QString numTermos = QStringLiteral("1");
+};
 
 class TdlgExecuta1D : public QDialog {
     Q_OBJECT
@@ -32,6 +42,10 @@ public:
     QLineEdit* txtNumTermos = nullptr;
     TBitBtnZv* btnComecaExecucao = nullptr;
     TBitBtnZv* btnCancela = nullptr;
+
+    // The solver settings shown, and as the user left them.
+    void mostraAjustes(const TAjustesSolver1D& a);
+    TAjustesSolver1D ajustes() const;
 
     // The start button: the dialog closes with OK when this answers true.
     std::function<bool()> comeca;

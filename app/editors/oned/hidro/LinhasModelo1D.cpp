@@ -45,6 +45,12 @@ void RemoveLinhasMalha1D(TADOConnectionZV& conn, int mh1id)
 
 int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo)
 {
+    return ContaResultados1D(PrefixoResultado::Hidro1D, pasta, tempoInicial, tempoFinal, passo, intervalo);
+}
+
+int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempoInicial, double tempoFinal,
+                      double passo, double intervalo)
+{
     if (!(passo > 0) || !(intervalo > 0))
         return 0;
     const long long k = std::max(1LL, std::llround(intervalo / passo));
@@ -56,7 +62,7 @@ int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFin
     for (long long i = 0; tempoFinal >= t; ++i, t += passo) {
         if (i % k != 0)
             continue;
-        if (!QFileInfo::exists(dir.filePath(NomeArquivoResultado(PrefixoResultado::Hidro1D, t))))
+        if (!QFileInfo::exists(dir.filePath(NomeArquivoResultado(prefixo, t))))
             break;
         ++n;
     }

@@ -22,6 +22,9 @@ void RemoveLinhasMalha1D(TADOConnectionZV& conn, int mh1id);
 // nearest integer, at least 1) has its "M1D" file, counted up to the first
 // missing one. 0 when either the step or the interval is not positive.
 int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo);
+// The same for the files of `prefixo` (the 1D transport models' "MQU").
+int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempoInicial, double tempoFinal,
+                      double passo, double intervalo);
 
 // A result sub-folder name the model may keep: one component, a valid file
 // name, neither "." nor "..". The empty name is not one (it would make the

@@ -3,6 +3,8 @@
 #include "ComposicaoMapa.h"
 #include "DatabaseError.h"
 #include "GraficosPradun.h"
+#include "Mesh1D.h"
+#include "Mesh1DFiles.h"
 #include "PostLayer.h"
 #include "TSecoes.h"
 
@@ -12,8 +14,41 @@
 #include <cmath>
 #include <utility>
 
+QString MapaBase1D(const TMapa1D& m)
+{
+    if (!m.mapaBase)
+        return QString();
+    if (m.defineLimites && !m.mapaBaseAlternativo.isEmpty())
+        return m.mapaBaseAlternativo;
+    return m.arquivoMapaBase;
+}
+
+TParamIsolinhas ParametrosIsolinhasResultado1D(const TMapa1D& m)
+{
+    const TOpcoesMapa1D& o = m.quadros;
+    TParamIsolinhas p;
+    p.niveisPrescritos = o.usaPadraoIsolinha;
+    p.escalaCores = o.escalaCores;
+    p.arquivoNiveis = o.arquivoNiveis.toStdString();
+    p.escalaEsquerda = o.escalaEsquerda;
+    p.escalaTopo = o.escalaTopo;
+    p.escalaAltura = o.escalaAltura;
+    p.escalaLargura = o.escalaLargura;
+    p.gradeXMin = o.gradeXMin;
+    p.gradeXMax = o.gradeXMax;
+    p.gradeYMin = o.gradeYMin;
+    p.gradeYMax = o.gradeYMax;
+    p.subDivisoesX = o.subDivisoesX;
+    p.subDivisoesY = o.subDivisoesY;
+    p.modoEscala = ModoEscalaSubdivisao(o.modoSubdivisao);
+    p.formatoRotulo = o.formatoRotulo;
+    p.casasDecimais = o.casasDecimais;
+    p.digitosSignificativos = o.digitosSignificativos;
+    return p;
+}
+
 void MapaSurfer1D(QWidget* janela, const TSecoes& s, double rho, double g, const TSecoesResultado& r,
-                  const QString& rascunho, const QString& tempo, const TMapa1D& m,
+                  const meshview::TMesh1D& malha, const QString& rascunho, const QString& tempo, const TMapa1D& m,
                   const std::function<void(const QString&)>& informa)
 {
     TAppSurfer& surfer = SurferDoModulo();
@@ -26,7 +61,8 @@ void MapaSurfer1D(QWidget* janela, const TSecoes& s, double rho, double g, const
     if (m.isolinhas || m.vetores)
         faixas = GravaResultadoSecoes(tabela, true, s, rho, g, r);
     TPlotDocument plot;
-    DesenhaMapaBase(plot, m.arquivoMapaBase.toStdString(), m.mapaBase && !m.arquivoMapaBase.isEmpty(), false, true);
+    const QString base = MapaBase1D(m);
+    DesenhaMapaBase(plot, base.toStdString(), !base.isEmpty(), false, true);
     if (m.vetores) {
         const double umin = faixas.minimo[1], umax = faixas.maximo[1];
         if (umin != umax) {
@@ -43,8 +79,13 @@ void MapaSurfer1D(QWidget* janela, const TSecoes& s, double rho, double g, const
             informa(TextoCampoConstante1D(umax));
         }
     }
+    if (m.malha) {
+        const TOpcoesMapa1D& o = m.quadros;
+        meshview::DesenhaMalhaSurfer(malha, plot, o.usaRN ? o.diferencaRN : 0, o.nomes, o.prof, o.rug, o.arqNomes,
+                                     o.arqProp, o.fonte, o.tamFonte);
+    }
     if (m.isolinhas) {
-        TParamIsolinhas p = m.isolinha;
+        TParamIsolinhas p = ParametrosIsolinhasResultado1D(m);
         p.desenha = true;
         p.arquivoDados = tabela.toStdString();
         p.arquivoGrade = pasta.filePath(q.arquivoGrade).toStdString();
@@ -74,7 +115,7 @@ void MapaSurfer1D(QWidget* janela, const TSecoes& s, double rho, double g, const
             p.subDivisoesY = std::max(40.0, std::round(100 * ly / longo));
         }
         p.pastaRascunho = rascunho.toStdString();
-        int32_t metodo = m.metodo;
+        int32_t metodo = m.quadros.metodo;
         bool oferece = true;
         try {
             DesenhaIsolinhas(janela, plot, metodo, oferece, p);

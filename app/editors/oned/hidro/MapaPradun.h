@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Isolinhas.h"
+#include "MapaMalha1D.h"
 #include "ResultadosPradun.h"
 
 #include <QString>
@@ -13,23 +14,33 @@
 class QWidget;
 
 struct TMapa1D {
-    bool mapaBase = true, isolinhas = true, vetores = true;
-    QString arquivoMapaBase;   // empty: no base map
-    int tipoIsolinha = 0;      // the item of "Tipo"
-    bool setaCentrada = true;  // "Seta centrada no ponto"
-    bool defineEscala = true;  // "Define Escala da Seta"
-    bool raizQuadrada = false; // "Proporção do Módulo": "Raiz Quadrada"
+    bool malha = false, mapaBase = true, isolinhas = true, vetores = true;
+    QString arquivoMapaBase;     // the mesh's base map; empty: none
+    QString mapaBaseAlternativo; // used instead when the limits are defined
+    int tipoIsolinha = 0;        // the item of "Tipo"
+    bool setaCentrada = true;    // "Seta centrada no ponto"
+    bool defineEscala = true;    // "Define Escala da Seta"
+    bool raizQuadrada = false;   // "Proporção do Módulo": "Raiz Quadrada"
     double tamanhoMinimo = 0, tamanhoMaximo = 1, valorMinimo = 0, valorMaximo = 1;
     bool defineLimites = false;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    TParamIsolinhas isolinha; // the isoline frame's settings
-    int metodo = 0;           // the interpolation method
+    // The mesh frame's labels, the isoline frame's settings and the datum
+    // ("Adota RN de Projeto": the mesh's M1DDIFERENCARN).
+    TOpcoesMapa1D quadros;
 };
 
-// Draws the map of `r` (time text `tempo`); the section table "IsoVelo.TXT"
-// and the grid go to `rascunho`. A constant velocity field draws no arrows
+// The base map a map draws on: none without "Mapa Base", else the
+// alternative one when the limits are defined and it is given, else the
+// mesh's.
+QString MapaBase1D(const TMapa1D& m);
+// The isoline layer's settings from the isoline frame's choices.
+TParamIsolinhas ParametrosIsolinhasResultado1D(const TMapa1D& m);
+
+// Draws the map of `r` (time text `tempo`) with the sections of `malha`
+// when "Malha" is chosen; the section table "IsoVelo.TXT" and the grid go to
+// `rascunho`. A constant velocity field draws no arrows
 // and says so through `informa`; a uniform isoline quantity raises the
 // message naming the time; other isoline failures leave the map without them.
 void MapaSurfer1D(QWidget* janela, const TSecoes& s, double rho, double g, const TSecoesResultado& r,
-                  const QString& rascunho, const QString& tempo, const TMapa1D& m,
+                  const meshview::TMesh1D& malha, const QString& rascunho, const QString& tempo, const TMapa1D& m,
                   const std::function<void(const QString&)>& informa);

@@ -101,44 +101,7 @@ TPaginaParametros1D::TPaginaParametros1D(TJanelaModelo& j) : TPaginaModelo(j)
 void TPaginaParametros1D::montaFiltro(GrupoFiltro& g, const char* n, const char* titulo, const char* coluna,
                                       const char* sufixo)
 {
-    QWidget* tab = aba("tabParametros");
-    g.grupo = new QGroupBox(traduz(titulo), tab);
-    g.grupo->setObjectName(QStringLiteral("grpFiltragem%1").arg(QLatin1String(n)));
-    auto* grade = new QGridLayout(g.grupo);
-    const auto radio = [&](const char* prefixo, const char* texto) {
-        auto* r = new QRadioButton(traduz(texto), g.grupo);
-        r->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefixo), QLatin1String(sufixo)));
-        QObject::connect(r, &QRadioButton::clicked, g.grupo, [this, &g] { filtroClicado(g); });
-        return r;
-    };
-    const auto spin = [&](const char* prefixo) {
-        auto* s = new TDbSpinEditzv(g.grupo);
-        s->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefixo), QLatin1String(sufixo)));
-        s->setRange(1, 1000);
-        s->setDataSource(janela.srcModelo());
-        s->setDataField(nome(g.termo));
-        return s;
-    };
-    // The N sits inside the caption of each of the first two buttons.
-    g.nVezes = radio("rgrnvezes", QT_TRANSLATE_NOOP("Corvane", "vezes a cada passo de tempo"));
-    g.spnNVezes = spin("spnnvezes");
-    g.umaVez = radio("rgr1vez", QT_TRANSLATE_NOOP("Corvane", "uma vez a cada"));
-    g.spnUmaVez = spin("spn1vez");
-    auto* passos = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "passo(s) de tempo")), g.grupo);
-    g.nenhuma = radio("rgrNenhumaVez", QT_TRANSLATE_NOOP("Corvane", "Nenhuma vez"));
-    grade->addWidget(g.spnNVezes, 0, 0);
-    grade->addWidget(g.nVezes, 0, 1, 1, 2);
-    grade->addWidget(g.umaVez, 1, 0);
-    grade->addWidget(g.spnUmaVez, 1, 1);
-    grade->addWidget(passos, 1, 2);
-    grade->addWidget(g.nenhuma, 2, 0, 1, 3);
-    auto* f = new QFormLayout;
-    g.peso = new TDBEditZv(g.grupo);
-    g.peso->setObjectName(QStringLiteral("txtForcaFiltro%1").arg(QLatin1String(sufixo)));
-    g.peso->setDataSource(janela.srcModelo());
-    g.peso->setDataField(nome(coluna));
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Peso de Ponderação:")), g.peso);
-    grade->addLayout(f, 3, 0, 1, 3);
+    MontaGrupoFiltro1D(janela, aba("tabParametros"), g, n, titulo, coluna, sufixo, [this, &g] { filtroClicado(g); });
 }
 
 void TPaginaParametros1D::registroAtual()
@@ -159,43 +122,12 @@ void TPaginaParametros1D::campoAlterado(const QString& campo)
 
 void TPaginaParametros1D::mostraModo(GrupoFiltro& g)
 {
-    auto& r = janela.tblModelo();
-    const bool vazio = r.IsEmpty() && r.State() != dsInsert;
-    const QString modo = vazio ? QString() : r.FieldByName(nome(g.modo)).AsString();
-    g.spnUmaVez->S()->setInterfaceLevel(modo == QLatin1String("U") ? alFull : alReadOnly);
-    g.spnNVezes->S()->setInterfaceLevel(modo == QLatin1String("N") ? alFull : alReadOnly);
-    if (NotNow)
-        return;
-    NotNow = true;
-    if (modo == QLatin1String("U"))
-        g.umaVez->setChecked(true);
-    else if (modo == QLatin1String("O"))
-        g.nenhuma->setChecked(true);
-    else
-        g.nVezes->setChecked(true);
-    NotNow = false;
+    MostraModoFiltro1D(janela, g, NotNow);
 }
 
 void TPaginaParametros1D::filtroClicado(GrupoFiltro& g)
 {
-    auto& r = janela.tblModelo();
-    if (NotNow || !r.Active() || (r.IsEmpty() && r.State() != dsInsert) || r.FieldByName(nome(g.termo)).IsNull())
-        return;
-    NotNow = true;
-    if (!corvane::isEditing(r))
-        r.Edit();
-    if (g.umaVez->isChecked()) {
-        r.FieldByName(nome(g.modo)).setValue(QStringLiteral("U"));
-        // Once every single step is every step: at least every second one.
-        if (r.FieldByName(nome(g.termo)).AsInteger() < 2)
-            r.FieldByName(nome(g.termo)).setValue(2);
-    } else if (g.nenhuma->isChecked()) {
-        r.FieldByName(nome(g.modo)).setValue(QStringLiteral("O"));
-    } else {
-        r.FieldByName(nome(g.modo)).setValue(QStringLiteral("N"));
-    }
-    NotNow = false;
-    mostraModo(g);
+    FiltroClicado1D(janela, g, NotNow);
 }
 
 void TPaginaParametros1D::bloqueio(bool editavel)

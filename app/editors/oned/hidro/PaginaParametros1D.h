@@ -4,6 +4,7 @@
 // each with its three modes and the N they share.
 #pragma once
 
+#include "GrupoFiltro1D.h"
 #include "PaginaModelo.h"
 #include "SchemaColumns.h"
 
@@ -30,19 +31,8 @@ public:
     // The title and section count of the current model's mesh.
     void mostraMalha(const QString& titulo, int secoes);
 
-    // One filter group: the N-times-every-step, once-every-N-steps and never
-    // buttons, the spin edit placed in each of the first two and the weight.
-    struct GrupoFiltro {
-        const char* modo;  // the mode column ("N", "U", "O")
-        const char* termo; // the N column
-        QGroupBox* grupo = nullptr;
-        QRadioButton* nVezes = nullptr;
-        QRadioButton* umaVez = nullptr;
-        QRadioButton* nenhuma = nullptr;
-        TDbSpinEditzv* spnNVezes = nullptr;
-        TDbSpinEditzv* spnUmaVez = nullptr;
-        TDBEditZv* peso = nullptr;
-    };
+    // One filter group: its three modes, the N they share and the weight.
+    using GrupoFiltro = TGrupoFiltro1D;
     GrupoFiltro elevacao{col::KELVRA1D::MH1MODOFILTRO, col::KELVRA1D::MH1TERMOFILTRO};
     GrupoFiltro vazao{col::KELVRA1D::MH1MODOFILTROVAZAO, col::KELVRA1D::MH1TERMOFILTROVAZAO};
 

@@ -210,6 +210,8 @@ void TfrmKelvra1D::Edita()
         f->HidroHnd = nullptr;
         f->Mod1DID = 0;
         f->executandoAcoplado_ = false;
+        if (!f->lugarProjetado_)
+            f->centraNaJanelaPrincipal();
         f->ShowModal();
     }
 }
@@ -217,6 +219,7 @@ void TfrmKelvra1D::Edita()
 int TfrmKelvra1D::EditaMH(bool emExecucao, int mh1id, QWidget* janelaHidro, int top, int left)
 {
     (void)top, (void)left;
+    lugarProjetado_ = true;
     Mod1DID = mh1id;
     EXECUTANDO = emExecucao;
     executandoAcoplado_ = emExecucao;
@@ -232,6 +235,12 @@ int TfrmKelvra1D::EditaMH(bool emExecucao, int mh1id, QWidget* janelaHidro, int 
     EXECUTANDO = false;
     executandoAcoplado_ = false;
     return Mod1DID;
+}
+
+void TfrmKelvra1D::centraNaJanelaPrincipal()
+{
+    if (QWidget* principal = TformCorvane::mainWindow())
+        move(principal->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 bool TfrmKelvra1D::event(QEvent* e)
@@ -250,6 +259,7 @@ void TfrmKelvra1D::aoMostrar()
     }
     if (Mod1DID != 0 && tabela_.Active())
         tabela_.Locate(QString::fromLatin1(col::KELVRA1D::MH1ID), {Mod1DID});
+    ajustesSolver = {};
     bokModelo->setCurrentWidget(tabParametros);
     if (auto* f = abas.controle(QStringLiteral("tabFronteira")))
         f->setCurrentIndex(0);

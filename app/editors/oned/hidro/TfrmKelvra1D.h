@@ -4,6 +4,8 @@
 // hydrodynamic window for its coupled 1D model.
 #pragma once
 
+#include "CamposAlterados1D.h"
+#include "DialogoExecuta1D.h"
 #include "EditoresAcoplados.h"
 #include "ExecucaoPradun.h"
 #include "Grapher.h"
@@ -25,7 +27,6 @@ class QTableView;
 class TResultDataSource;
 class TPaginaParametros1D;
 class TdlgSelecionaMalha1D;
-class TdlgExecuta1D;
 class QLabel;
 
 class TfrmKelvra1D : public TFormModelo, public TEditorHidro1DAcoplado, private TJanelaExecucao {
@@ -74,6 +75,8 @@ public:
     int Mod1DID = 0;
     // The calling hydrodynamic window; null when opened from the menu.
     QWidget* HidroHnd = nullptr;
+    // Centres the window on the program's main window.
+    void centraNaJanelaPrincipal();
     // The sub-folder name as it was at the last record change.
     QString DiretorioAntes;
     // The result folder of the model being deleted.
@@ -100,7 +103,7 @@ public:
     const class TMalha1D& malha1D();
     void liberaMalha();
     // The profile of the focused time and the series of the current station
-    // as tables of the result window, through "result.cds" of the scratch
+    // as tables of the result window, through "result.CDS" of the scratch
     // folder; rows or stations outside the network in one warning.
     void btnVeResultClick();
     void btnVePerfilClick();
@@ -134,6 +137,9 @@ public:
     // The run thread (replaceable in tests) and the run dialog's show.
     std::function<std::unique_ptr<TExecucaoPradun>()> fabricaExecucao;
     std::function<bool(TdlgExecuta1D&)> executaDialogo;
+    // The run dialog's solver settings: preset each time the window opens,
+    // then kept from one run dialog to the next.
+    TAjustesSolver1D ajustesSolver;
     std::function<void(const QString&)> informa;
     // The state stored when the run ends; a verification under way.
     QString estadoExec;
@@ -201,8 +207,8 @@ private:
     int MH1ID() const { return IdModelo(); }
     // Column changes of the record, passed to the pages by name.
     void ligaCampos();
-    void camposAlterados();
     void campoAlterado(const QString& campo);
+    TCamposAlterados1D campos_;
     // The run state became "NT" when a verified coupled model is edited.
     void desverificaAcoplado();
     // The result folder moved to a new name after a post (empty: none).
@@ -212,13 +218,19 @@ private:
 
     TPaginaParametros1D* parametros_ = nullptr;
     TResultDataSource* fonteResultados_ = nullptr;
-    std::vector<QVariant> vistos_;
     bool inserindoAoGravar_ = false;
     bool NotNow = false;
     QString moverDe_, moverPara_;
     bool executandoAcoplado_ = false;
+    // The hydrodynamic window's button opened the window where it was
+    // designed: later menu shows keep that place instead of centring it.
+    bool lugarProjetado_ = false;
     std::unique_ptr<class TMalha1D> malha_;
     void avisaForaDaRede(const QStringList& nomes);
+    // The section names of the model's network; the sections the last
+    // section graph listed, offered again by the next one.
+    QStringList secoesDaRede();
+    QStringList secoesGrafico_;
     // The times of a section series: the selected block of the list, or all.
     std::vector<double> temposDaSerie() const;
 };

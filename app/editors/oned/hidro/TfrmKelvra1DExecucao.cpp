@@ -8,6 +8,7 @@
 #include "DialogoExecuta1D.h"
 #include "MenuCoordMalha.h"
 #include "PaginaParametros1D.h"
+#include "PaginasExecucao1D.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "ResultDataSource.h"
@@ -35,54 +36,18 @@ namespace {
 
 constexpr double kSegundosUnidade[] = {1.0, 3600.0, 86400.0};
 
-// A number the user typed, with the point or the user's decimal separator.
-double leReal(const QString& texto)
-{
-    QString t = texto.trimmed();
-    bool ok = false;
-    double v = t.toDouble(&ok);
-    if (!ok)
-        v = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok)
-        throw corvane::ComponentError(
-            QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(texto.trimmed()));
-    return v;
-}
-
-QString textoPerformance(const TStatusModelo& s)
-{
-    return traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")) +
-           Format(traduz(QT_TRANSLATE_NOOP("Corvane", "%s segundos/passo tempo")),
-                  {FormatFloat(QStringLiteral("#0.000"), s.desempenho)});
-}
-
-QString textoGanho(double ganho)
-{
-    return Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Ganho: %s x o tempo real")),
-                  {FormatFloat(QStringLiteral("#0.00"), ganho)});
-}
-
 } // namespace
 
 void TfrmKelvra1D::montaPaginasExecucao()
 {
-    paginaProgresso = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauexecuta", "btnCancelaExecucao", 2});
-    paginaProgresso.btnCancela->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancelar Execução")));
-    QObject::connect(paginaProgresso.btnCancela, &QPushButton::clicked, this,
-                     corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
-    lblTempoRestante = nomeado<QLabel>(tabExecuta, "lblTempoRestante");
-    lblTempoDecorrido = nomeado<QLabel>(tabExecuta, "lblTempoDecorrido");
-    lblDesempenho = nomeado<QLabel>(tabExecuta, "lblDesempenho");
-    lblganho = nomeado<QLabel>(tabExecuta, "lblganho");
-    paginaProgresso.grade->addWidget(lblTempoRestante, 2, 0);
-    paginaProgresso.grade->addWidget(lblTempoDecorrido, 2, 1);
-    paginaProgresso.grade->addWidget(lblDesempenho, 3, 0);
-    paginaProgresso.grade->addWidget(lblganho, 3, 1);
-    paginaProgresso.grade->addWidget(paginaProgresso.btnCancela, 4, 1, Qt::AlignRight);
-    paginaFim = MontaPaginaFim(tabFimexecucao, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim",
-                                                "lblGanhoFIm", "btnSaiExecuta"});
-    QObject::connect(paginaFim.btnSai, &QPushButton::clicked, this,
-                     corvane::guarded(this, [this] { btnSaiExecutaClick(); }));
+    const TRotulosExecucao1D r =
+        MontaPaginasExecucao1D(tabExecuta, tabFimexecucao, "lblExecutando", paginaProgresso, paginaFim,
+                               corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }),
+                               corvane::guarded(this, [this] { btnSaiExecutaClick(); }));
+    lblTempoRestante = r.tempoRestante;
+    lblTempoDecorrido = r.tempoDecorrido;
+    lblDesempenho = r.desempenho;
+    lblganho = r.ganho;
 }
 
 void TfrmKelvra1D::registraMensagens()
@@ -218,13 +183,16 @@ void TfrmKelvra1D::executaModelo()
     }
     TdlgExecuta1D d(this);
     preparaDialogoExecucao(d);
+    d.mostraAjustes(ajustesSolver);
     TPedidoExecucao pedido;
     d.comeca = [&] {
         bool ok = false;
         corvane::guarded(&d, [&] { ok = btnComecaExecucaoClick(d, pedido); })();
         return ok;
     };
-    if (!executaDialogo(d))
+    const bool aceito = executaDialogo(d);
+    ajustesSolver = d.ajustes();
+    if (!aceito)
         return;
     if (pedido.inicio == pedido.fim) {
         mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais.")), mtError);
@@ -243,7 +211,7 @@ void TfrmKelvra1D::executaModelo()
 
 bool TfrmKelvra1D::btnComecaExecucaoClick(TdlgExecuta1D& d, TPedidoExecucao& pedido)
 {
-    if (d.rgrSolver->ItemIndex() == 0 && int(leReal(d.txtNumTermos->text())) == 0) {
+    if (d.rgrSolver->ItemIndex() == 0 && int(LeReal1D(d.txtNumTermos->text())) == 0) {
         mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O número de termos do GMRES não pode ser 0.")), mtError);
         return false;
     }
@@ -253,8 +221,8 @@ bool TfrmKelvra1D::btnComecaExecucaoClick(TdlgExecuta1D& d, TPedidoExecucao& ped
     pedido.inicio = pedido.continua ? d.cmbTempoRecomeco->currentData().toDouble()
                                     : campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat();
     pedido.fim = u == 3 ? double(std::llround(data.secsTo(d.txtDataFinal->dateTime())))
-                        : leReal(d.txtTempoFinal->text()) * kSegundosUnidade[u];
-    pedido.passo = leReal(d.txtPassoTempoRecomeco->text());
+                        : LeReal1D(d.txtTempoFinal->text()) * kSegundosUnidade[u];
+    pedido.passo = LeReal1D(d.txtPassoTempoRecomeco->text());
     if (pedido.continua) {
         if (pedido.inicio > pedido.fim) {
             mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
@@ -300,8 +268,8 @@ void TfrmKelvra1D::IniciaExecucao(bool Continua, double tIni, double dt, double 
         exec.reset();
         return;
     }
-    exec->Configura(Continua, leReal(d.txtTolConvergencia->text()), leReal(d.txtTolPermanencia->text()),
-                    d.rgrSolver->ItemIndex(), int(leReal(d.txtNumTermos->text())));
+    exec->Configura(Continua, LeReal1D(d.txtTolConvergencia->text()), LeReal1D(d.txtTolPermanencia->text()),
+                    d.rgrSolver->ItemIndex(), int(LeReal1D(d.txtNumTermos->text())));
     if (std::llround(campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat() / dt) <= 1 &&
         !pergunta(traduz(
             QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?")))) {
@@ -347,10 +315,7 @@ void TfrmKelvra1D::inicioExecucao()
     EXECUTANDO = true;
     boknavegacao->setCurrentWidget(tabExecuta);
     posicionaGauge(tempoComecoExec);
-    lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")));
-    lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")));
-    lblDesempenho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
-    lblganho->setText(textoGanho(0));
+    LimpaRotulosExecucao1D({lblTempoRestante, lblTempoDecorrido, lblDesempenho, lblganho});
     paginaProgresso.btnCancela->setVisible(true);
     // The sub-folder goes read only with the run (registroAtual).
     registroAtual();
@@ -368,8 +333,8 @@ void TfrmKelvra1D::progresso(const std::shared_ptr<void>& bloco)
     lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")) + FormataDuracao(restante));
     lblTempoDecorrido->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo decorrido: ")) +
                                FormataDuracao(s->tempoExecucao / 1000));
-    lblDesempenho->setText(textoPerformance(*s));
-    lblganho->setText(textoGanho(s->desempenho > 0 ? s->passoTempo / s->desempenho : 0));
+    lblDesempenho->setText(TextoDesempenho1D(*s));
+    lblganho->setText(TextoGanho1D(s->desempenho > 0 ? s->passoTempo / s->desempenho : 0));
 }
 
 void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
@@ -382,7 +347,7 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
                   : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico 1D")),
               s.get());
     if (s)
-        paginaFim.lblDesempenho->setText(textoPerformance(*s));
+        paginaFim.lblDesempenho->setText(TextoDesempenho1D(*s));
     boknavegacao->setCurrentWidget(tabFimexecucao);
     if (tabela_.Active() && !tabela_.IsEmpty())
         gravaEstado(estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec);

@@ -47,31 +47,7 @@ private:
 
 void TfrmKelvra1D::ligaCampos()
 {
-    tabela_.AddDataLink([this](corvane::DataEvent e, int) {
-        if (e == corvane::DataEvent::FieldChanged) {
-            camposAlterados();
-        } else if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
-                   e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved) {
-            vistos_.clear();
-            if (tabela_.Active())
-                for (int i = 0; i < tabela_.FieldCount(); ++i)
-                    vistos_.push_back(tabela_.Fields(i).Value());
-        }
-    });
-}
-
-void TfrmKelvra1D::camposAlterados()
-{
-    if (static_cast<int>(vistos_.size()) != tabela_.FieldCount())
-        return;
-    for (int i = 0; i < tabela_.FieldCount(); ++i) {
-        const QVariant v = tabela_.Fields(i).Value();
-        const QVariant& antes = vistos_[static_cast<size_t>(i)];
-        if (v == antes && v.isNull() == antes.isNull())
-            continue;
-        vistos_[static_cast<size_t>(i)] = v;
-        campoAlterado(tabela_.Fields(i).FieldName());
-    }
+    campos_.liga(tabela_, [this](const QString& c) { campoAlterado(c); });
 }
 
 void TfrmKelvra1D::campoAlterado(const QString& c)

@@ -6,12 +6,14 @@
 #include "DialogosSaida1D.h"
 #include "GraficosPradun.h"
 #include "MapaPradun.h"
+#include "Mesh1D.h"
 #include "PaginaResultados1D.h"
 #include "ResultDataSource.h"
 #include "ResultadosPradun.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
+#include "TAppSurfer.h"
 #include "TMalha1D.h"
 #include "TfrmKelvra1D.h"
 #include "TfrmResultado.h"
@@ -20,6 +22,17 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QTableView>
+
+namespace {
+
+// The table the result window shows: "result.CDS" of the scratch folder,
+// named exactly as the window reads it (the file system tells cases apart).
+QString ArquivoTabela1D()
+{
+    return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+}
+
+} // namespace
 
 const TMalha1D& TfrmKelvra1D::malha1D()
 {
@@ -31,6 +44,8 @@ const TMalha1D& TfrmKelvra1D::malha1D()
 void TfrmKelvra1D::liberaMalha()
 {
     malha_.reset();
+    // The listed sections belonged to that network.
+    secoesGrafico_.clear();
 }
 
 void TfrmKelvra1D::avisaForaDaRede(const QStringList& nomes)
@@ -56,8 +71,7 @@ void TfrmKelvra1D::btnVeResultClick()
     QStringList fora;
     const TSecoesResultado r = LeResultadoEspacial(DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()),
                                                    tempo, m.secao(), &fora);
-    GravaResultadoSecoes(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), false, m.secao(),
-                         m.massaEspAgua(), m.Local().CteGravidade(), r);
+    GravaResultadoSecoes(ArquivoTabela1D(), false, m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), r);
     avisaForaDaRede(fora);
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s")).replace(QStringLiteral("%s"), texto),
                     15);
@@ -72,8 +86,8 @@ void TfrmKelvra1D::btnVePerfilClick()
     TCursorEspera espera;
     const TMalha1D& m = malha1D();
     QStringList fora;
-    GravaSerieEstacoes(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), {{e.nome, e.numero, e.secao}},
-                       false, DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(),
+    GravaSerieEstacoes(ArquivoTabela1D(), {{e.nome, e.numero, e.secao}}, false,
+                       DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(),
                        m.massaEspAgua(), m.Local().CteGravidade(), 0, &fora);
     if (!fora.isEmpty())
         return avisaForaDaRede(fora);
@@ -98,9 +112,10 @@ void TfrmKelvra1D::btnGrapherPerfilClick()
         est.Locate(QString::fromLatin1(col::ESTACAOPRADUN::EH1NUMERO), {atual.numero});
     for (const auto& e : todas)
         nomes << e.nome;
-    TdlgGrapherPerfil1D d(nomes, atual.numero ? QStringList{atual.nome} : QStringList{},
-                          QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
+    TdlgGrapherPerfil1D d(nomes, atual.numero ? QStringList{atual.nome} : QStringList{}, secoesDaRede(), secoesGrafico_,
+                          false, QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
     d.erro = [this](const QString& t) { mensagem(t, mtError); };
+    d.pergunta = pergunta;
     if (!executaDialogoGrafico(d))
         return;
     TPedidoGrafico1D pedido = d.pedido();
@@ -133,8 +148,14 @@ void TfrmKelvra1D::btnsurferConcentracaoClick()
 {
     if (!vieResultados || fonteResultados_->RecordCount() == 0)
         return;
+    SurferDoModulo().Connect(true, false);
+    // The mesh drawn and gridded over, for this map only.
+    const meshview::TMesh1D desenho(1, IdMalha());
+    const meshview::TLimites& l = desenho.Limites();
     TdlgSurferMapa1D d(this);
     d.erro = [this](const QString& t) { mensagem(t, mtError); };
+    d.pergunta = pergunta;
+    d.prepara(IdMalha(), l.minx, l.maxx, l.miny, l.maxy);
     if (!executaDialogoMapa(d))
         return;
     TMapa1D mapa = d.mapa();
@@ -149,13 +170,23 @@ void TfrmKelvra1D::btnsurferConcentracaoClick()
         if (!nome.trimmed().isEmpty())
             mapa.arquivoMapaBase = QDir(sqlMalha.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString())
                                        .filePath(QStringLiteral("Mapas/") + nome.trimmed());
+        mapa.quadros.diferencaRN = sqlMalha.FieldByName(QString::fromLatin1(col::MALHA1D::M1DDIFERENCARN)).AsFloat();
     }
     QStringList fora;
     const TSecoesResultado r = LeResultadoEspacial(DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()),
                                                    tempo, m.secao(), &fora);
     avisaForaDaRede(fora);
-    MapaSurfer1D(this, m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), r, DiretorioRascunho(), texto, mapa,
-                 [this](const QString& t) { mensagem(t, mtInformation); });
+    MapaSurfer1D(this, m.secao(), m.massaEspAgua(), m.Local().CteGravidade(), r, desenho, DiretorioRascunho(), texto,
+                 mapa, [this](const QString& t) { mensagem(t, mtInformation); });
+}
+
+QStringList TfrmKelvra1D::secoesDaRede()
+{
+    QStringList nomes;
+    const TSecoes& s = malha1D().secao();
+    for (int k = 0; k < s.NumSecoes(); ++k)
+        nomes << s.nome()[static_cast<std::size_t>(k)].trimmed();
+    return nomes;
 }
 
 std::vector<double> TfrmKelvra1D::temposDaSerie() const
@@ -184,7 +215,7 @@ void TfrmKelvra1D::btnVeSerieSecaoClick()
     TCursorEspera espera;
     const TMalha1D& m = malha1D();
     QStringList fora;
-    GravaSerieSecoes(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), false, {secao}, tempos,
+    GravaSerieSecoes(ArquivoTabela1D(), false, {secao}, tempos,
                      DiretorioResultados(campo(col::KELVRA1D::PRADUNIRETORIO).AsString()), m.secao(), m.massaEspAgua(),
                      m.Local().CteGravidade(), 0, &fora);
     if (!fora.isEmpty())
@@ -199,14 +230,20 @@ void TfrmKelvra1D::btnVeGraficoSerieSecaoClick()
     auto* p = paginaDe<TPaginaResultados1D>();
     if (!p || !vieResultados || fonteResultados_->RecordCount() == 0)
         return;
-    QStringList secoes;
-    for (int i = 0; i < p->cmbSecao->count(); ++i)
-        secoes << p->cmbSecao->itemText(i);
+    // The section named on the page joins the list kept from the last graph.
     const QString atual = p->cmbSecao->currentText().trimmed();
-    TdlgGrapherPerfil1D d(secoes, atual.isEmpty() ? QStringList{} : QStringList{atual},
+    if (!atual.isEmpty() && !secoesGrafico_.contains(atual))
+        secoesGrafico_ << atual;
+    QStringList estacoes;
+    for (p->sqlEstacao.First(); !p->sqlEstacao.Eof(); p->sqlEstacao.Next())
+        estacoes << p->sqlEstacao.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::EH1NOME)).AsString().trimmed();
+    TdlgGrapherPerfil1D d(estacoes, {}, secoesDaRede(), secoesGrafico_, true,
                           QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
     d.erro = [this](const QString& t) { mensagem(t, mtError); };
-    if (!executaDialogoGrafico(d))
+    d.pergunta = pergunta;
+    const bool aceito = executaDialogoGrafico(d);
+    secoesGrafico_ = TdlgGrapherPerfil1D::nomes(d.grdsecaoSel);
+    if (!aceito)
         return;
     TPedidoGrafico1D pedido = d.pedido();
     pedido.porSecao = true;

@@ -48,11 +48,7 @@ TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
     lay->addLayout(escolhas);
     bokSurferMapa = nomeado<QTabWidget>(this, "bokSurferMapa");
     fraMalha = new TframeMalha;
-    // A 1D mesh has no elements to shrink and no inner lines: the labels are
-    // the sections' names, nodes, depths and roughness.
-    fraMalha->txtFatordereducao->hide();
-    fraMalha->rgrLinhasInternas->hide();
-    fraMalha->chkNumElem->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Seções")));
+    AjustaQuadroMalha1D(*fraMalha);
     // The pages scroll on a small screen (the isoline frame is tall).
     const auto rolante = [](QWidget* pagina) {
         auto* r = new QScrollArea;
@@ -98,10 +94,7 @@ void TDialogoMapa1D::aplicaEscolhas()
 
 void TDialogoMapa1D::prepara(int m1did, double minX, double maxX, double minY, double maxY)
 {
-    const QDir rascunho(DiretorioRascunho());
-    fraMalha->txtArqNumElem->setText(rascunho.filePath(QStringLiteral("SECTION.DAT")));
-    fraMalha->txtArqNumProp->setText(rascunho.filePath(QStringLiteral("NUMPROP.DAT")));
-    fraIso->ConfiguraCampos(m1did, minX, maxX, minY, maxY, minX, maxX, minY, maxY, 100, 40);
+    PreparaQuadrosMapa1D(*fraMalha, *fraIso, m1did, minX, maxX, minY, maxY);
     bokSurferMapa->setCurrentIndex(0);
     aplicaEscolhas();
 }
@@ -112,34 +105,9 @@ TOpcoesMapa1D TDialogoMapa1D::opcoes() const
     o.malha = chkMalha->isChecked();
     o.isolinhas = chkIsolinhas->isChecked();
     o.mapaBase = chkMapaBase->isChecked();
-    o.nomes = fraMalha->chkNumElem->isChecked();
-    o.nos = fraMalha->chkNumNos->isChecked();
-    o.prof = fraMalha->chkNumProf->isChecked();
-    o.rug = fraMalha->chkNumRug->isChecked();
-    o.arqNomes = fraMalha->txtArqNumElem->text();
-    o.arqProp = fraMalha->txtArqNumProp->text();
-    o.fonte = fraMalha->cmbFonte->currentFont().family();
-    o.tamFonte = fraMalha->txtTamFonte->Value();
+    LeQuadrosMapa1D(*fraMalha, *fraIso, o);
     o.tipoProp = rgrTipoProp->ItemIndex();
     o.tituloProp = rgrTipoProp->Items().value(o.tipoProp);
-    o.usaPadraoIsolinha = fraIso->chkUsaPadraoIsolinha->isChecked();
-    o.arquivoNiveis = fraIso->txtNomeArquivoLVL->text();
-    o.gradeXMin = fraIso->txtMinimoDirX->Value();
-    o.gradeXMax = fraIso->txtMaximoDirX->Value();
-    o.gradeYMin = fraIso->txtMinimoDirY->Value();
-    o.gradeYMax = fraIso->txtMaximoDirY->Value();
-    o.subDivisoesX = fraIso->txtSubDivisoesDirX->Value();
-    o.subDivisoesY = fraIso->txtSubDivisoesDirY->Value();
-    o.modoSubdivisao = fraIso->rgrModoSubdivisao->ItemIndex();
-    o.metodo = fraIso->cmbMetodoInterpolacao->currentIndex();
-    o.escalaCores = fraIso->chkEscalaCores->isChecked();
-    o.escalaEsquerda = fraIso->txtEscalaLeft->Value();
-    o.escalaTopo = fraIso->txtEscalaTop->Value();
-    o.escalaAltura = fraIso->txtEscalaAltura->Value();
-    o.escalaLargura = fraIso->txtEscalaLargura->Value();
-    o.formatoRotulo = fraIso->rgrFormatoLabel->ItemIndex();
-    o.casasDecimais = int(std::lround(fraIso->txtDigitosDecimais->Value()));
-    o.digitosSignificativos = int(std::lround(fraIso->txtDigitosSig->Value()));
     o.usaRN = chkUsaRNProjeto->isChecked();
     return o;
 }

@@ -4,13 +4,19 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EditNum.h"
 #include "Mesh1D.h"
 #include "Mesh1DFiles.h"
+#include "PlainChoices.h"
+#include "PlainEdits.h"
+#include "SettingsFrames.h"
+#include "ShellState.h"
 #include "TAppSurfer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontComboBox>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +43,52 @@ bool arquivoRotulo(const QString& arquivo, const std::function<bool(const QStrin
 }
 
 } // namespace
+
+void LeQuadrosMapa1D(const TframeMalha& m, const TframeIsolinha& iso, TOpcoesMapa1D& o)
+{
+    o.nomes = m.chkNumElem->isChecked();
+    o.nos = m.chkNumNos->isChecked();
+    o.prof = m.chkNumProf->isChecked();
+    o.rug = m.chkNumRug->isChecked();
+    o.arqNomes = m.txtArqNumElem->text();
+    o.arqProp = m.txtArqNumProp->text();
+    o.fonte = m.cmbFonte->currentFont().family();
+    o.tamFonte = m.txtTamFonte->Value();
+    o.usaPadraoIsolinha = iso.chkUsaPadraoIsolinha->isChecked();
+    o.arquivoNiveis = iso.txtNomeArquivoLVL->text();
+    o.gradeXMin = iso.txtMinimoDirX->Value();
+    o.gradeXMax = iso.txtMaximoDirX->Value();
+    o.gradeYMin = iso.txtMinimoDirY->Value();
+    o.gradeYMax = iso.txtMaximoDirY->Value();
+    o.subDivisoesX = iso.txtSubDivisoesDirX->Value();
+    o.subDivisoesY = iso.txtSubDivisoesDirY->Value();
+    o.modoSubdivisao = iso.rgrModoSubdivisao->ItemIndex();
+    o.metodo = iso.cmbMetodoInterpolacao->currentIndex();
+    o.escalaCores = iso.chkEscalaCores->isChecked();
+    o.escalaEsquerda = iso.txtEscalaLeft->Value();
+    o.escalaTopo = iso.txtEscalaTop->Value();
+    o.escalaAltura = iso.txtEscalaAltura->Value();
+    o.escalaLargura = iso.txtEscalaLargura->Value();
+    o.formatoRotulo = iso.rgrFormatoLabel->ItemIndex();
+    o.casasDecimais = int(std::lround(iso.txtDigitosDecimais->Value()));
+    o.digitosSignificativos = int(std::lround(iso.txtDigitosSig->Value()));
+}
+
+void PreparaQuadrosMapa1D(TframeMalha& m, TframeIsolinha& iso, int m1did, double minX, double maxX, double minY,
+                          double maxY)
+{
+    const QDir rascunho(DiretorioRascunho());
+    m.txtArqNumElem->setText(rascunho.filePath(QStringLiteral("SECTION.DAT")));
+    m.txtArqNumProp->setText(rascunho.filePath(QStringLiteral("NUMPROP.DAT")));
+    iso.ConfiguraCampos(m1did, minX, maxX, minY, maxY, minX, maxX, minY, maxY, 100, 40);
+}
+
+void AjustaQuadroMalha1D(TframeMalha& m)
+{
+    m.txtFatordereducao->hide();
+    m.rgrLinhasInternas->hide();
+    m.chkNumElem->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Seções")));
+}
 
 bool VerificaMapa1D(const TOpcoesMapa1D& o, const std::function<bool(const QString&)>& pergunta)
 {

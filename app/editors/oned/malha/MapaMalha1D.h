@@ -13,6 +13,8 @@
 namespace meshview {
 class TMesh1D;
 }
+class TframeIsolinha;
+class TframeMalha;
 
 struct TOpcoesMapa1D {
     bool malha = true, isolinhas = true, mapaBase = true;
@@ -35,6 +37,17 @@ struct TOpcoesMapa1D {
     double diferencaRN = 0;
     QString arquivoMapaBase;
 };
+
+// The label and isoline choices of the shared mesh and isoline frames
+// (every field but the map kinds, the variable, the datum and the base map).
+void LeQuadrosMapa1D(const TframeMalha& m, const TframeIsolinha& iso, TOpcoesMapa1D& o);
+// The frames for mesh m1did: label files "SECTION.DAT" and "NUMPROP.DAT" of
+// the scratch folder, the isoline grid over the given extremes.
+void PreparaQuadrosMapa1D(TframeMalha& m, TframeIsolinha& iso, int m1did, double minX, double maxX, double minY,
+                          double maxY);
+// A mesh frame for a 1D mesh: no elements to shrink, no inner lines, the
+// element labels are the sections' names.
+void AjustaQuadroMalha1D(TframeMalha& m);
 
 // The checks of the dialog's accept, in order; raises the message of the
 // first that fails; false when the user keeps an existing label file.

@@ -1,6 +1,7 @@
 #include "LinhasTransporte1D.h"
 
 #include "ConstrutorForm.h"
+#include "TADOConnectionZV.h"
 
 namespace {
 
@@ -69,4 +70,41 @@ void LancaLinhasTransporte1D(TADOConnectionZV& conn, int mt1id, int m1did, int t
                               "FROM SECAO1D S WHERE S.M1DID = :M1DID AND NOT EXISTS (SELECT 1 FROM DIFUSIVIDADEBETA B "
                               "WHERE B.MT1ID = :MT1ID AND B.SE1ID = S.SE1ID)"),
                d);
+}
+
+void RemoveLinhasTransporte1D(TADOConnectionZV& conn, int mt1id)
+{
+    const TParametrosSql p = {{QStringLiteral("MT1ID"), mt1id}};
+    for (const char* tabela :
+         {"CONDFRONTSORVELVARTEMPO", "CONDFRONTEIRASORVEL", "FRONTEIRA1D", "CONDICAOINICIALSORVEL", "DIFUSIVIDADEBETA"})
+        ExecutaSql(conn, QStringLiteral("DELETE FROM %1 WHERE MT1ID = :MT1ID").arg(QLatin1String(tabela)), p);
+}
+
+void AlteraColunaPorSecao1D(TADOConnectionZV& conn, const QString& tabela, const QString& coluna, int mt1id,
+                            double fator, std::optional<double> valor, const std::optional<std::vector<int>>& secoes)
+{
+    if (!valor)
+        return;
+    // The table and column come from the program's own tables, never from
+    // the user; the values are bound.
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 = %2 * :FATOR + :VALOR WHERE MT1ID = :MT1ID").arg(tabela, coluna);
+    const TParametrosSql base = {
+        {QStringLiteral("FATOR"), fator}, {QStringLiteral("VALOR"), *valor}, {QStringLiteral("MT1ID"), mt1id}};
+    conn.BeginTrans();
+    try {
+        if (!secoes) {
+            ExecutaSql(conn, sql, base);
+        } else {
+            for (int se1id : *secoes) {
+                TParametrosSql p = base;
+                p.push_back({QStringLiteral("SE1ID"), se1id});
+                ExecutaSql(conn, sql + QStringLiteral(" AND SE1ID = :SE1ID"), p);
+            }
+        }
+        conn.CommitTrans();
+    } catch (...) {
+        conn.RollbackTrans();
+        throw;
+    }
 }

@@ -4,22 +4,38 @@
 #include "DBControls.h"
 #include "DBLookupCombo.h"
 #include "DataSource.h"
+#include "DialogoEdicaoSecoes1D.h"
+#include "GridZv.h"
+#include "LinhasTransporte1D.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
+#include "TiposTransporte1D.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
-    : TPaginaModelo(j),
+    : TPaginaEntradas(j),
       sqlKelvra(detalhe(QStringLiteral("SELECT MH1ID, MH1TITULO, MH1TEMPOINICIAL, MH1TEMPOFINAL, MH1PASSOTEMPO, "
                                        "MH1INTTEMPORESULT, PRADUNIRETORIO, MH1ESTADOEXECUCAO, M1DID, "
                                        "PRADUNATAINICIALMODELO FROM KELVRA1D WHERE M1DID = :M1DID ORDER BY MH1TITULO"),
-                        InvalidaQuando::Nunca))
+                        InvalidaQuando::Nunca)),
+      sqlDifusividade(detalhe(QStringLiteral("SELECT D.*, S.SE1NOME FROM DIFUSIVIDADEBETA D INNER JOIN SECAO1D S ON "
+                                             "S.SE1ID = D.SE1ID WHERE D.MT1ID = :MT1ID ORDER BY S.SE1NOME"),
+                              InvalidaQuando::PostEDelete))
 {
+    editaDialogo = [](TdlgEdicaoSecoes1D& d) { return d.exec() == QDialog::Accepted; };
     QWidget* tab = aba("tabParametros");
-    auto* lay = new QVBoxLayout(tab);
+    auto* colunas = new QHBoxLayout(tab);
+    auto* lay = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
+    colunas->addLayout(lay, 1);
+    colunas->addLayout(direita, 1);
     TDataSource* src = janela.srcModelo();
 
     auto* simulacao = nomeado<QGroupBox>(tab, "grpSimulacao");
@@ -79,6 +95,176 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     chkCiclo->setDataSource(src);
     chkCiclo->setDataField(QString::fromLatin1(col::MODTRANSP1D::MT1CICLOVELOCIDADE));
     fh->addRow(chkCiclo);
+    txtTempoInicialCiclo = campo(fh, src, "txtTempoInicialCiclo", col::MODTRANSP1D::MT1TEMPOINICIALCICLOVEL,
+                                 QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial (s)"));
+    txtTempoFinalCiclo = campo(fh, src, "txtTempoFinalCiclo", col::MODTRANSP1D::MT1TEMPOFINALCICLOVEL,
+                               QT_TRANSLATE_NOOP("Corvane", "Tempo Final (s)"));
     lay->addWidget(hidro);
     lay->addStretch();
+
+    auto* difusao = nomeado<QGroupBox>(tab, "grpDifusao");
+    difusao->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Dispersão Longitudinal")));
+    auto* ld = new QVBoxLayout(difusao);
+    rgrTipoDifusao = radios(difusao, src, "rgrTipoDifusao", col::MODTRANSP1D::MT1MODODIFUSAOLONGITUDINAL,
+                            QT_TRANSLATE_NOOP("Corvane", "Tipos de Coeficientes"),
+                            {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas Valores Constantes")),
+                             traduz(QT_TRANSLATE_NOOP("Corvane", "Função da Hidrodinâmica + Valores Constantes"))},
+                            {QStringLiteral("0"), QStringLiteral("1")});
+    ld->addWidget(rgrTipoDifusao);
+    rgrTipoEquacaoDifusao = radios(difusao, src, "rgrTipoEquacaoDifusao", col::MODTRANSP1D::MT1TIPEQUACAODIFUSIDADE,
+                                   QT_TRANSLATE_NOOP("Corvane", "Tipo da Equação"),
+                                   {traduz(QT_TRANSLATE_NOOP("Corvane", "Equação de Elder")),
+                                    traduz(QT_TRANSLATE_NOOP("Corvane", "Equação de Fischer"))},
+                                   {QStringLiteral("1"), QStringLiteral("2")});
+    ld->addWidget(rgrTipoEquacaoDifusao);
+    auto* fe = new QFormLayout;
+    txtEscalaDispersao = nomeado<TDBEditZv>(difusao, "txtEscalaDispersao");
+    txtEscalaDispersao->setDataSource(src);
+    txtEscalaDispersao->setDataField(QString::fromLatin1(col::MODTRANSP1D::MT1CTEDIFUSIVIDADEALFA));
+    lblEscalaDispersao = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Escala de Dispersão")), difusao);
+    fe->addRow(lblEscalaDispersao, txtEscalaDispersao);
+    ld->addLayout(fe);
+    grdDifusividade =
+        grade(difusao, "grdDifusividade", fonte(difusao, sqlDifusividade),
+              {coluna("SE1NOME", QT_TRANSLATE_NOOP("Corvane", "Seção")),
+               coluna(col::DIFUSIVIDADEBETA::DFBBETA, QT_TRANSLATE_NOOP("Corvane", "Valores Constantes"))});
+    grdDifusividade->setMinimumHeight(120);
+    BitBtnZv6 = botao(difusao, "BitBtnZv6", QT_TRANSLATE_NOOP("Corvane", "Edita..."), nullptr,
+                      [this] { protegido([this] { BitBtnZv6Click(); }); });
+    BitBtnZv6->setProperty("ActionType", atChange);
+    ld->addLayout(comBotoes(grdDifusividade, {BitBtnZv6}), 1);
+    direita->addWidget(difusao);
+
+    MontaGrupoFiltro1D(janela, tab, filtro, "", QT_TRANSLATE_NOOP("Corvane", "Filtragem"),
+                       col::MODTRANSP1D::MT1FORCAFILTRO, "", [this] { FiltroClicado1D(janela, filtro, NotNow); });
+    direita->addWidget(filtro.grupo);
+
+    auto* calculos = nomeado<QGroupBox>(tab, "grpCalculos");
+    auto* lc = new QVBoxLayout(calculos);
+    const QStringList escolhas = {traduz(QT_TRANSLATE_NOOP("Corvane", "Permanente via condição inicial")),
+                                  traduz(QT_TRANSLATE_NOOP("Corvane", "Variável via modelo")),
+                                  traduz(QT_TRANSLATE_NOOP("Corvane", "Usa valores do MQA acoplado ao MH"))};
+    const QStringList valores = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    rgrTipoCalculoSalinidade =
+        radios(calculos, src, "rgrTipoCalculoSalinidade", col::MODTRANSP1D::MT1TIPOCALCSALINIDADE,
+               QT_TRANSLATE_NOOP("Corvane", "Salinidade"), escolhas, valores);
+    rgrTipoCalculoTemperatura =
+        radios(calculos, src, "rgrTipoCalculoTemperatura", col::MODTRANSP1D::MT1TIPOCALCTEMPERATURA,
+               QT_TRANSLATE_NOOP("Corvane", "Temperatura"), escolhas, valores);
+    lc->addWidget(rgrTipoCalculoSalinidade);
+    lc->addWidget(rgrTipoCalculoTemperatura);
+    auto* fc = new QFormLayout;
+    txtNumPeclet = nomeado<TDBEditZv>(calculos, "txtNumPeclet");
+    txtNumPeclet->setDataSource(src);
+    txtNumPeclet->setDataField(QString::fromLatin1(col::MODTRANSP1D::MT1NUMPECLETMAX));
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Péclet Máximo")), txtNumPeclet);
+    txtT90 = nomeado<TDBEditZv>(calculos, "txtT90");
+    txtT90->setDataSource(src);
+    txtT90->setDataField(QString::fromLatin1(col::MODTRANSP1D::MT1VALORT90));
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Valor do T90 (seg.)")), txtT90);
+    lc->addLayout(fc);
+    direita->addWidget(calculos);
+    direita->addStretch();
+}
+
+void TPaginaParametrosTransp1D::BitBtnZv6Click()
+{
+    corvane::postPendingEdit(sqlDifusividade);
+    const QString coluna = QString::fromLatin1(col::DIFUSIVIDADEBETA::DFBBETA);
+    std::optional<double> atual;
+    if (sqlDifusividade.RecordCount() == 1 && !sqlDifusividade.FieldByName(coluna).IsNull())
+        atual = sqlDifusividade.FieldByName(coluna).AsFloat();
+    TdlgEdicaoSecoes1D d(traduz(QT_TRANSLATE_NOOP("Corvane", "Dispersão Longitudinal")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Constante")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Fator ")), atual, grdDifusividade);
+    if (!editaDialogo(d))
+        return;
+    aplicaEdicaoDifusividade(d.fator(), d.valor());
+}
+
+void TPaginaParametrosTransp1D::aplicaEdicaoDifusividade(double fator, std::optional<double> valor)
+{
+    if (!valor)
+        return;
+    TCursorEspera espera;
+    const QString se1id = QString::fromLatin1(col::SECAO1D::SE1ID);
+    std::optional<std::vector<int>> secoes;
+    int ultima = 0;
+    if (sqlDifusividade.Filtered()) {
+        secoes.emplace();
+        for (sqlDifusividade.First(); !sqlDifusividade.Eof(); sqlDifusividade.Next())
+            secoes->push_back(sqlDifusividade.FieldByName(se1id).AsInteger());
+        ultima = secoes->empty() ? 0 : secoes->back();
+    } else if (!sqlDifusividade.IsEmpty()) {
+        ultima = sqlDifusividade.FieldByName(se1id).AsInteger();
+    }
+    AlteraColunaPorSecao1D(janela.conexao(), QStringLiteral("DIFUSIVIDADEBETA"),
+                           QString::fromLatin1(col::DIFUSIVIDADEBETA::DFBBETA), janela.IdModelo(), fator, valor,
+                           secoes);
+    sqlDifusividade.Requery();
+    if (ultima)
+        sqlDifusividade.Locate(se1id, {ultima});
+    janela.InvalidaVerificacao();
+}
+
+int TPaginaParametrosTransp1D::tipo() const
+{
+    auto& r = janela.tblModelo();
+    if (!r.Active() || (r.IsEmpty() && r.State() != dsInsert))
+        return -1;
+    return r.FieldByName(QString::fromLatin1(col::MODTRANSP1D::MT1TIPOMODELO)).AsInteger();
+}
+
+void TPaginaParametrosTransp1D::registroAtual()
+{
+    aplicaRegras(QString());
+}
+
+void TPaginaParametrosTransp1D::campoAlterado(const QString& campo)
+{
+    aplicaRegras(campo);
+    if ((campo == QLatin1String(col::MODTRANSP1D::MT1TIPOCALCSALINIDADE) ||
+         campo == QLatin1String(col::MODTRANSP1D::MT1TIPOCALCTEMPERATURA)) &&
+        calculoMudou)
+        calculoMudou();
+}
+
+void TPaginaParametrosTransp1D::bloqueio(bool editavel)
+{
+    editavel_ = editavel;
+    aplicaRegras(QString());
+}
+
+void TPaginaParametrosTransp1D::aplicaRegras(const QString& campo)
+{
+    auto& r = janela.tblModelo();
+    if (!r.Active())
+        return;
+    const bool vazio = r.IsEmpty() && r.State() != dsInsert;
+    const auto e = [&](const char* c) { return campo.isEmpty() || campo == QLatin1String(c); };
+    if (e(col::MODTRANSP1D::MT1MODODIFUSAOLONGITUDINAL)) {
+        const bool hidrodinamica =
+            !vazio && r.FieldByName(QString::fromLatin1(col::MODTRANSP1D::MT1MODODIFUSAOLONGITUDINAL)).AsInteger() == 1;
+        txtEscalaDispersao->setVisible(hidrodinamica);
+        lblEscalaDispersao->setVisible(hidrodinamica);
+        rgrTipoEquacaoDifusao->setVisible(hidrodinamica);
+    }
+    if (e(col::MODTRANSP1D::MT1MODOFILTRO))
+        MostraModoFiltro1D(janela, filtro, NotNow);
+    if (e(col::MODTRANSP1D::MT1CICLOVELOCIDADE)) {
+        const bool ciclo =
+            !vazio && r.FieldByName(QString::fromLatin1(col::MODTRANSP1D::MT1CICLOVELOCIDADE)).AsInteger() != 0;
+        const TAccessLevel nivel = editavel_ && ciclo && !(acoplado && acoplado()) ? alFull : alReadOnly;
+        txtTempoInicialCiclo->S()->setInterfaceLevel(nivel);
+        txtTempoFinalCiclo->S()->setInterfaceLevel(nivel);
+    }
+    if (campo.isEmpty()) {
+        const int k = tipo();
+        txtT90->setVisible(k == 0);
+        const TPaginasTipo1D paginas = PaginasTipo1D(std::max(k, 0));
+        if (editavel_) {
+            rgrTipoCalculoSalinidade->S()->setInterfaceLevel(paginas.salinidadeEditavel ? alFull : alReadOnly);
+            rgrTipoCalculoTemperatura->S()->setInterfaceLevel(paginas.temperaturaEditavel ? alFull : alReadOnly);
+        }
+    }
 }

@@ -12,11 +12,13 @@
 #include "ErrosExecucao.h"
 #include "LinhasModelo1D.h"
 #include "LinhasTransporte1D.h"
+#include "PaginaCondInicialTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "RegistroTransporte1D.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
+#include "TADOConnectionZV.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmVisualizaMalha.h"
@@ -58,7 +60,12 @@ const std::vector<AbaModelo>& AbasTransp1D()
          nullptr,
          {cria<TPaginaParametrosTransp1D>}},
         {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "Fronteira"), "", 1},
-        {"tabCondicoesIniciais", QT_TRANSLATE_NOOP("Corvane", "Condições Iniciais"), "", 2},
+        {"tabCondicoesIniciais",
+         QT_TRANSLATE_NOOP("Corvane", "Condições Iniciais"),
+         "",
+         2,
+         nullptr,
+         {cria<TPaginaCondInicialTransp1D>}},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observação"), "", 3},
         {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4},
     };
@@ -79,10 +86,19 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmModTransporte1D"));
     montaJanela(AbasTransp1D(), "tabObservacao", "navSORVEL", {"tabEdita", "tabExecuta", "tabFimexecucao"});
+    tabExecuta = boknavegacao->widget(1);
+    tabFimexecucao = boknavegacao->widget(2);
+    montaPaginasExecucao();
+    registraMensagens();
     completaLayout();
     criaPaginas(CriaPaginas(*this, AbasTransp1D()));
     parametros_ = paginaDe<TPaginaParametrosTransp1D>();
     parametros_->editaMalha = corvane::guarded(this, [this] { escolheMalha(); });
+    parametros_->acoplado = [this] { return modeloAcoplamento() > 0; };
+    campos_.liga(tabela_, [this](const QString& c) {
+        for (auto& p : paginas_)
+            p->campoAlterado(c);
+    });
     // A hydrodynamic model chosen by the user brings the offer of its stations.
     parametros_->cmbMDHID->OnChange = [this](TDBLookupComboBoxZv*) {
         corvane::guarded(this, [this] { CopiaEstacoesModeloHidro(); })();
@@ -90,6 +106,9 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     executaDialogoMalha = [](TdlgSelecionaMalha1D& d) { return d.exec() == QDialog::Accepted; };
+    informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
+    executaDialogo = [](TdlgParamSolver1D& d) { return d.exec() == QDialog::Accepted; };
+    fabricaExecucao = [] { return CriaExecucaoSorvel(); };
     mostraMalhaSorvel = [](int m1did, int mh1id, int mt1id) {
         meshview::TfrmVisualizaMalha::MostraMalhaSORVEL(m1did, mh1id, mt1id);
     };
@@ -100,6 +119,11 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
         return r;
     };
     resize(669, 659);
+}
+
+TPaginaCondInicialTransp1D* TfrmModTransporte1D::paginaCondInicial() const
+{
+    return const_cast<TfrmModTransporte1D*>(this)->paginaDe<TPaginaCondInicialTransp1D>();
 }
 
 TfrmModTransporte1D::~TfrmModTransporte1D()
@@ -183,6 +207,7 @@ void TfrmModTransporte1D::aoMostrar()
     }
     if (modtransp1dID != 0 && tabela_.Active())
         tabela_.Locate(QString::fromLatin1(col::MODTRANSP1D::MT1ID), {modtransp1dID});
+    ajustesSolver = {};
     bokModelo->setCurrentWidget(tabParametros);
     registroAtual();
 }
@@ -220,6 +245,8 @@ void TfrmModTransporte1D::novoRegistro()
     };
     for (const auto& [coluna, valor] : valores)
         campo(coluna).setValue(valor);
+    for (const auto& [coluna, valor] : ValoresNovoModeloTransp1D(tipoModelo))
+        campo(coluna).setValue(valor);
     for (const char* minimo :
          {col::MODTRANSP1D::MT1VALORMINCONC, col::MODTRANSP1D::MT1VALORMINCONCOD, col::MODTRANSP1D::MT1VALORMINCONCDBO,
           col::MODTRANSP1D::MT1VALORMINCONCTEMP, col::MODTRANSP1D::MT1VALORMINCONCAMONIA,
@@ -244,14 +271,62 @@ bool TfrmModTransporte1D::escolheMalha()
 {
     TdlgSelecionaMalha1D d(sqlMalha, IdMalha(), this);
     d.aceita = [this](int m1did) {
-        if (m1did <= 0)
+        try {
+            return aceitaMalha(m1did);
+        } catch (const std::exception& e) {
+            mensagem(QString::fromUtf8(e.what()), mtError);
             return false;
-        if (!corvane::isEditing(tabela_))
-            tabela_.Edit();
-        campo(col::MODTRANSP1D::M1DID).setValue(m1did);
-        return true;
+        }
     };
     return executaDialogoMalha(d);
+}
+
+bool TfrmModTransporte1D::aceitaMalha(int m1did)
+{
+    if (m1did <= 0)
+        return false;
+    if (m1did == IdMalha())
+        return true;
+    if (!sqlMalha.Locate(QString::fromLatin1(col::MALHA1D::M1DID), {m1did}) ||
+        sqlMalha.FieldByName(QString::fromLatin1(col::MALHA1D::M1DFOIVERIFICADA)).AsInteger() == 0) {
+        mensagem(traduz(QT_TRANSLATE_NOOP(
+                     "Corvane", "A malha 1D ainda não foi verificada, volte a tela de malha 1D e verifique.")),
+                 mtError);
+        return false;
+    }
+    // A model never stored has no rows and no results yet: its first post
+    // makes its rows on the chosen mesh.
+    const bool guardado = tabela_.State() != dsInsert && MT1ID() > 0;
+    if (guardado &&
+        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados que possam existir serão removidos. Confirma?"))))
+        return false;
+    TCursorEspera espera;
+    if (guardado) {
+        // The rows of the old mesh go and those of the new one come in one
+        // transaction; the result files only after it committed (a rollback
+        // cannot bring files back).
+        TADOConnectionZV& conn = ProjectConnection();
+        conn.BeginTrans();
+        try {
+            RemoveLinhasTransporte1D(conn, MT1ID());
+            LancaLinhasTransporte1D(conn, MT1ID(), m1did, tipoModelo);
+            conn.CommitTrans();
+        } catch (...) {
+            conn.RollbackTrans();
+            throw;
+        }
+        ApagaResultados(campo(col::MODTRANSP1D::MT1DIRETORIO).AsString(), false);
+    }
+    if (!corvane::isEditing(tabela_))
+        tabela_.Edit();
+    campo(col::MODTRANSP1D::M1DID).setValue(m1did);
+    if (guardado) {
+        for (auto& p : paginas_)
+            for (const auto& q : p->detalhes())
+                if (q->Active())
+                    q->Requery();
+    }
+    return true;
 }
 
 void TfrmModTransporte1D::antesDeGravar()

@@ -3,9 +3,17 @@
 // checks and the rows a new model starts with.
 #pragma once
 
+#include "CamposAlterados1D.h"
+#include "DialogoExecutaTransp1D.h"
+#include "ExecucaoSorvel.h"
+#include "MensagensExecucao.h"
 #include "MessageDlg.h"
+#include "PaginasExecucao.h"
 #include "TADOQueryZv.h"
 #include "TFormModelo.h"
+
+#include <memory>
+#include <optional>
 
 #include <functional>
 #include <utility>
@@ -14,7 +22,9 @@
 class TdlgSelecionaMalha1D;
 class TPaginaParametrosTransp1D;
 
-class TfrmModTransporte1D : public TFormModelo {
+class QLabel;
+
+class TfrmModTransporte1D : public TFormModelo, private TJanelaExecucao {
     Q_OBJECT
 public:
     explicit TfrmModTransporte1D(QWidget* owner = nullptr);
@@ -34,6 +44,10 @@ public:
 
     // The mesh dialog for the current model: true when it closed with OK.
     bool escolheMalha();
+    // "Aceita" of the mesh dialog on mesh `m1did`: a verified mesh other
+    // than the model's own replaces every per-section row of a stored model
+    // (after a confirmation; results removed); true closes the dialog.
+    bool aceitaMalha(int m1did);
 
     // Empties the model's result folder `pasta` (one name inside the
     // study's "Resultados", or nothing is deleted), puts the record in edit
@@ -67,6 +81,52 @@ public:
     std::function<bool(TdlgSelecionaMalha1D&)> executaDialogoMalha;
 
     TPaginaParametrosTransp1D* paginaParametros() const { return parametros_; }
+    class TPaginaCondInicialTransp1D* paginaCondInicial() const;
+
+    // ---- run control
+    // A model's message after the pages of its code's control are shown and
+    // the control focused; codes without a control only show the text.
+    void MostraErroExecucao(const QString& texto, int codigo);
+    // The spatial result times stored for the current model, from its start
+    // by the spatial interval up to the first missing file.
+    std::vector<double> temposResultado() const;
+    // What the run dialog asks for.
+    struct TPedidoExecucao {
+        bool continua = false;
+        double inicio = 0, passo = 0, fim = 0;
+    };
+    // Fills the run dialog from the record and the stored results.
+    void preparaDialogoExecucao(TdlgParamSolver1D& d);
+    // The dialog's "Executa": 1 runs with `pedido`, -1 closes it without a
+    // run, 0 keeps it open.
+    int BitBtnZv1Click(TdlgParamSolver1D& d, TPedidoExecucao& pedido);
+    // Confirms, builds, configures and starts the run; the run thread is
+    // released on every path that does not start it.
+    void IniciaExecucao(bool continua, double tempoInicial, double passo, double tempoFinal,
+                        const TdlgParamSolver1D& d);
+    void btnCancelaExecucaoClick();
+    void btnSaiExecutaClick();
+    // The run thread (tests script it), the run dialog's show and the
+    // information box.
+    std::function<std::unique_ptr<TExecucaoSorvel>()> fabricaExecucao;
+    std::function<bool(TdlgParamSolver1D&)> executaDialogo;
+    std::function<void(const QString&)> informa;
+    // Preset when the window shows, then kept between runs.
+    TAjustesSolverTransp1D ajustesSolver;
+    QString estadoExec;
+    bool Verificando = false;
+    double tempoComecoExec = 0;
+    // The result buttons usable (a coupled run grants them while it goes on).
+    bool resultadosHabilitados = false;
+
+    TPaginaProgresso paginaProgresso;
+    TPaginaFim paginaFim;
+    QLabel* lblTempoRestante = nullptr;
+    QLabel* lblTempoDecorrido = nullptr;
+    QLabel* lblDesempenho = nullptr;
+    QLabel* lblganho = nullptr;
+    QWidget* tabExecuta = nullptr;
+    QWidget* tabFimexecucao = nullptr;
 
 protected:
     void novoRegistro() override;
@@ -81,8 +141,35 @@ protected:
     // The models of the window's kind in the active study; only the coupled
     // model when one is named.
     QString filtroRegistro() const override;
+    bool event(QEvent* e) override;
+    void verificaModelo() override;
+    void executaModelo() override;
 
 private:
+    // What the run's messages do here.
+    void fimExecucao(const std::shared_ptr<void>& status) override;
+    void erroExecucao(const TBlocoStatus& status, int codigo) override;
+    void resultadosParciais(const std::shared_ptr<void>& status) override;
+    void MostraErroExecucao(const QString& texto, int codigo, bool) override { MostraErroExecucao(texto, codigo); }
+    void HabilitaBotoesResultado(bool habilita) override { resultadosHabilitados = habilita; }
+    void inicioExecucao() override;
+    void progresso(const std::shared_ptr<void>& status) override;
+    void fimVerificacao(bool semExecucao, bool comErro) override;
+    bool perguntaModelo(const TBlocoStatus& status, int codigo) override;
+    void inicioVerificacao() override { Verificando = true; }
+    void lendoInformacoes() override {}
+    void gerandoBase() override {}
+    void montaPaginasExecucao();
+    void registraMensagens();
+    void posicionaGauge(double t);
+    void gravaEstado(const QString& estado);
+    // "Modelo de Transporte Euleriano 1D" for kind 0, "Modelo de Qualidade
+    // de Água 1D" for the others.
+    QString nomeModelo() const;
+    TMensagensExecucao mensagens_;
+    // The record's changed columns, handed to the pages.
+    TCamposAlterados1D campos_;
+
     TField& campo(const char* coluna) const;
     int MT1ID() const { return IdModelo(); }
     void moveDiretorioAposGravar();

@@ -36,11 +36,14 @@ TEST_F(Kelvra1DProject, RunAndOutputDialogsLayOutOnTheScreen)
     TfrmKelvra1D w;
     w.show();
     TdlgExecuta1D executa(&w);
-    TdlgGrapherPerfil1D grafico({"E1", "E2"}, {"E1"}, scratch.path(QStringLiteral("E.TXT")), &w);
+    TdlgGrapherPerfil1D grafico({"E1", "E2"}, {"E1"}, {"S1", "S2"}, {}, false, scratch.path(QStringLiteral("E.TXT")),
+                                &w);
+    TdlgGrapherPerfil1D graficoSecoes({"E1"}, {}, {"S1", "S2"}, {"S2"}, true, scratch.path(QStringLiteral("E.TXT")),
+                                      &w);
     TdlgSurferMapa1D mapa(&w);
     TdlgEditaCondicaoInicial1D edicao(TEdicaoCondInicial1D{}, QStringLiteral("Velocidade (m/s)"), false, &w);
     TdlgImportaCondInicial1D tempo({QStringLiteral("3600.000")}, {3600.0}, &w);
-    for (QDialog* d : std::initializer_list<QDialog*>{&executa, &grafico, &mapa, &edicao, &tempo}) {
+    for (QDialog* d : std::initializer_list<QDialog*>{&executa, &grafico, &graficoSecoes, &mapa, &edicao, &tempo}) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ": "
                                          << problemas.join(QLatin1Char('\n')).toStdString();

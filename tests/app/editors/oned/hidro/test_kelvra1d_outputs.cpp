@@ -12,7 +12,12 @@
 #include "ResultLayouts.h"
 #include "ShellState.h"
 
+#include <QComboBox>
 #include <QListWidget>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include "PlainButtons.h"
 
 namespace {
 
@@ -81,7 +86,7 @@ TEST_F(Kelvra1DSaidas, ProfileAndStationTablesGoToTheResultWindow)
     ASSERT_EQ(mostrados.size(), 1);
     EXPECT_TRUE(mostrados[0].startsWith("Resultado do tempo ")) << mostrados[0].toStdString();
     EXPECT_TRUE(mostrados[0].endsWith("|15"));
-    corvane::ClientDataSet ds(rascunho + QStringLiteral("/result.cds"));
+    corvane::ClientDataSet ds(rascunho + QStringLiteral("/result.CDS"));
     ds.open();
     ASSERT_EQ(ds.rowCount(), 5u);
     EXPECT_EQ(ds.floatAt(0, ds.fieldIndex(QStringLiteral("ELEV"))), 2.0) << "the focused time, 3600 s";
@@ -103,6 +108,139 @@ TEST_F(Kelvra1DSaidas, StationGraphDrawsTheCheckedStations)
     EXPECT_EQ(g.plot(1).displayName(), "Elevação : E1");
     EXPECT_EQ(g.plot(2).displayName(), "Vazão : E1");
     EXPECT_TRUE(QFileInfo::exists(rascunho + QStringLiteral("/ESTACOES1D.TXT")));
+}
+
+} // namespace
+
+namespace {
+
+// The graph dialog on its own: the two station lists, the section list and
+// the checks of its OK button.
+class DialogoGrafico1D : public ::testing::Test {
+protected:
+    QStringList erros, perguntas;
+    bool resposta = true;
+    QTemporaryDir pasta;
+    std::unique_ptr<TdlgGrapherPerfil1D> abre(bool porSecao, const QStringList& listadas = {})
+    {
+        auto d = std::make_unique<TdlgGrapherPerfil1D>(QStringList{"E1", "E2", "E3"}, QStringList{"E2"},
+                                                       QStringList{"S2", "S1", "S3"}, listadas, porSecao,
+                                                       pasta.filePath(QStringLiteral("ESTACOES1D.TXT")));
+        d->erro = [this](const QString& t) { erros << t; };
+        d->pergunta = [this](const QString& t) {
+            perguntas << t;
+            return resposta;
+        };
+        return d;
+    }
+};
+
+TEST_F(DialogoGrafico1D, StationsMoveBetweenTheListToPlotAndTheOthers)
+{
+    auto d = abre(false);
+    EXPECT_EQ(TdlgGrapherPerfil1D::nomes(d->grdEstSel), QStringList({"E2"}));
+    EXPECT_EQ(TdlgGrapherPerfil1D::nomes(d->grdEstNaoSel), QStringList({"E1", "E3"}));
+    d->grdEstNaoSel->setCurrentRow(1);
+    d->btnSelecionaEstacaoClick();
+    d->btnSelecionaEstacaoClick();
+    EXPECT_EQ(TdlgGrapherPerfil1D::nomes(d->grdEstSel), QStringList({"E2", "E3", "E1"}));
+    EXPECT_EQ(d->grdEstNaoSel->count(), 0);
+    EXPECT_FALSE(d->btnSelecionaEstacao->isEnabled()) << "no station is left to select";
+    d->grdEstSel->setCurrentRow(0);
+    d->btnDesselecionaEstacaoClick();
+    EXPECT_EQ(TdlgGrapherPerfil1D::nomes(d->grdEstNaoSel), QStringList({"E2"}));
+    EXPECT_TRUE(d->btnSelecionaEstacao->isEnabled());
+    EXPECT_EQ(d->pedido().nomes, QStringList({"E3", "E1"}));
+    EXPECT_FALSE(d->pedido().porSecao);
+}
+
+TEST_F(DialogoGrafico1D, SectionsAreChosenOnceEachFromTheNetworkSortedByName)
+{
+    auto d = abre(true, {"S2"});
+    EXPECT_EQ(d->bokLista->currentWidget(), d->tabSecoes);
+    ASSERT_EQ(d->cmbSecaoSel->count(), 3);
+    EXPECT_EQ(d->cmbSecaoSel->itemText(0), "S1");
+    d->btnInsereNoListaClick();
+    d->cmbSecaoSel->setCurrentText("S2");
+    d->btnInsereNoListaClick();
+    EXPECT_EQ(erros, QStringList({"Selecione primeiro uma seção.", "Esta seção já foi selecionada."}));
+    d->cmbSecaoSel->setCurrentText("S3");
+    d->btnInsereNoListaClick();
+    EXPECT_EQ(d->cmbSecaoSel->currentText(), "") << "the chooser is cleared for the next";
+    d->grdsecaoSel->setCurrentRow(0);
+    d->btnRemoveNoListaClick();
+    EXPECT_EQ(d->pedido().nomes, QStringList({"S3"}));
+    EXPECT_TRUE(d->pedido().porSecao);
+}
+
+TEST_F(DialogoGrafico1D, OKNeedsANameAndAFileAndAsksBeforeReplacingOne)
+{
+    auto estacoes = abre(false);
+    estacoes->grdEstSel->clear();
+    EXPECT_FALSE(estacoes->aceita());
+    auto secoes = abre(true);
+    EXPECT_FALSE(secoes->aceita());
+    auto semArquivo = abre(false);
+    semArquivo->txtArquivoPerfil->clear();
+    EXPECT_FALSE(semArquivo->aceita());
+    auto semPasta = abre(false);
+    semPasta->txtArquivoPerfil->setText(pasta.filePath(QStringLiteral("falta/E.TXT")));
+    EXPECT_FALSE(semPasta->aceita());
+    EXPECT_EQ(erros, QStringList({"Selecione uma estação.", "Selecione uma seção.",
+                                  "O nome do arquivo é de preenchimento obrigatório.",
+                                  "O caminho " + pasta.filePath(QStringLiteral("falta")) + " não existe."}));
+    EXPECT_TRUE(perguntas.isEmpty());
+
+    // An existing worksheet: No keeps the dialog open, Yes replaces it.
+    auto existente = abre(false);
+    QFile f(existente->arquivo());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    resposta = false;
+    EXPECT_FALSE(existente->aceita());
+    resposta = true;
+    EXPECT_TRUE(existente->aceita());
+    EXPECT_EQ(perguntas.value(0), "O arquivo " + existente->arquivo() + " já existe. Deseja sobrescreve-lo?");
+}
+
+TEST_F(DialogoGrafico1D, TheSaveDialogNamesTheWorksheet)
+{
+    auto d = abre(false);
+    QString oferecido;
+    d->escolheArquivo = [&](const QString& atual) {
+        oferecido = atual;
+        return pasta.filePath(QStringLiteral("serie.dat"));
+    };
+    d->btnAbreArquivoPerfil->click();
+    EXPECT_EQ(oferecido, pasta.filePath(QStringLiteral("ESTACOES1D.TXT")));
+    EXPECT_EQ(d->arquivo(), pasta.filePath(QStringLiteral("serie.dat")));
+    d->escolheArquivo = [](const QString&) { return QString(); };
+    d->btnAbreArquivoPerfil->click();
+    EXPECT_EQ(d->arquivo(), pasta.filePath(QStringLiteral("serie.dat"))) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(Kelvra1DSaidas, TheSectionGraphOffersTheSectionsOfTheLastOne)
+{
+    auto* secao = controle<QComboBox>("cmbSecao");
+    ASSERT_NE(secao, nullptr);
+    secao->setCurrentText("S2");
+    QStringList listadas;
+    w->executaDialogoGrafico = [&](TdlgGrapherPerfil1D& d) {
+        listadas = TdlgGrapherPerfil1D::nomes(d.grdsecaoSel);
+        d.cmbSecaoSel->setCurrentText("S4");
+        d.btnInsereNoListaClick();
+        return d.aceita();
+    };
+    w->btnVeGraficoSerieSecaoClick();
+    EXPECT_EQ(listadas, QStringList({"S2"})) << "the page's section is listed";
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_EQ(grafico->documents().back()->graphs().front()->plot(2).displayName(), "Elevação : Seção S4");
+    w->executaDialogoGrafico = [&](TdlgGrapherPerfil1D& d) {
+        listadas = TdlgGrapherPerfil1D::nomes(d.grdsecaoSel);
+        return false;
+    };
+    w->btnVeGraficoSerieSecaoClick();
+    EXPECT_EQ(listadas, QStringList({"S2", "S4"}));
 }
 
 } // namespace

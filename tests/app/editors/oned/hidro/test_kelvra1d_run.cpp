@@ -26,6 +26,9 @@ using oned1dtest::Kelvra1DWindow;
 struct Registro {
     std::vector<TCriaModelo> criados;
     int iniciados = 0, cancelados = 0, configurados = 0;
+    // The solver settings of the last configuration.
+    double tolConvergencia = 0, tolPermanencia = 0;
+    int solver = -1, termos = 0;
     bool criaOk = true;
     bool rodando = false;
 };
@@ -38,7 +41,14 @@ public:
         r_.criados.push_back(a);
         return r_.criaOk;
     }
-    void Configura(bool, double, double, int, int) override { ++r_.configurados; }
+    void Configura(bool, double convergencia, double permanencia, int solver, int termos) override
+    {
+        ++r_.configurados;
+        r_.tolConvergencia = convergencia;
+        r_.tolPermanencia = permanencia;
+        r_.solver = solver;
+        r_.termos = termos;
+    }
     void Inicia() override
     {
         ++r_.iniciados;
@@ -151,6 +161,50 @@ TEST_F(Kelvra1DRunControl, ANewRunStartsFollowsItsProgressAndEnds)
     EXPECT_EQ(ExecucaoPradunAtual(), nullptr);
     w->close();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Kelvra1DRunControl, SolverSettingsArePresetWhenTheWindowOpensAndKeptBetweenRuns)
+{
+    QStringList mostrados;
+    const auto anota = [&](TdlgExecuta1D& d) {
+        mostrados << d.txtTolConvergencia->text() + " " + d.txtTolPermanencia->text() + " " + d.txtNumTermos->text();
+    };
+    preencheDialogo = [&](TdlgExecuta1D& d) {
+        anota(d);
+        d.txtTolConvergencia->setText("1.00E-03");
+        d.txtNumTermos->setText("5");
+    };
+    w->btnExecuta->click();
+    EXPECT_EQ(registro.tolConvergencia, 1e-3);
+    EXPECT_EQ(registro.tolPermanencia, 1e-12);
+    EXPECT_EQ(registro.termos, 5);
+    envia(ModelMessage::InicioExecucao);
+    envia(ModelMessage::FimExecucao, status(14400), 0, 1);
+    w->paginaFim.btnSai->click();
+
+    // The next run of the same session offers what the user left.
+    preencheDialogo = anota;
+    w->btnExecuta->click();
+    envia(ModelMessage::InicioExecucao);
+    envia(ModelMessage::FimExecucao, status(14400), 0, 1);
+    w->paginaFim.btnSai->click();
+    // Opening the window again presets them anew.
+    w->close();
+    w->show();
+    w->btnExecuta->click();
+    EXPECT_EQ(mostrados, QStringList({"1.00E-05 1.00E-12 1", "1.00E-03 1.00E-12 5", "1.00E-05 1.00E-12 1"}));
+}
+
+TEST_F(Kelvra1DRunControl, TheMenuShowsTheWindowCentredOnTheMainWindow)
+{
+    QWidget principal;
+    principal.setGeometry(100, 80, 1000, 700);
+    principal.show();
+    TformCorvane::setMainWindow(&principal);
+    w->move(0, 0);
+    w->centraNaJanelaPrincipal();
+    TformCorvane::setMainWindow(nullptr);
+    EXPECT_LE((w->frameGeometry().center() - principal.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST_F(Kelvra1DRunControl, AnEngineErrorEndsThePartialRun)

@@ -1,0 +1,85 @@
+#include "DialogoExecutaTransp1D.h"
+
+#include "ConstrutorForm.h"
+#include "PlainButtons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+TdlgParamSolver1D::TdlgParamSolver1D(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("dlgParamSolver"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Parâmetros de Execução")));
+    auto* lay = new QVBoxLayout(this);
+    chkContinuaExec = nomeado<QCheckBox>(this, "chkContinuaExec");
+    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
+    lay->addWidget(chkContinuaExec);
+    grpContinuaExec = nomeado<QGroupBox>(this, "grpContinuaExec");
+    auto* f = new QFormLayout(grpContinuaExec);
+    cmbTempoRecomeco = nomeado<QComboBox>(grpContinuaExec, "cmbTempoRecomeco");
+    cmbTempoRecomeco->setMinimumWidth(180);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), cmbTempoRecomeco);
+    lay->addWidget(grpContinuaExec);
+    auto* tempos = new QFormLayout;
+    txtTempoFinal = nomeado<QLineEdit>(this, "txtTempoFinal");
+    txtDataFinal = nomeado<QDateTimeEdit>(this, "txtDataFinal");
+    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy hh:mm"));
+    auto* fim = new QWidget(this);
+    auto* lf = new QHBoxLayout(fim);
+    lf->setContentsMargins(0, 0, 0, 0);
+    lf->addWidget(txtTempoFinal);
+    lf->addWidget(txtDataFinal);
+    tempos->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), fim);
+    txtPassoTempoRecomeco = nomeado<QLineEdit>(this, "txtPassoTempoRecomeco");
+    tempos->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)")), txtPassoTempoRecomeco);
+    lay->addLayout(tempos);
+    auto* tolerancia = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tolerância")), this);
+    auto* ft = new QFormLayout(tolerancia);
+    txtTolConferencia = nomeado<QLineEdit>(tolerancia, "txtTolConferencia");
+    txtTolPermanencia = nomeado<QLineEdit>(tolerancia, "txtTolPermanencia");
+    ft->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Convergência")), txtTolConferencia);
+    ft->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Permanência")), txtTolPermanencia);
+    lay->addWidget(tolerancia);
+    auto* ftermos = new QFormLayout;
+    txtNumTermos = nomeado<QLineEdit>(this, "txtNumTermos");
+    ftermos->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Termos")), txtNumTermos);
+    lay->addLayout(ftermos);
+    mostraAjustes({});
+    auto* botoes = new QDialogButtonBox(this);
+    BitBtnZv1 =
+        botao(this, "BitBtnZv1", QT_TRANSLATE_NOOP("Corvane", "Executa"), QT_TRANSLATE_NOOP("Corvane", "Executa"));
+    BitBtnZv2 = botao(this, "BitBtnZv2", QT_TRANSLATE_NOOP("Corvane", "Sai"), QT_TRANSLATE_NOOP("Corvane", "Sai"));
+    botoes->addButton(BitBtnZv1, QDialogButtonBox::AcceptRole);
+    botoes->addButton(BitBtnZv2, QDialogButtonBox::RejectRole);
+    connect(BitBtnZv1, &QPushButton::clicked, this, [this] { BitBtnZv1Click(); });
+    connect(BitBtnZv2, &QPushButton::clicked, this, &QDialog::reject);
+    lay->addWidget(botoes);
+}
+
+void TdlgParamSolver1D::mostraAjustes(const TAjustesSolverTransp1D& a)
+{
+    txtTolConferencia->setText(a.tolConvergencia);
+    txtTolPermanencia->setText(a.tolPermanencia);
+    txtNumTermos->setText(a.numTermos);
+}
+
+TAjustesSolverTransp1D TdlgParamSolver1D::ajustes() const
+{
+    return {txtTolConferencia->text(), txtTolPermanencia->text(), txtNumTermos->text()};
+}
+
+void TdlgParamSolver1D::BitBtnZv1Click()
+{
+    const int r = comeca ? comeca() : 1;
+    if (r > 0)
+        accept();
+    else if (r < 0)
+        reject();
+}
