@@ -34,9 +34,9 @@ TdlgParamSolver::TdlgParamSolver(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("dlgParamSolver"));
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Parâmetros de Execução")));
     auto* lay = new QVBoxLayout(this);
-    rgrMetodoSolucao = grupo(this, "rgrMetodoSolucao", QT_TRANSLATE_NOOP("Corvane", "Método de Solução"),
-                             {QT_TRANSLATE_NOOP("Corvane", "Resíduos Ponderados"),
-                              QT_TRANSLATE_NOOP("Corvane", "Direto (em testes)")});
+    rgrMetodoSolucao = grupo(
+        this, "rgrMetodoSolucao", QT_TRANSLATE_NOOP("Corvane", "Método de Solução"),
+        {QT_TRANSLATE_NOOP("Corvane", "Resíduos Ponderados"), QT_TRANSLATE_NOOP("Corvane", "Direto (em testes)")});
     rgrModoIntegracao = grupo(this, "rgrModoIntegracao", QT_TRANSLATE_NOOP("Corvane", "Modo de Integração"),
                               {QT_TRANSLATE_NOOP("Corvane", "Mais rápido (5º grau)"),
                                QT_TRANSLATE_NOOP("Corvane", "Mais preciso (7º grau)")});

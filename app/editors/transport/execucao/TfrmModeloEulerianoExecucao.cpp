@@ -50,9 +50,9 @@ bool TfrmModeloEuleriano::Acoplado() const
 
 QDateTime TfrmModeloEuleriano::DataInicialHidro() const
 {
-    const QVariant d = ValorSql(
-        conexao(), QStringLiteral("SELECT MDHDATAINICIALMODELO FROM MODELOHIDRODINAMICO WHERE MDHID = :MDHID"),
-        {{QStringLiteral("MDHID"), IdModelo() ? tabela_.FieldByName(c::MDHID).AsInteger() : 0}});
+    const QVariant d =
+        ValorSql(conexao(), QStringLiteral("SELECT MDHDATAINICIALMODELO FROM MODELOHIDRODINAMICO WHERE MDHID = :MDHID"),
+                 {{QStringLiteral("MDHID"), IdModelo() ? tabela_.FieldByName(c::MDHID).AsInteger() : 0}});
     return d.isValid() && !d.isNull() ? d.toDateTime() : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
 }
 
@@ -246,8 +246,7 @@ bool TfrmModeloEuleriano::btnComecaExecucaoClick()
     return true;
 }
 
-void TfrmModeloEuleriano::IniciaExecucaoTransporte(bool continua, double tempoInicial, double passo,
-                                                   double tempoFinal)
+void TfrmModeloEuleriano::IniciaExecucaoTransporte(bool continua, double tempoInicial, double passo, double tempoFinal)
 {
     auto& t = tabela_;
     const QString estado = t.FieldByName(c::MT2ESTADOEXECUCAO).AsString();

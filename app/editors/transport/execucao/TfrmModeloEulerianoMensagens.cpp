@@ -329,10 +329,10 @@ void TfrmModeloEuleriano::fimExecucao(const std::shared_ptr<void>& bloco)
 {
     MarcaExecutando(false);
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
-    fim.lblFim->setText(estadoExec == QLatin1String("OK")
-                            ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo de Qualidade de Água"))
-                            : traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                       "Interrupção da Execução do Modelo de Qualidade de Água")));
+    fim.lblFim->setText(
+        estadoExec == QLatin1String("OK")
+            ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo de Qualidade de Água"))
+            : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo de Qualidade de Água")));
     if (s) {
         fim.lblDesempenho->setText(textoDesempenho(*s));
         fim.lblTempoDecorrido->setText(textoDecorrido(*s));

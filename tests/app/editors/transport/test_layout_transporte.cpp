@@ -4,10 +4,14 @@
 #include "TransporteFixture.h"
 
 #include "LayoutCheck.h"
+#include "PlainChoices.h"
+#include "PlainEdits.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdlgMalhaTransporte.h"
+#include "TdlgParamSolver.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 
 using namespace transptest;
 
@@ -61,6 +65,20 @@ TEST_F(LayoutTransporte, TheAbsorptionWeightDialogsFit)
             d.grupo(QStringLiteral("Baía"));
         else
             d.nos({3, 8, 13});
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        d.close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheRunDialogFitsInBothUnits)
+{
+    for (const bool data : {false, true}) {
+        SCOPED_TRACE(data);
+        TdlgParamSolver d(nullptr);
+        d.cmbTempoRecomeco->addItem(QStringLiteral("0.0000"));
+        d.txtDataFinal->setVisible(data);
+        d.txtTempoFinal->setVisible(!data);
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();
