@@ -94,6 +94,8 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
     navegador->BeforeAction = [this, apaga](QWidget* w, TNavigateBtn b) {
         dmMQA->ReleuDB = false;
         if (b == nbPost) {
+            // The text of the control being typed in goes with the post.
+            fonte_->UpdateRecord();
             dmMQA->PostaModelo();
             throw corvane::EAbort();
         }

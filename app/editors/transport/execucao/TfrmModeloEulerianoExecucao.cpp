@@ -105,6 +105,7 @@ void TfrmModeloEuleriano::btnVerificarClick()
 {
     corvane::postPendingEdit(dmMQA->sqlInfiltracao);
     corvane::postPendingEdit(dmMQA->sqlNosRecirc);
+    fonte_->UpdateRecord();
     if (corvane::isEditing(tabela_))
         dmMQA->PostaModelo();
     processaMensagens();
@@ -130,6 +131,9 @@ void TfrmModeloEuleriano::btnVerificarClick()
 void TfrmModeloEuleriano::btnExecutaClick()
 {
     corvane::postPendingEdit(dmMQA->sqlInfiltracao);
+    fonte_->UpdateRecord();
+    if (corvane::isEditing(tabela_))
+        dmMQA->PostaModelo();
     processaMensagens();
     if (!IdModelo())
         return;

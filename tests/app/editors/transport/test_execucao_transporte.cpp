@@ -15,6 +15,7 @@
 #include "TdlgParamSolver.h"
 #include "WindowMessages.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -660,6 +661,38 @@ TEST_F(ExecucaoTransporte, ABuildThatFailsStartsNothingAndFreesItsWorker)
     EXPECT_EQ(w->estadoExec, QStringLiteral("RP"));
     EXPECT_EQ(estado(23), QStringLiteral("NT"));
     EXPECT_EQ(w->boknavegacao->currentWidget(), w->tabEdita);
+}
+
+TEST_F(ExecucaoTransporte, TextBeingTypedGoesWithTheNavigatorsPostAndTheCheck)
+{
+    abre(QStringLiteral("NT"));
+    const auto botao = [this](const char* dica) -> QAbstractButton* {
+        QAbstractButton* achado = nullptr;
+        const bool visivel = QTest::qWaitFor([&] {
+            for (QAbstractButton* b : w->navegador->findChildren<QAbstractButton*>())
+                if (b->toolTip() == QLatin1String(dica) && b->isVisible())
+                    achado = b;
+            return achado != nullptr;
+        });
+        EXPECT_TRUE(visivel) << dica;
+        return achado;
+    };
+    w->activateWindow();
+    QTest::mouseClick(botao("Insert record"), Qt::LeftButton);
+    ASSERT_EQ(w->tblModelo().State(), dsInsert);
+    w->txtTitulo->setFocus();
+    QTest::keyClicks(w->txtTitulo, QStringLiteral("canal novo"));
+    // The focus stays in the title: the post takes its text all the same.
+    QTest::mouseClick(botao("Aceita"), Qt::LeftButton);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MT2TITULO = 'canal novo'")), 1)
+        << mensagens.join(" | ").toStdString();
+    // And so does a check.
+    w->txtTitulo->setFocus();
+    w->txtTitulo->selectAll();
+    QTest::keyClicks(w->txtTitulo, QStringLiteral("canal verificado"));
+    w->btnVerificarClick();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MT2TITULO = 'canal verificado'")),
+              1);
 }
 
 } // namespace
