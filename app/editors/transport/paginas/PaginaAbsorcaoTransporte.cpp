@@ -28,31 +28,36 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
     auto* lay = qobject_cast<QVBoxLayout*>(pagina->layout());
     lay->removeWidget(grupos);
     lay->removeWidget(nos);
+    auto* removeGrupo = botao(pagina, "btnRemoveGrupoAbsorcao", nullptr,
+                              QT_TRANSLATE_NOOP("Corvane", "Remove o grupo de absorção selecionado"),
+                              [this] { btnRemoveGrupoAbsorcaoClick(); });
     lay->addLayout(comBotoes(grupos, {botao(pagina, "btnInsereGrupo", nullptr,
                                             QT_TRANSLATE_NOOP("Corvane", "Insere um novo grupo de absorção"),
                                             [this] { btnInsereGrupoClick(); }),
-                                      botao(pagina, "btnRemoveGrupoAbsorcao", nullptr,
-                                            QT_TRANSLATE_NOOP("Corvane", "Remove o grupo de absorção selecionado"),
-                                            [this] { btnRemoveGrupoAbsorcaoClick(); })}),
+                                      removeGrupo}),
                    1);
-    lay->addLayout(
-        comBotoes(nos, {botao(pagina, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr,
-                              [this] { btnAutoNosClick(); }),
-                        botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
-                              [this] { btnCalculaCoefNosAbsorcaoClick(); })}),
-        1);
+    auto* autoNos =
+        botao(pagina, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr, [this] { btnAutoNosClick(); });
+    auto* calculaCoef = botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
+                              [this] { btnCalculaCoefNosAbsorcaoClick(); });
+    lay->addLayout(comBotoes(nos, {autoNos, calculaCoef}), 1);
     auto* serie = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlAbsorcaoVariavel), "grdAbsorcaoVariavel");
     lay->removeWidget(serie);
-    lay->addLayout(comBotoes(serie, {botao(pagina, "btnInsereConcVariavel", nullptr,
-                                           QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
-                                           [this] { btnInsereConcVariavelClick(); }),
-                                     botao(pagina, "btnRemoveConcVariavel", nullptr,
-                                           QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
-                                           [this] { btnRemoveConcVariavelClick(); }),
+    auto* insereConc = botao(pagina, "btnInsereConcVariavel", nullptr,
+                             QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
+                             [this] { btnInsereConcVariavelClick(); });
+    auto* removeConc =
+        botao(pagina, "btnRemoveConcVariavel", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
+              [this] { btnRemoveConcVariavelClick(); });
+    lay->addLayout(comBotoes(serie, {insereConc, removeConc,
                                      botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
                                            QT_TRANSLATE_NOOP("Corvane", "Importa as concentrações a serem absorvidas"),
                                            [this] { btnImportaConcentracaoAbsorcaoClick(); })}),
                    1);
+    // What acts on a current group, node or value waits for one.
+    dados().SegueLista(dados().sqlGrupoAbsorcao, {removeGrupo, insereConc, autoNos});
+    dados().SegueLista(dados().sqlNosGrupoAbs, {calculaCoef});
+    dados().SegueLista(dados().sqlAbsorcaoVariavel, {removeConc});
 }
 
 void TPaginaAbsorcaoTransporte::btnImportaConcentracaoAbsorcaoClick()
