@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialog>
 
 using namespace transptest;
 
@@ -83,4 +84,12 @@ TEST_F(LayoutTransporte, TheRunDialogFitsInBothUnits)
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();
     }
+}
+
+TEST_F(LayoutTransporte, TheVerificationBoxFits)
+{
+    auto& j = janela(0, true);
+    const QStringList problemas = testsupport::showAndCheckLayout(j.dlgVerificando);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    j.dlgVerificando->hide();
 }
