@@ -275,6 +275,7 @@ void TfrmModeloEuleriano::IniciaExecucaoTransporte(bool continua, double tempoIn
     // A start refused here frees its worker at once.
     if (!ExecucaoTransporte->Cria(a)) {
         ExecucaoTransporte.reset();
+        HourGlass(false);
         return;
     }
     const double intEsp = t.FieldByName(c::MT2INTTEMPORESULTESP).AsFloat();

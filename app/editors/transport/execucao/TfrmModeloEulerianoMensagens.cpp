@@ -226,7 +226,6 @@ void TfrmModeloEuleriano::fimVerificacao(bool semExecucao, bool comErro)
 
 bool TfrmModeloEuleriano::perguntaModelo(const TBlocoStatus& status, int)
 {
-    const bool dialogo = dlgVerificando->isVisible();
     mostraVerificando(false);
     QCoreApplication::processEvents();
     const bool sim = pergunta(status ? status->msg : QString());
@@ -238,7 +237,7 @@ bool TfrmModeloEuleriano::perguntaModelo(const TBlocoStatus& status, int)
         corvane::sendMessage(this, MM::FimVerificacao, {}, 1, 1);
         return false;
     }
-    if (Verificando || dialogo)
+    if (Verificando)
         corvane::sendMessage(this, MM::InicioVerificacao);
     return true;
 }
