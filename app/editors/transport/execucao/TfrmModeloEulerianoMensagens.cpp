@@ -116,9 +116,14 @@ void TfrmModeloEuleriano::montaExecucao()
 
 void TfrmModeloEuleriano::registraAcoplada()
 {
-    // The hydrodynamic editor's relays of a coupled run reach the window of the kind.
-    JanelasAcopladas::instancia().define(
-        tipoModelo == 20 ? JanelaAcoplada::SedimentoCoesivo : JanelaAcoplada::Qualidade, this);
+    // The hydrodynamic editor's relays of a coupled run reach the window of
+    // the kind, and no longer those of the kind it showed before.
+    const bool coesivo = tipoModelo == 20;
+    auto& acopladas = JanelasAcopladas::instancia();
+    const JanelaAcoplada outra = coesivo ? JanelaAcoplada::Qualidade : JanelaAcoplada::SedimentoCoesivo;
+    if (acopladas.mostrada(outra) == this)
+        acopladas.define(outra, nullptr);
+    acopladas.define(coesivo ? JanelaAcoplada::SedimentoCoesivo : JanelaAcoplada::Qualidade, this);
 }
 
 bool TfrmModeloEuleriano::Tem1D()

@@ -490,8 +490,14 @@ TEST_F(ExecucaoTransporte, TheStatesOfACoupledRunComeFromTheHydrodynamicEditor)
     exec(
         QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
                        "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (24, 1, 1, 5, 20, 'sc', 'MSC24', 'NT')"));
-    janela(20, true);
-    EXPECT_EQ(JanelasAcopladas::instancia().mostrada(JanelaAcoplada::SedimentoCoesivo), w.get());
+    auto* mesma = &janela(20, true);
+    EXPECT_EQ(JanelasAcopladas::instancia().mostrada(JanelaAcoplada::SedimentoCoesivo), mesma);
+    // The same window shown again for kind 0 is the water-quality one alone.
+    w->close();
+    w->tipoModelo = 0;
+    w->show();
+    EXPECT_EQ(JanelasAcopladas::instancia().mostrada(JanelaAcoplada::Qualidade), mesma);
+    EXPECT_EQ(JanelasAcopladas::instancia().mostrada(JanelaAcoplada::SedimentoCoesivo), nullptr);
 }
 
 TEST_F(ExecucaoTransporte, TheRunDialogOffersARestartAndChecksItsTimes)
