@@ -21,6 +21,7 @@ struct TCriaModelo {
     double dtc = 0;                  // time step of the run
     double dtMQA = 0;                // time step of a coupled water-quality model
     double dtMS = 0;                 // time step of a coupled sediment model
+    int metodoSolucao = 0;           // solution method of the transport solver (0 weighted residuals)
 };
 
 class TExecucaoModelo {

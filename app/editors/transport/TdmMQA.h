@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,11 @@ public:
     TADOQueryZv sqlInfiltVarTempo;
     TADOQueryZv sqlAcoplamento1D;
     TADOQueryZv sqlTipoConc;
+
+    // The access of `controles` follows the rows of `lista` from now on:
+    // denied while it is closed or has no row, full otherwise (the buttons
+    // that act on a list's current row).
+    void SegueLista(corvane::SqlDataset& lista, std::initializer_list<QWidget*> controles);
 
     // The shared before-insert handler of the guarded lists: an insert goes
     // on only right after an insert button gave the permission.

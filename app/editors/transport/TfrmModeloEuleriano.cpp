@@ -62,8 +62,7 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
     tabExecuta = boknavegacao->widget(1);
     tabFimExecucao = boknavegacao->widget(2);
     tabLendoDados = boknavegacao->widget(3);
-    lblExecutandoomodelod = nomeado<QLabel>(tabExecuta, "lblExecutandoomodelod");
-    (new QVBoxLayout(tabExecuta))->addWidget(lblExecutandoomodelod);
+    montaExecucao();
     completaLayout();
     criaPaginas(CriaPaginas(*this, AbasTransporte()));
 
@@ -88,12 +87,15 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
     if (auto* p = paginaDe<TPaginaParametrosTransporte>())
         dm.txtsubDiretorio = p->txtsubDiretorio;
     ligaCampos();
+    registraMensagens();
     // A post of the navigator: the model row's own, retried once after the
     // database's message. Every navigator action starts a fresh retry.
     auto apaga = navegador->BeforeAction;
     navegador->BeforeAction = [this, apaga](QWidget* w, TNavigateBtn b) {
         dmMQA->ReleuDB = false;
         if (b == nbPost) {
+            // The text of the control being typed in goes with the post.
+            fonte_->UpdateRecord();
             dmMQA->PostaModelo();
             throw corvane::EAbort();
         }
@@ -104,6 +106,8 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
 
 TfrmModeloEuleriano::~TfrmModeloEuleriano()
 {
+    // A worker still held is cancelled and waited for before the window goes.
+    ExecucaoTransporte.reset();
     fechaDados();
     // The pages' controls let go of the data module's datasets before it goes.
     for (TDataSource* s : findChildren<TDataSource*>())

@@ -7,8 +7,11 @@
 #pragma once
 
 #include "EditoresAcoplados.h"
+#include "ExecucaoTransporte.h"
 #include "JanelaTransporte.h"
+#include "MensagensExecucao.h"
 #include "MessageDlg.h"
+#include "PaginasExecucao.h"
 #include "TFormModelo.h"
 
 #include <QStringList>
@@ -16,8 +19,12 @@
 #include <functional>
 #include <memory>
 
+class QDateTime;
+class QDialog;
 class QLabel;
+class QProgressBar;
 class QTabBar;
+class TdlgParamSolver;
 class TdmMQA;
 
 // What the mesh view is opened with for a transport model.
@@ -31,7 +38,10 @@ struct TMalhaEuleriano {
     bool edicao = true;
 };
 
-class TfrmModeloEuleriano : public TFormModelo, public TJanelaTransporte, public TEditorQualidadeAcoplado {
+class TfrmModeloEuleriano : public TFormModelo,
+                            public TJanelaTransporte,
+                            public TEditorQualidadeAcoplado,
+                            private TJanelaExecucao {
     Q_OBJECT
 public:
     explicit TfrmModeloEuleriano(QWidget* owner = nullptr);
@@ -106,6 +116,47 @@ public:
     // The mesh dialog of a new model row: the chosen mesh, 0 when cancelled.
     std::function<int()> escolheMalha;
 
+    // ---- verification and run control (TfrmModeloEulerianoExecucao.cpp)
+    void btnVerificarClick();
+    void btnExecutaClick();
+    // The run dialog's OK: false keeps it open (or it closed without a run).
+    bool btnComecaExecucaoClick();
+    void IniciaExecucaoTransporte(bool continua, double tempoInicial, double passo, double tempoFinal);
+    void btnCancelaExecucaoClick();
+    void btnSaiExecutaClick();
+    // The unit of the result-time list (0 s, 1 h, 2 days, 3 date): its first
+    // visible column, seconds when none is.
+    int UnidadeTempo() const;
+    // The run dialog's end time in seconds, from the unit.
+    double TempoFinalDialogo() const;
+    // The date of time 0: the hydrodynamic model's start date.
+    QDateTime DataInicialHidro() const;
+    // The row is run by its hydrodynamic model only.
+    bool Acoplado() const;
+    TdlgParamSolver* dlgParamSolver = nullptr;
+    QDialog* dlgVerificando = nullptr;
+    // The worker of the current verification or run (one at a time).
+    std::unique_ptr<TExecucaoTransporte> ExecucaoTransporte;
+    // The worker of a kind (tests give a scripted one).
+    std::function<std::unique_ptr<TExecucaoTransporte>(int tipo)> fabricaExecucao;
+    // Shows the run dialog modally; true when accepted (tests replace it).
+    std::function<bool(TdlgParamSolver&)> executaDialogo;
+
+    // ---- run console and messages (TfrmModeloEulerianoMensagens.cpp)
+    QProgressBar* gauexecuta = nullptr;
+    QLabel* lblTempoRestante = nullptr;
+    QLabel* lblTempoDecorrido = nullptr;
+    QLabel* lblDesempenho = nullptr;
+    QLabel* lblganho = nullptr;
+    QLabel* lblLendoDados = nullptr;
+    TBitBtnZv* btnCancelaExecucao = nullptr;
+    TPaginaFim fim;
+    // The 1D transport window when it exists and is visible (the relays of
+    // a run go to it), else null; replaceable in tests.
+    std::function<QObject*()> janela1D;
+    // Whether the model has couplings to 1D transport models.
+    bool Tem1D();
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -128,7 +179,32 @@ protected:
 
     void abre(bool modal);
 
+    void verificaModelo() override { btnVerificarClick(); }
+    void executaModelo() override { btnExecutaClick(); }
+
 private:
+    void montaExecucao();
+    void registraMensagens();
+    void gravaEstado(const QString& estado);
+    // The gauge position of model time t over the model's simulated span.
+    int posicaoGauge(double t) const;
+    void mostraVerificando(bool mostra);
+    void registraAcoplada();
+    // TJanelaExecucao: what the run messages do here.
+    void fimExecucao(const std::shared_ptr<void>& status) override;
+    void erroExecucao(const TBlocoStatus& status, int codigo) override;
+    void resultadosParciais(const std::shared_ptr<void>& status) override;
+    void MostraErroExecucao(const QString& texto, int codigo, bool aviso) override;
+    void HabilitaBotoesResultado(bool) override {}
+    void inicioExecucao() override;
+    void progresso(const std::shared_ptr<void>& status) override;
+    void fimVerificacao(bool semExecucao, bool comErro) override;
+    bool perguntaModelo(const TBlocoStatus& status, int codigo) override;
+    void inicioVerificacao() override;
+    void lendoInformacoes() override;
+    void gerandoBase() override {}
+    TMensagensExecucao mensagens_;
+
     void mostraPorTipo();
     void posiciona();
     void montaTiposConc();

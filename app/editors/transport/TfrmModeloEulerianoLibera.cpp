@@ -5,6 +5,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "HidroAcopladoTransporte.h"
 #include "ModelMessages.h"
 #include "RunState.h"
 #include "SchemaColumns.h"
@@ -20,15 +21,7 @@
 
 namespace c = col::MODELOTRANSPORTE2DH;
 
-namespace {
-
-struct THidroAcoplado {
-    int mdhid = 0;
-    QString pasta;
-};
-
-// The hydrodynamic model this transport model is coupled to, when there is one.
-std::optional<THidroAcoplado> HidroAcoplado(int mt2id)
+std::optional<THidroAcoplado> HidroAcopladoTransporte(int mt2id)
 {
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT MDHDIRETORIO, MDHID FROM MODELOHIDRODINAMICO WHERE "
@@ -39,8 +32,6 @@ std::optional<THidroAcoplado> HidroAcoplado(int mt2id)
         return std::nullopt;
     return THidroAcoplado{q.Fields(1).AsInteger(), q.Fields(0).AsString()};
 }
-
-} // namespace
 
 bool TfrmModeloEuleriano::PodeLiberarEdicao()
 {
@@ -58,7 +49,7 @@ void TfrmModeloEuleriano::editaModelo()
     auto& t = tblModelo();
     const int mt2id = t.FieldByName(c::MT2ID).AsInteger();
     const int malid = t.FieldByName(c::MALID).AsInteger();
-    const auto hidro = HidroAcoplado(mt2id);
+    const auto hidro = HidroAcopladoTransporte(mt2id);
     const QString texto =
         Format(traduz(QT_TRANSLATE_NOOP("Corvane",
                                         "Para editar este modelo, serão removidos todos os resultados associados.%s "

@@ -5,6 +5,7 @@
 
 #include "ConstrutorForm.h"
 #include "DataSource.h"
+#include "DatabaseError.h"
 #include "Extensions.h"
 #include "ModelMessages.h"
 #include "PaginaParametrosTransporte.h"
@@ -14,6 +15,7 @@
 #include "Rotform.h"
 #include "SchemaColumns.h"
 #include "SubstanciaTipoConc.h"
+#include "TdlgParamSolver.h"
 #include "TdmMQA.h"
 #include "TiposModeloTransporte.h"
 #include "WindowMessages.h"
@@ -48,6 +50,8 @@ void nivel(QWidget* w, TAccessLevel n)
 void TfrmModeloEuleriano::aoMostrar()
 {
     HourGlass(true);
+    registraAcoplada();
+    dlgParamSolver->Padroes();
     mostraPorTipo();
     posiciona();
     dmMQA->AbreArquivos(tipoModelo);
@@ -219,10 +223,16 @@ void TfrmModeloEuleriano::keyPressEvent(QKeyEvent* e)
 
 bool TfrmModeloEuleriano::event(QEvent* e)
 {
+    // The window's messages: every listed number is handled here, a
+    // handler's error shown in the window's box.
     if (corvane::WindowMessage::isMessage(e) &&
-        static_cast<corvane::WindowMessage*>(e)->number() == ModelMessage::VemParaFrente) {
-        raise();
-        activateWindow();
+        mensagens_.temTratador(static_cast<corvane::WindowMessage*>(e)->number())) {
+        try {
+            mensagens_.trata(e);
+        } catch (const corvane::EAbort&) {
+        } catch (const std::exception& x) {
+            mensagem(QString::fromUtf8(x.what()), mtError);
+        }
         return true;
     }
     return TFormModelo::event(e);

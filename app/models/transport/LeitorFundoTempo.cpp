@@ -21,6 +21,12 @@ TLeitorFundoTempo::TLeitorFundoTempo(bool ativo, double inicio, double intervalo
 {
 }
 
+bool TLeitorFundoTempo::le(double tempo, std::vector<double>& v)
+{
+    ++fLidos;
+    return leArquivo(tempo, v);
+}
+
 void TLeitorFundoTempo::NoTempo(double tempo, std::vector<double>& dz)
 {
     if (!fAtivo || tempo < fInicio) {
@@ -37,7 +43,7 @@ void TLeitorFundoTempo::NoTempo(double tempo, std::vector<double>& dz)
     if (k != fK0) {
         if (fK0 >= 0 && k == fK0 + 1 && fT1Pronto && fT1Lido) {
             std::swap(fT0, fT1);
-        } else if (!leArquivo(b, fT0)) {
+        } else if (!le(b, fT0)) {
             fK0 = -1;
             fT1Pronto = false;
             throw corvane::ComponentError(Format(fMensagemFalta, {b}));
@@ -50,7 +56,7 @@ void TLeitorFundoTempo::NoTempo(double tempo, std::vector<double>& dz)
         return;
     }
     if (!fT1Pronto) {
-        fT1Lido = leArquivo(b + fIntervalo, fT1);
+        fT1Lido = le(b + fIntervalo, fT1);
         if (!fT1Lido)
             fT1 = fT0; // past the last stored time the last field holds
         fT1Pronto = true;

@@ -29,6 +29,8 @@ public:
     // The first stored time and the output interval (s).
     double TempoInicial() const { return fInicio; }
     double IntervaloEspacial() const { return fIntervalo; }
+    // The stored fields read so far (files opened, missing ones included).
+    int64_t ArquivosLidos() const { return fLidos; }
 
 protected:
     // A reader of a model (ativo) whose fields are stored every `intervalo`
@@ -46,4 +48,6 @@ private:
     int64_t fK0 = -1;             // index of the stored time in fT0, -1: none
     bool fT1Pronto = false;       // fT1 holds the field of k0 + 1 (or a copy of fT0 past the last)
     bool fT1Lido = false;         // ... read from its file
+    int64_t fLidos = 0;
+    bool le(double tempo, std::vector<double>& v);
 };

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "ModelEngines.h"
 #include "SchemaColumns.h"
+#include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TFonteEuleriano.h"
 #include "TFronteiraAbertaMT.h"
@@ -158,6 +159,15 @@ void TBrisol::Executa()
                 break;
             EntrePassos();
         }
+    } catch (const corvane::EAbort&) {
+        // A stop already reported by the check or the solver that raised it.
+    } catch (const std::exception& e) {
+        // Any other failure is an error of the run, never a normal end.
+        EnviaStatus(ModelMessage::Erro, 0,
+                    FormataPonto(QStringLiteral("Tempo: %12.4f - Erro na execução do %s: %s "),
+                                 {fTempo, TipoModelo(), QString::fromUtf8(e.what())}),
+                    0, 0, mbOK, -1, true);
+        setCodErro(20);
     } catch (...) {
         // Whatever ends the run, the window hears of it and the engine is released.
     }

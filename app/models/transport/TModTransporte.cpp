@@ -213,6 +213,10 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
 // couple is refused as an incomplete row is.
 void TModTransporte::leAcoplamentos1D()
 {
+    // The hydrodynamic model's own 1D couplings are read here, in the thread
+    // that builds the model: the run asks for them again from its worker,
+    // which has no connection to the project.
+    fKelvra->acopla1d();
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT MT1ID,MH1ID FROM ACOPLAMENTOMT1D WHERE MT2ID=%1").arg(fMT2ID));
     q.Open();

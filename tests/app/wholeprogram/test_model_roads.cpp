@@ -1,9 +1,11 @@
 // The roads of the transport models, each after the new user's study, mesh
-// and stored hydrodynamic run: a non-cohesive sediment model and a particle
-// model, each created from its main-menu entry in its own window, verified
-// and run there on the real engines, and its results opened from the window.
+// and stored hydrodynamic run: a non-cohesive sediment model, a particle
+// model and an Eulerian transport model, each created from its main-menu
+// entry in its own window, verified and run there on the real engines, and
+// its results opened from the window.
 #include "EstradaUsuario.h"
 
+#include <QDialogButtonBox>
 #include <QTableWidget>
 
 using namespace roadtest;
@@ -229,6 +231,106 @@ TEST_F(ModelRoads, ParticleModelRunOnTheStoredTide)
         w->close();
     });
     menu("mnuCadastroModeloLagrangeano");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+TEST_F(ModelRoads, EulerianTransportModelRunOnTheStoredTide)
+{
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmModelotransporte2dh");
+        QWidget* nav = achado(w, "navTransp");
+        // The mesh of a new model is asked for as the row is inserted.
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgMalha");
+            auto* lista = achado<QComboBox>(d, "cmbMalha");
+            ASSERT_NE(lista, nullptr);
+            EXPECT_EQ(lista->currentText(), QStringLiteral("Baía"));
+            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        if (!comDica(nav, QStringLiteral("Aceita")))
+            clica(botaoDica(nav, QStringLiteral("Insert record")));
+        ASSERT_EQ(pendingModalActions(), 0);
+        volta(w);
+        // Named, on the tide's model, over its thirty seconds by steps of a
+        // second, a spatial result every ten.
+        const QString mdhid = consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
+        const std::pair<const char*, QString> campos[] = {{"cmbMDHID", mdhid},
+                                                          {"txtInstanteInicial", QStringLiteral("0")},
+                                                          {"txtInstanteFinal", QStringLiteral("30")},
+                                                          {"txtPassoTempo", QStringLiteral("1")}};
+        for (const auto& [nome, valor] : campos) {
+            QWidget* e = achado(w, nome);
+            revela(e);
+            digita(e, valor);
+        }
+        // The title last: an edit stores its text when the focus leaves it.
+        digita(achado(w, "txtTitulo"), QStringLiteral("Traçador na baía"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString mt2id = consulta("SELECT MT2ID FROM MODELOTRANSPORTE2DH");
+        ASSERT_FALSE(mt2id.isEmpty()) << caixas().toStdString();
+        // Stored, the model shows its other pages: the results every ten
+        // seconds, the tracer between 0 and 100.
+        const std::pair<const char*, const char*> depois[] = {{"txtPassoTempoResultado", "10"},
+                                                              {"txtTempoResultadoTemporal", "10"},
+                                                              {"txtConcMinSal", "0"},
+                                                              {"txtConcMaxSal", "100"}};
+        for (const auto& [nome, valor] : depois) {
+            QWidget* e = achado(w, nome);
+            revela(e);
+            digita(e, QString::fromLatin1(valor));
+        }
+        EXPECT_EQ(consulta("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH"), "NT") << caixas().toStdString();
+        boxes.clear();
+
+        // The check stores the edits first. It asks about the open
+        // boundary, whose new rows all hold 0 where the tide may flow in;
+        // the user goes on.
+        answer({mrYes, mrYes});
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.size() >= 3; }, 20000)) << caixas().toStdString();
+        EXPECT_TRUE(boxes.front().startsWith(QStringLiteral("Os nós de Fronteira Aberta"))) << caixas().toStdString();
+        EXPECT_EQ(
+            boxes.value(1),
+            QStringLiteral("Todos os nós da fronteira aberta estão com o valor limite igual a 0. Deseja Continuar?"));
+        ASSERT_EQ(boxes.back(), QStringLiteral("Os dados foram verificados e estão consistentes."))
+            << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH"), "VE") << caixas().toStdString();
+        boxes.clear();
+
+        // The run: started from the run dialog, watched until the end page.
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgParamSolver");
+            clica(achado<QAbstractButton>(d, "btnComecaExecucao"));
+        });
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        ASSERT_NE(navegacao, nullptr);
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimExecucao"); }, 60000);
+        ASSERT_TRUE(terminou) << navegacao->currentWidget()->objectName().toStdString() << " "
+                              << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH"), "OK") << caixas().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        const QString pasta = estudo + "Resultados/" + consulta("SELECT MT2DIRETORIO FROM MODELOTRANSPORTE2DH");
+        EXPECT_EQ(
+            QDir(pasta).entryList({"CON*.CDS"}, QDir::Files, QDir::Name),
+            QStringList({"CON00000000m000.CDS", "CON00000010m000.CDS", "CON00000020m000.CDS", "CON00000030m000.CDS"}))
+            << pasta.toStdString();
+        clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
+        EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
+
+        // The results: the result page lists the four stored times.
+        auto* tempos = achado<QAbstractItemView>(w, "vieResult");
+        revela(tempos);
+        ASSERT_NE(tempos->model(), nullptr);
+        ASSERT_EQ(tempos->model()->rowCount(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(tempos->model()->index(i, 0).data().toString().toDouble(), 10.0 * i);
+        boxes.clear();
+        w->close();
+    });
+    menu("mnuCadastroModeloEuleriano");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
 }
 

@@ -32,13 +32,18 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
     auto* lay = qobject_cast<QVBoxLayout*>(pagina->layout());
     lay->removeWidget(grupos);
     lay->removeWidget(nos);
+    auto* removeGrupo = botao(pagina, "btnRemoveGrupoAbsorcao", nullptr,
+                              QT_TRANSLATE_NOOP("Corvane", "Remove o grupo de absorção selecionado"),
+                              [this] { btnRemoveGrupoAbsorcaoClick(); });
     lay->addLayout(comBotoes(grupos, {botao(pagina, "btnInsereGrupo", nullptr,
                                             QT_TRANSLATE_NOOP("Corvane", "Insere um novo grupo de absorção"),
                                             [this] { btnInsereGrupoClick(); }),
-                                      botao(pagina, "btnRemoveGrupoAbsorcao", nullptr,
-                                            QT_TRANSLATE_NOOP("Corvane", "Remove o grupo de absorção selecionado"),
-                                            [this] { btnRemoveGrupoAbsorcaoClick(); })}),
+                                      removeGrupo}),
                    1);
+    auto* autoNos =
+        botao(pagina, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr, [this] { btnAutoNosClick(); });
+    auto* calculaCoef = botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
+                              [this] { btnCalculaCoefNosAbsorcaoClick(); });
     lay->addLayout(
         comBotoes(nos, {botao(pagina, "btnInsereNoAbsorcao", nullptr,
                               QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
@@ -48,10 +53,7 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
                               [this] { btnRemoveNoGrupoAbsorcaoClick(); }),
                         botao(pagina, "btnSelecionaNos", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
                               QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "), [this] { btnSelecionaNosClick(); }),
-                        botao(pagina, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr,
-                              [this] { btnAutoNosClick(); }),
-                        botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
-                              [this] { btnCalculaCoefNosAbsorcaoClick(); })}),
+                        autoNos, calculaCoef}),
         1);
     // The group's values: one per substance (type 0) or a series (type 1).
     bokAbsorcao = nomeado<QStackedWidget>(pagina, "bokAbsorcao");
@@ -76,13 +78,14 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
     auto* laySerie = new QVBoxLayout(tabGrupoVariavel);
     auto* serie = nomeado<TGridZv>(tabGrupoVariavel, "grdAbsorcaoVariavel");
     serie->setDataSource(new TDataSource(pagina, &dados().sqlAbsorcaoVariavel));
+    auto* insereConc = botao(pagina, "btnInsereConcVariavel", nullptr,
+                             QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
+                             [this] { btnInsereConcVariavelClick(); });
+    auto* removeConc =
+        botao(pagina, "btnRemoveConcVariavel", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
+              [this] { btnRemoveConcVariavelClick(); });
     laySerie->addLayout(
-        comBotoes(serie, {botao(pagina, "btnInsereConcVariavel", nullptr,
-                                QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
-                                [this] { btnInsereConcVariavelClick(); }),
-                          botao(pagina, "btnRemoveConcVariavel", nullptr,
-                                QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
-                                [this] { btnRemoveConcVariavelClick(); }),
+        comBotoes(serie, {insereConc, removeConc,
                           botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
                                 QT_TRANSLATE_NOOP("Corvane", "Importa as concentrações a serem absorvidas"),
                                 [this] { btnImportaConcentracaoAbsorcaoClick(); })}),
@@ -94,6 +97,10 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
         if (!vivo.expired() && e != corvane::DataEvent::Closed)
             vieGrupoComAbsorcaoTipoPropertiesEditValueChanged();
     });
+    // What acts on a current group, node or value waits for one.
+    dados().SegueLista(dados().sqlGrupoAbsorcao, {removeGrupo, insereConc, autoNos});
+    dados().SegueLista(dados().sqlNosGrupoAbs, {calculaCoef});
+    dados().SegueLista(dados().sqlAbsorcaoVariavel, {removeConc});
 }
 
 void TPaginaAbsorcaoTransporte::vieGrupoComAbsorcaoTipoPropertiesEditValueChanged()

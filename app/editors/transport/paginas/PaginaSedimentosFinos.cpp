@@ -100,10 +100,10 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
     botao(
         leito, "btnInsereRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma nova região"),
         [this] { insere(dados().sqlRegiao, nullptr, regioes_); }, botoesLeito);
-    botao(
+    auto* removeRegiao = botao(
         leito, "btnremoveRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a região selecionada"),
         [this] { remove(dados().sqlRegiao, "Confirma a remoção da Região?"); }, botoesLeito);
-    botao(
+    auto* removeNo = botao(
         leito, "btnremoveNoDaRegiao", nullptr,
         QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado da composição da região"),
         [this] { remove(dados().sqlNosdaRegiao, "Confirma a remoção do nó da composição da região?"); }, botoesLeito);
@@ -120,9 +120,14 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
         leito, "btnRemoveEstrato", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o estrato selecionado"),
         [this] { remove(dados().sqlEstratos, "Confirma a remoção do nó do estrato da região?"); }, botoesLeito);
     qobject_cast<QBoxLayout*>(leito->layout())->addLayout(botoesLeito);
-    leito->layout()->addWidget(botao(leito, "btnImportaNos", nullptr,
-                                     QT_TRANSLATE_NOOP("Corvane", "Importa nós para composição da região"),
-                                     [this] { btnImportaNosClick(); }));
+    auto* importaNos =
+        botao(leito, "btnImportaNos", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa nós para composição da região"),
+              [this] { btnImportaNosClick(); });
+    leito->layout()->addWidget(importaNos);
+    // What acts on a current region, node or stratum waits for one.
+    dados().SegueLista(dados().sqlRegiao, {removeRegiao, btnInsereEstrato_, importaNos});
+    dados().SegueLista(dados().sqlNosdaRegiao, {removeNo});
+    dados().SegueLista(dados().sqlEstratos, {btnRemoveEstrato_});
     estratos_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlEstratos), "grdEstratos");
     estratos_->setColumns({coluna("ERLALTURA", traduz("Profundidade do Leito (m)")),
                            coluna("ERLTENSAOCRITICA", traduz("Tensão Crítica Erosão (N/m²)")),

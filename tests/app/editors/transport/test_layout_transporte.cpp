@@ -5,13 +5,18 @@
 
 #include "LayoutCheck.h"
 #include "PaginaRadiacaoTransporte.h"
+#include "PlainChoices.h"
+#include "PlainEdits.h"
 #include "TdlgAlteraFonte.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgMalhaTransporte.h"
+#include "TdlgParamSolver.h"
 #include "TdlgSurferMapaTransporte.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
 
 using namespace transptest;
 
@@ -110,4 +115,26 @@ TEST_F(LayoutTransporte, TheSourceRangeDialogFitsForEachSourceType)
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();
     }
+}
+
+TEST_F(LayoutTransporte, TheRunDialogFitsInBothUnits)
+{
+    for (const bool data : {false, true}) {
+        SCOPED_TRACE(data);
+        TdlgParamSolver d(nullptr);
+        d.cmbTempoRecomeco->addItem(QStringLiteral("0.0000"));
+        d.txtDataFinal->setVisible(data);
+        d.txtTempoFinal->setVisible(!data);
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        d.close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheVerificationBoxFits)
+{
+    auto& j = janela(0, true);
+    const QStringList problemas = testsupport::showAndCheckLayout(j.dlgVerificando);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    j.dlgVerificando->hide();
 }

@@ -5,6 +5,7 @@
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "Estacoes.h"
+#include "LeitorFundoTempo.h"
 #include "SedimentFixture.h"
 #include "StudyFolders.h"
 #include "TResultMSCoesivo.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -228,6 +230,74 @@ TEST_F(BedChangeReaders, StationSeriesOfBothKinds)
     std::vector<double> intacta{9.0};
     LeSerieHCORREstacao(1, 4, intacta);
     EXPECT_EQ(intacta, std::vector<double>({9.0}));
+}
+
+// The shared walk of the readers over in-memory fields: node i of the field
+// stored at time t holds (i + 1) * t^2 (no two intervals alike), every read
+// counted.
+class CamposEmMemoria : public TLeitorFundoTempo {
+public:
+    CamposEmMemoria() : TLeitorFundoTempo(true, 600, 3600, QStringLiteral("sem o tempo %g")) {}
+    std::vector<double> lidos;
+    double ultimo = 600 + 3 * 3600.0;
+    static double valor(double t, std::size_t i) { return static_cast<double>(i + 1) * t * t; }
+    // The linear interpolation of node i between the stored times around t.
+    static double esperado(double t, std::size_t i)
+    {
+        const double b = 600 + std::floor((t - 600) / 3600) * 3600;
+        if (t - b < 1e-9)
+            return valor(b, i);
+        return valor(b, i) + (valor(b + 3600, i) - valor(b, i)) * (t - b) / 3600;
+    }
+
+private:
+    bool leArquivo(double tempo, std::vector<double>& v) override
+    {
+        lidos.push_back(tempo);
+        if (tempo > ultimo + 1e-9)
+            return false;
+        v.assign(3, 0.0);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = valor(tempo, i);
+        return true;
+    }
+};
+
+TEST(LeitorFundoTempo, EveryRequestIsTheInterpolationOfItsTwoStoredFieldsReadOncePerInterval)
+{
+    CamposEmMemoria r;
+    std::vector<double> dz(3, 7.0);
+    r.NoTempo(0, dz);
+    EXPECT_EQ(dz, std::vector<double>(3, 0.0)) << "before the first stored time";
+    EXPECT_TRUE(r.lidos.empty());
+
+    // At a stored time: that field alone.
+    r.NoTempo(4200, dz);
+    EXPECT_EQ(r.lidos, std::vector<double>({4200}));
+    // Increasing requests every minute: one new file per interval.
+    r.lidos.clear();
+    for (double t = 4260; t < 600 + 3 * 3600; t += 60) {
+        r.NoTempo(t, dz);
+        for (std::size_t i = 0; i < dz.size(); ++i)
+            ASSERT_NEAR(dz[i], CamposEmMemoria::esperado(t, i), 1e-12 * CamposEmMemoria::valor(t, i)) << t;
+    }
+    EXPECT_EQ(r.lidos, std::vector<double>({7800, 11400})) << "the upper field of each interval";
+
+    // Two requests in one interval, a jump back, a jump of two intervals:
+    // each is the interpolation of its own two fields, whatever came before.
+    for (double t : {2000.0, 2100.0, 900.0, 8000.0, 8000.0, 1000.0, 4300.0}) {
+        r.NoTempo(t, dz);
+        for (std::size_t i = 0; i < dz.size(); ++i)
+            EXPECT_NEAR(dz[i], CamposEmMemoria::esperado(t, i), 1e-12 * CamposEmMemoria::valor(t, i)) << t;
+    }
+
+    // Past the last stored field: the lower one is missing.
+    try {
+        r.NoTempo(600 + 4 * 3600 + 10, dz);
+        FAIL() << "no error";
+    } catch (const corvane::ComponentError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("sem o tempo 15000"));
+    }
 }
 
 } // namespace

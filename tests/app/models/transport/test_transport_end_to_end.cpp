@@ -27,13 +27,13 @@ protected:
     }
 
     // Builds, verifies and runs model 1; true when the run ended (1025).
-    bool roda(bool continua, std::optional<double> inicio = std::nullopt)
+    bool roda(bool continua, std::optional<double> inicio = std::nullopt, bool verifica = true)
     {
         auto th = CriaExecTransporte(0);
         TCriaBrisol a;
         a.windowHnd = &window;
         a.mt2Id = 1;
-        a.Verifica = true;
+        a.Verifica = verifica;
         a.iraExecutar = true;
         a.tempoInic = inicio;
         if (!th->CriaBrisol(a))
@@ -148,6 +148,19 @@ TEST_F(EndToEnd, ContinuedRunKeepsTheStationRowsAndEndsAsTheUninterruptedOne)
     ASSERT_EQ(continuada.size(), inteira.size());
     for (std::size_t i = 0; i < inteira.size(); ++i)
         EXPECT_NEAR(continuada[i], inteira[i], 1e-3) << "node " << i + 1;
+}
+
+TEST_F(EndToEnd, AVerifiedModelRunsItsWholeSpanWithoutANewCheck)
+{
+    escreveTudo(0);
+    open();
+    // Built without its checks, as a model verified earlier starts: the
+    // run's worker reads nothing from the project.
+    ASSERT_TRUE(roda(false, std::nullopt, false));
+    const std::vector<int> n = window.numbers();
+    EXPECT_EQ(std::count(n.begin(), n.end(), ModelMessage::Erro), 0);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 1040), 7);
+    EXPECT_EQ(concentracoes(21600).size(), static_cast<std::size_t>(numNos()));
 }
 
 } // namespace

@@ -185,6 +185,25 @@ TEST_F(Run, FirstStepReportsProgressAndTheRunEndsWith1025)
     EXPECT_FALSE(m->executando());
 }
 
+TEST_F(Run, AFailureInsideAStepIsAnErrorOfTheRunNotANormalEnd)
+{
+    auto m = pronto({{"MT2TEMPOFINALSIMULACAOTRANSP", "600"}});
+    brisol.codigoDoPasso = [](int passo) -> int32_t {
+        if (passo == 3)
+            throw std::runtime_error("falha no passo");
+        return 0;
+    };
+    m->Executa();
+    ASSERT_EQ(conta(ModelMessage::Erro), 1);
+    const auto erro = std::find_if(window.received.begin(), window.received.end(),
+                                   [](const auto& r) { return r.number == ModelMessage::Erro; });
+    EXPECT_TRUE(erro->status.msg.startsWith(QStringLiteral("Tempo: "))) << erro->status.msg.toStdString();
+    EXPECT_TRUE(erro->status.msg.contains(QStringLiteral("falha no passo")));
+    EXPECT_EQ(window.received.back().number, ModelMessage::FimExecucao);
+    EXPECT_EQ(brisol.adtm.size(), 3u) << "no step after the failure";
+    EXPECT_NE(m->codErro(), 0);
+}
+
 // Tightened settings for ten steps; a recoverable engine code at the tenth
 // is handled and the configured settings still come back.
 TEST_F(Run, SettingsComeBackAfterTheTenthStep)
