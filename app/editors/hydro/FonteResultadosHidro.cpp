@@ -10,7 +10,7 @@
 #include "PaginaModelo.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmResconstroiResultTemporais.h"
 
 #include "EsperaModelo.h"

@@ -2,7 +2,7 @@
 
 #include "DelphiFormat.h"
 #include "MeshLoader.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <cmath>
 

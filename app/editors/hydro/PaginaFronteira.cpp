@@ -6,10 +6,11 @@
 #include "GradeDetalhe.h"
 #include "GridZv.h"
 #include "LanguageChoice.h"
+#include "ModeloHidroRegistro.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -9,10 +9,11 @@
 #include "GridZv.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
+#include "ModeloHidroRegistro.h"
 #include "NivelMedio.h"
 #include "NosMortos.h"
 #include "SchemaColumns.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TextFileLines.h"
 
 #include <QCoreApplication>

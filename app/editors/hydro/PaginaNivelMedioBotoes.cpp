@@ -14,7 +14,7 @@
 #include "PaginaNivelMedio.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "WindowParts.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 

@@ -17,7 +17,7 @@
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TemposPerfil.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"

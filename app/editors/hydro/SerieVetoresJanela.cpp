@@ -19,7 +19,7 @@
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QAbstractItemView>

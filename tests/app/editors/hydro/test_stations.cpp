@@ -5,7 +5,7 @@
 #include "HydroFixture.h"
 #include "PaginaEstacoes.h"
 #include "TADOQueryZv.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QFile>
