@@ -5,6 +5,7 @@
 #include "DateTimeDays.h"
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
+#include "GraficosResultado.h"
 #include "Grapher.h"
 #include "GridZv.h"
 #include "MeshLoader.h"

@@ -1,6 +1,7 @@
 // Variable and differential mean level: imports, factor, graph files and graphs.
 #include "FronteiraFixture.h"
 #include "GraficoGrapher.h"
+#include "GraficosResultado.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
 #include "MeshEngines.h"
