@@ -1,24 +1,33 @@
-// The window's routines behind the hooks of its page objects. The pages keep
-// their services as replaceable functions and interfaces so that tests can
-// drive them with fakes; the real window binds them here once, right after
-// the pages exist: the window's result source, the nodal series (the graph
-// dialog's node list, the graph), the result maps' vector table of a
-// geographic mesh, and the mean-level imports' file.
-#include "LigacoesPaginasHidro.h"
+// The window's routines behind the hooks of its page objects: the one place
+// where the real window binds its pages' services, right after the pages
+// exist (tests bind their own). The window's result source, the nodal series
+// (the graph dialog's node list, the graph), the result maps' vector table
+// of a geographic mesh, and the mean-level imports' file; the 3D results tab
+// and the 2DH station group (the plane or depth of the 3D tables and maps
+// with the model's stored levels and planes, the station tables through the
+// station writers over the model's series context, the station graphs
+// through the window's graph dialog); the vector time-series buttons of the
+// result pages and of the wind page over the window's one dialog and
+// routine, the result pages' node buttons reading the nodal series page's
+// node combos.
+#include "FileDialogs.h"
 #include "FonteResultadosHidro.h"
-#include "TfrmModeloHidrodinamico.h"
-
 #include "GraficosJanela.h"
 #include "Grapher.h"
+#include "MapaSerieVetores.h"
 #include "MeshLoader.h"
+#include "PaginaEstacoesGrafico.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNivelMedio.h"
+#include "PaginaResultados3D.h"
 #include "PaginaSerieNodal.h"
+#include "PaginaSerieVetores2D.h"
+#include "PaginaTabelas3D.h"
+#include "PaginaVento.h"
 #include "PlanilhasGrafico.h"
 #include "SerieVetoresJanela.h"
 #include "StrGdZv.h"
-
-#include "FileDialogs.h"
+#include "TfrmModeloHidrodinamico.h"
 
 #include <QComboBox>
 #include <memory>
@@ -84,7 +93,132 @@ void LigaNivelMedio(TPaginaNivelMedio& p)
     };
 }
 
+// The station graphs: the window's dialog, the model's part of the request
+// with the view's rows and the 3D choice, the worksheet through the station
+// writers.
+void GraficoEstacoes(TfrmModeloHidrodinamico& w, TFonteResultadosHidro& resultados,
+                     const TPedidoGraficoEstacoes& pedido)
+{
+    TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&w);
+    TContextoGrafico c = ContextoGraficoModelo(w, pedido.is2DH, false);
+    c.escala = w.logicalDpiY() / 96.0;
+    c.rgrTempo = pedido.rgrTempo;
+    c.linhasEstacoes = pedido.linhas;
+    c.tempoPerfil = pedido.escolha3D.tempoPerfil / 1000.0;
+    TFontesPlanilha f;
+    f.contexto = resultados.contextoSeries();
+    f.estacoes = [&w](const QStringList& nomes) { return EstacoesGrafico(w, nomes); };
+    f.escolha3D = pedido.escolha3D;
+    f.diferencaRN = resultados.diferencaRN();
+    c.escreve = EscritorPlanilhas(std::move(f));
+    TGrapher app;
+    GeraGraficoGrapher(d, app, c);
+}
+
+// The station writers over the model's series context and the graphs
+// through the window's dialog.
+class SeriesEstacoesJanela : public TSeriesEstacoes {
+public:
+    SeriesEstacoesJanela(TfrmModeloHidrodinamico& janela, std::shared_ptr<TFonteResultadosHidro> resultados)
+        : janela_(janela), resultados_(std::move(resultados))
+    {
+    }
+    void escreve3D(const QString& arquivo, TEstacaoArray& estacoes, const EscolhaSerie3D& escolha,
+                   const ArgumentosSeries3D& argumentos) override
+    {
+        int colunasOnda = 0;
+        ReconstituiEstacoesTemporais3D(arquivo, estacoes, escolha, argumentos, colunasOnda,
+                                       resultados_->contextoSeries());
+    }
+    void escreve2D(const QString& arquivo, const TEstacaoArray& estacoes,
+                   const ArgumentosSeriesEstacoes& argumentos) override
+    {
+        int colunasOnda = 0;
+        ReconstituiEstacoesTemporais(arquivo, estacoes, argumentos, colunasOnda, resultados_->contextoSeries());
+    }
+    void grafico(const TPedidoGraficoEstacoes& pedido) override { GraficoEstacoes(janela_, *resultados_, pedido); }
+
+private:
+    TfrmModeloHidrodinamico& janela_;
+    std::shared_ptr<TFonteResultadosHidro> resultados_;
+};
+
+// The 3D maps: the plane or depth of "Seleção de Planos" for the dialog's
+// refusals and for the readers of the run.
+void LigaMapas3D(TPaginaMapasResultado& mapas, TPaginaResultados3D& r3d,
+                 const std::shared_ptr<TFonteResultadosHidro>& resultados)
+{
+    mapas.escolha3D = [resultados, &r3d] {
+        const TEscolhaMapa3D e = r3d.escolhaMapa();
+        TEscolha3DMapa m;
+        m.preparo.pagina3D = true;
+        m.preparo.porNivel = e.porNivel;
+        m.preparo.cmbNivelZMapa = r3d.cmbNivelZMapa;
+        m.preparo.cmbProfundidadeMapa3D = r3d.cmbProfundidadeMapa3D;
+        m.preparo.nivelVazio = e.nivel.isEmpty();
+        m.preparo.profundidadeVazia = e.profundidade.isEmpty();
+        m.vertical = resultados->vertical();
+        return m;
+    };
+}
+
+void LigaResultados3D(TfrmModeloHidrodinamico& janela, const std::shared_ptr<TFonteResultadosHidro>& resultados)
+{
+    auto* r3d = janela.paginaDe<TPaginaResultados3D>();
+    if (auto* p = janela.paginaDe<TPaginaTabelas3D>()) {
+        p->resultados = resultados;
+        p->resultados3D = r3d;
+    }
+    if (auto* p = janela.paginaDe<TPaginaEstacoesGrafico>())
+        p->series = std::make_shared<SeriesEstacoesJanela>(janela, resultados);
+    auto* mapas = janela.paginaDe<TPaginaMapasResultado>();
+    if (mapas && r3d && r3d->cmbNivelZMapa)
+        LigaMapas3D(*mapas, *r3d, resultados);
+}
+
+// The window's dialog and routine for one page; the node count is the nodal
+// series page's.
+class MapaSerieVetoresJanela : public TMapaSerieVetores {
+public:
+    MapaSerieVetoresJanela(TfrmModeloHidrodinamico& janela, TSerieVetoresJanela& s, TPaginaVetores pagina)
+        : janela_(janela), s_(s), pagina_(pagina)
+    {
+    }
+    bool mostraDialogo() override { return s_.mostraDialogo(pagina_); }
+    void gera(int no, int estacaoVento, int vento) override { s_.gera(pagina_, no, estacaoVento, vento); }
+    int totalNos() override
+    {
+        const TPaginaSerieNodal* p = janela_.paginaDe<TPaginaSerieNodal>();
+        return p && p->fonte.totalNos ? p->fonte.totalNos() : 0;
+    }
+
+private:
+    TfrmModeloHidrodinamico& janela_;
+    TSerieVetoresJanela& s_;
+    TPaginaVetores pagina_;
+};
+
 } // namespace
+
+void LigaSerieVetores(TfrmModeloHidrodinamico& janela)
+{
+    // The routine is a child of the window and lives as long as its pages.
+    auto* s = new TSerieVetoresJanela(janela);
+    const auto liga = [&janela, s](TPaginaVetores pagina) {
+        return std::make_shared<MapaSerieVetoresJanela>(janela, *s, pagina);
+    };
+    const TPaginaSerieNodal* nodal = janela.paginaDe<TPaginaSerieNodal>();
+    if (auto* p = janela.paginaDe<TPaginaSerieVetores2D>()) {
+        p->vetores = liga(TPaginaVetores::Resultados2D);
+        p->noNodal = nodal ? nodal->cmbNoNodal : nullptr;
+    }
+    if (auto* p = janela.paginaDe<TPaginaResultados3D>()) {
+        p->vetores = liga(TPaginaVetores::Resultados3D);
+        p->noNodal3d = nodal ? nodal->cmbNoNodal3d : nullptr;
+    }
+    if (auto* p = janela.paginaDe<TPaginaVento>())
+        p->vetores = liga(TPaginaVetores::Vento);
+}
 
 // Binds the hooks of the window's pages to the window's routines; called once
 // by the window's constructor after the pages exist.

@@ -4,8 +4,8 @@
 // whole groups. Group, node and value changes invalidate a verified model.
 #pragma once
 
+#include "GruposAbsorcao.h"
 #include "PaginaEntradas.h"
-#include "PesosAbsorcao.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 

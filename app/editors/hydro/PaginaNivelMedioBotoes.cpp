@@ -4,7 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DatabaseError.h"
-#include "DialogosNivelMedio.h"
+#include "DialogosFronteira.h"
 #include "EditoresGrade.h"
 #include "GradeDetalhe.h"
 #include "GridZv.h"

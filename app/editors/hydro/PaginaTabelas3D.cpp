@@ -18,7 +18,6 @@
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
 #include "TemposModelo.h"
-#include "TemposPerfil.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 

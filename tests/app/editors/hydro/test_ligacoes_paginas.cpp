@@ -15,7 +15,6 @@
 #include "GraficosJanela.h"
 #include "GraphProgram.h"
 #include "HydroFixture.h"
-#include "LigacoesPaginasHidro.h"
 #include "MapProgram.h"
 #include "MapViewer.h"
 #include "MapasResultado.h"
