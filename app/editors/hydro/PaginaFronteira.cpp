@@ -13,10 +13,13 @@
 #include "TemposModelo.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include "Aguarde.h"
 #include "DelphiFormat.h"
 #include "DialogosFronteira.h"
@@ -24,9 +27,6 @@
 #include "FiltroGradeDialogo.h"
 #include "MessageDlg.h"
 #include "TextFileLines.h"
-#include <QFileDialog>
-#include <QMenu>
-#include <cmath>
 
 namespace {
 

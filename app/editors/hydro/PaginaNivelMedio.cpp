@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <QFormLayout>
 #include <cmath>
 #include <stdexcept>
 #include "DBControls.h"
@@ -31,7 +32,6 @@
 #include "ImportaFronteira.h"
 #include "PlainButtons.h"
 #include "WindowParts.h"
-#include <QFormLayout>
 
 namespace {
 
