@@ -2,7 +2,8 @@
 // record checks, the automatic and the drawn node choice, the coefficients
 // around a pivot, and a group's values (import and removal). Questions and
 // messages go through TImportacaoUi (showError: the error or warning box).
-// The groups' weights come first.
+// The groups' weights come first; the import of whole groups from one text
+// file comes last.
 #pragma once
 
 #include "TextImport.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -97,3 +99,20 @@ bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsor
 
 // Removes step k of the group's values and numbers the later ones down by one.
 void RemoveValorAbsorcao(int gabid, int passo);
+
+// The import of whole absorption groups from one text file (header, node
+// lines or automatic rectangles, values lines), in one transaction on the
+// project connection.
+// The mesh as the import sees it: its node count, the conversion of a
+// rectangle's centre to metres (geographic meshes), and the metric node
+// coordinates, loaded on first use through the window's cache.
+struct TMalhaAbsorcao {
+    int totalNos = 0;
+    std::function<void(double& x, double& y)> centroParaMetrico;
+    std::function<void(const std::vector<double>*& x, const std::vector<double>*& y)> coordenadas;
+};
+
+// Imports the groups of `linhas` into model `mdhid`. Every message is shown
+// through ui (errors and the warnings over the wait window by showError, the
+// notes by addLog). Returns whether the file was committed.
+bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbsorcao& malha, const TImportacaoUi& ui);

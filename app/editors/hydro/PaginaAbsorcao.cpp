@@ -7,7 +7,6 @@
 #include "DataSetModel.h"
 #include "DialogosAbsorcao.h"
 #include "GruposAbsorcao.h"
-#include "ImportaGruposAbsorcao.h"
 #include "MeshLoader.h"
 #include "SchemaColumns.h"
 #include "TfrmVisualizaMalha.h"

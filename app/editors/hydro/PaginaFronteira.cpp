@@ -23,8 +23,8 @@
 #include "Aguarde.h"
 #include "DelphiFormat.h"
 #include "DialogosFronteira.h"
-#include "ExportaFronteira.h"
 #include "FiltroGradeDialogo.h"
+#include "ImportaFronteira.h"
 #include "MessageDlg.h"
 #include "TextFileLines.h"
 
