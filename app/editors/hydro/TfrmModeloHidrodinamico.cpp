@@ -198,9 +198,6 @@ void TfrmModeloHidrodinamico::buildPages()
     buildRunPages();
     registraMensagens();
     completaLayout();
-    informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
-    pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
-    mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     fabricaExecucao = [] { return CriaExecucaoMH(); };
     executaDialogo = [](dlgEscolheSolver& d) { return d.exec() == QDialog::Accepted; };
 }
@@ -318,9 +315,6 @@ GANCHO_JANELA(fechaMalha);
 GANCHO_JANELA(fabricaExecucao);
 GANCHO_JANELA(executaDialogo);
 GANCHO_JANELA(iniciaListaEstacao);
-GANCHO_JANELA(mensagem);
-GANCHO_JANELA(informa);
-GANCHO_JANELA(pergunta);
 GANCHO_PAGINA(TPaginaAbsorcao, selecionaNos);
 GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
 GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
@@ -407,8 +401,7 @@ void TfrmModeloHidrodinamico::mostraNosFronteira(const std::shared_ptr<std::vect
     try {
         mostraPaginasDe(p->MostraNos(nos ? *nos : std::vector<int>{}, terra));
     } catch (const std::exception& e) {
-        if (mensagem)
-            mensagem(QString::fromUtf8(e.what()), mtError);
+        Mensagem(QString::fromUtf8(e.what()), mtError);
     }
 }
 

@@ -51,8 +51,6 @@ public:
     int IdModelo() const override;
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
-    bool Pergunta(const QString& texto) override { return pergunta(texto); }
-    void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
 
     // ---- the model record
     void tblHidroNewRecord();
@@ -168,15 +166,9 @@ public:
     void MostraErroExecucao(const QString& texto, int codigo, bool aviso) override;
     // The control an error code names, when its page exists.
     QWidget* ControleDoCodigo(int codigo) const;
-    // Message boxes of the errors and warnings (replaceable in tests).
-    std::function<void(const QString&, TMsgDlgType)> mensagem;
     // Simulation time the current run starts from (a continuation's restart).
     double tempoComecoExec = 0;
     bool Verificando = false;
-    // Message boxes of the run messages (replaceable in tests): information,
-    // and a Yes/No question answering true for Yes.
-    std::function<void(const QString&)> informa;
-    std::function<bool(const QString&)> pergunta;
 
     // The run state the record gets when the current run ends.
     QString estadoExec;

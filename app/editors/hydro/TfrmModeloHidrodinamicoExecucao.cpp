@@ -155,7 +155,7 @@ void TfrmModeloHidrodinamico::checaSolver()
     if (tol > 1.0E-4)
         recusa(QT_TRANSLATE_NOOP("Corvane", "Tolerância de permanência maior que o valor máximo permitido (1.0E-4)."));
     if (d->chkOtimizaGMRES->isChecked() && numero(d->txtNumTermosMinimo) == 0 &&
-        !pergunta(traduz(QT_TRANSLATE_NOOP(
+        !Pergunta(traduz(QT_TRANSLATE_NOOP(
             "Corvane", "Valores recomendáveis do número de termos mínimo são entre 5 e 12. Continua?"))))
         throw corvane::EAbort();
 }
@@ -171,7 +171,7 @@ bool TfrmModeloHidrodinamico::checaSedimento(const SedimentoAcoplado& s, double 
         const double k = (tempoComecoExec - t0) / intervalo;
         if (fracao(k) > s.tolerancia) {
             const QString proximo = TextoTempoUnidade(std::trunc(k) * intervalo + t0, true);
-            if (!pergunta(Format(traduz(s.pergunta), {proximo})))
+            if (!Pergunta(Format(traduz(s.pergunta), {proximo})))
                 return false;
         }
     }
@@ -197,7 +197,7 @@ bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
     if (continua && tempoComecoExec == T) {
         if (campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("OK"))
             recusa(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais."));
-        if (pergunta(traduz(QT_TRANSLATE_NOOP(
+        if (Pergunta(traduz(QT_TRANSLATE_NOOP(
                 "Corvane",
                 "Os tempos inicial e final são iguais. Deseja mudar o estado do modelo para Rodou sem Erros?")))) {
             if (!corvane::isEditing(tabelaHidro_))
@@ -215,7 +215,7 @@ bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
             "Corvane", "O instante final da simulação deve ser superior ao instante de recomeço da simulação."));
     const double passoMH = numero(d->txtPassoTempoRecomeco);
     if (continua && passoMH != campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat() &&
-        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
                                            "Comparar resultados de modelos similares obtidos com passos de "
                                            "tempo diferentes pode ser inconsistente. Continua?"))))
         return false;
@@ -377,7 +377,7 @@ bool TfrmModeloHidrodinamico::avisosFiltro()
     const auto aviso = [this](const char* peso, const char* modo, const char* texto) {
         if (campoHidro(peso).AsFloat() <= 0.5 || campoHidro(modo).AsString() == QLatin1String("O"))
             return true;
-        return pergunta(
+        return Pergunta(
             Format(traduz(QT_TRANSLATE_NOOP(
                        "Corvane", "O peso de ponderação da interface de %s do filtro é maior que 0.5! Continua?")),
                    {traduz(texto)}));
@@ -396,14 +396,14 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
 {
     const QString estado = campoHidro("MDHESTADOEXECUCAO").AsString();
     if (!Continua && estado != QLatin1String("NT") && estado != QLatin1String("VE") &&
-        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
         return;
     if (dtc != 0 && Round(campoHidro("MDHINTTEMPORESULTESP").AsFloat() / dtc) <= 1 &&
-        !pergunta(traduz(
+        !Pergunta(traduz(
             QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?"))))
         return;
     if (campoHidro("MDHINCLUIEFEITOONDAS").AsInteger() == 1 && campoHidro("MGOID").AsInteger() > 0 && !Continua &&
-        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
                                            "Os dados de vento do modelo hidrodinâmico serão copiados para o "
                                            "modelo de geração de ondas. Continua?"))))
         return;
@@ -479,7 +479,7 @@ void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
     bool cancela = false;
     try {
         cancela =
-            pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")));
+            Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")));
     } catch (...) {
         if (execucao_)
             execucao_->Segura(false);

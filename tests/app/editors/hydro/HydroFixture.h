@@ -5,7 +5,10 @@
 
 #include "EditorFixture.h"
 #include "EsperaModelo.h"
+#include "MessageDlg.h"
 #include "VistaMalhaHidro.h"
+
+#include <functional>
 
 namespace hydrotest {
 
@@ -30,6 +33,29 @@ protected:
             "INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
             "MDHESTADOEXECUCAO) VALUES (11, 1, 1, 'um', 'MH11', 'OK'), (12, 1, 1, 'dois', 'MH12', 'NT')"));
     }
+};
+
+// The program's message boxes answered by a test while it lives: a Yes/No
+// box by `pergunta` (Yes when it returns true; No without one), any other
+// box handed to `aviso` with its type.
+class CaixasJanela {
+public:
+    CaixasJanela()
+    {
+        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+            if (r.buttons & mbYes)
+                return pergunta && pergunta(r.text) ? int(mrYes) : int(mrNo);
+            if (aviso)
+                aviso(r.text, r.type);
+            return int(mrOk);
+        });
+    }
+    ~CaixasJanela() { corvane::setMessageBoxHook({}); }
+    CaixasJanela(const CaixasJanela&) = delete;
+    CaixasJanela& operator=(const CaixasJanela&) = delete;
+
+    std::function<bool(const QString&)> pergunta;
+    std::function<void(const QString&, TMsgDlgType)> aviso;
 };
 
 } // namespace hydrotest

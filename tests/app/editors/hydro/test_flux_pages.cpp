@@ -478,7 +478,8 @@ TEST_F(InitialPageResult, ResultImportOffersTheRunCancelAndGoesNoFurtherWhileThe
     // (a cancel only asks the thread to stop), so no time is offered.
     for (const bool cancela : {false, true}) {
         QStringList perguntas;
-        w.pergunta = [&](const QString& q) {
+        hydrotest::CaixasJanela respostas;
+        respostas.pergunta = [&](const QString& q) {
             perguntas << q;
             return cancela;
         };
