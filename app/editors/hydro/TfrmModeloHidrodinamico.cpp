@@ -315,25 +315,20 @@ GANCHO_JANELA(fechaMalha);
 GANCHO_JANELA(fabricaExecucao);
 GANCHO_JANELA(executaDialogo);
 GANCHO_JANELA(iniciaListaEstacao);
-GANCHO_PAGINA(TPaginaAbsorcao, selecionaNos);
 GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
 GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
 GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
 GANCHO_PAGINA(TPaginaCamposResultado, mostraResultado);
-GANCHO_PAGINA(TPaginaCondicaoInicial, selecionaNos);
 GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, grapherInstalado);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, mostraResultado);
-GANCHO_PAGINA(TPaginaEstruturas, editaEstrutura);
 GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
 GANCHO_PAGINA(TPaginaMalha, mostraMalhaHidro);
 GANCHO_PAGINA(TPaginaMalha, opcaoResultados);
 GANCHO_PAGINA(TPaginaMapasResultado, listaTempos);
 GANCHO_PAGINA(TPaginaMapasResultado, clausulas);
 GANCHO_PAGINA(TPaginaMapasResultado, escolha3D);
-GANCHO_PAGINA(TPaginaNosAcoplados, selecionaNos);
-GANCHO_PAGINA(TPaginaNosAcoplados, mostraNos);
 GANCHO_PAGINA(TPaginaResultados3D, vetores);
 GANCHO_PAGINA(TPaginaRoteiroOndas, associaModelos);
 GANCHO_PAGINA(TPaginaRoteiroOndas, pedeParametros);
@@ -348,7 +343,6 @@ GANCHO_PAGINA(TPaginaVento, pedeMapa);
 GANCHO_PAGINA(TPaginaVento, desenhaRosa);
 GANCHO_PAGINA(TPaginaVento, vetores);
 GANCHO_PAGINA(TPaginaViscosidade, pedeValor);
-GANCHO_PAGINA(TPaginaViscosidade, selecionaElementos);
 
 #undef GANCHO_PAGINA
 #undef GANCHO_JANELA

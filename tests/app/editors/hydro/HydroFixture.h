@@ -9,6 +9,7 @@
 #include "VistaMalhaHidro.h"
 
 #include <functional>
+#include <memory>
 
 namespace hydrotest {
 
@@ -56,6 +57,47 @@ public:
 
     std::function<bool(const QString&)> pergunta;
     std::function<void(const QString&, TMsgDlgType)> aviso;
+};
+
+// A mesh view that makes the pages' choices on the mesh as a test says (a
+// choice without an answer is left alone) and opens nothing. Installed with
+// `instala` for the rest of the test.
+class VistaMalhaFalsa : public TVistaMalhaHidro {
+public:
+    static std::shared_ptr<VistaMalhaFalsa> instala()
+    {
+        auto v = std::make_shared<VistaMalhaFalsa>();
+        DefineVistaMalhaHidro(v);
+        return v;
+    }
+    void mostra(int, int) override {}
+    void fecha() override {}
+    TRetornoMalhaHidro editaFronteiras(int, int) override { return {}; }
+    void selecionaNos(int malid, int mdhid, const TIntArray& outros, TIntArray& selecao, bool& mudou) override
+    {
+        if (nos)
+            nos(malid, mdhid, outros, selecao, mudou);
+    }
+    void mostraNos(int malid, int mdhid, const TIntArray& outros, const TIntArray& selecao) override
+    {
+        if (nosMostrados)
+            nosMostrados(malid, mdhid, outros, selecao);
+    }
+    void selecionaElementos(int malid, TIntArray& selecao, bool& mudou) override
+    {
+        if (elementos)
+            elementos(malid, selecao, mudou);
+    }
+    void editaEstruturas(int malid, TEstruturasFlutuantes& e) override
+    {
+        if (estruturas)
+            estruturas(malid, e);
+    }
+
+    std::function<void(int malid, int mdhid, const TIntArray& outros, TIntArray& selecao, bool& mudou)> nos;
+    std::function<void(int malid, int mdhid, const TIntArray& outros, const TIntArray& selecao)> nosMostrados;
+    std::function<void(int malid, TIntArray& selecao, bool& mudou)> elementos;
+    std::function<void(int malid, TEstruturasFlutuantes& e)> estruturas;
 };
 
 } // namespace hydrotest

@@ -247,7 +247,7 @@ TEST_F(InitialPage, BulkEditOnTheSelectedNodesInvalidates)
     mostra(w);
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
     ASSERT_NE(p, nullptr);
-    p->selecionaNos = [](int, int, TIntArray& sel, bool& mudou) {
+    hydrotest::VistaMalhaFalsa::instala()->nos = [](int, int, const TIntArray&, TIntArray& sel, bool& mudou) {
         sel = {2, 7, 15};
         mudou = true;
     };
