@@ -295,7 +295,7 @@ void TPaginaFronteira::rgrTipoTempoFrontClick()
     const int u = unidadeTempo();
     // The internal-condition page stands beside the boundaries page.
     for (const char* nome : {"tabFronteira", "tabCondInterna"})
-        if (QWidget* tab = janela.pagina(QString::fromLatin1(nome)))
+        if (QWidget* tab = aba(nome))
             for (TGridZv* g : tab->findChildren<TGridZv*>())
                 if (g->property("colunasTempo").toBool())
                     for (int k = 0; k < 4; ++k)

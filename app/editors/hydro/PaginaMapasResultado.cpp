@@ -163,7 +163,7 @@ std::function<QWidget*(const QString&)> TPaginaMapasResultado::controle() const
 
 void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
 {
-    QWidget* tab = janela.pagina(pagina3D ? QStringLiteral("tab3d") : QStringLiteral("tab2d"));
+    QWidget* tab = aba(pagina3D ? "tab3d" : "tab2d");
     if (!tab)
         return;
     auto* g = new TGroupBoxZv(tab);

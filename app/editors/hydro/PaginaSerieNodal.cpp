@@ -44,9 +44,9 @@ TPaginaSerieNodal::TPaginaSerieNodal(TJanelaModelo& janela) : TPaginaModelo(jane
     constroiGrupo("tab3d", false);
 }
 
-void TPaginaSerieNodal::constroiGrupo(const char* aba, bool is2DH)
+void TPaginaSerieNodal::constroiGrupo(const char* nomeAba, bool is2DH)
 {
-    QWidget* tab = janela.pagina(QString::fromLatin1(aba));
+    QWidget* tab = aba(nomeAba);
     if (!tab)
         return;
     auto* lay = qobject_cast<QBoxLayout*>(tab->layout());

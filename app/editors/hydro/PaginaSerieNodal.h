@@ -56,7 +56,7 @@ public:
     void btnVeGraficoSerieNodal3dClick();
 
 private:
-    void constroiGrupo(const char* aba, bool is2DH);
+    void constroiGrupo(const char* nomeAba, bool is2DH);
     // The node text of the combo, refused when empty or above the mesh's count.
     QString verificaNo(QComboBox* combo);
     // The 3D level or depth check; the title's " - %s = %s" part.

@@ -152,7 +152,7 @@ void TPaginaTabelas3D::ligaListas(QWidget* tab)
         QObject::connect(f, &QAbstractItemModel::modelReset, tab, segue);
         QObject::connect(f, &QAbstractItemModel::dataChanged, tab, segue);
     }
-    if (auto* bok = qobject_cast<QTabWidget*>(janela.pagina(QStringLiteral("bokResultados"))))
+    if (QTabWidget* bok = abasDe("tabResultado"))
         QObject::connect(bok, &QTabWidget::currentChanged, tab, [this, bok, tab] {
             if (bok->currentWidget() == tab)
                 bokResultadosChange();

@@ -58,9 +58,9 @@ TPaginaTemposResultado::~TPaginaTemposResultado()
     listas_.mudou = nullptr;
 }
 
-QTableView* TPaginaTemposResultado::constroi(const char* aba, bool tresD)
+QTableView* TPaginaTemposResultado::constroi(const char* nomeAba, bool tresD)
 {
-    QWidget* tab = janela.pagina(QString::fromLatin1(aba));
+    QWidget* tab = aba(nomeAba);
     if (!tab)
         return nullptr;
     auto* lay = qobject_cast<QBoxLayout*>(tab->layout());

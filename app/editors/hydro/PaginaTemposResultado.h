@@ -48,7 +48,7 @@ public:
     void preenche();
 
 private:
-    QTableView* constroi(const char* aba, bool tresD);
+    QTableView* constroi(const char* nomeAba, bool tresD);
     void mostraColuna(QTableView* v, int coluna);
     static void preencheFonte(TResultDataSource& fonte, const std::vector<double>& tempos);
 
