@@ -93,10 +93,8 @@ TPaginaTabelas3D::TPaginaTabelas3D(TJanelaModelo& j) : TPaginaModelo(j)
         const int linha = v->currentIndex().row();
         return std::pair{f->SelectedTime().toDouble(), f->index(linha, PrimeiraColunaVisivel(*v)).data().toString()};
     };
-    clausulas = [this] {
-        const auto* g = qobject_cast<TGradeClausulas*>(janela.pagina(QStringLiteral("vieFiltro3d")));
-        return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
-    };
+    // The 3D clause grid is the field page's (LigaTabelas3D); none without it.
+    clausulas = [] { return std::vector<ClausulaOcorrencia>{}; };
     planos = [this] { return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO"); };
     profundidades = [this] { return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE"); };
     QWidget* tab = aba("tab3d");
@@ -328,8 +326,13 @@ void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
         tabelas->escolhaMapa = [r3d] { return r3d->escolhaMapa(); };
         tabelas->planosPreenchidos = [r3d] { r3d->FiltroMapaClick(); };
     }
-    if (campos)
+    if (campos) {
         tabelas->contexto = [campos] { return campos->Contexto(); };
+        tabelas->clausulas = [campos] {
+            const TGradeClausulas* g = campos->vieFiltro3d;
+            return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
+        };
+    }
     if (tempos)
         tabelas->temposEscolhidos = [tempos] { return tempos->escolhidos(true).tempos; };
 }
