@@ -187,14 +187,6 @@ void TfrmModeloHidrodinamico::buildPages()
     tabLendoDados = boknavegacao->widget(4);
     tabExecutaMPO = boknavegacao->widget(5);
     // The program's mesh view.
-    mostraMalhaHidro = [](int malid, int mdhid) {
-        if (const auto v = VistaMalhaHidro())
-            v->mostra(malid, mdhid);
-    };
-    fechaMalha = [] {
-        if (const auto v = VistaMalhaHidro())
-            v->fecha();
-    };
     buildRunPages();
     registraMensagens();
     completaLayout();
@@ -217,8 +209,8 @@ void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
 
 void TfrmModeloHidrodinamico::mostraMalha()
 {
-    if (IdMalha() > 0 && mostraMalhaHidro)
-        mostraMalhaHidro(IdMalha(), IdModelo());
+    if (const auto v = VistaMalhaHidro(); v && IdMalha() > 0)
+        v->mostra(IdMalha(), IdModelo());
 }
 
 void TfrmModeloHidrodinamico::keyPressEvent(QKeyEvent* e)
@@ -283,8 +275,8 @@ void TfrmModeloHidrodinamico::aoMostrar()
 
 void TfrmModeloHidrodinamico::aoFechar()
 {
-    if (fechaMalha)
-        fechaMalha();
+    if (const auto v = VistaMalhaHidro())
+        v->fecha();
 }
 
 QString TfrmModeloHidrodinamico::textoErroFechar() const
@@ -310,8 +302,6 @@ bool paginaTem(const TfrmModeloHidrodinamico& w, F P::*slot)
     PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, #P "::" #m, \
                         [](const TfrmModeloHidrodinamico& w) { return paginaTem(w, &P::m); })
 
-GANCHO_JANELA(mostraMalhaHidro);
-GANCHO_JANELA(fechaMalha);
 GANCHO_JANELA(fabricaExecucao);
 GANCHO_JANELA(executaDialogo);
 GANCHO_JANELA(iniciaListaEstacao);
@@ -324,7 +314,6 @@ GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, grapherInstalado);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, mostraResultado);
 GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
-GANCHO_PAGINA(TPaginaMalha, mostraMalhaHidro);
 GANCHO_PAGINA(TPaginaMalha, opcaoResultados);
 GANCHO_PAGINA(TPaginaMapasResultado, listaTempos);
 GANCHO_PAGINA(TPaginaMapasResultado, clausulas);

@@ -76,11 +76,8 @@ public:
 
     // The frame's navigator by the window's own name.
     TDBNavigatorKqz* navHidro = nullptr;
-    // Ctrl+M and "Visualizar Malha...": the model's mesh in the mesh view,
-    // read only (replaceable in tests).
-    std::function<void(int malid, int mdhid)> mostraMalhaHidro;
-    // Closes the mesh view when it is shown (on closing this window).
-    std::function<void()> fechaMalha;
+    // Ctrl+M and "Visualizar Malha..." show the model's mesh in the mesh view
+    // (VistaMalhaHidro), read only; closing the window closes the view.
     // The answer to Recua: VemParaFrente to the window whose handle came with it.
     void AvisaRecuo(std::intptr_t janela);
     // ---- run control

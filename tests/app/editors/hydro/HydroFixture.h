@@ -59,8 +59,8 @@ public:
     std::function<void(const QString&, TMsgDlgType)> aviso;
 };
 
-// A mesh view that makes the pages' choices on the mesh as a test says (a
-// choice without an answer is left alone) and opens nothing. Installed with
+// A mesh view that shows, edits and chooses as a test says (a choice
+// without an answer is left alone) and opens nothing. Installed with
 // `instala` for the rest of the test.
 class VistaMalhaFalsa : public TVistaMalhaHidro {
 public:
@@ -70,9 +70,16 @@ public:
         DefineVistaMalhaHidro(v);
         return v;
     }
-    void mostra(int, int) override {}
+    void mostra(int malid, int mdhid) override
+    {
+        if (mostrada)
+            mostrada(malid, mdhid);
+    }
     void fecha() override {}
-    TRetornoMalhaHidro editaFronteiras(int, int) override { return {}; }
+    TRetornoMalhaHidro editaFronteiras(int malid, int mdhid) override
+    {
+        return fronteiras ? fronteiras(malid, mdhid) : TRetornoMalhaHidro{};
+    }
     void selecionaNos(int malid, int mdhid, const TIntArray& outros, TIntArray& selecao, bool& mudou) override
     {
         if (nos)
@@ -94,6 +101,8 @@ public:
             estruturas(malid, e);
     }
 
+    std::function<void(int malid, int mdhid)> mostrada;
+    std::function<TRetornoMalhaHidro(int malid, int mdhid)> fronteiras;
     std::function<void(int malid, int mdhid, const TIntArray& outros, TIntArray& selecao, bool& mudou)> nos;
     std::function<void(int malid, int mdhid, const TIntArray& outros, const TIntArray& selecao)> nosMostrados;
     std::function<void(int malid, TIntArray& selecao, bool& mudou)> elementos;

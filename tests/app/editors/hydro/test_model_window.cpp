@@ -227,7 +227,9 @@ TEST_F(ModelWindow, DeletingAModelOthersUseChangesNothing)
 TEST_F(ModelWindow, HiddenShortcuts)
 {
     std::vector<std::pair<int, int>> mostradas;
-    w->mostraMalhaHidro = [&](int malid, int mdhid) { mostradas.emplace_back(malid, mdhid); };
+    hydrotest::VistaMalhaFalsa::instala()->mostrada = [&](int malid, int mdhid) {
+        mostradas.emplace_back(malid, mdhid);
+    };
     vaiPara(12);
     QKeyEvent ctrlM(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier);
     QApplication::sendEvent(w.get(), &ctrlM);
