@@ -1,12 +1,13 @@
 // The hydrodynamic model window: editor, run console and result viewer of
 // the 2DH/3D hydrodynamic models of the active study. One instance, kept by
-// the application control between openings.
+// the application control between openings; and the run thread it drives.
 #pragma once
 
-#include "ExecucaoHidro.h"
+#include "ExecucaoModelo.h"
 #include "ListaEstacaoJanela.h"
 #include "MensagensExecucao.h"
 #include "PaginasExecucao.h"
+#include "TExecMH.h"
 #include "TFormModelo.h"
 
 #include <QTabWidget>
@@ -15,6 +16,21 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// The run thread as the hydrodynamic window drives it: the model's run with
+// the configuration of its solvers and their tuning while it runs.
+class TExecucaoHidro : public TExecucaoModelo {
+public:
+    virtual void Configura(bool Continua, const TParamExecucaoMH& p) = 0;
+    // One tuning request of the progress page (ModelMessage::Ajuste...).
+    virtual void AjustaSolver(int msg, bool up) = 0;
+};
+
+// The arguments of the hydrodynamic model for what the window asks.
+TCriaMH ArgumentosMH(const TCriaModelo& a);
+
+// The real run thread.
+std::unique_ptr<TExecucaoHidro> CriaExecucaoMH();
 
 class TfrmModeloHidrodinamico : public TFormModelo, private TJanelaExecucao {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "DelphiFormat.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
-#include "ExecucaoHidro.h"
 #include "JanelasAcopladas.h"
 #include "ListThreads.h"
 #include "ListaEstacaoJanela.h"

@@ -2,7 +2,6 @@
 // the thread is given, the checks of the run dialog, the states written
 // around a run, verification and cancel.
 #include "DatabaseError.h"
-#include "ExecucaoHidro.h"
 #include "HydroFixture.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
