@@ -3,7 +3,6 @@
 #include "AnimacaoGIF.h"
 #include "ConstrutorForm.h"
 #include "DialogZv.h"
-#include "FrameAnimacaoMapa.h"
 #include "FundoModelosLigados.h"
 #include "LeitoresOnda.h"
 #include "MeshLoader.h"
@@ -19,6 +18,7 @@
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "WindowParts.h"
+#include "dlgSurferMapa.h"
 
 #include <QApplication>
 #include <QCoreApplication>
