@@ -2,7 +2,7 @@
 // where the real window binds its pages' services, right after the pages
 // exist (tests bind their own). The window's result source, the nodal series
 // (the graph dialog's node list, the graph), the result maps' vector table
-// of a geographic mesh, and the mean-level imports' file; the 3D results tab
+// of a geographic mesh; the 3D results tab
 // and the 2DH station group (the plane or depth of the 3D tables and maps
 // with the model's stored levels and planes, the station tables through the
 // station writers over the model's series context, the station graphs
@@ -111,15 +111,6 @@ void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
         if (comOrigem.geografica)
             comOrigem.origem = QuadroMalha(w.IdMalha()).origem;
         return GeraArquivoVetores(arquivo, posicao, comOrigem);
-    };
-}
-
-// The mean-level imports read the file the data module's open dialog picks.
-void LigaNivelMedio(TPaginaNivelMedio& p)
-{
-    p.arquivoParaLer = [] {
-        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
-        return d.Execute() ? d.FileName() : QString();
     };
 }
 
@@ -259,8 +250,6 @@ void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
         LigaSerieNodal(janela, *p, resultados);
     if (auto* p = janela.paginaDe<TPaginaMapasResultado>())
         LigaMapasResultado(janela, *p);
-    if (auto* p = janela.paginaDe<TPaginaNivelMedio>())
-        LigaNivelMedio(*p);
     LigaSerieVetores(janela);
     LigaResultados3D(janela, resultados);
 }

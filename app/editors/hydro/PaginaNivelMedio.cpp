@@ -4,6 +4,7 @@
 #include "Coordinates.h"
 #include "DateTimeDays.h"
 #include "EditoresGrade.h"
+#include "FileDialogs.h"
 #include "GradeDetalhe.h"
 #include "GraficosResultado.h"
 #include "Grapher.h"
@@ -114,10 +115,16 @@ TPaginaNivelMedio::TPaginaNivelMedio(TJanelaModelo& j)
     atualizaNiveis();
 }
 
+QString TPaginaNivelMedio::arquivoParaLer() const
+{
+    TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+    return d.Execute() ? d.FileName() : QString();
+}
+
 void TPaginaNivelMedio::btnImportaEstacaoClick()
 {
     QStringList linhas;
-    const QString arquivo = arquivoParaLer ? arquivoParaLer() : QString();
+    const QString arquivo = arquivoParaLer();
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
     if (sqlEstacaoNivelVariavel.State() == dsEdit || sqlEstacaoNivelVariavel.State() == dsInsert)
@@ -134,7 +141,7 @@ void TPaginaNivelMedio::btnImportaEstacaoClick()
 
 void TPaginaNivelMedio::btnImportaSerieGeradoraClick()
 {
-    const QString arquivo = arquivoParaLer ? arquivoParaLer() : QString();
+    const QString arquivo = arquivoParaLer();
     if (arquivo.isEmpty() || sqlSegmentoFA.IsEmpty())
         return;
     if (sqlSegmentoFA.State() == dsEdit || sqlSegmentoFA.State() == dsInsert)

@@ -408,7 +408,6 @@ TEST_F(LigacoesPaginas, MeanLevelImportsTakeTheFileOfTheOpenDialog)
     abreJanela();
     auto* p = w->paginaDe<TPaginaNivelMedio>();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->arquivoParaLer);
     const QString escolhido = base + "estacoes.txt";
     TFileDialogZv::setHook([&](TFileDialogZv& d) {
         d.setFileName(escolhido);
