@@ -130,10 +130,14 @@ void TPaginaTabelas3D::buildTab3d(QWidget* tab)
                          corvane::guarded(w, [this] { btnVeResultadoProbabilidade3D2Click(); }));
 }
 
-void TPaginaTabelas3D::ligaListas(QWidget* tab)
+void TPaginaTabelas3D::ligaTempos(const TPaginaTemposResultado& tempos)
 {
-    for (const char* nome : kUnidades3D)
-        if (auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(nome))))
+    tempos_ = &tempos;
+    QWidget* tab = aba("tab3d");
+    if (!tab)
+        return;
+    for (QAbstractButton* b : tempos.botoesUnidade(true))
+        if (b)
             QObject::connect(b, &QAbstractButton::toggled, b, [this](bool on) {
                 if (on)
                     rgrTipoTempo3DClick();
@@ -150,6 +154,10 @@ void TPaginaTabelas3D::ligaListas(QWidget* tab)
         QObject::connect(f, &QAbstractItemModel::modelReset, tab, segue);
         QObject::connect(f, &QAbstractItemModel::dataChanged, tab, segue);
     }
+}
+
+void TPaginaTabelas3D::ligaListas(QWidget* tab)
+{
     if (QTabWidget* bok = abasDe("tabResultado"))
         QObject::connect(bok, &QTabWidget::currentChanged, tab, [this, bok, tab] {
             if (bok->currentWidget() == tab)
@@ -159,7 +167,7 @@ void TPaginaTabelas3D::ligaListas(QWidget* tab)
 
 QTableView* TPaginaTabelas3D::lista() const
 {
-    return qobject_cast<QTableView*>(janela.pagina(QStringLiteral("vieResult3D")));
+    return tempos_ ? tempos_->vista(true) : nullptr;
 }
 
 std::vector<double> TPaginaTabelas3D::temposLista() const
@@ -333,6 +341,8 @@ void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
             return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
         };
     }
-    if (tempos)
+    if (tempos) {
         tabelas->temposEscolhidos = [tempos] { return tempos->escolhidos(true).tempos; };
+        tabelas->ligaTempos(*tempos);
+    }
 }

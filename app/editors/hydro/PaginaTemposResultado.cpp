@@ -92,6 +92,7 @@ QTableView* TPaginaTemposResultado::constroi(const char* nomeAba, bool tresD)
         r->setText(traduz(kUnidades[i]));
         r->setChecked(i == 0);
         col->addWidget(r);
+        (tresD ? unidades3D_ : unidades2D_)[i] = r;
         QObject::connect(r, &QRadioButton::toggled, r, [this, v, i](bool on) {
             if (on)
                 mostraColuna(v, i);
