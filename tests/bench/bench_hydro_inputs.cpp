@@ -3,7 +3,7 @@
 // nodes, in time per group and node, with the mesh loaded once; and the
 // viscosity import of 200,000 lines in one transaction, in rows per second
 // against plain prepared inserts of the same rows.
-#include "ImportaGruposAbsorcao.h"
+#include "GruposAbsorcao.h"
 #include "ShellTestSupport.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"

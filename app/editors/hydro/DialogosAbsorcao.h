@@ -3,7 +3,7 @@
 // calculation ("Calcula Coeficientes").
 #pragma once
 
-#include "PesosAbsorcao.h"
+#include "GruposAbsorcao.h"
 
 #include <QDialog>
 #include <QString>

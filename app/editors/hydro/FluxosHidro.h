@@ -3,7 +3,7 @@
 // station and node rows before they are stored, the access level of the
 // general-field map button, the area attributed to every node, the nodal
 // values of a flux at a time (the model object built not for a run) and the
-// data file of a rate map.
+// data file of a rate map; and the map of a flux's rates drawn from it.
 #pragma once
 
 #include "SharedRoutines.h"
@@ -13,6 +13,8 @@
 #include <functional>
 #include <utility>
 #include <vector>
+#include "Isolinhas.h"
+#include "OpcoesFramesMapa.h"
 
 // FLUTIPO of each kind, and the kind numbers of the rate map.
 enum : int { FluxoInfiltracao = 1, FluxoEvaporacao = 2, FluxoPrecipitacao = 3 };
@@ -70,3 +72,26 @@ QString FormatoCoordenadasFluxo(bool geografica);
 
 // The node count of mesh `malid` (the record's TOTALNOS).
 int TotalNosMalha(int malid);
+
+// The map of a per-area flux's rates at one model time (the map buttons of
+// the infiltration, evaporation and precipitation frames): the nodal values
+// written as "Fluxo.txt" in the study's scratch folder and drawn as isolines
+// over the base map, with the settings of the meteorological-data map
+// dialog's isoline frame.
+class QWidget;
+class TframeIsolinha;
+
+// What the map dialog gives: the base-map box, and its isoline frame's
+// level file, colour scale, grid limits and subdivisions, mode and labels.
+struct TOpcoesMapaFluxo : TOpcoesFrameIsolinha {
+    bool comMapaBase = false;
+};
+TOpcoesMapaFluxo OpcoesMapaFluxo(const TframeIsolinha& f, bool comMapaBase);
+
+// The map of model `mdhid` on mesh `malid`: `partes` (PartesGeral,
+// PartesEspecifico), `tipoMapa` (MapaEvaporacao ...), `tempoMapa` in seconds.
+// The values come from `calcula`; every value equal draws the base map alone.
+// The map program is given back (visible, updating, maximised, disconnected)
+// on every path.
+void DesenhaMapaFluxo(QWidget* janela, int mdhid, int malid, int partes, int tipoMapa, double tempoMapa,
+                      const TOpcoesMapaFluxo& o, const TCalculaFluxo& calcula);

@@ -1,7 +1,8 @@
 // What the 3D results page and the station groups of the result pages show
 // and pass on, without widgets: the items of the profile-time, plane and
 // depth combos, the station record of a row of a station view,
-// and the 3D station writer's choice and arguments from the graph group.
+// and the 3D station writer's choice and arguments from the graph group;
+// and the profile times of cmbTempo.
 #pragma once
 
 #include "Series3D.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 struct TQuadroMalha;
@@ -54,3 +56,24 @@ int64_t TempoPerfilEscolhido(const TEscolhaGrafico3D& e, int unidadeTempo, doubl
 // as the 3D one does: the wave flag says nothing about the porous layer.
 ArgumentosSeries3D ArgumentosTabelaEstacao3D(bool comOndas);
 ArgumentosSeriesEstacoes ArgumentosTabelaEstacao2D(bool comOndas);
+
+// The profile times of cmbTempo: the station times once the window has them
+// (the list-building thread's list, the times a run adds), otherwise the 3D
+// list's output times; each item shows its time in the unit checked under
+// "Listagem" and carries the seconds, so a profile is read at the time the
+// item stands for, not at its rounded text (days show two decimals).
+class ListasTempos;
+class QComboBox;
+
+// The times to offer: the lists' station times when listed, else `lista3D`.
+std::vector<double> TemposPerfil(const ListasTempos* listas, const std::vector<double>& lista3D);
+
+// Replaces the items of `combo` by `tempos` (s) in `unidade` (0 s, 1 h,
+// 2 days, 3 date from `dataInicial`); the chosen time stays chosen when
+// `manter` and still offered (to the millisecond), otherwise none is chosen
+// and the text is empty.
+void PreencheTemposPerfil(QComboBox& combo, const std::vector<double>& tempos, int unidade,
+                          const QDateTime& dataInicial, bool manter);
+
+// The seconds of the chosen item; none when no item is chosen.
+std::optional<double> SegundosTempoPerfil(const QComboBox& combo);

@@ -4,6 +4,8 @@
 #include "WindowMessages.h"
 
 #include <QWidget>
+#include "EditoresAcoplados.h"
+#include "TAppControl.h"
 
 JanelasAcopladas& JanelasAcopladas::instancia()
 {
@@ -65,4 +67,13 @@ void JanelasAcopladas::relay(int msg, std::initializer_list<JanelaAcoplada> tipo
             // One window that fails does not keep the message from the others.
         }
     }
+}
+
+// The coupled editors' windows by class.
+QWidget* EditoresAcoplados::Janela(const char* classe)
+{
+    const QString nome = QString::fromLatin1(classe);
+    if (!AppControl || !AppControl->IsFormClassRegistered(nome))
+        return nullptr;
+    return AppControl->CriaForm(nome);
 }

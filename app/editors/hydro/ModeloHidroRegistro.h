@@ -1,6 +1,7 @@
 // The stored side of the hydrodynamic model record: the values of a new
-// model, the rows a model gets when it is first stored, and its deletion
-// with the rows and folder that go with it.
+// model, the rows a model gets when it is first stored, its deletion with the
+// rows and folder that go with it, and the time columns its pages' series
+// queries read from the model row.
 #pragma once
 
 #include <QDate>
@@ -39,3 +40,11 @@ void RemoveModeloHidro(TADOConnectionZV& conn, int mdhid, const QString& diretor
 
 // The default results folder of a model with a blank folder name.
 QString DiretorioPadrao(int mdhid);
+
+// The select-list columns of a regular series' four times (TEMPO in
+// seconds, TEMPOHORAS, TEMPODIAS and TEMPODATA "dd/mm/yyyy hh:mm"): step
+// `passo` at (passo - 1) x the model's `intervalo` column + its start, the
+// model given by the SQL expression `mdhid`.
+QString ColunasTempoSerie(const QString& passo, const QString& intervalo, const QString& mdhid);
+// The same four columns from `tempo`, an SQL expression of the seconds.
+QString ColunasTempo(const QString& tempo, const QString& mdhid);

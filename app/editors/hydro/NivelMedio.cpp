@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
+#include "GraficosResultado.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
 #include "LeituraReal.h"
@@ -210,11 +211,6 @@ QStringList LinhasSerieGeradora(int sfaid, const TTemposNivel& tempos)
     return linhasDaSerie(QStringLiteral("SELECT SGNPASSOTEMPO, SGNNIVEL FROM SERIEGERADORNMD WHERE SFAID=:CHAVE ORDER "
                                         "BY SGNPASSOTEMPO"),
                          sfaid, true, tempos);
-}
-
-int FrequenciaSimbolo(int e)
-{
-    return std::max(1, static_cast<int>(e / 31.1 + 1));
 }
 
 void DesenhaNivel(TGrapher& app, const QString& arquivo, int eixo, int frequencia, bool diferencial)

@@ -51,8 +51,5 @@ QStringList LinhasNivelCombinado(int mdhid, double x0, double y0, const TTemposN
 QStringList LinhasNivelEstacao(int envid, const TTemposNivel& tempos);
 QStringList LinhasSerieGeradora(int sfaid, const TTemposNivel& tempos);
 
-// The plot symbols' spacing for a last line at step index `e` (from 0).
-int FrequenciaSimbolo(int e);
-
 // Draws the file (X column 1-4 by the time axis, Y column 5).
 void DesenhaNivel(TGrapher& app, const QString& arquivo, int eixo, int frequencia, bool diferencial);

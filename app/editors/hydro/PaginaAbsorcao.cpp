@@ -7,10 +7,9 @@
 #include "DataSetModel.h"
 #include "DialogosAbsorcao.h"
 #include "GruposAbsorcao.h"
-#include "ImportaGruposAbsorcao.h"
 #include "MeshLoader.h"
 #include "SchemaColumns.h"
-#include "TfrmVisualizaMalha.h"
+#include "VistaMalhaHidro.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -42,9 +41,6 @@ TPaginaAbsorcao::TPaginaAbsorcao(TJanelaModelo& j)
 {
     sqlGrupoAbsorcao.setIdField(col::GRUPOABSORCAO::GABID);
     recalculaAposGravar(sqlVelAbsorcaoVariavel);
-    selecionaNos = [](int malid, const TIntArray& outros, TIntArray& sel, bool& mudou) {
-        meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, 0, outros, sel, mudou);
-    };
     pedeRetangulo = [](const QString& titulo, TRetanguloAbsorcao& r) {
         TdlgInsereAutoNos d;
         d.txtTituloGrupo->setText(titulo);
@@ -405,8 +401,8 @@ void TPaginaAbsorcao::btnSelecionaNosAbsorcaoClick()
         outros.push_back(v.toInt());
     TIntArray selecao = antigos;
     bool mudou = false;
-    if (selecionaNos)
-        selecionaNos(janela.IdMalha(), outros, selecao, mudou);
+    if (const auto vista = VistaMalhaHidro())
+        vista->selecionaNos(janela.IdMalha(), 0, outros, selecao, mudou);
     SalvaSelecaoNos(g, janela.IdModelo(), selecao, mudou, uiImportacao());
     sqlNosAbsorcao.Requery();
     if (mudou)

@@ -4,8 +4,8 @@
 // whole groups. Group, node and value changes invalidate a verified model.
 #pragma once
 
+#include "GruposAbsorcao.h"
 #include "PaginaEntradas.h"
-#include "PesosAbsorcao.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 
@@ -38,9 +38,6 @@ public:
     void btnCalculaCoefNosAbsorcaoClick();
     // The page and the value rows of the selected group; the button levels.
     void apresenta();
-
-    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo).
-    std::function<void(int malid, const TIntArray& outros, TIntArray& selecao, bool& mudou)> selecionaNos;
     // The two dialogs: false when cancelled.
     std::function<bool(const QString& titulo, TRetanguloAbsorcao& r)> pedeRetangulo;
     std::function<bool(const std::vector<int>& nos, int& pivo, double& pmax, double& alfa, int& tipo)> pedePivo;

@@ -17,7 +17,7 @@
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 

@@ -15,7 +15,7 @@
 #include "SettingsFrames.h"
 #include "StudyFolders.h"
 #include "TdlgFiltragem.h"
-#include "TfrmVisualizaMalha.h"
+#include "VistaMalhaHidro.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -153,9 +153,6 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaModelo& j)
     sqlCondicaoInicial.BeforeInsert = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
     pedeEdicao = dialogoEdicao;
     escolheTempo = dialogoTempo;
-    selecionaNos = [](int malid, int mdhid, TIntArray& sel, bool& mudou) {
-        meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, mdhid, {}, sel, mudou);
-    };
     temposResultado = [this] {
         return temposDaPasta(
             DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString()));
@@ -260,8 +257,8 @@ void TPaginaCondicaoInicial::btnSelecionaNosClick()
 {
     TIntArray sel;
     bool mudou = false;
-    if (selecionaNos)
-        selecionaNos(janela.IdMalha(), janela.IdModelo(), sel, mudou);
+    if (const auto vista = VistaMalhaHidro())
+        vista->selecionaNos(janela.IdMalha(), janela.IdModelo(), {}, sel, mudou);
     if (mudou)
         filtraNos(std::vector<int>(sel.begin(), sel.end()));
 }

@@ -33,8 +33,6 @@ public:
     // Dialogs and outside services (tests replace them):
     // dlgEditaCondicaoInicial, preset with the only visible row (or empty).
     std::function<std::optional<TEdicaoCondicaoInicial>(const std::optional<TEdicaoCondicaoInicial>& linha)> pedeEdicao;
-    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo).
-    std::function<void(int malid, int mdhid, TIntArray& selecao, bool& mudou)> selecionaNos;
     // The 2DH output times of the model (seconds), the start time first.
     std::function<std::vector<double>()> temposResultado;
     // dlgImportaCondInicial: the chosen time's text, nullopt when cancelled.

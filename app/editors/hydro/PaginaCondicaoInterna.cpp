@@ -3,8 +3,9 @@
 #include "CondicaoInternaMH.h"
 #include "ConstrutorForm.h"
 #include "ImportaCondicoesInternas.h"
+#include "ModeloHidroRegistro.h"
 #include "SchemaColumns.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TframeCondicaoInterna.h"
 
 #include <QCoreApplication>

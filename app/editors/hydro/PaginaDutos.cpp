@@ -1,6 +1,5 @@
 #include "PaginaDutos.h"
 
-#include "CalculadorasVazao.h"
 #include "ConstrutorForm.h"
 #include "DataSetModel.h"
 #include "DutosSoleiras.h"

@@ -16,7 +16,7 @@
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "WindowParts.h"
 #include "u_str.h"
 

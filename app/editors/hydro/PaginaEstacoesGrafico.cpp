@@ -12,7 +12,7 @@
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 

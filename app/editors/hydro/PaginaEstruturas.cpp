@@ -4,7 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "EstruturasHidro.h"
 #include "SchemaColumns.h"
-#include "TfrmVisualizaMalha.h"
+#include "VistaMalhaHidro.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -42,9 +42,6 @@ TPaginaEstruturas::TPaginaEstruturas(TJanelaModelo& j)
                          "MOVIMENTOESTRUTSUPERFICIE M WHERE M.ESUID = :ESUID ORDER BY M.MESPASSOTEMPO"),
           InvalidaQuando::PostEDelete))
 {
-    editaEstrutura = [](int malid, TEstruturasFlutuantes& e) {
-        meshview::TfrmVisualizaMalha::EditaEstrutura(malid, e);
-    };
     sqlEstruturas.setIdField(col::ESTRUTURASMH::ETRID);
     recalculaAposGravar(sqlMovimentoEstSup);
     sqlEstruturaSuperficie.setIdField(QStringLiteral("ESUID"));
@@ -303,8 +300,8 @@ void TPaginaEstruturas::btnSelecionaNosFundoClick()
     const int malid = janela.IdMalha();
     EditaPoligonosEstrutura(janela.IdModelo(), ChaveAtual(sqlEstruturaSuperficie, col::ESTRUTURASUPERFICIE::ESUID),
                             [&](TEstruturasFlutuantes& e) {
-                                if (editaEstrutura)
-                                    editaEstrutura(malid, e);
+                                if (const auto vista = VistaMalhaHidro())
+                                    vista->editaEstruturas(malid, e);
                             });
     reabreSuperficie();
 }

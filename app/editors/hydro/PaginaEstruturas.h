@@ -28,9 +28,6 @@ public:
     // srcEstruturaSuperficieDataChange: the movement group, the vertex layout.
     void apresenta();
 
-    // The mesh view's structure-editing mode (TfrmVisualizaMalha::EditaEstrutura).
-    std::function<void(int malid, TEstruturasFlutuantes&)> editaEstrutura;
-
     QTabWidget* bokEstrutura = nullptr;
     QWidget *tabEstruturaFundo = nullptr, *tabEstruturaSuperficie = nullptr;
     TGridZv *grdEstrutura = nullptr, *grdEstruturaSuperficie = nullptr, *grdGeomEstrutSup = nullptr,

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "FluxosHidro.h"
-#include "MapaFluxo.h"
 #include "PaginaEntradas.h"
 #include "TfraFluxosPorArea.h"
 

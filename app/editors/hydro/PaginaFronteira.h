@@ -10,9 +10,11 @@
 #include "NosMortos.h"
 #include "PaginaModelo.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QDialog;
@@ -30,6 +32,20 @@ class TDBLookupComboBoxZv;
 class TDBRadioGroupZv;
 class TDataSource;
 class TGridZv;
+
+// The tide curves' dialog, graph and table as the boundaries page shows
+// them: the program's dialog, graph program and result window; tests
+// override what they answer themselves.
+class TSaidasCurvaMare {
+public:
+    virtual ~TSaidasCurvaMare() = default;
+    // The dialog over `pai` with the open-boundary nodes; false when cancelled.
+    virtual bool dialogo(QWidget* pai, TDialogoCurva& d, const QList<int>& nos, const QString& tipoFronteiraAberta);
+    // The graph of the curve file on the time axis `eixo`.
+    virtual void plota(QWidget* pai, const QString& arquivo, int eixo);
+    // The table of the curve ("result.cds") in the result window.
+    virtual void mostraTabela(const QString& arquivo);
+};
 
 class TPaginaFronteira : public TPaginaModelo {
 public:
@@ -108,12 +124,10 @@ public:
     // The tide curves: the dialog, then the graph or the result table.
     void btnCurvaMareTodasEstacoesClick();
     void btnMostraCurvaMareTodasEstacoesClick();
-    // The dialog (replaceable in tests): false when cancelled.
-    std::function<bool(TDialogoCurva&)> dialogoCurva;
-    // The model object of the curves and the graph program (replaceable).
+    // The model object of the curves (replaceable) and the curves' dialog,
+    // graph and table.
     TFabricaCurva fabricaCurva;
-    std::function<void(const QString& arquivo, int eixo)> plotaCurva;
-    std::function<void(const QString& arquivo)> mostraTabelaCurva;
+    std::shared_ptr<TSaidasCurvaMare> saidasCurva = std::make_shared<TSaidasCurvaMare>();
 
     QGroupBox* grpFronteiraAberta = nullptr;
     TDBRadioGroupZv *rgrTipoFronteiraAberta = nullptr, *rgrTipofronteiraTerra = nullptr, *rgrTipoDosValores = nullptr;

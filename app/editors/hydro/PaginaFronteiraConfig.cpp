@@ -15,7 +15,7 @@
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmResultado.h"
 
 #include <QCheckBox>
@@ -295,7 +295,7 @@ void TPaginaFronteira::rgrTipoTempoFrontClick()
     const int u = unidadeTempo();
     // The internal-condition page stands beside the boundaries page.
     for (const char* nome : {"tabFronteira", "tabCondInterna"})
-        if (QWidget* tab = janela.pagina(QString::fromLatin1(nome)))
+        if (QWidget* tab = aba(nome))
             for (TGridZv* g : tab->findChildren<TGridZv*>())
                 if (g->property("colunasTempo").toBool())
                     for (int k = 0; k < 4; ++k)
@@ -386,6 +386,23 @@ double real(corvane::SqlDataset& r, const char* coluna)
 
 } // namespace
 
+bool TSaidasCurvaMare::dialogo(QWidget* pai, TDialogoCurva& d, const QList<int>& nos,
+                               const QString& tipoFronteiraAberta)
+{
+    return DialogoCurvaMare(pai, d, nos, tipoFronteiraAberta);
+}
+
+void TSaidasCurvaMare::plota(QWidget* pai, const QString& arquivo, int eixo)
+{
+    PlotaSerieGrapher(pai, arquivo, eixo);
+}
+
+// The result window reads "result.cds" itself.
+void TSaidasCurvaMare::mostraTabela(const QString&)
+{
+    TfrmResultado::Mostra(traduz(QT_TRANSLATE_NOOP("Corvane", "Curva de Maré")), 11);
+}
+
 // The dialog's first proposal (both curves) and the model as the curve
 // reads it; false when the dialog was cancelled.
 static bool pedeCurva(TPaginaFronteira& p, TJanelaModelo& j, bool comArquivo, TDialogoCurva& d, TModeloCurva& m)
@@ -400,7 +417,7 @@ static bool pedeCurva(TPaginaFronteira& p, TJanelaModelo& j, bool comArquivo, TD
     d.intervalo = IntervaloCurva(real(r, col::MODELOHIDRODINAMICO::MDHPASSOTEMPOSIMULACAO));
     d.arquivo = ArquivoRascunho(QStringLiteral("CURVAMARE.TXT"));
     const QString tipo = texto(r, col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA);
-    const bool ok = p.dialogoCurva ? p.dialogoCurva(d) : DialogoCurvaMare(p.grdFronteiraAberta, d, nos, tipo);
+    const bool ok = p.saidasCurva->dialogo(p.grdFronteiraAberta, d, nos, tipo);
     if (!ok)
         return false;
     corvane::postPendingEdit(r);
@@ -421,10 +438,8 @@ void TPaginaFronteira::btnCurvaMareTodasEstacoesClick()
             return;
         if (QFile::exists(d.arquivo))
             QFile::remove(d.arquivo);
-        CurvaMareGrafico(
-            m, d, fabricaCurva ? fabricaCurva : FabricaHidro(),
-            plotaCurva ? plotaCurva
-                       : [this](const QString& a, int eixo) { PlotaSerieGrapher(grdFronteiraAberta, a, eixo); });
+        CurvaMareGrafico(m, d, fabricaCurva ? fabricaCurva : FabricaHidro(),
+                         [this](const QString& a, int eixo) { saidasCurva->plota(grdFronteiraAberta, a, eixo); });
     } catch (const std::exception& e) {
         corvane::showException(nullptr, e);
     }
@@ -439,10 +454,7 @@ void TPaginaFronteira::btnMostraCurvaMareTodasEstacoesClick()
             return;
         const QString arquivo = CurvaMareTabela(m, d, QFileInfo(ArquivoRascunho(QStringLiteral("result.cds"))).path(),
                                                 fabricaCurva ? fabricaCurva : FabricaHidro());
-        if (mostraTabelaCurva)
-            mostraTabelaCurva(arquivo);
-        else
-            TfrmResultado::Mostra(traduz(QT_TRANSLATE_NOOP("Corvane", "Curva de Maré")), 11);
+        saidasCurva->mostraTabela(arquivo);
     } catch (const std::exception& e) {
         corvane::showException(nullptr, e);
     }

@@ -78,7 +78,6 @@ TOpcaoResultados dialogoResultados(const QString& rotulo)
 
 TPaginaMalha::TPaginaMalha(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    mostraMalhaHidro = vistaDoPrograma;
     opcaoResultados = dialogoResultados;
     QWidget* tab = aba("tabParametros");
     auto* grp = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")), tab);
@@ -162,7 +161,7 @@ TRetornoVista TPaginaMalha::visualizaMalha()
     if (t.State() == dsEdit || t.State() == dsInsert)
         t.Post();
     const TModeloMalha m = modelo();
-    const TRetornoMalhaHidro vista = mostraMalhaHidro(janela.IdMalha(), m.mdhid);
+    const TRetornoMalhaHidro vista = vistaDoPrograma(janela.IdMalha(), m.mdhid);
     TADOQueryZv conta(&janela.conexao(), QStringLiteral("SELECT COUNT(*) FROM ESTACAO WHERE MDHID=:MDHID"));
     conta.SetParam(QStringLiteral("MDHID"), m.mdhid, ftInteger);
     conta.Open();

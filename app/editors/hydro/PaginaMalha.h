@@ -24,9 +24,8 @@ public:
     // btnVisualizarClick: the mesh view and its return values.
     TRetornoVista visualizaMalha();
 
-    // The mesh view (the program's TVistaMalhaHidro; replaceable in tests)
-    // and the dialog of boundary edits on a model with results.
-    std::function<TRetornoMalhaHidro(int malid, int mdhid)> mostraMalhaHidro;
+    // The dialog of boundary edits on a model with results (the mesh view is
+    // the program's TVistaMalhaHidro).
     std::function<TOpcaoResultados(const QString& rotulo)> opcaoResultados;
 
     QLabel* lblNomeMalha = nullptr;

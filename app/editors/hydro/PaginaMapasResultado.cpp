@@ -3,9 +3,7 @@
 #include "AnimacaoGIF.h"
 #include "ConstrutorForm.h"
 #include "DialogZv.h"
-#include "FrameAnimacaoMapa.h"
 #include "FundoModelosLigados.h"
-#include "GradeClausulas.h"
 #include "LeitoresOnda.h"
 #include "MeshLoader.h"
 #include "MeshMaps.h"
@@ -20,6 +18,7 @@
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "WindowParts.h"
+#include "dlgSurferMapa.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -163,7 +162,7 @@ std::function<QWidget*(const QString&)> TPaginaMapasResultado::controle() const
 
 void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
 {
-    QWidget* tab = janela.pagina(pagina3D ? QStringLiteral("tab3d") : QStringLiteral("tab2d"));
+    QWidget* tab = aba(pagina3D ? "tab3d" : "tab2d");
     if (!tab)
         return;
     auto* g = new TGroupBoxZv(tab);
@@ -275,11 +274,9 @@ void TPaginaMapasResultado::btnVeMapaProbabilidadeClick(bool pagina3D)
 void TPaginaMapasResultado::executa(bool animacao, bool tresD, bool probabilidade, bool pagina3D)
 {
     TContextoMapasResultado c = contexto(tresD);
+    // The clause grids are the field page's (LigaClausulasMapas).
     if (clausulas)
         c.clausulas = clausulas(pagina3D);
-    else if (auto* grade = qobject_cast<TGradeClausulas*>(
-                 janela.pagina(pagina3D ? QStringLiteral("vieFiltro3d") : QStringLiteral("vieFiltro2D"))))
-        c.clausulas = grade->Clausulas();
     TOpcoesMapasResultado o = dlgSurferMapa->opcoes();
     // The coupled-sediment box of the model's page: its bed evolution joins the depths.
     o.comModeloSedimento = ModelosFundo(janela.tblModelo()).comEvolucao;

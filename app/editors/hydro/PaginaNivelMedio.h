@@ -24,8 +24,9 @@ public:
     TADOQueryZv& sqlSegmentoFA;
     TADOQueryZv& sqlSerieGeradora;
 
-    // The file dialog (replaceable in tests); an empty name cancels.
-    std::function<QString()> arquivoParaLer;
+    // The file the imports read, from the data module's open dialog; an
+    // empty name cancels.
+    QString arquivoParaLer() const;
 
     void btnImportaEstacaoClick();
     void btnImportaSerieGeradoraClick();

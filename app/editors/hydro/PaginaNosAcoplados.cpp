@@ -7,7 +7,7 @@
 #include "NosAcoplados.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
-#include "TfrmVisualizaMalha.h"
+#include "VistaMalhaHidro.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -72,12 +72,6 @@ TPaginaNosAcoplados::TPaginaNosAcoplados(TJanelaModelo& j)
       sqlNosAcopladosMGO(detalhe(sqlLista(NosOnda::Geracao), InvalidaQuando::PostEDelete)),
       sqlNosAcopladosMPO(detalhe(sqlLista(NosOnda::Propagacao), InvalidaQuando::PostEDelete))
 {
-    selecionaNos = [](int malid, int mdhid, const TIntArray& outros, TIntArray& sel, bool& mudou) {
-        meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, mdhid, outros, sel, mudou);
-    };
-    mostraNos = [](int malid, int mdhid, const TIntArray& outros, const TIntArray& sel) {
-        meshview::TfrmVisualizaMalha::MostraNosFundo(malid, mdhid, outros, sel);
-    };
     escolheConflito = dialogoConflito;
     listas_[0].tipo = NosOnda::Geracao;
     listas_[0].ds = &sqlNosAcopladosMGO;
@@ -200,13 +194,13 @@ void TPaginaNosAcoplados::SelecionaNosAcoplados(Lista& l, Lista& outra)
     } reabilita{this};
     const int malid = janela.IdMalha(), mdhid = janela.IdModelo();
     if (!janela.Editavel()) {
-        if (mostraNos)
-            mostraNos(malid, mdhid, outros, selecao);
+        if (const auto vista = VistaMalhaHidro())
+            vista->mostraNos(malid, mdhid, outros, selecao);
         return;
     }
     bool mudou = false;
-    if (selecionaNos)
-        selecionaNos(malid, mdhid, outros, selecao, mudou);
+    if (const auto vista = VistaMalhaHidro())
+        vista->selecionaNos(malid, mdhid, outros, selecao, mudou);
     if (!mudou || !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                      "A composição de nós foi modificada. Deseja salvar as "
                                                      "alterações?"))))

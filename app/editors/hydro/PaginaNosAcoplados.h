@@ -37,11 +37,8 @@ public:
     void btnImportaNosAcopladoMGOClick() { importa(geracao()); }
     void btnImportaNosMPOClick() { importa(propagacao()); }
 
-    // The mesh view: node selection with the other list's nodes shown as
-    // taken (TfrmVisualizaMalha::SelecionaNosFundo), and the read-only view
-    // of both lists (MostraNosFundo).
-    std::function<void(int malid, int mdhid, const TIntArray& outros, TIntArray& selecao, bool& mudou)> selecionaNos;
-    std::function<void(int malid, int mdhid, const TIntArray& outros, const TIntArray& selecao)> mostraNos;
+    // The nodes are chosen (the other list's nodes shown as taken) or, for a
+    // locked model, shown on the mesh view (VistaMalhaHidro).
     // dlgOqueFazerNosMO for the conflicting nodes ("1, 2"): 1 propagation
     // only, 2 generation only (also when closed), 3 both.
     std::function<int(const QString& nos)> escolheConflito;

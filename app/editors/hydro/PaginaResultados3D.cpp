@@ -2,11 +2,11 @@
 
 #include "ConstrutorForm.h"
 #include "EditNum.h"
+#include "ItensResultados3D.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
-#include "TemposPerfil.h"
 #include "WindowParts.h"
 
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <QApplication>
 #include <QCheckBox>

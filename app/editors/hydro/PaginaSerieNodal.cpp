@@ -3,12 +3,13 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "PaginaResultados3D.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 
@@ -44,9 +45,9 @@ TPaginaSerieNodal::TPaginaSerieNodal(TJanelaModelo& janela) : TPaginaModelo(jane
     constroiGrupo("tab3d", false);
 }
 
-void TPaginaSerieNodal::constroiGrupo(const char* aba, bool is2DH)
+void TPaginaSerieNodal::constroiGrupo(const char* nomeAba, bool is2DH)
 {
-    QWidget* tab = janela.pagina(QString::fromLatin1(aba));
+    QWidget* tab = aba(nomeAba);
     if (!tab)
         return;
     auto* lay = qobject_cast<QBoxLayout*>(tab->layout());
@@ -107,16 +108,11 @@ QString TPaginaSerieNodal::verificaNo(QComboBox* combo)
 
 QString TPaginaSerieNodal::verificaVertical()
 {
-    const auto marcado = [this](const char* nome) {
-        const auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(nome)));
-        return b && b->isChecked();
-    };
-    const auto combo = [this](const char* nome) {
-        return qobject_cast<QComboBox*>(janela.pagina(QString::fromLatin1(nome)));
-    };
-    QComboBox* nivel = combo("cmbNivelZMapa");
-    QComboBox* profundidade = combo("cmbProfundidadeMapa3D");
-    const bool porNivel = marcado("rgrNivelZ"), porProfundidade = marcado("rgrProfundidade");
+    const TPaginaResultados3D* r = resultados3D;
+    const auto marcado = [](const QAbstractButton* b) { return b && b->isChecked(); };
+    QComboBox* nivel = r ? r->cmbNivelZMapa : nullptr;
+    QComboBox* profundidade = r ? r->cmbProfundidadeMapa3D : nullptr;
+    const bool porNivel = r && marcado(r->rgrNivelZ), porProfundidade = r && marcado(r->rgrProfundidade);
     if (porNivel && (!nivel || nivel->currentText().trimmed().isEmpty()))
         janela.Recusa(nivel, traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione antes um nível de Z.")));
     if (porProfundidade && (!profundidade || profundidade->currentText().trimmed().isEmpty()))
@@ -192,4 +188,10 @@ void TPaginaSerieNodal::btnVeGraficoSerieNodal3dClick()
 std::unique_ptr<TPaginaModelo> CriaPaginaSerieNodal(TJanelaModelo& janela)
 {
     return std::make_unique<TPaginaSerieNodal>(janela);
+}
+
+void LigaSerieNodal3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
+{
+    if (auto* serie = PaginaDaLista<TPaginaSerieNodal>(paginas))
+        serie->resultados3D = PaginaDaLista<TPaginaResultados3D>(paginas);
 }

@@ -15,6 +15,7 @@
 
 class QComboBox;
 class TFonteResultadosHidro;
+class TPaginaResultados3D;
 class TBitBtnZv;
 
 // The result-time list of a result tab: its times, their texts and the
@@ -55,8 +56,12 @@ public:
     void btnVeGraficoSerieNodal2dClick();
     void btnVeGraficoSerieNodal3dClick();
 
+    // The 3D results tab's level and depth choice the 3D series read; linked
+    // by the window (LigaSerieNodal3D; null: no vertical choice).
+    const TPaginaResultados3D* resultados3D = nullptr;
+
 private:
-    void constroiGrupo(const char* aba, bool is2DH);
+    void constroiGrupo(const char* nomeAba, bool is2DH);
     // The node text of the combo, refused when empty or above the mesh's count.
     QString verificaNo(QComboBox* combo);
     // The 3D level or depth check; the title's " - %s = %s" part.
@@ -64,3 +69,6 @@ private:
     void geraTabela(bool is2DH, const QString& no, const QString& titulo, int layout);
     int inteiroDoModelo(const char* coluna) const;
 };
+
+// Links the nodal series page to the 3D results tab once all pages exist.
+void LigaSerieNodal3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

@@ -1,6 +1,5 @@
 #include "PaginaSoleiras.h"
 
-#include "CalculadorasVazao.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "DutosSoleiras.h"

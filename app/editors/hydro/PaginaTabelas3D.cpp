@@ -17,8 +17,7 @@
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
-#include "TemposHidro.h"
-#include "TemposPerfil.h"
+#include "TemposModelo.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
 
@@ -94,10 +93,8 @@ TPaginaTabelas3D::TPaginaTabelas3D(TJanelaModelo& j) : TPaginaModelo(j)
         const int linha = v->currentIndex().row();
         return std::pair{f->SelectedTime().toDouble(), f->index(linha, PrimeiraColunaVisivel(*v)).data().toString()};
     };
-    clausulas = [this] {
-        const auto* g = qobject_cast<TGradeClausulas*>(janela.pagina(QStringLiteral("vieFiltro3d")));
-        return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
-    };
+    // The 3D clause grid is the field page's (LigaTabelas3D); none without it.
+    clausulas = [] { return std::vector<ClausulaOcorrencia>{}; };
     planos = [this] { return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO"); };
     profundidades = [this] { return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE"); };
     QWidget* tab = aba("tab3d");
@@ -133,10 +130,14 @@ void TPaginaTabelas3D::buildTab3d(QWidget* tab)
                          corvane::guarded(w, [this] { btnVeResultadoProbabilidade3D2Click(); }));
 }
 
-void TPaginaTabelas3D::ligaListas(QWidget* tab)
+void TPaginaTabelas3D::ligaTempos(const TPaginaTemposResultado& tempos)
 {
-    for (const char* nome : kUnidades3D)
-        if (auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(nome))))
+    tempos_ = &tempos;
+    QWidget* tab = aba("tab3d");
+    if (!tab)
+        return;
+    for (QAbstractButton* b : tempos.botoesUnidade(true))
+        if (b)
             QObject::connect(b, &QAbstractButton::toggled, b, [this](bool on) {
                 if (on)
                     rgrTipoTempo3DClick();
@@ -153,7 +154,11 @@ void TPaginaTabelas3D::ligaListas(QWidget* tab)
         QObject::connect(f, &QAbstractItemModel::modelReset, tab, segue);
         QObject::connect(f, &QAbstractItemModel::dataChanged, tab, segue);
     }
-    if (auto* bok = qobject_cast<QTabWidget*>(janela.pagina(QStringLiteral("bokResultados"))))
+}
+
+void TPaginaTabelas3D::ligaListas(QWidget* tab)
+{
+    if (QTabWidget* bok = abasDe("tabResultado"))
         QObject::connect(bok, &QTabWidget::currentChanged, tab, [this, bok, tab] {
             if (bok->currentWidget() == tab)
                 bokResultadosChange();
@@ -162,7 +167,7 @@ void TPaginaTabelas3D::ligaListas(QWidget* tab)
 
 QTableView* TPaginaTabelas3D::lista() const
 {
-    return qobject_cast<QTableView*>(janela.pagina(QStringLiteral("vieResult3D")));
+    return tempos_ ? tempos_->vista(true) : nullptr;
 }
 
 std::vector<double> TPaginaTabelas3D::temposLista() const
@@ -329,8 +334,15 @@ void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
         tabelas->escolhaMapa = [r3d] { return r3d->escolhaMapa(); };
         tabelas->planosPreenchidos = [r3d] { r3d->FiltroMapaClick(); };
     }
-    if (campos)
+    if (campos) {
         tabelas->contexto = [campos] { return campos->Contexto(); };
-    if (tempos)
+        tabelas->clausulas = [campos] {
+            const TGradeClausulas* g = campos->vieFiltro3d;
+            return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
+        };
+    }
+    if (tempos) {
         tabelas->temposEscolhidos = [tempos] { return tempos->escolhidos(true).tempos; };
+        tabelas->ligaTempos(*tempos);
+    }
 }

@@ -26,6 +26,7 @@ class TBitBtnZv;
 class TFonteResultadosHidro;
 class TGroupBoxZv;
 class TPaginaResultados3D;
+class TPaginaTemposResultado;
 
 class TPaginaTabelas3D : public TPaginaModelo {
 public:
@@ -73,6 +74,9 @@ public:
     const TPaginaResultados3D* resultados3D = nullptr;
     // Follows the station times of `listas` (the factory calls it).
     void segueListas(ListasTempos* l);
+    // The time-list page's 3D list and its unit buttons, which the profile
+    // times follow; linked by the window (LigaTabelas3D).
+    void ligaTempos(const TPaginaTemposResultado& tempos);
 
 private:
     void buildTab3d(QWidget* tab);
@@ -88,6 +92,7 @@ private:
     QTableView* lista() const;
     // Every time of vieResult3D in row order (s).
     std::vector<double> temposLista() const;
+    const TPaginaTemposResultado* tempos_ = nullptr;
 };
 
 // Focuses the control a 3D check refused (by name; none when empty) and

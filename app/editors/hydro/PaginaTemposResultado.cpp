@@ -58,9 +58,9 @@ TPaginaTemposResultado::~TPaginaTemposResultado()
     listas_.mudou = nullptr;
 }
 
-QTableView* TPaginaTemposResultado::constroi(const char* aba, bool tresD)
+QTableView* TPaginaTemposResultado::constroi(const char* nomeAba, bool tresD)
 {
-    QWidget* tab = janela.pagina(QString::fromLatin1(aba));
+    QWidget* tab = aba(nomeAba);
     if (!tab)
         return nullptr;
     auto* lay = qobject_cast<QBoxLayout*>(tab->layout());
@@ -92,6 +92,7 @@ QTableView* TPaginaTemposResultado::constroi(const char* aba, bool tresD)
         r->setText(traduz(kUnidades[i]));
         r->setChecked(i == 0);
         col->addWidget(r);
+        (tresD ? unidades3D_ : unidades2D_)[i] = r;
         QObject::connect(r, &QRadioButton::toggled, r, [this, v, i](bool on) {
             if (on)
                 mostraColuna(v, i);

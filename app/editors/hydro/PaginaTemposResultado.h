@@ -8,8 +8,10 @@
 #include "PaginaModelo.h"
 
 #include <QStringList>
+#include <array>
 #include <vector>
 
+class QAbstractButton;
 class QTableView;
 class TResultDataSource;
 class ListasTempos;
@@ -40,6 +42,9 @@ public:
 
     // The view of the 2DH (false) or 3D (true) page; null when it does not exist.
     QTableView* vista(bool tresD) const { return tresD ? vieResult3D : vieResult2D; }
+    // The four unit buttons under "Listagem" of that view (seconds, hours,
+    // days, date); null where the view does not exist.
+    const std::array<QAbstractButton*, 4>& botoesUnidade(bool tresD) const { return tresD ? unidades3D_ : unidades2D_; }
     TTemposEscolhidos escolhidos(bool tresD) const;
     TListaTemposVista lista(bool tresD) const;
 
@@ -48,7 +53,7 @@ public:
     void preenche();
 
 private:
-    QTableView* constroi(const char* aba, bool tresD);
+    QTableView* constroi(const char* nomeAba, bool tresD);
     void mostraColuna(QTableView* v, int coluna);
     static void preencheFonte(TResultDataSource& fonte, const std::vector<double>& tempos);
 
@@ -57,6 +62,7 @@ private:
     QTableView* vieResult3D = nullptr;
     TResultDataSource* fonte2D = nullptr;
     TResultDataSource* fonte3D = nullptr;
+    std::array<QAbstractButton*, 4> unidades2D_{}, unidades3D_{};
 };
 
 // The time-list page of a window's page list (null when there is none).

@@ -14,7 +14,7 @@
 #include "RosaVentos.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "VentoHidro.h"
 #include "dlgMapaDadosMet.h"
 

@@ -6,8 +6,8 @@
 #include "EditNum.h"
 #include "PlainChoices.h"
 #include "SchemaColumns.h"
-#include "TfrmVisualizaMalha.h"
 #include "ViscosidadeHidro.h"
+#include "VistaMalhaHidro.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -61,9 +61,6 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaModelo& j)
                              InvalidaQuando::SoPost))
 {
     pedeValor = dialogoValor;
-    selecionaElementos = [](int malid, TIntArray& sel, bool& mudou) {
-        meshview::TfrmVisualizaMalha::SelecionaElementosRegiao(malid, 0, {}, sel, mudou);
-    };
     QWidget* tab = aba("tabInfiltracaoEViscosidade");
     grpViscosidade = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Viscosidade Turbulenta")), tab);
     grpViscosidade->setObjectName(QStringLiteral("grpViscosidade"));
@@ -225,8 +222,8 @@ void TPaginaViscosidade::btnSelecionaRegiaoClick()
             selecao.push_back(sqlViscosidade.valueAt(r, f.Index()).toInt());
     }
     bool mudou = false;
-    if (selecionaElementos)
-        selecionaElementos(janela.IdMalha(), selecao, mudou);
+    if (const auto vista = VistaMalhaHidro())
+        vista->selecionaElementos(janela.IdMalha(), selecao, mudou);
     if (!mudou || !janela.Editavel())
         return;
     filtraElementos(std::vector<int>(selecao.begin(), selecao.end()));

@@ -32,10 +32,9 @@ public:
     void filtraElementos(const std::optional<std::vector<int>>& elementos);
     const std::optional<std::vector<int>>& filtro() const { return filtro_; }
 
-    // The value dialog (false when cancelled) and the mesh view's element
-    // selection (TfrmVisualizaMalha::SelecionaElementosRegiao).
+    // The value dialog (false when cancelled); the elements are chosen on the
+    // mesh view (VistaMalhaHidro).
     std::function<bool(double& valor)> pedeValor;
-    std::function<void(int malid, TIntArray& selecao, bool& mudou)> selecionaElementos;
 
     QGroupBox* grpViscosidade = nullptr;
     class TCheckBoxZv* chkCalculaInternamenteViscosidade = nullptr;

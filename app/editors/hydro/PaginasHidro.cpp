@@ -54,6 +54,7 @@ std::unique_ptr<TPaginaModelo> CriaPaginaTabelas3D(TJanelaModelo& janela);
 std::unique_ptr<TPaginaModelo> CriaPaginaEstacoesGrafico(TJanelaModelo& janela);
 void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);
 void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);
+void LigaSerieNodal3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);
 
 const std::vector<AbaModelo>& AbasHidro()
 {
@@ -129,5 +130,6 @@ std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginasHidro(TJanelaModelo& jane
     LigaTemposResultado(paginas);
     LigaTabelas3D(paginas);
     LigaEstacoesGrafico(paginas);
+    LigaSerieNodal3D(paginas);
     return paginas;
 }

@@ -7,6 +7,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
+#include "GraficosResultado.h"
 #include "Grapher.h"
 #include "LeituraReal.h"
 #include "NivelMedio.h"

@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,6 +49,19 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
+#include "DialogoGrapherPerfil.h"
+#include "DialogoIsovalores.h"
+#include "GraficosJanela.h"
+#include "MapaIsovalores.h"
+#include "MeshLoader.h"
+#include "MeshMaps.h"
+#include "PaginaFronteira.h"
+#include "PaginaModelosAcoplados.h"
+#include "PaginaSerieNodal.h"
+#include "PlainChoices.h"
+#include "SettingsFrames.h"
+#include "ShellState.h"
 
 TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
 
@@ -173,20 +187,9 @@ void TfrmModeloHidrodinamico::buildPages()
     tabLendoDados = boknavegacao->widget(4);
     tabExecutaMPO = boknavegacao->widget(5);
     // The program's mesh view.
-    mostraMalhaHidro = [](int malid, int mdhid) {
-        if (const auto v = VistaMalhaHidro())
-            v->mostra(malid, mdhid);
-    };
-    fechaMalha = [] {
-        if (const auto v = VistaMalhaHidro())
-            v->fecha();
-    };
     buildRunPages();
     registraMensagens();
     completaLayout();
-    informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
-    pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
-    mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     fabricaExecucao = [] { return CriaExecucaoMH(); };
     executaDialogo = [](dlgEscolheSolver& d) { return d.exec() == QDialog::Accepted; };
 }
@@ -206,8 +209,8 @@ void TfrmModeloHidrodinamico::AvisaRecuo(std::intptr_t janela)
 
 void TfrmModeloHidrodinamico::mostraMalha()
 {
-    if (IdMalha() > 0 && mostraMalhaHidro)
-        mostraMalhaHidro(IdMalha(), IdModelo());
+    if (const auto v = VistaMalhaHidro(); v && IdMalha() > 0)
+        v->mostra(IdMalha(), IdModelo());
 }
 
 void TfrmModeloHidrodinamico::keyPressEvent(QKeyEvent* e)
@@ -272,8 +275,8 @@ void TfrmModeloHidrodinamico::aoMostrar()
 
 void TfrmModeloHidrodinamico::aoFechar()
 {
-    if (fechaMalha)
-        fechaMalha();
+    if (const auto v = VistaMalhaHidro())
+        v->fecha();
 }
 
 QString TfrmModeloHidrodinamico::textoErroFechar() const
@@ -299,33 +302,22 @@ bool paginaTem(const TfrmModeloHidrodinamico& w, F P::*slot)
     PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, #P "::" #m, \
                         [](const TfrmModeloHidrodinamico& w) { return paginaTem(w, &P::m); })
 
-GANCHO_JANELA(mostraMalhaHidro);
-GANCHO_JANELA(fechaMalha);
 GANCHO_JANELA(fabricaExecucao);
 GANCHO_JANELA(executaDialogo);
 GANCHO_JANELA(iniciaListaEstacao);
-GANCHO_JANELA(mensagem);
-GANCHO_JANELA(informa);
-GANCHO_JANELA(pergunta);
-GANCHO_PAGINA(TPaginaAbsorcao, selecionaNos);
 GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
 GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
 GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
 GANCHO_PAGINA(TPaginaCamposResultado, mostraResultado);
-GANCHO_PAGINA(TPaginaCondicaoInicial, selecionaNos);
 GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, grapherInstalado);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, mostraResultado);
-GANCHO_PAGINA(TPaginaEstruturas, editaEstrutura);
 GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
-GANCHO_PAGINA(TPaginaMalha, mostraMalhaHidro);
 GANCHO_PAGINA(TPaginaMalha, opcaoResultados);
 GANCHO_PAGINA(TPaginaMapasResultado, listaTempos);
 GANCHO_PAGINA(TPaginaMapasResultado, clausulas);
 GANCHO_PAGINA(TPaginaMapasResultado, escolha3D);
-GANCHO_PAGINA(TPaginaNosAcoplados, selecionaNos);
-GANCHO_PAGINA(TPaginaNosAcoplados, mostraNos);
 GANCHO_PAGINA(TPaginaResultados3D, vetores);
 GANCHO_PAGINA(TPaginaRoteiroOndas, associaModelos);
 GANCHO_PAGINA(TPaginaRoteiroOndas, pedeParametros);
@@ -340,9 +332,123 @@ GANCHO_PAGINA(TPaginaVento, pedeMapa);
 GANCHO_PAGINA(TPaginaVento, desenhaRosa);
 GANCHO_PAGINA(TPaginaVento, vetores);
 GANCHO_PAGINA(TPaginaViscosidade, pedeValor);
-GANCHO_PAGINA(TPaginaViscosidade, selecionaElementos);
 
 #undef GANCHO_PAGINA
 #undef GANCHO_JANELA
 
 } // namespace
+
+// The window's isovalue maps of node values.
+TdlgDesenhaIsolinha* TfrmModeloHidrodinamico::dlgDesenhaIsolinha()
+{
+    if (!dlgDesenhaIsolinha_)
+        dlgDesenhaIsolinha_ = new TdlgDesenhaIsolinha(this);
+    return dlgDesenhaIsolinha_;
+}
+
+bool TfrmModeloHidrodinamico::EscolheIsolinhas()
+{
+    return dlgDesenhaIsolinha()->Executa(IdMalha());
+}
+
+void TfrmModeloHidrodinamico::MapaIsovalores(const std::vector<double>& x, const std::vector<double>& y,
+                                             const std::vector<double>& valores, const QString& titulo)
+{
+    TdlgDesenhaIsolinha& d = *dlgDesenhaIsolinha();
+    const TLimitesMalha l = LeLimitesMalha(IdMalha());
+    const TOpcoesIsovalores o =
+        LeOpcoesIsovalores(*d.fraIso, d.chkMapaBaseIsoValor->isChecked(), MapaBaseDaMalha(IdMalha()),
+                           std::fabs(l.maxX - l.minX), std::fabs(l.maxY - l.minY), DiretorioRascunho());
+    ::MapaIsovalores(this, o, x, y, valores, titulo, [this](bool on) { HourGlass(on); });
+}
+
+void TfrmModeloHidrodinamico::MapaIsovalores(const std::vector<double>& valores, const QString& titulo)
+{
+    TRealArray x, y, h, rh, xc, yc;
+    LeNosMalha(IdMalha(), x, y, h, rh, xc, yc, false);
+    MapaIsovalores(x, y, valores, titulo);
+}
+
+// The hydrodynamic window's lists that other parts of the program refresh:
+// the boundary nodes a model's check points at (ListaNos), the mesh's node
+// numbers from the node-list thread (ListaNosMalha), the coupled-model lists
+// that a coupled editor changed (ListaQualidadeMudou, ListaSedimentoMudou,
+// ListaSedCoesivoMudou), and the result buttons that follow the stored
+// results (ResultadosDisponiveis and the result-time rebuild).
+void TfrmModeloHidrodinamico::mostraNosFronteira(const std::shared_ptr<std::vector<int>>& nos, bool terra)
+{
+    auto* p = paginaDe<TPaginaFronteira>();
+    if (!p)
+        return;
+    // The block stays the sender's: only a copy of its numbers is kept.
+    try {
+        mostraPaginasDe(p->MostraNos(nos ? *nos : std::vector<int>{}, terra));
+    } catch (const std::exception& e) {
+        Mensagem(QString::fromUtf8(e.what()), mtError);
+    }
+}
+
+void TfrmModeloHidrodinamico::preencheListaNos(const QStringList& nos)
+{
+    const auto substitui = [&nos](QComboBox* c, bool limpaTexto) {
+        if (!c)
+            return;
+        const QString texto = limpaTexto ? QString() : c->currentText();
+        c->clear();
+        c->addItems(nos);
+        c->setCurrentIndex(-1);
+        c->setEditText(texto);
+    };
+    // A failure while copying leaves each combo with what it took.
+    try {
+        if (auto* p = paginaDe<TPaginaSerieNodal>()) {
+            substitui(p->cmbNoNodal, true);
+            substitui(p->cmbNoNodal3d, true);
+        }
+        substitui(DialogoGrapherPerfil(this).cmbNoSecao, false);
+    } catch (const std::exception&) {
+    }
+}
+
+void TfrmModeloHidrodinamico::reabreListaAcoplados(int mensagem)
+{
+    auto* p = paginaDe<TPaginaModelosAcoplados>();
+    if (!p)
+        return;
+    TADOQueryZv& lista = mensagem == ModelMessage::ListaQualidadeMudou   ? p->sqlModQual
+                         : mensagem == ModelMessage::ListaSedimentoMudou ? p->sqlTolvikmento
+                                                                         : p->sqlModSedCoesivo;
+    lista.Close();
+    lista.Open();
+}
+
+void TfrmModeloHidrodinamico::HabilitaBotoesResultado(bool habilita)
+{
+    const bool perfis = tabelaHidro_.Active() && !tabelaHidro_.IsEmpty() &&
+                        campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() != QLatin1String("NC");
+    const TAccessLevel nivel2D = habilita ? alFull : alDenied;
+    const TAccessLevel nivel3D = habilita && perfis ? alFull : alDenied;
+    // The map, animation and probability-map buttons take the level of the
+    // table buttons of their page.
+    const std::pair<const char*, TAccessLevel> botoes[] = {
+        {"btnsurferEUV", nivel2D},
+        {"btnVeEuv", nivel2D},
+        {"btnVeNoNodal2d", nivel2D},
+        {"btnVeGraficoSerieNodal2d", nivel2D},
+        {"btnImportaCondInicialResultado", nivel2D},
+        {"btnVeResultadoProbabilidade", nivel2D},
+        {"btnVeMapaProbabilidade", nivel2D},
+        {"btnAnima2D", nivel2D},
+        {"btnVeResultadosSurfer3D", nivel3D},
+        {"btnVeNoNodal3d", nivel3D},
+        {"btnVeGraficoSerieNodal3d", nivel3D},
+        {"btnVeResultadosEspacial3D", nivel3D},
+        {"btnVeResultadoProbabilidade3D", nivel3D},
+        {"btnVeMapaProbabilidade3D", nivel3D},
+        {"btnAnima3d", nivel3D},
+    };
+    for (const auto& [nome, nivel] : botoes)
+        if (auto* b = findChild<TBitBtnZv*>(QString::fromLatin1(nome)))
+            b->S()->setInterfaceLevel(nivel);
+    // The clause grids keep their remove buttons at their own rows.
+}

@@ -1,12 +1,13 @@
 // The hydrodynamic model window: editor, run console and result viewer of
 // the 2DH/3D hydrodynamic models of the active study. One instance, kept by
-// the application control between openings.
+// the application control between openings; and the run thread it drives.
 #pragma once
 
-#include "ExecucaoHidro.h"
+#include "ExecucaoModelo.h"
 #include "ListaEstacaoJanela.h"
 #include "MensagensExecucao.h"
 #include "PaginasExecucao.h"
+#include "TExecMH.h"
 #include "TFormModelo.h"
 
 #include <QTabWidget>
@@ -15,6 +16,21 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// The run thread as the hydrodynamic window drives it: the model's run with
+// the configuration of its solvers and their tuning while it runs.
+class TExecucaoHidro : public TExecucaoModelo {
+public:
+    virtual void Configura(bool Continua, const TParamExecucaoMH& p) = 0;
+    // One tuning request of the progress page (ModelMessage::Ajuste...).
+    virtual void AjustaSolver(int msg, bool up) = 0;
+};
+
+// The arguments of the hydrodynamic model for what the window asks.
+TCriaMH ArgumentosMH(const TCriaModelo& a);
+
+// The real run thread.
+std::unique_ptr<TExecucaoHidro> CriaExecucaoMH();
 
 class TfrmModeloHidrodinamico : public TFormModelo, private TJanelaExecucao {
     Q_OBJECT
@@ -51,8 +67,6 @@ public:
     int IdModelo() const override;
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
-    bool Pergunta(const QString& texto) override { return pergunta(texto); }
-    void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
 
     // ---- the model record
     void tblHidroNewRecord();
@@ -78,11 +92,8 @@ public:
 
     // The frame's navigator by the window's own name.
     TDBNavigatorKqz* navHidro = nullptr;
-    // Ctrl+M and "Visualizar Malha...": the model's mesh in the mesh view,
-    // read only (replaceable in tests).
-    std::function<void(int malid, int mdhid)> mostraMalhaHidro;
-    // Closes the mesh view when it is shown (on closing this window).
-    std::function<void()> fechaMalha;
+    // Ctrl+M and "Visualizar Malha..." show the model's mesh in the mesh view
+    // (VistaMalhaHidro), read only; closing the window closes the view.
     // The answer to Recua: VemParaFrente to the window whose handle came with it.
     void AvisaRecuo(std::intptr_t janela);
     // ---- run control
@@ -168,15 +179,9 @@ public:
     void MostraErroExecucao(const QString& texto, int codigo, bool aviso) override;
     // The control an error code names, when its page exists.
     QWidget* ControleDoCodigo(int codigo) const;
-    // Message boxes of the errors and warnings (replaceable in tests).
-    std::function<void(const QString&, TMsgDlgType)> mensagem;
     // Simulation time the current run starts from (a continuation's restart).
     double tempoComecoExec = 0;
     bool Verificando = false;
-    // Message boxes of the run messages (replaceable in tests): information,
-    // and a Yes/No question answering true for Yes.
-    std::function<void(const QString&)> informa;
-    std::function<bool(const QString&)> pergunta;
 
     // The run state the record gets when the current run ends.
     QString estadoExec;

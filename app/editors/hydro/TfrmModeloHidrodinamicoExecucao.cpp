@@ -4,7 +4,6 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "ExecucaoHidro.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -15,7 +14,15 @@
 #include <QDateTime>
 #include <QToolButton>
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
 #include <cmath>
+#include "PaginasExecucao.h"
+#include "WindowParts.h"
 
 namespace {
 
@@ -147,7 +154,7 @@ void TfrmModeloHidrodinamico::checaSolver()
     if (tol > 1.0E-4)
         recusa(QT_TRANSLATE_NOOP("Corvane", "Tolerância de permanência maior que o valor máximo permitido (1.0E-4)."));
     if (d->chkOtimizaGMRES->isChecked() && numero(d->txtNumTermosMinimo) == 0 &&
-        !pergunta(traduz(QT_TRANSLATE_NOOP(
+        !Pergunta(traduz(QT_TRANSLATE_NOOP(
             "Corvane", "Valores recomendáveis do número de termos mínimo são entre 5 e 12. Continua?"))))
         throw corvane::EAbort();
 }
@@ -163,7 +170,7 @@ bool TfrmModeloHidrodinamico::checaSedimento(const SedimentoAcoplado& s, double 
         const double k = (tempoComecoExec - t0) / intervalo;
         if (fracao(k) > s.tolerancia) {
             const QString proximo = TextoTempoUnidade(std::trunc(k) * intervalo + t0, true);
-            if (!pergunta(Format(traduz(s.pergunta), {proximo})))
+            if (!Pergunta(Format(traduz(s.pergunta), {proximo})))
                 return false;
         }
     }
@@ -189,7 +196,7 @@ bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
     if (continua && tempoComecoExec == T) {
         if (campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("OK"))
             recusa(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais."));
-        if (pergunta(traduz(QT_TRANSLATE_NOOP(
+        if (Pergunta(traduz(QT_TRANSLATE_NOOP(
                 "Corvane",
                 "Os tempos inicial e final são iguais. Deseja mudar o estado do modelo para Rodou sem Erros?")))) {
             if (!corvane::isEditing(tabelaHidro_))
@@ -207,7 +214,7 @@ bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
             "Corvane", "O instante final da simulação deve ser superior ao instante de recomeço da simulação."));
     const double passoMH = numero(d->txtPassoTempoRecomeco);
     if (continua && passoMH != campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat() &&
-        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
                                            "Comparar resultados de modelos similares obtidos com passos de "
                                            "tempo diferentes pode ser inconsistente. Continua?"))))
         return false;
@@ -369,7 +376,7 @@ bool TfrmModeloHidrodinamico::avisosFiltro()
     const auto aviso = [this](const char* peso, const char* modo, const char* texto) {
         if (campoHidro(peso).AsFloat() <= 0.5 || campoHidro(modo).AsString() == QLatin1String("O"))
             return true;
-        return pergunta(
+        return Pergunta(
             Format(traduz(QT_TRANSLATE_NOOP(
                        "Corvane", "O peso de ponderação da interface de %s do filtro é maior que 0.5! Continua?")),
                    {traduz(texto)}));
@@ -388,14 +395,14 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
 {
     const QString estado = campoHidro("MDHESTADOEXECUCAO").AsString();
     if (!Continua && estado != QLatin1String("NT") && estado != QLatin1String("VE") &&
-        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
         return;
     if (dtc != 0 && Round(campoHidro("MDHINTTEMPORESULTESP").AsFloat() / dtc) <= 1 &&
-        !pergunta(traduz(
+        !Pergunta(traduz(
             QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?"))))
         return;
     if (campoHidro("MDHINCLUIEFEITOONDAS").AsInteger() == 1 && campoHidro("MGOID").AsInteger() > 0 && !Continua &&
-        !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
                                            "Os dados de vento do modelo hidrodinâmico serão copiados para o "
                                            "modelo de geração de ondas. Continua?"))))
         return;
@@ -471,7 +478,7 @@ void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
     bool cancela = false;
     try {
         cancela =
-            pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")));
+            Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")));
     } catch (...) {
         if (execucao_)
             execucao_->Segura(false);
@@ -494,4 +501,168 @@ void TfrmModeloHidrodinamico::btnSaiExecutaClick()
     boknavegacao->setCurrentWidget(tabEdita);
     ajustaSolver = nullptr;
     execucao_.reset();
+}
+
+// The pages of the hydrodynamic window's lower page control that follow a
+// run: progress with the solver texts and tuning up-downs, the end of a
+// run, the wave-propagation step, reading and base generation.
+namespace {
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = QString())
+{
+    auto* l = nomeado<QLabel>(pai, nome);
+    l->setText(texto);
+    return l;
+}
+
+} // namespace
+
+void TfrmModeloHidrodinamico::buildRunPages()
+{
+    const TPaginaProgresso progresso =
+        MontaPaginaProgresso(tabExecuta, {"lblExecutandoomodeloh", "gauExecuta", "btnCancelaExecucao", 3});
+    QGridLayout* exec = progresso.grade;
+    lblExecutandoomodeloh = progresso.lblExecutando;
+    gauExecuta = progresso.gauge;
+    btnCancelaExecucao = progresso.btnCancela;
+    lblTempo = rotulo(tabExecuta, "lblTempo");
+    lblDesempenhoGanho = rotulo(tabExecuta, "lblDesempenhoGanho");
+    lblCourant = rotulo(tabExecuta, "lblCourant");
+    lblSolver = rotulo(tabExecuta, "lblSolver");
+    lblTolConv = rotulo(tabExecuta, "lblTolConv");
+    lblTolPerm = rotulo(tabExecuta, "lblTolPerm");
+    lblTermoPreCond = rotulo(tabExecuta, "lblTermoPreCond");
+    lblIteracoes = rotulo(tabExecuta, "lblIteracoes");
+    lblTolConvMin = rotulo(tabExecuta, "lblTolConvMin");
+    lblTolPermMin = rotulo(tabExecuta, "lblTolPermMin");
+    lblNumTermosMin = rotulo(tabExecuta, "lblNumTermosMin");
+    lblPassoTempoExec = rotulo(tabExecuta, "lblPassoTempoExec");
+    connect(btnCancelaExecucao, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
+    exec->addWidget(lblTempo, 2, 0, 1, 2);
+    exec->addWidget(lblDesempenhoGanho, 2, 2);
+    exec->addWidget(lblCourant, 3, 0, 1, 2);
+    exec->addWidget(lblPassoTempoExec, 3, 2);
+    exec->addWidget(lblTolConv, 4, 0);
+    exec->addWidget(lblTolPerm, 4, 1);
+    exec->addWidget(lblTermoPreCond, 4, 2);
+    exec->addWidget(lblIteracoes, 5, 0);
+    exec->addWidget(lblSolver, 6, 0);
+    exec->addWidget(btnCancelaExecucao, 6, 2);
+    // The tuning up-downs beside the values they change.
+    const auto ajuste = [&](const char* nome, QLabel* valor, int linha, int coluna,
+                            void (TfrmModeloHidrodinamico::*clique)(bool)) {
+        auto* caixa = new QWidget(tabExecuta);
+        caixa->setObjectName(QString::fromLatin1(nome));
+        auto* lay = new QHBoxLayout(caixa);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(valor, 1);
+        for (const bool up : {true, false}) {
+            auto* b = new QToolButton(caixa);
+            b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+            b->setObjectName(QString::fromLatin1(nome) + (up ? QStringLiteral("Up") : QStringLiteral("Down")));
+            connect(b, &QToolButton::clicked, this, [this, clique, up] { (this->*clique)(up); });
+            lay->addWidget(b);
+        }
+        exec->addWidget(caixa, linha, coluna);
+    };
+    ajuste("gauTolConvMin", lblTolConvMin, 5, 1, &TfrmModeloHidrodinamico::gauTolConvMinClick);
+    ajuste("gauTolPermMin", lblTolPermMin, 5, 2, &TfrmModeloHidrodinamico::gauTolPermMinClick);
+    ajuste("gauNumTermos", lblNumTermosMin, 6, 1, &TfrmModeloHidrodinamico::gauNumTermosClick);
+    auto* passo = new QWidget(tabExecuta);
+    passo->setObjectName(QStringLiteral("gauPassoTempo"));
+    auto* lp = new QHBoxLayout(passo);
+    lp->setContentsMargins(0, 0, 0, 0);
+    for (const bool up : {true, false}) {
+        auto* b = new QToolButton(passo);
+        b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        b->setObjectName(up ? QStringLiteral("gauPassoTempoUp") : QStringLiteral("gauPassoTempoDown"));
+        connect(b, &QToolButton::clicked, this, [this, up] { gauPassoTempoClick(up); });
+        lp->addWidget(b);
+    }
+    exec->addWidget(passo, 3, 3);
+
+    paginaFim_ = MontaPaginaFim(tabFimexecucao, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim",
+                                                 "lblGanhoFIm", "btnSaiExecuta"});
+    lblFimdaExecuodoMo = paginaFim_.lblFim;
+    lblDesempenhoFIm = paginaFim_.lblDesempenho;
+    lblTempoDecorridoFim = paginaFim_.lblTempoDecorrido;
+    lblGanhoFIm = paginaFim_.lblGanho;
+    btnSaiExecuta = paginaFim_.btnSai;
+    connect(btnSaiExecuta, &QPushButton::clicked, this, corvane::guarded(this, [this] { btnSaiExecutaClick(); }));
+
+    auto* mpo = new QVBoxLayout(tabExecutaMPO);
+    lblExecutandoomodeloMPO = rotulo(tabExecutaMPO, "lblExecutandoomodeloMPO");
+    gauExecutaMPO = new QProgressBar(tabExecutaMPO);
+    gauExecutaMPO->setObjectName(QStringLiteral("gauExecutaMPO"));
+    lblTempoMPO = rotulo(tabExecutaMPO, "lblTempoMPO");
+    btnCancelaExecucaoMPO =
+        botao(tabExecutaMPO, "btnCancelaExecucaoMPO", QT_TRANSLATE_NOOP("Corvane", "Cancelar Execução"));
+    connect(btnCancelaExecucaoMPO, &QPushButton::clicked, this,
+            corvane::guarded(this, [this] { btnCancelaExecucaoClick(); }));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblExecutandoomodeloMPO, gauExecutaMPO, lblTempoMPO, btnCancelaExecucaoMPO})
+        mpo->addWidget(w);
+
+    lblAviso = MontaPaginaLeitura(tabLendoDados, "lblAviso");
+    MontaPaginaBase(
+        tabGerandoBase, "lblGerandoBase",
+        traduz(QT_TRANSLATE_NOOP("Corvane", "Gerando base de dados de fronteira para os modelos de transporte...")));
+
+    dlgVerificando = new QDialog(this);
+    dlgVerificando->setObjectName(QStringLiteral("dlgVerificando"));
+    dlgVerificando->setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Verificando os dados")));
+    dlgVerificando->setModal(false);
+    (new QVBoxLayout(dlgVerificando))
+        ->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Verificando os dados")), dlgVerificando));
+}
+
+void TfrmModeloHidrodinamico::nivelSubDiretorio(TAccessLevel nivel)
+{
+    if (auto* w = findChild<QWidget*>(QStringLiteral("txtsubDiretorio")))
+        if (TExtensions* s = TExtensions::GetExtensions(w))
+            s->setAccessLevel(nivel);
+}
+
+// The run thread as the window drives it.
+TCriaMH ArgumentosMH(const TCriaModelo& a)
+{
+    TCriaMH r;
+    r.windowHnd = a.janela;
+    r.mdhid = a.id;
+    r.modoIntegeracao = a.modoIntegracao;
+    r.iraExecutar = a.iraExecutar;
+    r.Continua = a.Continua;
+    r.TIMINIC = a.TIMINIC;
+    r.TIMLIMC = a.TIMLIMC;
+    r.dtc = a.dtc;
+    r.dtMQA = a.dtMQA;
+    r.dtMS = a.dtMS;
+    r.fazVerificacao = a.Verifica;
+    r.comModelosOndasAcoplados = true;
+    return r;
+}
+
+namespace {
+
+class ExecucaoMH : public TExecucaoHidro {
+public:
+    bool Cria(const TCriaModelo& a) override { return exec_.CriaMH(ArgumentosMH(a)); }
+    void Configura(bool Continua, const TParamExecucaoMH& p) override { exec_.Configura(Continua, p); }
+    void Inicia() override { exec_.start(); }
+    void Cancel() override { exec_.Cancel(); }
+    bool executando() const override { return exec_.executando(); }
+    void AjustaSolver(int msg, bool up) override { exec_.AjustaSolver(msg, up); }
+    void Segura(bool segura) override { exec_.Segura(segura); }
+
+private:
+    // Destroying a running thread cancels its model and waits for it.
+    TExecMH exec_;
+};
+
+} // namespace
+
+std::unique_ptr<TExecucaoHidro> CriaExecucaoMH()
+{
+    return std::make_unique<ExecucaoMH>();
 }

@@ -5,7 +5,6 @@
 #include "DelphiFormat.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
-#include "ExecucaoHidro.h"
 #include "JanelasAcopladas.h"
 #include "ListThreads.h"
 #include "ListaEstacaoJanela.h"
@@ -110,7 +109,7 @@ void TfrmModeloHidrodinamico::MostraErroExecucao(const QString& texto, int codig
     if (codigo > 0)
         kErrosHidro.mostra(*this, codigo);
     if (!texto.isEmpty())
-        mensagem(texto, aviso ? mtWarning : mtError);
+        Mensagem(texto, aviso ? mtWarning : mtError);
 }
 
 void TfrmModeloHidrodinamico::mostraPaginasDe(QWidget* controle)
@@ -212,7 +211,8 @@ void TfrmModeloHidrodinamico::fimVerificacao(bool semExecucao, bool comErro)
     mostraVerificando(false);
     boknavegacao->setCurrentWidget(tabEdita);
     if (semExecucao && !comErro && Verificando)
-        informa(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")));
+        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")),
+                 mtInformation);
     Verificando = false;
 }
 
@@ -250,7 +250,7 @@ bool TfrmModeloHidrodinamico::perguntaModelo(const TBlocoStatus& status, int cod
         mostraVerificando(false);
     QApplication::processEvents();
     const QString texto = status ? status->msg : QString();
-    const bool sim = pergunta(texto);
+    const bool sim = Pergunta(texto);
     if (status)
         status->tempo = sim ? 1 : 0;
     if (sim) {
@@ -372,7 +372,7 @@ void TfrmModeloHidrodinamico::progresso(const std::shared_ptr<void>& bloco)
 void TfrmModeloHidrodinamico::resultadosParciais(const std::shared_ptr<void>& bloco)
 {
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
-    if (pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")))) {
+    if (Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")))) {
         estadoExec = QStringLiteral("AC");
         if (status) {
             registro_.tempoFinal = status->tempo;

@@ -109,7 +109,7 @@ void TfrmModeloHidrodinamico::renomeiaDiretorio(QWidget* subDiretorio)
         bokModelo->setCurrentWidget(tabParametros);
         if (subDiretorio)
             subDiretorio->setFocus();
-        if (!pergunta(traduz(
+        if (!Pergunta(traduz(
                 QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
             throw corvane::EAbort();
         campoHidro("MDHDIRETORIO").setValue(DiretorioAntes);
@@ -135,8 +135,10 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
                                     "MGOID = :MGOID"),
                      {{QStringLiteral("MDHID"), IdModelo()}, {QStringLiteral("MGOID"), campoHidro("MGOID").Value()}})
                     .toInt() > 0) {
-            informa(traduz(QT_TRANSLATE_NOOP(
-                "Corvane", "O modelo de geração de onda selecionado já esta associado a outro modelo hidrodinamico.")));
+            Mensagem(traduz(QT_TRANSLATE_NOOP(
+                         "Corvane",
+                         "O modelo de geração de onda selecionado já esta associado a outro modelo hidrodinamico.")),
+                     mtInformation);
             throw corvane::EAbort();
         }
     } else {
@@ -196,7 +198,7 @@ void TfrmModeloHidrodinamico::removeModelo()
         return;
     const QString dependentes = ModelosDependentes(ProjectConnection(), IdModelo());
     if (!dependentes.isEmpty()) {
-        mensagem(dependentes, mtError);
+        Mensagem(dependentes, mtError);
         return;
     }
     RemoveModeloHidro(ProjectConnection(), IdModelo(), campoHidro("MDHDIRETORIO").AsString());
@@ -206,7 +208,7 @@ void TfrmModeloHidrodinamico::removeModelo()
 
 void TfrmModeloHidrodinamico::navHidroEdita()
 {
-    if (!pergunta(Format(
+    if (!Pergunta(Format(
             traduz(QT_TRANSLATE_NOOP("Corvane",
                                      "Para editar este modelo, serão removidos todos os resultados associados.%s "
                                      "Confirma?")),
@@ -315,8 +317,7 @@ void TfrmModeloHidrodinamico::AtualizaTemposResultado()
         try {
             return UltimoTempoEstacao1(pasta);
         } catch (const std::exception& ex) {
-            if (mensagem)
-                mensagem(QString::fromUtf8(ex.what()), mtWarning);
+            Mensagem(QString::fromUtf8(ex.what()), mtWarning);
             return 0.0;
         }
     };

@@ -47,6 +47,22 @@ public:
             r.estacoes.push_back({e.no, e.x, e.y, e.nome});
         return r;
     }
+    void selecionaNos(int malid, int mdhid, const TIntArray& outros, TIntArray& selecao, bool& mudou) override
+    {
+        meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, mdhid, outros, selecao, mudou);
+    }
+    void mostraNos(int malid, int mdhid, const TIntArray& outros, const TIntArray& selecao) override
+    {
+        meshview::TfrmVisualizaMalha::MostraNosFundo(malid, mdhid, outros, selecao);
+    }
+    void selecionaElementos(int malid, TIntArray& selecao, bool& mudou) override
+    {
+        meshview::TfrmVisualizaMalha::SelecionaElementosRegiao(malid, 0, {}, selecao, mudou);
+    }
+    void editaEstruturas(int malid, TEstruturasFlutuantes& estruturas) override
+    {
+        meshview::TfrmVisualizaMalha::EditaEstrutura(malid, estruturas);
+    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // "Saída para o Surfer": the dialog in which the user sets up a result map
 // before GeraMapasResultado draws it, in three modes (Tag): 1 maps of one or
-// several output times, 2 an animated GIF, 3 occurrence percentages.
+// several output times, 2 an animated GIF, 3 occurrence percentages; and its
+// animation settings frame.
 #pragma once
 
 #include "MapasResultado.h"
@@ -8,9 +9,11 @@
 #include <QObject>
 #include <QStringList>
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
+#include "TFrameAnimacao.h"
 
 class QComboBox;
 class QTabWidget;
@@ -166,3 +169,20 @@ inline constexpr const char* kSemProfundidade = "Selecione antes uma profundidad
 inline constexpr const char* kSaidaSurfer = "Saída para o Surfer";
 inline constexpr const char* kGeraAnimacao = "Gera Animação GIF";
 } // namespace textos_saida_surfer
+
+// The animation settings frame TFrameAnimacao as the map dialog reaches it.
+class TFrameAnimacaoDialogo : public TFrameAnimacaoMapa {
+public:
+    // Makes the frame (parented by the dialog's animation page later).
+    TFrameAnimacaoDialogo();
+    ~TFrameAnimacaoDialogo() override;
+
+    QWidget* widget() override;
+    void zeraPulados() override;
+    void fonteArialSeVazia() override;
+    void AtualizaCombos(const QStringList& tempos, int inicio, int fim) override;
+    TOpcoesAnimacao config() const override;
+    Verificacao verificacao() const override;
+
+    QPointer<TFrameAnimacao> fraAnima; // null once its page has deleted it
+};

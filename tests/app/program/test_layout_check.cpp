@@ -14,7 +14,6 @@
 #include "DialogZv.h"
 #include "DialogoGrapherPerfil.h"
 #include "EntryPoints.h"
-#include "FrameAnimacaoMapa.h"
 #include "GoldenImage.h"
 #include "LayoutCheck.h"
 #include "ProgramWindows.h"

@@ -3,7 +3,7 @@
 // group.
 #include "AddressSpaceCap.h"
 #include "EntradasFixture.h"
-#include "ImportaGruposAbsorcao.h"
+#include "GruposAbsorcao.h"
 
 #include <QRegularExpression>
 

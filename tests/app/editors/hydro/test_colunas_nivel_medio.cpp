@@ -1,7 +1,7 @@
 // The time-axis group of the variable mean-level graph dialog: four items
 // in two columns, filled column by column (seconds and hours, then days and
 // date).
-#include "DialogosNivelMedio.h"
+#include "DialogosFronteira.h"
 
 #include <QDialog>
 #include <QGridLayout>

@@ -266,7 +266,8 @@ TEST_F(CoupledPages, SelectionOnTheMeshWithConflictsAndTheEmptySelection)
     mostra(w);
     auto* p = w.paginaDe<TPaginaNosAcoplados>();
     TIntArray outrosVistos;
-    p->selecionaNos = [&](int, int, const TIntArray& outros, TIntArray& sel, bool& mudou) {
+    const auto vista = hydrotest::VistaMalhaFalsa::instala();
+    vista->nos = [&](int, int, const TIntArray& outros, TIntArray& sel, bool& mudou) {
         outrosVistos = outros;
         sel = {2, 4, 6};
         mudou = true;
@@ -295,7 +296,7 @@ TEST_F(CoupledPages, SelectionOnTheMeshWithConflictsAndTheEmptySelection)
               (QStringList{"2|2", "4|2", "6|2"}));
     EXPECT_EQ(p->sqlNosAcopladosMGO.RecordCount(), 3);
     // An empty selection saved deletes every generation node.
-    p->selecionaNos = [](int, int, const TIntArray&, TIntArray& sel, bool& mudou) {
+    vista->nos = [](int, int, const TIntArray&, TIntArray& sel, bool& mudou) {
         sel.clear();
         mudou = true;
     };
@@ -306,8 +307,8 @@ TEST_F(CoupledPages, SelectionOnTheMeshWithConflictsAndTheEmptySelection)
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK' WHERE MDHID=12"));
     w.tblModelo().Requery();
     bool mostrou = false, selecionou = false;
-    p->mostraNos = [&](int, int, const TIntArray&, const TIntArray&) { mostrou = true; };
-    p->selecionaNos = [&](int, int, const TIntArray&, TIntArray&, bool&) { selecionou = true; };
+    vista->nosMostrados = [&](int, int, const TIntArray&, const TIntArray&) { mostrou = true; };
+    vista->nos = [&](int, int, const TIntArray&, TIntArray&, bool&) { selecionou = true; };
     p->btnSelecionaNosAcopladosClick();
     EXPECT_TRUE(mostrou);
     EXPECT_FALSE(selecionou);

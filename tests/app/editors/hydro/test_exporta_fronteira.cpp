@@ -1,5 +1,4 @@
 // Boundary series exports.
-#include "ExportaFronteira.h"
 #include "FronteiraFixture.h"
 #include "ImportaFronteira.h"
 

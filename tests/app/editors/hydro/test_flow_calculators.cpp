@@ -1,6 +1,6 @@
 // The duct and sill calculators and the absorption weights, alone.
-#include "CalculadorasVazao.h"
-#include "PesosAbsorcao.h"
+#include "DutosSoleiras.h"
+#include "GruposAbsorcao.h"
 
 #include <gtest/gtest.h>
 

@@ -247,7 +247,7 @@ TEST_F(InitialPage, BulkEditOnTheSelectedNodesInvalidates)
     mostra(w);
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
     ASSERT_NE(p, nullptr);
-    p->selecionaNos = [](int, int, TIntArray& sel, bool& mudou) {
+    hydrotest::VistaMalhaFalsa::instala()->nos = [](int, int, const TIntArray&, TIntArray& sel, bool& mudou) {
         sel = {2, 7, 15};
         mudou = true;
     };
@@ -478,7 +478,8 @@ TEST_F(InitialPageResult, ResultImportOffersTheRunCancelAndGoesNoFurtherWhileThe
     // (a cancel only asks the thread to stop), so no time is offered.
     for (const bool cancela : {false, true}) {
         QStringList perguntas;
-        w.pergunta = [&](const QString& q) {
+        hydrotest::CaixasJanela respostas;
+        respostas.pergunta = [&](const QString& q) {
             perguntas << q;
             return cancela;
         };

@@ -117,9 +117,10 @@ TEST(RunMessages, CourantLabels)
 
 TEST_F(HydroWindow, VerificationContinuationGaugeAndPartialResults)
 {
+    hydrotest::CaixasJanela caixas;
     TfrmModeloHidrodinamico w;
     QStringList infos;
-    w.informa = [&](const QString& t) { infos << t; };
+    caixas.aviso = [&](const QString& t, TMsgDlgType) { infos << t; };
     corvane::sendMessage(&w, 1034, {}, 1, 0); // not verifying: no box
     EXPECT_TRUE(infos.isEmpty());
     corvane::sendMessage(&w, 1037);
@@ -143,7 +144,7 @@ TEST_F(HydroWindow, VerificationContinuationGaugeAndPartialResults)
     EXPECT_EQ(w.gauExecuta->value(), 750);
     EXPECT_TRUE(w.lblCourant->text().contains("2.5E+005"));
 
-    w.pergunta = [](const QString&) { return true; };
+    caixas.pergunta = [](const QString&) { return true; };
     corvane::sendMessage(&w, 1027, s);
     EXPECT_EQ(w.estadoExec, "AC");
     corvane::sendMessage(&w, 1025, s);

@@ -90,7 +90,7 @@ TEST_F(InputPages2, StructureEditorRoundTripThroughSave)
     mostra(w);
     auto* p = w.paginaDe<TPaginaEstruturas>();
     int malha = 0;
-    p->editaEstrutura = [&](int malid, TEstruturasFlutuantes& l) {
+    hydrotest::VistaMalhaFalsa::instala()->estruturas = [&](int malid, TEstruturasFlutuantes& l) {
         malha = malid;
         TEstruturaFlutuante e = l.GetItems(0);
         ASSERT_TRUE(e.editou);
@@ -150,7 +150,7 @@ TEST_F(InputPages2, DrawnSelectionAndAutomaticNodesThroughStandIns)
     auto* p = w.paginaDe<TPaginaAbsorcao>();
     ASSERT_TRUE(p->sqlGrupoAbsorcao.Locate(QStringLiteral("GABID"), {1}));
     TIntArray outrosVistos;
-    p->selecionaNos = [&](int, const TIntArray& outros, TIntArray& sel, bool& mudou) {
+    hydrotest::VistaMalhaFalsa::instala()->nos = [&](int, int, const TIntArray& outros, TIntArray& sel, bool& mudou) {
         outrosVistos = outros;
         sel = {1, 12, 15};
         mudou = true;
@@ -197,7 +197,7 @@ TEST_F(InputPages2, ViscosityDialogOnTheFilteredRowsAndRegionSelection)
               (QStringList{"3|0.004", "7|0.004", "9|0.3"}));
     EXPECT_EQ(estado(), QStringLiteral("VE")); // the dialog leaves the run state
     TIntArray inicio;
-    p->selecionaElementos = [&](int, TIntArray& sel, bool& mudou) {
+    hydrotest::VistaMalhaFalsa::instala()->elementos = [&](int, TIntArray& sel, bool& mudou) {
         inicio = sel;
         sel = {3, 7, 10, 11};
         mudou = true;

@@ -15,7 +15,6 @@
 #include "GraficosJanela.h"
 #include "GraphProgram.h"
 #include "HydroFixture.h"
-#include "LigacoesPaginasHidro.h"
 #include "MapProgram.h"
 #include "MapViewer.h"
 #include "MapasResultado.h"
@@ -409,7 +408,6 @@ TEST_F(LigacoesPaginas, MeanLevelImportsTakeTheFileOfTheOpenDialog)
     abreJanela();
     auto* p = w->paginaDe<TPaginaNivelMedio>();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->arquivoParaLer);
     const QString escolhido = base + "estacoes.txt";
     TFileDialogZv::setHook([&](TFileDialogZv& d) {
         d.setFileName(escolhido);

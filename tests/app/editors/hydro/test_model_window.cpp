@@ -27,12 +27,11 @@ protected:
     {
         HydroProject::SetUp();
         w = std::make_unique<TfrmModeloHidrodinamico>();
-        w->pergunta = [this](const QString& t) {
+        caixas.pergunta = [this](const QString& t) {
             perguntas << t;
             return resposta;
         };
-        w->informa = [this](const QString& t) { mensagens << t; };
-        w->mensagem = [this](const QString& t, TMsgDlgType) { mensagens << t; };
+        caixas.aviso = [this](const QString& t, TMsgDlgType) { mensagens << t; };
         w->show();
         par = w->paginaDe<TPaginaParametros>();
     }
@@ -66,6 +65,7 @@ protected:
 
     std::unique_ptr<TfrmModeloHidrodinamico> w;
     TPaginaParametros* par = nullptr;
+    hydrotest::CaixasJanela caixas;
     QStringList perguntas, mensagens;
     bool resposta = true;
 };
@@ -227,7 +227,9 @@ TEST_F(ModelWindow, DeletingAModelOthersUseChangesNothing)
 TEST_F(ModelWindow, HiddenShortcuts)
 {
     std::vector<std::pair<int, int>> mostradas;
-    w->mostraMalhaHidro = [&](int malid, int mdhid) { mostradas.emplace_back(malid, mdhid); };
+    hydrotest::VistaMalhaFalsa::instala()->mostrada = [&](int malid, int mdhid) {
+        mostradas.emplace_back(malid, mdhid);
+    };
     vaiPara(12);
     QKeyEvent ctrlM(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier);
     QApplication::sendEvent(w.get(), &ctrlM);

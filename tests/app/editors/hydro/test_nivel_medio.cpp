@@ -1,6 +1,8 @@
 // Variable and differential mean level: imports, factor, graph files and graphs.
+#include "FileDialogs.h"
 #include "FronteiraFixture.h"
 #include "GraficoGrapher.h"
+#include "GraficosResultado.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
 #include "MeshEngines.h"
@@ -173,8 +175,12 @@ TEST_F(NivelMedio, PageImportsFactorAndGraphs)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("A 0 0 2\n1 1\n2 2\nB 40 0 2\n1 3\n2 4\n");
     }
-    p->arquivoParaLer = [&] { return estacoes; };
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(estacoes);
+        return true;
+    });
     p->btnImportaEstacaoClick();
+    TFileDialogZv::setHook({});
     EXPECT_EQ(p->sqlEstacaoNivelVariavel.RecordCount(), 2);
     EXPECT_EQ(p->sqlEstacaoNivelVariavel.FieldByName("ENVNOME").AsString(), "B") << "the last one imported";
     p->sugereFator(0.1, 10);

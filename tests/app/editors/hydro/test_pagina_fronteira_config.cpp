@@ -276,17 +276,32 @@ private:
     Gravacao& g_;
 };
 
+// The curves' graph and table recorded; the program's dialog until the test
+// answers it itself.
+class SaidasCurvaGravadas : public TSaidasCurvaMare {
+public:
+    bool dialogo(QWidget* pai, TDialogoCurva& d, const QList<int>& nos, const QString& tipo) override
+    {
+        return responde ? responde(d) : TSaidasCurvaMare::dialogo(pai, d, nos, tipo);
+    }
+    void plota(QWidget*, const QString& a, int eixo) override
+    {
+        plotados << QStringLiteral("%1 %2").arg(QFileInfo(a).fileName()).arg(eixo);
+    }
+    void mostraTabela(const QString& a) override { tabelas << QFileInfo(a).fileName(); }
+
+    std::function<bool(TDialogoCurva&)> responde;
+    QStringList plotados, tabelas;
+};
+
 TEST_F(FronteiraConfig, TideCurveDialogAndItsTwoRuns)
 {
     TfrmModeloHidrodinamico w;
     TPaginaFronteira* p = mostra(w);
     Gravacao g;
     p->fabricaCurva = [&g](const TCriaMH&) { return std::make_unique<GravadorTeste>(g); };
-    QStringList plotados, tabelas;
-    p->plotaCurva = [&](const QString& a, int eixo) {
-        plotados << QStringLiteral("%1 %2").arg(QFileInfo(a).fileName()).arg(eixo);
-    };
-    p->mostraTabelaCurva = [&](const QString& a) { tabelas << QFileInfo(a).fileName(); };
+    const auto saidas = std::make_shared<SaidasCurvaGravadas>();
+    p->saidasCurva = saidas;
 
     // The dialog as the user sees it: the proposals, a refused date axis
     // (the kind is not dated) that keeps it open, then hours accepted.
@@ -317,18 +332,18 @@ TEST_F(FronteiraConfig, TideCurveDialogAndItsTwoRuns)
     EXPECT_EQ(vistos.value(5), "CURVAMARE.TXT");
     EXPECT_EQ(mensagens, QStringList{"O eixo no formato data/hora só pode ser usado com a valores datados."});
     EXPECT_EQ(g.chamadas, QStringList{"CURVAMARE.TXT 0 5 1 100 60100 600"});
-    EXPECT_EQ(plotados, QStringList{"CURVAMARE.TXT 1"});
+    EXPECT_EQ(saidas->plotados, QStringList{"CURVAMARE.TXT 1"});
     EXPECT_EQ(g.liberados, 1);
 
     // The table: no file controls, "result.cds" whatever the edit holds.
-    p->dialogoCurva = [](TDialogoCurva& d) {
+    saidas->responde = [](TDialogoCurva& d) {
         EXPECT_FALSE(d.comArquivo);
         d.no = 10;
         return true;
     };
     p->btnMostraCurvaMareTodasEstacoesClick();
     EXPECT_EQ(g.chamadas.value(1), "result.cds 1 10 0 100 60100 600");
-    EXPECT_EQ(tabelas, QStringList{"result.cds"});
+    EXPECT_EQ(saidas->tabelas, QStringList{"result.cds"});
     EXPECT_EQ(g.liberados, 2);
     w.close();
 }

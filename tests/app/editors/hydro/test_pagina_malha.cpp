@@ -84,7 +84,7 @@ TEST_F(PaginaMalha, MeshViewReturnThroughAScriptedView)
     auto* p = w.paginaDe<TPaginaMalha>();
     w.show();
     ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {11}));
-    p->mostraMalhaHidro = [](int malid, int mdhid) {
+    hydrotest::VistaMalhaFalsa::instala()->fronteiras = [](int malid, int mdhid) {
         EXPECT_EQ(malid, 1);
         EXPECT_EQ(mdhid, 11);
         TRetornoMalhaHidro r;

@@ -2,7 +2,6 @@
 // the thread is given, the checks of the run dialog, the states written
 // around a run, verification and cancel.
 #include "DatabaseError.h"
-#include "ExecucaoHidro.h"
 #include "HydroFixture.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
@@ -89,11 +88,10 @@ protected:
         janela = std::make_unique<TfrmModeloHidrodinamico>();
         janela->fabricaExecucao = [r = roteiro] { return std::make_unique<ExecucaoFalsa>(r); };
         janela->executaDialogo = [](dlgEscolheSolver&) { return true; };
-        janela->pergunta = [this](const QString& t) {
+        caixas.pergunta = [this](const QString& t) {
             perguntas << t;
             return resposta;
         };
-        janela->informa = [](const QString&) {};
         janela->show();
     }
     void TearDown() override
@@ -121,6 +119,7 @@ protected:
 
     std::shared_ptr<Roteiro> roteiro = std::make_shared<Roteiro>();
     std::unique_ptr<TfrmModeloHidrodinamico> janela;
+    hydrotest::CaixasJanela caixas;
     QStringList perguntas;
     bool resposta = true;
 };
@@ -274,7 +273,7 @@ TEST_F(RunStart, TheCancelQuestionHoldsTheRunUntilItIsAnswered)
     corvane::sendMessage(janela.get(), ModelMessage::InicioExecucao);
     roteiro->executando = true;
     bool seguraNaPergunta = false;
-    janela->pergunta = [&](const QString&) {
+    caixas.pergunta = [&](const QString&) {
         seguraNaPergunta = roteiro->segura;
         return resposta;
     };

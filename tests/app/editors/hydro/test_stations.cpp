@@ -5,7 +5,7 @@
 #include "HydroFixture.h"
 #include "PaginaEstacoes.h"
 #include "TADOQueryZv.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QFile>
@@ -26,11 +26,11 @@ protected:
         exec("UPDATE [NO] SET NORUGOSIDADE=0.02 WHERE MALID=1");
         exec("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL=11, MDHCALCULOPERFILVELOCIDADE='MA' WHERE MDHID=12");
         w = std::make_unique<TfrmModeloHidrodinamico>();
-        w->pergunta = [this](const QString& t) {
+        caixas.pergunta = [this](const QString& t) {
             perguntas << t;
             return resposta;
         };
-        w->mensagem = [this](const QString& t, TMsgDlgType) { mensagens << t; };
+        caixas.aviso = [this](const QString& t, TMsgDlgType) { mensagens << t; };
         w->show();
         p = w->paginaDe<TPaginaEstacoes>();
         ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {12}));
@@ -59,6 +59,7 @@ protected:
 
     std::unique_ptr<TfrmModeloHidrodinamico> w;
     TPaginaEstacoes* p = nullptr;
+    hydrotest::CaixasJanela caixas;
     QStringList perguntas, mensagens;
     bool resposta = true;
 };

@@ -193,13 +193,12 @@ TEST_F(TemposPerfil, ThreadStartedWithTheModelsTimes)
     f.write("lixo");
     f.close();
     abre({});
-    QStringList avisos;
-    w->mensagem = [&](const QString& t, TMsgDlgType) { avisos << t; };
+    caixas.clear();
     std::vector<TPedidoListaEstacao> pedidos;
     w->iniciaListaEstacao = [&](const TPedidoListaEstacao& p) { pedidos.push_back(p); };
     w->AtualizaTemposResultado();
-    ASSERT_EQ(avisos.size(), 1);
-    EXPECT_EQ(avisos[0], QString::fromUtf8("O arquivo %1 não pode ser lido. Verifique-o.").arg(f.fileName()));
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas[0], QString::fromUtf8("O arquivo %1 não pode ser lido. Verifique-o.").arg(f.fileName()));
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0].tUltimo, 0);
 }

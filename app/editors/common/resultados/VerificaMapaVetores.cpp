@@ -2,7 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-// The result graphs of the hydrodynamic window in the graph program: time
+// The result graphs of a model window in the graph program: time
 // series and vertical profiles, current ellipses and the discharge through a
 // section, drawn from a worksheet the series writers wrote. Columns of the
 // worksheet: time series 1-4 the time (seconds, hours, days, date), then one
@@ -109,3 +109,6 @@ double AnguloSecao(bool nos, double xPrimeiro, double yPrimeiro, double xUltimo,
 // kind, the axes, the end): the steps after the worksheet is written. Returns
 // the document.
 corvane::GraphDocument& DesenhaGraficoResultados(TGrapher& app, const TPedidoGrafico& p);
+
+// The plot symbols' spacing for a last line at step index `e` (from 0).
+int FrequenciaSimbolo(int e);

@@ -5,7 +5,7 @@
 #include "PaginaModelo.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-// A result station as the hydrodynamic window lists it.
+// A result station as a model window lists it.
 struct TEstacao {
     QString nome;
     int numero = 0;                // station number (its series files)

@@ -7,7 +7,7 @@
 #include "Grapher.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include "ConstrutorForm.h"
 #include "DateTimeDays.h"
@@ -105,24 +105,6 @@ QString ArquivoRascunho(const QString& nome)
     const QString pasta = QDir(DiretorioBase()).filePath(QStringLiteral("Rascunho"));
     QDir().mkdir(pasta);
     return QDir(pasta).filePath(nome);
-}
-
-QString ColunasTempoSerie(const QString& passo, const QString& intervalo, const QString& mdhid)
-{
-    const QString modelo = QStringLiteral("FROM MODELOHIDRODINAMICO M WHERE M.MDHID = %1").arg(mdhid);
-    return ColunasTempo(QStringLiteral("((%1 - 1) * (SELECT M.%2 %3) + (SELECT M.MDHTEMPOINICIALSIMULACAO %3))")
-                            .arg(passo, intervalo, modelo),
-                        mdhid);
-}
-
-QString ColunasTempo(const QString& t, const QString& mdhid)
-{
-    const QString modelo = QStringLiteral("FROM MODELOHIDRODINAMICO M WHERE M.MDHID = %1").arg(mdhid);
-    return QStringLiteral(
-               "%1 AS TEMPO, %1 / 3600.0 AS TEMPOHORAS, %1 / 86400.0 AS TEMPODIAS, (SELECT "
-               "strftime('%d/%m/%Y %H:%M', M.MDHDATAINICIALMODELO, printf('%f seconds', %1)) %2) AS "
-               "TEMPODATA")
-        .arg(t, modelo);
 }
 
 double DiaDataInicial(const QDateTime& data)

@@ -3,7 +3,7 @@
 #include "ResultLayouts.h"
 #include "ResultadoTempo.h"
 #include "StudyFolders.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <QDir>
 #include <QTemporaryDir>

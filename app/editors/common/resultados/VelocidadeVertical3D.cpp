@@ -3,7 +3,7 @@
 #include "ClientDataSet.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <QDir>
 #include <QLocale>

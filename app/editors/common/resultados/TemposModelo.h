@@ -1,6 +1,7 @@
-// Small routines of the hydrodynamic model window shared by its pages: times
-// typed in the grids' four units converted to seconds, and the index of a 3D
-// result level named in the level lists.
+// Small time and level routines the model windows' pages share: times typed
+// in the grids' four units converted to seconds, the start date as a day
+// number, the names and indexes of the 3D result levels, the result variables
+// of the field grids and the study's scratch files.
 #pragma once
 
 #include <QDateTime>
@@ -14,7 +15,7 @@
 // an invalid (unassigned) variant; a text that does not parse raises.
 QVariant ConverteTempoSegundos(int unidade, const QString& texto, const QDateTime& dataInicial);
 
-// The model's start date (MDHDATAINICIALMODELO, a date column) as the day
+// The model's start date (a date column of the model row) as the day
 // number from 1899-12-30 the series and graphs count from; 0 without a date.
 double DiaDataInicial(const QDateTime& data);
 
@@ -34,11 +35,3 @@ void PreencheVariaveisResultado(QStringList& lista, bool comOndas);
 // A work file in the study's scratch folder "Rascunho" (made when missing;
 // a failure shows when the caller writes the file).
 QString ArquivoRascunho(const QString& nome);
-
-// The select-list columns of a regular series' four times (TEMPO in
-// seconds, TEMPOHORAS, TEMPODIAS and TEMPODATA "dd/mm/yyyy hh:mm"): step
-// `passo` at (passo - 1) x the model's `intervalo` column + its start, the
-// model given by the SQL expression `mdhid`.
-QString ColunasTempoSerie(const QString& passo, const QString& intervalo, const QString& mdhid);
-// The same four columns from `tempo`, an SQL expression of the seconds.
-QString ColunasTempo(const QString& tempo, const QString& mdhid);

@@ -14,7 +14,7 @@
 #include "SharedRoutines.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "TextFileLines.h"
 #include "u_str.h"
 

@@ -2,7 +2,7 @@
 #include "ClientDataSet.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 #include "VelocidadeVertical3D.h"
 
 #include <QDir>

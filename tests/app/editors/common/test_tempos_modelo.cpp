@@ -1,6 +1,6 @@
 // Times typed in the grids' units and the 3D level names.
 #include "DelphiFormat.h"
-#include "TemposHidro.h"
+#include "TemposModelo.h"
 
 #include <gtest/gtest.h>
 

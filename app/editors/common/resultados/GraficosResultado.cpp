@@ -6,7 +6,6 @@
 #include "GraficoGrapher.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
-#include "NivelMedio.h"
 
 #include <QCoreApplication>
 
@@ -507,4 +506,9 @@ corvane::GraphDocument& DesenhaGraficoResultados(TGrapher& app, const TPedidoGra
     }
     FinalizaGrafico(app, doc);
     return doc;
+}
+
+int FrequenciaSimbolo(int e)
+{
+    return std::max(1, static_cast<int>(e / 31.1 + 1));
 }

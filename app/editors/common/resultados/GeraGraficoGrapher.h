@@ -1,4 +1,4 @@
-// GeraGraficoGrapher: every result graph of the hydrodynamic window, from the
+// GeraGraficoGrapher: every result graph of a model window, from the
 // 2DH and 3D station buttons and the nodal series buttons. Prepares the graph
 // dialog, lets the user choose, has the series writer write the worksheet and
 // draws the graph in the graph program.

@@ -2,7 +2,7 @@
 // table of the angular axis ("Cardinais.txt"), the worksheet of the uniform
 // series ("vento.txt") or of one station, and the wind chart with its seven
 // speed classes in sectors of 22.5° centred on north. A plain routine: the
-// hydrodynamic window and the wave-generation editor both call it.
+// hydrodynamic and the wave-generation windows both call it.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-// The result maps of the hydrodynamic window: the stored spatial results of a
+// The result maps of a model window: the stored spatial results of a
 // run drawn in the map program, one map per chosen output time (levels,
 // currents or discharges, bottom stress, water column, waves, as isolines
 // and vectors over the mesh and the study's base map), the occurrence map of
