@@ -4,6 +4,7 @@
 #include "DriftanFixture.h"
 
 #include "ClientDataSet.h"
+#include "DBControls.h"
 #include "DatabaseError.h"
 #include "GraficoCampoProximo.h"
 #include "GraphProgram.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -68,6 +70,31 @@ TEST_F(PaginaEmissarios, NewOutfallDefaultsAndTheParts)
     EXPECT_FALSE(p->bokProfSecchi->isHidden());
     EXPECT_EQ(p->bokTempSal->currentWidget(), p->tabTempSalVariavel);
     e.Post();
+}
+
+// Dew point and cloud cover: "Constante" shows the constant, "Variável" the
+// interval and the series; the choice follows the model row and its edits.
+TEST_F(PaginaEmissarios, ClimateTypesSwitchBetweenConstantAndSeries)
+{
+    exec(QStringLiteral(
+        "UPDATE MODELOLAGRANGEANO SET MTLTIPOTEMPPTOORVALHO='1', MTLTIPOCOBNEBULOSA='2' WHERE MTLID=101"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->bokTempPtoOrvalho->currentWidget(), p->tabTpoConstante);
+    EXPECT_EQ(p->bokCobNebulosa->currentWidget(), p->tabCobNebVariavel);
+    EXPECT_TRUE(p->tabTPOVariavel->isAncestorOf(p->serie(TSerieEmissarioTipo::PontoOrvalho).grade));
+    EXPECT_TRUE(p->tabCobNebVariavel->isAncestorOf(p->serie(TSerieEmissarioTipo::CobNebulosa).grade));
+    const auto escolhe = [](TDBRadioGroupZv* g, int i) {
+        const QList<QRadioButton*> itens = g->findChildren<QRadioButton*>();
+        ASSERT_EQ(itens.size(), 2);
+        itens[i]->click();
+    };
+    escolhe(p->rgrTipoTempPtoOrvalho, 1);
+    escolhe(p->rgrTipoCobNebulosa, 0);
+    EXPECT_EQ(p->bokTempPtoOrvalho->currentWidget(), p->tabTPOVariavel);
+    EXPECT_EQ(p->bokCobNebulosa->currentWidget(), p->tabCobNebulosaConstante);
+    EXPECT_EQ(w.tblModelo().FieldByName(QStringLiteral("MTLTIPOTEMPPTOORVALHO")).AsString(), QStringLiteral("2"));
 }
 
 TEST_F(PaginaEmissarios, SeriesRowsThroughTheButtons)
