@@ -1,5 +1,6 @@
 #include "PaginaEmissariosML.h"
 
+#include "AjudaImportacoesML.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
@@ -145,6 +146,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
     btnImportaLinhaDifusora = b(linhas, "btnImportaLinhaDifusora", QT_TRANSLATE_NOOP("Corvane", "Importa"),
                                 QT_TRANSLATE_NOOP("Corvane", "Importa de um arquivo dados das linhas difusoras"),
                                 [this] { btnImportaLinhaDifusoraClick(); });
+    btnImportaLinhaDifusora->S()->setHelpText({AjudaImportacaoLinhaDifusora()});
     btnCalculaCampoProx = b(linhas, "btnCalculaCampoProx", QT_TRANSLATE_NOOP("Corvane", "Calcula"), nullptr, [this] {
         if (calculaCampoProximo)
             calculaCampoProximo();
@@ -264,6 +266,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         b(tabTempSalVariavel, "btnImportaTempSalParaVariasProf", QT_TRANSLATE_NOOP("Corvane", "Importa"),
           QT_TRANSLATE_NOOP("Corvane", "Importa as temperaturas e salinidades"),
           [this] { importaTempSal(TModoPerfil::SeriesPorProfundidade); });
+    btnImportaTempSalParaVariasProf->S()->setHelpText({AjudaImportacaoPerfil(TModoPerfil::SeriesPorProfundidade)});
     lv->addLayout(
         comBotoes(grdProfundidade, {btnInsereProfundidade, btnRemoveProfundidade, btnImportaTempSalParaVariasProf}));
     TGradeSerie& gts = montaSerie(
@@ -287,6 +290,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         b(tabTempSalPermanente, "btnImportaTempSalPermanente", QT_TRANSLATE_NOOP("Corvane", "Importa"),
           QT_TRANSLATE_NOOP("Corvane", "Importa as temperaturas e salinidades"),
           [this] { importaTempSal(TModoPerfil::PerfilPermanente); });
+    btnImportaTempSalPermanente->S()->setHelpText({AjudaImportacaoPerfil(TModoPerfil::PerfilPermanente)});
     lp->addLayout(
         comBotoes(grdTempSalPermanente, {btnInsereSalPermanente, btnRemoveSalPermanente, btnImportaTempSalPermanente}));
 
@@ -409,6 +413,7 @@ TPaginaEmissariosML::TGradeSerie& TPaginaEmissariosML::montaSerie(QWidget* pai, 
     g.btnRemove = botao(pai, remove, "-", nullptr, [this, tipo] { protegido([this, tipo] { removeSerie(tipo); }); });
     g.btnImporta = botao(pai, importa, QT_TRANSLATE_NOOP("Corvane", "Importa"), nullptr,
                          [this, tipo] { protegido([this, tipo] { importaSerie(tipo); }); });
+    g.btnImporta->S()->setHelpText({AjudaImportacaoSerie(tipo)});
     return g;
 }
 
