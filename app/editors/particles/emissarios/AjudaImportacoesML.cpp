@@ -58,19 +58,22 @@ QString AjudaImportacaoPerfil(TModoPerfil modo)
     QString layout;
     switch (modo) {
     case TModoPerfil::SerieDeUmaProfundidade:
-        layout = traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo texto, um passo de tempo por linha, para a profundidade "
-                                                     "selecionada: um índice informativo, a temperatura (°C) e a "
-                                                     "salinidade (ups). "));
+        layout = traduz(QT_TRANSLATE_NOOP("Corvane",
+                                          "Arquivo texto, um passo de tempo por linha, para a profundidade "
+                                          "selecionada: um índice informativo, a temperatura (°C) e a "
+                                          "salinidade (ups). "));
         break;
     case TModoPerfil::SeriesPorProfundidade:
         layout = traduz(QT_TRANSLATE_NOOP(
-            "Corvane", "Arquivo texto: a primeira linha de dados lista as NP profundidades (m); cada linha seguinte é "
-                       "um passo de tempo: um índice informativo, as NP temperaturas (°C) e as NP salinidades (ups), na "
-                       "ordem das profundidades. "));
+            "Corvane",
+            "Arquivo texto: a primeira linha de dados lista as NP profundidades (m); cada linha seguinte é "
+            "um passo de tempo: um índice informativo, as NP temperaturas (°C) e as NP salinidades (ups), na "
+            "ordem das profundidades. "));
         break;
     case TModoPerfil::PerfilPermanente:
-        layout = traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo texto, uma profundidade por linha: a profundidade (m), "
-                                                     "a temperatura (°C) e a salinidade (ups). "));
+        layout = traduz(QT_TRANSLATE_NOOP("Corvane",
+                                          "Arquivo texto, uma profundidade por linha: a profundidade (m), "
+                                          "a temperatura (°C) e a salinidade (ups). "));
         break;
     }
     return layout + densidade() + QLatin1Char(' ') + gramatica();
