@@ -74,7 +74,8 @@ std::vector<int> ClassedPostLayer::classes() const
             out[ordem[j]] = int(j * size_t(n) / ordem.size()) + 1;
         return out;
     }
-    const auto [lo, hi] = std::minmax_element(ordem.begin(), ordem.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
+    const auto [lo, hi] =
+        std::minmax_element(ordem.begin(), ordem.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
     const double vmin = v[*lo], largura = (v[*hi] - vmin) / n;
     for (size_t i : ordem)
         out[i] = largura > 0 ? std::clamp(int((v[i] - vmin) / largura) + 1, 1, n) : 1;

@@ -188,6 +188,16 @@ void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageV
                 pt.setBrush(color);
                 pt.drawEllipse(at, hpx / 2, hpx / 2);
             }
+        } else if (Symbol.Set == "GSI Default Symbols") {
+            // Index 0 a filled square, any other a filled circle.
+            if (hpx > 0) {
+                pt.setPen(Qt::NoPen);
+                pt.setBrush(color);
+                if (Symbol.Index == 0)
+                    pt.drawRect(QRectF(at.x() - hpx / 2, at.y() - hpx / 2, hpx, hpx));
+                else
+                    pt.drawEllipse(at, hpx / 2, hpx / 2);
+            }
         } else if (Symbol.Index > 32) {
             QFont f(QString::fromStdString(Symbol.Set));
             f.setPixelSize(std::max(1, int(hpx)));

@@ -70,8 +70,8 @@ TEST_F(ClassedPost, EachClassDrawnInItsColourAndKeptBySaving)
     l.SetNumClasses(2);
     l.SetBinLimits({0, 20, 20, 40});
     l.setBinningMethod(3);
-    l.BinSymbol(1) = {"GS CENTERED", 12, 0.5, 0x0000FF}; // red (BGR)
-    l.BinSymbol(2) = {"GS CENTERED", 12, 0.5, 0xFF0000}; // blue
+    l.BinSymbol(1) = {"GSI Default Symbols", 4, 0.5, 0x0000FF}; // red (BGR), a circle
+    l.BinSymbol(2) = {"GSI Default Symbols", 0, 0.5, 0xFF0000}; // blue, a square
     const auto redAndBlue = [](const QImage& img) {
         int red = 0, blue = 0;
         for (int y = 0; y < img.height(); ++y)
@@ -84,7 +84,8 @@ TEST_F(ClassedPost, EachClassDrawnInItsColourAndKeptBySaving)
     };
     const auto [red, blue] = redAndBlue(renderPlot(*doc, 20));
     EXPECT_GT(red, 0);
-    EXPECT_GT(blue, 0);
+    // Two squares of a side against two circles of that diameter.
+    EXPECT_GT(blue, red * 1.1);
     doc->SaveAs(path("nuvem.srf"));
     const auto again = loadPlotDocument(path("nuvem.srf"));
     const auto& f = dynamic_cast<const MapFrame&>(*again->Item(1));
