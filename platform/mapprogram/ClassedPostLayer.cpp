@@ -56,7 +56,8 @@ std::vector<int> ClassedPostLayer::classes() const
     if (BinningMethod == 3) {
         for (size_t i = 0; i < pts.size(); ++i)
             for (int k = 0; numero[i] && k < n && size_t(2 * k + 1) < limits_.size(); ++k)
-                if (limits_[size_t(2 * k)] <= v[i] && v[i] <= limits_[size_t(2 * k + 1)]) {
+                if (const double lo = limits_[size_t(2 * k)], hi = limits_[size_t(2 * k + 1)];
+                    lo <= v[i] && (v[i] < hi || (k == n - 1 && v[i] == hi))) {
                     out[i] = k + 1;
                     break;
                 }

@@ -25,7 +25,8 @@ public:
     int BinningMethod = 2;
     void setBinningMethod(int method);
     // Lower and upper limit of each class in turn (2 per class); a value
-    // belongs to the first class with lower <= value <= upper.
+    // belongs to the first class with lower <= value < upper (the last
+    // class also holds its upper limit).
     void SetBinLimits(const std::vector<double>& limits) { limits_ = limits; }
     const std::vector<double>& binLimits() const { return limits_; }
     // Reads the points from a data file: X, Y and class columns (1-based).

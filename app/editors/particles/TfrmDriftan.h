@@ -104,7 +104,7 @@ public:
     class TDialogoGrapherEmissario& dlgGrapherEmissario();
     // Shows the graph dialog modally; true when accepted (tests replace it).
     std::function<bool(QDialog&)> executaDialogoGrapher;
-    // The colours of the class table (1..50).
+    // The colour table of the maps and graphs (entries 1..58 at 0..57).
     std::vector<int> CoresClasses;
 
     // ---- cloud results: the points and origins of the last cloud read

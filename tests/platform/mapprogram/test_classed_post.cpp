@@ -44,9 +44,9 @@ TEST_F(ClassedPost, ClassOfEachPointByEachBinning)
     l.SetNumClasses(3);
     l.SetBinLimits({1, 2, 10, 11, 2, 3});
     l.setBinningMethod(3);
-    EXPECT_EQ(l.classes(), (std::vector<int>{1, 2, 1, 1})) << "a value on an upper limit is in that class";
-    l.SetBinLimits({1, 1.5, 10, 11, 2, 3});
-    EXPECT_EQ(l.classes(), (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(l.classes(), (std::vector<int>{1, 2, 3, 3})) << "an upper limit opens the next class";
+    l.SetBinLimits({1, 2, 10, 11, 1, 2});
+    EXPECT_EQ(l.classes(), (std::vector<int>{1, 2, 3, 3})) << "the last class holds its upper limit";
     l.SetBinLimits({100, 200});
     EXPECT_EQ(l.classes(), (std::vector<int>{0, 0, 0, 0})) << "a value in no class";
     // Equal intervals over the values 5..35 of column 4, and equal numbers.
