@@ -2,8 +2,10 @@
 
 #include "AbasDriftan.h"
 #include "ConstrutorForm.h"
+#include "CoresClassesML.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "DialogoSurferNuvemML.h"
 #include "DialogosDriftan.h"
 #include "EntryPoints.h"
 #include "ErrosExecucao.h"
@@ -452,6 +454,8 @@ void TfrmDriftan::aoMostrar()
     FocuDLGFonte = nullptr;
     FocuDLGRegiao = nullptr;
     MalhaRecuperadaID = 0;
+    // The class panels' colours into the colour table of the maps.
+    CopiaCoresPaineis(dlgSurferNuvem().coresPaineis(), CoresClasses);
     tblLagrangeanoAfterScroll();
 }
 

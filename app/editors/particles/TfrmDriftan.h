@@ -115,6 +115,16 @@ public:
     void rgrNuvemClick();
     QDialog& dlgLimites();
 
+    // ---- cloud maps: the dialog "Saída de Nuvem" and the map of the focused time
+    void btnSurferNuvemClick();
+    // The dialog's accept: its checks; true closes it with OK.
+    bool btnChamaSurferNuvemClick();
+    class TDialogoSurferNuvemML& dlgSurferNuvem();
+    // What the map reads of the model, its mesh and the study.
+    struct TContextoMapaNuvem contextoMapaNuvem();
+    // Shows the cloud map dialog modally; true when accepted (tests replace it).
+    std::function<bool(class TDialogoSurferNuvemML&)> executaDialogoSurferNuvem;
+
     TServicosDriftan servicos;
 
     // ---- state
@@ -196,6 +206,16 @@ private:
     double tempoFinalDialogo() const;
     QString textoTempoUnidade(double t) const;
     bool verificaPasta();
+    bool guardaSedimentacao();
+    // The cloud reader's folders, model and origins for the current model.
+    void preparaNuvemML();
+    // The isoline grid of the cloud dialog set from the focused time's points.
+    void configuraIsolinhasNuvem();
+    TADOQueryZv* sqlFonteNuvem();
+    QPointer<class TDialogoSurferNuvemML> dlgSurferNuvem_;
+    // The mesh of the last cloud map with its mesh (id in MalhaRecuperadaID).
+    std::vector<int> nod_;
+    std::vector<double> xg_, yg_, prof_, rug_;
 
     std::unique_ptr<TADOQueryZv> sqlMalha_, sqlKelvra_;
     TMensagensExecucao mensagens_;

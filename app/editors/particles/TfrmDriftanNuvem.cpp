@@ -59,6 +59,9 @@ void TfrmDriftan::montaBotoesNuvem(QWidget* grupo, QVBoxLayout* lay)
           corvane::guarded(this, [this] { btnLimitesNuvemClick(); }), botoes);
     botao(grupo, "btmMostraGrade", QT_TRANSLATE_NOOP("Corvane", "Grade Sed..."), nullptr,
           corvane::guarded(this, [this] { btmMostraGradeClick(); }), botoes);
+    botao(grupo, "btnSurferNuvem", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
+          QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
+          corvane::guarded(this, [this] { btnSurferNuvemClick(); }), botoes);
     lay->addLayout(botoes);
     rgrNuvemClick();
 }

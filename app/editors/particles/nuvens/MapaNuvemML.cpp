@@ -88,8 +88,8 @@ void camadaIsolinhas(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o
     TExtensaoNuvem e;
     QString titulo;
     if (sedimentado) {
-        nuvem.LeSedimentacao(tempo, nuvem.resultados, QString(), c.sedXMin, c.sedXMax, c.sedYMin, c.sedYMax,
-                             c.sedNx, c.sedNy, contagem, e);
+        nuvem.LeSedimentacao(tempo, nuvem.resultados, QString(), c.sedXMin, c.sedXMax, c.sedYMin, c.sedYMax, c.sedNx,
+                             c.sedNy, contagem, e);
         x0 = c.sedXMin, x1 = c.sedXMax, y0 = c.sedYMin, y1 = c.sedYMax;
         nx = c.sedNx, ny = c.sedNy;
         titulo = o.alturaSedimentada ? traduz(QT_TRANSLATE_NOOP("Corvane", "Altura Sedimentada"))
@@ -234,8 +234,7 @@ void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& 
             DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
                              noRascunho(nuvem, QStringLiteral("MALHA.BLN")).toStdString(),
                              noRascunho(nuvem, QStringLiteral("LININTMALHA.BLN")).toStdString(),
-                             m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(),
-                             m.tamFonte);
+                             m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
         }
         if (o.nuvem)
             camadaNuvem(nuvem, o, c, plot, tempo);

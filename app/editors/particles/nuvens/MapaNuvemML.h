@@ -23,12 +23,12 @@ struct TOpcoesMapaNuvem {
     // Cloud page.
     bool classificada = false; // rgrTipoNuvem item 1
     TClasseNuvem classificarPor = TClasseNuvem::TempoVida;
-    double tamanho = 0.03;             // txtTamanhoParticula (cm)
-    QString fonte;                     // cmbFonteNuvem: "Todas" or a source number
-    bool zonaSedimentacao = false;     // rgrLocalizacaoNuvem item 1
-    bool comAbsorvidas = false;        // chkcomPartAbsorvida
-    bool usaPadraoClasses = false;     // chkUsaPadraoClasses
-    QString arquivoClasses;            // txtNomeArquivoCLS
+    double tamanho = 0.03;         // txtTamanhoParticula (cm)
+    QString fonte;                 // cmbFonteNuvem: "Todas" or a source number
+    bool zonaSedimentacao = false; // rgrLocalizacaoNuvem item 1
+    bool comAbsorvidas = false;    // chkcomPartAbsorvida
+    bool usaPadraoClasses = false; // chkUsaPadraoClasses
+    QString arquivoClasses;        // txtNomeArquivoCLS
     // Isoline page: rgrLocalizacaoIsolinhas item (0 water mass, 1 water
     // life time, 2 settling zone), the settled height and its density.
     int localizacaoIsolinhas = 0;
@@ -44,8 +44,8 @@ struct TOpcoesMapaNuvem {
 
 // What the map reads of the model, its mesh and the study.
 struct TContextoMapaNuvem {
-    QString diretorio;      // MTLDIRETORIO
-    QString mapaBaseMalha;  // the mesh's base map in the study's "Mapas" folder; empty: none
+    QString diretorio;               // MTLDIRETORIO
+    QString mapaBaseMalha;           // the mesh's base map in the study's "Mapas" folder; empty: none
     bool guardaSedimentacao = false; // MTLGUARDASEDIMETACAO
     int origens = 0;                 // sources and regions of the model
     double sedXMin = 0, sedYMin = 0, sedXMax = 0, sedYMax = 0;
@@ -81,8 +81,9 @@ inline constexpr const char* kSemPropriedades =
 inline constexpr const char* kSemSedimentadas =
     "Não há informações das partículas sedimentadas. Será necessário rodar novamente o modelo com a opção "
     "<Mantém particulas sedimentadas> selecionada para guardar estes dados.";
-inline constexpr const char* kMassaEspecifica = "A massa específica do sedimento deve ser maior que 0, para ser "
-                                                "feito o cálculo da altura de sedimentação.";
+inline constexpr const char* kMassaEspecifica =
+    "A massa específica do sedimento deve ser maior que 0, para ser "
+    "feito o cálculo da altura de sedimentação.";
 inline constexpr const char* kMaisDe30 = "Não é possível classificar por fonte ou região quando há mais de 30.";
 inline constexpr const char* kXLimites = "O X mínimo do mapa deve ser menor que o X máximo.";
 inline constexpr const char* kYLimites = "O Y mínimo do mapa deve ser menor que o Y máximo.";

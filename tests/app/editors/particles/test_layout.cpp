@@ -3,12 +3,15 @@
 // usable size, no button box cut off, the window on the screen.
 #include "DriftanFixture.h"
 
+#include "DialogoSurferNuvemML.h"
 #include "GraficoCampoProximo.h"
 #include "LayoutCheck.h"
 #include "PaginaEmissariosML.h"
 #include "PaginaFontesML.h"
 #include "PaginaFronteiraML.h"
 #include "PaginaRegioesML.h"
+
+#include <QTabWidget>
 
 namespace drifttest {
 namespace {
@@ -35,6 +38,20 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
                                          << problemas.join("\n").toStdString();
         d->hide();
+    }
+}
+
+// Each page of the cloud map dialog.
+TEST_F(LayoutDriftan, EveryPageOfTheCloudMapDialogFits)
+{
+    TfrmDriftan& w = abre();
+    TDialogoSurferNuvemML& d = w.dlgSurferNuvem();
+    for (int i = 0; i < d.bokSurferMapa->count(); ++i) {
+        d.bokSurferMapa->setCurrentIndex(i);
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << d.bokSurferMapa->widget(i)->objectName().toStdString() << ":\n"
+                                         << problemas.join("\n").toStdString();
+        d.hide();
     }
 }
 

@@ -8,10 +8,18 @@
 #include "ClassedPostLayer.h"
 #include "ComposicaoMapa.h"
 #include "CoresClassesML.h"
+#include "DialogoSurferNuvemML.h"
+#include "EditNum.h"
 #include "MapProgram.h"
 #include "MapaNuvemML.h"
 #include "MessageDlg.h"
 #include "PlotDocument.h"
+#include "ResultDataSource.h"
+#include "TfrmDriftan.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableView>
 
 #include <QTextStream>
 
@@ -126,9 +134,9 @@ TEST_F(MapaNuvem, ClassesFromAClassFile)
         std::vector<double> limites;
     };
     for (const Caso& k : {Caso{2, 3, {0, 2, 2, 10}}, Caso{0, 1, {}}, Caso{1, 2, {}}}) {
-        o.arquivoClasses = escreveTexto(QStringLiteral("classes.cls"),
-                                        QStringLiteral("cabeçalho 1 %1\n0 2 x 4 12 255 0 0\n2 10 x 4 0 0 0 255\n")
-                                            .arg(k.binning));
+        o.arquivoClasses =
+            escreveTexto(QStringLiteral("classes.cls"),
+                         QStringLiteral("cabeçalho 1 %1\n0 2 x 4 12 255 0 0\n2 10 x 4 0 0 0 255\n").arg(k.binning));
         const auto plot = mapa(600);
         const auto l = camada<ClassedPostLayer>(*plot, "Part. água");
         ASSERT_TRUE(l);
@@ -198,8 +206,7 @@ TEST_F(MapaNuvem, AcceptChecks)
     const QString cls = escreveTexto(QStringLiteral("c.cls"), QStringLiteral("x x 0\n"));
     const std::vector<Caso> casos = {
         {"as given", [](auto&, auto&) {}, nullptr},
-        {"nothing to draw",
-         [](auto& o, auto&) { o.mapaBase = o.malha = o.nuvem = o.isolinhas = false; },
+        {"nothing to draw", [](auto& o, auto&) { o.mapaBase = o.malha = o.nuvem = o.isolinhas = false; },
          T::kNadaEscolhido},
         {"30 origins",
          [](auto& o, auto& c) {
@@ -216,8 +223,7 @@ TEST_F(MapaNuvem, AcceptChecks)
          nullptr},
         {"no class file", [](auto& o, auto&) { o.usaPadraoClasses = true; }, T::kSemClasses},
         {"class file", [&](auto& o, auto&) { o.usaPadraoClasses = true, o.arquivoClasses = cls; }, nullptr},
-        {"settling zone not kept",
-         [](auto& o, auto& c) { o.zonaSedimentacao = true, c.guardaSedimentacao = false; },
+        {"settling zone not kept", [](auto& o, auto& c) { o.zonaSedimentacao = true, c.guardaSedimentacao = false; },
          T::kSemSedimentadas},
         {"settled isolines not kept",
          [](auto& o, auto& c) { o.isolinhas = true, o.localizacaoIsolinhas = 2, c.guardaSedimentacao = false; },
@@ -227,17 +233,13 @@ TEST_F(MapaNuvem, AcceptChecks)
              o.isolinhas = true, o.localizacaoIsolinhas = 2, o.alturaSedimentada = true, o.massaEspecifica = 0;
          },
          T::kMassaEspecifica},
-        {"equal X limits",
-         [](auto& o, auto&) { o.defineLimites = true, o.xMin = o.xMax = 5, o.yMax = 1; },
+        {"equal X limits", [](auto& o, auto&) { o.defineLimites = true, o.xMin = o.xMax = 5, o.yMax = 1; },
          T::kXLimites},
-        {"equal Y limits",
-         [](auto& o, auto&) { o.defineLimites = true, o.xMax = 1, o.yMin = o.yMax = 5; },
+        {"equal Y limits", [](auto& o, auto&) { o.defineLimites = true, o.xMax = 1, o.yMin = o.yMax = 5; },
          T::kYLimites},
-        {"element numbers unnamed",
-         [](auto& o, auto&) { o.malha = true, o.malhaFrame.numElem = true; },
+        {"element numbers unnamed", [](auto& o, auto&) { o.malha = true, o.malhaFrame.numElem = true; },
          T::kSemElementos},
-        {"node numbers unnamed",
-         [](auto& o, auto&) { o.malha = true, o.malhaFrame.numNos = true; },
+        {"node numbers unnamed", [](auto& o, auto&) { o.malha = true, o.malhaFrame.numNos = true; },
          T::kSemPropriedades},
     };
     for (const Caso& k : casos) {
@@ -246,7 +248,8 @@ TEST_F(MapaNuvem, AcceptChecks)
         k.muda(oc, cc);
         std::string erro;
         try {
-            EXPECT_TRUE(VerificaMapaNuvem(oc, cc, [](const QString&) { return true; }, [](const QString&) {}))
+            EXPECT_TRUE(VerificaMapaNuvem(
+                oc, cc, [](const QString&) { return true; }, [](const QString&) {}))
                 << k.nome;
         } catch (const std::exception& e) {
             erro = e.what();
@@ -271,6 +274,41 @@ TEST_F(MapaNuvem, AcceptChecks)
     oc.malhaFrame.arqNumElem = cls;
     EXPECT_FALSE(VerificaMapaNuvem(oc, c, pergunta, erro));
     EXPECT_EQ(perguntas, QStringList{QStringLiteral("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(cls)});
+}
+
+// Through the window: the focused time's map with the source chosen in the
+// dialog (the active sources listed), and a refusal keeping the dialog open.
+TEST_F(MapaNuvem, TheWindowDrawsTheFocusedTime)
+{
+    escreveNuvem(0, {{11, -3, 1, 1, 0}});
+    escreveNuvem(600, {{11, -1, 1, 1, 600}, {12, 5, -7, 2, 300}, {11, -9, 2, 1, 1200}});
+    TfrmDriftan& w = abre();
+    ASSERT_EQ(w.fonteNuvem->RecordCount(), 2);
+    w.vieNuvem->selectRow(1);
+    QStringList fontes;
+    bool recusou = false;
+    w.executaDialogoSurferNuvem = [&](TDialogoSurferNuvemML& d) {
+        for (int i = 0; i < d.cmbFonteNuvem->count(); ++i)
+            fontes << d.cmbFonteNuvem->itemText(i);
+        d.chkMapaBase->setChecked(false);
+        d.chkDefineLImitesNuvem->setChecked(true);
+        try {
+            d.aoAceitar();
+        } catch (const std::exception& e) {
+            recusou = std::string(e.what()) == textos_mapa_nuvem::kXLimites;
+        }
+        d.chkDefineLImitesNuvem->setChecked(false);
+        d.cmbFonteNuvem->setCurrentIndex(1);
+        return d.aoAceitar();
+    };
+    w.btnSurferNuvemClick();
+    EXPECT_TRUE(recusou) << "equal map limits";
+    EXPECT_EQ(fontes, (QStringList{"Todas", "7", "8"}));
+    const auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->ActiveDocument());
+    ASSERT_TRUE(plot);
+    const auto agua = camada<PostLayer>(*plot, "Part. água");
+    ASSERT_TRUE(agua);
+    EXPECT_EQ(agua->points().size(), 2u) << "the 600 s cloud of source 7";
 }
 
 } // namespace
