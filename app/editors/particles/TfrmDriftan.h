@@ -124,6 +124,10 @@ public:
     struct TContextoMapaNuvem contextoMapaNuvem();
     // Shows the cloud map dialog modally; true when accepted (tests replace it).
     std::function<bool(class TDialogoSurferNuvemML&)> executaDialogoSurferNuvem;
+    // "Animação...": the dialog with its animation page, then the animated GIF.
+    void btnAnimacaoClick();
+    // The wait window and animation manager of an animation (tests replace them).
+    std::function<struct TJanelaAnimacao()> janelaAnimacao;
 
     TServicosDriftan servicos;
 
@@ -212,6 +216,8 @@ private:
     // The isoline grid of the cloud dialog set from the focused time's points.
     void configuraIsolinhasNuvem();
     TADOQueryZv* sqlFonteNuvem();
+    // The dialog prepared (sources, mesh files, enabling) and shown; true when accepted.
+    bool executaDialogoNuvem(class TDialogoSurferNuvemML& d);
     QPointer<class TDialogoSurferNuvemML> dlgSurferNuvem_;
     // The mesh of the last cloud map with its mesh (id in MalhaRecuperadaID).
     std::vector<int> nod_;

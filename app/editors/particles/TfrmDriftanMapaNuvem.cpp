@@ -10,6 +10,7 @@
 #include "DialogoSurferNuvemML.h"
 #include "EditNum.h"
 #include "MapaIsovalores.h"
+#include "MenuCoordMalha.h"
 #include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PaginaFontesML.h"
@@ -19,6 +20,7 @@
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
+#include "TFrameAnimacao.h"
 #include "TdmKqz.h"
 
 #include <QComboBox>
@@ -88,18 +90,17 @@ TContextoMapaNuvem TfrmDriftan::contextoMapaNuvem()
     c.sedYMax = m.FieldByName(s("MTLGRADESEDMAXY")).AsFloat();
     c.sedNx = m.FieldByName(s("MTLGRADESEDNUMDIVX")).AsInteger();
     c.sedNy = m.FieldByName(s("MTLGRADESEDNUMDIVY")).AsInteger();
-    c.diferencaRN =
-        ValorSql(ProjectConnection(), QStringLiteral("SELECT MALDIFERENCARN FROM MALHA WHERE MALID=:MALID"),
-                 {{QStringLiteral("MALID"), IdMalha()}})
-            .toDouble();
+    c.diferencaRN = ValorSql(ProjectConnection(), QStringLiteral("SELECT MALDIFERENCARN FROM MALHA WHERE MALID=:MALID"),
+                             {{QStringLiteral("MALID"), IdMalha()}})
+                        .toDouble();
     c.cores = CoresClasses;
     const int malid = IdMalha();
     c.escreveMalha = [this, malid](const TOpcoesFrameMalha& f, double diferencaRN) {
         CarregaMalhaSimples(malid, MalhaRecuperadaID, nod_, xg_, yg_, prof_, rug_);
-        const int elementos = ValorSql(ProjectConnection(),
-                                       QStringLiteral("SELECT COUNT(*) FROM ELEMENTO WHERE MALID=:MALID"),
-                                       {{QStringLiteral("MALID"), malid}})
-                                  .toInt();
+        const int elementos =
+            ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM ELEMENTO WHERE MALID=:MALID"),
+                     {{QStringLiteral("MALID"), malid}})
+                .toInt();
         EscreveBLNMalhaEm(nuvemML.rascunho.toStdString(), elementos, nod_, xg_, yg_, prof_, rug_,
                           f.arqNumElem.toStdString(), f.arqNumProp.toStdString(), f.numNos || f.numRug || f.numProf,
                           f.numElem, f.fatorReducao, diferencaRN, f.linhasInternas);
@@ -126,7 +127,8 @@ void TfrmDriftan::configuraIsolinhasNuvem()
     nuvemML.LeLimitesMalha();
     // Both margins come from the cloud's X extent.
     const double dx = std::fabs(e.xmax - e.xmin);
-    const double x0 = std::max(nuvemML.minXMalha, e.xmin - 0.2 * dx), y0 = std::max(nuvemML.minYmalha, e.ymin - 0.2 * dx);
+    const double x0 = std::max(nuvemML.minXMalha, e.xmin - 0.2 * dx),
+                 y0 = std::max(nuvemML.minYmalha, e.ymin - 0.2 * dx);
     const double x1 = dx > 0 ? std::max(std::min(nuvemML.maxXmalha, x0 + 1.2 * dx), e.xmax) : nuvemML.maxXmalha;
     const double y1 = dx > 0 ? std::max(std::min(nuvemML.maxYMalha, y0 + 1.2 * dx), e.ymax) : nuvemML.maxYMalha;
     d.fraIsoAcumulacao->ConfiguraCampos(IdMalha(), x0, x1, y0, y1, nuvemML.minXMalha, nuvemML.maxXmalha,
@@ -141,8 +143,35 @@ void TfrmDriftan::btnSurferNuvemClick()
     if (!guardaSedimentacao())
         d.rgrLocalizacaoIsolinhas->setItemIndex(1);
     d.chkIsolinhasClick();
+    d.mostraAnimacao(false);
     d.bokSurferMapa->setCurrentIndex(0);
     d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
+    if (executaDialogoNuvem(d))
+        DesenhaMapaNuvem(this, nuvemML, d.opcoes(), contextoMapaNuvem(), tempoNuvemFocado(""));
+}
+
+void TfrmDriftan::btnAnimacaoClick()
+{
+    preparaNuvemML();
+    TDialogoSurferNuvemML& d = dlgSurferNuvem();
+    d.mostraAnimacao(true);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Gera Animação GIF")));
+    // The times as the grid lists them, and their seconds.
+    std::vector<double> tempos;
+    QStringList textos;
+    const int u = PrimeiraColunaVisivel(*vieNuvem);
+    for (int r = 0; r < fonteNuvem->RecordCount(); ++r) {
+        tempos.push_back(fonteNuvem->TempoSegundos(r));
+        textos << fonteNuvem->data(fonteNuvem->index(r, u)).toString();
+    }
+    d.fraAnima->AtualizaCombos(textos);
+    if (executaDialogoNuvem(d))
+        AnimaNuvem(this, nuvemML, d.opcoes(), contextoMapaNuvem(), LeOpcoesAnimacao(*d.fraAnima), tempos, textos,
+                   janelaAnimacao ? janelaAnimacao() : TJanelaAnimacao::padrao());
+}
+
+bool TfrmDriftan::executaDialogoNuvem(TDialogoSurferNuvemML& d)
+{
     d.cmbFonteNuvem->clear();
     d.cmbFonteNuvem->addItem(traduz(QT_TRANSLATE_NOOP("Corvane", "Todas")));
     if (auto* fontes = sqlFonteNuvem())
@@ -156,9 +185,7 @@ void TfrmDriftan::btnSurferNuvemClick()
     d.chkDefineLImitesNuvemClick();
     d.fraMalha->numberingClicked();
     d.chkUsaPadraoClassesClick();
-    const bool aceito = executaDialogoSurferNuvem ? executaDialogoSurferNuvem(d) : d.exec() == QDialog::Accepted;
-    if (aceito)
-        DesenhaMapaNuvem(this, nuvemML, d.opcoes(), contextoMapaNuvem(), tempoNuvemFocado(""));
+    return executaDialogoSurferNuvem ? executaDialogoSurferNuvem(d) : d.exec() == QDialog::Accepted;
 }
 
 bool TfrmDriftan::btnChamaSurferNuvemClick()
@@ -167,9 +194,10 @@ bool TfrmDriftan::btnChamaSurferNuvemClick()
     TDialogoSurferNuvemML& d = dlgSurferNuvem();
     const TOpcoesMapaNuvem o = d.opcoes();
     try {
+        const TOpcoesAnimacao a = LeOpcoesAnimacao(*d.fraAnima);
         if (!VerificaMapaNuvem(
                 o, contextoMapaNuvem(), [this](const QString& t) { return Pergunta(t); },
-                [&d](const QString& t) { corvane::showMessageBox(&d, mtError, t); }))
+                [&d](const QString& t) { corvane::showMessageBox(&d, mtError, t); }, d.animacao() ? &a : nullptr))
             return false;
     } catch (const std::exception& e) {
         if (QString::fromUtf8(e.what()) == traduz(textos_mapa_nuvem::kMassaEspecifica))

@@ -9,17 +9,19 @@
 #include "PaginaEntradas.h"
 #include "PlainChoices.h"
 #include "SettingsFrames.h"
+#include "TFrameAnimacao.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -99,19 +101,17 @@ TDialogoSurferNuvemML::TDialogoSurferNuvemML(QWidget* pai) : QDialog(pai), cores
     // Cloud.
     auto* pn = pagina(bokSurferMapa, "tabNuvemSurfer", QT_TRANSLATE_NOOP("Corvane", "&Nuvem"));
     auto* ln = new QGridLayout(pn);
-    rgrTipoNuvem = grupoRadios(pn, "rgrTipoNuvem", QT_TRANSLATE_NOOP("Corvane", "Tipo da Nuvem"),
-                               {QT_TRANSLATE_NOOP("Corvane", "Nuvem Simples"),
-                                QT_TRANSLATE_NOOP("Corvane", "Nuvem Classificada")},
-                               0);
-    rgrClassificarPor = grupoRadios(pn, "rgrClassificarPor", QT_TRANSLATE_NOOP("Corvane", "Classificar nuvem por"),
-                                    {QT_TRANSLATE_NOOP("Corvane", "Fonte ou Região"),
-                                     QT_TRANSLATE_NOOP("Corvane", "Massa"),
-                                     QT_TRANSLATE_NOOP("Corvane", "Tempo de vida")},
-                                    2);
-    rgrLocalizacaoNuvem = grupoRadios(pn, "rgrLocalizacaoNuvem", QT_TRANSLATE_NOOP("Corvane", "Opções"),
-                                      {QT_TRANSLATE_NOOP("Corvane", "Partículas na água"),
-                                       QT_TRANSLATE_NOOP("Corvane", "Zona de sedimentação")},
-                                      0);
+    rgrTipoNuvem = grupoRadios(
+        pn, "rgrTipoNuvem", QT_TRANSLATE_NOOP("Corvane", "Tipo da Nuvem"),
+        {QT_TRANSLATE_NOOP("Corvane", "Nuvem Simples"), QT_TRANSLATE_NOOP("Corvane", "Nuvem Classificada")}, 0);
+    rgrClassificarPor =
+        grupoRadios(pn, "rgrClassificarPor", QT_TRANSLATE_NOOP("Corvane", "Classificar nuvem por"),
+                    {QT_TRANSLATE_NOOP("Corvane", "Fonte ou Região"), QT_TRANSLATE_NOOP("Corvane", "Massa"),
+                     QT_TRANSLATE_NOOP("Corvane", "Tempo de vida")},
+                    2);
+    rgrLocalizacaoNuvem = grupoRadios(
+        pn, "rgrLocalizacaoNuvem", QT_TRANSLATE_NOOP("Corvane", "Opções"),
+        {QT_TRANSLATE_NOOP("Corvane", "Partículas na água"), QT_TRANSLATE_NOOP("Corvane", "Zona de sedimentação")}, 0);
     ln->addWidget(rgrTipoNuvem, 0, 0);
     ln->addWidget(rgrClassificarPor, 0, 1);
     ln->addWidget(rgrLocalizacaoNuvem, 0, 2);
@@ -134,12 +134,15 @@ TDialogoSurferNuvemML::TDialogoSurferNuvemML(QWidget* pai) : QDialog(pai), cores
     auto* la = new QHBoxLayout(grpArqClasses);
     txtNomeArquivoCLS = nomeado<QLineEdit>(grpArqClasses, "txtNomeArquivoCLS");
     la->addWidget(txtNomeArquivoCLS, 1);
-    btnAbreArqLVL = botao(grpArqClasses, "btnAbreArqLVL", "...", nullptr, corvane::guarded(this, [this] {
-                              if (escolheArquivo)
-                                  if (const QString a = escolheArquivo(QStringLiteral("*.cls")); !a.isEmpty())
-                                      txtNomeArquivoCLS->setText(a);
-                          }),
-                          la);
+    btnAbreArqLVL =
+        botao(grpArqClasses, "btnAbreArqLVL", "...", nullptr,
+              corvane::guarded(this,
+                               [this] {
+                                   if (escolheArquivo)
+                                       if (const QString a = escolheArquivo(QStringLiteral("*.cls")); !a.isEmpty())
+                                           txtNomeArquivoCLS->setText(a);
+                               }),
+              la);
     ln->addWidget(grpArqClasses, 2, 0, 1, 3);
     grpCores = nomeado<QGroupBox>(pn, "grpCores");
     grpCores->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Cores das Classes")));
@@ -164,11 +167,9 @@ TDialogoSurferNuvemML::TDialogoSurferNuvemML(QWidget* pai) : QDialog(pai), cores
                                            QT_TRANSLATE_NOOP("Corvane", "Partículas na água (TpVida)"),
                                            QT_TRANSLATE_NOOP("Corvane", "Zona de sedimentação")},
                                           0);
-    rgrTipoGraficoSedimento =
-        grupoRadios(pi, "rgrTipoGraficoSedimento", QT_TRANSLATE_NOOP("Corvane", "Visualização do Sedimentado"),
-                    {QT_TRANSLATE_NOOP("Corvane", "Massa Sedimentada"),
-                     QT_TRANSLATE_NOOP("Corvane", "Altura Sedimentada")},
-                    0);
+    rgrTipoGraficoSedimento = grupoRadios(
+        pi, "rgrTipoGraficoSedimento", QT_TRANSLATE_NOOP("Corvane", "Visualização do Sedimentado"),
+        {QT_TRANSLATE_NOOP("Corvane", "Massa Sedimentada"), QT_TRANSLATE_NOOP("Corvane", "Altura Sedimentada")}, 0);
     opcoesIso->addWidget(rgrLocalizacaoIsolinhas);
     opcoesIso->addWidget(rgrTipoGraficoSedimento);
     auto* fm = new QFormLayout;
@@ -192,6 +193,16 @@ TDialogoSurferNuvemML::TDialogoSurferNuvemML(QWidget* pai) : QDialog(pai), cores
     lm->addWidget(fraMalha);
     lm->addStretch(1);
 
+    // Animation.
+    auto* pa = pagina(bokSurferMapa, "tabAnimacaoSurfer", QT_TRANSLATE_NOOP("Corvane", "&Animação"));
+    tabAnimacaoSurfer = bokSurferMapa->widget(bokSurferMapa->count() - 1);
+    auto* lan = new QVBoxLayout(pa);
+    fraAnima = new TFrameAnimacao(pa);
+    fraAnima->setObjectName(QStringLiteral("fraAnima"));
+    fraAnima->cmbFonte->setCurrentFont(QFont(QStringLiteral("Arial Narrow")));
+    lan->addWidget(fraAnima);
+    lan->addStretch(1);
+
     // Map limits and the alternative base map.
     auto* limites = new QHBoxLayout;
     chkDefineLImitesNuvem =
@@ -200,9 +211,9 @@ TDialogoSurferNuvemML::TDialogoSurferNuvemML(QWidget* pai) : QDialog(pai), cores
     grpLimitesNuvem = nomeado<QGroupBox>(this, "grpLimitesNuvem");
     auto* lg = new QGridLayout(grpLimitesNuvem);
     const std::pair<const char*, TEditNum**> eds[] = {{"txtXMinimoNuvem", &txtXMinimoNuvem},
-                                                     {"txtXMaximoNuvem", &txtXMaximoNuvem},
-                                                     {"txtYMinimoNuvem", &txtYMinimoNuvem},
-                                                     {"txtYMaximoNuvem", &txtYMaximoNuvem}};
+                                                      {"txtXMaximoNuvem", &txtXMaximoNuvem},
+                                                      {"txtYMinimoNuvem", &txtYMinimoNuvem},
+                                                      {"txtYMaximoNuvem", &txtYMaximoNuvem}};
     const char* rotulos[] = {QT_TRANSLATE_NOOP("Corvane", "X Mínimo"), QT_TRANSLATE_NOOP("Corvane", "X Máximo"),
                              QT_TRANSLATE_NOOP("Corvane", "Y Mínimo"), QT_TRANSLATE_NOOP("Corvane", "Y Máximo")};
     for (int k = 0; k < 4; ++k) {
@@ -214,16 +225,19 @@ TDialogoSurferNuvemML::TDialogoSurferNuvemML(QWidget* pai) : QDialog(pai), cores
     limites->addWidget(grpLimitesNuvem, 1);
     lay->addLayout(limites);
     auto* alternativo = new QHBoxLayout;
-    alternativo->addWidget(
-        new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com mapa base alternativo (*.srf)")), this));
+    lblArqMapaBaseAlternativoNuvem =
+        new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com mapa base alternativo (*.srf)")), this);
+    alternativo->addWidget(lblArqMapaBaseAlternativoNuvem);
     txtArqMapaBaseAlternativoNuvem = nomeado<QLineEdit>(this, "txtArqMapaBaseAlternativoNuvem");
     alternativo->addWidget(txtArqMapaBaseAlternativoNuvem, 1);
     btnProcuraMapaBaseAlternativoNuvem =
-        botao(this, "btnProcuraMapaBaseAlternativoNuvem", "...", nullptr, corvane::guarded(this, [this] {
-                  if (escolheArquivo)
-                      if (const QString a = escolheArquivo(QStringLiteral("*.srf")); !a.isEmpty())
-                          txtArqMapaBaseAlternativoNuvem->setText(a);
-              }),
+        botao(this, "btnProcuraMapaBaseAlternativoNuvem", "...", nullptr,
+              corvane::guarded(this,
+                               [this] {
+                                   if (escolheArquivo)
+                                       if (const QString a = escolheArquivo(QStringLiteral("*.srf")); !a.isEmpty())
+                                           txtArqMapaBaseAlternativoNuvem->setText(a);
+                               }),
               alternativo);
     chkUsaRNProjeto_SurferNuvem =
         caixa(this, "chkUsaRNProjeto_SurferNuvem", QT_TRANSLATE_NOOP("Corvane", "Adota RN de Projeto"), false);
@@ -262,6 +276,19 @@ TDialogoSurferNuvemML::TDialogoSurferNuvemML(QWidget* pai) : QDialog(pai), cores
     fraIsoAcumulacao->Abilita(false);
     rgrTipoGraficoSedimento->setEnabled(false);
     txtMassaEspecifica->setEnabled(false);
+}
+
+void TDialogoSurferNuvemML::mostraAnimacao(bool animacao)
+{
+    animacao_ = animacao;
+    bokSurferMapa->setTabVisible(bokSurferMapa->indexOf(tabAnimacaoSurfer), animacao);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblArqMapaBaseAlternativoNuvem, txtArqMapaBaseAlternativoNuvem,
+                                                      btnProcuraMapaBaseAlternativoNuvem})
+        w->setVisible(!animacao);
+    fraAnima->chktipoClick();
+    fraAnima->chkGeraAnimaClick();
+    fraAnima->chkIncluiAnimacaoTempoClick();
+    fraAnima->chkTipoSaidaTempoClick();
 }
 
 void TDialogoSurferNuvemML::chkNuvemClick()
@@ -321,8 +348,9 @@ void TDialogoSurferNuvemML::rgrLocalizacaoIsolinhasClick()
     if (sedimentacao && guardaSedimentacao && !guardaSedimentacao()) {
         corvane::showMessageBox(
             this, mtError,
-            traduz(QT_TRANSLATE_NOOP("Corvane", "Não foram guardados valores de sedimentação, é necessário rodar "
-                                                "novamente o modelo e selecionar a grade de sedimentação.")));
+            traduz(QT_TRANSLATE_NOOP("Corvane",
+                                     "Não foram guardados valores de sedimentação, é necessário rodar "
+                                     "novamente o modelo e selecionar a grade de sedimentação.")));
         rgrLocalizacaoIsolinhas->setItemIndex(1);
         return;
     }

@@ -20,6 +20,8 @@ class QTabWidget;
 class TBitBtnZv;
 class TEditNum;
 class TRadioGroupZv;
+class QLabel;
+class TFrameAnimacao;
 class TframeIsolinha;
 class TframeMalha;
 
@@ -29,6 +31,10 @@ public:
     explicit TDialogoSurferNuvemML(QWidget* pai);
 
     TOpcoesMapaNuvem opcoes() const;
+    // The page "&Animação" shown for an animation (the alternative base map
+    // then hidden), hidden for one map.
+    void mostraAnimacao(bool animacao);
+    bool animacao() const { return animacao_; }
     // The class panels' colours (entries 1 to 30 of the colour table).
     std::vector<int> coresPaineis() const;
 
@@ -60,6 +66,9 @@ public:
     std::vector<QPushButton*> pnlCorClasse; // classes 1 to 30
     TframeIsolinha* fraIsoAcumulacao = nullptr;
     TframeMalha* fraMalha = nullptr;
+    TFrameAnimacao* fraAnima = nullptr;
+    QWidget* tabAnimacaoSurfer = nullptr;
+    QLabel* lblArqMapaBaseAlternativoNuvem = nullptr;
 
     // The window's parts: the accept (true closes with OK), the isoline
     // grid set for the focused time, whether the run kept settled
@@ -74,4 +83,5 @@ public:
 private:
     void defineCorPainel(int classe, int cor);
     std::vector<int> coresPaineis_;
+    bool animacao_ = false;
 };

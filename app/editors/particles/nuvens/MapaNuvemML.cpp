@@ -2,9 +2,12 @@
 
 #include "ConstrutorForm.h"
 #include "ContourLayer.h"
+#include "DatabaseError.h"
+#include "EsperaModelo.h"
 #include "Isolinhas.h"
 #include "MapFrame.h"
 #include "PlotDocument.h"
+#include "SharedRoutines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,7 +168,7 @@ void limitesEixos(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
 
 bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                        const std::function<bool(const QString&)>& pergunta,
-                       const std::function<void(const QString&)>& erro)
+                       const std::function<void(const QString&)>& erro, const TOpcoesAnimacao* animacao)
 {
     const TOpcoesFrameMalha& m = o.malhaFrame;
     if (o.malha) {
@@ -184,6 +187,13 @@ bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
             return false;
         }
     }
+    if (animacao && animacao->geraAnimacao) {
+        if (animacao->arquivoAnimacao.isEmpty())
+            recusa(T::kSemAnimacao);
+        if (QFileInfo::exists(animacao->arquivoAnimacao) &&
+            !pergunta(comArquivo(T::kSobrescreve, animacao->arquivoAnimacao)))
+            return false;
+    }
     if (usaSedimentacao(o)) {
         if (!c.guardaSedimentacao)
             recusa(T::kSemSedimentadas);
@@ -193,6 +203,8 @@ bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
     if (o.nuvem && o.classificada && !o.zonaSedimentacao && o.classificarPor == TClasseNuvem::FonteOuRegiao &&
         c.origens > 30)
         recusa(T::kMaisDe30);
+    if (animacao && animacao->incluiTempo && animacao->tipoTempo != 2 && !animacao->dataInicial.isValid())
+        recusa(T::kSemDataInicial);
     if (o.defineLimites) {
         if (!(o.xMin < o.xMax))
             recusa(T::kXLimites);
@@ -202,17 +214,59 @@ bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
     return true;
 }
 
+namespace {
+
+// The base map of a map: the mesh's, or the alternative one of map limits;
+// `animacao` replaces both when it names one.
+QString arquivoMapaBase(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c, const QString& animacao = {})
+{
+    if (!o.mapaBase)
+        return {};
+    if (!animacao.trimmed().isEmpty())
+        return animacao;
+    if (o.defineLimites && !o.mapaBaseAlternativo.trimmed().isEmpty())
+        return o.mapaBaseAlternativo;
+    return c.mapaBaseMalha;
+}
+
+void escreveMalha(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c)
+{
+    if (o.malha && c.escreveMalha)
+        c.escreveMalha(o.malhaFrame, o.usaRNProjeto ? c.diferencaRN : 0);
+}
+
+// The layers of time t over the base map: mesh, cloud, isolines.
+void camadasDoTempo(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
+                    const TPlotDocument& plot, double tempo)
+{
+    if (o.malha && c.escreveMalha) {
+        const TOpcoesFrameMalha& m = o.malhaFrame;
+        DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
+                         noRascunho(nuvem, QStringLiteral("MALHA.BLN")).toStdString(),
+                         noRascunho(nuvem, QStringLiteral("LININTMALHA.BLN")).toStdString(), m.arqNumElem.toStdString(),
+                         m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
+    }
+    if (o.nuvem)
+        camadaNuvem(nuvem, o, c, plot, tempo);
+    if (o.isolinhas)
+        camadaIsolinhas(janela, nuvem, o, c, plot, tempo);
+}
+
+void limites(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
+{
+    AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
+    if (o.defineLimites)
+        limitesEixos(plot, o);
+}
+
+} // namespace
+
 void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                       double tempo)
 {
     TCursorEspera espera;
     QCoreApplication::processEvents();
-    QString mapaBase;
-    if (o.mapaBase) {
-        mapaBase = c.mapaBaseMalha;
-        if (o.defineLimites && !o.mapaBaseAlternativo.trimmed().isEmpty())
-            mapaBase = o.mapaBaseAlternativo;
-    }
+    const QString mapaBase = arquivoMapaBase(o, c);
     TAppSurfer& s = SurferDoModulo();
     s.SetScreenUpdating(false);
     TPlotDocument plot;
@@ -227,22 +281,79 @@ void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& 
         s.DisConnect();
     };
     try {
+        escreveMalha(o, c);
         DesenhaMapaBase(plot, mapaBase.toStdString(), o.mapaBase, false, true);
-        if (o.malha && c.escreveMalha) {
-            const TOpcoesFrameMalha& m = o.malhaFrame;
-            c.escreveMalha(m, o.usaRNProjeto ? c.diferencaRN : 0);
-            DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
-                             noRascunho(nuvem, QStringLiteral("MALHA.BLN")).toStdString(),
-                             noRascunho(nuvem, QStringLiteral("LININTMALHA.BLN")).toStdString(),
-                             m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
+        camadasDoTempo(janela, nuvem, o, c, plot, tempo);
+        limites(plot, o);
+    } catch (...) {
+        try {
+            fecha();
+        } catch (const std::exception&) {
         }
-        if (o.nuvem)
-            camadaNuvem(nuvem, o, c, plot, tempo);
-        if (o.isolinhas)
-            camadaIsolinhas(janela, nuvem, o, c, plot, tempo);
-        AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
-        if (o.defineLimites)
-            limitesEixos(plot, o);
+        throw;
+    }
+    fecha();
+}
+
+std::vector<int> LinhasAnimacao(int primeiro, int ultimo, int pulados)
+{
+    std::vector<int> linhas{primeiro};
+    for (int r = primeiro + pulados + 1; r <= ultimo; r += pulados + 1)
+        linhas.push_back(r);
+    return linhas;
+}
+
+void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
+                const TOpcoesAnimacao& a, const std::vector<double>& tempos, const QStringList& textos,
+                const TJanelaAnimacao& janelaAnimacao)
+{
+    TCursorEspera cursor;
+    QCoreApplication::processEvents();
+    const std::vector<int> linhas = LinhasAnimacao(a.primeiro, a.ultimo, a.pulados);
+    TAppSurfer& s = SurferDoModulo();
+    const auto espera = EsperaModelo();
+    // The end, also after a failure or a cancel: the map program hidden and
+    // released, the wait window closed.
+    auto fecha = [&] {
+        if (espera)
+            espera->fecha();
+        s.SetVisible(false);
+        s.DisConnect();
+    };
+    try {
+        if (espera)
+            espera->configura(int(linhas.size()) * (a.novasImagens && a.geraAnimacao ? 2 : 1) + 1);
+        TAnimacaoGIF animacao(a, nuvem.resultados, janelaAnimacao);
+        escreveMalha(o, c);
+        s.SetScreenUpdating(false);
+        const QString mapaBase = arquivoMapaBase(o, c, a.arquivoMapaBase);
+        for (std::size_t k = 0; k < linhas.size(); ++k) {
+            const int r = linhas[k];
+            if (r < 0 || r >= int(tempos.size()))
+                break;
+            const double t = tempos[std::size_t(r)];
+            if (janelaAnimacao.cancelado && janelaAnimacao.cancelado())
+                throw corvane::EAbort();
+            if (janelaAnimacao.passo)
+                janelaAnimacao.passo(
+                    traduz(textos_animacao::kCriandoImagem).replace(QStringLiteral("%s"), textos.value(r)),
+                    a.pulados + 1);
+            // The picture is named from the time with a decimal point,
+            // whatever the user's number format.
+            animacao.acrescentaQuadro(RealParaTexto(t));
+            if (!animacao.desenhaMapa())
+                continue;
+            TPlotDocument plot;
+            DesenhaMapaBase(plot, mapaBase.toStdString(), o.mapaBase, true, k == 0);
+            camadasDoTempo(janela, nuvem, o, c, plot, t);
+            animacao.rotuloTempo(*plot, r, t);
+            limites(plot, o);
+            animacao.exportaQuadro(plot);
+        }
+        animacao.monta();
+    } catch (const corvane::EAbort&) {
+        fecha();
+        return;
     } catch (...) {
         try {
             fecha();

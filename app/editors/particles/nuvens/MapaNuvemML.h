@@ -6,6 +6,7 @@
 // (TContextoMapaNuvem). Window thread only.
 #pragma once
 
+#include "AnimacaoGIF.h"
 #include "CamadaNuvemML.h"
 #include "NuvemML.h"
 #include "OpcoesFramesMapa.h"
@@ -60,9 +61,11 @@ struct TContextoMapaNuvem {
 // The checks of the dialog's accept, in order; a failed check raises its
 // text. False when the accept ends silently with the dialog open (No to an
 // overwrite question, a missing class file after its error box).
+// `animacao`: the animation page's settings when the dialog was opened for
+// an animation.
 bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                        const std::function<bool(const QString&)>& pergunta,
-                       const std::function<void(const QString&)>& erro);
+                       const std::function<void(const QString&)>& erro, const TOpcoesAnimacao* animacao = nullptr);
 
 // The map of time `tempo` (s). `nuvem` holds the results and scratch
 // folders and the model; its points are those of the last file read. The
@@ -70,6 +73,20 @@ bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
 // out.
 void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                       double tempo);
+
+// The rows of the times grid an animation draws: the first, then every
+// `pulados` + 1 up to `ultimo` (none past the first when it is before it).
+std::vector<int> LinhasAnimacao(int primeiro, int ultimo, int pulados);
+
+// The animation of the rows `a` chooses of `tempos` (s; `textos` their texts
+// as the grid shows them): a map per row exported as a GIF picture in the
+// results folder's "GIF" folder (named from the time with a decimal point,
+// "." as "_"), or the stored pictures reused, then joined into the animated
+// GIF. A cancel stops silently and leaves the pictures made; the map
+// program is hidden and released on every way out.
+void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
+                const TOpcoesAnimacao& a, const std::vector<double>& tempos, const QStringList& textos,
+                const TJanelaAnimacao& janelaAnimacao);
 
 namespace textos_mapa_nuvem {
 inline constexpr const char* kNadaEscolhido = "Selecione o tipo de visualização a ser feita.";
@@ -89,4 +106,6 @@ inline constexpr const char* kXLimites = "O X mínimo do mapa deve ser menor que
 inline constexpr const char* kYLimites = "O Y mínimo do mapa deve ser menor que o Y máximo.";
 inline constexpr const char* kSobrescreve = "O arquivo %s já existe. Deseja sobrescreve-lo?";
 inline constexpr const char* kNaoEncontrado = "O arquivo %s não foi encontrado";
+inline constexpr const char* kSemAnimacao = "Especifique o nome do arquivo de animação a ser gerado.";
+inline constexpr const char* kSemDataInicial = "A data de início da informação de tempo deve ser preenchida.";
 } // namespace textos_mapa_nuvem
