@@ -52,8 +52,8 @@ protected:
     }
     QStringList imagens() const
     {
-        return QDir(nuvem.resultados + QStringLiteral("/GIF")).entryList({QStringLiteral("*.GIF")}, QDir::Files,
-                                                                         QDir::Name);
+        return QDir(nuvem.resultados + QStringLiteral("/GIF"))
+            .entryList({QStringLiteral("*.GIF")}, QDir::Files, QDir::Name);
     }
 
     std::shared_ptr<corvane::MapApplication> servidor = std::make_shared<corvane::MapApplication>();
