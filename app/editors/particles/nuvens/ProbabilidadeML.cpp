@@ -39,7 +39,10 @@ int TEventosProbabilidade::evento(int fonte) const
 TContagemProbabilidade::TContagemProbabilidade(TPerguntaProbabilidade pergunta, const TGradeProbabilidade& grade,
                                                TEventosProbabilidade eventos, double limiteConcentracao,
                                                double limiteVida)
-    : pergunta_(pergunta), grade_(grade), eventos_(std::move(eventos)), limiteConcentracao_(limiteConcentracao),
+    : pergunta_(pergunta),
+      grade_(grade),
+      eventos_(std::move(eventos)),
+      limiteConcentracao_(limiteConcentracao),
       limiteVida_(limiteVida)
 {
     if (!(grade_.dx > 0) || !(grade_.dy > 0) || grade_.nx < 0 || grade_.ny < 0)
@@ -157,9 +160,9 @@ void TContagemProbabilidade::MarcaCelulasArquivo(const QString& arquivo)
     ds.loadFromFile(arquivo);
     const bool conc = PerguntaConcentracao(pergunta_);
     const int cX = ColunaArquivo(ds, "POSICAOX"), cY = ColunaArquivo(ds, "POSICAOY");
-    const int cV = conc ? ColunaArquivo(ds, "CONCENTRACAO")
+    const int cV = conc                                                         ? ColunaArquivo(ds, "CONCENTRACAO")
                    : (pergunta_ == P::TempoVidaN || pergunta_ == P::TempoVidaT) ? ColunaArquivo(ds, "TEMPOVIDA")
-                                                                                  : -1;
+                                                                                : -1;
     const int cF = FamiliaN(pergunta_) ? ColunaArquivo(ds, "FONTE") : -1;
     std::vector<TPontoProbabilidade> pontos(ds.rowCount());
     for (std::size_t r = 0; r < pontos.size(); ++r)

@@ -143,10 +143,10 @@ TEST_F(ProbabilidadeArquivos, FilesReadAndStatisticsWritten)
     const QString arquivo = rascunho() + QStringLiteral("/estatistica.txt");
     c.EscreveArquivo(arquivo);
     usuario.DecimalSeparator = antes;
-    EXPECT_EQ(linhas(arquivo), (QStringList{"X\tY\tPERC", "0.000000000E+00\t0.000000000E+00\t50.000",
-                                            "0.000000000E+00\t1.000000000E+01\t0.000",
-                                            "1.000000000E+01\t0.000000000E+00\t0.000",
-                                            "1.000000000E+01\t1.000000000E+01\t0.000"}));
+    EXPECT_EQ(linhas(arquivo),
+              (QStringList{"X\tY\tPERC", "0.000000000E+00\t0.000000000E+00\t50.000",
+                           "0.000000000E+00\t1.000000000E+01\t0.000", "1.000000000E+01\t0.000000000E+00\t0.000",
+                           "1.000000000E+01\t1.000000000E+01\t0.000"}));
 }
 
 } // namespace
