@@ -65,8 +65,8 @@ int main(int argc, char** argv)
     TEventosProbabilidade eventos;
     for (int f = 0; f < 20; ++f)
         eventos.fontes.push_back(1000 + f);
-    for (const auto& [pergunta, nome] : {std::pair{TPerguntaProbabilidade::PassagemT, "T"},
-                                         std::pair{TPerguntaProbabilidade::PassagemN, "N"}}) {
+    for (const auto& [pergunta, nome] :
+         {std::pair{TPerguntaProbabilidade::PassagemT, "T"}, std::pair{TPerguntaProbabilidade::PassagemN, "N"}}) {
         double celula = 0;
         const double s = bench::bestOf(1, [&] {
             TContagemProbabilidade c(pergunta, grade, eventos, 0, 0);
@@ -113,8 +113,8 @@ int main(int argc, char** argv)
         SurferDoModulo().Connect(true, false);
         AnimaNuvem(nullptr, nuvem, o, c, a, tempos, textos, janela);
     });
-    std::printf("cloud animation with the map program: %.3f s per frame (%d frames of 10000 particles)\n",
-                s / quadros, quadros);
+    std::printf("cloud animation with the map program: %.3f s per frame (%d frames of 10000 particles)\n", s / quadros,
+                quadros);
     DefineSurferDoModulo(nullptr);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "DialogosDriftan.h"
 #include "EntryPoints.h"
 #include "ErrosExecucao.h"
+#include "GrupoProbabilidadeML.h"
 #include "MessageDlg.h"
 #include "PaginasDriftan.h"
 #include "ProgramHooks.h"
@@ -291,6 +292,8 @@ void TfrmDriftan::montaResultados()
           fonteConcentracao, vieConcentracao,
           {{"txtpassoTempoConcentracao", "MTLINTERVALOTEMPOCONCENTRACAO"},
            {"txtTempoInicialConcentracao", "MTLTEMPOINICIALCONCENTRACAO"}});
+    montaProbabilidade(aba);
+    lay->addWidget(grpModProbabilistico, 1);
 }
 
 QString TfrmDriftan::DiretorioResultados(const QString& dir) const
@@ -456,6 +459,7 @@ void TfrmDriftan::aoMostrar()
     MalhaRecuperadaID = 0;
     // The class panels' colours into the colour table of the maps.
     CopiaCoresPaineis(dlgSurferNuvem().coresPaineis(), CoresClasses);
+    mostraProbabilidade();
     tblLagrangeanoAfterScroll();
 }
 

@@ -124,6 +124,15 @@ public:
     struct TContextoMapaNuvem contextoMapaNuvem();
     // Shows the cloud map dialog modally; true when accepted (tests replace it).
     std::function<bool(class TDialogoSurferNuvemML&)> executaDialogoSurferNuvem;
+    // ---- probability of reach (the group "Modelo Probabilistico")
+    void btnCalculaProbabilidadeClick();
+    void btnVisualizaProbClick();
+    class TGrupoProbabilidadeML* grpModProbabilistico = nullptr;
+    class TDialogoProbTemporalML* dlgModProbTemporal = nullptr;
+    // The time-window and isoline dialogs shown modally; true when accepted (tests replace them).
+    std::function<bool(class TDialogoProbTemporalML&)> executaDialogoProbTemporal;
+    std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaProb;
+
     // "Animação...": the dialog with its animation page, then the animated GIF.
     void btnAnimacaoClick();
     // The wait window and animation manager of an animation (tests replace them).
@@ -216,6 +225,13 @@ private:
     // The isoline grid of the cloud dialog set from the focused time's points.
     void configuraIsolinhasNuvem();
     TADOQueryZv* sqlFonteNuvem();
+    void montaProbabilidade(QWidget* pai);
+    void mostraProbabilidade();
+    // The statistics grid set from the mesh box when the model's mesh changes.
+    void gradeProbabilidadeDaMalha();
+    struct TEventosProbabilidade eventosProbabilidade();
+    int gradeProbabilidadeMalha_ = -1;
+    QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaProb_;
     // The dialog prepared (sources, mesh files, enabling) and shown; true when accepted.
     bool executaDialogoNuvem(class TDialogoSurferNuvemML& d);
     QPointer<class TDialogoSurferNuvemML> dlgSurferNuvem_;

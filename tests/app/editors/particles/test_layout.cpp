@@ -5,6 +5,7 @@
 
 #include "DialogoSurferNuvemML.h"
 #include "GraficoCampoProximo.h"
+#include "GrupoProbabilidadeML.h"
 #include "LayoutCheck.h"
 #include "PaginaEmissariosML.h"
 #include "PaginaFontesML.h"
@@ -32,13 +33,23 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       w.paginaDe<TPaginaRegioesML>()->dlgRegiao,
                                                       w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra,
                                                       &w.dlgLimites(),
-                                                      &w.dlgGrapherEmissario()};
+                                                      &w.dlgGrapherEmissario(),
+                                                      w.dlgModProbTemporal};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
                                          << problemas.join("\n").toStdString();
         d->hide();
     }
+}
+
+// The results page with its cloud, concentration and probability groups.
+TEST_F(LayoutDriftan, TheResultsPageFits)
+{
+    TfrmDriftan& w = abre();
+    w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabResultados")));
+    const QStringList problemas = testsupport::showAndCheckLayout(&w);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
 }
 
 // Each page of the cloud map dialog.

@@ -4,7 +4,14 @@
 #include "NuvemFixture.h"
 
 #include "DelphiFormat.h"
+#include "EditNum.h"
+#include "GrupoProbabilidadeML.h"
 #include "ProbabilidadeML.h"
+#include "TfrmDriftan.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 
 namespace drifttest {
 namespace {
@@ -119,7 +126,14 @@ TEST(Probabilidade, CyclicSelectionOfTheFiles)
     EXPECT_EQ(SelecionaArquivosProbabilidade(5, 1, 1, 0, 4), (std::vector<int>{1, 2, 3}));
 }
 
-class ProbabilidadeArquivos : public NuvemTest {};
+class ProbabilidadeArquivos : public NuvemTest {
+protected:
+    void modelos() override
+    {
+        NuvemTest::modelos();
+        exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCALCULACONCENTRACAO='0'"));
+    }
+};
 
 // The files of a run read once each, names matched ignoring case; the
 // statistics file with a decimal point under a decimal comma.
@@ -147,6 +161,43 @@ TEST_F(ProbabilidadeArquivos, FilesReadAndStatisticsWritten)
               (QStringList{"X\tY\tPERC", "0.000000000E+00\t0.000000000E+00\t50.000",
                            "0.000000000E+00\t1.000000000E+01\t0.000", "1.000000000E+01\t0.000000000E+00\t0.000",
                            "1.000000000E+01\t1.000000000E+01\t0.000"}));
+}
+
+// Through the window: a T question over the three stored clouds on the grid
+// the mesh gave, after the time dialog; equal times refused there.
+TEST_F(ProbabilidadeArquivos, TheWindowWritesTheStatisticsFile)
+{
+    escreveNuvem(0, {{11, 5, 5, 1, 60}});
+    escreveNuvem(600, {{11, 5, 5, 1, 60}});
+    escreveNuvem(1200, {{11, 35, 15, 1, 60}});
+    TfrmDriftan& w = abre();
+    TGrupoProbabilidadeML& g = *w.grpModProbabilistico;
+    EXPECT_EQ(g.txtArqGradeEstatistica->text(), rascunho() + QStringLiteral("/estatistica.txt"));
+    const TGradeProbabilidade grade = g.grade();
+    EXPECT_DOUBLE_EQ(grade.xMax, 40) << "the mesh box";
+    EXPECT_EQ(grade.nx, 100);
+    g.defineGrade(0, 40, 0, 20, 5, 3); // 10 m cells
+    g.cmbPergunta->setCurrentIndex(int(P::PassagemT));
+    EXPECT_TRUE(g.txtConcLimite->isReadOnly());
+    QString recusa;
+    w.executaDialogoProbTemporal = [&](TDialogoProbTemporalML& d) {
+        EXPECT_EQ(d.cmbTempoInicial->count(), 3);
+        d.cmbTempoFinal->setCurrentIndex(0);
+        try {
+            d.btnAceitaClick();
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        d.cmbTempoFinal->setCurrentIndex(2);
+        d.spnConsiderados->setValue(0);
+        return d.btnAceitaClick();
+    };
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_EQ(recusa, QStringLiteral("Os tempos inicial e final não podem ser iguais."));
+    const QStringList l = linhas(g.txtArqGradeEstatistica->text());
+    ASSERT_EQ(l.size(), 1 + 5 * 3);
+    EXPECT_EQ(l[1], QStringLiteral("0.000000000E+00\t0.000000000E+00\t66.667"));
+    EXPECT_EQ(l[1 + 3 * 3 + 1], QStringLiteral("3.000000000E+01\t1.000000000E+01\t33.333"));
 }
 
 } // namespace
