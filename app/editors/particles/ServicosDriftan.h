@@ -40,4 +40,6 @@ struct TServicosDriftan {
     // Shows the control of a dialog stored by an error's code, once.
     std::function<QWidget*()> focoDialogoFonte;
     std::function<QWidget*()> focoDialogoRegiao;
+    // The volumes a boom collected in the run, in the result window.
+    std::function<void(int cttid)> mostraContencao;
 };

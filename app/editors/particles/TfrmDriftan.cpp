@@ -113,6 +113,7 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
             executaDialogoMalha(dlgMalha());
     });
     servicos.inventaria = [this] { InventariaResultados(); };
+    servicos.mostraContencao = [this](int cttid) { mostraContencao(cttid); };
     servicos.focoDialogoFonte = [this] { return std::exchange(FocuDLGFonte, nullptr).data(); };
     servicos.focoDialogoRegiao = [this] { return std::exchange(FocuDLGRegiao, nullptr).data(); };
     servicos.selecionaNosFrontTerra = [](int malid, std::vector<int>& nos) {
@@ -293,7 +294,10 @@ void TfrmDriftan::montaResultados()
           {{"txtpassoTempoConcentracao", "MTLINTERVALOTEMPOCONCENTRACAO"},
            {"txtTempoInicialConcentracao", "MTLTEMPOINICIALCONCENTRACAO"}});
     montaProbabilidade(aba);
-    lay->addWidget(grpModProbabilistico, 1);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(grpModProbabilistico, 1);
+    montaResidencia(aba, direita);
+    lay->addLayout(direita, 1);
 }
 
 QString TfrmDriftan::DiretorioResultados(const QString& dir) const

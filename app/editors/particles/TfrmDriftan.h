@@ -133,6 +133,16 @@ public:
     std::function<bool(class TDialogoProbTemporalML&)> executaDialogoProbTemporal;
     std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaProb;
 
+    // ---- residence time (the group "Regiões - Tempo de Residência") and boom volumes
+    void btntemporesidenciaClick();
+    void btnTempoResidenciaSurferClick();
+    // The volumes collected by boom `cttid` (its RECOLHA file) in the result window.
+    void mostraContencao(int cttid);
+    class QGroupBox* grpTempoResidencia = nullptr;
+    class QRadioButton* chkTempoResEmHoras = nullptr;
+    class QCheckBox* chkPorRegiao = nullptr;
+    std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaResidencia;
+
     // "Animação...": the dialog with its animation page, then the animated GIF.
     void btnAnimacaoClick();
     // The wait window and animation manager of an animation (tests replace them).
@@ -226,6 +236,9 @@ private:
     void configuraIsolinhasNuvem();
     TADOQueryZv* sqlFonteNuvem();
     void montaProbabilidade(QWidget* pai);
+    void montaResidencia(QWidget* pai, class QBoxLayout* lay);
+    int numeroRegioes();
+    QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaResidencia_;
     void mostraProbabilidade();
     // The statistics grid set from the mesh box when the model's mesh changes.
     void gradeProbabilidadeDaMalha();

@@ -13,10 +13,10 @@
 #include "MessageDlg.h"
 #include "ResultDataSource.h"
 #include "ShellState.h"
-#include "WindowParts.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "WindowParts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,10 +52,9 @@ void TfrmDriftan::montaProbabilidade(QWidget* pai)
     connect(grpModProbabilistico->btnVisualizaProb, &QPushButton::clicked, this,
             corvane::guarded(this, [this] { btnVisualizaProbClick(); }));
     connect(grpModProbabilistico->btnProcuraArqGradeEstatistica, &QPushButton::clicked, this, [this] {
-        const QString a = QFileDialog::getSaveFileName(this, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")),
-                                                       DiretorioRascunho(),
-                                                       QStringLiteral("*.txt;;*.dat;;%1 (*)")
-                                                           .arg(traduz(QT_TRANSLATE_NOOP("Corvane", "Todos os arquivos"))));
+        const QString a = QFileDialog::getSaveFileName(
+            this, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), DiretorioRascunho(),
+            QStringLiteral("*.txt;;*.dat;;%1 (*)").arg(traduz(QT_TRANSLATE_NOOP("Corvane", "Todos os arquivos"))));
         if (!a.isEmpty())
             grpModProbabilistico->txtArqGradeEstatistica->setText(a);
     });
@@ -121,8 +120,7 @@ void TfrmDriftan::btnCalculaProbabilidadeClick()
     d.spnConsiderados->setValue(1);
     int primeiro = 0, considerados = linhas, pulados = 0, fim = linhas;
     if (p == P::PassagemT || p == P::ConcentracaoT || p == P::TempoVidaT) {
-        const bool aceito =
-            executaDialogoProbTemporal ? executaDialogoProbTemporal(d) : d.exec() == QDialog::Accepted;
+        const bool aceito = executaDialogoProbTemporal ? executaDialogoProbTemporal(d) : d.exec() == QDialog::Accepted;
         if (!aceito)
             return;
         considerados = d.spnConsiderados->value();
@@ -207,9 +205,8 @@ void TfrmDriftan::btnVisualizaProbClick()
         return;
     double minx = 0, miny = 0, maxx = 0, maxy = 0;
     ExtensaoMalha(IdMalha(), minx, miny, maxx, maxy);
-    const TOpcoesIsovalores o =
-        LeOpcoesIsovalores(*dlgIsolinhaProb_->fraIso, dlgIsolinhaProb_->chkMapaBaseIsoValor->isChecked(),
-                           MapaBaseDaMalha(IdMalha()), std::fabs(maxx - minx), std::fabs(maxy - miny),
-                           DiretorioRascunho());
+    const TOpcoesIsovalores o = LeOpcoesIsovalores(
+        *dlgIsolinhaProb_->fraIso, dlgIsolinhaProb_->chkMapaBaseIsoValor->isChecked(), MapaBaseDaMalha(IdMalha()),
+        std::fabs(maxx - minx), std::fabs(maxy - miny), DiretorioRascunho());
     ::MapaIsovalores(this, o, x, y, v, traduz(QT_TRANSLATE_NOOP("Corvane", "Isolinhas")), {});
 }

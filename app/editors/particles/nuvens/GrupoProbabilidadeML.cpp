@@ -66,8 +66,8 @@ TDialogoProbTemporalML::TDialogoProbTemporalML(QWidget* pai) : QDialog(pai)
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
     btnAceita = botao(this, "btnAceita", QT_TRANSLATE_NOOP("Corvane", "OK"), nullptr, nullptr, botoes);
-    btnCancela = botao(this, "btnCancelaProbTemporal", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, nullptr,
-                       botoes);
+    btnCancela =
+        botao(this, "btnCancelaProbTemporal", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, nullptr, botoes);
     lay->addLayout(botoes);
     connect(btnAceita, &QPushButton::clicked, this, corvane::guarded(this, [this] {
                 if (btnAceitaClick())
@@ -130,8 +130,7 @@ TGrupoProbabilidadeML::TGrupoProbabilidadeML(QWidget* pai) : QGroupBox(pai)
         lg->addWidget(new QLabel(traduz(e.rotulo), grpGradeEstatistica), e.linha, e.coluna);
         lg->addWidget(*e.edit, e.linha, e.coluna + 1);
         const bool espacamento = e.espacamento;
-        connect(*e.edit, &QLineEdit::editingFinished, this,
-                [this, espacamento] { redimensionaGradeMP(espacamento); });
+        connect(*e.edit, &QLineEdit::editingFinished, this, [this, espacamento] { redimensionaGradeMP(espacamento); });
     }
     lay->addWidget(grpGradeEstatistica);
     auto* la = new QHBoxLayout;

@@ -50,14 +50,14 @@ public:
     TEditNum *txtMinDirXMP = nullptr, *txtMinDirYMP = nullptr, *txtMaxDirXMP = nullptr, *txtMaxDirYMP = nullptr,
              *txtEspDirXMP = nullptr, *txtEspDirYMP = nullptr, *txtSubDirXMP = nullptr, *txtSubDirYMP = nullptr;
     QLineEdit* txtArqGradeEstatistica = nullptr;
-    TBitBtnZv *btnProcuraArqGradeEstatistica = nullptr, *btnCalculaProbabilidade = nullptr,
-              *btnVisualizaProb = nullptr;
+    TBitBtnZv *btnProcuraArqGradeEstatistica = nullptr, *btnCalculaProbabilidade = nullptr, *btnVisualizaProb = nullptr;
 };
 
 namespace textos_probabilidade {
 inline constexpr const char* kTemposIguais = "Os tempos inicial e final não podem ser iguais.";
-inline constexpr const char* kSemConcPorFonte = "Para responder esta pergunta, o modelo deveria ter sido rodado com "
-                                                "a opção de calculo de concentração por fonte ativada.";
+inline constexpr const char* kSemConcPorFonte =
+    "Para responder esta pergunta, o modelo deveria ter sido rodado com "
+    "a opção de calculo de concentração por fonte ativada.";
 inline constexpr const char* kPoucosEventos =
     "Há poucos eventos (Num. fontes<10) para calcular %_N. (Dica: %_T). Confirma a opção %_N?";
 inline constexpr const char* kSobrescreve = "O arquivo %s já existe. Deseja sobrescreve-lo?";
