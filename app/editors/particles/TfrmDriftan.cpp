@@ -114,6 +114,10 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
     });
     servicos.inventaria = [this] { InventariaResultados(); };
     servicos.mostraContencao = [this](int cttid) { mostraContencao(cttid); };
+    servicos.marcaPosicao = [](int malid, double& x, double& y) {
+        meshview::TfrmVisualizaMalha::MarcaPosicao(malid, x, y);
+        return true;
+    };
     servicos.focoDialogoFonte = [this] { return std::exchange(FocuDLGFonte, nullptr).data(); };
     servicos.focoDialogoRegiao = [this] { return std::exchange(FocuDLGRegiao, nullptr).data(); };
     servicos.selecionaNosFrontTerra = [](int malid, std::vector<int>& nos) {
@@ -293,6 +297,8 @@ void TfrmDriftan::montaResultados()
           fonteConcentracao, vieConcentracao,
           {{"txtpassoTempoConcentracao", "MTLINTERVALOTEMPOCONCENTRACAO"},
            {"txtTempoInicialConcentracao", "MTLTEMPOINICIALCONCENTRACAO"}});
+    if (auto* gc = aba->findChild<QGroupBox*>(QStringLiteral("grpResultadoConcentracao")))
+        montaBotoesConcentracao(gc);
     montaProbabilidade(aba);
     auto* direita = new QVBoxLayout;
     direita->addWidget(grpModProbabilistico, 1);

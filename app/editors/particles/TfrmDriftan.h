@@ -13,6 +13,7 @@
 #include "TFormModelo.h"
 #include "TStatusML.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include <functional>
@@ -29,6 +30,21 @@ class TResultDataSource;
 class TDialogoExecucaoML;
 class TDialogoMalhaML;
 class TADOQueryZv;
+
+// "Série Temporal de Concentração": the point, the radius and the time unit
+// of the series; closes with kTabela or kGrafico after `valida`.
+class TDialogoSerieConcML : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialogoSerieConcML(QWidget* pai);
+    enum { kTabela = 1, kGrafico = 8 };
+    // 0 seconds, 1 hours, 2 days.
+    int unidade() const;
+    class TEditNum *txtPosicaoX = nullptr, *txtPosicaoY = nullptr, *txtRaio = nullptr;
+    std::vector<class QRadioButton*> unidades;
+    std::function<void()> valida;
+    std::function<bool(double& x, double& y)> marcaPonto;
+};
 
 class TfrmDriftan : public TFormModelo {
     Q_OBJECT
@@ -133,6 +149,13 @@ public:
     std::function<bool(class TDialogoProbTemporalML&)> executaDialogoProbTemporal;
     std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaProb;
 
+    // ---- concentrations: the focused time's table and the series at a point
+    void btnVeConcentracaoClick();
+    void btnSerieTemporalConcClick();
+    TDialogoSerieConcML& dlgSerieTempConc();
+    // Shows the series dialog modally and gives its result (tests replace it).
+    std::function<int(TDialogoSerieConcML&)> executaDialogoSerieConc;
+
     // ---- residence time (the group "Regiões - Tempo de Residência") and boom volumes
     void btntemporesidenciaClick();
     void btnTempoResidenciaSurferClick();
@@ -236,6 +259,8 @@ private:
     void configuraIsolinhasNuvem();
     TADOQueryZv* sqlFonteNuvem();
     void montaProbabilidade(QWidget* pai);
+    void montaBotoesConcentracao(class QGroupBox* grupo);
+    QPointer<TDialogoSerieConcML> dlgSerieTempConc_;
     void montaResidencia(QWidget* pai, class QBoxLayout* lay);
     int numeroRegioes();
     QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaResidencia_;

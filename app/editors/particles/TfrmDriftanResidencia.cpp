@@ -171,8 +171,7 @@ void TfrmDriftan::btnTempoResidenciaSurferClick()
 
 void TfrmDriftan::mostraContencao(int cttid)
 {
-    const QString recolha =
-        QDir(pastaResultadosModelo()).filePath(QStringLiteral("RECOLHA%1.CDS").arg(cttid));
+    const QString recolha = QDir(pastaResultadosModelo()).filePath(QStringLiteral("RECOLHA%1.CDS").arg(cttid));
     if (!QFileInfo::exists(recolha)) {
         Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s não foi encontrado")).replace("%s", recolha),
                  mtWarning);

@@ -26,8 +26,7 @@ QByteArray alinhado(const QByteArray& texto, int largura)
 
 } // namespace
 
-TTempoResidencia LeTempoResidencia(const QString& pasta, const QString& arquivo, int regioes, bool texto,
-                                   bool emHoras)
+TTempoResidencia LeTempoResidencia(const QString& pasta, const QString& arquivo, int regioes, bool texto, bool emHoras)
 {
     TCursorEspera espera;
     ClientDataSet ds;
@@ -106,8 +105,7 @@ int TabelaContencao(const QString& arquivoRecolha, const QString& arquivo)
     ClientDataSet ds;
     ds.loadFromFile(arquivoRecolha);
     if (ds.fieldCount() < 3)
-        throw std::runtime_error(
-            QStringLiteral("Arquivo com formato incorreto: %1").arg(arquivoRecolha).toStdString());
+        throw std::runtime_error(QStringLiteral("Arquivo com formato incorreto: %1").arg(arquivoRecolha).toStdString());
     QFile::remove(arquivo);
     ClientDataSet tabela;
     for (const char* c : {"TEMPO", "VRCL", "VTRCL", "TPPARADA"})

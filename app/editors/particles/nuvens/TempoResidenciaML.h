@@ -21,8 +21,7 @@ struct TTempoResidencia {
 // region in 6, with a decimal point), else the table "result.cds" (REG,
 // POSICAO_X, POSICAO_Y, TEMPORESIDENCIA, REGIAO). Times in hours, or days
 // without `emHoras`. A region number outside 1..`regioes` widens no box.
-TTempoResidencia LeTempoResidencia(const QString& pasta, const QString& arquivo, int regioes, bool texto,
-                                   bool emHoras);
+TTempoResidencia LeTempoResidencia(const QString& pasta, const QString& arquivo, int regioes, bool texto, bool emHoras);
 
 // The top of the map's scale: the longest time in the unit plus 0.5,
 // rounded half to even.

@@ -34,7 +34,8 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra,
                                                       &w.dlgLimites(),
                                                       &w.dlgGrapherEmissario(),
-                                                      w.dlgModProbTemporal};
+                                                      w.dlgModProbTemporal,
+                                                      &w.dlgSerieTempConc()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"

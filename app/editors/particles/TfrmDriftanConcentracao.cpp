@@ -1,0 +1,179 @@
+// The concentrations of the results page: the points of the focused time as
+// a table, and the time series at a point ("Série Temporal de
+// Concentração") as a table or a graph.
+#include "TfrmDriftan.h"
+
+#include "ConcentracaoML.h"
+#include "ConstrutorForm.h"
+#include "EditNum.h"
+#include "EsperaModelo.h"
+#include "Grapher.h"
+#include "PaginaEntradas.h"
+#include "ResultDataSource.h"
+#include "SharedRoutines.h"
+#include "TADOQueryZv.h"
+#include "WindowParts.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+void TfrmDriftan::montaBotoesConcentracao(QGroupBox* grupo)
+{
+    auto* botoes = new QHBoxLayout;
+    botao(grupo, "btnVeConcentracao", QT_TRANSLATE_NOOP("Corvane", "Tabela..."),
+          QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+          corvane::guarded(this, [this] { btnVeConcentracaoClick(); }), botoes);
+    botao(grupo, "btnSerieTemporalConc", QT_TRANSLATE_NOOP("Corvane", "Série Temporal..."), nullptr,
+          corvane::guarded(this, [this] { btnSerieTemporalConcClick(); }), botoes);
+    botoes->addStretch(1);
+    if (auto* v = qobject_cast<QVBoxLayout*>(grupo->layout()))
+        v->addLayout(botoes);
+}
+
+void TfrmDriftan::btnVeConcentracaoClick()
+{
+    const QVariant t = fonteConcentracao->SelectedTime();
+    if (!t.isValid() || t.isNull())
+        throw corvane::ComponentError(
+            traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar a tabela.")));
+    MontaListaFontes(nuvemML.FonteID, MTLID());
+    EscreveTabelaConcentracao(pastaResultadosModelo(), t.toDouble(),
+                              tblModelo().FieldByName(QStringLiteral("MTLCONCPORFONTE")).AsString() == "1",
+                              nuvemML.FonteID, ArquivoRascunho(QStringLiteral("result.cds")));
+    mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(RealParaTexto(t.toDouble())), 9);
+}
+
+TDialogoSerieConcML& TfrmDriftan::dlgSerieTempConc()
+{
+    if (!dlgSerieTempConc_) {
+        auto* d = new TDialogoSerieConcML(this);
+        dlgSerieTempConc_ = d;
+    }
+    return *dlgSerieTempConc_;
+}
+
+TDialogoSerieConcML::TDialogoSerieConcML(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("dlgSerieTempConc"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Temporal de Concentração")));
+    auto* lay = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    txtPosicaoX = EditNumerico(this, "txtPosicaoX", 4, true);
+    txtPosicaoY = EditNumerico(this, "txtPosicaoY", 4, true);
+    txtRaio = EditNumerico(this, "txtRaio", 4, false);
+    for (TEditNum* e : {txtPosicaoX, txtPosicaoY, txtRaio})
+        e->setValue(0);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição X")), txtPosicaoX);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição Y")), txtPosicaoY);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Raio de Relevância")), txtRaio);
+    txtRaio->S()->setHelpText({traduz(QT_TRANSLATE_NOOP(
+        "Corvane", "O raio define o tamanho da região em que as concentrações de cada tempo são promediadas. "
+                   "Experimente vários raios: raios pequenos podem dar valores nulos."))});
+    lay->addLayout(f);
+    auto* g = nomeado<QGroupBox>(this, "rgrIndicacaoTempo");
+    g->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Indicação do Tempo")));
+    auto* lg = new QHBoxLayout(g);
+    for (const char* t : {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
+                          QT_TRANSLATE_NOOP("Corvane", "Dias")}) {
+        auto* r = new QRadioButton(traduz(t), g);
+        r->setChecked(unidades.empty());
+        unidades.push_back(r);
+        lg->addWidget(r);
+    }
+    lay->addWidget(g);
+    auto* botoes = new QHBoxLayout;
+    botao(this, "btnMarcaPontoMalha", QT_TRANSLATE_NOOP("Corvane", "Marca Ponto na Malha"), nullptr,
+          corvane::guarded(this, [this] {
+              if (marcaPonto) {
+                  double x = txtPosicaoX->Value(), y = txtPosicaoY->Value();
+                  if (marcaPonto(x, y)) {
+                      txtPosicaoX->setValue(x);
+                      txtPosicaoY->setValue(y);
+                  }
+              }
+          }),
+          botoes);
+    botoes->addStretch(1);
+    const auto saida = [this](int resultado) {
+        return corvane::guarded(this, [this, resultado] {
+            if (valida)
+                valida();
+            done(resultado);
+        });
+    };
+    auto* tabela = botao(this, "btnVeResultSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Tabela"), nullptr, nullptr,
+                         botoes);
+    auto* grafico = botao(this, "btnVeGraficoSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Gráfico"), nullptr,
+                          nullptr, botoes);
+    auto* cancela = botao(this, "btnCancelaSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr,
+                          nullptr, botoes);
+    connect(tabela, &QPushButton::clicked, this, saida(kTabela));
+    connect(grafico, &QPushButton::clicked, this, saida(kGrafico));
+    connect(cancela, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    lay->addLayout(botoes);
+}
+
+int TDialogoSerieConcML::unidade() const
+{
+    for (std::size_t k = 0; k < unidades.size(); ++k)
+        if (unidades[k]->isChecked())
+            return int(k);
+    return 0;
+}
+
+void TfrmDriftan::btnSerieTemporalConcClick()
+{
+    TDialogoSerieConcML& d = dlgSerieTempConc();
+    d.valida = [this, &d] {
+        nuvemML.malid = IdMalha();
+        nuvemML.LeLimitesMalha();
+        ValidaPontoSerieTemporal(d.txtPosicaoX->Value(), d.txtPosicaoY->Value(), d.txtRaio->Value(),
+                                 nuvemML.minXMalha, nuvemML.maxXmalha, nuvemML.minYmalha, nuvemML.maxYMalha);
+    };
+    d.marcaPonto = [this](double& x, double& y) {
+        if (!servicos.marcaPosicao)
+            return false;
+        return servicos.marcaPosicao(IdMalha(), x, y);
+    };
+    const int resultado = executaDialogoSerieConc ? executaDialogoSerieConc(d) : d.exec();
+    if (resultado != TDialogoSerieConcML::kTabela && resultado != TDialogoSerieConcML::kGrafico)
+        return;
+    const double fatores[] = {1.0, 1.0 / 3600, 1.0 / 86400};
+    std::vector<double> tempos;
+    for (int r = 0; r < fonteConcentracao->RecordCount(); ++r)
+        tempos.push_back(fonteConcentracao->TempoSegundos(r));
+    const auto espera = EsperaModelo();
+    if (espera)
+        espera->configura(int(tempos.size()));
+    struct Fecha {
+        std::shared_ptr<TEsperaModelo> e;
+        ~Fecha()
+        {
+            if (e)
+                e->fecha();
+        }
+    } fecha{espera};
+    const auto serie = SerieTemporalConcentracao(
+        pastaResultadosModelo(), tempos, d.txtPosicaoX->Value(), d.txtPosicaoY->Value(), d.txtRaio->Value(),
+        fatores[d.unidade()], [&espera] {
+            if (!espera)
+                return false;
+            espera->passo(QString(), 1);
+            return espera->cancelado();
+        });
+    if (serie.size() != tempos.size())
+        return;
+    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    if (resultado == TDialogoSerieConcML::kTabela) {
+        EscreveSerieTabela(serie, arquivo);
+        mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Série temporal de concentração")), 6);
+    } else {
+        EscreveSerieTexto(serie, arquivo);
+        TGrapher grapher;
+        GraficoSerieConcentracao(grapher, arquivo, d.unidade());
+    }
+}

@@ -1,0 +1,122 @@
+// The stored concentrations: the table of one time with the sources'
+// numbers, the series at a point (a point exactly R away counts, none gives
+// 0), the radius bounds, and the series file with the small concentrations
+// kept.
+#include "NuvemFixture.h"
+
+#include "ConcentracaoML.h"
+#include "EditNum.h"
+#include "ResultDataSource.h"
+#include "TfrmDriftan.h"
+
+#include <QRadioButton>
+#include <QTableView>
+
+namespace drifttest {
+namespace {
+
+class Concentracao : public NuvemTest {
+protected:
+    void escreveConc(double t, const std::vector<std::tuple<int, double, double, double>>& ps)
+    {
+        corvane::ClientDataSet ds;
+        ds.addFieldDef(QStringLiteral("FONTE"), corvane::FieldType::Integer);
+        for (const char* c : {"POSICAOX", "POSICAOY", "CONCENTRACAO"})
+            ds.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+        ds.createDataSet();
+        ds.appendRows(ps.size());
+        for (std::size_t r = 0; r < ps.size(); ++r) {
+            ds.setIntegerAt(r, 0, std::get<0>(ps[r]));
+            ds.setFloatAt(r, 1, std::get<1>(ps[r]));
+            ds.setFloatAt(r, 2, std::get<2>(ps[r]));
+            ds.setFloatAt(r, 3, std::get<3>(ps[r]));
+        }
+        ds.saveToFile(nuvem.resultados + QLatin1Char('/') + NomeArquivoResultado(QStringLiteral("CON"), t));
+    }
+};
+
+TEST_F(Concentracao, TableWithTheSourcesNumbers)
+{
+    escreveConc(600, {{11, 1, 2, 0.5}, {999, 3, 4, 0.25}});
+    MontaListaFontes(nuvem.FonteID, 101);
+    const QString arquivo = rascunho() + QStringLiteral("/result.cds");
+    ASSERT_EQ(EscreveTabelaConcentracao(nuvem.resultados, 600, true, nuvem.FonteID, arquivo), 2);
+    corvane::ClientDataSet t;
+    t.loadFromFile(arquivo);
+    EXPECT_EQ(t.floatAt(0, t.fieldIndex("FONTE")), 7) << "source 11 is number 7";
+    EXPECT_EQ(t.floatAt(1, t.fieldIndex("FONTE")), 999) << "an unknown id keeps its number";
+    EXPECT_EQ(t.floatAt(1, t.fieldIndex("CONCENTRACAO")), 0.25);
+    EXPECT_EQ(EscreveTabelaConcentracao(nuvem.resultados, 600, false, nuvem.FonteID, arquivo), 2);
+    t.loadFromFile(arquivo);
+    EXPECT_EQ(t.fieldIndex("FONTE"), -1);
+}
+
+TEST_F(Concentracao, SeriesAtAPoint)
+{
+    escreveConc(0, {{11, 10, 10, 1e-5}, {11, 12, 8, 3e-5}, {11, 12.001, 10, 1}});
+    escreveConc(600, {{11, 50, 50, 1}});
+    const auto serie = SerieTemporalConcentracao(nuvem.resultados, {0, 600}, 10, 10, 2, 1.0 / 3600);
+    ASSERT_EQ(serie.size(), 2u);
+    EXPECT_DOUBLE_EQ(serie[0].second, 2e-5) << "(12, 8) lies exactly R away and counts; 12.001 does not";
+    EXPECT_EQ(serie[1].second, 0.0) << "no point in the square";
+    EXPECT_DOUBLE_EQ(serie[1].first, 600.0 / 3600);
+    const QString arquivo = rascunho() + QStringLiteral("/result.cds");
+    EscreveSerieTexto({{0, 1e-5}, {0.1666666, 0.0}}, arquivo);
+    EXPECT_EQ(linhas(arquivo), (QStringList{"TEMPO CONCENTRACAO", "0.00 1.0000E-05", "0.17 0.0000E+00"}));
+    EXPECT_TRUE(SerieTemporalConcentracao(nuvem.resultados, {0, 600}, 10, 10, 2, 1, [] { return true; }).empty())
+        << "cancelled";
+}
+
+TEST_F(Concentracao, PointAndRadiusChecks)
+{
+    // Mesh box 0..1000 x 0..500: s = 500, the radius within [0.5, 25].
+    const auto erro = [](double x, double y, double r) {
+        try {
+            ValidaPontoSerieTemporal(x, y, r, 0, 1000, 0, 500);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(erro(10, 10, 0.5), "");
+    EXPECT_EQ(erro(10, 10, 25), "");
+    EXPECT_EQ(erro(10, 10, 26), "O raio de relevância deve estar compreendido entre 0.5 e 25.");
+    EXPECT_EQ(erro(10, 10, 0.4), "O raio de relevância deve estar compreendido entre 0.5 e 25.");
+    EXPECT_EQ(erro(-1, 10, 1), "A posicao X é menor que o menor valor X dos pontos da malha.");
+    EXPECT_EQ(erro(10, 501, 1), "A posicao Y é maior que o maior valor Y dos pontos da malha.");
+}
+
+// Through the window: the series of every stored concentration time as the
+// result window's table.
+TEST_F(Concentracao, TheWindowShowsTheSeries)
+{
+    escreveNuvem(0, {{11, 0, 0, 1, 0}});
+    escreveNuvem(600, {{11, 0, 0, 1, 0}});
+    escreveNuvem(1200, {{11, 0, 0, 1, 0}});
+    escreveNuvem(1800, {{11, 0, 0, 1, 0}});
+    escreveConc(600, {{11, 20, 10, 4}});
+    escreveConc(1800, {{11, 20, 10, 2}});
+    TfrmDriftan& w = abre();
+    ASSERT_EQ(w.fonteConcentracao->RecordCount(), 2);
+    std::vector<std::pair<QString, int>> mostrados;
+    w.aoMostrarResultado = [&](const QString& t, int tipo) { mostrados.emplace_back(t, tipo); };
+    w.executaDialogoSerieConc = [](TDialogoSerieConcML& d) {
+        d.txtPosicaoX->setValue(20);
+        d.txtPosicaoY->setValue(10);
+        d.txtRaio->setValue(0.5);
+        d.unidades[1]->setChecked(true);
+        d.valida();
+        return int(TDialogoSerieConcML::kTabela);
+    };
+    w.btnSerieTemporalConcClick();
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].second, 6);
+    corvane::ClientDataSet t;
+    t.loadFromFile(rascunho() + QStringLiteral("/result.cds"));
+    ASSERT_EQ(t.rowCount(), 2u);
+    EXPECT_DOUBLE_EQ(t.floatAt(1, t.fieldIndex("TEMPO")), 0.5) << "hours";
+    EXPECT_EQ(t.floatAt(1, t.fieldIndex("CS")), 2);
+}
+
+} // namespace
+} // namespace drifttest
