@@ -148,6 +148,9 @@ public:
     // The time-window and isoline dialogs shown modally; true when accepted (tests replace them).
     std::function<bool(class TDialogoProbTemporalML&)> executaDialogoProbTemporal;
     std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaProb;
+    // "Estatística de Toque no Litoral" (questions 3 and 7) and its hook for tests.
+    QDialog& dlgFonteAlcancouTerra();
+    std::function<void(QDialog&)> executaDialogoToqueLitoral;
 
     // ---- concentrations: the focused time's table and the series at a point
     void btnVeConcentracaoClick();
@@ -269,6 +272,8 @@ private:
     void gradeProbabilidadeDaMalha();
     struct TEventosProbabilidade eventosProbabilidade();
     int gradeProbabilidadeMalha_ = -1;
+    void toqueLitoral(bool porTempo, int fontes);
+    QPointer<QDialog> dlgFonteAlcancouTerra_;
     QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaProb_;
     // The dialog prepared (sources, mesh files, enabling) and shown; true when accepted.
     bool executaDialogoNuvem(class TDialogoSurferNuvemML& d);

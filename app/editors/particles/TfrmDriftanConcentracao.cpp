@@ -70,9 +70,10 @@ TDialogoSerieConcML::TDialogoSerieConcML(QWidget* pai) : QDialog(pai)
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição X")), txtPosicaoX);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição Y")), txtPosicaoY);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Raio de Relevância")), txtRaio);
-    txtRaio->S()->setHelpText({traduz(QT_TRANSLATE_NOOP(
-        "Corvane", "O raio define o tamanho da região em que as concentrações de cada tempo são promediadas. "
-                   "Experimente vários raios: raios pequenos podem dar valores nulos."))});
+    txtRaio->S()->setHelpText({traduz(
+        QT_TRANSLATE_NOOP("Corvane",
+                          "O raio define o tamanho da região em que as concentrações de cada tempo são promediadas. "
+                          "Experimente vários raios: raios pequenos podem dar valores nulos."))});
     lay->addLayout(f);
     auto* g = nomeado<QGroupBox>(this, "rgrIndicacaoTempo");
     g->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Indicação do Tempo")));
@@ -87,15 +88,16 @@ TDialogoSerieConcML::TDialogoSerieConcML(QWidget* pai) : QDialog(pai)
     lay->addWidget(g);
     auto* botoes = new QHBoxLayout;
     botao(this, "btnMarcaPontoMalha", QT_TRANSLATE_NOOP("Corvane", "Marca Ponto na Malha"), nullptr,
-          corvane::guarded(this, [this] {
-              if (marcaPonto) {
-                  double x = txtPosicaoX->Value(), y = txtPosicaoY->Value();
-                  if (marcaPonto(x, y)) {
-                      txtPosicaoX->setValue(x);
-                      txtPosicaoY->setValue(y);
-                  }
-              }
-          }),
+          corvane::guarded(this,
+                           [this] {
+                               if (marcaPonto) {
+                                   double x = txtPosicaoX->Value(), y = txtPosicaoY->Value();
+                                   if (marcaPonto(x, y)) {
+                                       txtPosicaoX->setValue(x);
+                                       txtPosicaoY->setValue(y);
+                                   }
+                               }
+                           }),
           botoes);
     botoes->addStretch(1);
     const auto saida = [this](int resultado) {
@@ -105,12 +107,12 @@ TDialogoSerieConcML::TDialogoSerieConcML(QWidget* pai) : QDialog(pai)
             done(resultado);
         });
     };
-    auto* tabela = botao(this, "btnVeResultSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Tabela"), nullptr, nullptr,
-                         botoes);
-    auto* grafico = botao(this, "btnVeGraficoSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Gráfico"), nullptr,
-                          nullptr, botoes);
-    auto* cancela = botao(this, "btnCancelaSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr,
-                          nullptr, botoes);
+    auto* tabela =
+        botao(this, "btnVeResultSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Tabela"), nullptr, nullptr, botoes);
+    auto* grafico =
+        botao(this, "btnVeGraficoSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Gráfico"), nullptr, nullptr, botoes);
+    auto* cancela =
+        botao(this, "btnCancelaSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, nullptr, botoes);
     connect(tabela, &QPushButton::clicked, this, saida(kTabela));
     connect(grafico, &QPushButton::clicked, this, saida(kGrafico));
     connect(cancela, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
@@ -131,8 +133,8 @@ void TfrmDriftan::btnSerieTemporalConcClick()
     d.valida = [this, &d] {
         nuvemML.malid = IdMalha();
         nuvemML.LeLimitesMalha();
-        ValidaPontoSerieTemporal(d.txtPosicaoX->Value(), d.txtPosicaoY->Value(), d.txtRaio->Value(),
-                                 nuvemML.minXMalha, nuvemML.maxXmalha, nuvemML.minYmalha, nuvemML.maxYMalha);
+        ValidaPontoSerieTemporal(d.txtPosicaoX->Value(), d.txtPosicaoY->Value(), d.txtRaio->Value(), nuvemML.minXMalha,
+                                 nuvemML.maxXmalha, nuvemML.minYmalha, nuvemML.maxYMalha);
     };
     d.marcaPonto = [this](double& x, double& y) {
         if (!servicos.marcaPosicao)
@@ -157,14 +159,14 @@ void TfrmDriftan::btnSerieTemporalConcClick()
                 e->fecha();
         }
     } fecha{espera};
-    const auto serie = SerieTemporalConcentracao(
-        pastaResultadosModelo(), tempos, d.txtPosicaoX->Value(), d.txtPosicaoY->Value(), d.txtRaio->Value(),
-        fatores[d.unidade()], [&espera] {
-            if (!espera)
-                return false;
-            espera->passo(QString(), 1);
-            return espera->cancelado();
-        });
+    const auto serie =
+        SerieTemporalConcentracao(pastaResultadosModelo(), tempos, d.txtPosicaoX->Value(), d.txtPosicaoY->Value(),
+                                  d.txtRaio->Value(), fatores[d.unidade()], [&espera] {
+                                      if (!espera)
+                                          return false;
+                                      espera->passo(QString(), 1);
+                                      return espera->cancelado();
+                                  });
     if (serie.size() != tempos.size())
         return;
     const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));

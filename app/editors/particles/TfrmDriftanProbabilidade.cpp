@@ -12,6 +12,7 @@
 #include "MenuCoordMalha.h"
 #include "MessageDlg.h"
 #include "ResultDataSource.h"
+#include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
@@ -24,8 +25,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -128,8 +133,10 @@ void TfrmDriftan::btnCalculaProbabilidadeClick()
         primeiro = std::max(0, d.cmbTempoInicial->currentIndex());
         fim = d.cmbTempoFinal->currentIndex() < 0 ? linhas : d.cmbTempoFinal->currentIndex() + 1;
     }
-    if (p == P::LitoralN || p == P::LitoralT)
-        return; // the coast-touch table is not offered yet
+    if (p == P::LitoralN || p == P::LitoralT) {
+        toqueLitoral(p == P::LitoralT, int(eventos.fontes.size()));
+        return;
+    }
     TCursorEspera cursor;
     const QString arquivo = g.txtArqGradeEstatistica->text().trimmed();
     if (QFileInfo::exists(arquivo) && !Pergunta(comArquivo(T::kSobrescreve, arquivo)))
@@ -209,4 +216,91 @@ void TfrmDriftan::btnVisualizaProbClick()
         *dlgIsolinhaProb_->fraIso, dlgIsolinhaProb_->chkMapaBaseIsoValor->isChecked(), MapaBaseDaMalha(IdMalha()),
         std::fabs(maxx - minx), std::fabs(maxy - miny), DiretorioRascunho());
     ::MapaIsovalores(this, o, x, y, v, traduz(QT_TRANSLATE_NOOP("Corvane", "Isolinhas")), {});
+}
+
+QDialog& TfrmDriftan::dlgFonteAlcancouTerra()
+{
+    if (!dlgFonteAlcancouTerra_) {
+        auto* d = new QDialog(this);
+        d->setObjectName(QStringLiteral("dlgFonteAlcancouTerra"));
+        d->setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Estatística de Toque no Litoral")));
+        auto* lay = new QVBoxLayout(d);
+        auto* grade = nomeado<QTableWidget>(d, "vieToqueLitoral");
+        grade->setColumnCount(4);
+        grade->setMinimumHeight(150);
+        lay->addWidget(grade, 1);
+        auto* f = new QFormLayout;
+        auto* pct = nomeado<QLineEdit>(d, "txtPercentagem");
+        pct->setReadOnly(true);
+        f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Percentagem:")), pct);
+        lay->addLayout(f);
+        auto* botoes = new QHBoxLayout;
+        botoes->addStretch(1);
+        auto* ok = botao(d, "btnFechaToqueLitoral", QT_TRANSLATE_NOOP("Corvane", "OK"), nullptr, nullptr, botoes);
+        connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+        lay->addLayout(botoes);
+        dlgFonteAlcancouTerra_ = d;
+    }
+    return *dlgFonteAlcancouTerra_;
+}
+
+void TfrmDriftan::toqueLitoral(bool porTempo, int fontes)
+{
+    std::vector<TFonteLitoral> lista;
+    {
+        TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT FONID, FONNUMERO, FONCONCENTRACAOINICIAL FROM "
+                                                           "FONTEDRIFTAN WHERE MTLID=:MTLID ORDER BY FONID"));
+        q.SetParam(QStringLiteral("MTLID"), MTLID());
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            lista.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), q.Fields(2).AsFloat()});
+    }
+    const auto espera = EsperaModelo();
+    if (espera)
+        espera->configura(1);
+    bool vazio = true;
+    std::vector<TToqueLitoral> linhas;
+    try {
+        linhas = TabelaToqueLitoral(QDir(pastaResultadosModelo()).filePath(QStringLiteral("FORA.CDS")), porTempo, lista,
+                                    vazio, [&espera] { return espera && espera->cancelado(); });
+    } catch (...) {
+        if (espera)
+            espera->fecha();
+        throw;
+    }
+    if (espera)
+        espera->fecha();
+    if (vazio) {
+        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O litoral não foi atingido em nenhuma simulação.")),
+                 mtInformation);
+        return;
+    }
+    auto& m = tblModelo();
+    const double base =
+        porTempo ? (m.FieldByName(QStringLiteral("MTLINSTANTEFINALVELOCIDADE")).AsFloat() - inicioLancamento) /
+                       m.FieldByName(QStringLiteral("MTLPASSOTEMPOLANCAMENTO")).AsFloat()
+                 : double(fontes);
+    const double percentagem = base != 0 ? double(linhas.size()) / base * 100 : 0;
+    QDialog& d = dlgFonteAlcancouTerra();
+    auto* grade = d.findChild<QTableWidget*>(QStringLiteral("vieToqueLitoral"));
+    grade->setHorizontalHeaderLabels(
+        {porTempo ? traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo")) : traduz(QT_TRANSLATE_NOOP("Corvane", "Fonte")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Toque Inicial (h)")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Massa Acumulada")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Volume Acumulado"))});
+    grade->setRowCount(int(linhas.size()));
+    for (int r = 0; r < int(linhas.size()); ++r) {
+        const TToqueLitoral& t = linhas[std::size_t(r)];
+        const QString textos[] = {
+            porTempo ? RealParaTexto(t.tempo) : t.numeroFonte, FormataReal(QStringLiteral("#0.00"), t.minTempoHoras()),
+            FormataReal(QStringLiteral("#0.000"), t.massa), FormataReal(QStringLiteral("#0.000"), t.volume)};
+        for (int c = 0; c < 4; ++c)
+            grade->setItem(r, c, new QTableWidgetItem(textos[c]));
+    }
+    d.findChild<QLineEdit*>(QStringLiteral("txtPercentagem"))
+        ->setText(FormataReal(QStringLiteral("#0.00"), percentagem) + QStringLiteral(" %"));
+    if (executaDialogoToqueLitoral)
+        executaDialogoToqueLitoral(d);
+    else
+        d.exec();
 }

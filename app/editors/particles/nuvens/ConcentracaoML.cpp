@@ -5,9 +5,9 @@
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
 #include "GraphProgram.h"
-#include "StudyFolders.h"
 #include "GraphShapes.h"
 #include "Grapher.h"
+#include "StudyFolders.h"
 #include "TextoCientificoPonto.h"
 
 #include <QDir>
@@ -83,12 +83,14 @@ void ValidaPontoSerieTemporal(double x, double y, double raio, double minX, doub
         recusa(traduz(QT_TRANSLATE_NOOP("Corvane", "A posicao Y é maior que o maior valor Y dos pontos da malha.")));
     const double s = std::min(maxX - minX, maxY - minY);
     if (raio < 0.001 * s || raio > 0.05 * s)
-        recusa(Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O raio de relevância deve estar compreendido entre %g e %g.")),
-                      {0.001 * s, 0.05 * s}));
+        recusa(
+            Format(traduz(QT_TRANSLATE_NOOP("Corvane", "O raio de relevância deve estar compreendido entre %g e %g.")),
+                   {0.001 * s, 0.05 * s}));
 }
 
-std::vector<std::pair<double, double>> SerieTemporalConcentracao(const QString& pasta, const std::vector<double>& tempos,
-                                                                 double x, double y, double raio, double fatorTempo,
+std::vector<std::pair<double, double>> SerieTemporalConcentracao(const QString& pasta,
+                                                                 const std::vector<double>& tempos, double x, double y,
+                                                                 double raio, double fatorTempo,
                                                                  const std::function<bool()>& cancelado)
 {
     std::vector<std::pair<double, double>> serie;

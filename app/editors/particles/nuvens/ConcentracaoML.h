@@ -26,8 +26,9 @@ void ValidaPontoSerieTemporal(double x, double y, double raio, double minX, doub
 // The mean CONCENTRACAO of each time's CON file over the points with
 // |X - x| <= raio and |Y - y| <= raio (0 without any); (time x `fatorTempo`,
 // mean). `cancelado` is asked after each file: true ends with no series.
-std::vector<std::pair<double, double>> SerieTemporalConcentracao(const QString& pasta, const std::vector<double>& tempos,
-                                                                 double x, double y, double raio, double fatorTempo,
+std::vector<std::pair<double, double>> SerieTemporalConcentracao(const QString& pasta,
+                                                                 const std::vector<double>& tempos, double x, double y,
+                                                                 double raio, double fatorTempo,
                                                                  const std::function<bool()>& cancelado = {});
 
 // The series as "result.cds" (TEMPO, CS) or as the graph program's text

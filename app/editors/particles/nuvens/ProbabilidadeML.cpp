@@ -227,3 +227,44 @@ QStringList ArquivosResultado(const QString& pasta, const QString& prefixo)
             out << QDir(pasta).filePath(n);
     return out;
 }
+
+std::vector<TToqueLitoral> TabelaToqueLitoral(const QString& arquivoFora, bool porTempo,
+                                              const std::vector<TFonteLitoral>& fontes, bool& vazio,
+                                              const std::function<bool()>& cancelado)
+{
+    corvane::ClientDataSet ds;
+    ds.loadFromFile(arquivoFora);
+    const int cT = ColunaArquivo(ds, "TEMPO"), cF = ColunaArquivo(ds, "FONTE"), cM = ColunaArquivo(ds, "MASSA"),
+              cV = ColunaArquivo(ds, "TEMPOVIDA");
+    const std::size_t n = ds.rowCount();
+    vazio = n == 0 || ds.integerAt(0, cF) == 0;
+    // The records in the order of the grouping field (file order among equals).
+    std::vector<std::size_t> ordem(n);
+    for (std::size_t r = 0; r < n; ++r)
+        ordem[r] = r;
+    const auto chave = [&](std::size_t r) { return porTempo ? ds.floatAt(r, cT) : double(ds.integerAt(r, cF)); };
+    std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) { return chave(a) < chave(b); });
+    std::vector<TToqueLitoral> linhas;
+    for (std::size_t k = 0; k < n;) {
+        if (cancelado && cancelado())
+            break;
+        const double valor = chave(ordem[k]);
+        TToqueLitoral t;
+        t.minTempo = std::numeric_limits<double>::max();
+        for (; k < n && chave(ordem[k]) == valor; ++k) {
+            const std::size_t r = ordem[k];
+            t.minTempo = std::min(t.minTempo, ds.floatAt(r, cV));
+            t.massa += ds.floatAt(r, cM);
+            t.fonte = ds.integerAt(r, cF);
+        }
+        if (porTempo)
+            t.tempo = valor / 1000;
+        for (const TFonteLitoral& f : fontes)
+            if (f.fonid == t.fonte) {
+                t.numeroFonte = f.numero;
+                t.volume = f.concentracaoInicial != 0 ? t.massa / f.concentracaoInicial : 0;
+            }
+        linhas.push_back(t);
+    }
+    return linhas;
+}

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The eight questions of the probability group (cmbPergunta item).
@@ -115,3 +116,28 @@ std::vector<int> SelecionaArquivosProbabilidade(int n, int primeiro, int conside
 // The result files of a prefix ("NUV", "CON") in a folder, matched ignoring
 // case and sorted by name.
 QStringList ArquivosResultado(const QString& pasta, const QString& prefixo);
+
+// One row of the coast-touch table: a source (question 3) or an absorption
+// time (question 7) with the first touch, the absorbed mass and its volume.
+struct TToqueLitoral {
+    int fonte = 0;       // the group's last record's FONTE
+    QString numeroFonte; // FONNUMERO of that source, empty when none
+    double tempo = 0;    // the group's TEMPO in seconds (question 7), else 0
+    double minTempo = 0; // the least TEMPOVIDA of the group (s)
+    double massa = 0;    // the group's absorbed MASSA
+    double volume = 0;   // massa / FONCONCENTRACAOINICIAL of the source, 0 when none
+    double minTempoHoras() const { return minTempo / 3600; }
+};
+// A source of the model for the coast-touch table.
+struct TFonteLitoral {
+    int fonid = 0;
+    QString numero;
+    double concentracaoInicial = 0;
+};
+// The rows of FORA.CDS grouped by FONTE (`porTempo` false) or by TEMPO, in
+// that field's order; `cancelado` asked per record keeps the rows so far.
+// `vazio`: the file has no record or its first record has FONTE 0 (the
+// coast was reached in no simulation).
+std::vector<TToqueLitoral> TabelaToqueLitoral(const QString& arquivoFora, bool porTempo,
+                                              const std::vector<TFonteLitoral>& fontes, bool& vazio,
+                                              const std::function<bool()>& cancelado = {});

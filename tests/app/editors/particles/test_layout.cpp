@@ -35,7 +35,8 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       &w.dlgLimites(),
                                                       &w.dlgGrapherEmissario(),
                                                       w.dlgModProbTemporal,
-                                                      &w.dlgSerieTempConc()};
+                                                      &w.dlgSerieTempConc(),
+                                                      &w.dlgFonteAlcancouTerra()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableWidget>
 
 namespace drifttest {
 namespace {
@@ -198,6 +199,44 @@ TEST_F(ProbabilidadeArquivos, TheWindowWritesTheStatisticsFile)
     ASSERT_EQ(l.size(), 1 + 5 * 3);
     EXPECT_EQ(l[1], QStringLiteral("0.000000000E+00\t0.000000000E+00\t66.667"));
     EXPECT_EQ(l[1 + 3 * 3 + 1], QStringLiteral("3.000000000E+01\t1.000000000E+01\t33.333"));
+}
+
+// The coast-touch tables by source (question 3) and by absorption time
+// (question 7); a file without touches only informs.
+TEST_F(ProbabilidadeArquivos, CoastTouchTables)
+{
+    exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONCONCENTRACAOINICIAL=2 WHERE FONID=11"));
+    escreveNuvem(0, {{11, 5, 5, 1, 60}});
+    escreveFora({{11, 0, 0, 4, 7200, 600000}, {12, 0, 0, 1, 3600, 600000}, {11, 0, 0, 2, 3600, 1200000}});
+    TfrmDriftan& w = abre();
+    QStringList celulas;
+    QString percentagem;
+    w.executaDialogoToqueLitoral = [&](QDialog& d) {
+        auto* g = d.findChild<QTableWidget*>(QStringLiteral("vieToqueLitoral"));
+        celulas.clear();
+        celulas << g->horizontalHeaderItem(0)->text();
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList linha;
+            for (int c = 0; c < g->columnCount(); ++c)
+                linha << g->item(r, c)->text();
+            celulas << linha.join(QLatin1Char(' '));
+        }
+        percentagem = d.findChild<QLineEdit*>(QStringLiteral("txtPercentagem"))->text();
+    };
+    w.grpModProbabilistico->cmbPergunta->setCurrentIndex(int(P::LitoralN));
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_EQ(celulas, (QStringList{"Fonte", "7 1.00 6.000 3.000", "8 1.00 1.000 0.000"}));
+    EXPECT_EQ(percentagem, QStringLiteral("100.00 %"));
+    w.grpModProbabilistico->cmbPergunta->setCurrentIndex(int(P::LitoralT));
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_EQ(celulas, (QStringList{"Tempo", "600 1.00 5.000 0.000", "1200 1.00 2.000 1.000"}));
+    EXPECT_EQ(percentagem, QStringLiteral("3.33 %")) << "2 of 60 release steps";
+    caixas.textos.clear();
+    escreveFora({{0, 0, 0, 1, 60, 600000}});
+    celulas.clear();
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_TRUE(celulas.isEmpty());
+    EXPECT_TRUE(caixas.textos.contains(QStringLiteral("O litoral não foi atingido em nenhuma simulação.")));
 }
 
 } // namespace
