@@ -158,6 +158,11 @@ public:
     TDialogoSerieConcML& dlgSerieTempConc();
     // Shows the series dialog modally and gives its result (tests replace it).
     std::function<int(TDialogoSerieConcML&)> executaDialogoSerieConc;
+    // "Mapa...": the concentration map dialog for the focused time, then the map.
+    void btnSurferConcentracaoClick();
+    class TDialogoSurferConcML& dlgSurferConcentracao();
+    struct TContextoMapaConcentracao contextoMapaConcentracao();
+    std::function<bool(class TDialogoSurferConcML&)> executaDialogoSurferConc;
 
     // ---- residence time (the group "Regiões - Tempo de Residência") and boom volumes
     void btntemporesidenciaClick();
@@ -264,6 +269,7 @@ private:
     void montaProbabilidade(QWidget* pai);
     void montaBotoesConcentracao(class QGroupBox* grupo);
     QPointer<TDialogoSerieConcML> dlgSerieTempConc_;
+    QPointer<class TDialogoSurferConcML> dlgSurferConcentracao_;
     void montaResidencia(QWidget* pai, class QBoxLayout* lay);
     int numeroRegioes();
     QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaResidencia_;

@@ -3,17 +3,27 @@
 // Concentração") as a table or a graph.
 #include "TfrmDriftan.h"
 
+#include "ComposicaoMapa.h"
 #include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
+#include "DialogoSurferConcML.h"
 #include "EditNum.h"
 #include "EsperaModelo.h"
 #include "Grapher.h"
+#include "GridDivisions.h"
+#include "MapaConcentracaoML.h"
+#include "MapaNuvemML.h"
+#include "MessageDlg.h"
 #include "PaginaEntradas.h"
+#include "PaginaFontesML.h"
+#include "PlainEdits.h"
 #include "ResultDataSource.h"
+#include "SettingsFrames.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "WindowParts.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -27,6 +37,9 @@ void TfrmDriftan::montaBotoesConcentracao(QGroupBox* grupo)
     botao(grupo, "btnVeConcentracao", QT_TRANSLATE_NOOP("Corvane", "Tabela..."),
           QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
           corvane::guarded(this, [this] { btnVeConcentracaoClick(); }), botoes);
+    botao(grupo, "btnSurferConcentracao", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
+          QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
+          corvane::guarded(this, [this] { btnSurferConcentracaoClick(); }), botoes);
     botao(grupo, "btnSerieTemporalConc", QT_TRANSLATE_NOOP("Corvane", "Série Temporal..."), nullptr,
           corvane::guarded(this, [this] { btnSerieTemporalConcClick(); }), botoes);
     botoes->addStretch(1);
@@ -178,4 +191,99 @@ void TfrmDriftan::btnSerieTemporalConcClick()
         TGrapher grapher;
         GraficoSerieConcentracao(grapher, arquivo, d.unidade());
     }
+}
+
+TDialogoSurferConcML& TfrmDriftan::dlgSurferConcentracao()
+{
+    if (!dlgSurferConcentracao_) {
+        dlgSurferConcentracao_ = new TDialogoSurferConcML(this);
+        dlgSurferConcentracao_->aoAceitar = [this] {
+            SurferDoModulo().Connect(true, false);
+            TDialogoSurferConcML& d = *dlgSurferConcentracao_;
+            return VerificaMapaConcentracao(
+                d.opcoes(), contextoMapaConcentracao(), [this](const QString& t) { return Pergunta(t); },
+                [&d](const QString& t) { corvane::showMessageBox(&d, mtError, t); });
+        };
+    }
+    return *dlgSurferConcentracao_;
+}
+
+TContextoMapaConcentracao TfrmDriftan::contextoMapaConcentracao()
+{
+    preparaNuvemML();
+    nuvemML.LeLimitesMalha();
+    const TContextoMapaNuvem cn = contextoMapaNuvem();
+    TContextoMapaConcentracao c;
+    c.pastaResultados = nuvemML.resultados;
+    c.pastaRascunho = nuvemML.rascunho;
+    c.mapaBaseMalha = cn.mapaBaseMalha;
+    c.diferencaRN = cn.diferencaRN;
+    c.escreveMalha = cn.escreveMalha;
+    c.minXMalha = nuvemML.minXMalha, c.maxXMalha = nuvemML.maxXmalha;
+    c.minYMalha = nuvemML.minYmalha, c.maxYMalha = nuvemML.maxYMalha;
+    c.concPorFonte = tblModelo().FieldByName(QStringLiteral("MTLCONCPORFONTE")).AsString() == "1";
+    c.fontes = nuvemML.FonteID;
+    if (dlgSurferConcentracao_)
+        for (int i = 1; i < dlgSurferConcentracao_->cmbDesenhaFonte->count(); ++i)
+            c.numerosFontes << dlgSurferConcentracao_->cmbDesenhaFonte->itemText(i);
+    return c;
+}
+
+void TfrmDriftan::btnSurferConcentracaoClick()
+{
+    const QVariant t = fonteConcentracao->SelectedTime();
+    if (!t.isValid() || t.isNull())
+        throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar o mapa.")));
+    const double tempo = t.toDouble();
+    TDialogoSurferConcML& d = dlgSurferConcentracao();
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
+    d.porFontePermitido = numeroRegioes() == 0;
+    if (!d.porFontePermitido)
+        d.rgrTipoSaidaConc->setItemIndex(0);
+    const bool porFonte = tblModelo().FieldByName(QStringLiteral("MTLCONCPORFONTE")).AsString() == "1";
+    if (porFonte) {
+        d.cmbDesenhaFonte->clear();
+        d.cmbDesenhaFonte->addItem(traduz(QT_TRANSLATE_NOOP("Corvane", "Todas")));
+        if (auto* fontes = sqlFonteNuvem())
+            d.cmbDesenhaFonte->addItems(ListaFontesAtivas(*fontes, 0));
+        d.cmbDesenhaFonte->setCurrentIndex(0);
+    }
+    d.cmbDesenhaFonte->setEnabled(porFonte);
+    SurferDoModulo().Connect(true, false);
+    d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
+    d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
+    const TContextoMapaConcentracao c = contextoMapaConcentracao();
+    driftan::TLimites limite;
+    {
+        TCursorEspera cursor;
+        FaixaConcentracao(c.pastaResultados, tempo, limite);
+    }
+    double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
+    if (concMin > limite.maxConc) {
+        concMin = limite.maxConc;
+        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                          "Limite de concentração ajustado para o valor de concentração "
+                                          "máximo encontrado no tempo selecionado.")),
+                 mtInformation);
+    }
+    d.txtConcMin->setValue(concMin);
+    LimitesConcentracao(c.pastaResultados, tempo, concMin, limite);
+    double x0, x1, y0, y1;
+    LimitesGradeConcentracao({limite}, c.minXMalha, c.maxXMalha, c.minYMalha, c.maxYMalha, x0, x1, y0, y1);
+    TframeIsolinha& f = *d.fraIsoConc;
+    f.txtMinimoDirX->setValue(x0);
+    f.txtMaximoDirX->setValue(x1);
+    f.txtMinimoDirY->setValue(y0);
+    f.txtMaximoDirY->setValue(y1);
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0;
+    DimensionaGrade(x1 - x0, y1 - y0, nx, ny, dx, dy, 40, 100);
+    f.txtSubDivisoesDirX->setValue(nx);
+    f.txtSubDivisoesDirY->setValue(ny);
+    f.txtEspacamentoDirX->setValue(dx);
+    f.txtEspacamentoDirY->setValue(dy);
+    d.aplicaRegras();
+    const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
+    if (aceito)
+        DesenhaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), tempo, RealParaTexto(tempo));
 }

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using corvane::ClientDataSet;
@@ -162,4 +164,99 @@ void GraficoSerieConcentracao(TGrapher& app, const QString& arquivo, int unidade
         graph.axis(k).Title().set(QStringLiteral("MOde"), 1);
     }
     FinalizaGrafico(app, doc);
+}
+
+void FaixaConcentracao(const QString& pasta, double tempo, driftan::TLimites& l)
+{
+    ClientDataSet ds;
+    abreConcentracao(ds, pasta, tempo);
+    const int cC = ColunaArquivo(ds, "CONCENTRACAO");
+    l.minconc = 1e100;
+    l.maxConc = 0;
+    for (std::size_t r = 0; r < ds.rowCount(); ++r) {
+        l.minconc = std::min(l.minconc, ds.floatAt(r, cC));
+        l.maxConc = std::max(l.maxConc, ds.floatAt(r, cC));
+    }
+}
+
+bool LimitesConcentracao(const QString& pasta, double tempo, double limiar, driftan::TLimites& l)
+{
+    if (!l.recalcula)
+        return l.xmin <= l.xmax;
+    l = {0, 0, 1e100, 1e100, l.minconc, l.maxConc, false};
+    ClientDataSet ds;
+    abreConcentracao(ds, pasta, tempo);
+    const int cX = ColunaArquivo(ds, "POSICAOX"), cY = ColunaArquivo(ds, "POSICAOY"),
+              cC = ColunaArquivo(ds, "CONCENTRACAO");
+    bool algum = false;
+    for (std::size_t r = 0; r < ds.rowCount(); ++r)
+        if (ds.floatAt(r, cC) >= limiar) {
+            const double x = ds.floatAt(r, cX), y = ds.floatAt(r, cY);
+            if (!algum)
+                l.xmin = l.xmax = x, l.ymin = l.ymax = y;
+            l.xmin = std::min(l.xmin, x), l.xmax = std::max(l.xmax, x);
+            l.ymin = std::min(l.ymin, y), l.ymax = std::max(l.ymax, y);
+            algum = true;
+        }
+    if (!algum)
+        return false;
+    const double dx = 0.1 * std::fabs(l.xmax - l.xmin), dy = 0.1 * std::fabs(l.ymax - l.ymin);
+    l.xmin -= dx, l.xmax += dx, l.ymin -= dy, l.ymax += dy;
+    return true;
+}
+
+void LimitesGradeConcentracao(const std::vector<driftan::TLimites>& limites, double minXMalha, double maxXMalha,
+                              double minYMalha, double maxYMalha, double& x0, double& x1, double& y0, double& y1)
+{
+    x0 = y0 = 1e100;
+    x1 = y1 = 0;
+    for (const driftan::TLimites& l : limites) {
+        x0 = std::min(x0, l.xmin), x1 = std::max(x1, l.xmax);
+        y0 = std::min(y0, l.ymin), y1 = std::max(y1, l.ymax);
+    }
+    if (!(x1 - x0 > 0) || !(y1 - y0 > 0) || x0 >= 1e100) {
+        x0 = minXMalha, x1 = maxXMalha, y0 = minYMalha, y1 = maxYMalha;
+    }
+    const double dx = 0.05 * std::fabs(x1 - x0), dy = 0.05 * std::fabs(y1 - y0);
+    x0 = std::max(minXMalha, x0 - dx);
+    y0 = std::max(minYMalha, y0 - dy);
+    x1 = x1 == 0 ? maxXMalha : std::min(maxXMalha, x1 + dx);
+    y1 = y1 == 0 ? maxYMalha : std::min(maxYMalha, y1 + dy);
+}
+
+int GravaArquivoConcentracao(const QString& pasta, double tempo, const QString& arquivo, int fonte,
+                             driftan::TLimites& caixa)
+{
+    ClientDataSet ds;
+    abreConcentracao(ds, pasta, tempo);
+    const int cX = ColunaArquivo(ds, "POSICAOX"), cY = ColunaArquivo(ds, "POSICAOY"),
+              cC = ColunaArquivo(ds, "CONCENTRACAO"), cF = fonte > 0 ? ColunaArquivo(ds, "FONTE") : -1;
+    QByteArray dados = (traduz(QT_TRANSLATE_NOOP("Corvane", "Posição_X")) + QLatin1Char('\t') +
+                        traduz(QT_TRANSLATE_NOOP("Corvane", "Posição_Y")) + QLatin1Char('\t') +
+                        traduz(QT_TRANSLATE_NOOP("Corvane", "Concentração")))
+                           .toUtf8() +
+                       '\n';
+    caixa = {-1e200, -1e200, std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 1e100,
+             -1e100, false};
+    char buf[kTamanhoTextoCientifico];
+    int n = 0;
+    for (std::size_t r = 0; r < ds.rowCount(); ++r) {
+        if (cF >= 0 && ds.integerAt(r, cF) != fonte)
+            continue;
+        const double x = ds.floatAt(r, cX), y = ds.floatAt(r, cY), c = ds.floatAt(r, cC);
+        dados.append(buf, TextoCientificoPonto(x, 10, buf));
+        dados += '\t';
+        dados.append(buf, TextoCientificoPonto(y, 10, buf));
+        dados += '\t';
+        dados.append(buf, TextoCientificoPonto(c, 8, buf));
+        dados += '\n';
+        caixa.xmin = std::min(caixa.xmin, x), caixa.xmax = std::max(caixa.xmax, x);
+        caixa.ymin = std::min(caixa.ymin, y), caixa.ymax = std::max(caixa.ymax, y);
+        caixa.minconc = std::min(caixa.minconc, c), caixa.maxConc = std::max(caixa.maxConc, c);
+        ++n;
+    }
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size())
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(arquivo).toStdString());
+    return n;
 }

@@ -12,6 +12,33 @@
 #include <vector>
 
 class TGrapher;
+class QWidget;
+
+namespace driftan {
+// The concentrations of one stored time: the box of its points at or above
+// the threshold (widened by a tenth on each side) and its range.
+struct TLimites {
+    double xmax = 0, ymax = 0, xmin = 1e100, ymin = 1e100;
+    double minconc = 1e100, maxConc = 0;
+    bool recalcula = true;
+};
+} // namespace driftan
+
+// The range of CONCENTRACAO of time t into `l`.
+void FaixaConcentracao(const QString& pasta, double tempo, driftan::TLimites& l);
+// The box of the points of time t at or above `limiar` into `l` (when it
+// must be recomputed); false when no point reaches the threshold.
+bool LimitesConcentracao(const QString& pasta, double tempo, double limiar, driftan::TLimites& l);
+// The isoline grid of a set of boxes: their union (the mesh box when it has
+// no width or height) widened by 5 % and kept in the mesh box.
+void LimitesGradeConcentracao(const std::vector<driftan::TLimites>& limites, double minXMalha, double maxXMalha,
+                              double minYMalha, double maxYMalha, double& x0, double& x1, double& y0, double& y1);
+// The map data file of time t ("Posição_X", "Posição_Y", "Concentração";
+// X, Y "0.0000000000E+00", the concentration "0.00000000E+00", TAB, a
+// decimal point), all points or those of source id `fonte` (> 0); returns
+// the points and widens the box and range.
+int GravaArquivoConcentracao(const QString& pasta, double tempo, const QString& arquivo, int fonte,
+                             driftan::TLimites& caixa);
 
 // "result.cds" at `arquivo` from the CON file of `tempo` in `pasta`:
 // POSICAO_X, POSICAO_Y, CONCENTRACAO and, per source, FONTE (the source's

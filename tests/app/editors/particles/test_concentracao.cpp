@@ -4,11 +4,17 @@
 // kept.
 #include "NuvemFixture.h"
 
+#include "ComposicaoMapa.h"
 #include "ConcentracaoML.h"
+#include "ContourLayer.h"
+#include "DialogoSurferConcML.h"
 #include "EditNum.h"
+#include "MapProgram.h"
+#include "PlotDocument.h"
 #include "ResultDataSource.h"
 #include "TfrmDriftan.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -116,6 +122,55 @@ TEST_F(Concentracao, TheWindowShowsTheSeries)
     ASSERT_EQ(t.rowCount(), 2u);
     EXPECT_DOUBLE_EQ(t.floatAt(1, t.fieldIndex("TEMPO")), 0.5) << "hours";
     EXPECT_EQ(t.floatAt(1, t.fieldIndex("CS")), 2);
+}
+
+// The map of the focused time: a threshold above the time's maximum is
+// lowered with a box (and then the field is constant above it: refused with
+// the time named); a threshold below draws the set of clouds' isolines.
+TEST_F(Concentracao, TheMapOfTheFocusedTime)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    auto s = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }});
+    DefineSurferDoModulo(std::move(s));
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCONCMINIMADETECTAVEL=10"));
+    for (double t : {0.0, 600.0, 1200.0, 1800.0})
+        escreveNuvem(t, {{11, 0, 0, 1, 0}});
+    std::vector<std::tuple<int, double, double, double>> pontos;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 3; ++j)
+            pontos.emplace_back(11, 10.0 * i, 10.0 * j, 0.5 + i + j);
+    escreveConc(600, pontos);
+    TfrmDriftan& w = abre();
+    w.vieConcentracao->selectRow(0);
+    w.executaDialogoSurferConc = [](TDialogoSurferConcML& d) {
+        d.chkMapaBaseConc->setChecked(false);
+        return d.aoAceitar();
+    };
+    QString erro;
+    try {
+        w.btnSurferConcentracaoClick();
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("No tempo 600, todos os resultados"))) << erro.toStdString();
+    EXPECT_TRUE(caixas.textos.contains(QStringLiteral(
+        "Limite de concentração ajustado para o valor de concentração máximo encontrado no tempo selecionado.")));
+    EXPECT_EQ(w.dlgSurferConcentracao().txtConcMin->Value(), 6.5);
+    w.executaDialogoSurferConc = [](TDialogoSurferConcML& d) {
+        d.chkMapaBaseConc->setChecked(false);
+        d.txtConcMin->setValue(0.001);
+        return d.aoAceitar();
+    };
+    w.btnSurferConcentracaoClick();
+    const auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->ActiveDocument());
+    ASSERT_TRUE(plot);
+    bool iso = false;
+    for (int k = 1; k <= plot->Count(); ++k)
+        if (auto f = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(k)))
+            for (const auto& l : f->Overlays)
+                iso = iso || (l->name == "Iso-Conc" && std::dynamic_pointer_cast<corvane::ContourLayer>(l));
+    EXPECT_TRUE(iso);
+    DefineSurferDoModulo(nullptr);
 }
 
 } // namespace

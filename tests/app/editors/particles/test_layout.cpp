@@ -3,6 +3,7 @@
 // usable size, no button box cut off, the window on the screen.
 #include "DriftanFixture.h"
 
+#include "DialogoSurferConcML.h"
 #include "DialogoSurferNuvemML.h"
 #include "GraficoCampoProximo.h"
 #include "GrupoProbabilidadeML.h"
@@ -36,7 +37,8 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       &w.dlgGrapherEmissario(),
                                                       w.dlgModProbTemporal,
                                                       &w.dlgSerieTempConc(),
-                                                      &w.dlgFonteAlcancouTerra()};
+                                                      &w.dlgFonteAlcancouTerra(),
+                                                      &w.dlgSurferConcentracao()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
