@@ -142,7 +142,7 @@ void TfrmDriftan::btnCalculaProbabilidadeClick()
     if (QFileInfo::exists(arquivo) && !Pergunta(comArquivo(T::kSobrescreve, arquivo)))
         return;
     const QStringList todos =
-        ArquivosResultado(pasta, PerguntaConcentracao(p) ? QStringLiteral("CON") : QStringLiteral("NUV"));
+        ArquivosResultadoOrdenados(pasta, PerguntaConcentracao(p) ? QStringLiteral("CON") : QStringLiteral("NUV"));
     if (todos.isEmpty())
         recusa(traduz(T::kSemResultados).replace(QStringLiteral("%d"), QString::number(MTLID())));
     const std::vector<int> escolhidos =

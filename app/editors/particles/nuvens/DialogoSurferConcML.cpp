@@ -5,8 +5,8 @@
 #include "Extensions.h"
 #include "PaginaEntradas.h"
 #include "PlainChoices.h"
-#include "SettingsFrames.h"
 #include "PlainContainers.h"
+#include "SettingsFrames.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
@@ -104,8 +104,10 @@ TDialogoSurferConcML::TDialogoSurferConcML(QWidget* pai) : QDialog(pai)
     limites->addWidget(chkDefineLImites);
     grpLimites = nomeado<QGroupBox>(this, "grpLimites");
     auto* lg = new QGridLayout(grpLimites);
-    const std::pair<const char*, TEditNum**> eds[] = {
-        {"txtXminimo", &txtXminimo}, {"txtXmaximo", &txtXmaximo}, {"txtYMinimo", &txtYMinimo}, {"txtYMaximo", &txtYMaximo}};
+    const std::pair<const char*, TEditNum**> eds[] = {{"txtXminimo", &txtXminimo},
+                                                      {"txtXmaximo", &txtXmaximo},
+                                                      {"txtYMinimo", &txtYMinimo},
+                                                      {"txtYMaximo", &txtYMaximo}};
     const char* rotulos[] = {QT_TRANSLATE_NOOP("Corvane", "X Mínimo"), QT_TRANSLATE_NOOP("Corvane", "X Máximo"),
                              QT_TRANSLATE_NOOP("Corvane", "Y Mínimo"), QT_TRANSLATE_NOOP("Corvane", "Y Máximo")};
     for (int k = 0; k < 4; ++k) {

@@ -56,8 +56,8 @@ TParamIsolinhas parametros(const TOpcoesMapaConcentracao& o, const TContextoMapa
 void isolinhas(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContextoMapaConcentracao& c,
                const TPlotDocument& plot, double tempo, const QString& textoTempo)
 {
-    const QString dados = QDir(c.pastaRascunho).filePath(traduz(QT_TRANSLATE_NOOP("Corvane", "Concentração")) +
-                                                        QStringLiteral(".TXT"));
+    const QString dados =
+        QDir(c.pastaRascunho).filePath(traduz(QT_TRANSLATE_NOOP("Corvane", "Concentração")) + QStringLiteral(".TXT"));
     int32_t metodo = o.iso.metodo;
     bool primeiraGrade = true;
     const auto desenha = [&](TParamIsolinhas p) {
@@ -67,9 +67,10 @@ void isolinhas(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContext
             if (QString::fromUtf8(e.what()) != traduz(textos_isolinhas::kCampoConstante))
                 throw;
             throw std::runtime_error(
-                traduz(QT_TRANSLATE_NOOP("Corvane", "No tempo %s, todos os resultados da variável selecionada são "
-                                                    "iguais, o que impossibi-lita fazer mapa de isolinhas, marque "
-                                                    "outro tempo."))
+                traduz(QT_TRANSLATE_NOOP("Corvane",
+                                         "No tempo %s, todos os resultados da variável selecionada são "
+                                         "iguais, o que impossibi-lita fazer mapa de isolinhas, marque "
+                                         "outro tempo."))
                     .replace(QStringLiteral("%s"), textoTempo)
                     .toStdString());
         }
@@ -80,9 +81,9 @@ void isolinhas(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContext
         TParamIsolinhas p = parametros(o, c);
         p.titulo = "Iso-Conc";
         p.arquivoDados = dados.toStdString();
-        p.arquivoGrade = (QFileInfo(dados).path() + QLatin1Char('/') + QFileInfo(dados).completeBaseName() +
-                          QStringLiteral(".GRD"))
-                             .toStdString();
+        p.arquivoGrade =
+            (QFileInfo(dados).path() + QLatin1Char('/') + QFileInfo(dados).completeBaseName() + QStringLiteral(".GRD"))
+                .toStdString();
         p.minimo = o.concMin, p.maximo = caixa.maxConc;
         p.gradeXMin = o.iso.gradeXMin, p.gradeXMax = o.iso.gradeXMax;
         p.gradeYMin = o.iso.gradeYMin, p.gradeYMax = o.iso.gradeYMax;
@@ -94,8 +95,8 @@ void isolinhas(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContext
     // One map per source: its own grid around its points, the lowest level
     // the threshold (1e-5 when none), the colour scale with the first.
     const double minimo = o.concMin > 0 ? o.concMin : 1e-5;
-    const QStringList fontes = o.fonte == traduz(QT_TRANSLATE_NOOP("Corvane", "Todas")) ? c.numerosFontes
-                                                                                         : QStringList{o.fonte};
+    const QStringList fontes =
+        o.fonte == traduz(QT_TRANSLATE_NOOP("Corvane", "Todas")) ? c.numerosFontes : QStringList{o.fonte};
     bool primeira = true;
     for (const QString& numero : fontes) {
         driftan::TLimites caixa;
@@ -106,7 +107,8 @@ void isolinhas(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContext
         p.escalaCores = o.iso.escalaCores && primeira;
         p.titulo = (traduz(QT_TRANSLATE_NOOP("Corvane", "Isolinhas")) + numero).toStdString();
         p.arquivoDados = dados.toStdString();
-        p.arquivoGrade = QDir(c.pastaRascunho).filePath(QStringLiteral("CONC") + numero + QStringLiteral(".grd")).toStdString();
+        p.arquivoGrade =
+            QDir(c.pastaRascunho).filePath(QStringLiteral("CONC") + numero + QStringLiteral(".grd")).toStdString();
         p.minimo = minimo, p.maximo = caixa.maxConc;
         const double dx = 0.2 * std::fabs(caixa.xmax - caixa.xmin), dy = 0.2 * std::fabs(caixa.ymax - caixa.ymin);
         p.gradeXMin = std::max(c.minXMalha, caixa.xmin - dx), p.gradeXMax = std::min(c.maxXMalha, caixa.xmax + dx);
@@ -127,8 +129,9 @@ bool VerificaMapaConcentracao(const TOpcoesMapaConcentracao& o, const TContextoM
     namespace T = textos_mapa_nuvem;
     if (o.isolinhas && o.iso.niveisPrescritos) {
         if (o.iso.arquivoNiveis.trimmed().isEmpty())
-            recusa(QT_TRANSLATE_NOOP("Corvane", "Especifique o arquivo de níveis para padrão de isolinhas, que será "
-                                                "utilizado pelo Surfer."));
+            recusa(QT_TRANSLATE_NOOP("Corvane",
+                                     "Especifique o arquivo de níveis para padrão de isolinhas, que será "
+                                     "utilizado pelo Surfer."));
         if (!QFileInfo::exists(o.iso.arquivoNiveis)) {
             erro(comArquivo(T::kNaoEncontrado, o.iso.arquivoNiveis));
             return false;
@@ -149,9 +152,10 @@ bool VerificaMapaConcentracao(const TOpcoesMapaConcentracao& o, const TContextoM
     if (!o.malha && !o.isolinhas && !o.mapaBase)
         recusa(T::kNadaEscolhido);
     if (!c.concPorFonte && o.porFonte)
-        recusa(QT_TRANSLATE_NOOP("Corvane", "A opção de cálculo das isolinhas por nuvem individual só pode ser "
-                                            "utilizada quando o modelo for rodado com o cálculo das concentrações "
-                                            "usando Fontes como Eventos Distintos."));
+        recusa(QT_TRANSLATE_NOOP("Corvane",
+                                 "A opção de cálculo das isolinhas por nuvem individual só pode ser "
+                                 "utilizada quando o modelo for rodado com o cálculo das concentrações "
+                                 "usando Fontes como Eventos Distintos."));
     if (o.defineLimites) {
         if (!(o.xMin < o.xMax))
             recusa(T::kXLimites);
@@ -189,8 +193,7 @@ void DesenhaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, cons
             DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
                              QDir(c.pastaRascunho).filePath(QStringLiteral("MALHA.BLN")).toStdString(),
                              QDir(c.pastaRascunho).filePath(QStringLiteral("LININTMALHA.BLN")).toStdString(),
-                             m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(),
-                             m.tamFonte);
+                             m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
         }
         if (o.isolinhas)
             isolinhas(janela, o, c, plot, tempo, textoTempo);

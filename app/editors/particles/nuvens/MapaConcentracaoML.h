@@ -16,9 +16,9 @@ struct TContextoMapaConcentracao {
     QString pastaResultados, pastaRascunho, mapaBaseMalha;
     double diferencaRN = 0;
     double minXMalha = 0, maxXMalha = 0, minYMalha = 0, maxYMalha = 0;
-    bool concPorFonte = false;  // MTLCONCPORFONTE is "1"
-    TListaFontes fontes;        // the origins (number text, id)
-    QStringList numerosFontes;  // the sources of the dialog's list after "Todas"
+    bool concPorFonte = false; // MTLCONCPORFONTE is "1"
+    TListaFontes fontes;       // the origins (number text, id)
+    QStringList numerosFontes; // the sources of the dialog's list after "Todas"
     std::function<void(const TOpcoesFrameMalha&, double diferencaRN)> escreveMalha;
 };
 

@@ -217,7 +217,7 @@ std::vector<int> SelecionaArquivosProbabilidade(int n, int primeiro, int conside
     return out;
 }
 
-QStringList ArquivosResultado(const QString& pasta, const QString& prefixo)
+QStringList ArquivosResultadoOrdenados(const QString& pasta, const QString& prefixo)
 {
     const QStringList nomes =
         QDir(pasta).entryList({prefixo + QStringLiteral("*.CDS")}, QDir::Files, QDir::Name | QDir::IgnoreCase);

@@ -115,7 +115,7 @@ std::vector<int> SelecionaArquivosProbabilidade(int n, int primeiro, int conside
 
 // The result files of a prefix ("NUV", "CON") in a folder, matched ignoring
 // case and sorted by name.
-QStringList ArquivosResultado(const QString& pasta, const QString& prefixo);
+QStringList ArquivosResultadoOrdenados(const QString& pasta, const QString& prefixo);
 
 // One row of the coast-touch table: a source (question 3) or an absorption
 // time (question 7) with the first touch, the absorbed mass and its volume.

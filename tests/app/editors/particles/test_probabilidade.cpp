@@ -144,7 +144,7 @@ TEST_F(ProbabilidadeArquivos, FilesReadAndStatisticsWritten)
     escreveNuvem(1200, {{11, 5, 5, 1, 3600}});
     QFile::rename(nuvem.resultados + QStringLiteral("/NUV00001200m000.CDS"),
                   nuvem.resultados + QStringLiteral("/nuv00001200m000.cds"));
-    const QStringList arquivos = ArquivosResultado(nuvem.resultados, QStringLiteral("NUV"));
+    const QStringList arquivos = ArquivosResultadoOrdenados(nuvem.resultados, QStringLiteral("NUV"));
     ASSERT_EQ(arquivos.size(), 2);
     EXPECT_TRUE(arquivos[0].endsWith(QStringLiteral("NUV00000600m000.CDS")));
     TContagemProbabilidade c(P::TempoVidaN, {0, 0, 10, 10, 10, 10, 1, 1}, {0, {11, 12}}, 0, 2);
