@@ -265,7 +265,11 @@ void TfrmDriftan::montaPaginasExecucao()
 void TfrmDriftan::montaResultados()
 {
     QWidget* aba = abas.aba(QStringLiteral("tabResultados"));
-    auto* lay = new QHBoxLayout(aba);
+    // The cloud and concentration groups side by side, the probability and
+    // residence-time groups below them.
+    auto* linhas = new QVBoxLayout(aba);
+    auto* lay = new QHBoxLayout;
+    linhas->addLayout(lay, 1);
     const auto grupo = [&](const char* nome, const char* titulo, const char* grade, TResultDataSource*& fonte,
                            QTableView*& vista, std::initializer_list<std::pair<const char*, const char*>> campos) {
         auto* g = nomeado<QGroupBox>(aba, nome);
@@ -300,10 +304,10 @@ void TfrmDriftan::montaResultados()
     if (auto* gc = aba->findChild<QGroupBox*>(QStringLiteral("grpResultadoConcentracao")))
         montaBotoesConcentracao(gc);
     montaProbabilidade(aba);
-    auto* direita = new QVBoxLayout;
-    direita->addWidget(grpModProbabilistico, 1);
-    montaResidencia(aba, direita);
-    lay->addLayout(direita, 1);
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(grpModProbabilistico, 2);
+    montaResidencia(aba, baixo);
+    linhas->addLayout(baixo);
 }
 
 QString TfrmDriftan::DiretorioResultados(const QString& dir) const
