@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -473,6 +474,12 @@ void TfrmDriftan::aoMostrar()
     MalhaRecuperadaID = 0;
     // The class panels' colours into the colour table of the maps.
     CopiaCoresPaineis(dlgSurferNuvem().coresPaineis(), CoresClasses);
+    // Each opening starts without cloud isolines (the first click reads the cloud for their grid).
+    {
+        const QSignalBlocker bloqueio(dlgSurferNuvem().chkIsolinhas);
+        dlgSurferNuvem().chkIsolinhas->setChecked(false);
+    }
+    dlgSurferNuvem().chkIsolinhasClick();
     mostraProbabilidade();
     tblLagrangeanoAfterScroll();
 }
