@@ -10,6 +10,7 @@
 #include "DialogoSurferConcML.h"
 #include "EditNum.h"
 #include "MapProgram.h"
+#include "MapaConcentracaoML.h"
 #include "PlotDocument.h"
 #include "ResultDataSource.h"
 #include "TfrmDriftan.h"
@@ -90,6 +91,54 @@ TEST_F(Concentracao, PointAndRadiusChecks)
     EXPECT_EQ(erro(10, 10, 0.4), "O raio de relevância deve estar compreendido entre 0.5 e 25.");
     EXPECT_EQ(erro(-1, 10, 1), "A posicao X é menor que o menor valor X dos pontos da malha.");
     EXPECT_EQ(erro(10, 501, 1), "A posicao Y é maior que o maior valor Y dos pontos da malha.");
+}
+
+// The threshold box of a time, the grid of a set of boxes (a box without
+// width takes the mesh box), and the map's refusals.
+TEST_F(Concentracao, BoxesGridAndRefusals)
+{
+    escreveConc(600, {{11, 100, 50, 1e-3}, {11, 200, 150, 2e-3}, {11, 900, 900, 1e-6}});
+    driftan::TLimites l;
+    FaixaConcentracao(nuvem.resultados, 600, l);
+    EXPECT_EQ(l.maxConc, 2e-3);
+    EXPECT_EQ(l.minconc, 1e-6);
+    ASSERT_TRUE(LimitesConcentracao(nuvem.resultados, 600, 1e-4, l));
+    EXPECT_DOUBLE_EQ(l.xmin, 90) << "widened by a tenth";
+    EXPECT_DOUBLE_EQ(l.xmax, 210);
+    EXPECT_DOUBLE_EQ(l.ymax, 160);
+    driftan::TLimites alto;
+    FaixaConcentracao(nuvem.resultados, 600, alto);
+    EXPECT_FALSE(LimitesConcentracao(nuvem.resultados, 600, 1, alto)) << "no point reaches the threshold";
+    double x0, x1, y0, y1;
+    LimitesGradeConcentracao({l}, 0, 1000, 0, 500, x0, x1, y0, y1);
+    EXPECT_DOUBLE_EQ(x0, 84);
+    EXPECT_DOUBLE_EQ(x1, 216);
+    driftan::TLimites ponto{100, 50, 100, 50, 0, 1, false};
+    LimitesGradeConcentracao({ponto}, 0, 1000, 0, 500, x0, x1, y0, y1);
+    EXPECT_DOUBLE_EQ(x0, 0) << "a zero-width box takes the mesh box";
+    EXPECT_DOUBLE_EQ(x1, 1000);
+    EXPECT_DOUBLE_EQ(y1, 500);
+
+    TOpcoesMapaConcentracao o;
+    TContextoMapaConcentracao c;
+    const auto recusa = [&] {
+        try {
+            VerificaMapaConcentracao(
+                o, c, [](const QString&) { return true; }, [](const QString&) {});
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(recusa(), "");
+    o.porFonte = true;
+    EXPECT_EQ(recusa(),
+              "A opção de cálculo das isolinhas por nuvem individual só pode ser utilizada quando o modelo "
+              "for rodado com o cálculo das concentrações usando Fontes como Eventos Distintos.");
+    c.concPorFonte = true;
+    EXPECT_EQ(recusa(), "");
+    o.mapaBase = o.isolinhas = false;
+    EXPECT_EQ(recusa(), "Selecione o tipo de visualização a ser feita.");
 }
 
 // Through the window: the series of every stored concentration time as the
