@@ -163,6 +163,8 @@ public:
     class TDialogoSurferConcML& dlgSurferConcentracao();
     struct TContextoMapaConcentracao contextoMapaConcentracao();
     std::function<bool(class TDialogoSurferConcML&)> executaDialogoSurferConc;
+    // "Animação...": the concentration maps of a run of times as an animated GIF.
+    void btnAnimacaoConcClick();
 
     // ---- residence time (the group "Regiões - Tempo de Residência") and boom volumes
     void btntemporesidenciaClick();

@@ -3,6 +3,7 @@
 // Concentração") as a table or a graph.
 #include "TfrmDriftan.h"
 
+#include "AnimacaoGIF.h"
 #include "ComposicaoMapa.h"
 #include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
@@ -13,6 +14,7 @@
 #include "GridDivisions.h"
 #include "MapaConcentracaoML.h"
 #include "MapaNuvemML.h"
+#include "MenuCoordMalha.h"
 #include "MessageDlg.h"
 #include "PaginaEntradas.h"
 #include "PaginaFontesML.h"
@@ -21,10 +23,12 @@
 #include "SettingsFrames.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
+#include "TFrameAnimacao.h"
 #include "WindowParts.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,6 +44,12 @@ void TfrmDriftan::montaBotoesConcentracao(QGroupBox* grupo)
     botao(grupo, "btnSurferConcentracao", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
           QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
           corvane::guarded(this, [this] { btnSurferConcentracaoClick(); }), botoes);
+    botao(grupo, "btnAnimacaoConc", QT_TRANSLATE_NOOP("Corvane", "Animação..."),
+          QT_TRANSLATE_NOOP("Corvane", "Gera Animação"), corvane::guarded(this, [this] { btnAnimacaoConcClick(); }),
+          botoes);
+    botao(
+        grupo, "btnGerenteAnimacao2", QT_TRANSLATE_NOOP("Corvane", "Gerente..."),
+        QT_TRANSLATE_NOOP("Corvane", "Chama o gerente de animação"), [] { MostraGerenteAnimacao(); }, botoes);
     botao(grupo, "btnSerieTemporalConc", QT_TRANSLATE_NOOP("Corvane", "Série Temporal..."), nullptr,
           corvane::guarded(this, [this] { btnSerieTemporalConcClick(); }), botoes);
     botoes->addStretch(1);
@@ -200,9 +210,24 @@ TDialogoSurferConcML& TfrmDriftan::dlgSurferConcentracao()
         dlgSurferConcentracao_->aoAceitar = [this] {
             SurferDoModulo().Connect(true, false);
             TDialogoSurferConcML& d = *dlgSurferConcentracao_;
-            return VerificaMapaConcentracao(
-                d.opcoes(), contextoMapaConcentracao(), [this](const QString& t) { return Pergunta(t); },
-                [&d](const QString& t) { corvane::showMessageBox(&d, mtError, t); });
+            if (!VerificaMapaConcentracao(
+                    d.opcoes(), contextoMapaConcentracao(), [this](const QString& t) { return Pergunta(t); },
+                    [&d](const QString& t) { corvane::showMessageBox(&d, mtError, t); }))
+                return false;
+            if (!d.animacao())
+                return true;
+            const TOpcoesAnimacao a = LeOpcoesAnimacao(*d.fraAnimaConc);
+            namespace T = textos_mapa_nuvem;
+            if (a.geraAnimacao) {
+                if (a.arquivoAnimacao.isEmpty())
+                    throw std::runtime_error(traduz(T::kSemAnimacao).toStdString());
+                if (QFileInfo::exists(a.arquivoAnimacao) &&
+                    !Pergunta(traduz(T::kSobrescreve).replace(QStringLiteral("%s"), a.arquivoAnimacao)))
+                    return false;
+            }
+            if (a.incluiTempo && a.tipoTempo != 2 && !a.dataInicial.isValid())
+                throw std::runtime_error(traduz(T::kSemDataInicial).toStdString());
+            return true;
         };
     }
     return *dlgSurferConcentracao_;
@@ -236,6 +261,7 @@ void TfrmDriftan::btnSurferConcentracaoClick()
         throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar o mapa.")));
     const double tempo = t.toDouble();
     TDialogoSurferConcML& d = dlgSurferConcentracao();
+    d.mostraAnimacao(false);
     d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
     d.porFontePermitido = numeroRegioes() == 0;
     if (!d.porFontePermitido)
@@ -286,4 +312,61 @@ void TfrmDriftan::btnSurferConcentracaoClick()
     const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
     if (aceito)
         DesenhaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), tempo, RealParaTexto(tempo));
+}
+
+void TfrmDriftan::btnAnimacaoConcClick()
+{
+    TDialogoSurferConcML& d = dlgSurferConcentracao();
+    d.mostraAnimacao(true);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Gera Animação GIF")));
+    std::vector<double> tempos;
+    QStringList textos;
+    const int u = PrimeiraColunaVisivel(*vieConcentracao);
+    for (int r = 0; r < fonteConcentracao->RecordCount(); ++r) {
+        tempos.push_back(fonteConcentracao->TempoSegundos(r));
+        textos << fonteConcentracao->data(fonteConcentracao->index(r, u)).toString();
+    }
+    d.fraAnimaConc->AtualizaCombos(textos);
+    d.porFontePermitido = numeroRegioes() == 0;
+    if (!d.porFontePermitido)
+        d.rgrTipoSaidaConc->setItemIndex(0);
+    SurferDoModulo().Connect(true, false);
+    d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
+    d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
+    const TContextoMapaConcentracao c = contextoMapaConcentracao();
+    // Every time's range and its box above the threshold; the first time
+    // without any pulls the animation's end back.
+    const double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
+    d.txtConcMin->setValue(concMin);
+    std::vector<driftan::TLimites> limites(tempos.size());
+    std::vector<bool> comPontos(tempos.size());
+    {
+        TCursorEspera cursor;
+        for (std::size_t r = 0; r < tempos.size(); ++r) {
+            FaixaConcentracao(c.pastaResultados, tempos[r], limites[r]);
+            comPontos[r] = LimitesConcentracao(c.pastaResultados, tempos[r], concMin, limites[r]);
+        }
+    }
+    const int primeiroSem = PrimeiroSemConcentracao(comPontos);
+    if (d.fraAnimaConc->cmbTempoFinal->currentIndex() <= 0 && primeiroSem > 0)
+        d.fraAnimaConc->cmbTempoFinal->setCurrentIndex(primeiroSem - 1);
+    double x0, x1, y0, y1;
+    LimitesGradeConcentracao(limites, c.minXMalha, c.maxXMalha, c.minYMalha, c.maxYMalha, x0, x1, y0, y1);
+    TframeIsolinha& f = *d.fraIsoConc;
+    f.txtMinimoDirX->setValue(x0);
+    f.txtMaximoDirX->setValue(x1);
+    f.txtMinimoDirY->setValue(y0);
+    f.txtMaximoDirY->setValue(y1);
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0;
+    DimensionaGrade(x1 - x0, y1 - y0, nx, ny, dx, dy, 40, 100);
+    f.txtSubDivisoesDirX->setValue(nx);
+    f.txtSubDivisoesDirY->setValue(ny);
+    f.txtEspacamentoDirX->setValue(dx);
+    f.txtEspacamentoDirY->setValue(dy);
+    d.aplicaRegras();
+    const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
+    if (aceito)
+        AnimaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), LeOpcoesAnimacao(*d.fraAnimaConc), tempos,
+                          textos, janelaAnimacao ? janelaAnimacao() : TJanelaAnimacao::padrao());
 }

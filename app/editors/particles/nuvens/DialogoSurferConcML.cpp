@@ -7,10 +7,12 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SettingsFrames.h"
+#include "TFrameAnimacao.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,6 +100,15 @@ TDialogoSurferConcML::TDialogoSurferConcML(QWidget* pai) : QDialog(pai)
     lm->addWidget(fraMalhaConc);
     lm->addStretch(1);
 
+    auto* pa = pagina(bokConcentracao, "tabAnimacaoConc", QT_TRANSLATE_NOOP("Corvane", "&Animação"));
+    tabAnimacaoConc = bokConcentracao->widget(bokConcentracao->count() - 1);
+    auto* la = new QVBoxLayout(pa);
+    fraAnimaConc = new TFrameAnimacao(pa);
+    fraAnimaConc->setObjectName(QStringLiteral("fraAnimaConc"));
+    fraAnimaConc->cmbFonte->setCurrentFont(QFont(QStringLiteral("Arial Narrow")));
+    la->addWidget(fraAnimaConc);
+    la->addStretch(1);
+
     auto* limites = new QHBoxLayout;
     chkDefineLImites = caixa(this, "chkDefineLImites", QT_TRANSLATE_NOOP("Corvane", "Define Limites do Mapa"), false);
     connect(chkDefineLImites, &QCheckBox::toggled, this, [this] { aplicaRegras(); });
@@ -140,6 +151,17 @@ TDialogoSurferConcML::TDialogoSurferConcML(QWidget* pai) : QDialog(pai)
             }));
     connect(btnCancelaSurferConcentracao, &QPushButton::clicked, this, &QDialog::reject);
     aplicaRegras();
+}
+
+void TDialogoSurferConcML::mostraAnimacao(bool animacao)
+{
+    animacao_ = animacao;
+    bokConcentracao->setTabVisible(bokConcentracao->indexOf(tabAnimacaoConc), animacao);
+    txtArqMapaBaseAlternativo->setVisible(!animacao);
+    fraAnimaConc->chktipoClick();
+    fraAnimaConc->chkGeraAnimaClick();
+    fraAnimaConc->chkIncluiAnimacaoTempoClick();
+    fraAnimaConc->chkTipoSaidaTempoClick();
 }
 
 void TDialogoSurferConcML::aplicaRegras()

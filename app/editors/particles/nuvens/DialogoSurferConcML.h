@@ -20,6 +20,7 @@ class TEditNum;
 class TRadioGroupZv;
 class TframeIsolinha;
 class TframeMalha;
+class TFrameAnimacao;
 
 // The dialog's choices as the map reads them.
 struct TOpcoesMapaConcentracao {
@@ -42,6 +43,9 @@ public:
     TOpcoesMapaConcentracao opcoes() const;
     // Enabling rules.
     void aplicaRegras();
+    // The animation page shown for an animation (the alternative base map hidden).
+    void mostraAnimacao(bool animacao);
+    bool animacao() const { return animacao_; }
 
     QTabWidget* bokConcentracao = nullptr;
     QCheckBox *chkMapaBaseConc = nullptr, *chkMalhaconcentracao = nullptr, *chkConcentracao = nullptr,
@@ -54,8 +58,13 @@ public:
     QLineEdit* txtArqMapaBaseAlternativo = nullptr;
     TframeIsolinha* fraIsoConc = nullptr;
     TframeMalha* fraMalhaConc = nullptr;
+    TFrameAnimacao* fraAnimaConc = nullptr;
+    QWidget* tabAnimacaoConc = nullptr;
     TBitBtnZv *btnChamaSurferConcentracao = nullptr, *btnCancelaSurferConcentracao = nullptr;
     // The accept (true closes with OK); the regions of the model hide the per-cloud choice.
     std::function<bool()> aoAceitar;
     bool porFontePermitido = true;
+
+private:
+    bool animacao_ = false;
 };

@@ -2,10 +2,13 @@
 
 #include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
+#include "EsperaModelo.h"
 #include "Isolinhas.h"
 #include "MapFrame.h"
 #include "MapaNuvemML.h"
 #include "PlotDocument.h"
+#include "SharedRoutines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,14 +168,53 @@ bool VerificaMapaConcentracao(const TOpcoesMapaConcentracao& o, const TContextoM
     return true;
 }
 
+namespace {
+
+QString mapaBaseDe(const TOpcoesMapaConcentracao& o, const TContextoMapaConcentracao& c, const QString& animacao = {})
+{
+    if (!o.mapaBase)
+        return {};
+    if (!animacao.isEmpty())
+        return animacao;
+    return o.defineLimites && !o.mapaBaseAlternativo.isEmpty() ? o.mapaBaseAlternativo : c.mapaBaseMalha;
+}
+
+// The layers of time t over the base map, then the limits.
+void camadasConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContextoMapaConcentracao& c,
+                         const TPlotDocument& plot, double tempo, const QString& textoTempo,
+                         const std::function<void()>& rotulo = {})
+{
+    if (o.malha && c.escreveMalha) {
+        const TOpcoesFrameMalha& m = o.malhaFrame;
+        DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
+                         QDir(c.pastaRascunho).filePath(QStringLiteral("MALHA.BLN")).toStdString(),
+                         QDir(c.pastaRascunho).filePath(QStringLiteral("LININTMALHA.BLN")).toStdString(),
+                         m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
+    }
+    if (o.isolinhas)
+        isolinhas(janela, o, c, plot, tempo, textoTempo);
+    if (rotulo)
+        rotulo();
+    AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
+    if (o.defineLimites && plot->Count() > 0)
+        if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1)))
+            for (std::size_t k = 0; k < quadro->Axes.size(); ++k) {
+                corvane::AxisProps& a = quadro->Axes[k];
+                const bool horizontal = k == corvane::AxisBottom || k == corvane::AxisTop;
+                a.AutoScale = false;
+                a.Minimum = a.FirstTick = horizontal ? o.xMin : o.yMin;
+                a.Maximum = a.LastTick = horizontal ? o.xMax : o.yMax;
+                a.MajorInterval = 0;
+            }
+}
+
+} // namespace
+
 void DesenhaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContextoMapaConcentracao& c,
                          double tempo, const QString& textoTempo)
 {
     TCursorEspera espera;
     QCoreApplication::processEvents();
-    QString mapaBase;
-    if (o.mapaBase)
-        mapaBase = o.defineLimites && !o.mapaBaseAlternativo.isEmpty() ? o.mapaBaseAlternativo : c.mapaBaseMalha;
     TAppSurfer& s = SurferDoModulo();
     s.SetScreenUpdating(false);
     TPlotDocument plot;
@@ -187,27 +229,8 @@ void DesenhaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, cons
     try {
         if (o.malha && c.escreveMalha)
             c.escreveMalha(o.malhaFrame, o.usaRNProjeto ? c.diferencaRN : 0);
-        DesenhaMapaBase(plot, mapaBase.toStdString(), o.mapaBase, false, true);
-        if (o.malha && c.escreveMalha) {
-            const TOpcoesFrameMalha& m = o.malhaFrame;
-            DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
-                             QDir(c.pastaRascunho).filePath(QStringLiteral("MALHA.BLN")).toStdString(),
-                             QDir(c.pastaRascunho).filePath(QStringLiteral("LININTMALHA.BLN")).toStdString(),
-                             m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
-        }
-        if (o.isolinhas)
-            isolinhas(janela, o, c, plot, tempo, textoTempo);
-        AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
-        if (o.defineLimites && plot->Count() > 0)
-            if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1)))
-                for (std::size_t k = 0; k < quadro->Axes.size(); ++k) {
-                    corvane::AxisProps& a = quadro->Axes[k];
-                    const bool horizontal = k == corvane::AxisBottom || k == corvane::AxisTop;
-                    a.AutoScale = false;
-                    a.Minimum = a.FirstTick = horizontal ? o.xMin : o.yMin;
-                    a.Maximum = a.LastTick = horizontal ? o.xMax : o.yMax;
-                    a.MajorInterval = 0;
-                }
+        DesenhaMapaBase(plot, mapaBaseDe(o, c).toStdString(), o.mapaBase, false, true);
+        camadasConcentracao(janela, o, c, plot, tempo, textoTempo);
     } catch (...) {
         try {
             fecha();
@@ -216,4 +239,70 @@ void DesenhaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, cons
         throw;
     }
     fecha();
+}
+
+void AnimaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContextoMapaConcentracao& c,
+                       const TOpcoesAnimacao& a, const std::vector<double>& tempos, const QStringList& textos,
+                       const TJanelaAnimacao& janelaAnimacao)
+{
+    TCursorEspera cursor;
+    QCoreApplication::processEvents();
+    const std::vector<int> linhas = LinhasAnimacao(a.primeiro, a.ultimo, a.pulados);
+    TAppSurfer& s = SurferDoModulo();
+    const auto espera = EsperaModelo();
+    auto fecha = [&] {
+        if (espera)
+            espera->fecha();
+        s.SetVisible(false);
+        s.DisConnect();
+    };
+    try {
+        if (espera)
+            espera->configura(int(linhas.size()) * (a.novasImagens && a.geraAnimacao ? 2 : 1) + 1);
+        TAnimacaoGIF animacao(a, c.pastaResultados, janelaAnimacao);
+        if (o.malha && c.escreveMalha)
+            c.escreveMalha(o.malhaFrame, o.usaRNProjeto ? c.diferencaRN : 0);
+        s.SetScreenUpdating(false);
+        const QString mapaBase = mapaBaseDe(o, c, a.arquivoMapaBase);
+        for (std::size_t k = 0; k < linhas.size(); ++k) {
+            const int r = linhas[k];
+            if (r < 0 || r >= int(tempos.size()))
+                break;
+            const double t = tempos[std::size_t(r)];
+            if (janelaAnimacao.cancelado && janelaAnimacao.cancelado())
+                throw corvane::EAbort();
+            if (janelaAnimacao.passo)
+                janelaAnimacao.passo(
+                    traduz(textos_animacao::kCriandoImagem).replace(QStringLiteral("%s"), textos.value(r)),
+                    a.pulados + 1);
+            // Named from the time with a decimal point: the cloud frames of
+            // the same time are the same files.
+            animacao.acrescentaQuadro(RealParaTexto(t));
+            if (!animacao.desenhaMapa())
+                continue;
+            TPlotDocument plot;
+            DesenhaMapaBase(plot, mapaBase.toStdString(), o.mapaBase, true, k == 0);
+            camadasConcentracao(janela, o, c, plot, t, textos.value(r), [&] { animacao.rotuloTempo(*plot, r, t); });
+            animacao.exportaQuadro(plot);
+        }
+        animacao.monta();
+    } catch (const corvane::EAbort&) {
+        fecha();
+        return;
+    } catch (...) {
+        try {
+            fecha();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    fecha();
+}
+
+int PrimeiroSemConcentracao(const std::vector<bool>& comPontos)
+{
+    for (std::size_t r = 0; r < comPontos.size(); ++r)
+        if (!comPontos[r])
+            return int(r);
+    return -1;
 }

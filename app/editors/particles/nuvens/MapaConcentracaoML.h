@@ -3,6 +3,7 @@
 // with the accept checks of its dialog.
 #pragma once
 
+#include "AnimacaoGIF.h"
 #include "ComposicaoMapa.h"
 #include "DialogoSurferConcML.h"
 #include "NuvemML.h"
@@ -31,3 +32,14 @@ bool VerificaMapaConcentracao(const TOpcoesMapaConcentracao& o, const TContextoM
 // The map of time `tempo` (`textoTempo` as the list shows it).
 void DesenhaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContextoMapaConcentracao& c,
                          double tempo, const QString& textoTempo);
+
+// The animation of the rows `a` chooses: the frames of the cloud animation's
+// rules (their pictures named as the cloud's, so frames of one time replace
+// each other), joined into the animated GIF.
+void AnimaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContextoMapaConcentracao& c,
+                       const TOpcoesAnimacao& a, const std::vector<double>& tempos, const QStringList& textos,
+                       const TJanelaAnimacao& janelaAnimacao);
+
+// The row of the first time without a point at or above the threshold
+// (`limites` in the rows' order), -1 when there is none.
+int PrimeiroSemConcentracao(const std::vector<bool>& comPontos);

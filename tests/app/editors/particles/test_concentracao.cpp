@@ -11,11 +11,14 @@
 #include "EditNum.h"
 #include "MapProgram.h"
 #include "MapaConcentracaoML.h"
+#include "PlainEdits.h"
 #include "PlotDocument.h"
 #include "ResultDataSource.h"
+#include "TFrameAnimacao.h"
 #include "TfrmDriftan.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -139,6 +142,44 @@ TEST_F(Concentracao, BoxesGridAndRefusals)
     EXPECT_EQ(recusa(), "");
     o.mapaBase = o.isolinhas = false;
     EXPECT_EQ(recusa(), "Selecione o tipo de visualização a ser feita.");
+}
+
+// The concentration animation: a time without concentrations above the
+// threshold pulls the final time back; the frames join one GIF.
+TEST_F(Concentracao, TheAnimationStopsBeforeTheFirstTimeWithout)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    auto s = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }});
+    DefineSurferDoModulo(std::move(s));
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCONCMINIMADETECTAVEL=0.001"));
+    for (double t : {0.0, 600.0, 1200.0, 1800.0, 2400.0, 3000.0, 3600.0})
+        escreveNuvem(t, {{11, 0, 0, 1, 0}});
+    const auto campo = [](double fator) {
+        std::vector<std::tuple<int, double, double, double>> pontos;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 3; ++j)
+                pontos.emplace_back(11, 10.0 * i, 10.0 * j, fator * (0.5 + i + j));
+        return pontos;
+    };
+    escreveConc(600, campo(1));
+    escreveConc(1800, campo(1e-6)); // all below the threshold
+    escreveConc(3000, campo(1));
+    TfrmDriftan& w = abre();
+    ASSERT_EQ(w.fonteConcentracao->RecordCount(), 3);
+    w.janelaAnimacao = [] { return TJanelaAnimacao{}; };
+    int ultimo = -2;
+    w.executaDialogoSurferConc = [&](TDialogoSurferConcML& d) {
+        ultimo = d.fraAnimaConc->cmbTempoFinal->currentIndex();
+        d.chkMapaBaseConc->setChecked(false);
+        d.fraAnimaConc->txtArqAnimacao->setText(rascunho() + QStringLiteral("/conc.gif"));
+        return d.aoAceitar();
+    };
+    w.btnAnimacaoConcClick();
+    EXPECT_EQ(ultimo, 0) << "the 1800 s time has nothing above 0.001: the animation ends at 600 s";
+    EXPECT_TRUE(QFileInfo::exists(nuvem.resultados + QStringLiteral("/GIF/GIF600.GIF")));
+    EXPECT_FALSE(QFileInfo::exists(nuvem.resultados + QStringLiteral("/GIF/GIF1800.GIF")));
+    EXPECT_TRUE(QFileInfo::exists(rascunho() + QStringLiteral("/conc.gif")));
+    DefineSurferDoModulo(nullptr);
 }
 
 // Through the window: the series of every stored concentration time as the
