@@ -37,24 +37,29 @@
 
 void TfrmDriftan::montaBotoesConcentracao(QGroupBox* grupo)
 {
-    auto* botoes = new QHBoxLayout;
+    // Two rows: the tables, then the map program's outputs.
+    auto* tabelas = new QHBoxLayout;
     botao(grupo, "btnVeConcentracao", QT_TRANSLATE_NOOP("Corvane", "Tabela..."),
           QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
-          corvane::guarded(this, [this] { btnVeConcentracaoClick(); }), botoes);
+          corvane::guarded(this, [this] { btnVeConcentracaoClick(); }), tabelas);
+    botao(grupo, "btnSerieTemporalConc", QT_TRANSLATE_NOOP("Corvane", "Série Temporal..."), nullptr,
+          corvane::guarded(this, [this] { btnSerieTemporalConcClick(); }), tabelas);
+    tabelas->addStretch(1);
+    auto* mapas = new QHBoxLayout;
     botao(grupo, "btnSurferConcentracao", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
           QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
-          corvane::guarded(this, [this] { btnSurferConcentracaoClick(); }), botoes);
+          corvane::guarded(this, [this] { btnSurferConcentracaoClick(); }), mapas);
     botao(grupo, "btnAnimacaoConc", QT_TRANSLATE_NOOP("Corvane", "Animação..."),
           QT_TRANSLATE_NOOP("Corvane", "Gera Animação"), corvane::guarded(this, [this] { btnAnimacaoConcClick(); }),
-          botoes);
+          mapas);
     botao(
         grupo, "btnGerenteAnimacao2", QT_TRANSLATE_NOOP("Corvane", "Gerente..."),
-        QT_TRANSLATE_NOOP("Corvane", "Chama o gerente de animação"), [] { MostraGerenteAnimacao(); }, botoes);
-    botao(grupo, "btnSerieTemporalConc", QT_TRANSLATE_NOOP("Corvane", "Série Temporal..."), nullptr,
-          corvane::guarded(this, [this] { btnSerieTemporalConcClick(); }), botoes);
-    botoes->addStretch(1);
-    if (auto* v = qobject_cast<QVBoxLayout*>(grupo->layout()))
-        v->addLayout(botoes);
+        QT_TRANSLATE_NOOP("Corvane", "Chama o gerente de animação"), [] { MostraGerenteAnimacao(); }, mapas);
+    mapas->addStretch(1);
+    if (auto* v = qobject_cast<QVBoxLayout*>(grupo->layout())) {
+        v->addLayout(tabelas);
+        v->addLayout(mapas);
+    }
 }
 
 void TfrmDriftan::btnVeConcentracaoClick()
