@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "ClassedPostLayer.h"
 #include "PlotDocument.h"
 
 namespace corvane {
@@ -155,6 +156,18 @@ QJsonObject layerJson(const Layer& l)
             o["labelFormat"] = labelFormat(*p.LabelFormat);
         o["scaling"] = QJsonArray{p.scaling.method,   p.scaling.minHeight, p.scaling.maxHeight,
                                   p.scaling.minValue, p.scaling.maxValue,  p.scaling.column};
+        if (const auto* c = dynamic_cast<const ClassedPostLayer*>(&p)) {
+            QJsonArray simbolos, limites;
+            for (int k = 1; k <= c->NumClasses(); ++k) {
+                const SymbolProps& b = c->BinSymbol(k);
+                simbolos.append(
+                    QJsonObject{{"set", qs(b.Set)}, {"index", b.Index}, {"size", b.Size}, {"color", b.Color}});
+            }
+            for (double v : c->binLimits())
+                limites.append(v);
+            o["classes"] = QJsonObject{
+                {"column", c->classCol}, {"binning", c->BinningMethod}, {"symbols", simbolos}, {"limits", limites}};
+        }
         break;
     }
     case LayerType::Contour: {
@@ -208,7 +221,25 @@ std::shared_ptr<Layer> layerFrom(const QJsonObject& o)
         }
         out = b;
     } else if (kind == "post") {
-        auto p = std::make_shared<PostLayer>();
+        std::shared_ptr<PostLayer> p;
+        if (o.contains("classes")) {
+            const QJsonObject c = o["classes"].toObject();
+            auto cp = std::make_shared<ClassedPostLayer>();
+            cp->classCol = c["column"].toInt();
+            cp->setBinningMethod(c["binning"].toInt());
+            const QJsonArray simbolos = c["symbols"].toArray();
+            cp->SetNumClasses(std::max<int>(1, int(simbolos.size())));
+            for (int k = 0; k < simbolos.size(); ++k) {
+                const QJsonObject b = simbolos.at(k).toObject();
+                cp->BinSymbol(k + 1) = {ss(b["set"]), b["index"].toInt(), b["size"].toDouble(), b["color"].toInt()};
+            }
+            std::vector<double> limites;
+            for (const auto& v : c["limits"].toArray())
+                limites.push_back(v.toDouble());
+            cp->SetBinLimits(limites);
+            p = cp;
+        } else
+            p = std::make_shared<PostLayer>();
         p->fileName = ss(o["file"]);
         const auto cols = o["columns"].toArray();
         p->xCol = cols.at(0).toInt();

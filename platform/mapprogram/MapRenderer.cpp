@@ -1,5 +1,7 @@
 #include "MapRenderer.h"
 
+#include "ClassedPostLayer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -149,14 +151,21 @@ void drawArrow(QPainter& pt, QPointF at, double length, double angleDeg, bool ce
     pt.drawLine(tip, tip - dir * head - side * head * 0.5);
 }
 
-void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageView& page)
+// `simbolos`: the symbol of each point (a classed layer; null: no class,
+// not drawn); without it every point takes the layer's symbol.
+void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageView& page,
+              const std::vector<const SymbolProps*>* simbolos = nullptr)
 {
     const QRectF clip = fv.rect();
-    for (const auto& p : l.points()) {
+    const std::vector<PostLayer::Point> pontos = l.points();
+    for (size_t k = 0; k < pontos.size(); ++k) {
+        const auto& p = pontos[k];
+        const SymbolProps* simbolo = simbolos ? (k < simbolos->size() ? (*simbolos)[k] : nullptr) : &l.Symbol;
         const QPointF at = fv.map(p.x, p.y);
-        if (!clip.adjusted(-1, -1, 1, 1).contains(at))
+        if (!simbolo || !clip.adjusted(-1, -1, 1, 1).contains(at))
             continue;
-        double height = l.Symbol.Size;
+        const SymbolProps& Symbol = *simbolo;
+        double height = Symbol.Size;
         double v;
         const auto& sc = l.scaling;
         if (sc.method > 1 && sc.column > 0 && parseDataNumber(l.table.text(p.row, sc.column), v)) {
@@ -169,23 +178,33 @@ void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageV
         double angle = 0;
         if (l.angleCol > 0)
             parseDataNumber(l.table.text(p.row, l.angleCol), angle);
-        const QColor color = qcolorBgr(l.Symbol.Color);
+        const QColor color = qcolorBgr(Symbol.Color);
         const double hpx = page.len(height);
-        if (l.Symbol.Set == "GS CENTERED") {
-            if (l.Symbol.Index == 60 || l.Symbol.Index == 57)
-                drawArrow(pt, at, hpx, angle, l.Symbol.Index == 60, color);
+        if (Symbol.Set == "GS CENTERED") {
+            if (Symbol.Index == 60 || Symbol.Index == 57)
+                drawArrow(pt, at, hpx, angle, Symbol.Index == 60, color);
             else if (hpx > 0) {
                 pt.setPen(Qt::NoPen);
                 pt.setBrush(color);
                 pt.drawEllipse(at, hpx / 2, hpx / 2);
             }
-        } else if (l.Symbol.Index > 32) {
-            QFont f(QString::fromStdString(l.Symbol.Set));
+        } else if (Symbol.Set == "GSI Default Symbols") {
+            // Index 0 a filled square, any other a filled circle.
+            if (hpx > 0) {
+                pt.setPen(Qt::NoPen);
+                pt.setBrush(color);
+                if (Symbol.Index == 0)
+                    pt.drawRect(QRectF(at.x() - hpx / 2, at.y() - hpx / 2, hpx, hpx));
+                else
+                    pt.drawEllipse(at, hpx / 2, hpx / 2);
+            }
+        } else if (Symbol.Index > 32) {
+            QFont f(QString::fromStdString(Symbol.Set));
             f.setPixelSize(std::max(1, int(hpx)));
             pt.setFont(f);
             pt.setPen(color);
             pt.drawText(QRectF(at.x() - hpx, at.y() - hpx, 2 * hpx, 2 * hpx), Qt::AlignCenter,
-                        QString(QChar(l.Symbol.Index)));
+                        QString(QChar(Symbol.Index)));
         }
         if (l.labelCol > 0) {
             const std::string& raw = l.table.text(p.row, l.labelCol);
@@ -324,7 +343,13 @@ QImage renderPlot(const PlotDocument& doc, double ppcm, bool selectionOnly)
                     drawBase(pt, static_cast<const BaseLayer&>(*l), fv, page);
                     break;
                 case LayerType::Post:
-                    drawPost(pt, static_cast<const PostLayer&>(*l), fv, page);
+                    if (const auto* classed = dynamic_cast<const ClassedPostLayer*>(l.get())) {
+                        std::vector<const SymbolProps*> simbolos;
+                        for (int c : classed->classes())
+                            simbolos.push_back(c > 0 ? &classed->BinSymbol(c) : nullptr);
+                        drawPost(pt, *classed, fv, page, &simbolos);
+                    } else
+                        drawPost(pt, static_cast<const PostLayer&>(*l), fv, page);
                     break;
                 }
             }

@@ -1,5 +1,7 @@
 #include "PlotDocument.h"
 
+#include "ClassedPostLayer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -98,6 +100,14 @@ std::shared_ptr<MapFrame> PlotDocument::AddPostMap(const std::string& dataFile, 
     l->sizeCol = sizeCol;
     l->angleCol = angleCol;
     l->name = "Post";
+    return newFrame(l);
+}
+
+std::shared_ptr<MapFrame> PlotDocument::AddClassedPostMap(const std::string& dataFile, int xCol, int yCol, int classCol)
+{
+    auto l = std::make_shared<ClassedPostLayer>();
+    l->SetInputData(dataFile, xCol, yCol, classCol);
+    l->name = "Classed Post";
     return newFrame(l);
 }
 

@@ -171,7 +171,10 @@ TPaginaContencaoML::TPaginaContencaoML(TJanelaModelo& j, TServicosDriftan& servi
         botao(w, "btnRemoveContencao", "-",
               QT_TRANSLATE_NOOP("Corvane", "Remove a capacidade de recolhimento por densidade de óleo selecioanda"),
               [this] { protegido([this] { btnRemoveContencaoClick(); }); });
-    lay->addLayout(comBotoes(grdContencao, {btnInsereContencao, btnRemoveContencao}), 1);
+    btnVeResultContencao = botao(w, "btnVeResultContencao", QT_TRANSLATE_NOOP("Corvane", "Resultados..."),
+                                 QT_TRANSLATE_NOOP("Corvane", "Mostra os volumes retidos pelo contentor selecionado"),
+                                 [this] { protegido([this] { btnVeResultContencaoClick(); }); });
+    lay->addLayout(comBotoes(grdContencao, {btnInsereContencao, btnRemoveContencao, btnVeResultContencao}), 1);
     auto* sub = nomeado<QTabWidget>(w, "bokContencao");
     auto* pagina = nomeado<QWidget>(sub, "tabPosicionamentoContencao");
     sub->addTab(pagina, traduz(QT_TRANSLATE_NOOP("Corvane", "Posicionamento da Barreira de Contenção")));
@@ -242,4 +245,11 @@ void TPaginaContencaoML::btnImportaPosicaoClick()
 {
     importa(sqlContencao, ChaveAtual(sqlContencao, QStringLiteral("CTTID")), ImportaPosicoesContencao,
             sqlPosicaoContencao);
+}
+
+void TPaginaContencaoML::btnVeResultContencaoClick()
+{
+    if (vazio(sqlContencao) || !servicos_.mostraContencao)
+        return;
+    servicos_.mostraContencao(sqlContencao.FieldByName(QStringLiteral("CTTID")).AsInteger());
 }

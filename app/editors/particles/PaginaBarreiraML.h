@@ -39,13 +39,15 @@ public:
     void btnInserePosicaoClick();
     void btnRemovePosicaoClick();
     void btnImportaPosicaoClick();
+    // The volumes the focused boom collected in the run (the result window).
+    void btnVeResultContencaoClick();
     void habilita();
 
     TADOQueryZv& sqlContencao;
     TADOQueryZv& sqlPosicaoContencao;
     TGridZv *grdContencao = nullptr, *grdPosicaoContencao = nullptr;
     TBitBtnZv *btnInsereContencao = nullptr, *btnRemoveContencao = nullptr, *btnInserePosicao = nullptr,
-              *btnRemovePosicao = nullptr, *btnImportaPosicao = nullptr;
+              *btnRemovePosicao = nullptr, *btnImportaPosicao = nullptr, *btnVeResultContencao = nullptr;
 
 private:
     TServicosDriftan& servicos_;

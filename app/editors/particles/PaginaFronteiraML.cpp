@@ -5,7 +5,9 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "EditNum.h"
+#include "MenuCoordMalha.h"
 #include "MessageDlg.h"
+#include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "WindowParts.h"
 
@@ -74,6 +76,14 @@ TPaginaFronteiraML::TPaginaFronteiraML(TJanelaModelo& j, TServicosDriftan& servi
                                coluna("CTLABSORCAO", QT_TRANSLATE_NOOP("Corvane", "Coef. de Absorção"))});
     grdFronteiraTerra->setMinimumHeight(150);
     EnterAvanca(grdFronteiraTerra);
+    // The grid's first column is the position along the boundary: the
+    // node number is read from the "Nó" column.
+    AdicionaExportaComXYRh(
+        *grdFronteiraTerra, [this] { return janela.IdMalha(); },
+        [this] {
+            return int(grdFronteiraTerra->dataModel()->shownFieldNames().indexOf(
+                QLatin1String(col::CONDFRONTTERRALAGRANGEANO::NONUMERO)));
+        });
     direita->addWidget(grdFronteiraTerra, 1);
     auto* busca = new QHBoxLayout;
     busca->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Busca o nó número:")), w));

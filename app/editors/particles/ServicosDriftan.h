@@ -40,4 +40,8 @@ struct TServicosDriftan {
     // Shows the control of a dialog stored by an error's code, once.
     std::function<QWidget*()> focoDialogoFonte;
     std::function<QWidget*()> focoDialogoRegiao;
+    // A position marked on the mesh view (in and out); false when none.
+    std::function<bool(int malid, double& x, double& y)> marcaPosicao;
+    // The volumes a boom collected in the run, in the result window.
+    std::function<void(int cttid)> mostraContencao;
 };

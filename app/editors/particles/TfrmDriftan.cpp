@@ -2,11 +2,14 @@
 
 #include "AbasDriftan.h"
 #include "ConstrutorForm.h"
+#include "CoresClassesML.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "DialogoSurferNuvemML.h"
 #include "DialogosDriftan.h"
 #include "EntryPoints.h"
 #include "ErrosExecucao.h"
+#include "GrupoProbabilidadeML.h"
 #include "MessageDlg.h"
 #include "PaginasDriftan.h"
 #include "ProgramHooks.h"
@@ -30,6 +33,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -110,6 +114,11 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
             executaDialogoMalha(dlgMalha());
     });
     servicos.inventaria = [this] { InventariaResultados(); };
+    servicos.mostraContencao = [this](int cttid) { mostraContencao(cttid); };
+    servicos.marcaPosicao = [](int malid, double& x, double& y) {
+        meshview::TfrmVisualizaMalha::MarcaPosicao(malid, x, y);
+        return true;
+    };
     servicos.focoDialogoFonte = [this] { return std::exchange(FocuDLGFonte, nullptr).data(); };
     servicos.focoDialogoRegiao = [this] { return std::exchange(FocuDLGRegiao, nullptr).data(); };
     servicos.selecionaNosFrontTerra = [](int malid, std::vector<int>& nos) {
@@ -257,7 +266,11 @@ void TfrmDriftan::montaPaginasExecucao()
 void TfrmDriftan::montaResultados()
 {
     QWidget* aba = abas.aba(QStringLiteral("tabResultados"));
-    auto* lay = new QHBoxLayout(aba);
+    // The cloud and concentration groups side by side, the probability and
+    // residence-time groups below them.
+    auto* linhas = new QVBoxLayout(aba);
+    auto* lay = new QHBoxLayout;
+    linhas->addLayout(lay, 1);
     const auto grupo = [&](const char* nome, const char* titulo, const char* grade, TResultDataSource*& fonte,
                            QTableView*& vista, std::initializer_list<std::pair<const char*, const char*>> campos) {
         auto* g = nomeado<QGroupBox>(aba, nome);
@@ -289,6 +302,13 @@ void TfrmDriftan::montaResultados()
           fonteConcentracao, vieConcentracao,
           {{"txtpassoTempoConcentracao", "MTLINTERVALOTEMPOCONCENTRACAO"},
            {"txtTempoInicialConcentracao", "MTLTEMPOINICIALCONCENTRACAO"}});
+    if (auto* gc = aba->findChild<QGroupBox*>(QStringLiteral("grpResultadoConcentracao")))
+        montaBotoesConcentracao(gc);
+    montaProbabilidade(aba);
+    auto* baixo = new QHBoxLayout;
+    baixo->addWidget(grpModProbabilistico, 2);
+    montaResidencia(aba, baixo);
+    linhas->addLayout(baixo);
 }
 
 QString TfrmDriftan::DiretorioResultados(const QString& dir) const
@@ -452,6 +472,15 @@ void TfrmDriftan::aoMostrar()
     FocuDLGFonte = nullptr;
     FocuDLGRegiao = nullptr;
     MalhaRecuperadaID = 0;
+    // The class panels' colours into the colour table of the maps.
+    CopiaCoresPaineis(dlgSurferNuvem().coresPaineis(), CoresClasses);
+    // Each opening starts without cloud isolines (the first click reads the cloud for their grid).
+    {
+        const QSignalBlocker bloqueio(dlgSurferNuvem().chkIsolinhas);
+        dlgSurferNuvem().chkIsolinhas->setChecked(false);
+    }
+    dlgSurferNuvem().chkIsolinhasClick();
+    mostraProbabilidade();
     tblLagrangeanoAfterScroll();
 }
 

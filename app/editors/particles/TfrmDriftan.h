@@ -13,6 +13,7 @@
 #include "TFormModelo.h"
 #include "TStatusML.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include <functional>
@@ -29,6 +30,21 @@ class TResultDataSource;
 class TDialogoExecucaoML;
 class TDialogoMalhaML;
 class TADOQueryZv;
+
+// "Série Temporal de Concentração": the point, the radius and the time unit
+// of the series; closes with kTabela or kGrafico after `valida`.
+class TDialogoSerieConcML : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialogoSerieConcML(QWidget* pai);
+    enum { kTabela = 1, kGrafico = 8 };
+    // 0 seconds, 1 hours, 2 days.
+    int unidade() const;
+    class TEditNum *txtPosicaoX = nullptr, *txtPosicaoY = nullptr, *txtRaio = nullptr;
+    std::vector<class QRadioButton*> unidades;
+    std::function<void()> valida;
+    std::function<bool(double& x, double& y)> marcaPonto;
+};
 
 class TfrmDriftan : public TFormModelo {
     Q_OBJECT
@@ -104,7 +120,7 @@ public:
     class TDialogoGrapherEmissario& dlgGrapherEmissario();
     // Shows the graph dialog modally; true when accepted (tests replace it).
     std::function<bool(QDialog&)> executaDialogoGrapher;
-    // The colours of the class table (1..50).
+    // The colour table of the maps and graphs (entries 1..58 at 0..57).
     std::vector<int> CoresClasses;
 
     // ---- cloud results: the points and origins of the last cloud read
@@ -114,6 +130,56 @@ public:
     void btmMostraGradeClick();
     void rgrNuvemClick();
     QDialog& dlgLimites();
+
+    // ---- cloud maps: the dialog "Saída de Nuvem" and the map of the focused time
+    void btnSurferNuvemClick();
+    // The dialog's accept: its checks; true closes it with OK.
+    bool btnChamaSurferNuvemClick();
+    class TDialogoSurferNuvemML& dlgSurferNuvem();
+    // What the map reads of the model, its mesh and the study.
+    struct TContextoMapaNuvem contextoMapaNuvem();
+    // Shows the cloud map dialog modally; true when accepted (tests replace it).
+    std::function<bool(class TDialogoSurferNuvemML&)> executaDialogoSurferNuvem;
+    // ---- probability of reach (the group "Modelo Probabilistico")
+    void btnCalculaProbabilidadeClick();
+    void btnVisualizaProbClick();
+    class TGrupoProbabilidadeML* grpModProbabilistico = nullptr;
+    class TDialogoProbTemporalML* dlgModProbTemporal = nullptr;
+    // The time-window and isoline dialogs shown modally; true when accepted (tests replace them).
+    std::function<bool(class TDialogoProbTemporalML&)> executaDialogoProbTemporal;
+    std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaProb;
+    // "Estatística de Toque no Litoral" (questions 3 and 7) and its hook for tests.
+    QDialog& dlgFonteAlcancouTerra();
+    std::function<void(QDialog&)> executaDialogoToqueLitoral;
+
+    // ---- concentrations: the focused time's table and the series at a point
+    void btnVeConcentracaoClick();
+    void btnSerieTemporalConcClick();
+    TDialogoSerieConcML& dlgSerieTempConc();
+    // Shows the series dialog modally and gives its result (tests replace it).
+    std::function<int(TDialogoSerieConcML&)> executaDialogoSerieConc;
+    // "Mapa...": the concentration map dialog for the focused time, then the map.
+    void btnSurferConcentracaoClick();
+    class TDialogoSurferConcML& dlgSurferConcentracao();
+    struct TContextoMapaConcentracao contextoMapaConcentracao();
+    std::function<bool(class TDialogoSurferConcML&)> executaDialogoSurferConc;
+    // "Animação...": the concentration maps of a run of times as an animated GIF.
+    void btnAnimacaoConcClick();
+
+    // ---- residence time (the group "Regiões - Tempo de Residência") and boom volumes
+    void btntemporesidenciaClick();
+    void btnTempoResidenciaSurferClick();
+    // The volumes collected by boom `cttid` (its RECOLHA file) in the result window.
+    void mostraContencao(int cttid);
+    class QGroupBox* grpTempoResidencia = nullptr;
+    class QRadioButton* chkTempoResEmHoras = nullptr;
+    class QCheckBox* chkPorRegiao = nullptr;
+    std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaResidencia;
+
+    // "Animação...": the dialog with its animation page, then the animated GIF.
+    void btnAnimacaoClick();
+    // The wait window and animation manager of an animation (tests replace them).
+    std::function<struct TJanelaAnimacao()> janelaAnimacao;
 
     TServicosDriftan servicos;
 
@@ -196,6 +262,33 @@ private:
     double tempoFinalDialogo() const;
     QString textoTempoUnidade(double t) const;
     bool verificaPasta();
+    bool guardaSedimentacao();
+    // The cloud reader's folders, model and origins for the current model.
+    void preparaNuvemML();
+    // The isoline grid of the cloud dialog set from the focused time's points.
+    void configuraIsolinhasNuvem();
+    TADOQueryZv* sqlFonteNuvem();
+    void montaProbabilidade(QWidget* pai);
+    void montaBotoesConcentracao(class QGroupBox* grupo);
+    QPointer<TDialogoSerieConcML> dlgSerieTempConc_;
+    QPointer<class TDialogoSurferConcML> dlgSurferConcentracao_;
+    void montaResidencia(QWidget* pai, class QBoxLayout* lay);
+    int numeroRegioes();
+    QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaResidencia_;
+    void mostraProbabilidade();
+    // The statistics grid set from the mesh box when the model's mesh changes.
+    void gradeProbabilidadeDaMalha();
+    struct TEventosProbabilidade eventosProbabilidade();
+    int gradeProbabilidadeMalha_ = -1;
+    void toqueLitoral(bool porTempo, int fontes);
+    QPointer<QDialog> dlgFonteAlcancouTerra_;
+    QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaProb_;
+    // The dialog prepared (sources, mesh files, enabling) and shown; true when accepted.
+    bool executaDialogoNuvem(class TDialogoSurferNuvemML& d);
+    QPointer<class TDialogoSurferNuvemML> dlgSurferNuvem_;
+    // The mesh of the last cloud map with its mesh (id in MalhaRecuperadaID).
+    std::vector<int> nod_;
+    std::vector<double> xg_, yg_, prof_, rug_;
 
     std::unique_ptr<TADOQueryZv> sqlMalha_, sqlKelvra_;
     TMensagensExecucao mensagens_;

@@ -3,6 +3,7 @@
 #include "TfrmDriftan.h"
 
 #include "ConstrutorForm.h"
+#include "CoresClassesML.h"
 #include "GraficoCampoProximo.h"
 #include "Grapher.h"
 #include "PaginaEmissariosML.h"

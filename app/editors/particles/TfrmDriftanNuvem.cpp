@@ -3,6 +3,7 @@
 // the time unit of the cloud times grid.
 #include "TfrmDriftan.h"
 
+#include "AnimacaoGIF.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "ResultDataSource.h"
@@ -59,6 +60,15 @@ void TfrmDriftan::montaBotoesNuvem(QWidget* grupo, QVBoxLayout* lay)
           corvane::guarded(this, [this] { btnLimitesNuvemClick(); }), botoes);
     botao(grupo, "btmMostraGrade", QT_TRANSLATE_NOOP("Corvane", "Grade Sed..."), nullptr,
           corvane::guarded(this, [this] { btmMostraGradeClick(); }), botoes);
+    botao(grupo, "btnSurferNuvem", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
+          QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
+          corvane::guarded(this, [this] { btnSurferNuvemClick(); }), botoes);
+    botao(grupo, "btnAnimacao", QT_TRANSLATE_NOOP("Corvane", "Animação..."),
+          QT_TRANSLATE_NOOP("Corvane", "Gera Animação"), corvane::guarded(this, [this] { btnAnimacaoClick(); }),
+          botoes);
+    botao(
+        grupo, "btnGerenteAnimacao", QT_TRANSLATE_NOOP("Corvane", "Gerente..."),
+        QT_TRANSLATE_NOOP("Corvane", "Chama o gerente de animação"), [] { MostraGerenteAnimacao(); }, botoes);
     lay->addLayout(botoes);
     rgrNuvemClick();
 }

@@ -297,6 +297,8 @@ void TfrmDriftan::tblLagrangeanoAfterScroll()
     nuvemML.FonteID.clear();
     nuvemML.mtlid = vazio ? 0 : IdModelo();
     nuvemML.malid = vazio ? 0 : IdMalha();
+    if (!vazio)
+        gradeProbabilidadeDaMalha();
     instanteInicial = vazio ? 0 : tabela_.FieldByName(QStringLiteral("MTLINSTINICIALREGIAO")).AsFloat();
     if (!corvane::isEditing(tabela_))
         DiretorioAntes = vazio ? QString() : tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString();

@@ -38,6 +38,12 @@ int PrimeiraColunaVisivel(const QTableView& view)
 
 QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid)
 {
+    return TextoComXYRh(conn, view, malid, -1);
+}
+
+QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid,
+                                                     int colunaNo)
+{
     const QAbstractItemModel* m = view.model();
     if (!m)
         return {};
@@ -61,12 +67,14 @@ QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, con
     for (; !q.Eof(); q.Next())
         nos[q.Fields(0).AsInteger()] = {q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsFloat(),
                                         q.Fields(4).AsFloat()};
+    if (colunaNo < 0 || colunaNo >= m->columnCount())
+        colunaNo = colunas.empty() ? -1 : colunas.front();
     NoMalha ultimo;
     for (int r = 0; r < m->rowCount(); ++r) {
         if (view.isRowHidden(r) || colunas.empty())
             continue;
         bool ok = false;
-        const int numero = m->index(r, colunas.front()).data().toString().trimmed().toInt(&ok);
+        const int numero = m->index(r, colunaNo).data().toString().trimmed().toInt(&ok);
         if (const auto it = nos.find(numero); ok && it != nos.end())
             ultimo = it->second;
         for (int c : colunas)
@@ -81,12 +89,22 @@ QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, con
 
 void TMenuComCoordMalhaEventHandler::ExportaComXYRh(const QTableView& view, int malid)
 {
+    ExportaComXYRh(view, malid, -1);
+}
+
+void TMenuComCoordMalhaEventHandler::ExportaComXYRh(const QTableView& view, int malid, int colunaNo)
+{
     QApplication::clipboard()->clear();
     TCursorEspera espera;
-    QApplication::clipboard()->setText(TextoComXYRh(ProjectConnection(), view, malid));
+    QApplication::clipboard()->setText(TextoComXYRh(ProjectConnection(), view, malid, colunaNo));
 }
 
 QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid)
+{
+    return AdicionaExportaComXYRh(grade, std::move(malid), [] { return -1; });
+}
+
+QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid, std::function<int()> colunaNo)
 {
     TExtensions* s = TExtensions::GetExtensions(&grade);
     QMenu* menu = s ? s->PopupMenu() : nullptr;
@@ -98,8 +116,9 @@ QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid)
     auto* item = new QAction(QCoreApplication::translate("Corvane", "Copiar tabela com &x,y,h,rh"), menu);
     item->setObjectName(QStringLiteral("popExportaComCoordMalha"));
     menu->insertAction(menu->actions().value(0), item);
-    QObject::connect(item, &QAction::triggered, &grade, [&grade, malid = std::move(malid)] {
-        TMenuComCoordMalhaEventHandler::ExportaComXYRh(grade, malid());
-    });
+    QObject::connect(item, &QAction::triggered, &grade,
+                     [&grade, malid = std::move(malid), colunaNo = std::move(colunaNo)] {
+                         TMenuComCoordMalhaEventHandler::ExportaComXYRh(grade, malid(), colunaNo());
+                     });
     return menu;
 }

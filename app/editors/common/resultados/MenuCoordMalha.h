@@ -25,9 +25,13 @@ public:
     // x, y ("0.00000000"), depth and roughness ("0.00"); TABs between, CR LF
     // line ends. A node not in the mesh repeats the last node located.
     static QString TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid);
+    // The same with the node number read from the view's column `colunaNo`
+    // (a grid whose first shown column holds something else).
+    static QString TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid, int colunaNo);
     // Handler of the popup item "Copiar tabela com &x,y,h,rh": the text to
     // the clipboard.
     static void ExportaComXYRh(const QTableView& view, int malid);
+    static void ExportaComXYRh(const QTableView& view, int malid, int colunaNo);
 };
 
 // Puts the item "Copiar tabela com &x,y,h,rh" (named "popExportaComCoordMalha")
@@ -35,3 +39,6 @@ public:
 // none); a click copies the grid's shown rows with the coordinates, depth and
 // roughness of the nodes of mesh `malid()`. Returns the menu.
 QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid);
+// The same item for a grid whose node number is in column `colunaNo()`
+// (read at each click).
+QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid, std::function<int()> colunaNo);

@@ -219,14 +219,3 @@ void DesenhaCampoProximo(TGrapher& app, const QString& arquivo, int colunaTempo,
     }
     FinalizaGrafico(app, doc);
 }
-
-std::vector<int> CoresClassesIniciais()
-{
-    // A spread of hues, as BGR integers of the graph program.
-    std::vector<int> cores;
-    for (int k = 0; k < 50; ++k) {
-        const QColor c = QColor::fromHsv((k * 137) % 360, 255, k % 2 ? 200 : 160);
-        cores.push_back(c.red() | (c.green() << 8) | (c.blue() << 16));
-    }
-    return cores;
-}

@@ -50,6 +50,3 @@ public:
 // of series other than the two velocity components come from `cores`.
 void DesenhaCampoProximo(TGrapher& app, const QString& arquivo, int colunaTempo, const std::vector<int>& escolhidas,
                          int n, const QString& nome, const std::vector<int>& cores);
-
-// The 50 colours of the window's class table where no panel sets them.
-std::vector<int> CoresClassesIniciais();

@@ -1,5 +1,6 @@
 #include "PaginaEmissariosML.h"
 
+#include "AjudaImportacoesML.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
@@ -42,19 +43,29 @@ QWidget* subPagina(QTabWidget* pai, const char* nome, const char* titulo)
     return w;
 }
 // The model row's columns of a climate series: its type, constant and interval.
+// A series of a type has a constant page and a variable page (interval
+// and series) of their own.
 struct TClimaModelo {
     TSerieEmissarioTipo serie;
     const char *radios, *tipo, *editConstante, *constante, *rotuloConstante, *editIntervalo, *intervalo;
+    const char *paginas, *paginaConstante, *paginaVariavel;
 };
 const TClimaModelo kClima[] = {
     {TSerieEmissarioTipo::PontoOrvalho, "rgrTipoTempPtoOrvalho", "MTLTIPOTEMPPTOORVALHO", "txtTempPtoOrvalho",
-     "MTLTEMPPTOORVALHO", QT_TRANSLATE_NOOP("Corvane", "Temperatura"), "txtIntTempoPtoOrvalho",
-     "MTLINTTEMPOPTOORVALHO"},
+     "MTLTEMPPTOORVALHO", QT_TRANSLATE_NOOP("Corvane", "Temperatura"), "txtIntTempoPtoOrvalho", "MTLINTTEMPOPTOORVALHO",
+     "bokTempPtoOrvalho", "tabTpoConstante", "tabTPOVariavel"},
     {TSerieEmissarioTipo::CobNebulosa, "rgrTipoCobNebulosa", "MTLTIPOCOBNEBULOSA", "txtCobNebulosa", "MTLCOBNEBULOSA",
-     QT_TRANSLATE_NOOP("Corvane", "% Cob. Nebulosa"), "txtIntTempoCobNebulosa", "MTLINTTEMPOCOBNEBULOSA"},
+     QT_TRANSLATE_NOOP("Corvane", "% Cob. Nebulosa"), "txtIntTempoCobNebulosa", "MTLINTTEMPOCOBNEBULOSA",
+     "bokCobNebulosa", "tabCobNebulosaConstante", "tabCobNebVariavel"},
     {TSerieEmissarioTipo::RadiacaoSolar, nullptr, nullptr, nullptr, nullptr, nullptr, "txtIntTempoRadiacaoSolar",
-     "MTLINTTEMPORADIACAOSOLAR"},
+     "MTLINTTEMPORADIACAOSOLAR", nullptr, nullptr, nullptr},
 };
+// The constant page for the first item ("Constante"), else the variable one.
+void mostraPaginaTipo(TDBRadioGroupZv* tipo, QStackedWidget* paginas, QWidget* constante, QWidget* variavel)
+{
+    if (tipo && paginas)
+        paginas->setCurrentWidget(tipo->ItemIndex() == 0 ? constante : variavel);
+}
 const TClimaModelo* climaDe(TSerieEmissarioTipo tipo)
 {
     for (const TClimaModelo& c : kClima)
@@ -135,6 +146,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
     btnImportaLinhaDifusora = b(linhas, "btnImportaLinhaDifusora", QT_TRANSLATE_NOOP("Corvane", "Importa"),
                                 QT_TRANSLATE_NOOP("Corvane", "Importa de um arquivo dados das linhas difusoras"),
                                 [this] { btnImportaLinhaDifusoraClick(); });
+    btnImportaLinhaDifusora->S()->setHelpText({AjudaImportacaoLinhaDifusora()});
     btnCalculaCampoProx = b(linhas, "btnCalculaCampoProx", QT_TRANSLATE_NOOP("Corvane", "Calcula"), nullptr, [this] {
         if (calculaCampoProximo)
             calculaCampoProximo();
@@ -254,6 +266,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         b(tabTempSalVariavel, "btnImportaTempSalParaVariasProf", QT_TRANSLATE_NOOP("Corvane", "Importa"),
           QT_TRANSLATE_NOOP("Corvane", "Importa as temperaturas e salinidades"),
           [this] { importaTempSal(TModoPerfil::SeriesPorProfundidade); });
+    btnImportaTempSalParaVariasProf->S()->setHelpText({AjudaImportacaoPerfil(TModoPerfil::SeriesPorProfundidade)});
     lv->addLayout(
         comBotoes(grdProfundidade, {btnInsereProfundidade, btnRemoveProfundidade, btnImportaTempSalParaVariasProf}));
     TGradeSerie& gts = montaSerie(
@@ -277,6 +290,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         b(tabTempSalPermanente, "btnImportaTempSalPermanente", QT_TRANSLATE_NOOP("Corvane", "Importa"),
           QT_TRANSLATE_NOOP("Corvane", "Importa as temperaturas e salinidades"),
           [this] { importaTempSal(TModoPerfil::PerfilPermanente); });
+    btnImportaTempSalPermanente->S()->setHelpText({AjudaImportacaoPerfil(TModoPerfil::PerfilPermanente)});
     lp->addLayout(
         comBotoes(grdTempSalPermanente, {btnInsereSalPermanente, btnRemoveSalPermanente, btnImportaTempSalPermanente}));
 
@@ -301,24 +315,45 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         auto* grupo = nomeado<QGroupBox>(pai, nome);
         grupo->setTitle(traduz(titulo));
         auto* lg = new QVBoxLayout(grupo);
-        if (const TClimaModelo* c = climaDe(tipo)) {
-            if (c->tipo)
-                lg->addWidget(radios(grupo, janela.srcModelo(), c->radios, c->tipo,
-                                     QT_TRANSLATE_NOOP("Corvane", "Tipo"),
-                                     {traduz(QT_TRANSLATE_NOOP("Corvane", "Constante")),
-                                      traduz(QT_TRANSLATE_NOOP("Corvane", "Variável"))},
-                                     {QStringLiteral("1"), QStringLiteral("2")}));
+        const TClimaModelo* c = climaDe(tipo);
+        // The interval and the series: the group itself, or its variable
+        // page when the type chooses between a constant and a series.
+        QWidget* variavel = grupo;
+        QBoxLayout* lvar = lg;
+        if (c && c->tipo) {
+            auto* rg = radios(
+                grupo, janela.srcModelo(), c->radios, c->tipo, QT_TRANSLATE_NOOP("Corvane", "Tipo"),
+                {traduz(QT_TRANSLATE_NOOP("Corvane", "Constante")), traduz(QT_TRANSLATE_NOOP("Corvane", "Variável"))},
+                {QStringLiteral("1"), QStringLiteral("2")});
+            lg->addWidget(rg);
+            auto* paginas = nomeado<QStackedWidget>(grupo, c->paginas);
+            auto* constante = nomeado<QWidget>(paginas, c->paginaConstante);
+            variavel = nomeado<QWidget>(paginas, c->paginaVariavel);
+            paginas->addWidget(constante);
+            paginas->addWidget(variavel);
+            lg->addWidget(paginas, 1);
+            auto* fc = new QFormLayout(constante);
+            campo(fc, janela.srcModelo(), c->editConstante, c->constante, c->rotuloConstante);
+            lvar = new QVBoxLayout(variavel);
+            lvar->setContentsMargins(0, 0, 0, 0);
+            const bool orvalho = tipo == TS::PontoOrvalho;
+            (orvalho ? rgrTipoTempPtoOrvalho : rgrTipoCobNebulosa) = rg;
+            (orvalho ? bokTempPtoOrvalho : bokCobNebulosa) = paginas;
+            (orvalho ? tabTpoConstante : tabCobNebulosaConstante) = constante;
+            (orvalho ? tabTPOVariavel : tabCobNebVariavel) = variavel;
+            QObject::connect(rg, &TRadioGroupZv::itemIndexChanged, rg,
+                             [this, orvalho] { orvalho ? rgrTipoTempPtoOrvalhoChange() : rgrTipoCobNebulosaChange(); });
+        }
+        if (c) {
             auto* f = new QFormLayout;
-            if (c->constante)
-                campo(f, janela.srcModelo(), c->editConstante, c->constante, c->rotuloConstante);
             campo(f, janela.srcModelo(), c->editIntervalo, c->intervalo,
                   QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)"));
-            lg->addLayout(f);
+            lvar->addLayout(f);
         }
         TGradeSerie& gs =
-            montaSerie(grupo, tipo, detalhe(sqlSerie(SerieEmissario(tipo)), InvalidaQuando::PostEDelete, true), g,
+            montaSerie(variavel, tipo, detalhe(sqlSerie(SerieEmissario(tipo)), InvalidaQuando::PostEDelete, true), g,
                        valor, ins, rem, imp);
-        lg->addLayout(comBotoes(gs.grade, {gs.btnInsere, gs.btnRemove, gs.btnImporta}));
+        lvar->addLayout(comBotoes(gs.grade, {gs.btnInsere, gs.btnRemove, gs.btnImporta}));
         l->addWidget(grupo, 1);
     };
     grupoClima(tabTempCobertura, ltc, "grpTempPtoOrvalho",
@@ -378,6 +413,7 @@ TPaginaEmissariosML::TGradeSerie& TPaginaEmissariosML::montaSerie(QWidget* pai, 
     g.btnRemove = botao(pai, remove, "-", nullptr, [this, tipo] { protegido([this, tipo] { removeSerie(tipo); }); });
     g.btnImporta = botao(pai, importa, QT_TRANSLATE_NOOP("Corvane", "Importa"), nullptr,
                          [this, tipo] { protegido([this, tipo] { importaSerie(tipo); }); });
+    g.btnImporta->S()->setHelpText({AjudaImportacaoSerie(tipo)});
     return g;
 }
 
@@ -423,14 +459,15 @@ void TPaginaEmissariosML::naoAplicavel(TGridZv* g, int c, TCelulaEmissario celul
 void TPaginaEmissariosML::abre()
 {
     TPaginaItensML::abre();
-    aplicaRegras();
-    chkRadiacaoSolarCalculadaClick();
+    registroAtual();
 }
 
 void TPaginaEmissariosML::registroAtual()
 {
     aplicaRegras();
     chkRadiacaoSolarCalculadaClick();
+    rgrTipoTempPtoOrvalhoChange();
+    rgrTipoCobNebulosaChange();
 }
 
 void TPaginaEmissariosML::aplicaRegras()
@@ -477,6 +514,16 @@ void TPaginaEmissariosML::aplicaRegras()
 void TPaginaEmissariosML::chkRadiacaoSolarCalculadaClick()
 {
     bokInfClimaticas->setCurrentWidget(chkRadiacaoSolarCalculada->isChecked() ? tabTempCobertura : tabRadiacaoSolar);
+}
+
+void TPaginaEmissariosML::rgrTipoTempPtoOrvalhoChange()
+{
+    mostraPaginaTipo(rgrTipoTempPtoOrvalho, bokTempPtoOrvalho, tabTpoConstante, tabTPOVariavel);
+}
+
+void TPaginaEmissariosML::rgrTipoCobNebulosaChange()
+{
+    mostraPaginaTipo(rgrTipoCobNebulosa, bokCobNebulosa, tabCobNebulosaConstante, tabCobNebVariavel);
 }
 
 void TPaginaEmissariosML::btnInsereTubulacaoDifusoraClick()

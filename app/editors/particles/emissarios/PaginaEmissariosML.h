@@ -16,6 +16,7 @@
 class QTabWidget;
 class QStackedWidget;
 class QCheckBox;
+class TDBRadioGroupZv;
 
 class TPaginaEmissariosML : public TPaginaItensML {
 public:
@@ -45,6 +46,10 @@ public:
     // The page rules of the selected outfall and the enabling of the buttons.
     void aplicaRegras();
     void chkRadiacaoSolarCalculadaClick();
+    // The dew-point and cloud-cover groups show their constant page for
+    // "Constante" and their interval and series page otherwise.
+    void rgrTipoTempPtoOrvalhoChange();
+    void rgrTipoCobNebulosaChange();
 
     TADOQueryZv& sqlEmissario;
     TADOQueryZv& sqlProfMedicao;
@@ -62,6 +67,10 @@ public:
     QWidget *tabTempSalVariavel = nullptr, *tabTempSalPermanente = nullptr, *tabTempCobertura = nullptr,
             *tabRadiacaoSolar = nullptr;
     QCheckBox* chkRadiacaoSolarCalculada = nullptr;
+    TDBRadioGroupZv *rgrTipoTempPtoOrvalho = nullptr, *rgrTipoCobNebulosa = nullptr;
+    QStackedWidget *bokTempPtoOrvalho = nullptr, *bokCobNebulosa = nullptr;
+    QWidget *tabTpoConstante = nullptr, *tabTPOVariavel = nullptr, *tabCobNebulosaConstante = nullptr,
+            *tabCobNebVariavel = nullptr;
 
     // The near-field buttons (the window's run and result views).
     std::function<void()> calculaCampoProximo, veResultadoCampoProximo, graficoCampoProximo;

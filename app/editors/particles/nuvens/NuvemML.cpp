@@ -6,6 +6,7 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
+#include "TextoCientificoPonto.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 using corvane::ClientDataSet;
@@ -23,17 +26,21 @@ QString tr(const char* texto)
     return QCoreApplication::translate("Corvane", texto);
 }
 
-void escreve(const QString& arquivo, const QStringList& linhas)
+void escreve(const QString& arquivo, const QByteArray& dados)
 {
     QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size())
         throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(arquivo).toStdString());
+}
+
+void escreve(const QString& arquivo, const QStringList& linhas)
+{
     QByteArray dados;
     for (const QString& l : linhas) {
         dados += l.toUtf8();
         dados += '\n';
     }
-    f.write(dados);
+    escreve(arquivo, dados);
 }
 
 QString cabecalhoPosicoes()
@@ -42,10 +49,38 @@ QString cabecalhoPosicoes()
            tr("Fonte") + QLatin1Char('/') + tr("Região") + QString(10, QLatin1Char(' '));
 }
 
-QString campo(const char* mascara, double v, int largura)
-{
-    return AlinhaDireita(FormataReal(QString::fromLatin1(mascara), v), largura);
-}
+// The points files (NUVEM.TXT, FORA.TXT), written as bytes: a million
+// particles make a million lines. Each line holds the position
+// ("0.000000000E+00" in 19 characters), the origin's label (12) and the
+// values ("0.0000E+00" in 16).
+class ArquivoPontos {
+public:
+    ArquivoPontos(const QString& cabecalho, std::size_t linhas)
+    {
+        dados_.reserve(static_cast<qsizetype>((linhas + 1) * (19 + 19 + 12 + 16 + 16 + 1)));
+        dados_ += cabecalho.toUtf8();
+        dados_ += '\n';
+    }
+    // The label of the next lines (right-aligned in 12 characters).
+    void rotulo(const QString& texto) { rotulo_ = AlinhaDireita(texto, 12).toUtf8(); }
+    void linha(double x, double y, std::initializer_list<double> valores)
+    {
+        char buf[2 * kTamanhoTextoCientifico + 2];
+        dados_.append(buf, CampoCientificoPonto(x, 9, 19, buf));
+        dados_.append(buf, CampoCientificoPonto(y, 9, 19, buf));
+        dados_ += rotulo_;
+        for (double v : valores)
+            dados_.append(buf, CampoCientificoPonto(v, 4, 16, buf));
+        dados_ += '\n';
+        ++linhas_;
+    }
+    int linhas() const { return linhas_; }
+    void grava(const QString& arquivo) const { escreve(arquivo, dados_); }
+
+private:
+    QByteArray dados_, rotulo_;
+    int linhas_ = 0;
+};
 
 } // namespace
 
@@ -105,10 +140,6 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
     int id = 0;
     const bool filtra = porFonte && IdFonteEscolhida(id);
     const bool comArquivo = !arquivo.isEmpty();
-    QStringList linhas;
-    if (comArquivo)
-        linhas << cabecalhoPosicoes() + tr("Massa_na_Água") + QString(11, QLatin1Char(' ')) +
-                      tr("Tempo de Vida").replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral("(h)");
     legenda.clear();
     contagem = 0;
     xp.clear();
@@ -123,8 +154,11 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
     xp.reserve(n);
     yp.reserve(n);
     valor.reserve(n);
+    std::optional<ArquivoPontos> linhas;
     if (comArquivo)
-        linhas.reserve(static_cast<qsizetype>(n) + 1);
+        linhas.emplace(cabecalhoPosicoes() + tr("Massa_na_Água") + QString(11, QLatin1Char(' ')) +
+                           tr("Tempo de Vida").replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral("(h)"),
+                       n);
     int ultimaFonte = 0;
     QString rotulo;
     for (std::size_t r = 0; r < n; ++r) {
@@ -136,6 +170,8 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
             ultimaFonte = fonte;
             if (!legenda.contains(rotulo))
                 legenda << rotulo;
+            if (linhas)
+                linhas->rotulo(rotulo);
         }
         const double x = ds.floatAt(r, cX), y = ds.floatAt(r, cY);
         const double horas = ds.floatAt(r, cT) * 0.0002777777777777778;
@@ -143,9 +179,8 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
         xp.push_back(x);
         yp.push_back(y);
         valor.push_back(v);
-        if (comArquivo)
-            linhas << campo("0.000000000E+00", x, 19) + campo("0.000000000E+00", y, 19) + AlinhaDireita(rotulo, 12) +
-                          campo("0.0000E+00", v, 16) + campo("0.0000E+00", horas, 16);
+        if (linhas)
+            linhas->linha(x, y, {v, horas});
         e.xmin = std::min(e.xmin, x);
         e.xmax = std::max(e.xmax, x);
         e.ymin = std::min(e.ymin, y);
@@ -155,9 +190,9 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
             e.vmin = std::min(e.vmin, v);
         ++contagem;
     }
-    if (!comArquivo)
+    if (!linhas)
         return 0;
-    escreve(arquivo, linhas);
+    linhas->grava(arquivo);
     const QString fora = QDir(rascunho).filePath(QStringLiteral("FORA.TXT"));
     QFile::remove(fora);
     const QString foraCds = QDir(resultados).filePath(QStringLiteral("FORA.CDS"));
@@ -167,21 +202,18 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
         const qint64 limite = std::llround(tempo * 1000);
         const int aT = ColunaArquivo(a, "TEMPO"), aF = ColunaArquivo(a, "FONTE"), aX = ColunaArquivo(a, "POSICAOX"),
                   aY = ColunaArquivo(a, "POSICAOY"), aM = ColunaArquivo(a, "MASSA");
-        QStringList absorvidas;
-        absorvidas << cabecalhoPosicoes() + tr("Massa");
+        ArquivoPontos absorvidas(cabecalhoPosicoes() + tr("Massa"), a.rowCount());
         for (std::size_t r = 0; r < a.rowCount(); ++r) {
             const int fonte = a.integerAt(r, aF);
             if (!(a.floatAt(r, aT) <= static_cast<double>(limite)) || (filtra && fonte != id))
                 continue;
-            absorvidas << campo("0.000000000E+00", a.floatAt(r, aX), 19) +
-                              campo("0.000000000E+00", a.floatAt(r, aY), 19) +
-                              AlinhaDireita(RotuloFonte(FonteID, fonte), 12) +
-                              campo("0.0000E+00", a.floatAt(r, aM), 16);
+            absorvidas.rotulo(RotuloFonte(FonteID, fonte));
+            absorvidas.linha(a.floatAt(r, aX), a.floatAt(r, aY), {a.floatAt(r, aM)});
         }
-        if (absorvidas.size() > 1)
-            escreve(fora, absorvidas);
+        if (absorvidas.linhas() > 0)
+            absorvidas.grava(fora);
     }
-    return static_cast<int>(linhas.size()) - 1;
+    return linhas->linhas();
 }
 
 int TNuvemML::LeSedimentacao(double tempo, const QString& pastaResultados, const QString& arquivo, double xmin,

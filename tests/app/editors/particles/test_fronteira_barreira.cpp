@@ -9,6 +9,10 @@
 #include "PaginaBarreiraML.h"
 #include "PaginaFronteiraML.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QSpinBox>
 
 namespace drifttest {
@@ -112,6 +116,28 @@ TEST_F(FronteiraBarreiraML, TheDialogShowsTheCoefficientOfASingleListedNode)
     EXPECT_EQ(mostrado, QStringLiteral("0.2500"));
     EXPECT_EQ(erros, QStringList{QStringLiteral("Especifique um valor para o coeficiente de absorção.")});
     EXPECT_DOUBLE_EQ(soma(101), 0.25);
+}
+
+// The grid's popup copies the listed rows with the coordinates of the node
+// in the "Nó" column, not of the number in "Ordem" (node 11 is eighth along
+// the boundary; node 8 is an inner node at (20, 10)).
+TEST_F(FronteiraBarreiraML, TheCopyWithCoordinatesLocatesTheNodeColumn)
+{
+    abre();
+    TPaginaFronteiraML& p = fronteira();
+    p.sqlContorno.Locate(QStringLiteral("CONID"), {0});
+    p.defineFiltro(QSet<int>{11});
+    QMenu* menu = p.grdFronteiraTerra->popupMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* item = menu->actions().value(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->objectName(), QStringLiteral("popExportaComCoordMalha"));
+    item->trigger();
+    const QStringList linhas = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_TRUE(linhas[0].startsWith(QString::fromUtf8("Ordem\tNó\t"))) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("8\t11\t"))) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[1].endsWith(QStringLiteral("\t0.00000000\t20.00000000\t7.50\t0.00"))) << linhas[1].toStdString();
 }
 
 TEST_F(FronteiraBarreiraML, TheNodeSearchLooksOnlyAtTheListedNodes)

@@ -3,12 +3,17 @@
 // usable size, no button box cut off, the window on the screen.
 #include "DriftanFixture.h"
 
+#include "DialogoSurferConcML.h"
+#include "DialogoSurferNuvemML.h"
 #include "GraficoCampoProximo.h"
+#include "GrupoProbabilidadeML.h"
 #include "LayoutCheck.h"
 #include "PaginaEmissariosML.h"
 #include "PaginaFontesML.h"
 #include "PaginaFronteiraML.h"
 #include "PaginaRegioesML.h"
+
+#include <QTabWidget>
 
 namespace drifttest {
 namespace {
@@ -29,12 +34,39 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       w.paginaDe<TPaginaRegioesML>()->dlgRegiao,
                                                       w.paginaDe<TPaginaFronteiraML>()->dlgAlteraFronteiraTerra,
                                                       &w.dlgLimites(),
-                                                      &w.dlgGrapherEmissario()};
+                                                      &w.dlgGrapherEmissario(),
+                                                      w.dlgModProbTemporal,
+                                                      &w.dlgSerieTempConc(),
+                                                      &w.dlgFonteAlcancouTerra(),
+                                                      &w.dlgSurferConcentracao()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
                                          << problemas.join("\n").toStdString();
         d->hide();
+    }
+}
+
+// The results page with its cloud, concentration and probability groups.
+TEST_F(LayoutDriftan, TheResultsPageFits)
+{
+    TfrmDriftan& w = abre();
+    w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabResultados")));
+    const QStringList problemas = testsupport::showAndCheckLayout(&w);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+}
+
+// Each page of the cloud map dialog.
+TEST_F(LayoutDriftan, EveryPageOfTheCloudMapDialogFits)
+{
+    TfrmDriftan& w = abre();
+    TDialogoSurferNuvemML& d = w.dlgSurferNuvem();
+    for (int i = 0; i < d.bokSurferMapa->count(); ++i) {
+        d.bokSurferMapa->setCurrentIndex(i);
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << d.bokSurferMapa->widget(i)->objectName().toStdString() << ":\n"
+                                         << problemas.join("\n").toStdString();
+        d.hide();
     }
 }
 

@@ -4,13 +4,16 @@
 #include "DriftanFixture.h"
 
 #include "ClientDataSet.h"
+#include "DBControls.h"
 #include "DatabaseError.h"
+#include "Extensions.h"
 #include "GraficoCampoProximo.h"
 #include "GraphProgram.h"
 #include "PaginaEmissariosML.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -68,6 +71,53 @@ TEST_F(PaginaEmissarios, NewOutfallDefaultsAndTheParts)
     EXPECT_FALSE(p->bokProfSecchi->isHidden());
     EXPECT_EQ(p->bokTempSal->currentWidget(), p->tabTempSalVariavel);
     e.Post();
+}
+
+// Dew point and cloud cover: "Constante" shows the constant, "Variável" the
+// interval and the series; the choice follows the model row and its edits.
+TEST_F(PaginaEmissarios, ClimateTypesSwitchBetweenConstantAndSeries)
+{
+    exec(QStringLiteral(
+        "UPDATE MODELOLAGRANGEANO SET MTLTIPOTEMPPTOORVALHO='1', MTLTIPOCOBNEBULOSA='2' WHERE MTLID=101"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->bokTempPtoOrvalho->currentWidget(), p->tabTpoConstante);
+    EXPECT_EQ(p->bokCobNebulosa->currentWidget(), p->tabCobNebVariavel);
+    EXPECT_TRUE(p->tabTPOVariavel->isAncestorOf(p->serie(TSerieEmissarioTipo::PontoOrvalho).grade));
+    EXPECT_TRUE(p->tabCobNebVariavel->isAncestorOf(p->serie(TSerieEmissarioTipo::CobNebulosa).grade));
+    const auto escolhe = [](TDBRadioGroupZv* g, int i) {
+        const QList<QRadioButton*> itens = g->findChildren<QRadioButton*>();
+        ASSERT_EQ(itens.size(), 2);
+        itens[i]->click();
+    };
+    escolhe(p->rgrTipoTempPtoOrvalho, 1);
+    escolhe(p->rgrTipoCobNebulosa, 0);
+    EXPECT_EQ(p->bokTempPtoOrvalho->currentWidget(), p->tabTPOVariavel);
+    EXPECT_EQ(p->bokCobNebulosa->currentWidget(), p->tabCobNebulosaConstante);
+    EXPECT_EQ(w.tblModelo().FieldByName(QStringLiteral("MTLTIPOTEMPPTOORVALHO")).AsString(), QStringLiteral("2"));
+}
+
+// Every import button of the page says what its file holds.
+TEST_F(PaginaEmissarios, ImportButtonsDescribeTheirFiles)
+{
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    const auto ajuda = [](TBitBtnZv* b) { return b->S()->HelpText().join(QLatin1Char('\n')); };
+    using TS = TSerieEmissarioTipo;
+    for (TS t : {TS::Vazao, TS::Concentracao, TS::Contaminante, TS::Visibilidade, TS::TempSal, TS::PontoOrvalho,
+                 TS::CobNebulosa, TS::RadiacaoSolar}) {
+        const QString texto = ajuda(p->serie(t).btnImporta);
+        EXPECT_TRUE(texto.contains(QStringLiteral("\"#\""))) << int(t) << ": " << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("índice informativo"))) << int(t);
+    }
+    EXPECT_TRUE(ajuda(p->serie(TS::Visibilidade).btnImporta).contains(QStringLiteral("pluma")));
+    for (TBitBtnZv* b :
+         {p->serie(TS::TempSal).btnImporta, p->btnImportaTempSalParaVariasProf, p->btnImportaTempSalPermanente})
+        EXPECT_TRUE(ajuda(b).contains(QStringLiteral("900"))) << b->objectName().toStdString();
+    EXPECT_TRUE(ajuda(p->btnImportaTempSalParaVariasProf).contains(QStringLiteral("NP profundidades")));
+    EXPECT_TRUE(ajuda(p->btnImportaLinhaDifusora).contains(QStringLiteral("onze campos")));
 }
 
 TEST_F(PaginaEmissarios, SeriesRowsThroughTheButtons)

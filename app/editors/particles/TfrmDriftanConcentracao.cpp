@@ -1,0 +1,377 @@
+// The concentrations of the results page: the points of the focused time as
+// a table, and the time series at a point ("Série Temporal de
+// Concentração") as a table or a graph.
+#include "TfrmDriftan.h"
+
+#include "AnimacaoGIF.h"
+#include "ComposicaoMapa.h"
+#include "ConcentracaoML.h"
+#include "ConstrutorForm.h"
+#include "DialogoSurferConcML.h"
+#include "EditNum.h"
+#include "EsperaModelo.h"
+#include "Grapher.h"
+#include "GridDivisions.h"
+#include "MapaConcentracaoML.h"
+#include "MapaNuvemML.h"
+#include "MenuCoordMalha.h"
+#include "MessageDlg.h"
+#include "PaginaEntradas.h"
+#include "PaginaFontesML.h"
+#include "PlainEdits.h"
+#include "ResultDataSource.h"
+#include "SettingsFrames.h"
+#include "SharedRoutines.h"
+#include "TADOQueryZv.h"
+#include "TFrameAnimacao.h"
+#include "WindowParts.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+void TfrmDriftan::montaBotoesConcentracao(QGroupBox* grupo)
+{
+    // Two rows: the tables, then the map program's outputs.
+    auto* tabelas = new QHBoxLayout;
+    botao(grupo, "btnVeConcentracao", QT_TRANSLATE_NOOP("Corvane", "Tabela..."),
+          QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+          corvane::guarded(this, [this] { btnVeConcentracaoClick(); }), tabelas);
+    botao(grupo, "btnSerieTemporalConc", QT_TRANSLATE_NOOP("Corvane", "Série Temporal..."), nullptr,
+          corvane::guarded(this, [this] { btnSerieTemporalConcClick(); }), tabelas);
+    tabelas->addStretch(1);
+    auto* mapas = new QHBoxLayout;
+    botao(grupo, "btnSurferConcentracao", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
+          QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
+          corvane::guarded(this, [this] { btnSurferConcentracaoClick(); }), mapas);
+    botao(grupo, "btnAnimacaoConc", QT_TRANSLATE_NOOP("Corvane", "Animação..."),
+          QT_TRANSLATE_NOOP("Corvane", "Gera Animação"), corvane::guarded(this, [this] { btnAnimacaoConcClick(); }),
+          mapas);
+    botao(
+        grupo, "btnGerenteAnimacao2", QT_TRANSLATE_NOOP("Corvane", "Gerente..."),
+        QT_TRANSLATE_NOOP("Corvane", "Chama o gerente de animação"), [] { MostraGerenteAnimacao(); }, mapas);
+    mapas->addStretch(1);
+    if (auto* v = qobject_cast<QVBoxLayout*>(grupo->layout())) {
+        v->addLayout(tabelas);
+        v->addLayout(mapas);
+    }
+}
+
+void TfrmDriftan::btnVeConcentracaoClick()
+{
+    const QVariant t = fonteConcentracao->SelectedTime();
+    if (!t.isValid() || t.isNull())
+        throw corvane::ComponentError(
+            traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar a tabela.")));
+    MontaListaFontes(nuvemML.FonteID, MTLID());
+    EscreveTabelaConcentracao(pastaResultadosModelo(), t.toDouble(),
+                              tblModelo().FieldByName(QStringLiteral("MTLCONCPORFONTE")).AsString() == "1",
+                              nuvemML.FonteID, ArquivoRascunho(QStringLiteral("result.cds")));
+    mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(RealParaTexto(t.toDouble())), 9);
+}
+
+TDialogoSerieConcML& TfrmDriftan::dlgSerieTempConc()
+{
+    if (!dlgSerieTempConc_) {
+        auto* d = new TDialogoSerieConcML(this);
+        dlgSerieTempConc_ = d;
+    }
+    return *dlgSerieTempConc_;
+}
+
+TDialogoSerieConcML::TDialogoSerieConcML(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("dlgSerieTempConc"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Temporal de Concentração")));
+    auto* lay = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    txtPosicaoX = EditNumerico(this, "txtPosicaoX", 4, true);
+    txtPosicaoY = EditNumerico(this, "txtPosicaoY", 4, true);
+    txtRaio = EditNumerico(this, "txtRaio", 4, false);
+    for (TEditNum* e : {txtPosicaoX, txtPosicaoY, txtRaio})
+        e->setValue(0);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição X")), txtPosicaoX);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição Y")), txtPosicaoY);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Raio de Relevância")), txtRaio);
+    txtRaio->S()->setHelpText({traduz(
+        QT_TRANSLATE_NOOP("Corvane",
+                          "O raio define o tamanho da região em que as concentrações de cada tempo são promediadas. "
+                          "Experimente vários raios: raios pequenos podem dar valores nulos."))});
+    lay->addLayout(f);
+    auto* g = nomeado<QGroupBox>(this, "rgrIndicacaoTempo");
+    g->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Indicação do Tempo")));
+    auto* lg = new QHBoxLayout(g);
+    for (const char* t : {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
+                          QT_TRANSLATE_NOOP("Corvane", "Dias")}) {
+        auto* r = new QRadioButton(traduz(t), g);
+        r->setChecked(unidades.empty());
+        unidades.push_back(r);
+        lg->addWidget(r);
+    }
+    lay->addWidget(g);
+    auto* botoes = new QHBoxLayout;
+    botao(this, "btnMarcaPontoMalha", QT_TRANSLATE_NOOP("Corvane", "Marca Ponto na Malha"), nullptr,
+          corvane::guarded(this,
+                           [this] {
+                               if (marcaPonto) {
+                                   double x = txtPosicaoX->Value(), y = txtPosicaoY->Value();
+                                   if (marcaPonto(x, y)) {
+                                       txtPosicaoX->setValue(x);
+                                       txtPosicaoY->setValue(y);
+                                   }
+                               }
+                           }),
+          botoes);
+    botoes->addStretch(1);
+    const auto saida = [this](int resultado) {
+        return corvane::guarded(this, [this, resultado] {
+            if (valida)
+                valida();
+            done(resultado);
+        });
+    };
+    auto* tabela =
+        botao(this, "btnVeResultSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Tabela"), nullptr, nullptr, botoes);
+    auto* grafico =
+        botao(this, "btnVeGraficoSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Gráfico"), nullptr, nullptr, botoes);
+    auto* cancela =
+        botao(this, "btnCancelaSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, nullptr, botoes);
+    connect(tabela, &QPushButton::clicked, this, saida(kTabela));
+    connect(grafico, &QPushButton::clicked, this, saida(kGrafico));
+    connect(cancela, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    lay->addLayout(botoes);
+}
+
+int TDialogoSerieConcML::unidade() const
+{
+    for (std::size_t k = 0; k < unidades.size(); ++k)
+        if (unidades[k]->isChecked())
+            return int(k);
+    return 0;
+}
+
+void TfrmDriftan::btnSerieTemporalConcClick()
+{
+    TDialogoSerieConcML& d = dlgSerieTempConc();
+    d.valida = [this, &d] {
+        nuvemML.malid = IdMalha();
+        nuvemML.LeLimitesMalha();
+        ValidaPontoSerieTemporal(d.txtPosicaoX->Value(), d.txtPosicaoY->Value(), d.txtRaio->Value(), nuvemML.minXMalha,
+                                 nuvemML.maxXmalha, nuvemML.minYmalha, nuvemML.maxYMalha);
+    };
+    d.marcaPonto = [this](double& x, double& y) {
+        if (!servicos.marcaPosicao)
+            return false;
+        return servicos.marcaPosicao(IdMalha(), x, y);
+    };
+    const int resultado = executaDialogoSerieConc ? executaDialogoSerieConc(d) : d.exec();
+    if (resultado != TDialogoSerieConcML::kTabela && resultado != TDialogoSerieConcML::kGrafico)
+        return;
+    const double fatores[] = {1.0, 1.0 / 3600, 1.0 / 86400};
+    std::vector<double> tempos;
+    for (int r = 0; r < fonteConcentracao->RecordCount(); ++r)
+        tempos.push_back(fonteConcentracao->TempoSegundos(r));
+    const auto espera = EsperaModelo();
+    if (espera)
+        espera->configura(int(tempos.size()));
+    struct Fecha {
+        std::shared_ptr<TEsperaModelo> e;
+        ~Fecha()
+        {
+            if (e)
+                e->fecha();
+        }
+    } fecha{espera};
+    const auto serie =
+        SerieTemporalConcentracao(pastaResultadosModelo(), tempos, d.txtPosicaoX->Value(), d.txtPosicaoY->Value(),
+                                  d.txtRaio->Value(), fatores[d.unidade()], [&espera] {
+                                      if (!espera)
+                                          return false;
+                                      espera->passo(QString(), 1);
+                                      return espera->cancelado();
+                                  });
+    if (serie.size() != tempos.size())
+        return;
+    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    if (resultado == TDialogoSerieConcML::kTabela) {
+        EscreveSerieTabela(serie, arquivo);
+        mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Série temporal de concentração")), 6);
+    } else {
+        EscreveSerieTexto(serie, arquivo);
+        TGrapher grapher;
+        GraficoSerieConcentracao(grapher, arquivo, d.unidade());
+    }
+}
+
+TDialogoSurferConcML& TfrmDriftan::dlgSurferConcentracao()
+{
+    if (!dlgSurferConcentracao_) {
+        dlgSurferConcentracao_ = new TDialogoSurferConcML(this);
+        dlgSurferConcentracao_->aoAceitar = [this] {
+            SurferDoModulo().Connect(true, false);
+            TDialogoSurferConcML& d = *dlgSurferConcentracao_;
+            if (!VerificaMapaConcentracao(
+                    d.opcoes(), contextoMapaConcentracao(), [this](const QString& t) { return Pergunta(t); },
+                    [&d](const QString& t) { corvane::showMessageBox(&d, mtError, t); }))
+                return false;
+            if (!d.animacao())
+                return true;
+            const TOpcoesAnimacao a = LeOpcoesAnimacao(*d.fraAnimaConc);
+            namespace T = textos_mapa_nuvem;
+            if (a.geraAnimacao) {
+                if (a.arquivoAnimacao.isEmpty())
+                    throw std::runtime_error(traduz(T::kSemAnimacao).toStdString());
+                if (QFileInfo::exists(a.arquivoAnimacao) &&
+                    !Pergunta(traduz(T::kSobrescreve).replace(QStringLiteral("%s"), a.arquivoAnimacao)))
+                    return false;
+            }
+            if (a.incluiTempo && a.tipoTempo != 2 && !a.dataInicial.isValid())
+                throw std::runtime_error(traduz(T::kSemDataInicial).toStdString());
+            return true;
+        };
+    }
+    return *dlgSurferConcentracao_;
+}
+
+TContextoMapaConcentracao TfrmDriftan::contextoMapaConcentracao()
+{
+    preparaNuvemML();
+    nuvemML.LeLimitesMalha();
+    const TContextoMapaNuvem cn = contextoMapaNuvem();
+    TContextoMapaConcentracao c;
+    c.pastaResultados = nuvemML.resultados;
+    c.pastaRascunho = nuvemML.rascunho;
+    c.mapaBaseMalha = cn.mapaBaseMalha;
+    c.diferencaRN = cn.diferencaRN;
+    c.escreveMalha = cn.escreveMalha;
+    c.minXMalha = nuvemML.minXMalha, c.maxXMalha = nuvemML.maxXmalha;
+    c.minYMalha = nuvemML.minYmalha, c.maxYMalha = nuvemML.maxYMalha;
+    c.concPorFonte = tblModelo().FieldByName(QStringLiteral("MTLCONCPORFONTE")).AsString() == "1";
+    c.fontes = nuvemML.FonteID;
+    if (dlgSurferConcentracao_)
+        for (int i = 1; i < dlgSurferConcentracao_->cmbDesenhaFonte->count(); ++i)
+            c.numerosFontes << dlgSurferConcentracao_->cmbDesenhaFonte->itemText(i);
+    return c;
+}
+
+void TfrmDriftan::btnSurferConcentracaoClick()
+{
+    const QVariant t = fonteConcentracao->SelectedTime();
+    if (!t.isValid() || t.isNull())
+        throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar o mapa.")));
+    const double tempo = t.toDouble();
+    TDialogoSurferConcML& d = dlgSurferConcentracao();
+    d.mostraAnimacao(false);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
+    d.porFontePermitido = numeroRegioes() == 0;
+    if (!d.porFontePermitido)
+        d.rgrTipoSaidaConc->setItemIndex(0);
+    const bool porFonte = tblModelo().FieldByName(QStringLiteral("MTLCONCPORFONTE")).AsString() == "1";
+    if (porFonte) {
+        d.cmbDesenhaFonte->clear();
+        d.cmbDesenhaFonte->addItem(traduz(QT_TRANSLATE_NOOP("Corvane", "Todas")));
+        if (auto* fontes = sqlFonteNuvem())
+            d.cmbDesenhaFonte->addItems(ListaFontesAtivas(*fontes, 0));
+        d.cmbDesenhaFonte->setCurrentIndex(0);
+    }
+    d.cmbDesenhaFonte->setEnabled(porFonte);
+    SurferDoModulo().Connect(true, false);
+    d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
+    d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
+    const TContextoMapaConcentracao c = contextoMapaConcentracao();
+    driftan::TLimites limite;
+    {
+        TCursorEspera cursor;
+        FaixaConcentracao(c.pastaResultados, tempo, limite);
+    }
+    double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
+    if (concMin > limite.maxConc) {
+        concMin = limite.maxConc;
+        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                          "Limite de concentração ajustado para o valor de concentração "
+                                          "máximo encontrado no tempo selecionado.")),
+                 mtInformation);
+    }
+    d.txtConcMin->setValue(concMin);
+    LimitesConcentracao(c.pastaResultados, tempo, concMin, limite);
+    double x0, x1, y0, y1;
+    LimitesGradeConcentracao({limite}, c.minXMalha, c.maxXMalha, c.minYMalha, c.maxYMalha, x0, x1, y0, y1);
+    TframeIsolinha& f = *d.fraIsoConc;
+    f.txtMinimoDirX->setValue(x0);
+    f.txtMaximoDirX->setValue(x1);
+    f.txtMinimoDirY->setValue(y0);
+    f.txtMaximoDirY->setValue(y1);
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0;
+    DimensionaGrade(x1 - x0, y1 - y0, nx, ny, dx, dy, 40, 100);
+    f.txtSubDivisoesDirX->setValue(nx);
+    f.txtSubDivisoesDirY->setValue(ny);
+    f.txtEspacamentoDirX->setValue(dx);
+    f.txtEspacamentoDirY->setValue(dy);
+    d.aplicaRegras();
+    const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
+    if (aceito)
+        DesenhaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), tempo, RealParaTexto(tempo));
+}
+
+void TfrmDriftan::btnAnimacaoConcClick()
+{
+    TDialogoSurferConcML& d = dlgSurferConcentracao();
+    d.mostraAnimacao(true);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Gera Animação GIF")));
+    std::vector<double> tempos;
+    QStringList textos;
+    const int u = PrimeiraColunaVisivel(*vieConcentracao);
+    for (int r = 0; r < fonteConcentracao->RecordCount(); ++r) {
+        tempos.push_back(fonteConcentracao->TempoSegundos(r));
+        textos << fonteConcentracao->data(fonteConcentracao->index(r, u)).toString();
+    }
+    d.fraAnimaConc->AtualizaCombos(textos);
+    d.porFontePermitido = numeroRegioes() == 0;
+    if (!d.porFontePermitido)
+        d.rgrTipoSaidaConc->setItemIndex(0);
+    SurferDoModulo().Connect(true, false);
+    d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
+    d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
+    const TContextoMapaConcentracao c = contextoMapaConcentracao();
+    // Every time's range and its box above the threshold; the first time
+    // without any pulls the animation's end back.
+    const double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
+    d.txtConcMin->setValue(concMin);
+    std::vector<driftan::TLimites> limites(tempos.size());
+    std::vector<bool> comPontos(tempos.size());
+    {
+        TCursorEspera cursor;
+        for (std::size_t r = 0; r < tempos.size(); ++r) {
+            FaixaConcentracao(c.pastaResultados, tempos[r], limites[r]);
+            comPontos[r] = LimitesConcentracao(c.pastaResultados, tempos[r], concMin, limites[r]);
+        }
+    }
+    const int primeiroSem = PrimeiroSemConcentracao(comPontos);
+    if (d.fraAnimaConc->cmbTempoFinal->currentIndex() <= 0 && primeiroSem > 0)
+        d.fraAnimaConc->cmbTempoFinal->setCurrentIndex(primeiroSem - 1);
+    double x0, x1, y0, y1;
+    LimitesGradeConcentracao(limites, c.minXMalha, c.maxXMalha, c.minYMalha, c.maxYMalha, x0, x1, y0, y1);
+    TframeIsolinha& f = *d.fraIsoConc;
+    f.txtMinimoDirX->setValue(x0);
+    f.txtMaximoDirX->setValue(x1);
+    f.txtMinimoDirY->setValue(y0);
+    f.txtMaximoDirY->setValue(y1);
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0;
+    DimensionaGrade(x1 - x0, y1 - y0, nx, ny, dx, dy, 40, 100);
+    f.txtSubDivisoesDirX->setValue(nx);
+    f.txtSubDivisoesDirY->setValue(ny);
+    f.txtEspacamentoDirX->setValue(dx);
+    f.txtEspacamentoDirY->setValue(dy);
+    d.aplicaRegras();
+    const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
+    if (aceito)
+        AnimaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), LeOpcoesAnimacao(*d.fraAnimaConc), tempos,
+                          textos, janelaAnimacao ? janelaAnimacao() : TJanelaAnimacao::padrao());
+}

@@ -1,0 +1,43 @@
+#include "CoresClassesML.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr int kAzul = 0xFF0000, kVerde = 0x008000;
+
+// clang-format off
+constexpr int kCores[kNumCoresClasses] = {
+    0x0033CC, 0xCC66CC, 0x33CC99, 0xFF9999, 0x00CCFF, 0xCCFF66, 0xCC0099, 0x0000FF, 0x33CCCC, 0x003366,
+    0x999966, 0x660033, 0x9933FF, 0x00FFFF, 0x66CC33, 0xFFCC00, 0x990099, 0xCC99FF, 0x6699FF, 0x336699,
+    0xCCCC99, 0xFFFF00, 0x000000, 0x0066FF, 0x669999, 0x339966, 0xFF9966, 0xCC99CC, 0x9999FF, 0x000080,
+    0x663399, 0x6633CC, 0x9933CC, 0xFF0000, 0x00FF00, 0x6600FF, 0x9966FF, 0x9933FF, 0x9966CC, 0x660066,
+    0x990099, 0xFF99FF, 0xCC66CC, 0x996699, 0xCC99CC, 0xCC3399, 0xFF33CC, 0xFF66CC, 0xCC6699, 0xFF99CC,
+    0x660033, 0x993366, 0xFF6699, 0xFF0099, 0xCC0066, 0xFF3366, 0x990033, 0xCC0033,
+};
+// Blue, purple, red, green, yellow, aqua and black as the platform names them.
+constexpr int kPaineis[kNumPaineisClasses] = {
+    0x0033CC, 0x33CC99, 0xFF9999, 0xCC66CC, 0x00CCFF, 0xCCFF66, kAzul,    0x800080, 0x0000FF, 0x33CCCC,
+    kVerde,   0x003366, 0x999966, 0x660033, 0x9933FF, 0x00FFFF, 0x66CC33, 0xFFCC00, 0x990099, 0xCC99FF,
+    0x6699FF, 0x336699, 0xCCCC99, 0xFFFF00, 0x000000, 0x0066FF, 0x669999, 0x339966, 0xFF9966, 0xCC99CC,
+};
+// clang-format on
+
+} // namespace
+
+std::vector<int> CoresClassesIniciais()
+{
+    return {std::begin(kCores), std::end(kCores)};
+}
+
+std::vector<int> CoresPaineisIniciais()
+{
+    return {std::begin(kPaineis), std::end(kPaineis)};
+}
+
+void CopiaCoresPaineis(const std::vector<int>& paineis, std::vector<int>& cores)
+{
+    for (std::size_t k = 0; k < paineis.size() && k < cores.size(); ++k)
+        if (paineis[k] != kAzul && paineis[k] != kVerde)
+            cores[k] = paineis[k];
+}

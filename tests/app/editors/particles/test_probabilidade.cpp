@@ -1,0 +1,243 @@
+// The counts of the probability of reach: T over result times, N over the
+// events (outfalls, then sources), cells and their edges, the grid grown
+// for points beyond it, the cyclic file selection and the statistics file.
+#include "NuvemFixture.h"
+
+#include "DelphiFormat.h"
+#include "EditNum.h"
+#include "GrupoProbabilidadeML.h"
+#include "ProbabilidadeML.h"
+#include "TfrmDriftan.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace drifttest {
+namespace {
+
+using P = TPerguntaProbabilidade;
+
+// A 10 x 10 grid of cells 10 m wide from (0, 0): lines 0..100, nx = ny = 9.
+TGradeProbabilidade grade10()
+{
+    return {0, 0, 90, 90, 10, 10, 9, 9};
+}
+
+TPontoProbabilidade ponto(int fonte, double x, double y, double valor = 0)
+{
+    return {fonte, x, y, valor};
+}
+
+TEST(Probabilidade, TheTFamilyCountsResultTimes)
+{
+    TContagemProbabilidade c(P::PassagemT, grade10(), {}, 0, 0);
+    for (int f = 0; f < 10; ++f) {
+        std::vector<TPontoProbabilidade> pts = {ponto(0, 5, 5), ponto(0, 6, 6)}; // twice in cell (0, 0)
+        if (f < 3)
+            pts.push_back(ponto(0, 55, 35));
+        c.MarcaPontos(pts);
+    }
+    const std::vector<double> p = c.Percentagens();
+    EXPECT_EQ(c.divisor(), 10);
+    EXPECT_DOUBLE_EQ(p[0], 100.0);
+    EXPECT_DOUBLE_EQ(p[5 * 10 + 3], 30.0);
+    EXPECT_DOUBLE_EQ(p[1], 0.0);
+}
+
+TEST(Probabilidade, TheNFamilyCountsEachEventOnce)
+{
+    TEventosProbabilidade e;
+    for (int k = 0; k < 12; ++k)
+        e.fontes.push_back(1000 + k);
+    TContagemProbabilidade c(P::PassagemN, grade10(), e, 0, 0);
+    // Sources 1000..1002 reach cell (2, 2), source 1000 at three times; the
+    // resuspension source 0 and a region 77 belong to no event.
+    for (int t = 0; t < 3; ++t)
+        c.MarcaPontos({ponto(1000, 25, 25), ponto(1001 + (t > 0), 25, 25), ponto(0, 25, 25), ponto(77, 25, 25),
+                       ponto(1011, 85, 85)});
+    EXPECT_EQ(c.divisor(), 12);
+    EXPECT_EQ(c.contagem(2, 2), 3);
+    EXPECT_DOUBLE_EQ(c.Percentagens()[2 * 10 + 2], 25.0);
+    EXPECT_EQ(c.contagem(8, 8), 1);
+    EXPECT_FALSE(c.ampliada());
+}
+
+// Two outfalls of 600 near-field sources each (FONTE e x 100000 + c): two
+// events, then the model's sources; the divisor counts them all.
+TEST(Probabilidade, OutfallParticlesBelongToTheirOutfall)
+{
+    TEventosProbabilidade e{2, {5000, 6000}};
+    EXPECT_EQ(e.evento(100599), 0);
+    EXPECT_EQ(e.evento(200000 + 450), 1);
+    EXPECT_EQ(e.evento(300001), -1) << "no third outfall";
+    EXPECT_EQ(e.evento(6000), 3);
+    EXPECT_EQ(e.evento(0), -1);
+    TContagemProbabilidade c(P::PassagemN, grade10(), e, 0, 0);
+    std::vector<TPontoProbabilidade> pts;
+    for (int k = 0; k < 600; ++k) {
+        pts.push_back(ponto(100000 + k, 15, 15));
+        pts.push_back(ponto(200000 + k, 15, 15));
+    }
+    c.MarcaPontos(pts);
+    EXPECT_EQ(c.contagem(1, 1), 2);
+    EXPECT_DOUBLE_EQ(c.Percentagens()[1 * 10 + 1], 50.0);
+}
+
+TEST(Probabilidade, ConditionsAndCellEdges)
+{
+    TContagemProbabilidade conc(P::ConcentracaoT, grade10(), {}, 1e-4, 0);
+    conc.MarcaPontos({ponto(0, 10, 20, 1e-4), ponto(0, 50, 50, 9e-5), ponto(0, 20, 25, 1), ponto(0, 39.999, 9.999, 1)});
+    EXPECT_EQ(conc.contagem(1, 2), 1) << "a point on the lower and left edges is in that cell";
+    EXPECT_EQ(conc.contagem(5, 5), 0) << "below the concentration limit";
+    EXPECT_EQ(conc.contagem(2, 2), 1) << "the upper edge of cell 1 is in cell 2";
+    EXPECT_EQ(conc.contagem(1, 1), 0);
+    EXPECT_EQ(conc.contagem(3, 0), 1);
+    TContagemProbabilidade vida(P::TempoVidaT, grade10(), {}, 0, 2);
+    vida.MarcaPontos({ponto(0, 5, 5, 7200), ponto(0, 15, 5, 7201)});
+    EXPECT_EQ(vida.contagem(0, 0), 1);
+    EXPECT_EQ(vida.contagem(1, 0), 0);
+}
+
+TEST(Probabilidade, PointsBeyondTheGridGrowIt)
+{
+    TContagemProbabilidade c(P::PassagemT, grade10(), {}, 0, 0);
+    c.MarcaPontos({ponto(0, 5, 5)});
+    // 34 m left of the grid: Round(3.4) + 5 = 8 cells; 126 m above the top
+    // line 90: Round(12.6) + 5 = 18 cells.
+    c.MarcaPontos({ponto(0, -34, 50), ponto(0, 50, 216)});
+    ASSERT_TRUE(c.ampliada());
+    const TGradeProbabilidade& g = c.grade();
+    EXPECT_DOUBLE_EQ(g.xMin, -80);
+    EXPECT_DOUBLE_EQ(g.xMax, 90);
+    EXPECT_DOUBLE_EQ(g.yMin, 0);
+    EXPECT_DOUBLE_EQ(g.yMax, 270);
+    EXPECT_EQ(g.nx, 17);
+    EXPECT_EQ(g.ny, 27);
+    EXPECT_EQ(c.contagem(8, 0), 1) << "the first file's cell moved with the grid";
+    EXPECT_EQ(c.contagem(4, 5), 1);
+    EXPECT_EQ(c.contagem(13, 21), 1);
+}
+
+TEST(Probabilidade, CyclicSelectionOfTheFiles)
+{
+    EXPECT_EQ(SelecionaArquivosProbabilidade(12, 2, 3, 1, 12), (std::vector<int>{2, 3, 4, 6, 7, 8, 10, 11}));
+    EXPECT_EQ(SelecionaArquivosProbabilidade(12, 0, 12, 0, 12).size(), 12u);
+    EXPECT_EQ(SelecionaArquivosProbabilidade(5, 1, 1, 0, 4), (std::vector<int>{1, 2, 3}));
+}
+
+class ProbabilidadeArquivos : public NuvemTest {
+protected:
+    void modelos() override
+    {
+        NuvemTest::modelos();
+        exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCALCULACONCENTRACAO='0'"));
+    }
+};
+
+// The files of a run read once each, names matched ignoring case; the
+// statistics file with a decimal point under a decimal comma.
+TEST_F(ProbabilidadeArquivos, FilesReadAndStatisticsWritten)
+{
+    escreveNuvem(600, {{11, 5, 5, 1, 3600}, {12, 15, 5, 1, 36000}});
+    escreveNuvem(1200, {{11, 5, 5, 1, 3600}});
+    QFile::rename(nuvem.resultados + QStringLiteral("/NUV00001200m000.CDS"),
+                  nuvem.resultados + QStringLiteral("/nuv00001200m000.cds"));
+    const QStringList arquivos = ArquivosResultadoOrdenados(nuvem.resultados, QStringLiteral("NUV"));
+    ASSERT_EQ(arquivos.size(), 2);
+    EXPECT_TRUE(arquivos[0].endsWith(QStringLiteral("NUV00000600m000.CDS")));
+    TContagemProbabilidade c(P::TempoVidaN, {0, 0, 10, 10, 10, 10, 1, 1}, {0, {11, 12}}, 0, 2);
+    for (const QString& a : arquivos)
+        c.MarcaCelulasArquivo(a);
+    EXPECT_EQ(c.contagem(0, 0), 1) << "source 11 in both files, once";
+    EXPECT_EQ(c.contagem(1, 0), 0) << "source 12 lives 10 h, beyond 2 h";
+    TFormatSettings& usuario = FormatSettings();
+    const QChar antes = usuario.DecimalSeparator;
+    usuario.DecimalSeparator = QLatin1Char(',');
+    const QString arquivo = rascunho() + QStringLiteral("/estatistica.txt");
+    c.EscreveArquivo(arquivo);
+    usuario.DecimalSeparator = antes;
+    EXPECT_EQ(linhas(arquivo),
+              (QStringList{"X\tY\tPERC", "0.000000000E+00\t0.000000000E+00\t50.000",
+                           "0.000000000E+00\t1.000000000E+01\t0.000", "1.000000000E+01\t0.000000000E+00\t0.000",
+                           "1.000000000E+01\t1.000000000E+01\t0.000"}));
+}
+
+// Through the window: a T question over the three stored clouds on the grid
+// the mesh gave, after the time dialog; equal times refused there.
+TEST_F(ProbabilidadeArquivos, TheWindowWritesTheStatisticsFile)
+{
+    escreveNuvem(0, {{11, 5, 5, 1, 60}});
+    escreveNuvem(600, {{11, 5, 5, 1, 60}});
+    escreveNuvem(1200, {{11, 35, 15, 1, 60}});
+    TfrmDriftan& w = abre();
+    TGrupoProbabilidadeML& g = *w.grpModProbabilistico;
+    EXPECT_EQ(g.txtArqGradeEstatistica->text(), rascunho() + QStringLiteral("/estatistica.txt"));
+    const TGradeProbabilidade grade = g.grade();
+    EXPECT_DOUBLE_EQ(grade.xMax, 40) << "the mesh box";
+    EXPECT_EQ(grade.nx, 100);
+    g.defineGrade(0, 40, 0, 20, 5, 3); // 10 m cells
+    g.cmbPergunta->setCurrentIndex(int(P::PassagemT));
+    EXPECT_TRUE(g.txtConcLimite->isReadOnly());
+    QString recusa;
+    w.executaDialogoProbTemporal = [&](TDialogoProbTemporalML& d) {
+        EXPECT_EQ(d.cmbTempoInicial->count(), 3);
+        d.cmbTempoFinal->setCurrentIndex(0);
+        try {
+            d.btnAceitaClick();
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        d.cmbTempoFinal->setCurrentIndex(2);
+        d.spnConsiderados->setValue(0);
+        return d.btnAceitaClick();
+    };
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_EQ(recusa, QStringLiteral("Os tempos inicial e final não podem ser iguais."));
+    const QStringList l = linhas(g.txtArqGradeEstatistica->text());
+    ASSERT_EQ(l.size(), 1 + 5 * 3);
+    EXPECT_EQ(l[1], QStringLiteral("0.000000000E+00\t0.000000000E+00\t66.667"));
+    EXPECT_EQ(l[1 + 3 * 3 + 1], QStringLiteral("3.000000000E+01\t1.000000000E+01\t33.333"));
+}
+
+// The coast-touch tables by source (question 3) and by absorption time
+// (question 7); a file without touches only informs.
+TEST_F(ProbabilidadeArquivos, CoastTouchTables)
+{
+    exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONCONCENTRACAOINICIAL=2 WHERE FONID=11"));
+    escreveNuvem(0, {{11, 5, 5, 1, 60}});
+    escreveFora({{11, 0, 0, 4, 7200, 600000}, {12, 0, 0, 1, 3600, 600000}, {11, 0, 0, 2, 3600, 1200000}});
+    TfrmDriftan& w = abre();
+    QStringList celulas;
+    QString percentagem;
+    w.executaDialogoToqueLitoral = [&](QDialog& d) {
+        auto* g = d.findChild<QTableWidget*>(QStringLiteral("vieToqueLitoral"));
+        celulas.clear();
+        celulas << g->horizontalHeaderItem(0)->text();
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList linha;
+            for (int c = 0; c < g->columnCount(); ++c)
+                linha << g->item(r, c)->text();
+            celulas << linha.join(QLatin1Char(' '));
+        }
+        percentagem = d.findChild<QLineEdit*>(QStringLiteral("txtPercentagem"))->text();
+    };
+    w.grpModProbabilistico->cmbPergunta->setCurrentIndex(int(P::LitoralN));
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_EQ(celulas, (QStringList{"Fonte", "7 1.00 6.000 3.000", "8 1.00 1.000 0.000"}));
+    EXPECT_EQ(percentagem, QStringLiteral("100.00 %"));
+    w.grpModProbabilistico->cmbPergunta->setCurrentIndex(int(P::LitoralT));
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_EQ(celulas, (QStringList{"Tempo", "600 1.00 5.000 0.000", "1200 1.00 2.000 1.000"}));
+    EXPECT_EQ(percentagem, QStringLiteral("3.33 %")) << "2 of 60 release steps";
+    caixas.textos.clear();
+    escreveFora({{0, 0, 0, 1, 60, 600000}});
+    celulas.clear();
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_TRUE(celulas.isEmpty());
+    EXPECT_TRUE(caixas.textos.contains(QStringLiteral("O litoral não foi atingido em nenhuma simulação.")));
+}
+
+} // namespace
+} // namespace drifttest
