@@ -3,6 +3,7 @@
 #include "PaginaCineticaTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
 #include "PaginaInterfaceTransporte.h"
+#include "PaginaMalhaTransporte.h"
 #include "PaginaParametrosTransporte.h"
 #include "PaginasEntradaTransporte.h"
 
@@ -19,7 +20,12 @@ std::unique_ptr<TPaginaModelo> cria(TJanelaModelo& j)
 const std::vector<AbaModelo>& AbasTransporte()
 {
     static const std::vector<AbaModelo> tabela = {
-        {"tabParametros", "&Parâmetros", "", 0, "bokParametros", {cria<TPaginaParametrosTransporte>}},
+        {"tabParametros",
+         "&Parâmetros",
+         "",
+         0,
+         "bokParametros",
+         {cria<TPaginaParametrosTransporte>, cria<TPaginaMalhaTransporte>}},
         {"tabParamHidro", "&Hidrodinâmicos", "tabParametros", 0, "bokDados", {cria<TPaginaDadosHidroTransporte>}},
         {"tabParamReacaoCinetica",
          "&Reações Cinéticas",
