@@ -14,8 +14,8 @@ namespace {
 // the boundary rows take the contour keys of the new mesh.
 void rechaveia(TADOConnectionZV& c, const TParametrosSql& ids)
 {
-    for (const char* tabela : {"CONDFRONTTERRAEULERIANO", "CONDICAOINICIAL2DH", "CONDFRONTABERTAEULERIANO",
-                               "CONCENTRACAOFRONTTERRA"})
+    for (const char* tabela :
+         {"CONDFRONTTERRAEULERIANO", "CONDICAOINICIAL2DH", "CONDFRONTABERTAEULERIANO", "CONCENTRACAOFRONTTERRA"})
         ExecutaSql(c, QStringLiteral("UPDATE %1 SET MALID=:MALID WHERE MT2ID=:MT2ID").arg(QLatin1String(tabela)), ids);
     for (const char* tabela : {"EstacaoModTransp2DH", "FONTEBRISOL", "NOSDAREGIAOLEITO"})
         ExecutaSql(c,
@@ -37,9 +37,9 @@ void rechaveia(TADOConnectionZV& c, const TParametrosSql& ids)
 void reconstroi(TADOConnectionZV& c, const TModeloTrocaMalha& m, int nova)
 {
     const TParametrosSql id = {{QStringLiteral("MT2ID"), m.mt2id}};
-    for (const char* tabela : {"CONDICAOINICIAL2DH", "CONDFRONTTERRAEULERIANO", "CONDFRONTABERTAEULERIANO",
-                               "EstacaoModTransp2DH", "NOSRECIRCULACAO", "NOSDAREGIAOLEITO", "CONCENTRACAOFRONTTERRA",
-                               "INFILTRACAOMT"})
+    for (const char* tabela :
+         {"CONDICAOINICIAL2DH", "CONDFRONTTERRAEULERIANO", "CONDFRONTABERTAEULERIANO", "EstacaoModTransp2DH",
+          "NOSRECIRCULACAO", "NOSDAREGIAOLEITO", "CONCENTRACAOFRONTTERRA", "INFILTRACAOMT"})
         ExecutaSql(c, QStringLiteral("DELETE FROM %1 WHERE MT2ID=:MT2ID").arg(QLatin1String(tabela)), id);
     ExecutaSql(c, QStringLiteral("UPDATE FONTEBRISOL SET FOETEMPOINICIAL=-1 WHERE MT2ID=:MT2ID AND MALID=:MALID"),
                {{QStringLiteral("MT2ID"), m.mt2id}, {QStringLiteral("MALID"), nova}});

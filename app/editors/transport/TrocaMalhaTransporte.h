@@ -12,9 +12,9 @@
 class TADOConnectionZV;
 
 struct TModeloTrocaMalha {
-    int mt2id = 0; // 0 while the model row was never stored
-    int malid = 0; // the model's mesh now
-    int tipo = 0;  // MT2TIPOMODELO
+    int mt2id = 0;     // 0 while the model row was never stored
+    int malid = 0;     // the model's mesh now
+    int tipo = 0;      // MT2TIPOMODELO
     QString diretorio; // MT2DIRETORIO, the results sub-folder
 };
 

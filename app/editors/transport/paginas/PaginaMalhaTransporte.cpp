@@ -208,8 +208,8 @@ void TPaginaMalhaTransporte::mostraVelocidade()
 void TPaginaMalhaTransporte::niveisVelocidade()
 {
     const bool d3 = rgrVel3D->isChecked();
-    auto* profundidade = janela.janelaWidget() ? janela.janelaWidget()->findChild<QWidget*>(QStringLiteral("cmbProfundidade"))
-                                               : nullptr;
+    auto* profundidade =
+        janela.janelaWidget() ? janela.janelaWidget()->findChild<QWidget*>(QStringLiteral("cmbProfundidade")) : nullptr;
     nivel(profundidade, d3 && rgrProfundidade3d->isChecked() ? alFull : alReadOnly);
     nivel(cmbNivelZ, d3 && rgrNivelZ3d->isChecked() ? alFull : alReadOnly);
     nivel(grpVel3D, d3 ? alFull : alReadOnly);
@@ -273,8 +273,8 @@ void TPaginaMalhaTransporte::btnAceitaMalhaClick(int nova)
     // A row never stored has no rows of its own yet.
     m.mt2id = t.State() == dsInsert ? 0 : t.FieldByName(s(c::MT2ID)).AsInteger();
     m.tipo = t.FieldByName(s(c::MT2TIPOMODELO)).AsInteger();
-    m.diretorio = dados().DiretorioAntes.isEmpty() ? t.FieldByName(s(c::MT2DIRETORIO)).AsString()
-                                                   : dados().DiretorioAntes;
+    m.diretorio =
+        dados().DiretorioAntes.isEmpty() ? t.FieldByName(s(c::MT2DIRETORIO)).AsString() : dados().DiretorioAntes;
     TdmMQA& dm = dados();
     const int tipo = dm.tipoModelo;
     // The child lists are closed over the change (their pending edits

@@ -4,9 +4,9 @@
 #include "TransporteFixture.h"
 
 #include "ConstrutorForm.h"
+#include "DBControls.h"
 #include "LinhasIniciaisTransporte.h"
 #include "PaginaMalhaTransporte.h"
-#include "DBControls.h"
 #include "PlainContainers.h"
 
 #include <QDir>
@@ -30,10 +30,12 @@ protected:
         // grid on contour 3 (not compatible).
         exec(QStringLiteral("INSERT INTO MALHA (MALID, MALNOME) VALUES (2, 'copia'), (3, 'outra')"));
         exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID) VALUES (2, 2), (3, 3)"));
-        exec(QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) SELECT "
-                            "2, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ FROM [NO] WHERE MALID = 1"));
-        exec(QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO) SELECT 2, 2, "
-                            "NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO FROM FRONTEIRA WHERE MALID = 1"));
+        exec(
+            QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) SELECT "
+                           "2, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ FROM [NO] WHERE MALID = 1"));
+        exec(
+            QStringLiteral("INSERT INTO FRONTEIRA (CONID, MALID, NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO) SELECT 2, 2, "
+                           "NONUMERO, FROTIPOFRONTEIRA, FROPOSICAO FROM FRONTEIRA WHERE MALID = 1"));
         QStringList nos, fronteira;
         int pos = 0;
         for (int j = 0; j < 3; ++j)
@@ -56,12 +58,17 @@ protected:
         CriaLinhasIniciais(conn(), 2, 21, 1);
         sql(QStringLiteral("UPDATE CONDICAOINICIAL2DH SET CINCONCOD = 9.5 WHERE MT2ID = 21"));
         sql(QStringLiteral("UPDATE CONDFRONTTERRAEULERIANO SET CFECONCOD = 4.5 WHERE MT2ID = 21"));
-        sql(QStringLiteral("INSERT INTO EstacaoModTransp2DH (ESTID, MALID, NONUMERO, MT2ID, ESTNUMERO, ESTNOME) "
+        sql(
+            QStringLiteral("INSERT INTO EstacaoModTransp2DH (ESTID, MALID, NONUMERO, MT2ID, ESTNUMERO, ESTNOME) "
                            "VALUES (1, 1, 7, 21, 1, 'A')"));
-        sql(QStringLiteral("INSERT INTO NOSRECIRCULACAO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA, NRETIPORECIRCULACAO) VALUES (21, 3, 'O', '0')"));
-        sql(QStringLiteral("INSERT INTO CONCENTRACAOFRONTTERRA (CFTID, MT2ID, NONUMERO, MALID, CFTVALOR, "
+        sql(
+            QStringLiteral("INSERT INTO NOSRECIRCULACAO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA, NRETIPORECIRCULACAO) "
+                           "VALUES (21, 3, 'O', '0')"));
+        sql(
+            QStringLiteral("INSERT INTO CONCENTRACAOFRONTTERRA (CFTID, MT2ID, NONUMERO, MALID, CFTVALOR, "
                            "CFTPASSOTEMPO, CFTTIPOCONC) VALUES (1, 21, 1, 1, 2.0, 1, 'O')"));
-        sql(QStringLiteral("INSERT INTO FONTEBRISOL (FOEID, MT2ID, MALID, NONUMERO, FOETIPOCONC, FOETEMPOINICIAL) "
+        sql(
+            QStringLiteral("INSERT INTO FONTEBRISOL (FOEID, MT2ID, MALID, NONUMERO, FOETIPOCONC, FOETEMPOINICIAL) "
                            "VALUES (1, 21, 1, 7, 'O', 50)"));
         QDir().mkpath(base + QStringLiteral("Resultados/MQA21"));
         escreve(base + QStringLiteral("Resultados/MQA21/CON0.cds"));
@@ -178,7 +185,8 @@ TEST_F(MalhaTransporte, RebuiltChangesGiveTheDefaultsOfTheNewMesh)
 
 TEST_F(MalhaTransporte, AFailureAfterTheDeletionsLeavesEverythingAsBefore)
 {
-    sql(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON CONDFRONTABERTAEULERIANO BEGIN SELECT "
+    sql(
+        QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON CONDFRONTABERTAEULERIANO BEGIN SELECT "
                        "RAISE(ABORT, 'falha'); END"));
     EXPECT_ANY_THROW(troca(3, {true}));
     EXPECT_EQ(contagens(), std::string("12 3 15 1 1 1 2"));

@@ -1,0 +1,115 @@
+// The boundary conditions by substance: the columns and letter each tab
+// selects, the bulk edits of land and open nodes, the node search and the
+// step-numbered series rows.
+#include "TransporteFixture.h"
+
+#include "ConstrutorForm.h"
+#include "FronteirasTransporte.h"
+#include "LinhasIniciaisTransporte.h"
+
+using namespace transptest;
+
+namespace {
+
+class FronteirasTransporte : public Transporte {
+protected:
+    void SetUp() override
+    {
+        Transporte::SetUp();
+        CriaLinhasIniciais(conn(), 2, 21, 1);
+        ExecutaSql(conn(), QStringLiteral("UPDATE CONDFRONTTERRAEULERIANO SET CFECONCOD = NONUMERO, "
+                                          "CFETIPONOOD = 1 WHERE MT2ID = 21"));
+    }
+    QString coluna(const char* sql)
+    {
+        QStringList l;
+        TADOQueryZv q(&conn(), QString::fromLatin1(sql));
+        for (q.Open(); !q.Eof(); q.Next())
+            l << q.Fields(0).AsString();
+        return l.join(QLatin1Char(' '));
+    }
+};
+
+TEST_F(FronteirasTransporte, EachTabBindsTheColumnsOfItsSubstance)
+{
+    struct Caso {
+        int tipo, aba;
+        const char *terra, *tipoTerra, *aberta, *modo;
+        char letra;
+    };
+    for (const Caso& c : {
+             Caso{2, 2, "CFECONCOD", "CFETIPONOOD", "CFACONCOD", "MT2MODODEFLUXOOD", 'O'},
+             Caso{2, 11, "CFECONCDBO", "CFETIPONODBO", "CFACONCDBO", "MT2MODODEFLUXODBO", 'D'},
+             Caso{1, 6, "CFECONCNITORG", "CFETIPONONITORG", "CFACONCNITORG", "MT2MODODEFLUXONITROGENIO", 'G'},
+             Caso{1, 10, "CFECONCZOOPLANCTON", "CFETIPONOZOOPLANCTON", "CFACONCZOOPLANCTON",
+                  "MT2MODODEFLUXOZOOPLANCTON", 'Z'},
+             Caso{0, 3, "CFECONCENTRACAO", "CFETIPONO", "CFACONCENTRACAO", "MT2MODODEFLUXO", 'E'},
+             Caso{20, 0, "CFECONCENTRACAO", "CFETIPONO", "CFACONCENTRACAO", "MT2MODODEFLUXO", 'E'},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.tipo << " " << c.aba);
+        const TTipoSubstancia s = SubstanciaFronteira(c.tipo, c.aba);
+        const TColunasFronteira& k = ColunasFronteira(s);
+        EXPECT_STREQ(k.valorTerra, c.terra);
+        EXPECT_STREQ(k.tipoTerra, c.tipoTerra);
+        EXPECT_STREQ(k.valorAberta, c.aberta);
+        EXPECT_STREQ(k.modoTerra, c.modo);
+        EXPECT_EQ(LetraSubstancia(s), QLatin1Char(c.letra));
+    }
+}
+
+TEST_F(FronteirasTransporte, LandEditWritesOnlyWhatIsGiven)
+{
+    const TColunasFronteira& od = ColunasFronteira(TTipoSubstancia::OD);
+    TAlteracaoTerra so;
+    so.transicao = 3600;
+    EXPECT_EQ(AlteraNosTerra(conn(), 21, 1, 0, so, od), 12);
+    EXPECT_EQ(coluna("SELECT DISTINCT CFETEMPOTRANSICAO || '/' || CFETIPONOOD FROM CONDFRONTTERRAEULERIANO WHERE "
+                     "MT2ID = 21"),
+              QStringLiteral("3600.0/1"));
+    EXPECT_EQ(coluna("SELECT SUM(CFECONCOD) FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = 21"), QStringLiteral("96"));
+    // Nothing given changes nothing.
+    EXPECT_EQ(AlteraNosTerra(conn(), 21, 1, 0, {}, od), 0);
+    // The nodes a filter leaves, one statement each; other contours untouched.
+    TAlteracaoTerra tudo{2.5, 10.0, 3};
+    const std::vector<int> nos = {1, 6};
+    EXPECT_EQ(AlteraNosTerra(conn(), 21, 1, 1, tudo, od, &nos), 2);
+    EXPECT_EQ(coluna("SELECT NONUMERO || ':' || CFECONCOD || ':' || CFETIPONOOD || ':' || CFETEMPOTRANSICAO FROM "
+                     "CONDFRONTTERRAEULERIANO WHERE MT2ID = 21 AND NONUMERO IN (1, 2, 6) ORDER BY NONUMERO"),
+              QStringLiteral("1:2.5:3:10.0 2:2.0:1:3600.0 6:2.5:3:10.0"));
+    EXPECT_EQ(AlteraNosTerra(conn(), 21, 1, 7, tudo, od), 0);
+    // The open boundary: value and period.
+    TAlteracaoAberta ab;
+    ab.valor = 8.0;
+    EXPECT_EQ(AlteraNosAberta(conn(), 21, 1, 0, ab, od), 3);
+    EXPECT_EQ(coluna("SELECT DISTINCT CFACONCOD || '/' || CFAPERIODO FROM CONDFRONTABERTAEULERIANO WHERE MT2ID = 21"),
+              QStringLiteral("8.0/0.0"));
+}
+
+TEST_F(FronteirasTransporte, NodeSearchFindsTheContourOfBoundaryNodesOnly)
+{
+    EXPECT_EQ(ContornoDoNo(conn(), false, 21, 1), std::optional<int>(1));
+    EXPECT_EQ(ContornoDoNo(conn(), true, 21, 5), std::optional<int>(1));
+    EXPECT_FALSE(ContornoDoNo(conn(), false, 21, 8).has_value());
+    EXPECT_FALSE(ContornoDoNo(conn(), true, 21, 1).has_value());
+}
+
+TEST_F(FronteirasTransporte, SeriesStepsAreNumberedAndRenumberedPerNodeAndSubstance)
+{
+    for (int passo = 1; passo <= 4; ++passo) {
+        EXPECT_EQ(ProximoPassoSerie(conn(), true, 21, 5, QLatin1Char('O')), passo);
+        ExecutaSql(conn(),
+                   QStringLiteral("INSERT INTO FLUXOVARIAVELFRONTABERTAMT (MT2ID, NONUMERO, MALID, FVAFLUXO, "
+                                  "FVAPASSOTEMPO, FVATIPOSUBST) VALUES (21, 5, 1, :P, :P, 'O'), (21, 10, 1, :P, :P, "
+                                  "'O'), (21, 5, 1, :P, :P, 'D')"),
+                   {{QStringLiteral("P"), passo}});
+    }
+    RemovePassoSerie(true, 21, 5, QLatin1Char('O'), 2);
+    EXPECT_EQ(coluna("SELECT FVAPASSOTEMPO || '=' || FVAFLUXO FROM FLUXOVARIAVELFRONTABERTAMT WHERE NONUMERO = 5 "
+                     "AND FVATIPOSUBST = 'O' ORDER BY FVAPASSOTEMPO"),
+              QStringLiteral("1=1.0 2=3.0 3=4.0"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM FLUXOVARIAVELFRONTABERTAMT WHERE FVAPASSOTEMPO = 4"), QStringLiteral("2"));
+    EXPECT_EQ(ProximoPassoSerie(conn(), true, 21, 5, QLatin1Char('O')), 4);
+    EXPECT_EQ(ProximoPassoSerie(conn(), false, 21, 1, QLatin1Char('O')), 1);
+}
+
+} // namespace
