@@ -1,13 +1,43 @@
 #include "ConstrutorForm.h"
+#include "FronteirasTransporte.h"
+#include "GridZv.h"
+#include "JanelaTransporte.h"
+#include "MessageDlg.h"
 #include "PaginasEntradaTransporte.h"
+#include "PlainButtons.h"
 #include "SchemaColumns.h"
+#include "TdlgFronteiraTransporte.h"
 #include "TdmMQA.h"
 
 #include "DataSource.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <cmath>
+
 namespace c = col::MODELOTRANSPORTE2DH;
+
+namespace {
+
+TGridColumn coluna(const char* campo, const char* titulo)
+{
+    TGridColumn g;
+    g.FieldName = QString::fromLatin1(campo);
+    g.Caption = traduz(titulo);
+    return g;
+}
+
+int inteiro(corvane::SqlDataset& ds, const char* campo)
+{
+    return ds.Active() && !ds.IsEmpty() ? ds.FieldByName(QString::fromLatin1(campo)).AsInteger() : 0;
+}
+
+} // namespace
 
 TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
     : TPaginaSubstancia(j, "tabFronteira", "tbcFronteira", false)
@@ -38,4 +68,170 @@ TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
          {"txtIntervalodeTempoFADBO", c::MT2INTTEMPOFLUXODBOFTABERTA, QT_TRANSLATE_NOOP("Corvane", "DBO (s)")}});
     MontaGrade(aba("tabFronteiraAberta"), new TDataSource(pagina_, &dados().sqlCondFronteiraAberta),
                "grdFronteiraAberta");
+    montaControles(false);
+    montaControles(true);
+    QObject::connect(abas(), &QTabBar::currentChanged, abas(), [this](int) { tbcFronteiraChange(); });
+}
+
+void TPaginaFronteirasTransporte::montaControles(bool aberta)
+{
+    QWidget* folha = aba(aberta ? "tabFronteiraAberta" : "tabFronteiraTerra");
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Busca o nó número:")), folha));
+    auto* busca = nomeado<QLineEdit>(folha, aberta ? "txtBuscaNoAberta" : "txtBuscaNoTerra");
+    linha->addWidget(busca);
+    botao(
+        folha, aberta ? "btnBuscaNOFronteiraAberta" : "btnBuscaNOFronteiraTerra", QT_TRANSLATE_NOOP("Corvane", "Busca"),
+        QT_TRANSLATE_NOOP("Corvane", "Busca o nó número:"),
+        [this, aberta, busca] {
+            bool ok = false;
+            const double v = busca->text().trimmed().toDouble(&ok);
+            if (ok)
+                BuscaNo(aberta, int(std::lround(v)));
+        },
+        linha);
+    botao(
+        folha, aberta ? "btnEditaNoAgua" : "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
+        aberta ? QT_TRANSLATE_NOOP("Corvane", "Edita o nó da fronteira aberta selecionado")
+               : QT_TRANSLATE_NOOP("Corvane", "Edita o nó de terra selecionado"),
+        [this, aberta] { EditaNos(aberta); }, linha);
+    linha->addStretch(1);
+    static_cast<QVBoxLayout*>(folha->layout())->addLayout(linha);
+    corvane::SqlDataset& serie = aberta ? dados().sqlFAbertaVariavelTempo : dados().sqlConcVariavelTempo;
+    auto* grade = nomeado<TGridZv>(folha, aberta ? "vieFAbertaVariavel" : "vieConcVariavel");
+    grade->setDataSource(new TDataSource(folha, &serie));
+    auto* insere = botao(folha, aberta ? "btnInsereValorFA" : "btnInsereValor", QT_TRANSLATE_NOOP("Corvane", "+"),
+                         nullptr, [this, aberta] { InserePasso(aberta); });
+    auto* remove = botao(folha, aberta ? "btnDeletaValorFA" : "btnDeletaValor", QT_TRANSLATE_NOOP("Corvane", "-"),
+                         nullptr, [this, aberta] { RemovePasso(aberta); });
+    static_cast<QVBoxLayout*>(folha->layout())->addLayout(comBotoes(grade, {insere, remove}));
+}
+
+TTipoSubstancia TPaginaFronteirasTransporte::substancia() const
+{
+    return SubstanciaFronteira(Transporte(janela).tipoEditado(), abas()->currentIndex());
+}
+
+void TPaginaFronteirasTransporte::tbcFronteiraChange()
+{
+    if (abas()->currentIndex() < 0)
+        return;
+    TCursorEspera espera;
+    TdmMQA& dm = dados();
+    for (corvane::SqlDataset* ds : {static_cast<corvane::SqlDataset*>(&dm.sqlCondFronteiraAberta),
+                                    static_cast<corvane::SqlDataset*>(&dm.sqlCondFronteiraTerra)})
+        if (ds->Active())
+            corvane::postPendingEdit(*ds);
+    const TColunasFronteira& k = ColunasFronteira(substancia());
+    if (auto* g = janela.janelaWidget()->findChild<TGridZv*>(QStringLiteral("grdFronteiraTerra")))
+        g->setColumns({coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                       coluna("CFEPOSICAO", QT_TRANSLATE_NOOP("Corvane", "Ord.")),
+                       coluna(k.tipoTerra, QT_TRANSLATE_NOOP("Corvane", "Tipo")),
+                       coluna(k.valorTerra, QT_TRANSLATE_NOOP("Corvane", "Fluxo ou Valor")),
+                       coluna("CFETEMPOTRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição")),
+                       coluna("CFRTIPONO", QT_TRANSLATE_NOOP("Corvane", "MH"))});
+    if (auto* g = janela.janelaWidget()->findChild<TGridZv*>(QStringLiteral("grdFronteiraAberta")))
+        g->setColumns({coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                       coluna("CFAPOSICAOCONABERTO", QT_TRANSLATE_NOOP("Corvane", "Ord.")),
+                       coluna(k.valorAberta, QT_TRANSLATE_NOOP("Corvane", "Valor")),
+                       coluna("CFAPERIODO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição"))});
+    const QString letra(LetraSubstancia(substancia()));
+    for (TADOQueryZv* q : {&dm.sqlFAbertaVariavelTempo, &dm.sqlConcVariavelTempo}) {
+        const bool aberto = q->Active();
+        q->Close();
+        q->SetParam(QStringLiteral("TIPOSUBST"), letra);
+        if (aberto)
+            q->Open();
+    }
+}
+
+void TPaginaFronteirasTransporte::BuscaNo(bool aberta, int no)
+{
+    TdmMQA& dm = dados();
+    const std::optional<int> conid = ContornoDoNo(janela.conexao(), aberta, janela.IdModelo(), no);
+    if (!conid) {
+        janela.Mensagem(
+            QString(traduz(aberta ? QT_TRANSLATE_NOOP("Corvane", "O nó %1 não faz parte da fronteira aberta.")
+                                  : QT_TRANSLATE_NOOP("Corvane", "O nó %1 não faz parte da fronteira de terra.")))
+                .arg(no),
+            mtInformation);
+        return;
+    }
+    corvane::SqlDataset& ds = aberta ? static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraAberta)
+                                     : static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraTerra);
+    ds.Locate(QStringLiteral("NONUMERO"), {no});
+    if (auto* g = janela.janelaWidget()->findChild<TGridZv*>(aberta ? QStringLiteral("grdFronteiraAberta")
+                                                                    : QStringLiteral("grdFronteiraTerra")))
+        g->setFocus();
+}
+
+void TPaginaFronteirasTransporte::EditaNos(bool aberta)
+{
+    TdmMQA& dm = dados();
+    corvane::SqlDataset& ds = aberta ? static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraAberta)
+                                     : static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraTerra);
+    if (!ds.Active())
+        return;
+    corvane::postPendingEdit(ds);
+    const TColunasFronteira& k = ColunasFronteira(substancia());
+    TdlgAlteraFronteira d(aberta, janela.janelaWidget());
+    if (ds.RecordCount() == 1) {
+        const QString valor = QString::fromLatin1(aberta ? k.valorAberta : k.valorTerra);
+        d.preenche(
+            ds.FieldByName(valor).AsFloat(),
+            ds.FieldByName(aberta ? QStringLiteral("CFAPERIODO") : QStringLiteral("CFETEMPOTRANSICAO")).AsFloat(),
+            aberta ? -1 : ds.FieldByName(QString::fromLatin1(k.tipoTerra)).AsInteger());
+    }
+    if (!(executaDialogo ? executaDialogo(d) : d.exec() == QDialog::Accepted))
+        return;
+    TCursorEspera espera;
+    const int no = inteiro(ds, "NONUMERO");
+    const int malid = janela.IdMalha();
+    if (aberta)
+        AlteraNosAberta(janela.conexao(), janela.IdModelo(), malid, 0, d.aberta(), k);
+    else
+        AlteraNosTerra(janela.conexao(), janela.IdModelo(), malid, 0, d.terra(), k);
+    ds.Close();
+    ds.Open();
+    ds.Locate(QStringLiteral("NONUMERO"), {no});
+}
+
+void TPaginaFronteirasTransporte::InserePasso(bool aberta)
+{
+    TdmMQA& dm = dados();
+    corvane::SqlDataset& mestre = aberta ? static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraAberta)
+                                         : static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraTerra);
+    corvane::SqlDataset& serie = aberta ? static_cast<corvane::SqlDataset&>(dm.sqlFAbertaVariavelTempo)
+                                        : static_cast<corvane::SqlDataset&>(dm.sqlConcVariavelTempo);
+    if (!mestre.Active() || mestre.IsEmpty() || !serie.Active())
+        return;
+    const QString letra(LetraSubstancia(substancia()));
+    const int no = inteiro(mestre, "NONUMERO");
+    const int passo = ProximoPassoSerie(janela.conexao(), aberta, janela.IdModelo(), no, letra.at(0));
+    dm.permiteInserir = true;
+    serie.Append();
+    const auto poe = [&serie](const char* campo, const QVariant& v) {
+        serie.FieldByName(QString::fromLatin1(campo)).setValue(v);
+    };
+    poe(aberta ? "FVATIPOSUBST" : "CFTTIPOCONC", letra);
+    poe("MT2ID", janela.IdModelo());
+    poe("NONUMERO", no);
+    poe("MALID", inteiro(mestre, "MALID"));
+    poe(aberta ? "FVAPASSOTEMPO" : "CFTPASSOTEMPO", passo);
+}
+
+void TPaginaFronteirasTransporte::RemovePasso(bool aberta)
+{
+    TdmMQA& dm = dados();
+    TADOQueryZv& serie = aberta ? dm.sqlFAbertaVariavelTempo : dm.sqlConcVariavelTempo;
+    if (!serie.Active() || serie.IsEmpty())
+        return;
+    if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do fluxo ou valor ?"))))
+        return;
+    const int passo = inteiro(serie, aberta ? "FVAPASSOTEMPO" : "CFTPASSOTEMPO");
+    const int no = inteiro(serie, "NONUMERO");
+    const QString letra(LetraSubstancia(substancia()));
+    serie.Close();
+    RemovePassoSerie(aberta, janela.IdModelo(), no, letra.at(0), passo);
+    serie.Open();
 }

@@ -36,9 +36,31 @@ private:
     int tipo_ = 0;
 };
 
+class TdlgAlteraFronteira;
+
+// The land and open boundary conditions of the tab's substance: the grids
+// bound to its columns, the node search, the bulk edit dialogs and the
+// step-numbered series of the current node.
 class TPaginaFronteirasTransporte : public TPaginaSubstancia {
 public:
     explicit TPaginaFronteirasTransporte(TJanelaModelo& janela);
+    // The substance tab changed: the grids' columns and the series letter.
+    void tbcFronteiraChange();
+    // Positions the land (or open) grid on node `no`, or says it is not a
+    // node of that boundary.
+    void BuscaNo(bool aberta, int no);
+    // The bulk edit of the shown rows.
+    void EditaNos(bool aberta);
+    // A series step appended for the current node; the current one removed
+    // on confirmation, the later ones numbered down.
+    void InserePasso(bool aberta);
+    void RemovePasso(bool aberta);
+    // Runs an edit dialog (modally unless set); true on OK.
+    std::function<bool(TdlgAlteraFronteira&)> executaDialogo;
+
+private:
+    void montaControles(bool aberta);
+    TTipoSubstancia substancia() const;
 };
 
 class TPaginaFontesTransporte : public TPaginaSubstancia {

@@ -5,7 +5,15 @@
 
 #include "ConstrutorForm.h"
 #include "FronteirasTransporte.h"
+#include "GridZv.h"
 #include "LinhasIniciaisTransporte.h"
+#include "PaginasEntradaTransporte.h"
+#include "TdlgFronteiraTransporte.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <stdexcept>
 
 using namespace transptest;
 
@@ -110,6 +118,94 @@ TEST_F(FronteirasTransporte, SeriesStepsAreNumberedAndRenumberedPerNodeAndSubsta
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM FLUXOVARIAVELFRONTABERTAMT WHERE FVAPASSOTEMPO = 4"), QStringLiteral("2"));
     EXPECT_EQ(ProximoPassoSerie(conn(), true, 21, 5, QLatin1Char('O')), 4);
     EXPECT_EQ(ProximoPassoSerie(conn(), false, 21, 1, QLatin1Char('O')), 1);
+}
+
+} // namespace
+
+namespace {
+
+class PaginaFronteiras : public FronteirasTransporte {
+protected:
+    TPaginaFronteirasTransporte& pagina()
+    {
+        auto* p = PaginaDaLista<TPaginaFronteirasTransporte>(w->paginas());
+        if (!p)
+            throw std::logic_error("no boundary page");
+        return *p;
+    }
+    QStringList campos(const char* grade)
+    {
+        QStringList l;
+        for (const TGridColumn& c : w->findChild<TGridZv*>(QString::fromLatin1(grade))->Columns())
+            l << c.FieldName;
+        return l;
+    }
+};
+
+TEST_F(PaginaFronteiras, TabSwitchBindsTheSubstanceColumnsAndSeriesLetter)
+{
+    janela(2);
+    vaiPara(21);
+    pagina().abas()->setCurrentIndex(3);
+    EXPECT_TRUE(campos("grdFronteiraTerra").contains(QStringLiteral("CFECONCDBO")));
+    EXPECT_TRUE(campos("grdFronteiraTerra").contains(QStringLiteral("CFETIPONODBO")));
+    EXPECT_TRUE(campos("grdFronteiraAberta").contains(QStringLiteral("CFACONCDBO")));
+    // A step of the current land node carries the tab's letter and the next number.
+    auto& serie = w->dados().sqlConcVariavelTempo;
+    for (int i = 0; i < 2; ++i) {
+        pagina().InserePasso(false);
+        serie.Post();
+    }
+    EXPECT_EQ(coluna("SELECT CFTTIPOCONC || CFTPASSOTEMPO FROM CONCENTRACAOFRONTTERRA WHERE MT2ID = 21 ORDER BY "
+                     "CFTPASSOTEMPO"),
+              QStringLiteral("D1 D2"));
+    EXPECT_EQ(serie.RecordCount(), 2);
+    pagina().abas()->setCurrentIndex(2);
+    EXPECT_TRUE(campos("grdFronteiraTerra").contains(QStringLiteral("CFECONCOD")));
+    EXPECT_EQ(serie.RecordCount(), 0);
+}
+
+TEST_F(PaginaFronteiras, KindZeroUsesTheGenericLetter)
+{
+    CriaLinhasIniciais(conn(), 0, 23, 1);
+    janela(0);
+    vaiPara(23);
+    pagina().tbcFronteiraChange();
+    EXPECT_TRUE(campos("grdFronteiraTerra").contains(QStringLiteral("CFECONCENTRACAO")));
+    pagina().InserePasso(true);
+    w->dados().sqlFAbertaVariavelTempo.Post();
+    EXPECT_EQ(coluna("SELECT FVATIPOSUBST || FVAPASSOTEMPO FROM FLUXOVARIAVELFRONTABERTAMT WHERE MT2ID = 23"),
+              QStringLiteral("E1"));
+}
+
+TEST_F(PaginaFronteiras, NodeSearchAndTheLandEditDialog)
+{
+    janela(2);
+    vaiPara(21);
+    pagina().abas()->setCurrentIndex(2);
+    pagina().BuscaNo(false, 8);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(mensagens[0], QStringLiteral("O nó 8 não faz parte da fronteira de terra."));
+    pagina().BuscaNo(true, 1);
+    EXPECT_EQ(mensagens.value(1), QStringLiteral("O nó 1 não faz parte da fronteira aberta."));
+    pagina().BuscaNo(false, 11);
+    EXPECT_EQ(w->dados().sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).AsInteger(), 11);
+    QStringList recusas;
+    pagina().executaDialogo = [&recusas](TdlgAlteraFronteira& d) {
+        d.recusa = [&recusas](const QString& t) { recusas << t; };
+        d.accept();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        d.txtTransicao->setText(QStringLiteral("3600"));
+        d.accept();
+        return d.result() == QDialog::Accepted;
+    };
+    pagina().EditaNos(false);
+    EXPECT_EQ(recusas, QStringList{QStringLiteral("Especifique um fluxo ou valor, ou tempo de transição ou um tipo "
+                                                  "de nó.")});
+    EXPECT_EQ(coluna("SELECT DISTINCT CFETEMPOTRANSICAO || '/' || CFETIPONOOD FROM CONDFRONTTERRAEULERIANO WHERE "
+                     "MT2ID = 21"),
+              QStringLiteral("3600.0/1"));
+    EXPECT_EQ(w->dados().sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).AsInteger(), 11);
 }
 
 } // namespace
