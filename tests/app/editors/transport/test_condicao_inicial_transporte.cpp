@@ -1,0 +1,150 @@
+// The initial conditions of a transport model: the column groups of each
+// kind, the bulk edit by factor and offset, the text import keyed by node and
+// the smoothing that keeps every value on its own node.
+#include "TransporteFixture.h"
+
+#include "CondicaoInicialTransporte.h"
+#include "ConstrutorForm.h"
+#include "LinhasIniciaisTransporte.h"
+#include "MeshEngines.h"
+#include "MeshLoader.h"
+#include "filtro.h"
+
+using namespace transptest;
+
+namespace {
+
+// The smoothing engine linked into the test.
+const corvane::FiltroBinding& filtroLigado()
+{
+    static const corvane::FiltroBinding b = [] {
+        corvane::FiltroBinding f;
+#define CORVANE_LINK_SLOT(name) f.name = &::name;
+        FILTRO_EXPORTS(CORVANE_LINK_SLOT)
+#undef CORVANE_LINK_SLOT
+        return f;
+    }();
+    return b;
+}
+
+class CondicaoInicialTransporte : public Transporte {
+protected:
+    void preenche() override
+    {
+        Transporte::preenche();
+        // The two 9-node quadrilaterals of mesh 1.
+        exec(
+            QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
+                           "ELENO7, ELENO8, ELENO9) VALUES (1, 1, 1, 3, 13, 11, 2, 8, 12, 6, 7), (1, 2, 3, 5, 15, "
+                           "13, 4, 10, 14, 8, 9)"));
+    }
+    void SetUp() override
+    {
+        Transporte::SetUp();
+        setFiltroEngines(&filtroLigado());
+        CriaLinhasIniciais(conn(), 2, 21, 1);
+        ExecutaSql(conn(), QStringLiteral("UPDATE CONDICAOINICIAL2DH SET CINCONCTEMP = NONUMERO, CINDELTAH = 1 WHERE "
+                                          "MT2ID = 21"));
+    }
+    void TearDown() override
+    {
+        setFiltroEngines(nullptr);
+        Transporte::TearDown();
+    }
+    QString coluna(const QString& sql)
+    {
+        QStringList l;
+        TADOQueryZv q(&conn(), sql);
+        for (q.Open(); !q.Eof(); q.Next())
+            l << q.Fields(0).AsString();
+        return l.join(QLatin1Char(' '));
+    }
+    QString temperaturas()
+    {
+        return coluna(
+            QStringLiteral("SELECT CINCONCTEMP FROM CONDICAOINICIAL2DH WHERE MT2ID = 21 "
+                           "AND NONUMERO <= 4 ORDER BY NONUMERO"));
+    }
+};
+
+TEST_F(CondicaoInicialTransporte, KindsProcessTheirColumnGroups)
+{
+    EXPECT_EQ(ColunasCondicaoInicialDoTipo(1).size(), 11u);
+    EXPECT_EQ(ColunasCondicaoInicialDoTipo(10).size(), 11u);
+    EXPECT_EQ(ColunasCondicaoInicialDoTipo(2), (std::vector<const char*>{"CINCONCOD", "CINCONCDBO"}));
+    EXPECT_EQ(ColunasCondicaoInicialDoTipo(4), (std::vector<const char*>{"CINCONCENTRACAOINICIAL"}));
+    EXPECT_EQ(ColunasCondicaoInicialDoTipo(8).size(), 7u);
+    EXPECT_STREQ(ColunaCondicaoInicial(TTipoSubstancia::CarbonoOrganico), "CINCONCDBO");
+    EXPECT_STREQ(ColunaCondicaoInicial(TTipoSubstancia::Euleriano), "CINCONCENTRACAOINICIAL");
+}
+
+TEST_F(CondicaoInicialTransporte, BulkEditAppliesFactorAndOffsetToTheChosenNodes)
+{
+    TEdicaoCondicaoInicial e;
+    e.valor = 1;
+    e.fator = 2;
+    EXPECT_EQ(EditaCondicaoInicial(conn(), 21, 1, "CINCONCTEMP", e), 15);
+    EXPECT_EQ(temperaturas(), QStringLiteral("3 5 7 9"));
+    const std::vector<int> nos = {2, 4};
+    TEdicaoCondicaoInicial so;
+    so.deltaH = 0.5;
+    so.fatorDeltaH = 3;
+    EXPECT_EQ(EditaCondicaoInicial(conn(), 21, 1, "CINCONCTEMP", so, &nos), 2);
+    EXPECT_EQ(temperaturas(), QStringLiteral("3 5 7 9"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CINDELTAH FROM CONDICAOINICIAL2DH WHERE MT2ID = 21 AND NONUMERO <= 4 "
+                                    "ORDER BY NONUMERO")),
+              QStringLiteral("1 3.5 1 3.5"));
+    EXPECT_EQ(EditaCondicaoInicial(conn(), 21, 1, "CINCONCTEMP", {}), 0);
+}
+
+TEST_F(CondicaoInicialTransporte, TextImportIsKeyedByTheNodeOfEachLine)
+{
+    EXPECT_FALSE(ImportaCondicaoInicial(conn(), 21, 1, "CINCONCTEMP", false,
+                                        {QStringLiteral("# nó valor"), QString(), QStringLiteral("3 30.5"),
+                                         QStringLiteral("1,10.5"), QStringLiteral("  # fim")},
+                                        15)
+                     .has_value());
+    EXPECT_EQ(temperaturas(), QStringLiteral("10.5 2 30.5 4"));
+    // A node outside the mesh, or a field that does not convert, refuses
+    // the whole file naming its line.
+    for (const QString& ruim : {QStringLiteral("16 1.0"), QStringLiteral("0 1.0"), QStringLiteral("2 x")}) {
+        const auto erro = ImportaCondicaoInicial(conn(), 21, 1, "CINCONCTEMP", true,
+                                                 {QStringLiteral("2 20 0.5"), QStringLiteral("#"), ruim}, 15);
+        ASSERT_TRUE(erro.has_value());
+        EXPECT_EQ(*erro, QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 3."));
+        EXPECT_EQ(temperaturas(), QStringLiteral("10.5 2 30.5 4"));
+    }
+    EXPECT_FALSE(
+        ImportaCondicaoInicial(conn(), 21, 1, "CINCONCTEMP", true, {QStringLiteral("2 20 0.5")}, 15).has_value());
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CINDELTAH FROM CONDICAOINICIAL2DH WHERE MT2ID = 21 AND NONUMERO = 2")),
+              QStringLiteral("0.5"));
+}
+
+TEST_F(CondicaoInicialTransporte, SmoothingKeepsEveryValueOnItsNode)
+{
+    // The rows stored in reverse node order: a write by position would put
+    // node 15's value on node 1.
+    ExecutaSql(conn(), QStringLiteral("DELETE FROM CONDICAOINICIAL2DH WHERE MT2ID = 21"));
+    for (int no = 15; no >= 1; --no)
+        ExecutaSql(conn(),
+                   QStringLiteral("INSERT INTO CONDICAOINICIAL2DH (MT2ID, MALID, NONUMERO, CINNIVEL, CINCONCOD, "
+                                  "CINCONCDBO, CINDELTAH) VALUES (21, 1, :NO, 0, :OD, 5, 0)"),
+                   {{QStringLiteral("NO"), no}, {QStringLiteral("OD"), no == 15 ? 100.0 : 1.0}});
+    int id = 0;
+    TIntArray nod;
+    TRealArray x, y, h, rh, xc, yc;
+    CarregaMalha(1, id, nod, x, y, h, rh, xc, yc);
+    TParamSuavizacao p;
+    p.ponderaCoord = false;
+    p.nosSelecionados = {15};
+    SuavizaCondicaoInicial(conn(), 21, 1, ColunasCondicaoInicialDoTipo(2), nod, x, y, 15, p);
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CINCONCOD FROM CONDICAOINICIAL2DH WHERE MT2ID = 21 AND NONUMERO = 15")),
+              QStringLiteral("100"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL2DH WHERE MT2ID = 21 AND CINCONCOD >= 100")),
+              QStringLiteral("1"));
+    // A constant field stays constant.
+    EXPECT_EQ(coluna(QStringLiteral("SELECT DISTINCT ROUND(CINCONCDBO, 9) FROM CONDICAOINICIAL2DH WHERE MT2ID = 21")),
+              QStringLiteral("5"));
+}
+
+} // namespace
