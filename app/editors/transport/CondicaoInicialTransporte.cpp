@@ -75,8 +75,8 @@ std::vector<const char*> ColunasCondicaoInicialDoTipo(int tipo)
     return r;
 }
 
-int EditaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const char* coluna, const TEdicaoCondicaoInicial& e,
-                         const std::vector<int>* nos)
+int EditaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const char* coluna,
+                         const TEdicaoCondicaoInicialTransporte& e, const std::vector<int>* nos)
 {
     QStringList sets;
     TParametrosSql v = {{QStringLiteral("MT2ID"), mt2id}, {QStringLiteral("MALID"), malid}};

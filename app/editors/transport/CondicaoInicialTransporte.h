@@ -23,7 +23,7 @@ const char* ColunaCondicaoInicial(TTipoSubstancia s);
 // those of kind 1).
 std::vector<const char*> ColunasCondicaoInicialDoTipo(int tipo);
 
-struct TEdicaoCondicaoInicial {
+struct TEdicaoCondicaoInicialTransporte {
     std::optional<double> valor; // column := column * fator + valor
     double fator = 1;
     std::optional<double> deltaH; // CINDELTAH := CINDELTAH * fatorDeltaH + deltaH
@@ -32,8 +32,8 @@ struct TEdicaoCondicaoInicial {
 // Edits `coluna` (one of the fixed columns) of the model's rows on mesh
 // `malid`: all in one statement, or with `nos` the rows of those nodes.
 // Returns the rows changed.
-int EditaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const char* coluna, const TEdicaoCondicaoInicial& e,
-                         const std::vector<int>* nos = nullptr);
+int EditaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const char* coluna,
+                         const TEdicaoCondicaoInicialTransporte& e, const std::vector<int>* nos = nullptr);
 
 // Imports `linhas` into `coluna`: field 1 the node, field 2 the value and,
 // with `comDeltaH`, field 3 delta h (else 0); blank lines and lines starting

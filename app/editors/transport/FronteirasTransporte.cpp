@@ -112,11 +112,6 @@ const TColunasFronteira& ColunasFronteira(TTipoSubstancia sub)
     return kColunas[0].colunas;
 }
 
-QChar LetraSubstancia(TTipoSubstancia sub)
-{
-    return QLatin1Char(CodigosSubstancia[static_cast<int>(sub)]);
-}
-
 int AlteraNosTerra(TADOConnectionZV& c, int mt2id, int malid, int conid, const TAlteracaoTerra& a,
                    const TColunasFronteira& colunas, const std::vector<int>* nos)
 {
@@ -181,7 +176,7 @@ int ProximoPassoSerie(TADOConnectionZV& c, bool aberta, int mt2id, int no, QChar
            1;
 }
 
-void RemovePassoSerie(bool aberta, int mt2id, int no, QChar letra, int passo)
+void RemovePassoSerieFronteira(bool aberta, int mt2id, int no, QChar letra, int passo)
 {
     if (aberta)
         RemovePassoRenumerando(QStringLiteral("FLUXOVARIAVELFRONTABERTAMT"), QStringLiteral("FVAPASSOTEMPO"),

@@ -5,6 +5,7 @@
 // column names only from the fixed table.
 #pragma once
 
+#include "SubstanceList.h"
 #include "Substancias.h"
 
 #include <QChar>
@@ -28,8 +29,6 @@ struct TColunasFronteira {
 // kinds 0 and 20; organic carbon taken as BOD).
 TTipoSubstancia SubstanciaFronteira(int tipo, int aba);
 const TColunasFronteira& ColunasFronteira(TTipoSubstancia s);
-// The letter the series rows of substance `s` store.
-QChar LetraSubstancia(TTipoSubstancia s);
 
 // A bulk edit of land nodes: what is not given stays.
 struct TAlteracaoTerra {
@@ -56,4 +55,4 @@ std::optional<int> ContornoDoNo(TADOConnectionZV& c, bool aberta, int mt2id, int
 // The step a new series row of a node and substance takes (rows + 1).
 int ProximoPassoSerie(TADOConnectionZV& c, bool aberta, int mt2id, int no, QChar letra);
 // Deletes step `passo` of the node's series and numbers the later steps down.
-void RemovePassoSerie(bool aberta, int mt2id, int no, QChar letra, int passo);
+void RemovePassoSerieFronteira(bool aberta, int mt2id, int no, QChar letra, int passo);

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-TResumoMalha ResumoMalha(TADOConnectionZV& conexao, int malid)
+TResumoMalhaTransporte ResumoMalha(TADOConnectionZV& conexao, int malid)
 {
-    TResumoMalha r;
+    TResumoMalhaTransporte r;
     TADOQueryZv q(&conexao, QStringLiteral("SELECT MALNOME, (SELECT COUNT(*) FROM [NO] N WHERE N.MALID = M.MALID), "
                                            "(SELECT COUNT(*) FROM ELEMENTO E WHERE E.MALID = M.MALID), "
                                            "MALUSALONGLAT FROM MALHA M WHERE M.MALID = :MALID"));

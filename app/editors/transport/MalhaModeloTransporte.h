@@ -10,7 +10,7 @@
 
 class TADOConnectionZV;
 
-struct TResumoMalha {
+struct TResumoMalhaTransporte {
     QString nome;
     int totalNos = 0;
     int totalElementos = 0;
@@ -18,7 +18,7 @@ struct TResumoMalha {
 };
 // Name, node and element counts and geographic flag of mesh `malid`
 // (empty when there is no such mesh).
-TResumoMalha ResumoMalha(TADOConnectionZV& conexao, int malid);
+TResumoMalhaTransporte ResumoMalha(TADOConnectionZV& conexao, int malid);
 
 class TMalhaTransporte {
 public:

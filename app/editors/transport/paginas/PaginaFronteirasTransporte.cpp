@@ -232,6 +232,6 @@ void TPaginaFronteirasTransporte::RemovePasso(bool aberta)
     const int no = inteiro(serie, "NONUMERO");
     const QString letra(LetraSubstancia(substancia()));
     serie.Close();
-    RemovePassoSerie(aberta, janela.IdModelo(), no, letra.at(0), passo);
+    RemovePassoSerieFronteira(aberta, janela.IdModelo(), no, letra.at(0), passo);
     serie.Open();
 }

@@ -189,7 +189,7 @@ void TPaginaMalhaTransporte::mostraMalha()
 {
     auto& t = janela.tblModelo();
     const int malid = temLinha(t) ? t.FieldByName(s(c::MALID)).AsInteger() : 0;
-    const TResumoMalha r = malid > 0 ? ResumoMalha(janela.conexao(), malid) : TResumoMalha{};
+    const TResumoMalhaTransporte r = malid > 0 ? ResumoMalha(janela.conexao(), malid) : TResumoMalhaTransporte{};
     txtMalha->setText(r.nome);
     txtTotalNos->setText(malid > 0 ? QString::number(r.totalNos) : QString());
     txtTotalElementos->setText(malid > 0 ? QString::number(r.totalElementos) : QString());

@@ -80,13 +80,13 @@ TEST_F(CondicaoInicialTransporte, KindsProcessTheirColumnGroups)
 
 TEST_F(CondicaoInicialTransporte, BulkEditAppliesFactorAndOffsetToTheChosenNodes)
 {
-    TEdicaoCondicaoInicial e;
+    TEdicaoCondicaoInicialTransporte e;
     e.valor = 1;
     e.fator = 2;
     EXPECT_EQ(EditaCondicaoInicial(conn(), 21, 1, "CINCONCTEMP", e), 15);
     EXPECT_EQ(temperaturas(), QStringLiteral("3 5 7 9"));
     const std::vector<int> nos = {2, 4};
-    TEdicaoCondicaoInicial so;
+    TEdicaoCondicaoInicialTransporte so;
     so.deltaH = 0.5;
     so.fatorDeltaH = 3;
     EXPECT_EQ(EditaCondicaoInicial(conn(), 21, 1, "CINCONCTEMP", so, &nos), 2);

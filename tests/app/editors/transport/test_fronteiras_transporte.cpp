@@ -111,7 +111,7 @@ TEST_F(FronteirasTransporte, SeriesStepsAreNumberedAndRenumberedPerNodeAndSubsta
                                   "'O'), (21, 5, 1, :P, :P, 'D')"),
                    {{QStringLiteral("P"), passo}});
     }
-    RemovePassoSerie(true, 21, 5, QLatin1Char('O'), 2);
+    RemovePassoSerieFronteira(true, 21, 5, QLatin1Char('O'), 2);
     EXPECT_EQ(coluna("SELECT FVAPASSOTEMPO || '=' || FVAFLUXO FROM FLUXOVARIAVELFRONTABERTAMT WHERE NONUMERO = 5 "
                      "AND FVATIPOSUBST = 'O' ORDER BY FVAPASSOTEMPO"),
               QStringLiteral("1=1.0 2=3.0 3=4.0"));
