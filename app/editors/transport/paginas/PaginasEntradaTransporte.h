@@ -5,9 +5,13 @@
 #pragma once
 
 #include "AbasSubstancia.h"
+#include "MalhaModeloTransporte.h"
+#include "MeshSmoothing.h"
 #include "PaginaTransporte.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QLineEdit;
 class QRadioButton;
@@ -68,9 +72,40 @@ public:
     explicit TPaginaFontesTransporte(TJanelaModelo& janela);
 };
 
+// The initial value of the tab's substance at every node (and delta h for
+// kind 20): the node search, the bulk edit of the shown nodes, the nodes
+// picked in the mesh view, the text import and the smoothing.
 class TPaginaCondicaoInicialTransporte : public TPaginaSubstancia {
 public:
     explicit TPaginaCondicaoInicialTransporte(TJanelaModelo& janela);
+    void aplicaTipo(int tipo) override;
+    // "Valor" shows the column of the tab's substance.
+    void tbcCondicaoInicialChange();
+    void btnBuscaNOClick();
+    void btnEditaCondicaoInicialClick();
+    void btnSelNosCondIniClick();
+    void btnImportaCondicaoInicialClick();
+    void btnFiltraCIClick();
+    // The grid shows only nodes `nos` (none: every row); edits follow it.
+    void filtraNos(const std::optional<std::vector<int>>& nos);
+
+    // Dialogs and outside services (tests replace them): the edit of value,
+    // delta h and their factors (true on OK); the mesh view's node
+    // selection; the file of the import; the smoothing's settings.
+    std::function<bool(double& valor, double& deltaH, double& fator, double& fatorDeltaH, bool comDeltaH)> pedeEdicao;
+    std::function<void(int malid, std::vector<int>& selecao, bool& mudou)> selecionaNos;
+    std::function<QString()> escolheArquivo;
+    std::function<bool(TParamSuavizacao& p)> pedeFiltragem;
+    QLineEdit* txtBuscaNo = nullptr;
+
+private:
+    const char* colunaValor() const;
+    bool comDeltaH() const;
+    void reabre(int no);
+    int noAtual();
+    TGridZv* grdCondicaoInicial_ = nullptr;
+    std::optional<std::vector<int>> filtro_;
+    TMalhaTransporte malha_;
 };
 
 class TPaginaCondicoesInternasTransporte : public TPaginaSubstancia {

@@ -8,7 +8,13 @@
 #include "LinhasIniciaisTransporte.h"
 #include "MeshEngines.h"
 #include "MeshLoader.h"
+#include "PaginasEntradaTransporte.h"
 #include "filtro.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <stdexcept>
 
 using namespace transptest;
 
@@ -145,6 +151,102 @@ TEST_F(CondicaoInicialTransporte, SmoothingKeepsEveryValueOnItsNode)
     // A constant field stays constant.
     EXPECT_EQ(coluna(QStringLiteral("SELECT DISTINCT ROUND(CINCONCDBO, 9) FROM CONDICAOINICIAL2DH WHERE MT2ID = 21")),
               QStringLiteral("5"));
+}
+
+} // namespace
+
+namespace {
+
+class PaginaCondicaoInicial : public CondicaoInicialTransporte {
+protected:
+    void preenche() override
+    {
+        CondicaoInicialTransporte::preenche();
+        exec(
+            QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                           "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE, MT2TIPOCALCTEMPERATURA) VALUES "
+                           "(31, 1, 1, 5, 1, 'q1', 'MQA31', 'NT', '1', '1'), (34, 1, 1, 5, 4, 'q4', 'MQA34', 'NT', "
+                           "'1', '0')"));
+    }
+    TPaginaCondicaoInicialTransporte& pagina()
+    {
+        auto* p = PaginaDaLista<TPaginaCondicaoInicialTransporte>(w->paginas());
+        if (!p)
+            throw std::logic_error("no initial-condition page");
+        return *p;
+    }
+    // Opens model `id` of kind `tipo` with a smoothing that keeps node 15.
+    void abre(int tipo, int id)
+    {
+        CriaLinhasIniciais(conn(), tipo, id, 1);
+        janela(tipo);
+        vaiPara(id);
+        pagina().pedeFiltragem = [](TParamSuavizacao& p) {
+            p.ponderaCoord = false;
+            p.nosSelecionados = {15};
+            return true;
+        };
+        ExecutaSql(conn(), QStringLiteral("UPDATE CONDICAOINICIAL2DH SET CINCONCENTRACAOINICIAL = 1, CINCONCTEMP = 1, "
+                                          "CINCONCOD = 1, CINCONCDBO = 1, CINCONCAMONIA = 1, CINCONCNITRATO = 1, "
+                                          "CINCONCZOOPLANCTON = 1, CINCONCCLOROFILA = 1, CINCONCNITORG = 1, "
+                                          "CINCONCFOSFORG = 1, CINCONCFOSFINORG = 1 WHERE NONUMERO <> 15"));
+    }
+    // The columns whose values moved at node 14 (next to the kept node 15).
+    int mexidas(int id)
+    {
+        int n = 0;
+        for (const char* c : ColunasCondicaoInicialDoTipo(1))
+            n += conta(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL2DH WHERE MT2ID = %1 AND NONUMERO = 14 AND "
+                                      "ABS(%2 - 1) > 1e-9")
+                           .arg(id)
+                           .arg(QLatin1String(c)));
+        return n;
+    }
+};
+
+TEST_F(PaginaCondicaoInicial, EditChangesTheTabsColumnOnThePickedNodes)
+{
+    janela(2);
+    vaiPara(21);
+    pagina().abas()->setCurrentIndex(1);
+    pagina().pedeEdicao = [](double& valor, double&, double& fator, double&, bool comDeltaH) {
+        EXPECT_FALSE(comDeltaH);
+        valor = 1;
+        fator = 2;
+        return true;
+    };
+    pagina().btnEditaCondicaoInicialClick();
+    EXPECT_EQ(temperaturas(), QStringLiteral("3 5 7 9"));
+    pagina().selecionaNos = [](int malid, std::vector<int>& sel, bool& mudou) {
+        EXPECT_EQ(malid, 1);
+        sel = {2, 3};
+        mudou = true;
+    };
+    pagina().btnSelNosCondIniClick();
+    EXPECT_EQ(w->dados().sqlCondicaoInicial.RecordCount(), 2);
+    pagina().btnEditaCondicaoInicialClick();
+    EXPECT_EQ(temperaturas(), QStringLiteral("3 11 15 9"));
+    pagina().txtBuscaNo->setText(QStringLiteral("9"));
+    pagina().btnBuscaNOClick();
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("O nó especificado não existe.")});
+}
+
+TEST_F(PaginaCondicaoInicial, SmoothingAsksAboutTheOtherConstituentsByKind)
+{
+    abre(4, 34);
+    pagina().btnFiltraCIClick();
+    EXPECT_TRUE(perguntas.isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL2DH WHERE MT2ID = 34 AND NONUMERO = 14 AND "
+                                   "ABS(CINCONCENTRACAOINICIAL - 1) > 1e-9")),
+              1);
+    TearDown();
+    SetUp();
+    perguntas.clear();
+    abre(1, 31);
+    pagina().btnFiltraCIClick();
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Aplica o mesmo processo de filtragem para os demais "
+                                                    "constituintes?")});
+    EXPECT_EQ(mexidas(31), 11);
 }
 
 } // namespace
