@@ -2,6 +2,7 @@
 
 #include "PaginaCineticaTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
+#include "PaginaEstacoesTransporte.h"
 #include "PaginaInterfaceTransporte.h"
 #include "PaginaMalhaTransporte.h"
 #include "PaginaParametrosTransporte.h"
@@ -79,7 +80,8 @@ const std::vector<AbaModelo>& AbasTransporte()
         {"tabParametrosFundo", "Parâmetros", "tabSedimentosFinos", 0},
         {"tabLeito", "Leito", "tabSedimentosFinos", 1},
         {"tabResultados", "&Resultados", "", 8, nullptr, {cria<TPaginaResultadosTransporte>}},
-        {"tabObservacao", "Observações", "", 9},
+        {"tabEstacao", "Es&tações", "", 9, nullptr, {cria<TPaginaEstacoesTransporte>}},
+        {"tabObservacao", "Observações", "", 10},
     };
     return tabela;
 }
