@@ -3,6 +3,7 @@
 #include "PaginaCineticaTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
 #include "PaginaEstacoesTransporte.h"
+#include "PaginaFiltrosTransporte.h"
 #include "PaginaInterfaceTransporte.h"
 #include "PaginaMalhaTransporte.h"
 #include "PaginaParametrosTransporte.h"
@@ -40,7 +41,7 @@ const std::vector<AbaModelo>& AbasTransporte()
          "tabParamHidro",
          1,
          "bokInterface",
-         {cria<TPaginaInterfaceTransporte>}},
+         {cria<TPaginaInterfaceTransporte>, cria<TPaginaFiltrosTransporte>}},
         {"tabReacoes", "Reações", "tabParamHidro", 2},
         {"tabAcoplamento1D", "Acoplamento1D", "tabParamHidro", 3},
         {"tabInterfaceConcentracao", "Concentração", "tabInterface", 0, "bokConcentracao"},
