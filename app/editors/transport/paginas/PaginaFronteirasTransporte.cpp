@@ -1,19 +1,28 @@
 #include "ConstrutorForm.h"
 #include "FronteirasTransporte.h"
 #include "GridZv.h"
+#include "ImportaFronteiraTransporte.h"
 #include "JanelaTransporte.h"
 #include "MessageDlg.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
+#include "ShellState.h"
+#include "StudyFolders.h"
+#include "TADOConnectionZV.h"
 #include "TdlgFronteiraTransporte.h"
 #include "TdmMQA.h"
+#include "TextFileLines.h"
+#include "TfrmVisualizaMalha.h"
 
 #include "DataSource.h"
 
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -95,6 +104,21 @@ void TPaginaFronteirasTransporte::montaControles(bool aberta)
         aberta ? QT_TRANSLATE_NOOP("Corvane", "Edita o nó da fronteira aberta selecionado")
                : QT_TRANSLATE_NOOP("Corvane", "Edita o nó de terra selecionado"),
         [this, aberta] { EditaNos(aberta); }, linha);
+    botao(
+        folha, aberta ? "btnImportaFrontAberta" : "btnImportaFrontTerra", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
+        aberta ? QT_TRANSLATE_NOOP("Corvane", "Importa os valores da fronteira aberta")
+               : QT_TRANSLATE_NOOP("Corvane", "Importa os valores da fronteira de terra"),
+        [this, aberta] { ImportaFronteira(aberta, false); }, linha);
+    botao(
+        folha, aberta ? "btnImportaValVariaveisFrontAberta" : "btnImportaValorFrontTerra",
+        QT_TRANSLATE_NOOP("Corvane", "Importa Série..."),
+        aberta ? QT_TRANSLATE_NOOP("Corvane", "Importa os valores variáveis da fronteira aberta")
+               : QT_TRANSLATE_NOOP("Corvane", "Importa os valores variáveis da fronteira de terra"),
+        [this, aberta] { ImportaFronteira(aberta, true); }, linha);
+    if (!aberta)
+        botao(
+            folha, "btnVisualizarMalha", QT_TRANSLATE_NOOP("Corvane", "Vi&sualizar Malha..."), nullptr,
+            [this] { btnVisualizarClick(); }, linha);
     linha->addStretch(1);
     static_cast<QVBoxLayout*>(folha->layout())->addLayout(linha);
     corvane::SqlDataset& serie = aberta ? dados().sqlFAbertaVariavelTempo : dados().sqlConcVariavelTempo;
@@ -234,4 +258,127 @@ void TPaginaFronteirasTransporte::RemovePasso(bool aberta)
     serie.Close();
     RemovePassoSerieFronteira(aberta, janela.IdModelo(), no, letra.at(0), passo);
     serie.Open();
+}
+
+void TPaginaFronteirasTransporte::ImportaFronteira(bool aberta, bool serie)
+{
+    const QString inicio = DiretorioBase() + (serie && !aberta ? QString() : QStringLiteral("Planilhas"));
+    const QString arquivo = escolheArquivo ? escolheArquivo()
+                                           : QFileDialog::getOpenFileName(janela.janelaWidget(), QString(), inicio,
+                                                                          traduz("Arquivos de Texto (*.txt)"));
+    if (arquivo.isEmpty())
+        return;
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas)) {
+        janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Não foi possível abrir o arquivo %1.")).arg(arquivo),
+                        mtError);
+        return;
+    }
+    TdmMQA& dm = dados();
+    TADOQueryZv& lista = serie ? (aberta ? dm.sqlFAbertaVariavelTempo : dm.sqlConcVariavelTempo)
+                               : (aberta ? dm.sqlCondFronteiraAberta : dm.sqlCondFronteiraTerra);
+    TResultadoImportacao r;
+    {
+        TCursorEspera espera;
+        const bool aberto = lista.Active();
+        if (aberto)
+            corvane::postPendingEdit(lista);
+        lista.Close();
+        const TColunasFronteira& k = ColunasFronteira(substancia());
+        if (!serie)
+            r = aberta ? ImportaValoresAberta(janela.conexao(), janela.IdModelo(), k, linhas)
+                       : ImportaValoresTerra(janela.conexao(), janela.IdModelo(), k, linhas);
+        else
+            r = ImportaSerieFronteira(janela.conexao(), aberta, janela.IdModelo(), janela.IdMalha(),
+                                      LetraSubstancia(substancia()), linhas);
+        if (aberto)
+            lista.Open();
+    }
+    if (r.mensagem)
+        janela.Mensagem(*r.mensagem, r.gravou ? mtWarning : mtError);
+}
+
+void TPaginaFronteirasTransporte::btnVisualizarClick()
+{
+    auto& t = janela.tblModelo();
+    if (!t.Active() || t.IsEmpty())
+        return;
+    TIntArray nos;
+    TIntArrays tipos;
+    std::vector<TRealArray> valores, limites;
+    TRealArray periodos;
+    const int tipo = Transporte(janela).tipoEditado();
+    const QString sal = t.FieldByName(QStringLiteral("MT2TIPOCALCSALINIDADE")).AsString();
+    const QString temp = t.FieldByName(QStringLiteral("MT2TIPOCALCTEMPERATURA")).AsString();
+    if (mostraMalhaEdicao)
+        mostraMalhaEdicao(nos, tipos, valores, limites, periodos);
+    else
+        meshview::TfrmVisualizaMalha::MostraMalhaEuleriano(
+            janela.IdMalha(), t.FieldByName(QStringLiteral("MDHID")).AsInteger(), janela.IdModelo(), tipo,
+            sal == QLatin1String("0"), temp == QLatin1String("0"), janela.Editavel(), nos, tipos, valores, limites,
+            periodos);
+    if (nos.empty())
+        return;
+    const int n = int(nos.size());
+    bool grava = false, remove = false;
+    if (!janela.Editavel()) {
+        const QString texto =
+            traduz(QT_TRANSLATE_NOOP("Corvane", "Foram alteradas as condições de fronteira de %1 nós.")).arg(n);
+        int op = 2;
+        if (opcaoResultados) {
+            op = opcaoResultados(texto);
+        } else {
+            QMessageBox m(QMessageBox::Question, traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma")), texto,
+                          QMessageBox::NoButton, janela.janelaWidget());
+            m.setObjectName(QStringLiteral("dlgConfirmaAlteracaoMalha"));
+            auto* b0 = m.addButton(
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma as alterações feitas e remove todos os resultados.")),
+                QMessageBox::AcceptRole);
+            auto* b1 = m.addButton(
+                traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma as alterações feitas e mantém todos os resultados.")),
+                QMessageBox::AcceptRole);
+            auto* b2 = m.addButton(traduz(QT_TRANSLATE_NOOP("Corvane", "Não confirma as alterações.")),
+                                   QMessageBox::RejectRole);
+            m.setDefaultButton(b2);
+            m.exec();
+            op = m.clickedButton() == b0 ? 0 : m.clickedButton() == b1 ? 1 : 2;
+        }
+        grava = op != 2;
+        remove = op == 0;
+    } else {
+        grava = janela.Pergunta(
+            traduz(QT_TRANSLATE_NOOP("Corvane",
+                                     "Foram alteradas as condições de fronteira de %1 nós. Confirma as alterações?"))
+                .arg(n));
+    }
+    if (!grava)
+        return;
+    TdmMQA& dm = dados();
+    TCursorEspera espera;
+    for (TADOQueryZv* q : {&dm.sqlCondFronteiraTerra, &dm.sqlCondFronteiraAberta})
+        q->Close();
+    try {
+        corvane::Savepoint sp(janela.conexao(), QStringLiteral("edicoes_vista_modelo"));
+        GravaEdicoesVista(janela.conexao(), janela.IdModelo(), tipo, sal == QLatin1String("1"),
+                          temp == QLatin1String("1"), nos, tipos, valores, limites, periodos);
+        if (remove) {
+            ExecutaSql(janela.conexao(),
+                       QStringLiteral("UPDATE FONTEBRISOL SET FOETEMPOINICIAL=-1 WHERE MT2ID=:MT2ID AND MALID=:MALID"),
+                       {{QStringLiteral("MT2ID"), janela.IdModelo()}, {QStringLiteral("MALID"), janela.IdMalha()}});
+        }
+        sp.release();
+    } catch (...) {
+        for (TADOQueryZv* q : {&dm.sqlCondFronteiraTerra, &dm.sqlCondFronteiraAberta})
+            q->Open();
+        throw;
+    }
+    if (remove) {
+        corvane::deleteResultFiles(t.FieldByName(QStringLiteral("MT2DIRETORIO")).AsString());
+        if (!corvane::isEditing(t))
+            t.Edit();
+        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        dm.PostaModelo();
+    }
+    for (TADOQueryZv* q : {&dm.sqlCondFronteiraTerra, &dm.sqlCondFronteiraAberta})
+        q->Open();
 }

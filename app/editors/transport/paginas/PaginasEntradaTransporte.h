@@ -61,6 +61,24 @@ public:
     void RemovePasso(bool aberta);
     // Runs an edit dialog (modally unless set); true on OK.
     std::function<bool(TdlgAlteraFronteira&)> executaDialogo;
+    // The node-value (or, with `serie`, the series-matrix) import of the
+    // land or open boundary for the tab's substance.
+    void ImportaFronteira(bool aberta, bool serie);
+    // "Visualizar Malha...": the boundary edits made in the mesh view,
+    // stored on confirmation (removing the results or keeping them when the
+    // model has results).
+    void btnVisualizarClick();
+    // The file of an import (a dialog unless set).
+    std::function<QString()> escolheArquivo;
+    // The mesh view with its edits (TfrmVisualizaMalha::MostraMalhaEuleriano
+    // unless set): changed nodes, land types, land values, open values and
+    // open periods.
+    std::function<void(std::vector<int>&, std::vector<std::vector<int>>&, std::vector<std::vector<double>>&,
+                       std::vector<std::vector<double>>&, std::vector<double>&)>
+        mostraMalhaEdicao;
+    // The choice of a model with results: 0 removes them, 1 keeps them, 2
+    // drops the edits (a dialog unless set).
+    std::function<int(const QString&)> opcaoResultados;
 
 private:
     void montaControles(bool aberta);
