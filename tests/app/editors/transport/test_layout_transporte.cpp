@@ -5,6 +5,7 @@
 
 #include "LayoutCheck.h"
 #include "TdlgCoefAbsorcao.h"
+#include "TdlgFronteiraTransporte.h"
 #include "TdlgMalhaTransporte.h"
 
 #include <QComboBox>
@@ -61,6 +62,17 @@ TEST_F(LayoutTransporte, TheAbsorptionWeightDialogsFit)
             d.grupo(QStringLiteral("Baía"));
         else
             d.nos({3, 8, 13});
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        d.close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheBoundaryEditDialogsFit)
+{
+    for (const bool aberta : {false, true}) {
+        SCOPED_TRACE(aberta);
+        TdlgAlteraFronteira d(aberta);
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();
