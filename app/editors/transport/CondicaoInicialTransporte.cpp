@@ -1,9 +1,13 @@
 #include "CondicaoInicialTransporte.h"
 
+#include "ClientDataSet.h"
 #include "ConstrutorForm.h"
+#include "StudyFolders.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "u_str.h"
+
+#include <QDir>
 
 #include <array>
 #include <stdexcept>
@@ -186,4 +190,96 @@ void SuavizaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const std
         u.ExecSQL();
     }
     sp.release();
+}
+
+namespace {
+
+TImportaCondInicial1D& importa1D()
+{
+    static TImportaCondInicial1D f;
+    return f;
+}
+
+} // namespace
+
+void DefineImportaCondInicial1DDoResultado(TImportaCondInicial1D importa)
+{
+    importa1D() = std::move(importa);
+}
+
+const TImportaCondInicial1D& ImportaCondInicial1DDoResultado()
+{
+    return importa1D();
+}
+
+QStringList ImportaCondicaoInicialDoResultado(TADOConnectionZV& c, int mt2id, int malid, int tipo, int totalNos,
+                                              const QString& pasta, double tempo)
+{
+    if (tipo == 10)
+        tipo = 1;
+    // Each column of the kind and the result field it takes.
+    QStringList partes;
+    const auto parte = [&](std::initializer_list<int> tipos,
+                           std::initializer_list<std::pair<const char*, const char*>> p) {
+        if (em(tipo, tipos))
+            for (const auto& [coluna, campo] : p)
+                partes << QStringLiteral("%1=:%2").arg(s(coluna), s(campo));
+    };
+    parte({1, 4, 5}, {{"CINCONCENTRACAOINICIAL", "CONC_SALINIDADE"}});
+    parte({0, 20}, {{"CINCONCENTRACAOINICIAL", "CONCENTRACAO"}});
+    parte({20}, {{"CINDELTAH", "HCORR"}});
+    parte({1, 5, 6}, {{"CINCONCTEMP", "CONC_TEMPERATURA"}});
+    parte({1, 2, 9}, {{"CINCONCOD", "CONC_OD"}, {"CINCONCDBO", "CONC_DBO"}});
+    parte({1, 3, 8}, {{"CINCONCAMONIA", "CONC_AMONIA"},
+                      {"CINCONCNITRATO", "CONC_NITRATO"},
+                      {"CINCONCZOOPLANCTON", "CONC_ZOOPLANCTON"},
+                      {"CINCONCCLOROFILA", "CONC_CLOROFILA"},
+                      {"CINCONCNITORG", "CONC_NITROGENIOORG"}});
+    parte({1, 7, 8}, {{"CINCONCFOSFORG", "CONC_FOSFOROORG"}, {"CINCONCFOSFINORG", "CONC_FOSFOROINORG"}});
+    if (partes.isEmpty())
+        throw std::runtime_error("no initial-condition column for this kind");
+    corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado(QStringLiteral("CON"), tempo)));
+    ds.open();
+    if (int(ds.rowCount()) != totalNos)
+        throw std::runtime_error(
+            QStringLiteral("the result holds %1 records for %2 nodes").arg(ds.rowCount()).arg(totalNos).toStdString());
+    QStringList pastas1D;
+    corvane::Savepoint sp(c, QStringLiteral("condicao_inicial_resultado"));
+    TADOQueryZv q(&c, QStringLiteral("UPDATE CONDICAOINICIAL2DH SET %1 WHERE MT2ID = :MT2ID AND NONUMERO=:NONUMERO AND "
+                                     "MALID=:MALID")
+                          .arg(partes.join(QLatin1Char(','))));
+    q.SetParam(QStringLiteral("MT2ID"), mt2id);
+    q.SetParam(QStringLiteral("MALID"), malid);
+    // The fields of the file the statement names, by column.
+    std::vector<std::pair<QString, int>> campos;
+    for (int k = 0; k < ds.fieldCount(); ++k) {
+        const QString nome = ds.field(k).fieldName();
+        if (q.Parameters().FindParam(nome))
+            campos.emplace_back(nome, k);
+    }
+    for (std::size_t i = 0; i < ds.rowCount(); ++i) {
+        for (const auto& [nome, k] : campos)
+            q.SetParam(nome, ds.floatAt(i, k), ftFloat);
+        q.SetParam(QStringLiteral("NONUMERO"), int(i + 1));
+        q.ExecSQL();
+    }
+    // The coupled 1D transport models, each in a savepoint of its own.
+    TADOQueryZv m(&c, QStringLiteral("SELECT T.MT1ID, T.M1DID, T.MT1DIRETORIO FROM ACOPLAMENTOMT1D A INNER JOIN "
+                                     "MODTRANSP1D T ON T.MT1ID = A.MT1ID WHERE A.MT2ID = :MT2ID ORDER BY T.MT1ID"));
+    m.SetParam(QStringLiteral("MT2ID"), mt2id);
+    for (m.Open(); !m.Eof(); m.Next()) {
+        const int mt1id = m.Fields(0).AsInteger();
+        const QString dir = m.Fields(2).AsString();
+        corvane::Savepoint um(c, QStringLiteral("condicao_inicial_1d"));
+        const bool ok =
+            importa1D() && importa1D()(tipo, mt1id, m.Fields(1).AsInteger(), DiretorioResultados(dir), tempo);
+        if (!ok)
+            continue; // rolled back; the 1D import told the user
+        ExecutaSql(c, QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO=:ESTADO WHERE MT1ID=:MT1ID"),
+                   {{QStringLiteral("ESTADO"), QStringLiteral("NT")}, {QStringLiteral("MT1ID"), mt1id}});
+        um.release();
+        pastas1D << dir;
+    }
+    sp.release();
+    return pastas1D;
 }

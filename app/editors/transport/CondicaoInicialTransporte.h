@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,3 +49,22 @@ std::optional<QString> ImportaCondicaoInicial(TADOConnectionZV& c, int mt2id, in
 void SuavizaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const std::vector<const char*>& colunas,
                             const TIntArray& nod, const TRealArray& x, const TRealArray& y, int totalNos,
                             const TParamSuavizacao& p);
+
+// The 1D side of the import from a stored result: the initial condition of
+// 1D transport model `mt1id` (of 1D mesh `m1did`, kind `tipo`) from its
+// result at `tempo` in `pasta`; false when it failed (it reports itself).
+// Installed by the 1D transport editor; none: the 1D models are skipped.
+using TImportaCondInicial1D = std::function<bool(int tipo, int mt1id, int m1did, const QString& pasta, double tempo)>;
+void DefineImportaCondInicial1DDoResultado(TImportaCondInicial1D importa);
+const TImportaCondInicial1D& ImportaCondInicial1DDoResultado();
+
+// The initial condition of model `mt2id` (kind `tipo`, mesh `malid` of
+// `totalNos` nodes) from its spatial result at `tempo` in `pasta`: record i
+// of the file gives node i the fields of the kind (kind 20 also delta h),
+// bound by name; each coupled 1D transport model takes its own result of
+// that time in a savepoint of its own and returns to "NT". One
+// transaction: a file whose record count differs from the mesh's nodes, or
+// any failure, stores nothing and raises. Returns the 1D models' result
+// folders, to be emptied once the caller is done.
+QStringList ImportaCondicaoInicialDoResultado(TADOConnectionZV& c, int mt2id, int malid, int tipo, int totalNos,
+                                              const QString& pasta, double tempo);

@@ -8,8 +8,11 @@
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
+#include "StudyFolders.h"
+#include "TAppControl.h"
 #include "TdlgFiltragem.h"
 #include "TdmMQA.h"
+#include "TemposResultadoTransporte.h"
 #include "TextFileLines.h"
 #include "TfrmAlteraNos.h"
 #include "TfrmVisualizaMalha.h"
@@ -18,7 +21,11 @@
 #include "DataSource.h"
 #include "MessageDlg.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,4 +275,77 @@ void TPaginaCondicaoInicialTransporte::btnFiltraCIClick()
         throw;
     }
     reabre(no);
+}
+
+void TPaginaCondicaoInicialTransporte::btnImportaCondInicialResultadoClick()
+{
+    auto& t = janela.tblModelo();
+    if (!t.Active() || t.IsEmpty() || janela.IdModelo() <= 0)
+        return;
+    const auto campo = [&t](const char* nome) -> TField& { return t.FieldByName(QString::fromLatin1(nome)); };
+    const QString dir = dados().DiretorioAntes.isEmpty() ? campo("MT2DIRETORIO").AsString() : dados().DiretorioAntes;
+    const TTemposResultado tr = TemposResultadoTransporte(
+        DiretorioResultados(dir), campo("MT2TEMPOINICIALSIMULACAOTRANSP").AsFloat(),
+        campo("MT2TEMPOFINALSIMULACAOTRANSP").AsFloat(), campo("MT2INTTEMPORESULTESP").AsFloat(),
+        campo("MT2INTTEMPOSIMULACAOTRANSP").AsFloat());
+    std::vector<double> tempos;
+    for (int i = 0; i < tr.numTempos; ++i)
+        tempos.push_back(tr.inicial + i * tr.intervalo);
+    std::optional<double> tempo;
+    if (escolheTempo) {
+        tempo = escolheTempo(tempos);
+    } else {
+        QDialog d(janela.janelaWidget());
+        d.setObjectName(QStringLiteral("dlgImportaCondInicialEuleriano"));
+        d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Importa Conição Inicial")));
+        auto* f = new QFormLayout(&d);
+        auto* cmb = nomeado<QComboBox>(&d, "cmbTempoResult");
+        for (double v : tempos)
+            cmb->addItem(QString::number(v, 'g', 15), v);
+        f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo:")), cmb);
+        auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+        bb->button(QDialogButtonBox::Ok)
+            ->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Realiza a Importação da Condição Inicial")));
+        QObject::connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+        QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+        f->addRow(bb);
+        if (d.exec() == QDialog::Accepted && cmb->currentIndex() >= 0)
+            tempo = cmb->currentData().toDouble();
+    }
+    if (!tempo)
+        return;
+    if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                  "Para alterar as condições iniciais deste modelo, serão "
+                                                  "removidos todos os resultados associados. Confirma?"))))
+        return;
+    TCursorEspera espera;
+    auto& ds = dados().sqlCondicaoInicial;
+    const int no = noAtual();
+    ds.Close();
+    QStringList pastas1D;
+    try {
+        pastas1D = ImportaCondicaoInicialDoResultado(
+            janela.conexao(), janela.IdModelo(), janela.IdMalha(), Transporte(janela).tipoEditado(),
+            ResumoMalha(janela.conexao(), janela.IdMalha()).totalNos, DiretorioResultados(dir), *tempo);
+    } catch (const std::exception& e) {
+        if (AppControl)
+            AppControl->AddLog(QString::fromUtf8(e.what()));
+        reabre(no);
+        janela.Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Não foi possível fazer a importação.")), mtError);
+        return;
+    }
+    reabre(no);
+    // The results go once the rows are stored.
+    for (const QString& p : pastas1D)
+        corvane::deleteResultFiles(p);
+    ExecutaSql(janela.conexao(),
+               QStringLiteral("UPDATE FONTEBRISOL SET FOETEMPOINICIAL=-1 WHERE MT2ID=:MT2ID AND MALID=:MALID"),
+               {{QStringLiteral("MT2ID"), janela.IdModelo()}, {QStringLiteral("MALID"), janela.IdMalha()}});
+    corvane::deleteResultFiles(dir);
+    if (!corvane::isEditing(t))
+        t.Edit();
+    campo("MT2ESTADOEXECUCAO").setValue(QStringLiteral("NT"));
+    campo("MT2TEMPOINICIALSIMULACAOTRANSP").setValue(*tempo);
+    dados().PostaModelo();
+    dados().tblTransp2DHAfterScroll();
 }

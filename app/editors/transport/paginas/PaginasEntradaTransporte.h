@@ -104,6 +104,11 @@ public:
     void btnSelNosCondIniClick();
     void btnImportaCondicaoInicialClick();
     void btnFiltraCIClick();
+    // "Resultado...": the initial condition from a stored result time of
+    // the model (its results then deleted, the model "NT" from that time).
+    void btnImportaCondInicialResultadoClick();
+    // The chosen time among `tempos` (the dialog unless set); none: cancelled.
+    std::function<std::optional<double>(const std::vector<double>& tempos)> escolheTempo;
     // The grid shows only nodes `nos` (none: every row); edits follow it.
     void filtraNos(const std::optional<std::vector<int>>& nos);
 

@@ -9,8 +9,10 @@
 #include "MeshEngines.h"
 #include "MeshLoader.h"
 #include "PaginasEntradaTransporte.h"
+#include "ResultFileFixture.h"
 #include "filtro.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -247,6 +249,77 @@ TEST_F(PaginaCondicaoInicial, SmoothingAsksAboutTheOtherConstituentsByKind)
     EXPECT_EQ(perguntas, QStringList{QStringLiteral("Aplica o mesmo processo de filtragem para os demais "
                                                     "constituintes?")});
     EXPECT_EQ(mexidas(31), 11);
+}
+
+} // namespace
+
+namespace {
+
+class ResultadoCondicaoInicial : public PaginaCondicaoInicial {
+protected:
+    void preenche() override
+    {
+        PaginaCondicaoInicial::preenche();
+        exec(
+            QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                           "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TEMPOINICIALSIMULACAOTRANSP, "
+                           "MT2TEMPOFINALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, MT2INTTEMPOSIMULACAOTRANSP) VALUES "
+                           "(24, 1, 1, 5, 20, 'sc', 'MSC24', 'OK', 0, 1200, 600, 60)"));
+        exec(
+            QStringLiteral("INSERT INTO FONTEBRISOL (FOEID, MT2ID, MALID, NONUMERO, FOETIPOCONC, FOETEMPOINICIAL) "
+                           "VALUES (1, 24, 1, 7, 'E', 50)"));
+    }
+    // A "CON" file of the cohesive model at `t` with `n` records: node i
+    // has concentration i and delta h i / 10.
+    void resultado(double t, int n)
+    {
+        std::vector<std::vector<double>> linhas;
+        for (int i = 1; i <= n; ++i)
+            linhas.push_back({double(i), i / 10.0});
+        modeltest::writeResultFile(base + QStringLiteral("Resultados/MSC24"), QStringLiteral("CON"), t,
+                                   modeltest::doubleColumns({"CONCENTRACAO", "HCORR"}), linhas);
+    }
+};
+
+TEST_F(ResultadoCondicaoInicial, AStoredResultBecomesTheInitialCondition)
+{
+    resultado(0, 15);
+    resultado(600, 15);
+    resultado(1200, 14);
+    CriaLinhasIniciais(conn(), 20, 24, 1);
+    janela(20, true);
+    vaiPara(24);
+    std::vector<double> listados;
+    pagina().escolheTempo = [&listados](const std::vector<double>& t) {
+        listados = t;
+        return std::optional<double>(600);
+    };
+    pagina().btnImportaCondInicialResultadoClick();
+    EXPECT_EQ(listados, (std::vector<double>{0, 600, 1200}));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CINCONCENTRACAOINICIAL || '/' || CINDELTAH FROM CONDICAOINICIAL2DH WHERE "
+                                    "MT2ID = 24 AND NONUMERO IN (1, 15) ORDER BY NONUMERO")),
+              QStringLiteral("1.0/0.1 15.0/1.5"));
+    EXPECT_EQ(estado(24), QStringLiteral("NT"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE MT2ID = 24")),
+              600);
+    EXPECT_EQ(conta(QStringLiteral("SELECT FOETEMPOINICIAL FROM FONTEBRISOL WHERE FOEID = 1")), -1);
+    EXPECT_TRUE(QDir(base + QStringLiteral("Resultados/MSC24")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ResultadoCondicaoInicial, AResultOfAnotherNodeCountIsRefused)
+{
+    resultado(0, 15);
+    resultado(600, 14);
+    CriaLinhasIniciais(conn(), 20, 24, 1);
+    janela(20, true);
+    vaiPara(24);
+    pagina().escolheTempo = [](const std::vector<double>&) { return std::optional<double>(600); };
+    pagina().btnImportaCondInicialResultadoClick();
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Não foi possível fazer a importação.")});
+    EXPECT_EQ(coluna(QStringLiteral("SELECT DISTINCT CINCONCENTRACAOINICIAL FROM CONDICAOINICIAL2DH WHERE MT2ID = 24")),
+              QStringLiteral("0"));
+    EXPECT_EQ(estado(24), QStringLiteral("OK"));
+    EXPECT_EQ(QDir(base + QStringLiteral("Resultados/MSC24")).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace
