@@ -178,12 +178,24 @@ void TPaginaEstacoesTransporte::campoAlterado(const QString& campo)
     const QVariant mdhid = t.FieldByName(QStringLiteral("MDHID")).Value();
     if (t.State() == dsInsert || mdhid.isNull() || mdhid.toInt() <= 0 || janela.IdModelo() <= 0)
         return;
+    ofereceCopia(mdhid.toInt());
+}
+
+void TPaginaEstacoesTransporte::depoisDeGravar(bool primeira)
+{
+    const int mdhid = janela.tblModelo().FieldByName(QStringLiteral("MDHID")).AsInteger();
+    if (primeira && dados().modeloHidroId < 0 && mdhid == -dados().modeloHidroId)
+        ofereceCopia(mdhid);
+}
+
+void TPaginaEstacoesTransporte::ofereceCopia(int mdhid)
+{
     if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja copiar as estações do modelo hidrodinâmico?"))))
         return;
     auto& ds = dados().sqlEstacao;
     const bool aberto = ds.Active();
     ds.Close();
-    CopiaEstacoesHidro(janela.conexao(), janela.IdModelo(), mdhid.toInt());
+    CopiaEstacoesHidro(janela.conexao(), janela.IdModelo(), mdhid);
     if (aberto)
         ds.Open();
 }

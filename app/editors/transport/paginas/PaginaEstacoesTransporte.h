@@ -18,6 +18,9 @@ class TPaginaEstacoesTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaEstacoesTransporte(TJanelaModelo& janela);
     void campoAlterado(const QString& campo) override;
+    // The first post of a model opened from the hydrodynamic editor offers
+    // that model's stations once.
+    void depoisDeGravar(bool primeira) override;
 
     void btnInsereEstacaoClick();
     void btnRemoveEstacaoClick();
@@ -32,6 +35,7 @@ private:
     void antesDeGravarEstacao();
     void mudouEstacao();
     void reabre();
+    void ofereceCopia(int mdhid);
     TMalhaTransporte malha_;
     QVariant noVisto_, xVisto_, yVisto_;
 };

@@ -179,3 +179,29 @@ TEST_F(EstacoesTransporte, ImportLinesCopyAndSelectionLists)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EstacoesTransporte, TheHydrodynamicModelsStationsAreOffered)
+{
+    // A model stored for the first time from the hydrodynamic editor.
+    janela(2);
+    w->dados().modeloHidroId = 5;
+    w->dados().malhaid = 1;
+    const int id = novoModelo();
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Deseja copiar as estações do modelo hidrodinâmico?")});
+    EXPECT_EQ(estacoes(id), QStringLiteral("1h1:3:- 2h2:-:1"));
+    // A stored model given another hydrodynamic model, answered No.
+    perguntas.clear();
+    respostaSim = false;
+    vaiPara(21);
+    auto& t = w->tblModelo();
+    t.Edit();
+    t.FieldByName(QStringLiteral("MDHID")).setValue(QVariant());
+    t.FieldByName(QStringLiteral("MDHID")).setValue(5);
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Deseja copiar as estações do modelo hidrodinâmico?")});
+    EXPECT_EQ(estacoes(), QString());
+    t.Cancel();
+}
+
+} // namespace
