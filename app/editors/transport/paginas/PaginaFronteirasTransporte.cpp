@@ -15,6 +15,7 @@
 #include "TextFileLines.h"
 #include "TfrmVisualizaMalha.h"
 
+#include "DBControls.h"
 #include "DataSource.h"
 
 #include <QFileDialog>
@@ -121,14 +122,35 @@ void TPaginaFronteirasTransporte::montaControles(bool aberta)
             [this] { btnVisualizarClick(); }, linha);
     linha->addStretch(1);
     static_cast<QVBoxLayout*>(folha->layout())->addLayout(linha);
+    // The flux mode of the tab's substance, and its series panel shown only
+    // for "Alguns nós com fluxos/valores variáveis".
+    TDBRadioGroupZv*& modo = aberta ? rgrMododeFluxoFA : rgrMododeFluxoFT;
+    modo = radios(folha, janela.srcModelo(), aberta ? "rgrMododeFluxoFA" : "rgrMododeFluxoFT",
+                  aberta ? "MT2MODOFLUXOFTABERTA" : "MT2MODODEFLUXO", QT_TRANSLATE_NOOP("Corvane", "Modo de Fluxo"),
+                  {traduz(QT_TRANSLATE_NOOP("Corvane", "Permanente em todos os nós")),
+                   traduz(QT_TRANSLATE_NOOP("Corvane", "Alguns nós com fluxos/valores variáveis"))},
+                  {QStringLiteral("0"), QStringLiteral("1")});
+    static_cast<QVBoxLayout*>(folha->layout())->insertWidget(0, modo);
+    QWidget*& painel = aberta ? pnlConcentracaoFA : pnlConcentracao;
+    painel = nomeado<QWidget>(folha, aberta ? "pnlConcentracaoFA" : "pnlConcentracao");
+    auto* lp = new QVBoxLayout(painel);
+    lp->setContentsMargins(0, 0, 0, 0);
     corvane::SqlDataset& serie = aberta ? dados().sqlFAbertaVariavelTempo : dados().sqlConcVariavelTempo;
-    auto* grade = nomeado<TGridZv>(folha, aberta ? "vieFAbertaVariavel" : "vieConcVariavel");
-    grade->setDataSource(new TDataSource(folha, &serie));
-    auto* insere = botao(folha, aberta ? "btnInsereValorFA" : "btnInsereValor", QT_TRANSLATE_NOOP("Corvane", "+"),
+    auto* grade = nomeado<TGridZv>(painel, aberta ? "vieFAbertaVariavel" : "vieConcVariavel");
+    grade->setDataSource(new TDataSource(painel, &serie));
+    auto* insere = botao(painel, aberta ? "btnInsereValorFA" : "btnInsereValor", QT_TRANSLATE_NOOP("Corvane", "+"),
                          nullptr, [this, aberta] { InserePasso(aberta); });
-    auto* remove = botao(folha, aberta ? "btnDeletaValorFA" : "btnDeletaValor", QT_TRANSLATE_NOOP("Corvane", "-"),
+    auto* remove = botao(painel, aberta ? "btnDeletaValorFA" : "btnDeletaValor", QT_TRANSLATE_NOOP("Corvane", "-"),
                          nullptr, [this, aberta] { RemovePasso(aberta); });
-    static_cast<QVBoxLayout*>(folha->layout())->addLayout(comBotoes(grade, {insere, remove}));
+    lp->addLayout(comBotoes(grade, {insere, remove}));
+    static_cast<QVBoxLayout*>(folha->layout())->addWidget(painel, 1);
+    QObject::connect(modo, &TRadioGroupZv::itemIndexChanged, modo, [this](int) { mostraPaineis(); });
+}
+
+void TPaginaFronteirasTransporte::mostraPaineis()
+{
+    pnlConcentracao->setVisible(rgrMododeFluxoFT->ItemIndex() == 1);
+    pnlConcentracaoFA->setVisible(rgrMododeFluxoFA->ItemIndex() == 1);
 }
 
 TTipoSubstancia TPaginaFronteirasTransporte::substancia() const
@@ -159,6 +181,9 @@ void TPaginaFronteirasTransporte::tbcFronteiraChange()
                        coluna("CFAPOSICAOCONABERTO", QT_TRANSLATE_NOOP("Corvane", "Ord.")),
                        coluna(k.valorAberta, QT_TRANSLATE_NOOP("Corvane", "Valor")),
                        coluna("CFAPERIODO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição"))});
+    rgrMododeFluxoFT->setDataField(QString::fromLatin1(k.modoTerra));
+    rgrMododeFluxoFA->setDataField(QString::fromLatin1(k.modoAberta));
+    mostraPaineis();
     const QString letra(LetraSubstancia(substancia()));
     for (TADOQueryZv* q : {&dm.sqlFAbertaVariavelTempo, &dm.sqlConcVariavelTempo}) {
         const bool aberto = q->Active();

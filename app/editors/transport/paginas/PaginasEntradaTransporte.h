@@ -17,6 +17,7 @@ class QLineEdit;
 class QRadioButton;
 class QTabBar;
 class QTableView;
+class TDBRadioGroupZv;
 class TGridZv;
 class TResultDataSource;
 class TdlgCoefAbsorcao;
@@ -79,9 +80,16 @@ public:
     // The choice of a model with results: 0 removes them, 1 keeps them, 2
     // drops the edits (a dialog unless set).
     std::function<int(const QString&)> opcaoResultados;
+    // The land and open flux modes of the tab's substance and the series
+    // panels they show.
+    TDBRadioGroupZv* rgrMododeFluxoFT = nullptr;
+    TDBRadioGroupZv* rgrMododeFluxoFA = nullptr;
+    QWidget* pnlConcentracao = nullptr;
+    QWidget* pnlConcentracaoFA = nullptr;
 
 private:
     void montaControles(bool aberta);
+    void mostraPaineis();
     TTipoSubstancia substancia() const;
 };
 

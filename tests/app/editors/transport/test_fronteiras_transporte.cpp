@@ -144,6 +144,8 @@ protected:
 
 TEST_F(PaginaFronteiras, TabSwitchBindsTheSubstanceColumnsAndSeriesLetter)
 {
+    ExecutaSql(conn(), QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2MODODEFLUXODBO = '1', MT2MODODEFLUXOOD = '0', "
+                                      "MT2MODOFLUXODBOFTABERTA = '0', MT2MODOFLUXOODFTABERTA = '1' WHERE MT2ID = 21"));
     janela(2);
     vaiPara(21);
     pagina().abas()->setCurrentIndex(3);
@@ -160,9 +162,15 @@ TEST_F(PaginaFronteiras, TabSwitchBindsTheSubstanceColumnsAndSeriesLetter)
                      "CFTPASSOTEMPO"),
               QStringLiteral("D1 D2"));
     EXPECT_EQ(serie.RecordCount(), 2);
+    EXPECT_FALSE(pagina().pnlConcentracao->isHidden());
+    EXPECT_TRUE(pagina().pnlConcentracaoFA->isHidden());
     pagina().abas()->setCurrentIndex(2);
     EXPECT_TRUE(campos("grdFronteiraTerra").contains(QStringLiteral("CFECONCOD")));
     EXPECT_EQ(serie.RecordCount(), 0);
+    // Each substance shows its own flux modes and the series panels they open.
+    EXPECT_EQ(pagina().rgrMododeFluxoFT->ItemIndex(), 0);
+    EXPECT_TRUE(pagina().pnlConcentracao->isHidden());
+    EXPECT_FALSE(pagina().pnlConcentracaoFA->isHidden());
 }
 
 TEST_F(PaginaFronteiras, KindZeroUsesTheGenericLetter)
