@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -62,10 +63,30 @@ QString s(const char* t)
     return QString::fromLatin1(t);
 }
 
+// The criteria as a condition with bound values; the columns must be the
+// table's and the operators the filter's own.
+QString condicao(TADOConnectionZV& c, const char* tabela, const TFiltroGrade& f, TParametrosSql& valores)
+{
+    if (!FiltroNaTabela(c, tabela, f))
+        throw std::runtime_error("the filter names a column the table lacks");
+    QStringList partes;
+    int k = 0;
+    for (const TCriterioFiltro& cr : f.criterios) {
+        static const QStringList operadores = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
+                                               QStringLiteral("<="), QStringLiteral(">"),  QStringLiteral(">=")};
+        if (!operadores.contains(cr.operador))
+            throw std::runtime_error("unknown filter operator");
+        const QString p = QStringLiteral("F%1").arg(k++);
+        partes << QStringLiteral("%1 %2 :%3").arg(cr.coluna.toUpper(), cr.operador, p);
+        valores.emplace_back(p, cr.valor);
+    }
+    return QStringLiteral("(%1)").arg(partes.join(f.ou ? QStringLiteral(" OR ") : QStringLiteral(" AND ")));
+}
+
 // Runs `sets` (with `valores`) on the rows of the model, mesh and contour:
 // once, or once per node of `nos`.
 int executa(TADOConnectionZV& c, const char* tabela, const QStringList& sets, TParametrosSql valores, int mt2id,
-            int malid, int conid, const std::vector<int>* nos)
+            int malid, int conid, const std::vector<int>* nos, const TFiltroGrade* filtro)
 {
     if (sets.isEmpty())
         return 0;
@@ -77,6 +98,8 @@ int executa(TADOConnectionZV& c, const char* tabela, const QStringList& sets, TP
         sql += QStringLiteral(" AND CONID=:CONID");
         valores.emplace_back(QStringLiteral("CONID"), conid);
     }
+    if (filtro && !filtro->vazio())
+        sql += QStringLiteral(" AND ") + condicao(c, tabela, *filtro, valores);
     if (!nos)
         return ExecutaSql(c, sql, valores);
     sql += QStringLiteral(" AND NONUMERO=:NONUMERO");
@@ -112,8 +135,18 @@ const TColunasFronteira& ColunasFronteira(TTipoSubstancia sub)
     return kColunas[0].colunas;
 }
 
+bool FiltroNaTabela(TADOConnectionZV& c, const char* tabela, const TFiltroGrade& filtro)
+{
+    QStringList colunas;
+    c.ExtractTableColumns(s(tabela), colunas);
+    for (const TCriterioFiltro& cr : filtro.criterios)
+        if (!colunas.contains(cr.coluna.toUpper()))
+            return false;
+    return true;
+}
+
 int AlteraNosTerra(TADOConnectionZV& c, int mt2id, int malid, int conid, const TAlteracaoTerra& a,
-                   const TColunasFronteira& colunas, const std::vector<int>* nos)
+                   const TColunasFronteira& colunas, const std::vector<int>* nos, const TFiltroGrade* filtro)
 {
     QStringList sets;
     TParametrosSql v;
@@ -129,11 +162,11 @@ int AlteraNosTerra(TADOConnectionZV& c, int mt2id, int malid, int conid, const T
         sets << s(colunas.tipoTerra) + QStringLiteral("=:TIPONO");
         v.emplace_back(QStringLiteral("TIPONO"), QString::number(*a.tipoNo));
     }
-    return executa(c, "CONDFRONTTERRAEULERIANO", sets, v, mt2id, malid, conid, nos);
+    return executa(c, "CONDFRONTTERRAEULERIANO", sets, v, mt2id, malid, conid, nos, filtro);
 }
 
 int AlteraNosAberta(TADOConnectionZV& c, int mt2id, int malid, int conid, const TAlteracaoAberta& a,
-                    const TColunasFronteira& colunas, const std::vector<int>* nos)
+                    const TColunasFronteira& colunas, const std::vector<int>* nos, const TFiltroGrade* filtro)
 {
     QStringList sets;
     TParametrosSql v;
@@ -145,7 +178,7 @@ int AlteraNosAberta(TADOConnectionZV& c, int mt2id, int malid, int conid, const 
         sets << QStringLiteral("CFAPERIODO=:PERIODO");
         v.emplace_back(QStringLiteral("PERIODO"), *a.periodo);
     }
-    return executa(c, "CONDFRONTABERTAEULERIANO", sets, v, mt2id, malid, conid, nos);
+    return executa(c, "CONDFRONTABERTAEULERIANO", sets, v, mt2id, malid, conid, nos, filtro);
 }
 
 std::optional<int> ContornoDoNo(TADOConnectionZV& c, bool aberta, int mt2id, int no)

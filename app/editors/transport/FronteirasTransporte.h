@@ -5,6 +5,7 @@
 // column names only from the fixed table.
 #pragma once
 
+#include "FiltroGrade.h"
 #include "SubstanceList.h"
 #include "Substancias.h"
 
@@ -42,11 +43,18 @@ struct TAlteracaoAberta {
 };
 // The rows of model `mt2id` on mesh `malid` (and contour `conid` when not 0):
 // all of them in one statement, or, with `nos`, the rows of those nodes one
-// statement each. Returns the rows changed; nothing given changes nothing.
+// statement each. `filtro`, criteria on the table's own columns, narrows the
+// one statement (its values bound; another column or operator raises).
+// Returns the rows changed; nothing given changes nothing.
 int AlteraNosTerra(TADOConnectionZV& c, int mt2id, int malid, int conid, const TAlteracaoTerra& a,
-                   const TColunasFronteira& colunas, const std::vector<int>* nos = nullptr);
+                   const TColunasFronteira& colunas, const std::vector<int>* nos = nullptr,
+                   const TFiltroGrade* filtro = nullptr);
 int AlteraNosAberta(TADOConnectionZV& c, int mt2id, int malid, int conid, const TAlteracaoAberta& a,
-                    const TColunasFronteira& colunas, const std::vector<int>* nos = nullptr);
+                    const TColunasFronteira& colunas, const std::vector<int>* nos = nullptr,
+                    const TFiltroGrade* filtro = nullptr);
+// Whether every criterion of `filtro` is on a column of `tabela` (else the
+// edit runs node by node over the rows the grid shows).
+bool FiltroNaTabela(TADOConnectionZV& c, const char* tabela, const TFiltroGrade& filtro);
 
 // The contour of node `no` on the land (or open) boundary of the model;
 // none when the node is not a boundary node of it.

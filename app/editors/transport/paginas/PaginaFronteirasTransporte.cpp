@@ -1,4 +1,5 @@
 #include "ConstrutorForm.h"
+#include "FiltroGradeDialogo.h"
 #include "FronteirasTransporte.h"
 #include "GridZv.h"
 #include "ImportaFronteiraTransporte.h"
@@ -236,13 +237,31 @@ void TPaginaFronteirasTransporte::EditaNos(bool aberta)
     TCursorEspera espera;
     const int no = inteiro(ds, "NONUMERO");
     const int malid = janela.IdMalha();
+    const TFiltroGrade& filtro = aberta ? filtroAberta : filtroTerra;
+    const char* tabela = aberta ? "CONDFRONTABERTAEULERIANO" : "CONDFRONTTERRAEULERIANO";
+    // A filter on a column the table lacks (the hydrodynamic type) goes node
+    // by node over the shown rows; one on its own columns in one statement.
+    std::optional<std::vector<int>> nos;
+    if (!filtro.vazio() && !FiltroNaTabela(janela.conexao(), tabela, filtro))
+        nos = ChavesVisiveis(ds, filtro, QStringLiteral("NONUMERO"));
+    const TFiltroGrade* criterios = filtro.vazio() || nos ? nullptr : &filtro;
     if (aberta)
-        AlteraNosAberta(janela.conexao(), janela.IdModelo(), malid, 0, d.aberta(), k);
+        AlteraNosAberta(janela.conexao(), janela.IdModelo(), malid, 0, d.aberta(), k, nos ? &*nos : nullptr, criterios);
     else
-        AlteraNosTerra(janela.conexao(), janela.IdModelo(), malid, 0, d.terra(), k);
+        AlteraNosTerra(janela.conexao(), janela.IdModelo(), malid, 0, d.terra(), k, nos ? &*nos : nullptr, criterios);
     ds.Close();
     ds.Open();
     ds.Locate(QStringLiteral("NONUMERO"), {no});
+}
+
+void TPaginaFronteirasTransporte::filtraGrade(bool aberta, const TFiltroGrade& filtro)
+{
+    (aberta ? filtroAberta : filtroTerra) = filtro;
+    TdmMQA& dm = dados();
+    corvane::SqlDataset& ds = aberta ? static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraAberta)
+                                     : static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraTerra);
+    ds.setFilter(filtro.expressao());
+    ds.setFiltered(!filtro.vazio());
 }
 
 void TPaginaFronteirasTransporte::InserePasso(bool aberta)

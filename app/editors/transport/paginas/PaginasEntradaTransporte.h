@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AbasSubstancia.h"
+#include "FiltroGrade.h"
 #include "MalhaModeloTransporte.h"
 #include "MeshSmoothing.h"
 #include "PaginaTransporte.h"
@@ -54,8 +55,12 @@ public:
     // Positions the land (or open) grid on node `no`, or says it is not a
     // node of that boundary.
     void BuscaNo(bool aberta, int no);
-    // The bulk edit of the shown rows.
+    // The bulk edit of the shown rows: one statement for all rows or for a
+    // filter on the table's columns, one per shown node for a filter on the
+    // hydrodynamic node type ("MH").
     void EditaNos(bool aberta);
+    // The land (or open) grid shows the rows `filtro` accepts.
+    void filtraGrade(bool aberta, const TFiltroGrade& filtro);
     // A series step appended for the current node; the current one removed
     // on confirmation, the later ones numbered down.
     void InserePasso(bool aberta);
@@ -86,6 +91,7 @@ public:
     TDBRadioGroupZv* rgrMododeFluxoFA = nullptr;
     QWidget* pnlConcentracao = nullptr;
     QWidget* pnlConcentracaoFA = nullptr;
+    TFiltroGrade filtroTerra, filtroAberta;
 
 private:
     void montaControles(bool aberta);

@@ -217,3 +217,48 @@ TEST_F(PaginaFronteiras, NodeSearchAndTheLandEditDialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaginaFronteiras, FilteredEditsChangeTheShownRowsOnly)
+{
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO CONDICOESFRONTEIRA (CONID, MALID, NONUMERO, MDHID, CFRTIPONO) "
+                                      "SELECT CONID, MALID, NONUMERO, 5, CASE WHEN NONUMERO IN (1, 2) THEN '1' ELSE "
+                                      "'0' END FROM FRONTEIRA WHERE MALID = 1"));
+    janela(2);
+    vaiPara(21);
+    pagina().abas()->setCurrentIndex(2);
+    EXPECT_TRUE(
+        FiltroNaTabela(conn(), "CONDFRONTTERRAEULERIANO", TFiltroGrade::lista(QStringLiteral("NONUMERO"), {1})));
+    TFiltroGrade mh;
+    mh.criterios = {{QStringLiteral("CFRTIPONO"), QStringLiteral("="), QStringLiteral("1")}};
+    EXPECT_FALSE(FiltroNaTabela(conn(), "CONDFRONTTERRAEULERIANO", mh));
+    double transicao = 10;
+    pagina().executaDialogo = [&transicao](TdlgAlteraFronteira& d) {
+        d.txtTransicao->setText(QString::number(transicao));
+        return true;
+    };
+    // On the hydrodynamic node type: the two shown nodes, one by one.
+    pagina().filtraGrade(false, mh);
+    EXPECT_EQ(w->dados().sqlCondFronteiraTerra.RecordCount(), 2);
+    pagina().EditaNos(false);
+    EXPECT_EQ(coluna("SELECT NONUMERO FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = 21 AND CFETEMPOTRANSICAO = 10 ORDER "
+                     "BY NONUMERO"),
+              QStringLiteral("1 2"));
+    // On the table's own columns: in one statement, its values bound.
+    TFiltroGrade proprios;
+    proprios.criterios = {{QStringLiteral("NONUMERO"), QStringLiteral(">="), 14},
+                          {QStringLiteral("CFETEMPOTRANSICAO"), QStringLiteral("="), 1}};
+    pagina().filtraGrade(false, proprios);
+    transicao = 20;
+    pagina().EditaNos(false);
+    EXPECT_EQ(coluna("SELECT NONUMERO FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = 21 AND CFETEMPOTRANSICAO = 20 ORDER "
+                     "BY NONUMERO"),
+              QStringLiteral("14 15"));
+    TFiltroGrade ruim;
+    ruim.criterios = {{QStringLiteral("NONUMERO); DROP TABLE NO; --"), QStringLiteral("="), 1}};
+    EXPECT_ANY_THROW(AlteraNosTerra(conn(), 21, 1, 0, TAlteracaoTerra{1.0, {}, {}},
+                                    ColunasFronteira(TTipoSubstancia::OD), nullptr, &ruim));
+}
+
+} // namespace
