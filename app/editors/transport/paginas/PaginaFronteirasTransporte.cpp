@@ -1,4 +1,5 @@
 #include "ConstrutorForm.h"
+#include "EsperaModelo.h"
 #include "FiltroGradeDialogo.h"
 #include "FronteirasTransporte.h"
 #include "GridZv.h"
@@ -332,9 +333,28 @@ void TPaginaFronteirasTransporte::ImportaFronteira(bool aberta, bool serie)
         if (!serie)
             r = aberta ? ImportaValoresAberta(janela.conexao(), janela.IdModelo(), k, linhas)
                        : ImportaValoresTerra(janela.conexao(), janela.IdModelo(), k, linhas);
-        else
+        else if (!aberta)
             r = ImportaSerieFronteira(janela.conexao(), aberta, janela.IdModelo(), janela.IdMalha(),
                                       LetraSubstancia(substancia()), linhas);
+        else {
+            // The open series with the wait window: Cancel keeps the old series.
+            const std::shared_ptr<TEsperaModelo> espera = EsperaModelo();
+            const int total = int(linhas.size());
+            int linha = 1;
+            if (espera)
+                espera->configura(total);
+            r = ImportaSerieFronteira(
+                janela.conexao(), aberta, janela.IdModelo(), janela.IdMalha(), LetraSubstancia(substancia()), linhas,
+                [&] {
+                    if (!espera)
+                        return false;
+                    espera->passo(
+                        traduz(QT_TRANSLATE_NOOP("Corvane", "Importando linha %1/%2. ")).arg(++linha).arg(total), 1);
+                    return espera->cancelado();
+                });
+            if (espera)
+                espera->fecha();
+        }
         if (aberto)
             lista.Open();
     }

@@ -3,12 +3,15 @@
 #include "TransporteFixture.h"
 
 #include "ConstrutorForm.h"
+#include "EsperaFalsa.h"
 #include "ImportaFronteiraTransporte.h"
 #include "LinhasIniciaisTransporte.h"
 #include "PaginasEntradaTransporte.h"
 
 #include <QFile>
+
 #include <QTabBar>
+#include <memory>
 
 using namespace transptest;
 
@@ -179,6 +182,38 @@ TEST_F(ImportaFronteira, PageImportsAndStoresTheMeshViewEditsOnConfirmation)
     EXPECT_EQ(coluna(QStringLiteral("SELECT CFECONCDBO || '/' || CFECONCOD FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = "
                                     "21 AND NONUMERO = 1")),
               QStringLiteral("6.0/7.0"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImportaFronteira, CancellingTheOpenSeriesImportKeepsTheOldSeries)
+{
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO FLUXOVARIAVELFRONTABERTAMT (MT2ID, NONUMERO, MALID, FVAFLUXO, "
+                                      "FVAPASSOTEMPO, FVATIPOSUBST) VALUES (21, 5, 1, 9, 1, 'O')"));
+    auto espera = std::make_shared<editortest::EsperaFalsa>();
+    DefineEsperaModelo(espera);
+    janela(2);
+    vaiPara(21);
+    auto* p = PaginaDaLista<TPaginaFronteirasTransporte>(w->paginas());
+    ASSERT_NE(p, nullptr);
+    p->abas()->setCurrentIndex(2);
+    const QString f = scratch.path(QStringLiteral("serie.txt"));
+    QFile arq(f);
+    ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+    arq.write("2 5 10\n0 1 2\n60 3 4\n");
+    arq.close();
+    p->escolheArquivo = [f] { return f; };
+    espera->cancela = true;
+    p->ImportaFronteira(true, true);
+    EXPECT_EQ(serie(), QStringLiteral("5@1=9.0"));
+    EXPECT_EQ(espera->textos, QStringList{QStringLiteral("Importando linha 2/3. ")});
+    EXPECT_FALSE(espera->aberta);
+    espera->cancela = false;
+    p->ImportaFronteira(true, true);
+    EXPECT_EQ(serie(), QStringLiteral("5@1=1.0 10@1=2.0 5@2=3.0 10@2=4.0"));
+    DefineEsperaModelo(nullptr);
 }
 
 } // namespace
