@@ -80,6 +80,18 @@ TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
          {"txtIntervalodeTempoFADBO", c::MT2INTTEMPOFLUXODBOFTABERTA, QT_TRANSLATE_NOOP("Corvane", "DBO (s)")}});
     MontaGrade(aba("tabFronteiraAberta"), new TDataSource(pagina_, &dados().sqlCondFronteiraAberta),
                "grdFronteiraAberta");
+    // How the vertex nodes of the boundary are treated.
+    QWidget* terra = aba("tabFronteiraTerra");
+    auto* vertices = radios(terra, s, "rgrModoDosVertices", c::MT2MODOVERTICES,
+                            QT_TRANSLATE_NOOP("Corvane", "Modo de Cálculo nos Vértices"),
+                            {traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                      "Nós de vértice ponderados com vizinhos (recomendado).  "
+                                                      "Peso de Ponderação =")),
+                             traduz(QT_TRANSLATE_NOOP("Corvane", "Todos os nós com o mesmo tratamento "))},
+                            {QStringLiteral("1"), QStringLiteral("0")});
+    static_cast<QVBoxLayout*>(terra->layout())->insertWidget(0, vertices);
+    MontaCampos(terra, s,
+                {{"txtPesoPonderacao", c::MT2PESOPONDERACAO, QT_TRANSLATE_NOOP("Corvane", "Peso de Ponderação")}});
     montaControles(false);
     montaControles(true);
     QObject::connect(abas(), &QTabBar::currentChanged, abas(), [this](int) { tbcFronteiraChange(); });
