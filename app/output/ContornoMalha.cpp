@@ -40,8 +40,7 @@ private:
     void despeja()
     {
         if (buf_.size() >= kBloco) {
-            blocos_.push_back(std::move(buf_));
-            buf_.clear();
+            blocos_.emplace_back().swap(buf_);
             buf_.reserve(kBloco + 256);
         }
     }

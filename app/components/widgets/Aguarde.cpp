@@ -27,6 +27,12 @@ TfrmAguarde::TfrmAguarde(QWidget* owner) : TFormZv(owner)
     connect(btnCancela_, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
     txtMsg_ = new QLabel(this);
     txtMsg_->setGeometry(8, 1, 491, 16);
+    // However it is freed (the application control's clean-up, its owner),
+    // the program's pointer never outlives the window.
+    connect(this, &QObject::destroyed, [self = this] {
+        if (frmAguarde == self)
+            frmAguarde = nullptr;
+    });
 }
 
 TfrmAguarde* TfrmAguarde::Configura(int max, bool comCancel)

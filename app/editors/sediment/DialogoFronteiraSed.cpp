@@ -2,16 +2,23 @@
 
 #include "ConstrutorForm.h"
 #include "EditNum.h"
+#include "FileDialogs.h"
 #include "PaginaEntradas.h"
+#include "PaginaFronteiraSed.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 TdlgAlteraFronteiraTerra::TdlgAlteraFronteiraTerra(QWidget* pai) : QDialog(pai)
@@ -77,4 +84,74 @@ void TdlgAlteraFronteiraTerra::mostra(std::optional<int> tipo, std::optional<dou
         txtVazaoSolida->setValue(*vazao);
     else
         txtVazaoSolida->clear();
+}
+
+TdlgImportaVazaoSolida::TdlgImportaVazaoSolida(QWidget* pai, const std::vector<TArquivoClasseSed>& classes)
+    : QDialog(pai), classes_(classes)
+{
+    setObjectName(QStringLiteral("dlgImportaVazaoSolida"));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Importa vazão sólida de fronteira")));
+    escolheArquivo = [this](const QString& atual) {
+        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivo;
+        d.setFileName(atual);
+        return d.Execute(this) ? d.FileName() : QString();
+    };
+    auto* l = new QVBoxLayout(this);
+    grade = nomeado<QTableWidget>(this, "grdImportaVazao");
+    grade->setColumnCount(2);
+    grade->setHorizontalHeaderLabels(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento")), traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo"))});
+    grade->horizontalHeader()->setStretchLastSection(true);
+    grade->setRowCount(static_cast<int>(classes_.size()));
+    grade->setMinimumWidth(480);
+    for (int i = 0; i < grade->rowCount(); ++i) {
+        auto* nome = new QTableWidgetItem(classes_[static_cast<size_t>(i)].nome);
+        nome->setFlags(nome->flags() & ~Qt::ItemIsEditable);
+        grade->setItem(i, 0, nome);
+        auto* celula = new QWidget(grade);
+        auto* h = new QHBoxLayout(celula);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* arquivo = new QLineEdit(classes_[static_cast<size_t>(i)].arquivo, celula);
+        arquivo->setObjectName(QStringLiteral("txtArquivo%1").arg(i));
+        auto* procura = new QPushButton(QStringLiteral("..."), celula);
+        procura->setObjectName(QStringLiteral("btnArquivo%1").arg(i));
+        h->addWidget(arquivo, 1);
+        h->addWidget(procura);
+        grade->setCellWidget(i, 1, celula);
+        connect(arquivo, &QLineEdit::editingFinished, this, [this, i, arquivo] {
+            if (!defineArquivo(i, arquivo->text().trimmed()))
+                arquivo->setText(classes_[static_cast<size_t>(i)].arquivo);
+        });
+        connect(procura, &QPushButton::clicked, this, [this, i, arquivo] {
+            const QString f = escolheArquivo ? escolheArquivo(classes_[static_cast<size_t>(i)].arquivo) : QString();
+            if (!f.isEmpty() && defineArquivo(i, f))
+                arquivo->setText(f);
+        });
+    }
+    grade->resizeColumnToContents(0);
+    l->addWidget(grade, 1);
+    auto* caixa = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    btnFazImportacaoVazaoSolidaFronteira = caixa->button(QDialogButtonBox::Ok);
+    btnFazImportacaoVazaoSolidaFronteira->setObjectName(QStringLiteral("btnFazImportacaoVazaoSolidaFronteira"));
+    connect(caixa, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(caixa, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    l->addWidget(caixa);
+}
+
+bool TdlgImportaVazaoSolida::defineArquivo(int linha, const QString& arquivo)
+{
+    if (linha < 0 || linha >= static_cast<int>(classes_.size()))
+        return false;
+    if (!arquivo.isEmpty() && !QFileInfo(arquivo).isFile()) {
+        if (mostraErro)
+            mostraErro(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %1 não foi encontrado")).arg(arquivo));
+        return false;
+    }
+    classes_[static_cast<size_t>(linha)].arquivo = arquivo;
+    return true;
+}
+
+std::vector<TArquivoClasseSed> TdlgImportaVazaoSolida::arquivos() const
+{
+    return classes_;
 }

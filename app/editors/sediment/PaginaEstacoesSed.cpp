@@ -6,12 +6,20 @@
 #include "LeitorLinhaSed.h"
 #include "MessageDlg.h"
 #include "SchemaColumns.h"
+#include "SeriesSed.h"
+#include "ShellState.h"
+#include "StudyFolders.h"
 #include "TAppControl.h"
+#include "TfrmResultado.h"
 #include "u_str.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QItemSelectionModel>
+
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace E = col::ESTACAOMODSED;
 
@@ -57,7 +65,22 @@ TPaginaEstacoesSed::TPaginaEstacoesSed(TJanelaModelo& j)
                                  });
                              });
     auto* l = new QVBoxLayout(grpEstacoes);
-    l->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes}));
+    btnVePerfil = botao(grpEstacoes, "btnVePerfil", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                        QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+                        [this] { protegido([this] { VePerfil(); }); });
+    btnGrapherPerfil =
+        botao(grpEstacoes, "btnGrapherPerfil", QT_TRANSLATE_NOOP("Corvane", "Gráfico"),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher."), [this] {
+                  protegido([this] {
+                      if (aoGrafico)
+                          aoGrafico();
+                  });
+              });
+    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil})
+        b->S()->setParentLevel(false);
+    mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
+    l->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes,
+                                        btnVePerfil, btnGrapherPerfil}));
     if (auto* lp = qobject_cast<QBoxLayout*>(p->layout()))
         lp->addWidget(grpEstacoes, 1);
     regras();
@@ -81,6 +104,7 @@ void TPaginaEstacoesSed::regras()
             }
         }
         btnRemoveEstacao->S()->setInterfaceLevel(sqlEstacao.Active() && !sqlEstacao.IsEmpty() ? alFull : alDenied);
+        niveisResultados();
     });
 }
 
@@ -276,4 +300,63 @@ void TPaginaEstacoesSed::CopiaEstacoesHidrodinamico()
     const int mdhid = janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MDHID).AsInteger();
     CopiaEstacoesHidroSed(janela.conexao(), janela.IdModelo(), mdhid);
     sqlEstacao.Requery();
+}
+
+void TPaginaEstacoesSed::VePerfil()
+{
+    if (!sqlEstacao.Active() || sqlEstacao.IsEmpty()) {
+        erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione antes uma estação")));
+        return;
+    }
+    if (corvane::isEditing(sqlEstacao))
+        sqlEstacao.Post();
+    const QString nome = sqlEstacao.FieldByName(E::EMSNOME).AsString().trimmed();
+    const TModeloSerieSed m = ModeloSerieSed(janela.conexao(), janela.IdModelo());
+    {
+        TCursorEspera espera;
+        const TEstacaoMS e{sqlEstacao.FieldByName(E::EMSNUMERO).AsInteger(),
+                           sqlEstacao.FieldByName(E::EMSCOORDENADAX).AsFloat(),
+                           sqlEstacao.FieldByName(E::EMSCOORDENADAY).AsFloat()};
+        GravaSerieEstacoesSed(
+            QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m,
+            DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MSDDIRETORIO).AsString()), {e},
+            {nome}, false, kSemSecaoSed);
+    }
+    mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da estação %1")).arg(nome), m.unico ? 18 : 21);
+}
+
+void TPaginaEstacoesSed::nomesSelecionados(QStringList& selecionadas, QStringList& outras) const
+{
+    selecionadas.clear();
+    outras.clear();
+    if (!sqlEstacao.Active())
+        return;
+    std::vector<bool> sel(static_cast<std::size_t>(sqlEstacao.RecordCount()), false);
+    if (QItemSelectionModel* s = grdEstacao->selectionModel())
+        for (const QModelIndex& i : s->selectedRows())
+            if (i.row() >= 0 && static_cast<std::size_t>(i.row()) < sel.size())
+                sel[static_cast<std::size_t>(i.row())] = true;
+    if (std::find(sel.begin(), sel.end(), true) == sel.end() && !sqlEstacao.IsEmpty())
+        sel[static_cast<std::size_t>(std::max(0, sqlEstacao.RecNo() - 1))] = true;
+    const int campo = sqlEstacao.FieldByName(E::EMSNOME).Index();
+    for (std::size_t i = 0; i < sel.size(); ++i)
+        (sel[i] ? selecionadas : outras) << sqlEstacao.valueAt(static_cast<int>(i), campo).toString().trimmed();
+}
+
+void TPaginaEstacoesSed::bloqueio(bool editavel)
+{
+    editavel_ = editavel;
+    niveisResultados();
+}
+
+void TPaginaEstacoesSed::niveisResultados()
+{
+    if (!btnVePerfil || !btnGrapherPerfil)
+        return;
+    corvane::SqlDataset& m = janela.tblModelo();
+    const bool de = m.Active() && !m.IsEmpty() &&
+                    m.FieldByName(col::MODELOSEDIMENTO::MSDESTADOEXECUCAO).AsString() == QStringLiteral("DE");
+    const bool estacoes = (!editavel_ || de) && sqlEstacao.Active() && !sqlEstacao.IsEmpty();
+    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil})
+        b->S()->setInterfaceLevel(estacoes ? alFull : alReadOnly);
 }

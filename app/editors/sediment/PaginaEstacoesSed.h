@@ -6,6 +6,8 @@
 #include "EstacoesSed.h"
 #include "PaginaEntradas.h"
 
+#include <functional>
+
 class QGroupBox;
 class TBitBtnZv;
 
@@ -17,7 +19,14 @@ public:
     QGroupBox* grpEstacoes = nullptr;
     TGridZv* grdEstacao = nullptr;
     TBitBtnZv *btnInsereEstacao = nullptr, *btnRemoveEstacao = nullptr, *btnImportaEstacoes = nullptr,
-              *btnCopiaEstacoes = nullptr;
+              *btnCopiaEstacoes = nullptr, *btnVePerfil = nullptr, *btnGrapherPerfil = nullptr;
+    // The graph of the selected stations (the window's graph output).
+    std::function<void()> aoGrafico;
+    // The names of the selected rows (the current one when none is selected) and of the others.
+    void nomesSelecionados(QStringList& selecionadas, QStringList& outras) const;
+    // The result buttons stay usable under the edit lock: full when the
+    // model is locked (or "DE") and has stations, else read-only.
+    void bloqueio(bool editavel) override;
 
     void InsereEstacao();
     void RemoveEstacao();
@@ -25,12 +34,18 @@ public:
     void ImportaEstacoesDeLinhas(const QStringList& linhas);
     // Replaces the stations by those of the model's hydrodynamic model.
     void CopiaEstacoesHidrodinamico();
+    // The series of the current station as a table of the result window.
+    void VePerfil();
+    // The result window (tests record the call).
+    std::function<void(const QString& titulo, int tipo)> mostraResultado;
 
 private:
     void regras();
     void consistencia();
     void antesDeGravarEstacao(corvane::SqlDataset& ds);
     void acrescenta();
+    void niveisResultados();
+    bool editavel_ = true;
     TMalhaEstacoesSed malha_;
     bool atualizando_ = false;
     QVariant ultimoNo_, ultimoX_, ultimoY_;

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "DialogoInterpolacaoSed.h"
 #include "EditNum.h"
 #include "FiltroGradeDialogo.h"
 #include "LimiteErosaoSed.h"
@@ -53,7 +54,11 @@ TdlgEditaLimiteErosao::TdlgEditaLimiteErosao(QWidget* pai) : QDialog(pai)
 TPaginaLimiteErosaoSed::TPaginaLimiteErosaoSed(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlLimiteErosao(detalhe(QStringLiteral("SELECT * FROM LIMITEEROSAOSED WHERE MSDID=:MSDID ORDER BY NONUMERO"),
-                              InvalidaQuando::PostEDelete))
+                              InvalidaQuando::PostEDelete)),
+      dlgArquivoNuvem(TFileDialogZv::Open, traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo de nuvem")), QString(),
+                      {traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo Texto  (*.TXT)")),
+                       traduz(QT_TRANSLATE_NOOP("Corvane", "Variaveis separadas por vírgula (*.CSV)")),
+                       traduz(QT_TRANSLATE_NOOP("Corvane", "Todos os Arquivos (*.*)"))})
 {
     pedeLimite = [this](std::optional<double> inicial) -> std::optional<double> {
         TdlgEditaLimiteErosao d(janela.janelaWidget());
@@ -64,6 +69,16 @@ TPaginaLimiteErosaoSed::TPaginaLimiteErosaoSed(TJanelaModelo& j)
         if (d.exec() != QDialog::Accepted)
             return std::nullopt;
         return d.txtLimite->Value();
+    };
+    pedeOrigem = [this](double& x, double& y) {
+        TdlgTransladaNuvemSed d(janela.janelaWidget());
+        d.txtorigemx->setValue(x);
+        d.txtOrigemY->setValue(y);
+        if (d.exec() != QDialog::Accepted)
+            return false;
+        x = d.txtorigemx->Value();
+        y = d.txtOrigemY->Value();
+        return true;
     };
     selecionaNosMalha = [](int malid, int mdhid, TIntArray& sel, bool& mudou) {
         meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, mdhid, {}, sel, mudou);
@@ -107,9 +122,14 @@ TPaginaLimiteErosaoSed::TPaginaLimiteErosaoSed(TJanelaModelo& j)
         {traduz(QT_TRANSLATE_NOOP("Corvane",
                                   "Arquivo texto de duas colunas: o número do nó (inteiro) e o limite de erosão do "
                                   "nó (m). Uma linha de título deve começar com \"#\"."))});
+    btnInterpolar = botao(p, "btnInterpolar", QT_TRANSLATE_NOOP("Corvane", "Interpolar..."), nullptr,
+                          [this] { protegido([this] { Interpolar(); }); });
     auto* l = new QVBoxLayout(p);
-    l->addLayout(comBotoes(vieLimiteErosao, {btnEditaLimiteErosao, btnSelecionaNos, btnImportaLimiteErosao}));
+    l->addLayout(
+        comBotoes(vieLimiteErosao, {btnEditaLimiteErosao, btnSelecionaNos, btnImportaLimiteErosao, btnInterpolar}));
 }
+
+TPaginaLimiteErosaoSed::~TPaginaLimiteErosaoSed() = default;
 
 void TPaginaLimiteErosaoSed::aplicaFiltro()
 {

@@ -1,9 +1,9 @@
-// The input and result pages of the sediment model window as far as the
-// run and its checks reach them (the bed page is PaginaFundoSed): the land
-// boundary list and its time interval, the continuation condition and the
-// result intervals with the list of stored result times.
+// The results page of the sediment model window: the result intervals, the
+// list of stored result times and the table of one node's series; and the
+// page factories of the window's tab table.
 #pragma once
 
+#include "LeitoresModSed.h"
 #include "PaginaEntradas.h"
 #include "PaginaFundoSed.h"
 
@@ -11,35 +11,10 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QTableWidget;
 class TBitBtnZv;
 class TDBEditZv;
-
-// "&Fronteira": the boundary rows and the interval of varying discharges.
-class TPaginaFronteiraSed : public TPaginaEntradas {
-public:
-    explicit TPaginaFronteiraSed(TJanelaModelo& janela);
-    // The land-boundary list shows only `nos` (every row when empty).
-    void MostraNos(const std::vector<int>& nos);
-    TADOQueryZv& sqlCondFronteira;
-    TGridZv* vieFronteiraTerra = nullptr;
-    TDBEditZv* txtIntTempoFrontTerra = nullptr;
-    TBitBtnZv* btnEditaNoTerra = nullptr;
-    // The change dialog: the node type and the discharge given to the rows
-    // shown (every class of each node); it opens with the values of a single
-    // row shown, else empty.
-    void EditaNoTerra();
-    // The dialog (tests script it): false when cancelled.
-    std::function<bool(std::optional<int>& tipo, std::optional<double>& vazao)> pedeAlteracao;
-};
-
-// "&Condição Inicial": the continuation condition.
-class TPaginaCondicaoInicialSed : public TPaginaEntradas {
-public:
-    explicit TPaginaCondicaoInicialSed(TJanelaModelo& janela);
-    TADOQueryZv& sqlCondContinuacao;
-    TGridZv* grdCondContinuacao = nullptr;
-};
 
 // "&Resultados": the output intervals and the stored result times.
 class TPaginaResultadosSed : public TPaginaModelo {
@@ -50,11 +25,31 @@ public:
     TDBEditZv* txtPassoTempoResultado = nullptr;
     TDBEditZv* txtTempoResultadoTemporal = nullptr;
     QTableWidget* vieResult = nullptr;
+    // "Série Nodal": the series of one node as a table of the result window,
+    // at the selected result times (one selected row: every time).
+    QComboBox* cmbNoNodal = nullptr;
+    TBitBtnZv *btnVeNoNodal = nullptr, *btnVeGraficoSerieNodal = nullptr;
+    // "Mapa ou Filme": the results of the focused time as a table.
+    TBitBtnZv* btnVeMapas = nullptr;
+    void VeMapas();
+    // The graph of the node list (the window's graph output).
+    std::function<void()> aoGrafico;
+    // The times of the output-time list.
+    const std::vector<double>& Tempos() const { return tempos_; }
+    void registroAtual() override;
+    void VeNoNodal();
+    // The times the table buttons take.
+    std::vector<double> TemposSelecionados() const;
+    // One time's spatial result (the window's reader) and the result window
+    // (tests record the call).
+    std::function<TResultadoEspacialMS(double tempo)> leResultado;
+    std::function<void(const QString& titulo, int tipo)> mostraResultado;
+
+private:
+    std::vector<double> tempos_;
 };
 
 std::unique_ptr<TPaginaModelo> CriaPaginaFundoSed(TJanelaModelo& j);
-std::unique_ptr<TPaginaModelo> CriaPaginaFronteiraSed(TJanelaModelo& j);
-std::unique_ptr<TPaginaModelo> CriaPaginaCondicaoInicialSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaResultadosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaParametrosSed(TJanelaModelo& j);
 std::unique_ptr<TPaginaModelo> CriaPaginaNosNulosSed(TJanelaModelo& j);

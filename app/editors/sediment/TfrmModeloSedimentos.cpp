@@ -4,12 +4,16 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DialogoExecucaoSed.h"
+#include "DialogoGraficoSed.h"
 #include "EntryPoints.h"
 #include "EstadoModelo.h"
 #include "JanelasAcopladas.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaCondInternaSed.h"
+#include "PaginaCondicaoInicialSed.h"
 #include "PaginaEstacoesSed.h"
+#include "PaginaFronteiraSed.h"
 #include "PaginaLimiteErosaoSed.h"
 #include "PaginaNosNulosSed.h"
 #include "PaginaParametrosSed.h"
@@ -72,7 +76,12 @@ const std::vector<AbaModelo>& AbasSedimentos()
          nullptr,
          {CriaPaginaLimiteErosaoSed}},
         {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "&Fronteira"), "", 2, nullptr, {CriaPaginaFronteiraSed}},
-        {"tabCondInterna", QT_TRANSLATE_NOOP("Corvane", "Condição &Interna"), "", 3},
+        {"tabCondInterna",
+         QT_TRANSLATE_NOOP("Corvane", "Condição &Interna"),
+         "",
+         3,
+         nullptr,
+         {CriaPaginaCondInternaSed}},
         {"tabCondicaoInciial",
          QT_TRANSLATE_NOOP("Corvane", "&Condição Inicial"),
          "",
@@ -109,6 +118,13 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
         if (const int nova = escolheMalha(campo(C::MALID).AsInteger()); nova > 0)
             btnAceitaMalhaClick(nova);
     });
+    // The graph buttons of the stations and of "Série Nodal".
+    paginaEstacoes()->aoGrafico = [this] { SaidaGrapher(false); };
+    paginaResultados()->aoGrafico = [this] { SaidaGrapher(true); };
+    // The node series read the spatial results through the window's reader.
+    paginaResultados()->leResultado = [this](double t) { return LeResultadoEspacial(RealParaTexto(t)); };
+    // An imported continuation condition makes the carried heights stale.
+    paginaDe<TPaginaCondicaoInicialSed>()->aoImportar = [this] { CondicaoInicialRecuperada = 0; };
     registraMensagens();
     ligaRegistro();
     fabricaExecucao = [] { return CriaExecucaoMS(); };
@@ -118,6 +134,23 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
         TRealArray limites;
         meshview::TfrmVisualizaMalha::MostraMalhaModSed(malid, mdhid, msdid, false, nos, tipos, vazoes, limites);
     };
+    editaMalhaSed = [](int malid, int mdhid, int msdid, TVistaMalhaSed& v) {
+        meshview::TfrmVisualizaMalha::MostraMalhaModSed(malid, mdhid, msdid, true, v.nosAlterados, v.tipoNew,
+                                                        v.vazaoNew, v.limiteErosao);
+        // The view's discharge columns follow the classes by name.
+        for (int id : LeClassesSedimento(msdid, QStringLiteral("N")).ids)
+            v.clsid.push_back(id);
+        for (const meshview::TEstacao& e : meshview::TfrmVisualizaMalha::Instancia().GetEstacoes())
+            v.estacoes.push_back({e.no, e.x, e.y, e.nome});
+    };
+    confirmaAlteracaoMalha = [this](int nos) {
+        TdlgConfirmaAlteracaoMalha d(this, nos);
+        d.exec();
+        return d.resposta();
+    };
+    // The button opens the editing view; Ctrl+M the view for looking only.
+    QObject::disconnect(btnVisualizar, nullptr, nullptr, nullptr);
+    QObject::connect(btnVisualizar, &QPushButton::clicked, this, corvane::guarded(this, [this] { VisualizaMalha(); }));
     fechaMalha = [] {
         for (QWidget* janela : QApplication::topLevelWidgets())
             if (auto* v = qobject_cast<meshview::TfrmVisualizaMalha*>(janela); v && v->isVisible())

@@ -11,6 +11,7 @@
 #include "MensagensExecucao.h"
 #include "PaginasExecucao.h"
 #include "TFormModelo.h"
+#include "VistaMalhaSed.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -23,6 +24,7 @@ class QDialog;
 class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
+class TdlgGrapherPerfilSed;
 class TPaginaFronteiraSed;
 class TPaginaFundoSed;
 class TPaginaEstacoesSed;
@@ -73,6 +75,7 @@ public:
     int NumFormulas = 0;
     // The carried eroded height per node and class (node-major).
     std::vector<double> condIni;
+    std::unique_ptr<TdlgGrapherPerfilSed> dlgGrapherPerfil_;
 
     // ---- record life cycle (TfrmModeloSedimentosRegistro.cpp)
     // The reaction to one changed column (empty: the whole row).
@@ -100,6 +103,20 @@ public:
     // (replaceable in tests).
     std::function<void(int malid, int mdhid, int msdid)> mostraMalhaSed;
     std::function<void()> fechaMalha;
+    // "Visualizar Malha..." (TfrmModeloSedimentosMalha.cpp): the editing view,
+    // then its new stations and node changes stored after the questions.
+    void VisualizaMalha();
+    void GravaVistaMalha(const TVistaMalhaSed& v);
+    // The graph buttons of the stations and "Série Nodal"
+    // (TfrmModeloSedimentosGrafico.cpp): the dialog, the data file and the
+    // graph in the graph program.
+    void SaidaGrapher(bool nos);
+    TdlgGrapherPerfilSed& dlgGrapherPerfil();
+    // Runs the graph dialog; true when accepted (replaceable in tests).
+    std::function<bool(TdlgGrapherPerfilSed&)> executaDialogoGrapher;
+    // The editing view and the choice of a model with results (replaceable in tests).
+    std::function<void(int malid, int mdhid, int msdid, TVistaMalhaSed& v)> editaMalhaSed;
+    std::function<TdlgConfirmaAlteracaoMalha::Resposta(int nos)> confirmaAlteracaoMalha;
     // The mesh choice (replaceable in tests): the chosen mesh, 0 when cancelled.
     std::function<int(int atual)> escolheMalha;
 

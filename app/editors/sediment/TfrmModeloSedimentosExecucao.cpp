@@ -9,6 +9,7 @@
 #include "DialogoExecucaoSed.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaFronteiraSed.h"
 #include "PaginaParametrosSed.h"
 #include "PaginasSed.h"
 #include "PlainChoices.h"

@@ -10,6 +10,7 @@
 #include "EstadoModelo.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "PaginaFronteiraSed.h"
 #include "PaginaParametrosSed.h"
 #include "PaginasSed.h"
 #include "RegistroModSed.h"

@@ -1,12 +1,17 @@
 #include "AbasTransporte.h"
+#include "PaginaRadiacaoTransporte.h"
 
 #include "PaginaCineticaTransporte.h"
+#include "PaginaCondicoesInternasTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
 #include "PaginaEstacoesTransporte.h"
 #include "PaginaFiltrosTransporte.h"
+#include "PaginaFontesTransporte.h"
+#include "PaginaInfiltracaoTransporte.h"
 #include "PaginaInterfaceTransporte.h"
 #include "PaginaMalhaTransporte.h"
 #include "PaginaParametrosTransporte.h"
+#include "PaginaT90Transporte.h"
 #include "PaginasEntradaTransporte.h"
 
 namespace {
@@ -27,7 +32,7 @@ const std::vector<AbaModelo>& AbasTransporte()
          "",
          0,
          "bokParametros",
-         {cria<TPaginaParametrosTransporte>, cria<TPaginaMalhaTransporte>}},
+         {cria<TPaginaParametrosTransporte>, cria<TPaginaEspessuraTransporte>, cria<TPaginaMalhaTransporte>}},
         {"tabParamHidro", "&Hidrodinâmicos", "tabParametros", 0, "bokDados", {cria<TPaginaDadosHidroTransporte>}},
         {"tabParamReacaoCinetica",
          "&Reações Cinéticas",
@@ -42,7 +47,7 @@ const std::vector<AbaModelo>& AbasTransporte()
          1,
          "bokInterface",
          {cria<TPaginaInterfaceTransporte>, cria<TPaginaFiltrosTransporte>}},
-        {"tabReacoes", "Reações", "tabParamHidro", 2},
+        {"tabReacoes", "Reações", "tabParamHidro", 2, nullptr, {cria<TPaginaT90Transporte>}},
         {"tabAcoplamento1D", "Acoplamento1D", "tabParamHidro", 3},
         {"tabInterfaceConcentracao", "Concentração", "tabInterface", 0, "bokConcentracao"},
         {"tabInterfaceDeltaH", "Delta h", "tabInterface", 1},
@@ -59,7 +64,7 @@ const std::vector<AbaModelo>& AbasTransporte()
         {"tabConcClorofila", "Clorofila", "tabInterfaceConcentracao", 10},
         {"tabConcCarbInorg", "Carbono Inorgânico", "tabInterfaceConcentracao", 11},
         {"tabConcDetrito", "Detrito", "tabInterfaceConcentracao", 12},
-        {"tabRC_Temp", "&Temperatura", "tabParamReacaoCinetica", 0},
+        {"tabRC_Temp", "&Temperatura", "tabParamReacaoCinetica", 0, nullptr, {cria<TPaginaRadiacaoTransporte>}},
         {"TabRC_OD_DBO", "&OD && DBO", "tabParamReacaoCinetica", 1},
         {"tabRC_Nitrogenio_Bio", "&Nitrogênio", "tabParamReacaoCinetica", 2},
         {"tabFosforo", "Fósforo", "tabParamReacaoCinetica", 3},
@@ -71,6 +76,9 @@ const std::vector<AbaModelo>& AbasTransporte()
         {"tabFonte", "Fo&ntes", "", 2, "bokFonte", {cria<TPaginaFontesTransporte>}},
         {"tabFontePermanente", "Permanentes", "tabFonte", 0},
         {"tabFonteVariavel", "Variáveis", "tabFonte", 1},
+        {"tabFonteInexistente", "Inexistente", "tabFonte", 2},
+        {"tabFonteLimites", "Limites diários", "tabFonte", 3},
+        {"tabFonteSemVazao", "Sem vazão líquida", "tabFonte", 4},
         {"tabCondicaoInicial", "&Condição Inicial", "", 3, nullptr, {cria<TPaginaCondicaoInicialTransporte>}},
         {"tabCondicaoInterna", "Condições &Internas", "", 4, nullptr, {cria<TPaginaCondicoesInternasTransporte>}},
         {"tabFluxo", "Infiltração", "", 5, "bokFluxo", {cria<TPaginaInfiltracaoTransporte>}},

@@ -124,21 +124,3 @@ int CopiaEstacoesHidro(TADOConnectionZV& c, int mt2id, int mdhid)
     sp.release();
     return n;
 }
-
-bool MoveEstacaoEntreListas(QStringList& origem, QStringList& destino, int linha)
-{
-    if (linha < 1 || linha >= origem.size())
-        return origem.size() < 2 || (origem.size() == 2 && origem[1].isEmpty());
-    const QString nome = origem[linha];
-    if (destino.size() < 2)
-        destino << QString();
-    if (!destino[1].isEmpty())
-        destino << nome;
-    else
-        destino[destino.size() - 1] = nome;
-    if (origem.size() < 3)
-        origem[1].clear();
-    else
-        origem.removeAt(linha);
-    return origem.size() == 2 && origem[1].isEmpty();
-}

@@ -1,9 +1,9 @@
 // The monitoring stations of a transport model (EstacaoModTransp2DH): the
 // number and name of a new station, the removal that keeps the numbers
 // dense, the checks that place a station at a node or inside an element of
-// the model's mesh, the text import, the copy of the hydrodynamic model's
-// stations and the two name lists of the station-profile dialog. Station
-// numbers and elements are read and written as 32-bit integers.
+// the model's mesh, the text import and the copy of the hydrodynamic
+// model's stations. Station numbers and elements are read and written as
+// 32-bit integers.
 #pragma once
 
 #include <QString>
@@ -51,9 +51,3 @@ std::optional<TEstacaoArquivo> LeLinhaEstacao(const QString& linha);
 // Replaces the model's stations by those of hydrodynamic model `mdhid`,
 // each with a new id, in one transaction. Returns how many were copied.
 int CopiaEstacoesHidro(TADOConnectionZV& c, int mt2id, int mdhid);
-
-// Moves the name of row `linha` (from 1; row 0 is the header) of `origem`
-// to the end of `destino` (each a header and at least one data row, an
-// empty one when the list holds no name). True when `origem` holds no name
-// afterwards (its move button goes read-only).
-bool MoveEstacaoEntreListas(QStringList& origem, QStringList& destino, int linha);

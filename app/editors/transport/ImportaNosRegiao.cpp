@@ -73,6 +73,17 @@ std::vector<int> InsereNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& 
     return deOutras;
 }
 
+std::vector<int> SubstituiNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& r, const std::vector<int>& nos)
+{
+    TTransacaoRegiao t(conexao);
+    ExecutaSql(conexao, QStringLiteral("DELETE FROM NOSDAREGIAOLEITO WHERE RLTID = :RLTID"),
+               {{QStringLiteral("RLTID"), r.regiao}});
+    // The inner transaction of the insert joins this one.
+    std::vector<int> deOutras = InsereNosRegiao(conexao, r, nos);
+    t.confirma();
+    return deOutras;
+}
+
 void TransfereNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& r, const std::vector<int>& nos)
 {
     TTransacaoRegiao t(conexao);

@@ -23,6 +23,11 @@ std::vector<int> NosDaRegiao(TADOConnectionZV& conexao, int regiao);
 // region of the model holds is not inserted and comes back, in order.
 std::vector<int> InsereNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& r, const std::vector<int>& nos);
 
+// The region's nodes replaced by `nos` (a mesh-view selection): in one
+// transaction its old nodes go and each node of `nos` is inserted, except
+// those another region of the model holds, which come back in order.
+std::vector<int> SubstituiNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& r, const std::vector<int>& nos);
+
 // Moves the nodes `nos` of the model's other regions to the region.
 void TransfereNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& r, const std::vector<int>& nos);
 

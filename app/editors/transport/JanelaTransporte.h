@@ -3,6 +3,8 @@
 // edits now. Pages ask for it with Transporte(janela).
 #pragma once
 
+#include <QStringList>
+
 class TJanelaModelo;
 class TdmMQA;
 
@@ -11,6 +13,8 @@ public:
     virtual ~TJanelaTransporte() = default;
     virtual TdmMQA& dados() = 0;
     virtual int tipoEditado() const = 0;
+    // The entries of the concentration-type lists of this showing.
+    virtual QStringList tiposConcentracao() const { return {}; }
 };
 
 // The transport side of a page's window; std::logic_error when the window

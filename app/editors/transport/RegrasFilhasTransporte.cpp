@@ -5,6 +5,7 @@
 // (step - 1) x interval + the model's start time.
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
+#include "FontesTransporte.h"
 #include "MessageDlg.h"
 #include "PaginaModelo.h"
 #include "TdmMQA.h"
@@ -113,12 +114,19 @@ void TdmMQA::ligaRegras()
                        ":FOETIPOCONC ORDER BY NONUMERO"),
         &modelo, "FOEID");
     sqlFonte.SetParam(QStringLiteral("FOETIPOCONC"), QStringLiteral("E"));
+    // A step's time: the interval of its source's substance, and the model
+    // found through the source (a series row need not carry it).
+    QString intervaloFonte = QStringLiteral("CASE F.FOETIPOCONC");
+    for (const char l : {'T', 'A', 'N', 'Z', 'G', 'I', 'F', 'D', 'R', 'O', 'C'})
+        intervaloFonte +=
+            QStringLiteral(" WHEN '%1' THEN P.%2").arg(QLatin1Char(l)).arg(ColunasFonte(QLatin1Char(l)).intervalo);
+    intervaloFonte += QStringLiteral(" ELSE P.PFTINTTEMPOFONTE END");
     sql(sqlValorConcFonte,
-        QStringLiteral(
-            "SELECT V.*, (V.VCFPASSOTEMPO - 1) * (SELECT P.PFTINTTEMPOFONTE FROM PARAMFONTEMODTRANSP P WHERE "
-            "P.MT2ID = V.MT2ID) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M "
-            "WHERE M.MT2ID = V.MT2ID) AS TEMPO FROM VALORCONCFONTE V WHERE V.FOEID = :FOEID ORDER BY "
-            "V.VCFPASSOTEMPO"),
+        QStringLiteral("SELECT V.*, (V.VCFPASSOTEMPO - 1) * (SELECT %1 FROM PARAMFONTEMODTRANSP P, FONTEBRISOL F WHERE "
+                       "F.FOEID = V.FOEID AND P.MT2ID = F.MT2ID) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM "
+                       "MODELOTRANSPORTE2DH M, FONTEBRISOL F WHERE F.FOEID = V.FOEID AND M.MT2ID = F.MT2ID) AS TEMPO "
+                       "FROM VALORCONCFONTE V WHERE V.FOEID = :FOEID ORDER BY V.VCFPASSOTEMPO")
+            .arg(intervaloFonte),
         &sqlFonte, "VCFID");
     sqlValorConcFonte.setUniqueTable(QStringLiteral("VALORCONCFONTE"));
     sql(sqlNosRecirc,
@@ -158,6 +166,27 @@ void TdmMQA::ligaRegras()
                        "V.IVEPASSOTEMPO"),
         &sqlEstacaoInfiltEsp);
     sqlInfiltVarTempoNoEsp.setUniqueTable(QStringLiteral("INFILTRACAOMTVARTEMPONOESP"));
+    // The general interval of the infiltration times the station's and the
+    // homogeneous series.
+    const QString geral = QStringLiteral(
+        "(SELECT I.INFINTTEMPOGERAL FROM INFILTRACAOMT I WHERE I.INFID = %1) + (SELECT "
+        "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, INFILTRACAOMT I WHERE I.INFID = %1 AND M.MT2ID = "
+        "I.MT2ID)");
+    sql(sqlEstacaoInfiltracao,
+        QStringLiteral("SELECT * FROM ESTACAODEINFILTRACAOMT WHERE INFID = :INFID ORDER BY EILID"), &sqlInfiltracao,
+        "EILID");
+    sql(sqlEstacaoInfiltVarTempo,
+        QStringLiteral("SELECT V.*, (V.EITPASSOTEMPO - 1) * %1 AS TEMPO FROM ESTACAOINFILTRACAOVARTEMPOMT V WHERE "
+                       "V.EILID = :EILID ORDER BY V.EITPASSOTEMPO")
+            .arg(geral.arg(QStringLiteral("(SELECT E.INFID FROM ESTACAODEINFILTRACAOMT E WHERE E.EILID = V.EILID)"))),
+        &sqlEstacaoInfiltracao);
+    sqlEstacaoInfiltVarTempo.setUniqueTable(QStringLiteral("ESTACAOINFILTRACAOVARTEMPOMT"));
+    sql(sqlInfiltVarTempo,
+        QStringLiteral("SELECT V.*, (V.IVTPASSOTEMPO - 1) * %1 AS TEMPO FROM INFILTRACAOVARIAVELNOTEMPO V WHERE "
+                       "V.INFID = :INFID ORDER BY V.IVTPASSOTEMPO")
+            .arg(geral.arg(QStringLiteral("V.INFID"))),
+        &sqlInfiltracao);
+    sqlInfiltVarTempo.setUniqueTable(QStringLiteral("INFILTRACAOVARIAVELNOTEMPO"));
     // The couplings with the 1D models' titles, written to ACOPLAMENTOMT1D.
     sql(sqlAcoplamento1D,
         QStringLiteral("SELECT A.*, K.MH1TITULO, T.MT1TITULO, T.MT1DIRETORIO, T.M1DID FROM (ACOPLAMENTOMT1D A LEFT "

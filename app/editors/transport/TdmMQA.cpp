@@ -53,6 +53,9 @@ TdmMQA::TdmMQA(TJanelaModelo& janela) : frm(janela)
                            &sqlTipoConc,
                            &sqlEstacaoInfiltEsp,
                            &sqlInfiltVarTempoNoEsp,
+                           &sqlEstacaoInfiltracao,
+                           &sqlEstacaoInfiltVarTempo,
+                           &sqlInfiltVarTempo,
                            &sqlAcoplamento1D})
         q->setConnection(&conexao());
     ligaRegras();
@@ -90,10 +93,10 @@ void TdmMQA::AbreArquivos(int tipo)
 {
     tipoModelo = tipo;
     abre(sqlAcoplamento1D);
-    for (TADOQueryZv* q :
-         {&tblParamFonteTransp, &sqlInfiltracao, &sqlEstacaoInfiltEsp, &sqlInfiltVarTempoNoEsp, &sqlNosRecircVar,
-          &sqlValorConcFonte, &sqlEstacao, &sqlCondFronteiraTerra, &sqlCondFronteiraAberta, &sqlCondicaoInicial,
-          &sqlGrupoAbsorcao, &sqlAbsorcaoVariavel, &sqlNosGrupoAbs})
+    for (TADOQueryZv* q : {&tblParamFonteTransp, &sqlInfiltracao, &sqlEstacaoInfiltEsp, &sqlInfiltVarTempoNoEsp,
+                           &sqlEstacaoInfiltracao, &sqlEstacaoInfiltVarTempo, &sqlInfiltVarTempo, &sqlNosRecircVar,
+                           &sqlValorConcFonte, &sqlEstacao, &sqlCondFronteiraTerra, &sqlCondFronteiraAberta,
+                           &sqlCondicaoInicial, &sqlGrupoAbsorcao, &sqlAbsorcaoVariavel, &sqlNosGrupoAbs})
         abre(*q);
     if (tipo == 20)
         for (TADOQueryZv* q : {&sqlEstratos, &sqlNosdaRegiao, &sqlRegiao})

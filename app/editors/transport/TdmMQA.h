@@ -106,6 +106,11 @@ public:
     TADOQueryZv sqlRadTempUmd;
     TADOQueryZv sqlEstacaoInfiltEsp;
     TADOQueryZv sqlInfiltVarTempoNoEsp;
+    // The infiltration's stations at points with the current one's series,
+    // and its homogeneous series.
+    TADOQueryZv sqlEstacaoInfiltracao;
+    TADOQueryZv sqlEstacaoInfiltVarTempo;
+    TADOQueryZv sqlInfiltVarTempo;
     TADOQueryZv sqlAcoplamento1D;
     TADOQueryZv sqlTipoConc;
 

@@ -280,3 +280,9 @@ void TfrmModeloEuleriano::registroAtual()
     dmMQA->tblTransp2DHAfterScroll();
     AtualizaAparencia();
 }
+
+void TfrmModeloEuleriano::PermiteInserir()
+{
+    TFormModelo::PermiteInserir();
+    dmMQA->permiteInserir = true;
+}

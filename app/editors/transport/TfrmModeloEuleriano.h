@@ -49,7 +49,11 @@ public:
 
     // ---- what the pages see
     TdmMQA& dados() override { return *dmMQA; }
+    // The insert buttons' one-shot permission reaches the data module's
+    // guarded lists too.
+    void PermiteInserir() override;
     int tipoEditado() const override { return tipoModelo; }
+    QStringList tiposConcentracao() const override { return tiposConc; }
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }

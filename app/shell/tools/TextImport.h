@@ -32,6 +32,9 @@ struct TImportacaoUi {
     std::function<void()> waitStep;
     std::function<void()> waitClose;
     std::function<void(bool)> hourGlass;
+    // Whether the user cancelled the wait window (an import that asks rolls
+    // back whole and says nothing more).
+    std::function<bool()> cancelled;
 };
 
 // Imports Arquivo into Tabela; every row gets ChavesCampos[i] =

@@ -5,11 +5,14 @@
 #include "NosAbsorcao.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
+#include "SchemaColumns.h"
+#include "SelecaoNosAbsorcao.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdmMQA.h"
 #include "TextFileLines.h"
+#include "TfrmVisualizaMalha.h"
 #include "UiImportacao.h"
 
 #include "DataSource.h"
@@ -17,6 +20,7 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -36,23 +40,141 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
                                             [this] { btnRemoveGrupoAbsorcaoClick(); })}),
                    1);
     lay->addLayout(
-        comBotoes(nos, {botao(pagina, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr,
+        comBotoes(nos, {botao(pagina, "btnInsereNoAbsorcao", nullptr,
+                              QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
+                              [this] { btnInsereNoAbsorcaoClick(); }),
+                        botao(pagina, "btnRemoveNoGrupoAbsorcao", nullptr,
+                              QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"),
+                              [this] { btnRemoveNoGrupoAbsorcaoClick(); }),
+                        botao(pagina, "btnSelecionaNos", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
+                              QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "), [this] { btnSelecionaNosClick(); }),
+                        botao(pagina, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr,
                               [this] { btnAutoNosClick(); }),
                         botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
                               [this] { btnCalculaCoefNosAbsorcaoClick(); })}),
         1);
-    auto* serie = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlAbsorcaoVariavel), "grdAbsorcaoVariavel");
-    lay->removeWidget(serie);
-    lay->addLayout(comBotoes(serie, {botao(pagina, "btnInsereConcVariavel", nullptr,
-                                           QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
-                                           [this] { btnInsereConcVariavelClick(); }),
-                                     botao(pagina, "btnRemoveConcVariavel", nullptr,
-                                           QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
-                                           [this] { btnRemoveConcVariavelClick(); }),
-                                     botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
-                                           QT_TRANSLATE_NOOP("Corvane", "Importa as concentrações a serem absorvidas"),
-                                           [this] { btnImportaConcentracaoAbsorcaoClick(); })}),
-                   1);
+    // The group's values: one per substance (type 0) or a series (type 1).
+    bokAbsorcao = nomeado<QStackedWidget>(pagina, "bokAbsorcao");
+    lay->addWidget(bokAbsorcao, 1);
+    tabGrupoPermanente = nomeado<QWidget>(bokAbsorcao, "tabGrupoPermanente");
+    bokAbsorcao->addWidget(tabGrupoPermanente);
+    namespace g = col::GRUPOABSORCAOMT;
+    MontaCampos(tabGrupoPermanente, new TDataSource(pagina, &dados().sqlGrupoAbsorcao),
+                {{"txtAbsSalinidade", g::GRASALINIDADE, QT_TRANSLATE_NOOP("Corvane", "Salinidade")},
+                 {"txtAbsTemperatura", g::GRATEMPERATURA, QT_TRANSLATE_NOOP("Corvane", "Temperatura")},
+                 {"txtAbsAmonia", g::GRAAMONIA, QT_TRANSLATE_NOOP("Corvane", "Amônio")},
+                 {"txtAbsNitrato", g::GRANITRATO, QT_TRANSLATE_NOOP("Corvane", "Nitrato")},
+                 {"txtAbsNitOrg", g::GRANITROGENIOORG, QT_TRANSLATE_NOOP("Corvane", "Nitrogênio Orgânico")},
+                 {"txtAbsFosfInorg", g::GRAFOSFINORGANICO, QT_TRANSLATE_NOOP("Corvane", "Fósforo Inorgânico")},
+                 {"txtAbsFosfOrg", g::GRAFOSFORGANICO, QT_TRANSLATE_NOOP("Corvane", "Fósforo Orgânico")},
+                 {"txtAbsOD", g::GRAOD, QT_TRANSLATE_NOOP("Corvane", "OD")},
+                 {"txtAbsDBO", g::GRADBO, QT_TRANSLATE_NOOP("Corvane", "DBO")},
+                 {"txtAbsClorofila", g::GRACLOROFILA, QT_TRANSLATE_NOOP("Corvane", "Clorofila")},
+                 {"txtAbsZooplancton", g::GRAZOOPLANCTON, QT_TRANSLATE_NOOP("Corvane", "Zooplâncton")}});
+    tabGrupoVariavel = nomeado<QWidget>(bokAbsorcao, "tabGrupoVariavel");
+    bokAbsorcao->addWidget(tabGrupoVariavel);
+    auto* laySerie = new QVBoxLayout(tabGrupoVariavel);
+    auto* serie = nomeado<TGridZv>(tabGrupoVariavel, "grdAbsorcaoVariavel");
+    serie->setDataSource(new TDataSource(pagina, &dados().sqlAbsorcaoVariavel));
+    laySerie->addLayout(
+        comBotoes(serie, {botao(pagina, "btnInsereConcVariavel", nullptr,
+                                QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
+                                [this] { btnInsereConcVariavelClick(); }),
+                          botao(pagina, "btnRemoveConcVariavel", nullptr,
+                                QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
+                                [this] { btnRemoveConcVariavelClick(); }),
+                          botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
+                                QT_TRANSLATE_NOOP("Corvane", "Importa as concentrações a serem absorvidas"),
+                                [this] { btnImportaConcentracaoAbsorcaoClick(); })}),
+        1);
+    selecionaNos = [](int malid, const TIntArray& outros, TIntArray& selecao, bool& mudou) {
+        meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, 0, outros, selecao, mudou);
+    };
+    dados().sqlGrupoAbsorcao.AddDataLink([this, vivo = std::weak_ptr<bool>(vivo_)](corvane::DataEvent e, int) {
+        if (!vivo.expired() && e != corvane::DataEvent::Closed)
+            vieGrupoComAbsorcaoTipoPropertiesEditValueChanged();
+    });
+}
+
+void TPaginaAbsorcaoTransporte::vieGrupoComAbsorcaoTipoPropertiesEditValueChanged()
+{
+    corvane::SqlDataset& g = dados().sqlGrupoAbsorcao;
+    const bool variavel = g.Active() && (!g.IsEmpty() || g.State() == dsInsert) &&
+                          g.FieldByName(QStringLiteral("GRATIPOABSORCAO")).AsInteger() == 1;
+    bokAbsorcao->setCurrentWidget(variavel ? tabGrupoVariavel : tabGrupoPermanente);
+}
+
+void TPaginaAbsorcaoTransporte::btnInsereNoAbsorcaoClick()
+{
+    const int grupo = grupoAtual();
+    corvane::SqlDataset& nos = dados().sqlNosGrupoAbs;
+    if (!grupo || !nos.Active())
+        return;
+    if (corvane::isEditing(nos))
+        nos.Post();
+    nos.Append();
+    nos.FieldByName(QStringLiteral("GRAID")).setValue(grupo);
+    nos.FieldByName(QStringLiteral("MT2ID")).setValue(janela.IdModelo());
+    nos.FieldByName(QStringLiteral("MALID")).setValue(janela.IdMalha());
+}
+
+void TPaginaAbsorcaoTransporte::btnRemoveNoGrupoAbsorcaoClick()
+{
+    if (!grupoAtual())
+        return;
+    corvane::SqlDataset& nos = dados().sqlNosGrupoAbs;
+    if (!nos.Active() || (nos.IsEmpty() && nos.State() != dsInsert))
+        return;
+    if (!janela.Pergunta(traduz("Confirma a remoção do nó da composição da região?")))
+        return;
+    if (nos.State() == dsInsert)
+        nos.Cancel();
+    else
+        nos.Delete();
+}
+
+void TPaginaAbsorcaoTransporte::btnSelecionaNosClick()
+{
+    corvane::SqlDataset& nos = dados().sqlNosGrupoAbs;
+    if (nos.State() == dsInsert && nos.FieldByName(QStringLiteral("NGQNO")).IsNull())
+        nos.Cancel();
+    const int grupo = grupoAtual();
+    if (!grupo || !selecionaNos)
+        return;
+    if (corvane::isEditing(nos))
+        nos.Post();
+    TIntArray antigos, outros;
+    for (nos.First(); !nos.Eof(); nos.Next())
+        antigos.push_back(nos.FieldByName(QStringLiteral("NGQNO")).AsInteger());
+    std::sort(antigos.begin(), antigos.end());
+    {
+        TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT NGQNO FROM NOSGRUPOABSORCAOMT N, GRUPOABSORCAOMT G "
+                                                        "WHERE G.GRAID <> :GRAID AND G.MT2ID = :MT2ID AND G.GRAID = "
+                                                        "N.GRAID ORDER BY NGQNO"));
+        q.SetParam(QStringLiteral("GRAID"), grupo, ftInteger);
+        q.SetParam(QStringLiteral("MT2ID"), janela.IdModelo(), ftInteger);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            outros.push_back(q.Fields(0).AsInteger());
+    }
+    TIntArray selecao = antigos;
+    bool mudou = false;
+    selecionaNos(janela.IdMalha(), outros, selecao, mudou);
+    if (mudou &&
+        janela.Pergunta(traduz("A composição de nós da região foi modificada. Deseja salvar as alterações?"))) {
+        const TGrupoAbsorcaoModelo g{grupo, janela.IdModelo(), janela.IdMalha()};
+        const std::vector<int> falhas = AplicaSelecaoAbsorcao(janela.conexao(), g, antigos, selecao);
+        if (!falhas.empty()) {
+            QStringList lista;
+            for (int n : falhas)
+                lista << QString::number(n);
+            if (janela.Pergunta(FormataPonto(traduz("Os nós %s não foram inseridos pois já fazem parte de outro grupo. "
+                                                    "Deseja que eles mudem para este grupo?"),
+                                             {lista.join(QStringLiteral(", "))})))
+                MoveNosAbsorcao(janela.conexao(), g, falhas);
+        }
+    }
+    nos.Requery();
 }
 
 void TPaginaAbsorcaoTransporte::btnImportaConcentracaoAbsorcaoClick()

@@ -1,24 +1,491 @@
+#include "PaginaInfiltracaoTransporte.h"
+
 #include "ConstrutorForm.h"
-#include "PaginasEntradaTransporte.h"
+#include "DBControls.h"
+#include "GridZv.h"
+#include "ImportaTabelaFluxos.h"
+#include "InfiltracaoTransporte.h"
+#include "LeituraReal.h"
+#include "PlainButtons.h"
 #include "SchemaColumns.h"
+#include "SharedRoutines.h"
+#include "ShellState.h"
+#include "SubstanceList.h"
 #include "TdmMQA.h"
+#include "TextFileLines.h"
+#include "TextImport.h"
+#include "UiImportacaoTransporte.h"
 
 #include "DataSource.h"
+#include "MessageDlg.h"
 
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace c = col::INFILTRACAOMT;
+
+namespace {
+
+TGridColumn coluna(const char* campo, const char* titulo)
+{
+    TGridColumn k;
+    k.FieldName = QString::fromLatin1(campo);
+    k.Caption = traduz(titulo);
+    return k;
+}
+
+bool temLinha(corvane::SqlDataset& ds)
+{
+    return ds.Active() && (!ds.IsEmpty() || ds.State() == dsInsert);
+}
+
+QVBoxLayout* vertical(QWidget* w)
+{
+    if (auto* v = qobject_cast<QVBoxLayout*>(w->layout()))
+        return v;
+    return new QVBoxLayout(w);
+}
+
+// A sheet of `pilha` named `nome`.
+QWidget* folha(QStackedWidget* pilha, const char* nome)
+{
+    auto* f = nomeado<QWidget>(pilha, nome);
+    pilha->addWidget(f);
+    return f;
+}
+
+TGridZv* grade(QWidget* pai, TDataSource* fonte, const char* nome, std::vector<TGridColumn> colunas)
+{
+    auto* g = nomeado<TGridZv>(pai, nome);
+    g->setDataSource(fonte);
+    g->setColumns(colunas);
+    return g;
+}
+
+} // namespace
 
 TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
     : TPaginaSubstancia(j, "tabFluxo", "tbcInfiltracao", true)
 {
     ColocaNaAba(abasDe("tabFluxo"), 1);
-    auto* fonte = new TDataSource(pagina_, &dados().sqlInfiltracao);
-    MontaCampos(aba("tabFluxoGeral"), fonte,
+    TdmMQA& d = dados();
+    auto* fonte = new TDataSource(pagina_, &d.sqlInfiltracao);
+
+    // General values.
+    QWidget* geral = aba("tabFluxoGeral");
+    MontaCampos(geral, fonte,
                 {{"txtIntTempo", c::INFINTTEMPOGERAL, QT_TRANSLATE_NOOP("Corvane", "Intervalo de tempo (s)")},
                  {"txtIntervaloTempo", c::INFINTTEMPOGERAL,
                   QT_TRANSLATE_NOOP("Corvane", "Intervalo de tempo das estações (s)")},
                  {"txtPotencia", c::INFPOTENCIA, QT_TRANSLATE_NOOP("Corvane", "Potência")},
-                 {"txtPotenciaVariavel", c::INFPOTENCIA, QT_TRANSLATE_NOOP("Corvane", "Potência das estações")}});
-    MontaGrade(aba("tabFluxoEsp"), nullptr, "grdEstacaoPermEsp");
+                 {"txtPotenciaVariavel", c::INFPOTENCIA, QT_TRANSLATE_NOOP("Corvane", "Potência das estações")},
+                 {"txtDistMinima", c::INFDISTMINIMA, QT_TRANSLATE_NOOP("Corvane", "Distância mínima")}});
+    rgrDistGeral = radios(
+        geral, fonte, "rgrTipoDistGeral", c::INFTIPODISTGERAL, QT_TRANSLATE_NOOP("Corvane", "Distribuição"),
+        {traduz("Nenhuma"), traduz("Permanente homogênea"), traduz("Variável homogênea"),
+         traduz("Permanente por estações"), traduz("Variável por estações")},
+        {QStringLiteral("0"), QStringLiteral("11"), QStringLiteral("21"), QStringLiteral("13"), QStringLiteral("23")});
+    rgrDistGeral->setColumns(3);
+    vertical(geral)->addWidget(rgrDistGeral);
+    bokFluxoGeral = nomeado<QStackedWidget>(geral, "bokFluxoGeral");
+    vertical(geral)->addWidget(bokFluxoGeral, 1);
+
+    QWidget* homogeneo = folha(bokFluxoGeral, "tabEstavelHomogeneo");
+    MontaCampos(homogeneo, fonte, {{"txtTaxa", c::INFTAXA, QT_TRANSLATE_NOOP("Corvane", "Taxa (mm/h)")}});
+    vertical(homogeneo)->addStretch(1);
+
+    QWidget* instavel = folha(bokFluxoGeral, "tabInstavelHomogeneo");
+    grdInfiltVarTempo = grade(instavel, new TDataSource(instavel, &d.sqlInfiltVarTempo), "grdInfiltVarTempo",
+                              {coluna("TEMPO", "Tempo"), coluna("IVTTAXA", "Valor")});
+    vertical(instavel)->addLayout(comBotoes(
+        grdInfiltVarTempo,
+        {botao(instavel, "btnImportaEvapVarTempo", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa os valores"),
+               [this] { btnImportaEvapVarTempoClick(); })}));
+
+    auto* estacoes = new TDataSource(pagina_, &d.sqlEstacaoInfiltracao);
+    QWidget* permanente = folha(bokFluxoGeral, "tabEstacaoPermanente");
+    grdEstacaoPermanente = grade(permanente, estacoes, "grdEstacaoPermanente",
+                                 {coluna("EILESTACAO", "Estação"), coluna("EILCOORDX", "Coordenada X"),
+                                  coluna("EILCOORDY", "Coordenada Y"), coluna("EILTAXA", "Valor")});
+    vertical(permanente)
+        ->addLayout(comBotoes(
+            grdEstacaoPermanente,
+            {botao(permanente, "btnInsEstacaoPermanente", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+                   [this] { btnInsEstacaoPermanenteClick(); }),
+             botao(permanente, "btnRemoveEstacaoPermanente", nullptr,
+                   QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"), [this] { btnRemoveEstacaoClick(); }),
+             botao(permanente, "btnImportaEstacoesPermanentes", nullptr,
+                   QT_TRANSLATE_NOOP("Corvane", "Importa as estações"),
+                   [this] { btnImportaEstacoesPermanentesClick(); })}));
+
+    QWidget* variavel = folha(bokFluxoGeral, "tabEstacaoVariavel");
+    grdEstacaoFluxoVarTempo =
+        grade(variavel, estacoes, "grdEstacaoFluxoVarTempo",
+              {coluna("EILESTACAO", "Est."), coluna("EILCOORDX", "Coordenada X"), coluna("EILCOORDY", "Coordenada Y")});
+    grdEstacaoVartempo = grade(variavel, new TDataSource(variavel, &d.sqlEstacaoInfiltVarTempo), "grdEstacaoVartempo",
+                               {coluna("TEMPO", "Tempo"), coluna("EITTAXA", "Valor")});
+    auto* lv = new QHBoxLayout;
+    lv->addLayout(
+        comBotoes(
+            grdEstacaoFluxoVarTempo,
+            {botao(variavel, "btnInsereEstacaoVariavel", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+                   [this] { btnInsereEstacaoVariavelClick(); }),
+             botao(variavel, "btnRemoveEstacaoVariavel", nullptr,
+                   QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"), [this] { btnRemoveEstacaoClick(); }),
+             botao(variavel, "btnImportaEstacao", nullptr,
+                   QT_TRANSLATE_NOOP("Corvane", "Importa um arquivo com os valores de uma estação"),
+                   [this] { btnImportaEstacaoClick(); })}),
+        1);
+    lv->addWidget(grdEstacaoVartempo, 1);
+    vertical(variavel)->addLayout(lv, 1);
+
+    // Values at given nodes.
+    QWidget* esp = aba("tabFluxoEsp");
+    MontaCampos(esp, fonte,
+                {{"txtIntTempoEspecifico", c::INFINTTEMPOESPECIFICO,
+                  QT_TRANSLATE_NOOP("Corvane", "Intervalo de tempo dos nós (s)")}});
+    rgrDistEspecifico = radios(
+        esp, fonte, "rgrTipoDistEspecifico", c::INFTIPODISTESPECIFICO, QT_TRANSLATE_NOOP("Corvane", "Nós específicos"),
+        {traduz("Permanentes"), traduz("Variáveis")}, {QStringLiteral("14"), QStringLiteral("24")});
+    rgrDistEspecifico->setColumns(2);
+    vertical(esp)->addWidget(rgrDistEspecifico);
+    bokFluxoEsp = nomeado<QStackedWidget>(esp, "bokFluxoEsp");
+    vertical(esp)->addWidget(bokFluxoEsp, 1);
+    auto* nos = new TDataSource(pagina_, &d.sqlEstacaoInfiltEsp);
+    QWidget* permEsp = folha(bokFluxoEsp, "tabEstacaoPermEsp");
+    grdEstacaoPermEsp =
+        grade(permEsp, nos, "grdEstacaoPermEsp", {coluna("NONUMERO", "Nó"), coluna("EIETAXA", "Valor")});
+    vertical(permEsp)->addLayout(comBotoes(
+        grdEstacaoPermEsp,
+        {botao(permEsp, "btnInsereEstacaoPermEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+               [this] { btnInsereEstacaoPermEspClick(); }),
+         botao(permEsp, "btnRemoveEstacaoPermEsp", nullptr,
+               QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"), [this] { btnRemoveEstacaoEspClick(); }),
+         botao(permEsp, "btnImportaEstacaoPermEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa as estação "),
+               [this] { btnImportaEstacaoPermEspClick(); }),
+         botao(permEsp, "btnIncluiInfiltracaoDoMH", QT_TRANSLATE_NOOP("Corvane", "Inclui Infiltração do MH"), nullptr,
+               [this] { btnIncluiInfiltracaoDoMHClick(); }),
+         botao(permEsp, "btnAlteralInfiltracaoEstacoesNosEspecificos", nullptr,
+               QT_TRANSLATE_NOOP("Corvane", "Edita a(as) estações selecionadas"),
+               [this] { btnAlteralInfiltracaoEstacoesNosEspecificosClick(); })}));
+    QWidget* varEsp = folha(bokFluxoEsp, "tabEstacaoVarEsp");
+    grdEstacaoVarNosEsp = grade(varEsp, nos, "grdEstacaoVarNosEsp", {coluna("NONUMERO", "Nó")});
+    grdFluxoVarNoEsp = grade(varEsp, new TDataSource(varEsp, &d.sqlInfiltVarTempoNoEsp), "grdFluxoVarNoEsp",
+                             {coluna("TEMPO", "Tempo"), coluna("IVETAXA", "Valor")});
+    auto* le = new QHBoxLayout;
+    le->addLayout(
+        comBotoes(
+            grdEstacaoVarNosEsp,
+            {botao(varEsp, "btnInsEstVarEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+                   [this] { btnInsEstVarEspClick(); }),
+             botao(varEsp, "btnRemoveEstEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"),
+                   [this] { btnRemoveEstacaoEspClick(); }),
+             botao(varEsp, "btnImportaEstVarNosEsp", nullptr,
+                   QT_TRANSLATE_NOOP("Corvane", "Importa um arquivo com as taxas de uma estação"),
+                   [this] { btnImportaEstVarNosEspClick(); })}),
+        1);
+    le->addLayout(comBotoes(grdFluxoVarNoEsp,
+                            {botao(varEsp, "btnImportaEstEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa taxas"),
+                                   [this] { btnImportaEstEspClick(); })}),
+                  1);
+    vertical(varEsp)->addLayout(le, 1);
+
+    QObject::connect(abas(), &QTabBar::currentChanged, abas(), [this](int) { tbcInfiltracaoChange(); });
+    for (TDBRadioGroupZv* r : {rgrDistGeral, rgrDistEspecifico})
+        QObject::connect(r, &TRadioGroupZv::itemIndexChanged, r, [this](int) { mostraDistribuicao(); });
+    d.sqlInfiltracao.AddDataLink([this, vivo = std::weak_ptr<bool>(vivo_)](corvane::DataEvent e, int) {
+        if (!vivo.expired() && (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
+                                e == corvane::DataEvent::RowUpdated))
+            mostraDistribuicao();
+    });
+}
+
+void TPaginaInfiltracaoTransporte::aplicaTipo(int tipo)
+{
+    TPaginaSubstancia::aplicaTipo(tipo);
+    tbcInfiltracaoChange();
+}
+
+void TPaginaInfiltracaoTransporte::registroAtual()
+{
+    tbcInfiltracaoChange();
+}
+
+void TPaginaInfiltracaoTransporte::tbcInfiltracaoChange()
+{
+    corvane::SqlDataset& inf = dados().sqlInfiltracao;
+    TCursorEspera espera;
+    if (inf.Active() && corvane::isEditing(inf))
+        inf.Post();
+    const bool aberto = inf.Active();
+    if (aberto)
+        inf.Close();
+    dados().sqlInfiltracao.SetParam(QStringLiteral("TIPOSUBST"), letra());
+    if (aberto || temLinha(janela.tblModelo()))
+        inf.Open();
+    mostraDistribuicao();
+}
+
+void TPaginaInfiltracaoTransporte::mostraDistribuicao()
+{
+    corvane::SqlDataset& inf = dados().sqlInfiltracao;
+    const int geral = temLinha(inf) ? inf.FieldByName(QString::fromLatin1(c::INFTIPODISTGERAL)).AsInteger() : 0;
+    const int esp = temLinha(inf) ? inf.FieldByName(QString::fromLatin1(c::INFTIPODISTESPECIFICO)).AsInteger() : 14;
+    bokFluxoGeral->setVisible(geral != 0);
+    const char* nome = geral == 11   ? "tabEstavelHomogeneo"
+                       : geral == 21 ? "tabInstavelHomogeneo"
+                       : geral == 13 ? "tabEstacaoPermanente"
+                       : geral == 23 ? "tabEstacaoVariavel"
+                                     : nullptr;
+    if (nome)
+        bokFluxoGeral->setCurrentWidget(bokFluxoGeral->findChild<QWidget*>(QString::fromLatin1(nome)));
+    bokFluxoEsp->setCurrentIndex(esp == 24 ? 1 : 0);
+}
+
+int TPaginaInfiltracaoTransporte::infid()
+{
+    corvane::SqlDataset& inf = dados().sqlInfiltracao;
+    if (!temLinha(inf))
+        return 0;
+    if (corvane::isEditing(inf))
+        inf.Post();
+    return inf.FieldByName(QStringLiteral("INFID")).AsInteger();
+}
+
+QString TPaginaInfiltracaoTransporte::arquivo()
+{
+    if (escolheArquivo)
+        return escolheArquivo();
+    return QFileDialog::getOpenFileName(janela.janelaWidget(), traduz("Importação"), DiretorioBase(),
+                                        FiltroArquivosFluxos().join(QStringLiteral(";;")));
+}
+
+bool TPaginaInfiltracaoTransporte::linhas(QStringList& l)
+{
+    const QString nome = arquivo();
+    if (nome.isEmpty())
+        return false;
+    if (readUserTextLines(nome, l))
+        return true;
+    janela.Mensagem(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {nome}), mtError);
+    return false;
+}
+
+namespace {
+
+} // namespace
+
+void TPaginaInfiltracaoTransporte::btnIncluiInfiltracaoDoMHClick()
+{
+    const int id = infid();
+    corvane::SqlDataset& m = janela.tblModelo();
+    if (!id || !temLinha(m))
+        return;
+    {
+        TCursorEspera espera;
+        CopiaInfiltracaoMH(janela.conexao(), id, m.FieldByName(QStringLiteral("MDHID")).AsInteger(), janela.IdMalha(),
+                           UiImportacaoTransporte(janela));
+    }
+    dados().sqlEstacaoInfiltEsp.Requery();
+}
+
+void TPaginaInfiltracaoTransporte::btnAlteralInfiltracaoEstacoesNosEspecificosClick()
+{
+    const int id = infid();
+    corvane::SqlDataset& nos = dados().sqlEstacaoInfiltEsp;
+    if (!id || !nos.Active())
+        return;
+    if (corvane::isEditing(nos))
+        nos.Post();
+    const QString inicial = nos.RecordCount() == 1 ? nos.FieldByName(QStringLiteral("EIETAXA")).AsString() : QString();
+    std::optional<QString> valor;
+    if (pedeValor) {
+        valor = pedeValor(inicial);
+    } else {
+        bool ok = false;
+        const QString v = QInputDialog::getText(janela.janelaWidget(), traduz("Altera"), traduz("Valor "),
+                                                QLineEdit::Normal, inicial, &ok);
+        if (ok)
+            valor = v;
+    }
+    if (!valor || valor->trimmed().isEmpty())
+        return;
+    const double v = LeRealImportacao(valor->trimmed());
+    const int atual = nos.IsEmpty() ? 0 : nos.FieldByName(QStringLiteral("EIEID")).AsInteger();
+    std::vector<int> ids;
+    // The rows the grid shows: the dataset's filter decides.
+    for (nos.First(); !nos.Eof(); nos.Next())
+        ids.push_back(nos.FieldByName(QStringLiteral("EIEID")).AsInteger());
+    {
+        TCursorEspera espera;
+        AlteraTaxaNosEspecificos(janela.conexao(), id, ids, v);
+    }
+    nos.Requery();
+    if (atual)
+        nos.Locate(QStringLiteral("EIEID"), {atual});
+}
+
+void TPaginaInfiltracaoTransporte::btnImportaEvapVarTempoClick()
+{
+    const int id = infid();
+    if (!id)
+        return;
+    const QString nome = arquivo();
+    if (!nome.isEmpty()) {
+        TCamposTabela passo;
+        passo.nome = QStringLiteral("IVTPASSOTEMPO");
+        passo.tipo = tcContador;
+        TCamposTabela taxa;
+        taxa.nome = QStringLiteral("IVTTAXA");
+        taxa.tipo = tcReal;
+        taxa.posicao = 2;
+        ImportaSerie(nome, QStringLiteral("INFILTRACAOVARIAVELNOTEMPO"), QStringLiteral("INFID"), id, {passo, taxa},
+                     dados().sqlInfiltVarTempo.RecordCount(), {}, QString(), UiImportacaoTransporte(janela));
+    }
+    dados().sqlInfiltVarTempo.Requery();
+}
+
+void TPaginaInfiltracaoTransporte::insereEstacao(corvane::SqlDataset& ds, QWidget* g, bool noDaMalha)
+{
+    const int id = infid();
+    if (!id || !ds.Active())
+        return;
+    if (corvane::isEditing(ds))
+        ds.Post();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("INFID")).setValue(id);
+    if (noDaMalha)
+        ds.FieldByName(QStringLiteral("MALID")).setValue(janela.IdMalha());
+    g->setFocus();
+}
+
+void TPaginaInfiltracaoTransporte::btnInsEstacaoPermanenteClick()
+{
+    insereEstacao(dados().sqlEstacaoInfiltracao, grdEstacaoPermanente, false);
+}
+
+void TPaginaInfiltracaoTransporte::btnInsereEstacaoVariavelClick()
+{
+    insereEstacao(dados().sqlEstacaoInfiltracao, grdEstacaoFluxoVarTempo, false);
+}
+
+void TPaginaInfiltracaoTransporte::btnInsereEstacaoPermEspClick()
+{
+    insereEstacao(dados().sqlEstacaoInfiltEsp, grdEstacaoPermEsp, true);
+}
+
+void TPaginaInfiltracaoTransporte::btnInsEstVarEspClick()
+{
+    insereEstacao(dados().sqlEstacaoInfiltEsp, grdEstacaoVarNosEsp, true);
+}
+
+namespace {
+
+void removeAtual(TJanelaModelo& janela, corvane::SqlDataset& ds)
+{
+    if (!temLinha(ds) || !janela.Pergunta(traduz("Confirma a remoção da estação ?")))
+        return;
+    if (ds.State() == dsInsert)
+        ds.Cancel();
+    else
+        ds.Delete();
+}
+
+} // namespace
+
+void TPaginaInfiltracaoTransporte::btnRemoveEstacaoClick()
+{
+    removeAtual(janela, dados().sqlEstacaoInfiltracao);
+}
+
+void TPaginaInfiltracaoTransporte::btnRemoveEstacaoEspClick()
+{
+    removeAtual(janela, dados().sqlEstacaoInfiltEsp);
+}
+
+void TPaginaInfiltracaoTransporte::btnImportaEstacoesPermanentesClick()
+{
+    QStringList l;
+    const int id = infid();
+    if (!id || !linhas(l))
+        return;
+    {
+        TCursorEspera espera;
+        ImportaEstacoesPermanentesInfiltracao(l, false, id, janela.IdMalha(), UiImportacaoTransporte(janela));
+    }
+    dados().sqlEstacaoInfiltracao.Requery();
+}
+
+void TPaginaInfiltracaoTransporte::btnImportaEstacaoPermEspClick()
+{
+    QStringList l;
+    const int id = infid();
+    if (!id || !linhas(l))
+        return;
+    {
+        TCursorEspera espera;
+        ImportaEstacoesPermanentesInfiltracao(l, true, id, janela.IdMalha(), UiImportacaoTransporte(janela));
+    }
+    dados().sqlEstacaoInfiltEsp.Requery();
+}
+
+void TPaginaInfiltracaoTransporte::btnImportaEstacaoClick()
+{
+    QStringList l;
+    const int id = infid();
+    if (!id || !linhas(l))
+        return;
+    corvane::SqlDataset& e = dados().sqlEstacaoInfiltracao;
+    if (corvane::isEditing(e))
+        e.Post();
+    int nova = 0;
+    {
+        TCursorEspera espera;
+        nova = ImportaEstacaoSerieInfiltracao(l, id, UiImportacaoTransporte(janela));
+    }
+    e.Requery();
+    if (nova)
+        e.Locate(QStringLiteral("EILID"), {nova});
+    dados().sqlEstacaoInfiltVarTempo.Requery();
+}
+
+void TPaginaInfiltracaoTransporte::btnImportaEstVarNosEspClick()
+{
+    QStringList l;
+    const int id = infid();
+    if (!id || !linhas(l))
+        return;
+    corvane::SqlDataset& e = dados().sqlEstacaoInfiltEsp;
+    if (corvane::isEditing(e))
+        e.Post();
+    {
+        TCursorEspera espera;
+        ImportaNosSerieInfiltracao(l, id, janela.IdMalha(), UiImportacaoTransporte(janela));
+    }
+    e.Requery();
+    dados().sqlInfiltVarTempoNoEsp.Requery();
+}
+
+void TPaginaInfiltracaoTransporte::btnImportaEstEspClick()
+{
+    corvane::SqlDataset& e = dados().sqlEstacaoInfiltEsp;
+    if (!temLinha(e))
+        return;
+    if (corvane::isEditing(e))
+        e.Post();
+    const int eieid = e.FieldByName(QStringLiteral("EIEID")).AsInteger();
+    QStringList l;
+    if (!linhas(l))
+        return;
+    {
+        TCursorEspera espera;
+        ImportaSerieNoInfiltracao(l, eieid, UiImportacaoTransporte(janela));
+    }
+    dados().sqlInfiltVarTempoNoEsp.Requery();
 }

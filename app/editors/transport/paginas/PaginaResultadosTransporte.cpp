@@ -1,3 +1,4 @@
+#include "AcoesResultadosTransporte.h"
 #include "ConstrutorForm.h"
 #include "PaginasEntradaTransporte.h"
 #include "ResultDataSource.h"
@@ -50,6 +51,7 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
         lay->addWidget(grp);
         lay->addWidget(vieResult, 1);
     }
+    acoes = new TAcoesResultadosTransporte(janela, p, lay, vieResult, fonteTempos);
     rgrSegResult->setChecked(true);
 }
 
@@ -58,6 +60,11 @@ void TPaginaResultadosTransporte::rgrResultClick()
     const QRadioButton* r[] = {rgrSegResult, rgrHorasResult, rgrDiasResult, rgrDataHoraResult};
     for (int i = 0; i < 4; ++i)
         vieResult->setColumnHidden(i, !r[i]->isChecked());
+}
+
+void TPaginaResultadosTransporte::aplicaTipo(int tipo)
+{
+    acoes->aplicaTipo(tipo);
 }
 
 void TPaginaResultadosTransporte::registroAtual()
@@ -70,6 +77,7 @@ void TPaginaResultadosTransporte::ListaTempos()
     auto& t = janela.tblModelo();
     if (!t.Active() || t.IsEmpty() || t.State() == dsInsert) {
         fonteTempos->TimeSeries(0, 0, 0);
+        acoes->HabilitaResultados(false);
         return;
     }
     const auto num = [&t](const char* coluna) { return t.FieldByName(QString::fromLatin1(coluna)).AsFloat(); };
@@ -78,6 +86,7 @@ void TPaginaResultadosTransporte::ListaTempos()
         TemposResultadoTransporte(pasta, num(c::MT2TEMPOINICIALSIMULACAOTRANSP), num(c::MT2TEMPOFINALSIMULACAOTRANSP),
                                   num(c::MT2INTTEMPORESULTESP), num(c::MT2INTTEMPOSIMULACAOTRANSP));
     PreencheTemposResultado(*fonteTempos, tempos);
+    acoes->HabilitaResultados(tempos.numTempos > 1);
     rgrResultClick();
     if (tempos.numTempos > 0)
         vieResult->selectRow(0);

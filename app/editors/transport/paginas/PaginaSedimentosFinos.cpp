@@ -8,6 +8,7 @@
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TdmMQA.h"
+#include "TfrmVisualizaMalha.h"
 #include "VelocidadeSedimentacao.h"
 
 #include "DataSource.h"
@@ -21,6 +22,7 @@
 #include <QFormLayout>
 #include <QLayout>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTextStream>
 #include <QWidget>
 
@@ -61,6 +63,31 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
     f->addRow(traduz("Vel. Sed.  (m/s)"), velTeste_);
     QObject::connect(concTeste_, &QLineEdit::textChanged, concTeste_, [this] { AltVelSed(); });
 
+    txtNumeroPrandtl_ = qobject_cast<QLineEdit*>(parametros->findChild<QWidget*>(QStringLiteral("txtNumeroPrandtl")));
+    formParametros_ = f;
+    MontaCampos(parametros, janela.srcModelo(),
+                {{"chkConcentracaoFundoVariavel", c::MT2CALCCONCFUNDO,
+                  QT_TRANSLATE_NOOP("Corvane", "Concentração do Fundo Váriavel")}});
+    // The settling velocity: the law's panel or the constant one.
+    auto* tipoVel =
+        radios(parametros, janela.srcModelo(), "rgrTipoVelSed", c::MT2TIPOVELSED, QT_TRANSLATE_NOOP("Corvane", "Tipo"),
+               {traduz("Variável"), traduz("Constante")}, {QStringLiteral("0"), QStringLiteral("1")});
+    parametros->layout()->addWidget(tipoVel);
+    QObject::connect(tipoVel, &TRadioGroupZv::itemIndexChanged, tipoVel, [this](int) { rgrTipoVelSedChange(); });
+    bokVelSed = nomeado<QStackedWidget>(parametros, "bokVelSed");
+    pnlVelSedVariavel = nomeado<QWidget>(bokVelSed, "pnlVelSedVariavel");
+    bokVelSed->addWidget(pnlVelSedVariavel);
+    MontaCampos(pnlVelSedVariavel, janela.srcModelo(),
+                {{"txtConcLimiar", c::MT2CONCLIMIAR, QT_TRANSLATE_NOOP("Corvane", "Concentração Limiar (Kg/m³)")},
+                 {"txtParamM", c::MT2PARAMM, QT_TRANSLATE_NOOP("Corvane", "Expoente m")},
+                 {"txtConcGel", c::MT2CONCENCRACAOGEL, QT_TRANSLATE_NOOP("Corvane", "Conc. de Gelatização (Kg/m³)")}});
+    pnlVelSedConstante = nomeado<QWidget>(bokVelSed, "pnlVelSedConstante");
+    bokVelSed->addWidget(pnlVelSedConstante);
+    MontaCampos(
+        pnlVelSedConstante, janela.srcModelo(),
+        {{"txtVelSedimentacao", c::MT2VELSEDIMENTACAO, QT_TRANSLATE_NOOP("Corvane", "Vel. Sedimentação (mm/s)")}});
+    parametros->layout()->addWidget(bokVelSed);
+
     auto* layoutParametros = parametros->layout();
     layoutParametros->addWidget(
         radios(parametros, janela.srcModelo(), "rgrTipoLeito", c::MT2TIPOLEITO, QT_TRANSLATE_NOOP("Corvane", "Tipo"),
@@ -80,6 +107,12 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
         leito, "btnremoveNoDaRegiao", nullptr,
         QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado da composição da região"),
         [this] { remove(dados().sqlNosdaRegiao, "Confirma a remoção do nó da composição da região?"); }, botoesLeito);
+    botao(
+        leito, "btnInsereNosRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um nó na composição da região"),
+        [this] { btnInsereNosRegiaoClick(); }, botoesLeito);
+    botao(
+        leito, "btnSelecionaNosRegiao", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
+        QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós"), [this] { btnSelecionaNosRegiaoClick(); }, botoesLeito);
     btnInsereEstrato_ = botao(
         leito, "btnInsereEstrato", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um estrato"),
         [this] { insere(dados().sqlEstratos, &dados().sqlRegiao, estratos_); }, botoesLeito);
@@ -95,6 +128,88 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
                            coluna("ERLTENSAOCRITICA", traduz("Tensão Crítica Erosão (N/m²)")),
                            coluna("ERLMASSAESPECIFICA", traduz("Massa Específica de Bloco (Kg/m³)"))});
     rgrTipoLeitoChange();
+    selecionaNos = [](int malid, int mdhid, const std::vector<int>& outros, std::vector<int>& selecao, bool& mudou) {
+        meshview::TfrmVisualizaMalha::SelecionaNosFundo(malid, mdhid, outros, selecao, mudou);
+    };
+}
+
+void TPaginaSedimentosFinos::rgrTipoVelSedChange()
+{
+    corvane::SqlDataset& m = janela.tblModelo();
+    const bool linha = m.Active() && (!m.IsEmpty() || m.State() == dsInsert);
+    const bool constante =
+        linha && m.FieldByName(QString::fromLatin1(c::MT2TIPOVELSED)).AsString().trimmed() == QLatin1String("1");
+    bokVelSed->setCurrentWidget(constante ? pnlVelSedConstante : pnlVelSedVariavel);
+    // The law's own boxes and the tester belong to the variable velocity.
+    for (const char* nome : {"txtVelSedMinima", "txtParamAlfa", "txtParamN", "txtConcTeste", "txtVelSedTeste"})
+        if (auto* w = formParametros_->parentWidget()->findChild<QWidget*>(QString::fromLatin1(nome)))
+            formParametros_->setRowVisible(w, !constante);
+}
+
+void TPaginaSedimentosFinos::chkConcentracaoFundoVariavelClick()
+{
+    corvane::SqlDataset& m = janela.tblModelo();
+    const bool linha = m.Active() && (!m.IsEmpty() || m.State() == dsInsert);
+    const bool variavel =
+        linha && m.FieldByName(QString::fromLatin1(c::MT2CALCCONCFUNDO)).AsString().trimmed() == QLatin1String("1");
+    if (txtNumeroPrandtl_)
+        txtNumeroPrandtl_->setReadOnly(!variavel);
+}
+
+void TPaginaSedimentosFinos::btnInsereNosRegiaoClick()
+{
+    corvane::SqlDataset& regioes = dados().sqlRegiao;
+    corvane::SqlDataset& nos = dados().sqlNosdaRegiao;
+    if (!regioes.Active() || (regioes.IsEmpty() && regioes.State() != dsInsert) || !nos.Active())
+        return;
+    if (corvane::isEditing(regioes))
+        regioes.Post();
+    if (corvane::isEditing(nos))
+        nos.Post();
+    nos.Append();
+    nos.FieldByName(QStringLiteral("RLTID")).setValue(regioes.FieldByName(QStringLiteral("RLTID")).Value());
+    nos.FieldByName(QStringLiteral("MT2ID")).setValue(janela.IdModelo());
+    nos.FieldByName(QStringLiteral("MALID")).setValue(janela.IdMalha());
+    nosRegiao_->setFocus();
+}
+
+void TPaginaSedimentosFinos::btnSelecionaNosRegiaoClick()
+{
+    corvane::SqlDataset& regioes = dados().sqlRegiao;
+    corvane::SqlDataset& nos = dados().sqlNosdaRegiao;
+    if (nos.State() == dsInsert && nos.FieldByName(QStringLiteral("NONUMERO")).IsNull())
+        nos.Cancel();
+    if (!regioes.Active() || (regioes.IsEmpty() && regioes.State() != dsInsert) || !selecionaNos)
+        return;
+    if (corvane::isEditing(regioes))
+        regioes.Post();
+    if (corvane::isEditing(nos))
+        nos.Post();
+    const TRegiaoLeito r{regioes.FieldByName(QStringLiteral("RLTID")).AsInteger(), janela.IdModelo(), janela.IdMalha()};
+    const std::vector<int> antigos = NosDaRegiao(janela.conexao(), r.regiao);
+    std::vector<int> outros;
+    {
+        TADOQueryZv q(&janela.conexao(),
+                      QStringLiteral("SELECT NONUMERO FROM NOSDAREGIAOLEITO WHERE RLTID <> :RLTID AND "
+                                     "RLTID IN (SELECT RLTID FROM REGIAOLEITOBRISOL WHERE MT2ID = "
+                                     ":MT2ID) ORDER BY NONUMERO"));
+        q.SetParam(QStringLiteral("RLTID"), r.regiao);
+        q.SetParam(QStringLiteral("MT2ID"), r.modelo);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            outros.push_back(q.Fields(0).AsInteger());
+    }
+    std::vector<int> selecao = antigos;
+    bool mudou = false;
+    selecionaNos(r.malha, janela.tblModelo().FieldByName(QStringLiteral("MDHID")).AsInteger(), outros, selecao, mudou);
+    if (!mudou ||
+        !janela.Pergunta(traduz("A composição de nós da região foi modificada. Deseja salvar as alterações?")))
+        return;
+    TCursorEspera espera;
+    const std::vector<int> deOutras = SubstituiNosRegiao(janela.conexao(), r, selecao);
+    if (!deOutras.empty() && janela.Pergunta(PerguntaTransfereNosRegiao(deOutras)))
+        TransfereNosRegiao(janela.conexao(), r, deOutras);
+    nos.Requery();
 }
 
 void TPaginaSedimentosFinos::aplicaTipo(int tipo)
@@ -106,6 +221,8 @@ void TPaginaSedimentosFinos::aplicaTipo(int tipo)
 void TPaginaSedimentosFinos::registroAtual()
 {
     rgrTipoLeitoChange();
+    rgrTipoVelSedChange();
+    chkConcentracaoFundoVariavelClick();
     AltVelSed();
 }
 
@@ -113,6 +230,10 @@ void TPaginaSedimentosFinos::campoAlterado(const QString& campo)
 {
     if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2TIPOLEITO), Qt::CaseInsensitive) == 0)
         rgrTipoLeitoChange();
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2TIPOVELSED), Qt::CaseInsensitive) == 0)
+        rgrTipoVelSedChange();
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2CALCCONCFUNDO), Qt::CaseInsensitive) == 0)
+        chkConcentracaoFundoVariavelClick();
     if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2PARAMALFA), Qt::CaseInsensitive) == 0 ||
         campo.compare(QLatin1String(c::MT2PARAMN), Qt::CaseInsensitive) == 0 ||
         campo.compare(QLatin1String(c::MT2VELSEDIMENTACAOMINIMA), Qt::CaseInsensitive) == 0)

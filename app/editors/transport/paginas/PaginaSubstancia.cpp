@@ -1,6 +1,7 @@
 #include "ConstrutorForm.h"
 #include "PaginasEntradaTransporte.h"
 #include "SchemaColumns.h"
+#include "SubstanceList.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -35,4 +36,12 @@ void TPaginaSubstancia::ajustaAbas()
         AjustaAbasFluxo(abas_, tipo_, calculo);
     else
         AjustaAbasContorno(abas_, tipo_, calculo);
+}
+
+QString TPaginaSubstancia::letra() const
+{
+    const int i = abas_->currentIndex();
+    if (tipo_ == 0 || tipo_ == 20 || i < 0 || i >= static_cast<int>(AbaParaSubstancia.size()))
+        return QStringLiteral("E");
+    return QString(LetraSubstancia(AbaParaSubstancia[static_cast<size_t>(i)]));
 }

@@ -11,13 +11,17 @@
 #include "PaginaTransporte.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QFormLayout;
 class QLineEdit;
 class QRadioButton;
+class QStackedWidget;
 class QTabBar;
 class QTableView;
+class TAcoesResultadosTransporte;
 class TDBRadioGroupZv;
 class TGridZv;
 class TResultDataSource;
@@ -32,8 +36,12 @@ public:
     // of salinity or temperature change).
     void ajustaAbas();
     QTabBar* abas() const { return abas_; }
+    // The substance letter of the selected tab ("E" in kinds 0 and 20, and
+    // when no tab is selected).
+    QString letra() const;
 
 protected:
+    int tipoModelo() const { return tipo_; }
     QWidget* pagina_;
 
 private:
@@ -99,11 +107,6 @@ private:
     TTipoSubstancia substancia() const;
 };
 
-class TPaginaFontesTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaFontesTransporte(TJanelaModelo& janela);
-};
-
 // The initial value of the tab's substance at every node (and delta h for
 // kind 20): the node search, the bulk edit of the shown nodes, the nodes
 // picked in the mesh view, the text import and the smoothing.
@@ -145,22 +148,13 @@ private:
     TMalhaTransporte malha_;
 };
 
-class TPaginaCondicoesInternasTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaCondicoesInternasTransporte(TJanelaModelo& janela);
-};
-
-class TPaginaInfiltracaoTransporte : public TPaginaSubstancia {
-public:
-    explicit TPaginaInfiltracaoTransporte(TJanelaModelo& janela);
-};
-
 // The result intervals, and the list of the stored result times with the
 // unit it is listed in ("Listagem").
 class TPaginaResultadosTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaResultadosTransporte(TJanelaModelo& janela);
     void registroAtual() override;
+    void aplicaTipo(int tipo) override;
     // Lists the stored times of the current model row again.
     void ListaTempos();
     // Exactly the column of the checked listing radio is visible.
@@ -172,6 +166,8 @@ public:
     QRadioButton* rgrHorasResult = nullptr;
     QRadioButton* rgrDiasResult = nullptr;
     QRadioButton* rgrDataHoraResult = nullptr;
+    // The tables, statistics and series of the listed times.
+    TAcoesResultadosTransporte* acoes = nullptr;
 };
 
 // The cohesive bed: its parameters with the settling-velocity tester, and the
@@ -191,8 +187,24 @@ public:
     void btnImportaNosClick();
     // The file of the node import (a dialog unless set).
     std::function<QString()> escolheArquivo;
+    // "Variável" shows the settling law's panel, "Constante" the constant velocity.
+    void rgrTipoVelSedChange();
+    // "Número de Prandtl" editable only while the bottom concentration is computed.
+    void chkConcentracaoFundoVariavelClick();
+    // A node row of the current region appended.
+    void btnInsereNosRegiaoClick();
+    // The region's nodes chosen in the mesh view, other regions' nodes moved on request.
+    void btnSelecionaNosRegiaoClick();
+    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo unless set).
+    std::function<void(int malid, int mdhid, const std::vector<int>& outros, std::vector<int>& selecao, bool& mudou)>
+        selecionaNos;
+    QStackedWidget* bokVelSed = nullptr;
+    QWidget* pnlVelSedVariavel = nullptr;
+    QWidget* pnlVelSedConstante = nullptr;
 
 private:
+    QFormLayout* formParametros_ = nullptr;
+    QLineEdit* txtNumeroPrandtl_ = nullptr;
     // Appends to `ds` (after posting `mestre`, which must have a row) and focuses `grade`.
     void insere(corvane::SqlDataset& ds, corvane::SqlDataset* mestre, QWidget* grade);
     // Deletes the current row of `ds` when the user confirms `pergunta`.
@@ -229,9 +241,23 @@ public:
     // The file of the series import (a dialog unless set).
     std::function<QString()> escolheArquivo;
     void aplicaTipo(int tipo) override { tipo_ = tipo; }
+    // Type 1 shows the group's series, any other its permanent values.
+    void vieGrupoComAbsorcaoTipoPropertiesEditValueChanged();
+    // A node row of the current group appended; the current one removed on confirmation.
+    void btnInsereNoAbsorcaoClick();
+    void btnRemoveNoGrupoAbsorcaoClick();
+    // The group's nodes chosen in the mesh view, nodes of other groups moved on request.
+    void btnSelecionaNosClick();
+    // The mesh view's node selection (TfrmVisualizaMalha::SelecionaNosFundo unless set).
+    std::function<void(int malid, const std::vector<int>& outros, std::vector<int>& selecao, bool& mudou)> selecionaNos;
+
+    QStackedWidget* bokAbsorcao = nullptr;
+    QWidget* tabGrupoPermanente = nullptr;
+    QWidget* tabGrupoVariavel = nullptr;
 
 private:
     bool executa(TdlgCoefAbsorcao& d);
     int grupoAtual();
     int tipo_ = 0;
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

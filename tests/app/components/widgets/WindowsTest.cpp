@@ -54,6 +54,21 @@ TEST(WaitWindow, CancelAsksFirst)
     w->close();
 }
 
+TEST(WaitWindow, TheProgramsPointerIsClearedWhenTheWindowIsFreed)
+{
+    // Made by the application control (or any owner) and freed there, the
+    // next Configura must not reach the freed window.
+    auto* w = new TfrmAguarde();
+    TfrmAguarde* antes = frmAguarde;
+    frmAguarde = w;
+    delete w;
+    EXPECT_EQ(frmAguarde, nullptr);
+    frmAguarde = antes;
+    auto* outra = new TfrmAguarde();
+    delete outra; // another window's end leaves the program's one alone
+    EXPECT_EQ(frmAguarde, antes);
+}
+
 TEST(BaseWindow, SizeIsKeptUnderItsKeyAndRecalledOnShow)
 {
     QTemporaryDir home; // the settings of this test stay in a scratch folder

@@ -8,6 +8,7 @@
 #include "EditoresAcoplados.h"
 #include "JanelasAcopladas.h"
 #include "ModelMessages.h"
+#include "PaginaFronteiraSed.h"
 #include "PaginasSed.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -247,6 +248,7 @@ TEST_F(ExecucaoSed, PartialResultsAcceptedMoveTheEndTime)
 TEST_F(ExecucaoSed, CoupledRunRelaysAndBoundaryNodes)
 {
     modelo(7);
+    classes(7, 1);
     abre();
     vaiPara(7);
     CriaLinhasMalha(conn(), 7, 1, {false, true, true});
@@ -264,7 +266,7 @@ TEST_F(ExecucaoSed, CoupledRunRelaysAndBoundaryNodes)
     EXPECT_EQ(w->estadoExec, QStringLiteral("RP"));
     envia(MM::TemposGuardados, {}, 2);
     EXPECT_EQ(w->temposResultado, std::vector<double>({0.0, 3600.0}));
-    // The model's boundary nodes: the land-boundary list shows only them.
+    // The model's boundary nodes: the land-boundary list (one class) shows only them.
     auto* fronteira = w->paginaDe<TPaginaFronteiraSed>();
     ASSERT_EQ(fronteira->sqlCondFronteira.RecordCount(), 12);
     envia(MM::ListaNos, std::make_shared<std::vector<int>>(std::vector<int>{1, 5}), 0, 1);

@@ -6,9 +6,12 @@
 #include "DialogoFronteiraSed.h"
 #include "EditNum.h"
 #include "FronteiraSed.h"
+#include "PaginaFronteiraSed.h"
 #include "PaginasSed.h"
 
 #include <QButtonGroup>
+#include <QFile>
+#include <QTableWidget>
 
 #include <QLocale>
 
@@ -34,7 +37,10 @@ protected:
     {
         modelo(1);
         classes(1, 2);
-        exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID) VALUES (3, 1)"));
+        exec(QStringLiteral("UPDATE CONTORNO SET CONTIPOCONTORNO='TE', CONTITULO='Terra' WHERE CONID=1"));
+        exec(
+            QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTIPOCONTORNO, CONTITULO) VALUES (3, 1, 'AB', "
+                           "'Mar'), (4, 1, 'IU', 'Ilha')"));
         exec(
             QStringLiteral("INSERT INTO CONDFRONTMODSED (MALID, NONUMERO, MSDID, FTSPOSICAO, FTSTIPONO, CONID) "
                            "SELECT MALID, NONUMERO, 1, FROPOSICAO, '0', CASE WHEN NONUMERO <= 5 THEN 1 ELSE 3 END "
@@ -97,15 +103,17 @@ TEST_F(FronteiraSed, RemovingStepTwoOfFiveRenumbersThatSeriesOnly)
     EXPECT_EQ(serie(2, 12), 5);
 }
 
-TEST_F(FronteiraSed, ChangeDialogActsOnTheNodesShownForEveryClass)
+TEST_F(FronteiraSed, ChangeDialogActsOnTheRowsShown)
 {
-    exec(QStringLiteral("UPDATE VAZAOMODSED SET VTSVAZAOSOLIDA = 0.75 WHERE NONUMERO = 3"));
+    exec(QStringLiteral("UPDATE VAZAOMODSED SET VTSVAZAOSOLIDA = 0.75 WHERE NONUMERO = 3 AND CLSID = 11"));
     exec(QStringLiteral("UPDATE CONDFRONTMODSED SET FTSTIPONO = '2' WHERE NONUMERO = 3"));
     abre();
     vaiPara(1);
     Caixas caixas;
     TPaginaFronteiraSed* p = w->paginaFronteira();
     ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SelecionaSegmento(0));
+    ASSERT_EQ(p->sqlCondFronteira.RecordCount(), 24) << "every node and class under \"_Todos\"";
     std::optional<int> abertoTipo;
     std::optional<double> abertaVazao;
     p->pedeAlteracao = [&](std::optional<int>& tipo, std::optional<double>& vazao) {
@@ -116,18 +124,45 @@ TEST_F(FronteiraSed, ChangeDialogActsOnTheNodesShownForEveryClass)
         return true;
     };
     // One row shown: the dialog opens with its values.
-    p->MostraNos({3});
+    p->filtro = {
+        {{QStringLiteral("NONUMERO"), QStringLiteral("="), 3}, {QStringLiteral("CLSID"), QStringLiteral("="), 11}}};
+    p->aplicaFiltro();
+    ASSERT_EQ(p->sqlCondFronteira.RecordCount(), 1);
     p->EditaNoTerra();
     EXPECT_EQ(abertoTipo, std::optional<int>(2));
     EXPECT_EQ(abertaVazao, std::optional<double>(0.75));
-    // Two rows shown: it opens empty; both nodes change for both classes.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VAZAOMODSED WHERE VTSVAZAOSOLIDA = 0.5")), 1)
+        << "the other class of the node keeps its discharge";
+    // Rows of nodes 2 and 6 (both classes): it opens empty; each changes under its own segment.
     p->MostraNos({2, 6});
+    ASSERT_EQ(p->sqlCondFronteira.RecordCount(), 4);
     p->EditaNoTerra();
     EXPECT_FALSE(abertoTipo.has_value());
     EXPECT_FALSE(abertaVazao.has_value());
     EXPECT_EQ(tipos(), QStringLiteral("011001000000"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VAZAOMODSED WHERE VTSVAZAOSOLIDA = 0.5")), 6);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VAZAOMODSED WHERE VTSVAZAOSOLIDA = 0.5")), 5);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VAZAOMODSED WHERE NONUMERO = 10 AND VTSVAZAOSOLIDA = 0")), 2);
+    // A filter on "Tipo" (a column of the joined table): exactly the filtered rows.
+    p->filtro = {{{QStringLiteral("FTSTIPONO"), QStringLiteral("="), QStringLiteral("1")}}};
+    p->aplicaFiltro();
+    EXPECT_EQ(p->sqlCondFronteira.RecordCount(), 6);
+    p->pedeAlteracao = [&](std::optional<int>& tipo, std::optional<double>& vazao) {
+        tipo = 3;
+        vazao.reset();
+        return true;
+    };
+    p->EditaNoTerra();
+    EXPECT_EQ(tipos(), QStringLiteral("033003000000"));
+    // Cancelled, or nothing chosen: nothing changes.
+    p->pedeAlteracao = [&](std::optional<int>& tipo, std::optional<double>& vazao) {
+        tipo.reset();
+        vazao.reset();
+        return true;
+    };
+    p->filtro = {};
+    p->aplicaFiltro();
+    p->EditaNoTerra();
+    EXPECT_EQ(tipos(), QStringLiteral("033003000000"));
 
     TdlgAlteraFronteiraTerra d(nullptr);
     d.mostra(std::nullopt, std::nullopt);
@@ -136,6 +171,131 @@ TEST_F(FronteiraSed, ChangeDialogActsOnTheNodesShownForEveryClass)
     d.mostra(3, -2.0);
     EXPECT_EQ(d.tipo(), std::optional<int>(3));
     EXPECT_EQ(d.vazao(), std::optional<double>(-2.0));
+}
+
+TEST_F(FronteiraSed, SegmentsHydrodynamicColumnsAndNodeSearch)
+{
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTIPOFRONTEIRATERRA = '2' WHERE MDHID = 1"));
+    exec(
+        QStringLiteral("INSERT INTO CONDICOESFRONTEIRA (MDHID, MALID, NONUMERO, CONID, CFRTIPONO, CFRVAZAO, "
+                       "CFRTIPOFRONTEIRA) VALUES (1, 1, 2, 1, '1', 0, 'TE'), (1, 1, 3, 1, '0', -0.5, 'AB')"));
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    TPaginaFronteiraSed* p = w->paginaFronteira();
+    // The segments by type and title, then "_Todos"; the inner one is left out.
+    QStringList titulos;
+    for (p->sqlContorno.First(); !p->sqlContorno.Eof(); p->sqlContorno.Next())
+        titulos << p->sqlContorno.FieldByName("CONTITULO").AsString();
+    EXPECT_EQ(titulos, QStringList({"Mar", "Terra", "_Todos"}));
+    ASSERT_TRUE(p->SelecionaSegmento(1));
+    EXPECT_EQ(p->sqlCondFronteira.RecordCount(), 10) << "nodes 1-5 of segment 1, two classes";
+    EXPECT_EQ(p->TipoHidro(2), "V1");
+    EXPECT_EQ(p->TipoHidro(3), "P0-");
+    EXPECT_EQ(p->TipoFronteira(2), "TE");
+    EXPECT_EQ(p->TipoFronteira(3), "AG");
+    EXPECT_EQ(p->TipoHidro(4), "") << "a node the hydrodynamic model has no row for";
+    EXPECT_EQ(p->NomeClasse(12), "c2");
+
+    // The search moves to the node's segment; an inner node is refused.
+    p->txtBuscaNoFronteiraTerra->setValue(6);
+    p->BuscaNo();
+    EXPECT_EQ(p->segmentoAtual(), 3);
+    EXPECT_EQ(p->sqlCondFronteira.FieldByName("NONUMERO").AsInteger(), 6);
+    p->txtBuscaNoFronteiraTerra->setValue(8);
+    p->BuscaNo();
+    ASSERT_EQ(caixas.textos.size(), 1);
+    EXPECT_EQ(caixas.textos[0], "O nó 8 não faz parte da fronteira de terra.");
+    EXPECT_EQ(p->segmentoAtual(), 3);
+
+    // Without a hydrodynamic model both columns are empty.
+    edita("MDHID", QVariant());
+    w->tblModelo().Post();
+    p->sqlCondFronteira.Requery();
+    EXPECT_EQ(p->TipoHidro(2), "");
+    EXPECT_EQ(p->TipoFronteira(2), "");
+}
+
+TEST_F(FronteiraSed, SeriesOfARowInsertedAndRemoved)
+{
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    TPaginaFronteiraSed* p = w->paginaFronteira();
+    EXPECT_TRUE(p->pnlVazaoSolida->isHidden()) << "permanent values everywhere";
+    edita("MDSMODODEVAZAOFRONT", QStringLiteral("2"));
+    EXPECT_FALSE(p->pnlVazaoSolida->isHidden());
+    edita("MSDINTTEMPOFRONT", 600);
+    w->tblModelo().Post();
+    ASSERT_TRUE(p->SelecionaSegmento(1));
+    ASSERT_TRUE(p->sqlCondFronteira.Locate("NONUMERO", {2}));
+    EXPECT_FALSE(p->btnDeletaValor->isEnabled());
+    for (int k = 1; k <= 5; ++k) {
+        p->InsereValor();
+        p->sqlVazaoFronteiraVariavel.Edit();
+        p->sqlVazaoFronteiraVariavel.FieldByName("VTSVAZAOSOLIDA").setValue(k * 10);
+        p->sqlVazaoFronteiraVariavel.Post();
+    }
+    EXPECT_EQ(serie(2, p->sqlCondFronteira.FieldByName("CLSID").AsInteger()), 5);
+    EXPECT_TRUE(p->btnDeletaValor->isEnabled());
+    ASSERT_TRUE(p->sqlVazaoFronteiraVariavel.Locate("VTSPASSOTEMPO", {2}));
+    caixas.respostas = {mrNo};
+    p->DeletaValor();
+    EXPECT_EQ(p->sqlVazaoFronteiraVariavel.RecordCount(), 5);
+    ASSERT_TRUE(p->sqlVazaoFronteiraVariavel.Locate("VTSPASSOTEMPO", {2}));
+    p->DeletaValor();
+    EXPECT_EQ(caixas.textos.back(), "Confirma a remoção da vazão sólida ?");
+    QStringList passos;
+    for (p->sqlVazaoFronteiraVariavel.First(); !p->sqlVazaoFronteiraVariavel.Eof(); p->sqlVazaoFronteiraVariavel.Next())
+        passos << p->sqlVazaoFronteiraVariavel.FieldByName("VTSPASSOTEMPO").AsString() + ":" +
+                      p->sqlVazaoFronteiraVariavel.FieldByName("VTSVAZAOSOLIDA").AsString();
+    EXPECT_EQ(passos, QStringList({"1:10", "2:30", "3:40", "4:50"}));
+}
+
+TEST_F(FronteiraSed, ImportsThroughTheClassFileDialog)
+{
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    TPaginaFronteiraSed* p = w->paginaFronteira();
+    ASSERT_TRUE(p->SelecionaSegmento(1));
+    const QString permanente = scratch.path(QStringLiteral("permanente.txt"));
+    {
+        QFile f(permanente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# no tipo vazao\n2 1 0.25\n");
+    }
+    // Cancelled once, the dialog still lists each class once the next time.
+    int aberturas = 0;
+    p->pedeArquivos = [&](std::vector<TArquivoClasseSed>& a) {
+        ++aberturas;
+        TdlgImportaVazaoSolida d(nullptr, a);
+        d.mostraErro = [&](const QString& t) { caixas.textos << t; };
+        EXPECT_EQ(d.grade->rowCount(), 2);
+        EXPECT_FALSE(d.defineArquivo(0, scratch.path(QStringLiteral("nenhum.txt"))));
+        if (aberturas == 1)
+            return false;
+        EXPECT_TRUE(d.defineArquivo(1, permanente));
+        a = d.arquivos();
+        return true;
+    };
+    p->ImportaPermanente();
+    EXPECT_EQ(tipos(), QStringLiteral("000000000000"));
+    p->ImportaPermanente();
+    EXPECT_EQ(aberturas, 2);
+    ASSERT_EQ(caixas.textos.size(), 2);
+    EXPECT_EQ(caixas.textos[0], "O arquivo " + scratch.path(QStringLiteral("nenhum.txt")) + " não foi encontrado");
+    EXPECT_EQ(tipos(), QStringLiteral("010000000000"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT VTSVAZAOSOLIDA FROM VAZAOMODSED WHERE NONUMERO=2 AND CLSID=12 AND "
+                                   "VTSPASSOTEMPO=0")),
+              QStringLiteral("0.25"))
+        << "the file of the second class";
+
+    // A permanent file given as a time-varying one: its first line is named, nothing stored.
+    caixas.textos.clear();
+    p->ImportaVariavel({{"c1", 11, permanente}});
+    EXPECT_EQ(caixas.textos.size(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM VAZAOMODSED WHERE VTSPASSOTEMPO>0")), 0);
 }
 
 class ImportaFronteiraSed : public FronteiraSed, public ::testing::WithParamInterface<const char*> {

@@ -1,13 +1,19 @@
 // The sediment window and its run dialog as the user sees them, at the
 // screen size of the run: every page of the window with a model current and
-// while a run goes on, the run dialog, the erosion-limit edit dialog and the boundary change
-// dialog.
+// while a run goes on, the run dialog, the erosion-limit edit and
+// interpolation dialogs (with the cloud's translation) and the boundary
+// change and import dialogs, the continuation import and the mesh view's
+// confirmation and the graph dialog.
 #include "JanelaSedFixture.h"
 
 #include "DialogoExecucaoSed.h"
 #include "DialogoFronteiraSed.h"
+#include "DialogoGraficoSed.h"
+#include "DialogoInterpolacaoSed.h"
 #include "LayoutCheck.h"
 #include "ModelMessages.h"
+#include "PaginaCondicaoInicialSed.h"
+#include "PaginaFronteiraSed.h"
 #include "PaginaLimiteErosaoSed.h"
 
 namespace {
@@ -52,6 +58,37 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&fronteira);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     fronteira.hide();
+
+    TdlgImportaVazaoSolida importa(
+        w.get(), {{QStringLiteral("Areia fina"), 1, QString()}, {QStringLiteral("Areia grossa"), 2, QString()}});
+    problemas = testsupport::showAndCheckLayout(&importa);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    importa.hide();
+
+    TdlgImportaCondContinuacao continuacao(w.get(), 1);
+    problemas = testsupport::showAndCheckLayout(&continuacao);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    continuacao.hide();
+
+    TdlgConfirmaAlteracaoMalha confirma(w.get(), 3);
+    problemas = testsupport::showAndCheckLayout(&confirma);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    confirma.hide();
+
+    TdlgGrapherPerfilSed grafico(w.get());
+    problemas = testsupport::showAndCheckLayout(&grafico);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    grafico.hide();
+
+    TdlgInterpolarSed interpolar(w.get());
+    problemas = testsupport::showAndCheckLayout(&interpolar);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    interpolar.hide();
+
+    TdlgTransladaNuvemSed translada(w.get());
+    problemas = testsupport::showAndCheckLayout(&translada);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+    translada.hide();
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 // Pictures of the sediment window: the parameters page of a new model, the
 // progress page during a run and the bed page's classes, regions and erosion
-// limits and the boundary page ("sed_parametros.png", "sed_progresso.png",
-// "sed_fundo_*.png", "sed_fronteira.png" in the test's folder). Runs
+// limits, the erosion-limit interpolation dialog over an analysed cloud, the
+// boundary page with a time-varying series, and the internal-conditions and
+// continuation pages ("sed_parametros.png", "sed_progresso.png",
+// "sed_fundo_*.png", "sed_interpolacao.png", "sed_fronteira.png",
+// "sed_cond_interna.png", "sed_continuacao.png" in the test's folder). Runs
 // offscreen and under Xvfb.
 #include "JanelaSedFixture.h"
 
+#include "DialogoInterpolacaoSed.h"
 #include "ModelMessages.h"
+#include "PaginaFronteiraSed.h"
+#include "PaginaLimiteErosaoSed.h"
 
 #include <QImage>
 
@@ -66,6 +72,29 @@ protected:
         exec(
             QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, MALID, NONUMERO, LESLIMITE) SELECT 1, 1, "
                            "NONUMERO, 5.0 FROM [NO] WHERE MALID = 1"));
+        exec(QStringLiteral("UPDATE CONTORNO SET CONTIPOCONTORNO = 'TE', CONTITULO = 'Contorno' WHERE CONID = 1"));
+        exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MDSMODODEVAZAOFRONT = '2', MSDINTTEMPOFRONT = 3600"));
+        exec(
+            QStringLiteral("INSERT INTO CONDFRONTMODSED (MALID, NONUMERO, MSDID, FTSPOSICAO, FTSTIPONO, CONID) SELECT "
+                           "MALID, NONUMERO, 1, FROPOSICAO, '0', 1 FROM FRONTEIRA WHERE MALID = 1"));
+        exec(
+            QStringLiteral("INSERT INTO VAZAOMODSED (MSDID, MALID, NONUMERO, CONID, CLSID, VTSPASSOTEMPO, "
+                           "VTSVAZAOSOLIDA) SELECT 1, F.MALID, F.NONUMERO, F.CONID, S.CLSID, 0, 0.5 FROM "
+                           "CONDFRONTMODSED F, CLASSESEDIMENTO S WHERE F.MSDID = 1 AND S.MSDID = 1"));
+        exec(
+            QStringLiteral("INSERT INTO VAZAOMODSED (MSDID, MALID, NONUMERO, CONID, CLSID, VTSPASSOTEMPO, "
+                           "VTSVAZAOSOLIDA) SELECT 1, 1, NONUMERO, 1, CLSID, K, 0.1 * K FROM CONDFRONTMODSED, "
+                           "CLASSESEDIMENTO, (SELECT 1 AS K UNION SELECT 2 UNION SELECT 3) WHERE "
+                           "CONDFRONTMODSED.NONUMERO = 1 AND CLASSESEDIMENTO.MSDID = 1"));
+        exec(
+            QStringLiteral("INSERT INTO CONDICAOINTERNAMODSED (MSDID, CISNOCONDICIONADO_A, CISNOCONDICIONADO_B, "
+                           "CISNO_A, CISNO_B, CISTIPO, CISCOEF_B, CISVALORINDEPENDENTE, CISTIPOCOMPORTA) VALUES (1, "
+                           "8, 9, 7, 10, 2, 1.5, -1.25, 2)"));
+        exec(
+            QStringLiteral("INSERT INTO CONDCONTINUAMODSED (MSDID, MALID, NONUMERO, CLSID, CCSALTURAERODIDA, "
+                           "CCSPERCENTAGEM) SELECT 1, 1, NONUMERO, 11, 0.001 * NONUMERO, 40 FROM [NO] WHERE MALID = "
+                           "1"));
+        exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDCOMCONDCONTINUACAO = 1"));
     }
 };
 
@@ -81,7 +110,25 @@ TEST_F(SedFundoScreenshots, ClassesRegionsAndErosionLimits)
         foto(QByteArray("sed_fundo_").append(aba).append(".png").constData());
     }
     w->bokModelo->setCurrentWidget(w->abas.aba(QStringLiteral("tabFronteira")));
+    auto* fronteira = w->paginaFronteira();
+    fronteira->SelecionaSegmento(1);
+    fronteira->sqlCondFronteira.First();
     foto("sed_fronteira.png");
+    w->bokModelo->setCurrentWidget(w->abas.aba(QStringLiteral("tabCondInterna")));
+    foto("sed_cond_interna.png");
+    w->bokModelo->setCurrentWidget(w->abas.aba(QStringLiteral("tabCondicaoInciial")));
+    foto("sed_continuacao.png");
+
+    // The interpolation dialog over a cloud of 300 m x 100 m.
+    TdlgInterpolarSed& d = w->paginaLimiteErosao()->dlgInterpolar();
+    d.analisaNuvem(QStringLiteral("/dados/levantamento.txt"),
+                   {QStringLiteral("X Y LIMITE"), QStringLiteral("100 50 1.5"), QStringLiteral("400 150 3.0")});
+    d.cmbMetodo->setCurrentIndex(2);
+    d.show();
+    QApplication::processEvents();
+    const QImage img = d.grab().toImage();
+    EXPECT_TRUE(img.save(QStringLiteral("sed_interpolacao.png")));
+    d.hide();
 }
 
 } // namespace

@@ -263,3 +263,56 @@ TEST_F(AbsorcaoTransporte, SeriesStepsKeepTheirGapAfterARemoval)
     v.Post();
     EXPECT_EQ(serie(conn(), 1, QStringLiteral("CVGCONCOD")), QStringLiteral("1:5 3:7 4:8"));
 }
+
+TEST_F(AbsorcaoTransporte, MeshViewSelectionInsertsRemovesAndMovesOnRequest)
+{
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO NOSGRUPOABSORCAOMT (GRAID, NGQNO, MALID, NGQCOEFICIENTE, MT2ID) "
+                                      "VALUES (2, 3, 1, 0.5, 21), (2, 4, 1, 0.5, 21)"));
+    janela(2);
+    vaiPara(21);
+    TPaginaAbsorcaoTransporte* p = nullptr;
+    for (const auto& q : w->paginas())
+        if (auto* a = dynamic_cast<TPaginaAbsorcaoTransporte*>(q.get()))
+            p = a;
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(w->dmMQA->sqlGrupoAbsorcao.Locate(QStringLiteral("GRAID"), {2}));
+    EXPECT_EQ(p->bokAbsorcao->currentWidget(), p->tabGrupoPermanente);
+    std::vector<int> outrosVistos;
+    // Keep 4, drop 3, add 7 and node 8 of group "Baía" (node 9 of another
+    // model's group is no concern of this model).
+    p->selecionaNos = [&](int malid, const std::vector<int>& outros, std::vector<int>& sel, bool& mudou) {
+        EXPECT_EQ(malid, 1);
+        outrosVistos = outros;
+        EXPECT_EQ(sel, (std::vector<int>{3, 4}));
+        sel = {4, 7, 8, 9};
+        mudou = true;
+    };
+    p->btnSelecionaNosClick();
+    EXPECT_EQ(outrosVistos, std::vector<int>{8});
+    EXPECT_EQ(perguntas, (QStringList{QStringLiteral("A composição de nós da região foi modificada. Deseja salvar as "
+                                                     "alterações?"),
+                                      QStringLiteral("Os nós 8 não foram inseridos pois já fazem parte de outro "
+                                                     "grupo. Deseja que eles mudem para este grupo?")}));
+    EXPECT_EQ(nos(2), QStringLiteral("4:0.5000 7:0.0000 8:0.5000 9:0.0000"));
+    EXPECT_EQ(nos(1), QString());
+    EXPECT_EQ(w->dmMQA->sqlNosGrupoAbs.RecordCount(), 4);
+
+    // An empty selection empties the group; No keeps it.
+    respostaSim = false;
+    p->selecionaNos = [](int, const std::vector<int>&, std::vector<int>& sel, bool& mudou) {
+        sel.clear();
+        mudou = true;
+    };
+    p->btnSelecionaNosClick();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM NOSGRUPOABSORCAOMT WHERE GRAID = 2")), 4);
+    respostaSim = true;
+    p->btnSelecionaNosClick();
+    EXPECT_EQ(nos(2), QString());
+
+    // A variable group shows its series.
+    auto& g = w->dmMQA->sqlGrupoAbsorcao;
+    g.Edit();
+    g.FieldByName(QStringLiteral("GRATIPOABSORCAO")).setValue(1);
+    EXPECT_EQ(p->bokAbsorcao->currentWidget(), p->tabGrupoVariavel);
+    g.Post();
+}

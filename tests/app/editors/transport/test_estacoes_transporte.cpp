@@ -1,7 +1,7 @@
 // The monitoring stations of a transport model: numbers and names, the
 // removal that renumbers, placing a station at a node or a point of the mesh
-// (also on a geographic mesh), the import lines, the copy of the
-// hydrodynamic model's stations and the two selection lists.
+// (also on a geographic mesh), the import lines and the copy of the
+// hydrodynamic model's stations.
 #include "TransporteFixture.h"
 
 #include "ConstrutorForm.h"
@@ -137,7 +137,7 @@ TEST_F(EstacoesTransporte, SnappingWorksInMetresOnAGeographicMesh)
     EXPECT_EQ(longe.elemento, std::optional<int>(1));
 }
 
-TEST_F(EstacoesTransporte, ImportLinesCopyAndSelectionLists)
+TEST_F(EstacoesTransporte, ImportLinesAndTheCopyOfTheHydrodynamicStations)
 {
     const auto a = LeLinhaEstacao(QStringLiteral("E1\t15\t\t"));
     ASSERT_TRUE(a.has_value());
@@ -168,14 +168,6 @@ TEST_F(EstacoesTransporte, ImportLinesCopyAndSelectionLists)
     EXPECT_EQ(CopiaEstacoesHidro(conn(), 21, 5), 2);
     EXPECT_EQ(estacoes(), QStringLiteral("1h1:3:- 2h2:-:1"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EstacaoModTransp2DH WHERE ESTID IN (7, 8)")), 0);
-
-    QStringList nao = {QStringLiteral("Nome"), QStringLiteral("A"), QStringLiteral("B")};
-    QStringList sel = {QStringLiteral("Nome"), QString()};
-    EXPECT_FALSE(MoveEstacaoEntreListas(nao, sel, 1));
-    EXPECT_EQ(sel, (QStringList{QStringLiteral("Nome"), QStringLiteral("A")}));
-    EXPECT_TRUE(MoveEstacaoEntreListas(nao, sel, 1));
-    EXPECT_EQ(nao, (QStringList{QStringLiteral("Nome"), QString()}));
-    EXPECT_EQ(sel, (QStringList{QStringLiteral("Nome"), QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 #include "TransporteFixture.h"
 
 #include "LayoutCheck.h"
+#include "PaginaRadiacaoTransporte.h"
+#include "TdlgAlteraFonte.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdlgFronteiraTransporte.h"
+#include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgMalhaTransporte.h"
+#include "TdlgSurferMapaTransporte.h"
 
 #include <QComboBox>
 
@@ -62,6 +66,47 @@ TEST_F(LayoutTransporte, TheAbsorptionWeightDialogsFit)
             d.grupo(QStringLiteral("Baía"));
         else
             d.nos({3, 8, 13});
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        d.close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheSeriesGraphDialogFitsOnBothPages)
+{
+    for (const bool nodal : {false, true}) {
+        SCOPED_TRACE(nodal);
+        TdlgGrapherPerfilTransporte d(nullptr);
+        d.prepara(nodal ? 2 : 20, {QStringLiteral("OD"), QStringLiteral("DBO")}, nodal,
+                  {{QStringLiteral("Foz"), true}, {QStringLiteral("Barra"), false}});
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(LayoutTransporte, TheMeasuredDataGraphDialogFits)
+{
+    TdlgGraficoRadTemUmidade d(nullptr);
+    const QStringList problemas = testsupport::showAndCheckLayout(&d);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LayoutTransporte, TheMapDialogFitsForAMapAndAnAnimation)
+{
+    for (const int tag : {1, 2}) {
+        SCOPED_TRACE(tag);
+        TdlgSurferMapaTransporte d(nullptr);
+        d.prepara(tag, 20, {}, {QStringLiteral("0"), QStringLiteral("600")}, 0, 2, QString(), QString());
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(LayoutTransporte, TheSourceRangeDialogFitsForEachSourceType)
+{
+    for (const char tipo : {'P', 'T', 'C'}) {
+        SCOPED_TRACE(tipo);
+        TdlgAlteraFonte d{QLatin1Char(tipo)};
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();

@@ -191,3 +191,64 @@ TEST_F(LeitoTransporte, RemovingARegionRemovesItsNodesAndStrataOnlyWhenConfirmed
     EXPECT_TRUE(controle<QWidget>("btnRemoveEstrato")->isHidden());
     w->tblModelo().Cancel();
 }
+
+TEST_F(LeitoTransporte, MeshViewSelectionReplacesTheRegionsNodesAndAsksBeforeATransfer)
+{
+    janela(20, true);
+    vaiPara(24);
+    ASSERT_TRUE(w->dmMQA->sqlRegiao.Locate(QStringLiteral("RLTID"), {1}));
+    int mdhid = 0;
+    std::vector<int> outrosVistos;
+    pagina().selecionaNos = [&](int, int mdh, const std::vector<int>& outros, std::vector<int>& sel, bool& mudou) {
+        mdhid = mdh;
+        outrosVistos = outros;
+        EXPECT_EQ(sel, (std::vector<int>{3, 9}));
+        sel = {9, 4, 5};
+        mudou = true;
+    };
+    // No to the transfer: node 5 stays in region 2.
+    respostaSim = true;
+    int vez = 0;
+    w->pergunta = [&](const QString& t) {
+        perguntas << t;
+        return ++vez == 1;
+    };
+    pagina().btnSelecionaNosRegiaoClick();
+    EXPECT_EQ(mdhid, 5);
+    EXPECT_EQ(outrosVistos, std::vector<int>{5});
+    EXPECT_EQ(perguntas, (QStringList{QStringLiteral("A composição de nós da região foi modificada. Deseja salvar as "
+                                                     "alterações?"),
+                                      QStringLiteral("Os nós 5 não foram inseridos pois já fazem parte de outra "
+                                                     "região. Deseja que eles mudem para esta região?")}));
+    EXPECT_EQ(nos(1), QStringLiteral("4 9"));
+    EXPECT_EQ(nos(2), QStringLiteral("5"));
+    // Yes to both: the node moves.
+    w->pergunta = [&](const QString& t) {
+        perguntas << t;
+        return true;
+    };
+    pagina().selecionaNos = [](int, int, const std::vector<int>&, std::vector<int>& sel, bool& mudou) {
+        sel = {5, 9};
+        mudou = true;
+    };
+    pagina().btnSelecionaNosRegiaoClick();
+    EXPECT_EQ(nos(1), QStringLiteral("5 9"));
+    EXPECT_EQ(nos(2), QString());
+    EXPECT_EQ(w->dmMQA->sqlNosdaRegiao.RecordCount(), 2);
+}
+
+TEST_F(LeitoTransporte, SettlingPanelsAndThePrandtlLockFollowTheirSwitches)
+{
+    janela(20, true);
+    vaiPara(24);
+    auto* prandtl = controle<QLineEdit>("txtNumeroPrandtl");
+    EXPECT_EQ(pagina().bokVelSed->currentWidget(), pagina().pnlVelSedVariavel);
+    EXPECT_TRUE(prandtl->isReadOnly());
+    auto& m = w->tblModelo();
+    m.Edit();
+    m.FieldByName(QStringLiteral("MT2TIPOVELSED")).setValue(QStringLiteral("1"));
+    m.FieldByName(QStringLiteral("MT2CALCCONCFUNDO")).setValue(QStringLiteral("1"));
+    EXPECT_EQ(pagina().bokVelSed->currentWidget(), pagina().pnlVelSedConstante);
+    EXPECT_FALSE(prandtl->isReadOnly());
+    m.Cancel();
+}

@@ -146,7 +146,8 @@ TEST_F(RegrasFilhas, ChecksRefuseTheRowWithTheirMessages)
     dm().permiteInserir = true;
     fonte.Append();
     EXPECT_DOUBLE_EQ(fonte.FieldByName(QStringLiteral("FOEFATORDILUICAO")).AsFloat(), 50);
-    EXPECT_EQ(fonte.FieldByName(QStringLiteral("FOETIPOCONC")).AsString(), QStringLiteral("E"));
+    // The letter of the sources page's substance: oxygen, the first tab kind 2 shows.
+    EXPECT_EQ(fonte.FieldByName(QStringLiteral("FOETIPOCONC")).AsString(), QStringLiteral("O"));
     EXPECT_EQ(recusa(fonte), QString::fromUtf8("O número do nó da fonte é de preenchimento obrigatório."));
     fonte.Cancel();
 }
@@ -232,11 +233,12 @@ TEST_F(RegrasFilhas, ANodeOfAnotherBedRegionMovesOnlyWhenTheUserAgrees)
 // without a 1D transport model stored without one).
 TEST_F(RegrasFilhas, JoinedListsWriteToTheirOwnTable)
 {
+    // Oxygen: the infiltration page's substance, the first tab kind 2 shows.
     const QVariant inf =
-        valor(QStringLiteral("SELECT INFID FROM INFILTRACAOMT WHERE MT2ID = 21 AND INFTIPOSUBST = 'E'"));
+        valor(QStringLiteral("SELECT INFID FROM INFILTRACAOMT WHERE MT2ID = 21 AND INFTIPOSUBST = 'O'"));
     exec(
         QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFINTTEMPOESPECIFICO) VALUES (91, 21, "
-                       "'E', 600)"));
+                       "'O', 600)"));
     exec(QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, INFID, MALID, NONUMERO) VALUES (92, 91, 1, 4)"));
     exec(
         QStringLiteral("INSERT INTO INFILTRACAOMTVARTEMPONOESP (IVEPASSOTEMPO, EIEID, IVETAXA) VALUES (1, 92, 1), (2, "

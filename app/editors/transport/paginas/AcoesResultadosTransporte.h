@@ -1,0 +1,99 @@
+// The result groups of the transport editor's results page, below the list
+// of result times: the occurrence filter and its table, the field of one
+// time, the station and node series as tables and graphs. Each button reads
+// the model row and the selected times, writes the scratch table or series
+// file and shows it.
+#pragma once
+
+#include "CampoEstatistico.h"
+#include "SeriesTransporte.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QTableView;
+class QVBoxLayout;
+class TBitBtnZv;
+class TdlgGrapherPerfilTransporte;
+class TdlgSurferMapaTransporte;
+struct TRotinasMapaTransporte;
+class TGradeClausulas;
+class TPaginaTransporte;
+class TResultDataSource;
+class TJanelaModelo;
+
+class TAcoesResultadosTransporte : public QObject {
+public:
+    // Builds the groups into `lay` of the page's sheet `folha`; `vieResult`
+    // and `tempos` are the page's list of result times.
+    TAcoesResultadosTransporte(TJanelaModelo& janela, QWidget* folha, QVBoxLayout* lay, QTableView* vieResult,
+                               TResultDataSource* tempos);
+
+    // The window shows for kind `tipo`: the filter's types and the node list.
+    void aplicaTipo(int tipo);
+    // Result buttons are usable only with more than one listed time; the
+    // filter, station and graph buttons always (a run's lock included).
+    void HabilitaResultados(bool habilita);
+
+    // "% Ocorrência" table of the selected times (all when none is selected).
+    void btnVeResultadoProbabilidadeClick();
+    // The field of the focused time as a table.
+    void btnVeConcentracaoClick();
+    // The series of the current station as a table.
+    void btnVePerfilClick();
+    // The series of the node of cmbNoNodal as a table.
+    void btnVeNoNodalClick();
+    // The series graph of the chosen stations or nodes: the dialog, the
+    // series file and the graph in the graph program.
+    void GeraGraficoSeries(bool nodal);
+    // The maps of the map dialog: 1 isoline map of the selected times, 2 an
+    // animation, 3 the occurrence percentages.
+    void MapaResultado(int tag);
+
+    // The inputs of the statistics and exports from the model row and the
+    // window (the water-quality items from the concentration-type list).
+    TEntradaCampoEstatistico entradaEstatistica() const;
+    TContextoSeries contextoSeries() const;
+    // The listed times and the selected range of the list.
+    std::vector<double> temposListados() const;
+    void selecao(int& primeiro, int& numSelecionados) const;
+
+    TGradeClausulas* vieFiltro = nullptr;
+    TBitBtnZv* btnVeResultadoProbabilidade = nullptr;
+    TBitBtnZv* btnVeConcentracao = nullptr;
+    TBitBtnZv* btnVePerfil = nullptr;
+    QComboBox* cmbNoNodal = nullptr;
+    TBitBtnZv* btnVeNoNodal = nullptr;
+    TBitBtnZv* btnGrapherPerfil = nullptr;
+    TBitBtnZv* btnVeGraficoSerieNodal = nullptr;
+    TdlgGrapherPerfilTransporte* dlgGrapherPerfil = nullptr;
+    TBitBtnZv* btnsurferConcentracao = nullptr;
+    TBitBtnZv* btnAnimacao = nullptr;
+    TBitBtnZv* btnVeMapaProbabilidade = nullptr;
+    TBitBtnZv* btnGerenteAnimacao = nullptr;
+    TdlgSurferMapaTransporte* dlgSurferMapa = nullptr;
+
+    // ---- replaceable in tests
+    // The result window (TfrmResultado::Mostra).
+    std::function<void(const QString& titulo, int visao)> mostra;
+    // The scratch table the result window shows.
+    std::function<QString()> arquivoResultado;
+    // A file of the scratch folder (the series files of the graphs).
+    std::function<QString(const QString& nome)> arquivoRascunho;
+    // Runs the graph dialog; true when it closed with OK (modal by default).
+    std::function<bool(TdlgGrapherPerfilTransporte&)> executaGrafico;
+    // Runs the map dialog (modal by default) and adjusts the map steps.
+    std::function<bool(TdlgSurferMapaTransporte&)> executaMapa;
+    std::function<void(TRotinasMapaTransporte&)> ajustaRotinas;
+
+private:
+    int tipo() const;
+    double valorModelo(const char* coluna) const;
+    TJanelaModelo& janela_;
+    QTableView* vieResult_;
+    TResultDataSource* tempos_;
+    int tipo_ = 0;
+};

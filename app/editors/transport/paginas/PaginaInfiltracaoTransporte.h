@@ -1,0 +1,65 @@
+// The infiltration of a substance: its general values (none, homogeneous
+// permanent or in time, by permanent or time-varying stations at points) and
+// its values at given nodes (permanent or in time), each with its lists,
+// insert and remove buttons and text imports, the copy of the hydrodynamic
+// model's infiltration nodes and the value written into the node stations
+// the grid shows.
+#pragma once
+
+#include "PaginasEntradaTransporte.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QStackedWidget;
+class TDBRadioGroupZv;
+
+class TPaginaInfiltracaoTransporte : public TPaginaSubstancia {
+public:
+    explicit TPaginaInfiltracaoTransporte(TJanelaModelo& janela);
+    void aplicaTipo(int tipo) override;
+    void registroAtual() override;
+
+    void tbcInfiltracaoChange();
+    // The sheets of the general and of the node distribution.
+    void mostraDistribuicao();
+    void btnIncluiInfiltracaoDoMHClick();
+    void btnAlteralInfiltracaoEstacoesNosEspecificosClick();
+    void btnImportaEvapVarTempoClick();
+    void btnInsEstacaoPermanenteClick();
+    void btnInsereEstacaoVariavelClick();
+    void btnInsereEstacaoPermEspClick();
+    void btnInsEstVarEspClick();
+    void btnRemoveEstacaoClick();
+    void btnRemoveEstacaoEspClick();
+    void btnImportaEstacoesPermanentesClick();
+    void btnImportaEstacaoPermEspClick();
+    void btnImportaEstacaoClick();
+    void btnImportaEstVarNosEspClick();
+    void btnImportaEstEspClick();
+
+    // The file of an import (a dialog unless set).
+    std::function<QString()> escolheArquivo;
+    // "Valor " of the bulk edit, prefilled; none on Cancel (a dialog unless set).
+    std::function<std::optional<QString>(const QString&)> pedeValor;
+
+    TDBRadioGroupZv* rgrDistGeral = nullptr;
+    TDBRadioGroupZv* rgrDistEspecifico = nullptr;
+    QStackedWidget* bokFluxoGeral = nullptr;
+    QStackedWidget* bokFluxoEsp = nullptr;
+    TGridZv* grdEstacaoPermanente = nullptr;
+    TGridZv* grdEstacaoFluxoVarTempo = nullptr;
+    TGridZv* grdEstacaoVartempo = nullptr;
+    TGridZv* grdInfiltVarTempo = nullptr;
+    TGridZv* grdEstacaoPermEsp = nullptr;
+    TGridZv* grdEstacaoVarNosEsp = nullptr;
+    TGridZv* grdFluxoVarNoEsp = nullptr;
+
+private:
+    int infid();
+    QString arquivo();
+    bool linhas(QStringList& l);
+    void insereEstacao(corvane::SqlDataset& ds, QWidget* grade, bool noDaMalha);
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
+};

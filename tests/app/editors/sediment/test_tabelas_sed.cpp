@@ -1,0 +1,286 @@
+// The table buttons of the sediment window's results: a station's series
+// and a node's series shown in the result window ("result.cds" in the
+// scratch folder), and their refusals without a station or a node.
+#include "JanelaSedFixture.h"
+
+#include "ClientDataSet.h"
+#include "ConstrutorForm.h"
+#include "PaginaEstacoesSed.h"
+#include "PaginasSed.h"
+#include "ShellState.h"
+#include "StudyFolders.h"
+#include "TextFileLines.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+using namespace sedtest;
+using editortest::Caixas;
+
+class TabelasSed : public JanelaSed {
+protected:
+    void linhas() override
+    {
+        modelo(1, QStringLiteral("OK"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID, MSDID, EMSNOME, MALID, NONUMERO, EMSNUMERO, "
+                           "EMSCOORDENADAX, EMSCOORDENADAY) VALUES (1, 1, ' A ', 1, 7, 1, 20, 10)"));
+    }
+    void SetUp() override
+    {
+        JanelaSed::SetUp();
+        rascunho = base + QStringLiteral("Rascunho");
+        QDir().mkpath(rascunho);
+        setDiretorioRascunho(rascunho);
+    }
+    std::unique_ptr<corvane::ClientDataSet> tabela()
+    {
+        auto t = std::make_unique<corvane::ClientDataSet>();
+        t->loadFromFile(rascunho + QStringLiteral("/result.cds"));
+        return t;
+    }
+    QString rascunho;
+    std::vector<std::pair<QString, int>> mostrados;
+};
+
+TEST_F(TabelasSed, StationAndNodeTables)
+{
+    // The station's series file: one formula (Meyer-Peter), two times.
+    {
+        QDir().mkpath(DiretorioResultados(QStringLiteral("sed1")));
+        corvane::ClientDataSet d;
+        for (const char* c : {"TEMPO", "HCORR_MP", "QSRX_MP", "QSRY_MP"})
+            d.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+        d.createDataSet();
+        d.appendRows(2);
+        for (int i = 0; i < 2; ++i)
+            for (int c = 0; c < 4; ++c)
+                d.setFloatAt(i, c, c == 0 ? 3600000.0 * i : 0.5);
+        d.saveToFile(DiretorioResultados(QStringLiteral("sed1")) + QStringLiteral("EMS00001.CDS"));
+    }
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    auto* estacoes = w->paginaEstacoes();
+    estacoes->mostraResultado = [&](const QString& t, int k) { mostrados.push_back({t, k}); };
+    estacoes->VePerfil();
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].first, "Resultado da estação A");
+    EXPECT_EQ(mostrados[0].second, 18);
+    auto t = tabela();
+    EXPECT_EQ(t->rowCount(), 2u);
+    EXPECT_EQ(t->field(1).fieldName(), "DELTAH_MP");
+
+    // The node table at the selected times (one selected row: every time).
+    auto* r = w->paginaResultados();
+    r->mostraResultado = [&](const QString& t, int k) { mostrados.push_back({t, k}); };
+    r->MostraTempos({0, 3600, 7200}, QDateTime());
+    std::vector<double> lidos;
+    r->leResultado = [&](double tempo) {
+        lidos.push_back(tempo);
+        TResultadoEspacialMS s;
+        s.dh.assign(15, 0.25);
+        s.qx.assign(15, 3);
+        s.qy.assign(15, 4);
+        return s;
+    };
+    r->cmbNoNodal->setCurrentIndex(-1);
+    r->cmbNoNodal->setEditText(QString());
+    r->VeNoNodal();
+    EXPECT_EQ(caixas.textos.back(), "Selecione um nó.");
+    EXPECT_TRUE(lidos.empty());
+    EXPECT_EQ(r->cmbNoNodal->count(), 15) << "the mesh's nodes";
+    r->cmbNoNodal->setEditText(QStringLiteral("7"));
+    r->VeNoNodal();
+    EXPECT_EQ(lidos, std::vector<double>({0, 3600, 7200}));
+    ASSERT_EQ(mostrados.size(), 2u);
+    EXPECT_EQ(mostrados[1].first, "Resultado da série nodal do nó 7");
+    t = tabela();
+    ASSERT_EQ(t->rowCount(), 3u);
+    EXPECT_DOUBLE_EQ(t->floatAt(2, 2), 5.0);
+    // Rows 2 and 3 selected: those two times.
+    lidos.clear();
+    r->vieResult->clearSelection();
+    r->vieResult->setSelectionMode(QAbstractItemView::MultiSelection);
+    r->vieResult->selectRow(1);
+    r->vieResult->selectRow(2);
+    r->VeNoNodal();
+    EXPECT_EQ(lidos, std::vector<double>({3600, 7200}));
+
+    // Without stations the station table is refused.
+    ExecutaSql(conn(), QStringLiteral("DELETE FROM ESTACAOMODSED"));
+    estacoes->sqlEstacao.Requery();
+    estacoes->VePerfil();
+    EXPECT_EQ(caixas.textos.back(), "Selecione antes uma estação");
+    EXPECT_EQ(mostrados.size(), 3u) << "no table shown";
+}
+
+} // namespace
+
+#include "DialogoGraficoSed.h"
+#include "GraphProgram.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+class GraficoSed : public TabelasSed {
+protected:
+    void linhas() override
+    {
+        TabelasSed::linhas();
+        exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDMEYERPETER='F', MSDVANRIJN2007='T', MSDVANRIJN='T'"));
+        exec(QStringLiteral("UPDATE ESTACAOMODSED SET EMSNOME='A'"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID, MSDID, EMSNOME, MALID, NONUMERO, EMSNUMERO, "
+                           "EMSCOORDENADAX, EMSCOORDENADAY) VALUES (2, 1, 'B', 1, 9, 2, 40, 10)"));
+    }
+    // Station e's series of formulas 3 and 7 at three times.
+    void estacao(int e)
+    {
+        QDir().mkpath(DiretorioResultados(QStringLiteral("sed1")));
+        corvane::ClientDataSet d;
+        for (const char* c : {"TEMPO", "HCORR_V7", "QSRX_V7", "QSRY_V7", "HCORR_VR", "QSRX_VR", "QSRY_VR"})
+            d.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+        d.createDataSet();
+        d.appendRows(3);
+        for (int i = 0; i < 3; ++i)
+            for (int c = 0; c < 7; ++c)
+                d.setFloatAt(i, c, c == 0 ? 3600000.0 * i : 0.1 * e);
+        d.saveToFile(DiretorioResultados(QStringLiteral("sed1")) +
+                     QStringLiteral("EMS%1.CDS").arg(e, 5, 10, QChar('0')));
+    }
+};
+
+TEST_F(GraficoSed, StationGraphFromTheWindow)
+{
+    estacao(1);
+    estacao(2);
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    w->paginaResultados()->MostraTempos({0, 3600, 7200}, QDateTime());
+    QStringList vistos;
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        vistos << d.txtArquivoPerfil->text();
+        // Nothing to plot, then Delta h and the modulus of van Rijn (1984) for both stations.
+        d.chkHCorrigido->setChecked(false);
+        EXPECT_FALSE(d.aceita());
+        d.chkHCorrigido->setChecked(true);
+        d.chkModulovazaoSolida->setChecked(true);
+        for (QCheckBox* c : d.chkFormulas)
+            c->setChecked(false);
+        d.chkFormulas[0]->setChecked(true);
+        EXPECT_TRUE(d.chkFormulas[0]->isEnabled());
+        EXPECT_FALSE(d.chkFormulas[1]->isEnabled()) << "Meyer-Peter is not computed";
+        while (d.grdEstNaoSel->count() > 0) {
+            d.grdEstNaoSel->setCurrentRow(0);
+            d.btnSelecionaEstacao->click();
+        }
+        return d.aceita();
+    };
+    std::shared_ptr<corvane::GraphApplication> feito;
+    corvane::GraphProgram::setFactory([&] {
+        feito = std::make_shared<corvane::GraphApplication>();
+        return feito;
+    });
+    w->paginaEstacoes()->btnGrapherPerfil->click();
+    corvane::GraphProgram::setFactory({});
+    ASSERT_EQ(vistos.size(), 1) << caixas.textos.join('|').toStdString();
+    EXPECT_EQ(vistos[0], rascunho + "/ESTACOES.TXT");
+    EXPECT_EQ(caixas.textos.value(0), "Selecione uma variável a ser plotada.");
+    ASSERT_TRUE(feito);
+    const QString chamadas = feito->callTexts().join('\n');
+    for (const char* c :
+         {"Name = Delta-h_vRijn-84 :A", "YCol = 10", "YCol = 12", "YCol = 20", "YCol = 22", "Name = Qs_vRijn-84 :B"})
+        EXPECT_TRUE(chamadas.contains(QString::fromUtf8(c))) << c << "\n" << chamadas.toStdString();
+    QStringList l;
+    ASSERT_TRUE(readUserTextLines(rascunho + "/ESTACOES.TXT", l));
+    EXPECT_EQ(l.size(), 4);
+
+    // The node graph: the "Série Nodal" node joins the list once.
+    auto* r = w->paginaResultados();
+    r->cmbNoNodal->setEditText(QStringLiteral("7"));
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        EXPECT_EQ(d.pontos(), QStringList({"7"}));
+        return false;
+    };
+    w->SaidaGrapher(true);
+    w->SaidaGrapher(true);
+    r->cmbNoNodal->setEditText(QStringLiteral("9"));
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        EXPECT_EQ(d.pontos(), QStringList({"7", "9"}));
+        return false;
+    };
+    w->SaidaGrapher(true);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TabelasSed, ResultsOfTheFocusedTime)
+{
+    abre();
+    vaiPara(1);
+    auto* r = w->paginaResultados();
+    r->mostraResultado = [&](const QString& t, int k) { mostrados.push_back({t, k}); };
+    r->MostraTempos({0, 3600}, QDateTime());
+    std::vector<double> lidos;
+    r->leResultado = [&](double tempo) {
+        lidos.push_back(tempo);
+        TResultadoEspacialMS s;
+        for (int n = 1; n <= 15; ++n) {
+            s.dh.push_back(0.01 * n);
+            s.qx.push_back(3);
+            s.qy.push_back(4);
+        }
+        return s;
+    };
+    r->vieResult->setCurrentCell(1, 0);
+    r->VeMapas();
+    EXPECT_EQ(lidos, std::vector<double>({3600}));
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].second, 17) << "per formula";
+    EXPECT_TRUE(mostrados[0].first.startsWith("Resultado do tempo 3600"));
+    auto t = tabela();
+    ASSERT_EQ(t->rowCount(), 15u);
+    ASSERT_EQ(t->fieldCount(), 6);
+    EXPECT_EQ(t->field(2).fieldName(), "SED");
+    EXPECT_EQ(t->field(3).fieldName(), "DELTAH_MP");
+    EXPECT_EQ(t->field(5).fieldName(), "NO");
+    EXPECT_DOUBLE_EQ(t->floatAt(6, 0), 10) << "node 7 at x = 10";
+    EXPECT_NEAR(t->floatAt(6, 3), 0.07, 1e-12);
+    EXPECT_DOUBLE_EQ(t->floatAt(6, 4), 5);
+
+    // Several classes: one discharge module per class, kind 22.
+    ExecutaSql(conn(), QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDTIPOMODELO = 0"));
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID, MSDID, CLSNOME) VALUES (11, 1, 'fina'), "
+                                      "(12, 1, 'grossa')"));
+    r->leResultado = [&](double) {
+        TResultadoEspacialMS s;
+        for (int n = 1; n <= 15; ++n) {
+            s.dh.push_back(0.01 * n);
+            for (int c = 0; c < 2; ++c) {
+                s.qx.push_back(c + 1.0);
+                s.qy.push_back(0);
+            }
+        }
+        return s;
+    };
+    r->VeMapas();
+    ASSERT_EQ(mostrados.size(), 2u);
+    EXPECT_EQ(mostrados[1].second, 22);
+    t = tabela();
+    ASSERT_EQ(t->fieldCount(), 6);
+    EXPECT_EQ(t->field(2).fieldName(), "NO");
+    EXPECT_EQ(t->field(5).fieldName(), "QSR_grossa");
+    EXPECT_DOUBLE_EQ(t->floatAt(6, 5), 2);
+}
+
+} // namespace

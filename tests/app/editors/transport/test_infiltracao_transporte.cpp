@@ -1,0 +1,241 @@
+// The infiltration of a substance: the copy of the hydrodynamic model's
+// infiltration nodes, the value written into the node stations the grid
+// shows, the T90 series steps, the layer-thickness box, and the text imports
+// of the infiltration stations (at points and at nodes, permanent and with
+// their series), each whole or not at all.
+#include "TransporteFixture.h"
+
+#include "ConstrutorForm.h"
+#include "InfiltracaoTransporte.h"
+#include "PaginaInfiltracaoTransporte.h"
+#include "PaginaT90Transporte.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+
+using namespace transptest;
+
+namespace {
+
+class InfiltracaoTransporte : public Transporte {
+protected:
+    void preenche() override
+    {
+        Transporte::preenche();
+        // Nodes 16 to 20 beyond the fixture's mesh of 15.
+        for (int n = 16; n <= 20; ++n)
+            exec(QStringLiteral("INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) "
+                                "VALUES (1, %1, %2, 50, 0)")
+                     .arg(n)
+                     .arg(10 * n));
+        exec(
+            QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFINTTEMPOGERAL, "
+                           "INFTIPODISTGERAL, INFTIPODISTESPECIFICO) VALUES (91, 21, 'O', 60, 23, 14)"));
+        exec(QStringLiteral("INSERT INTO FLUXOSPORAREA (FLUID, MDHID, FLUTIPO) VALUES (1, 5, 1), (2, 5, 2)"));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOFLUXOSNOESP (EFEID, EFETAXA, FLUID, MALID, NONUMERO) VALUES (1, 3, 1, "
+                           "1, 4), (2, 3, 1, 1, 7), (3, 3, 2, 1, 9)"));
+    }
+    void SetUp() override
+    {
+        Transporte::SetUp();
+        ui.showError = [this](const QString& m) { erros << m; };
+        ui.confirm = [this](const QString& m) {
+            perguntasFeitas << m;
+            return sim;
+        };
+    }
+    // A column list of a query's rows, "a/b/..." each, space separated.
+    QString linhas(const QString& sql)
+    {
+        TADOQueryZv q(&conn(), sql);
+        q.Open();
+        QStringList l;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                v << (q.Fields(i).IsNull() ? QStringLiteral("-") : q.Fields(i).AsString());
+            l << v.join(QLatin1Char('/'));
+        }
+        return l.join(QLatin1Char(' '));
+    }
+    QString nosEsp()
+    {
+        return linhas(
+            QStringLiteral("SELECT NONUMERO, EIETAXA FROM ESTACAOINFILTRACAOMTNOESP WHERE INFID = 91 ORDER "
+                           "BY NONUMERO, EIEID"));
+    }
+    TImportacaoUi ui;
+    QStringList erros, perguntasFeitas;
+    bool sim = true;
+};
+
+} // namespace
+
+TEST_F(InfiltracaoTransporte, HydrodynamicNodesCopiedTwiceOnNoAndOnceOnYes)
+{
+    sim = false;
+    EXPECT_TRUE(CopiaInfiltracaoMH(conn(), 91, 5, 1, ui));
+    EXPECT_TRUE(perguntasFeitas.isEmpty());
+    EXPECT_TRUE(CopiaInfiltracaoMH(conn(), 91, 5, 1, ui));
+    EXPECT_EQ(perguntasFeitas, QStringList{QStringLiteral("Remove as infiltrações de nós específicos existentes")});
+    // Infiltration only, with the rate of 0 (the hydrodynamic rate is not copied).
+    EXPECT_EQ(nosEsp(), QStringLiteral("4/0 4/0 7/0 7/0"));
+    sim = true;
+    EXPECT_TRUE(CopiaInfiltracaoMH(conn(), 91, 5, 1, ui));
+    EXPECT_EQ(nosEsp(), QStringLiteral("4/0 7/0"));
+    // A hydrodynamic model without infiltration nodes: none, and no error.
+    EXPECT_TRUE(CopiaInfiltracaoMH(conn(), 91, 99, 1, ui));
+    EXPECT_EQ(nosEsp(), QString());
+    EXPECT_TRUE(erros.isEmpty());
+}
+
+TEST_F(InfiltracaoTransporte, PageWritesTheValueIntoTheNodesItsFilterShows)
+{
+    for (int n = 1; n <= 10; ++n)
+        exec(QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, EIETAXA, INFID, MALID, NONUMERO) VALUES "
+                            "(%1, 1, 91, 1, %2)")
+                 .arg(100 + n)
+                 .arg(n));
+    janela(2);
+    vaiPara(21);
+    TPaginaInfiltracaoTransporte* p = nullptr;
+    for (const auto& q : w->paginas())
+        if (auto* a = dynamic_cast<TPaginaInfiltracaoTransporte*>(q.get()))
+            p = a;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->letra(), QStringLiteral("O"));
+    ASSERT_EQ(w->dmMQA->sqlInfiltracao.FieldByName(QStringLiteral("INFID")).AsInteger(), 91);
+    // The general values by stations in time, the node values permanent.
+    EXPECT_EQ(p->bokFluxoGeral->currentWidget()->objectName(), QStringLiteral("tabEstacaoVariavel"));
+    EXPECT_EQ(p->bokFluxoEsp->currentIndex(), 0);
+
+    corvane::SqlDataset& nos = w->dmMQA->sqlEstacaoInfiltEsp;
+    nos.setFilter(QStringLiteral("NONUMERO >= 4 AND NONUMERO <= 6"));
+    nos.setFiltered(true);
+    ASSERT_EQ(nos.RecordCount(), 3);
+    QString prefixo = QStringLiteral("x");
+    p->pedeValor = [&](const QString& inicial) {
+        prefixo = inicial;
+        return std::optional<QString>(QStringLiteral("2.5"));
+    };
+    p->btnAlteralInfiltracaoEstacoesNosEspecificosClick();
+    EXPECT_EQ(prefixo, QString()) << "three rows pass the filter: nothing prefilled";
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTACAOINFILTRACAOMTNOESP WHERE EIETAXA = 2.5")), 3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTACAOINFILTRACAOMTNOESP WHERE EIETAXA = 2.5 AND NONUMERO "
+                                   "BETWEEN 4 AND 6")),
+              3);
+    // An empty value changes nothing.
+    p->pedeValor = [](const QString&) { return std::optional<QString>(QString()); };
+    nos.setFiltered(false);
+    p->btnAlteralInfiltracaoEstacoesNosEspecificosClick();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTACAOINFILTRACAOMTNOESP WHERE EIETAXA = 1")), 7);
+}
+
+TEST_F(InfiltracaoTransporte, T90StepsRenumberAndTheLayerBoxFollowsItsSwitch)
+{
+    exec(
+        QStringLiteral("INSERT INTO T90MODTRANSP (MT2ID, T90PASSOTEMPO, T90VALOR) VALUES (23, 1, 10), (23, 2, 20), "
+                       "(23, 3, 30), (21, 1, 5)"));
+    RemovePassoT90(conn(), 23, 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT T90PASSOTEMPO, T90VALOR FROM T90MODTRANSP WHERE MT2ID = 23 ORDER BY "
+                                    "T90PASSOTEMPO")),
+              QStringLiteral("1/20 2/30"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT T90PASSOTEMPO FROM T90MODTRANSP WHERE MT2ID = 21")), QStringLiteral("1"));
+
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2MODOT90 = '2', MT2USAESPESSURA = '0' WHERE MT2ID = 23"));
+    janela(0, true);
+    vaiPara(23);
+    TPaginaT90Transporte* t90 = nullptr;
+    TPaginaEspessuraTransporte* espessura = nullptr;
+    for (const auto& q : w->paginas()) {
+        if (auto* a = dynamic_cast<TPaginaT90Transporte*>(q.get()))
+            t90 = a;
+        if (auto* a = dynamic_cast<TPaginaEspessuraTransporte*>(q.get()))
+            espessura = a;
+    }
+    ASSERT_NE(t90, nullptr);
+    ASSERT_NE(espessura, nullptr);
+    EXPECT_EQ(t90->bokT90->currentWidget(), t90->tabT90Variavel);
+    auto* caixa = espessura->grpEspessura->findChild<QLineEdit*>(QStringLiteral("txtEspessuraCamada"));
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_TRUE(caixa->isReadOnly());
+    auto& m = w->tblModelo();
+    m.Edit();
+    m.FieldByName(QStringLiteral("MT2USAESPESSURA")).setValue(QStringLiteral("1"));
+    EXPECT_FALSE(caixa->isReadOnly());
+    m.FieldByName(QStringLiteral("MT2MODOT90")).setValue(QStringLiteral("1"));
+    EXPECT_EQ(t90->bokT90->currentWidget(), t90->tabT90Constante);
+    m.Cancel();
+}
+
+TEST_F(InfiltracaoTransporte, StationWithItsSeriesAndNodeStationsWithTheirRates)
+{
+    const int eilid =
+        ImportaEstacaoSerieInfiltracao({QStringLiteral("# estação"), QStringLiteral("P1-comprido 1000.0 2000.0"),
+                                        QStringLiteral("0 0.5"), QStringLiteral(""), QStringLiteral("3600 0.7")},
+                                       91, ui);
+    ASSERT_NE(eilid, 0);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EILESTACAO, EILCOORDX, EILCOORDY FROM ESTACAODEINFILTRACAOMT")),
+              QStringLiteral("P1-comprido/1000/2000"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EITPASSOTEMPO, EITTAXA FROM ESTACAOINFILTRACAOVARTEMPOMT WHERE EILID = %1 "
+                                    "ORDER BY EITPASSOTEMPO")
+                         .arg(eilid)),
+              QStringLiteral("1/0.5 2/0.7"));
+    // A bad number on the station line rolls back like a series line; a file
+    // of comments alone fails on its first line.
+    EXPECT_EQ(ImportaEstacaoSerieInfiltracao({QStringLiteral("P2 x 1"), QStringLiteral("0 1")}, 91, ui), 0);
+    EXPECT_EQ(ImportaEstacaoSerieInfiltracao({QStringLiteral("# só isso")}, 91, ui), 0);
+    EXPECT_EQ(erros, (QStringList{QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 1."),
+                                  QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 1.")}));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESTACAODEINFILTRACAOMT")), 1) << "Yes to the removal undone";
+
+    erros.clear();
+    EXPECT_TRUE(ImportaNosSerieInfiltracao({QStringLiteral("12 15 18"), QStringLiteral("0 0.1 0.2 0.3")}, 91, 1, ui));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT E.NONUMERO, V.IVEPASSOTEMPO, V.IVETAXA FROM ESTACAOINFILTRACAOMTNOESP E, "
+                                    "INFILTRACAOMTVARTEMPONOESP V WHERE V.EIEID = E.EIEID ORDER BY E.NONUMERO")),
+              QStringLiteral("12/1/0.1 15/1/0.2 18/1/0.3"));
+    // No to the removal appends after the existing steps.
+    const int eieid = valor(QStringLiteral("SELECT EIEID FROM ESTACAOINFILTRACAOMTNOESP WHERE NONUMERO = 15")).toInt();
+    sim = false;
+    EXPECT_TRUE(ImportaSerieNoInfiltracao({QStringLiteral("1 0.25"), QStringLiteral("2 0.35")}, eieid, ui));
+    EXPECT_EQ(perguntasFeitas.last(), QStringLiteral("Deseja remover as informações existentes?"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT IVEPASSOTEMPO, IVETAXA FROM INFILTRACAOMTVARTEMPONOESP WHERE EIEID = %1 "
+                                    "ORDER BY IVEPASSOTEMPO")
+                         .arg(eieid)),
+              QStringLiteral("1/0.2 2/0.25 3/0.35"));
+    // A separator before the first node: the message, and no node.
+    sim = true;
+    EXPECT_TRUE(ImportaNosSerieInfiltracao({QStringLiteral(",12 15"), QStringLiteral("0 1 2")}, 91, 1, ui));
+    EXPECT_EQ(erros, QStringList{QStringLiteral(
+                         "Formato errado na primeira linha, a lista de nós não deve começar com um separador")});
+    EXPECT_EQ(nosEsp(), QString());
+    EXPECT_TRUE(erros.size() == 1);
+}
+
+TEST_F(InfiltracaoTransporte, PermanentImportsCutNamesAndRefuseUnknownNodes)
+{
+    EXPECT_TRUE(ImportaEstacoesPermanentesInfiltracao(
+        {QStringLiteral("EstacaoNorte1 10 20 0.5"), QStringLiteral("S 30 40 0.25")}, false, 91, 1, ui));
+    EXPECT_EQ(
+        linhas(QStringLiteral("SELECT EILESTACAO, EILCOORDX, EILCOORDY, EILTAXA FROM ESTACAODEINFILTRACAOMT ORDER "
+                              "BY EILESTACAO")),
+        QStringLiteral("EstacaoNor/10/20/0.5 S/30/40/0.25"));
+    EXPECT_TRUE(ImportaEstacoesPermanentesInfiltracao({QStringLiteral("4 1.5")}, true, 91, 1, ui));
+    EXPECT_FALSE(
+        ImportaEstacoesPermanentesInfiltracao({QStringLiteral("5 1"), QStringLiteral("99 2")}, true, 91, 1, ui));
+    EXPECT_EQ(erros, QStringList{QStringLiteral("O nó 99 não existe")});
+    EXPECT_EQ(nosEsp(), QStringLiteral("4/1.5"));
+}
+
+TEST_F(InfiltracaoTransporte, CancellingANodeSeriesImportRollsItBack)
+{
+    int passos = 0;
+    ui.waitStep = [&] { ++passos; };
+    ui.cancelled = [&] { return passos == 2; };
+    EXPECT_FALSE(ImportaNosSerieInfiltracao({QStringLiteral("12 15"), QStringLiteral("0 1 2"), QStringLiteral("1 3 4")},
+                                            91, 1, ui));
+    EXPECT_EQ(nosEsp(), QString());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INFILTRACAOMTVARTEMPONOESP")), 0);
+    EXPECT_TRUE(erros.isEmpty());
+}
