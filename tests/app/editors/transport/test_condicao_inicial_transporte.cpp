@@ -79,8 +79,14 @@ TEST_F(CondicaoInicialTransporte, KindsProcessTheirColumnGroups)
 {
     EXPECT_EQ(ColunasCondicaoInicialDoTipo(1).size(), 11u);
     EXPECT_EQ(ColunasCondicaoInicialDoTipo(10).size(), 11u);
-    EXPECT_EQ(ColunasCondicaoInicialDoTipo(2), (std::vector<const char*>{"CINCONCOD", "CINCONCDBO"}));
-    EXPECT_EQ(ColunasCondicaoInicialDoTipo(4), (std::vector<const char*>{"CINCONCENTRACAOINICIAL"}));
+    const auto nomes = [](int tipo) {
+        std::vector<std::string> r;
+        for (const char* c : ColunasCondicaoInicialDoTipo(tipo))
+            r.emplace_back(c);
+        return r;
+    };
+    EXPECT_EQ(nomes(2), (std::vector<std::string>{"CINCONCOD", "CINCONCDBO"}));
+    EXPECT_EQ(nomes(4), (std::vector<std::string>{"CINCONCENTRACAOINICIAL"}));
     EXPECT_EQ(ColunasCondicaoInicialDoTipo(8).size(), 7u);
     EXPECT_STREQ(ColunaCondicaoInicial(TTipoSubstancia::CarbonoOrganico), "CINCONCDBO");
     EXPECT_STREQ(ColunaCondicaoInicial(TTipoSubstancia::Euleriano), "CINCONCENTRACAOINICIAL");
