@@ -4,9 +4,12 @@
 #include "PaginaCineticaTransporte.h"
 #include "PaginaCondicoesInternasTransporte.h"
 #include "PaginaDadosHidroTransporte.h"
+#include "PaginaEstacoesTransporte.h"
+#include "PaginaFiltrosTransporte.h"
 #include "PaginaFontesTransporte.h"
 #include "PaginaInfiltracaoTransporte.h"
 #include "PaginaInterfaceTransporte.h"
+#include "PaginaMalhaTransporte.h"
 #include "PaginaParametrosTransporte.h"
 #include "PaginaT90Transporte.h"
 #include "PaginasEntradaTransporte.h"
@@ -29,7 +32,7 @@ const std::vector<AbaModelo>& AbasTransporte()
          "",
          0,
          "bokParametros",
-         {cria<TPaginaParametrosTransporte>, cria<TPaginaEspessuraTransporte>}},
+         {cria<TPaginaParametrosTransporte>, cria<TPaginaEspessuraTransporte>, cria<TPaginaMalhaTransporte>}},
         {"tabParamHidro", "&Hidrodinâmicos", "tabParametros", 0, "bokDados", {cria<TPaginaDadosHidroTransporte>}},
         {"tabParamReacaoCinetica",
          "&Reações Cinéticas",
@@ -43,7 +46,7 @@ const std::vector<AbaModelo>& AbasTransporte()
          "tabParamHidro",
          1,
          "bokInterface",
-         {cria<TPaginaInterfaceTransporte>}},
+         {cria<TPaginaInterfaceTransporte>, cria<TPaginaFiltrosTransporte>}},
         {"tabReacoes", "Reações", "tabParamHidro", 2, nullptr, {cria<TPaginaT90Transporte>}},
         {"tabAcoplamento1D", "Acoplamento1D", "tabParamHidro", 3},
         {"tabInterfaceConcentracao", "Concentração", "tabInterface", 0, "bokConcentracao"},
@@ -86,7 +89,8 @@ const std::vector<AbaModelo>& AbasTransporte()
         {"tabParametrosFundo", "Parâmetros", "tabSedimentosFinos", 0},
         {"tabLeito", "Leito", "tabSedimentosFinos", 1},
         {"tabResultados", "&Resultados", "", 8, nullptr, {cria<TPaginaResultadosTransporte>}},
-        {"tabObservacao", "Observações", "", 9},
+        {"tabEstacao", "Es&tações", "", 9, nullptr, {cria<TPaginaEstacoesTransporte>}},
+        {"tabObservacao", "Observações", "", 10},
     };
     return tabela;
 }

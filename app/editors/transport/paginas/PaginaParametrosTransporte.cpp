@@ -16,7 +16,7 @@ namespace c = col::MODELOTRANSPORTE2DH;
 TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPaginaTransporte(j)
 {
     QWidget* tab = aba("tabParametros");
-    auto* lay = new QVBoxLayout(tab);
+    new QVBoxLayout(tab);
     auto* f = MontaCampos(
         tab, janela.srcModelo(),
         {{"txtsubDiretorio", c::MT2DIRETORIO, QT_TRANSLATE_NOOP("Corvane", "Subdiretório")},
@@ -37,12 +37,6 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
     txtsubDiretorio = f->parentWidget()->findChild<QWidget*>(QStringLiteral("txtsubDiretorio"));
     cmbMDHID = f->parentWidget()->findChild<QWidget*>(QStringLiteral("cmbMDHID"));
     chkCicloVelocidade = f->parentWidget()->findChild<QWidget*>(QStringLiteral("chkCicloVelocidade"));
-    lay->addWidget(
-        radios(tab, janela.srcModelo(), "rgrTipoEscoamento", c::MT2TIPOVELOCIDADE,
-               QT_TRANSLATE_NOOP("Corvane", "Tipo de Escoamento"),
-               {traduz(QT_TRANSLATE_NOOP("Corvane", "2DH")), traduz(QT_TRANSLATE_NOOP("Corvane", "3D por nível")),
-                traduz(QT_TRANSLATE_NOOP("Corvane", "3D por profundidade"))},
-               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     ColocaNaAba(abasDe("tabParametros"), 1);
 }
 

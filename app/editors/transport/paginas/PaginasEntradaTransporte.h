@@ -5,10 +5,14 @@
 #pragma once
 
 #include "AbasSubstancia.h"
+#include "FiltroGrade.h"
+#include "MalhaModeloTransporte.h"
+#include "MeshSmoothing.h"
 #include "PaginaTransporte.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFormLayout;
@@ -18,6 +22,7 @@ class QStackedWidget;
 class QTabBar;
 class QTableView;
 class TAcoesResultadosTransporte;
+class TDBRadioGroupZv;
 class TGridZv;
 class TResultDataSource;
 class TdlgCoefAbsorcao;
@@ -45,14 +50,102 @@ private:
     int tipo_ = 0;
 };
 
+class TdlgAlteraFronteira;
+
+// The land and open boundary conditions of the tab's substance: the grids
+// bound to its columns, the node search, the bulk edit dialogs and the
+// step-numbered series of the current node.
 class TPaginaFronteirasTransporte : public TPaginaSubstancia {
 public:
     explicit TPaginaFronteirasTransporte(TJanelaModelo& janela);
+    // The substance tab changed: the grids' columns and the series letter.
+    void tbcFronteiraChange();
+    // Positions the land (or open) grid on node `no`, or says it is not a
+    // node of that boundary.
+    void BuscaNo(bool aberta, int no);
+    // The bulk edit of the shown rows: one statement for all rows or for a
+    // filter on the table's columns, one per shown node for a filter on the
+    // hydrodynamic node type ("MH").
+    void EditaNos(bool aberta);
+    // The land (or open) grid shows the rows `filtro` accepts.
+    void filtraGrade(bool aberta, const TFiltroGrade& filtro);
+    // A series step appended for the current node; the current one removed
+    // on confirmation, the later ones numbered down.
+    void InserePasso(bool aberta);
+    void RemovePasso(bool aberta);
+    // Runs an edit dialog (modally unless set); true on OK.
+    std::function<bool(TdlgAlteraFronteira&)> executaDialogo;
+    // The node-value (or, with `serie`, the series-matrix) import of the
+    // land or open boundary for the tab's substance.
+    void ImportaFronteira(bool aberta, bool serie);
+    // "Visualizar Malha...": the boundary edits made in the mesh view,
+    // stored on confirmation (removing the results or keeping them when the
+    // model has results).
+    void btnVisualizarClick();
+    // The file of an import (a dialog unless set).
+    std::function<QString()> escolheArquivo;
+    // The mesh view with its edits (TfrmVisualizaMalha::MostraMalhaEuleriano
+    // unless set): changed nodes, land types, land values, open values and
+    // open periods.
+    std::function<void(std::vector<int>&, std::vector<std::vector<int>>&, std::vector<std::vector<double>>&,
+                       std::vector<std::vector<double>>&, std::vector<double>&)>
+        mostraMalhaEdicao;
+    // The choice of a model with results: 0 removes them, 1 keeps them, 2
+    // drops the edits (a dialog unless set).
+    std::function<int(const QString&)> opcaoResultados;
+    // The land and open flux modes of the tab's substance and the series
+    // panels they show.
+    TDBRadioGroupZv* rgrMododeFluxoFT = nullptr;
+    TDBRadioGroupZv* rgrMododeFluxoFA = nullptr;
+    QWidget* pnlConcentracao = nullptr;
+    QWidget* pnlConcentracaoFA = nullptr;
+    TFiltroGrade filtroTerra, filtroAberta;
+
+private:
+    void montaControles(bool aberta);
+    void mostraPaineis();
+    TTipoSubstancia substancia() const;
 };
 
+// The initial value of the tab's substance at every node (and delta h for
+// kind 20): the node search, the bulk edit of the shown nodes, the nodes
+// picked in the mesh view, the text import and the smoothing.
 class TPaginaCondicaoInicialTransporte : public TPaginaSubstancia {
 public:
     explicit TPaginaCondicaoInicialTransporte(TJanelaModelo& janela);
+    void aplicaTipo(int tipo) override;
+    // "Valor" shows the column of the tab's substance.
+    void tbcCondicaoInicialChange();
+    void btnBuscaNOClick();
+    void btnEditaCondicaoInicialClick();
+    void btnSelNosCondIniClick();
+    void btnImportaCondicaoInicialClick();
+    void btnFiltraCIClick();
+    // "Resultado...": the initial condition from a stored result time of
+    // the model (its results then deleted, the model "NT" from that time).
+    void btnImportaCondInicialResultadoClick();
+    // The chosen time among `tempos` (the dialog unless set); none: cancelled.
+    std::function<std::optional<double>(const std::vector<double>& tempos)> escolheTempo;
+    // The grid shows only nodes `nos` (none: every row); edits follow it.
+    void filtraNos(const std::optional<std::vector<int>>& nos);
+
+    // Dialogs and outside services (tests replace them): the edit of value,
+    // delta h and their factors (true on OK); the mesh view's node
+    // selection; the file of the import; the smoothing's settings.
+    std::function<bool(double& valor, double& deltaH, double& fator, double& fatorDeltaH, bool comDeltaH)> pedeEdicao;
+    std::function<void(int malid, std::vector<int>& selecao, bool& mudou)> selecionaNos;
+    std::function<QString()> escolheArquivo;
+    std::function<bool(TParamSuavizacao& p)> pedeFiltragem;
+    QLineEdit* txtBuscaNo = nullptr;
+
+private:
+    const char* colunaValor() const;
+    bool comDeltaH() const;
+    void reabre(int no);
+    int noAtual();
+    TGridZv* grdCondicaoInicial_ = nullptr;
+    std::optional<std::vector<int>> filtro_;
+    TMalhaTransporte malha_;
 };
 
 // The result intervals, and the list of the stored result times with the

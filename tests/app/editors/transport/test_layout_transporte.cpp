@@ -9,6 +9,7 @@
 #include "PlainEdits.h"
 #include "TdlgAlteraFonte.h"
 #include "TdlgCoefAbsorcao.h"
+#include "TdlgFronteiraTransporte.h"
 #include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgMalhaTransporte.h"
 #include "TdlgParamSolver.h"
@@ -125,6 +126,17 @@ TEST_F(LayoutTransporte, TheRunDialogFitsInBothUnits)
         d.cmbTempoRecomeco->addItem(QStringLiteral("0.0000"));
         d.txtDataFinal->setVisible(data);
         d.txtTempoFinal->setVisible(!data);
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        d.close();
+    }
+}
+
+TEST_F(LayoutTransporte, TheBoundaryEditDialogsFit)
+{
+    for (const bool aberta : {false, true}) {
+        SCOPED_TRACE(aberta);
+        TdlgAlteraFronteira d(aberta);
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         d.close();
