@@ -11,11 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-QString NomeEstacaoSed(int numero)
-{
-    return QString(QChar(numero + 64));
-}
-
 QString ChecaNovaEstacaoSed(int existentes)
 {
     if (existentes < kMaxEstacoesSed)

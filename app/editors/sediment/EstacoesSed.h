@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MeshLoader.h"
+#include "NomeEstacao.h"
 
 #include <QString>
 
@@ -13,9 +14,6 @@ class TADOConnectionZV;
 
 // The most stations a model holds: the station number is one byte.
 inline constexpr int kMaxEstacoesSed = 255;
-
-// "A" for station 1, "B" for 2, ...
-QString NomeEstacaoSed(int numero);
 // The refusal of one more station after `existentes`; empty when allowed.
 QString ChecaNovaEstacaoSed(int existentes);
 

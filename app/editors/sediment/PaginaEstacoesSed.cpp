@@ -210,7 +210,7 @@ void TPaginaEstacoesSed::acrescenta()
     sqlEstacao.Append();
     atualizando_ = true;
     sqlEstacao.FieldByName(E::EMSNUMERO).setValue(existentes + 1);
-    sqlEstacao.FieldByName(E::EMSNOME).setValue(NomeEstacaoSed(existentes + 1));
+    sqlEstacao.FieldByName(E::EMSNOME).setValue(NomeEstacao(existentes + 1));
     atualizando_ = false;
     ultimoNo_ = ultimoX_ = ultimoY_ = QVariant();
 }

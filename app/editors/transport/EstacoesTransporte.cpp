@@ -16,11 +16,6 @@ int ProximoNumeroEstacao(TADOConnectionZV& c, int mt2id)
     return maior.isValid() && !maior.isNull() ? maior.toInt() + 1 : 1;
 }
 
-QString NomeEstacao(int numero)
-{
-    return QString(QChar(64 + numero));
-}
-
 void RemoveEstacaoRenumerando(TADOConnectionZV& c, int mt2id, int estid, int numero)
 {
     corvane::Savepoint sp(c, QStringLiteral("remove_estacao"));

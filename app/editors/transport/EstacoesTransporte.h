@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include "NomeEstacao.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +19,6 @@ class TMalhaTransporte;
 // The number a new station of the model takes (the largest + 1, 1 for the
 // first) and its name: the character 64 + number ("A" for 1).
 int ProximoNumeroEstacao(TADOConnectionZV& c, int mt2id);
-QString NomeEstacao(int numero);
 // Deletes station `estid` of number `numero` and numbers the later ones
 // down, in one transaction.
 void RemoveEstacaoRenumerando(TADOConnectionZV& c, int mt2id, int estid, int numero);

@@ -204,11 +204,6 @@ int ProximoNumeroEstacao(int mh1id)
         .toInt();
 }
 
-QString NomeEstacao(int numero)
-{
-    return QString(QChar(64 + numero));
-}
-
 int InsereEstacao(int mh1id, int se1id, const QString& nome, int numero)
 {
     uint32_t id = NewClockId();

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include "NomeEstacao.h"
 
 #include <optional>
 #include <stdexcept>
@@ -55,7 +56,6 @@ void EditaCondInicial1D(int mh1id, const TEdicaoCondInicial1D& e, const std::opt
 // The number a new station takes (the largest of the model + 1) and the
 // name that goes with it (the character of code 64 + the number).
 int ProximoNumeroEstacao(int mh1id);
-QString NomeEstacao(int numero);
 // Stores one station of the model; returns its key.
 int InsereEstacao(int mh1id, int se1id, const QString& nome, int numero);
 
