@@ -153,9 +153,15 @@ void TdmMQA::ligaRegras()
         QStringLiteral("SELECT * FROM INFILTRACAOMT WHERE MT2ID = :MT2ID AND INFTIPOSUBST = :TIPOSUBST"), &modelo,
         "INFID");
     sqlInfiltracao.SetParam(QStringLiteral("TIPOSUBST"), QStringLiteral("E"));
+    // The node stations with the coordinates of their mesh nodes (none while
+    // the node is empty).
     sql(sqlEstacaoInfiltEsp,
-        QStringLiteral("SELECT * FROM ESTACAOINFILTRACAOMTNOESP WHERE INFID = :INFID ORDER BY EIEID"), &sqlInfiltracao,
-        "EIEID");
+        QStringLiteral("SELECT E.*, (SELECT N.NOCOORDENADAX FROM [NO] N WHERE N.MALID = E.MALID AND N.NONUMERO = "
+                       "E.NONUMERO) AS COORDX, (SELECT N.NOCOORDENADAY FROM [NO] N WHERE N.MALID = E.MALID AND "
+                       "N.NONUMERO = E.NONUMERO) AS COORDY FROM ESTACAOINFILTRACAOMTNOESP E WHERE E.INFID = :INFID "
+                       "ORDER BY E.EIEID"),
+        &sqlInfiltracao, "EIEID");
+    sqlEstacaoInfiltEsp.setUniqueTable(QStringLiteral("ESTACAOINFILTRACAOMTNOESP"));
     // The node station's series reads and writes its own table.
     sql(sqlInfiltVarTempoNoEsp,
         QStringLiteral("SELECT V.*, (V.IVEPASSOTEMPO - 1) * (SELECT I.INFINTTEMPOESPECIFICO FROM INFILTRACAOMT I, "

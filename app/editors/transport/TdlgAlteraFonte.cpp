@@ -3,9 +3,9 @@
 #include "ConstrutorForm.h"
 #include "MessageDlg.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,10 +22,10 @@ TdlgAlteraFonte::TdlgAlteraFonte(QChar tipo, QWidget* pai) : QDialog(pai)
         f->addRow(traduz(rotulo), e);
         return e;
     };
-    cmbNoInicialFonte = caixa("cmbNoInicialFonte", "Nó Inicial");
-    cmbNoFinalFonte = caixa("cmbNoFinalFonte", "Nó Final");
-    for (QLineEdit* e : {cmbNoInicialFonte, cmbNoFinalFonte})
-        e->setValidator(new QIntValidator(1, 99999999, e));
+    cmbNoInicialFonte = nomeado<QComboBox>(this, "cmbNoInicialFonte");
+    f->addRow(traduz("Nó Inicial"), cmbNoInicialFonte);
+    cmbNoFinalFonte = nomeado<QComboBox>(this, "cmbNoFinalFonte");
+    f->addRow(traduz("Nó Final"), cmbNoFinalFonte);
     txtConcentracao = caixa("txtConcentracaoAltera", "Concentração");
     txtDiluicao = caixa("txtDiluicaoAltera", "Diluição");
     txtConcMax = caixa("txtConcMaxAltera", "Conc. Max.");
@@ -46,11 +46,26 @@ TdlgAlteraFonte::TdlgAlteraFonte(QChar tipo, QWidget* pai) : QDialog(pai)
     lay->addWidget(botoes);
 }
 
+void TdlgAlteraFonte::listaNos(const TItensGrade& nos)
+{
+    for (QComboBox* c : {cmbNoInicialFonte, cmbNoFinalFonte}) {
+        c->clear();
+        for (const TItemGrade& i : nos)
+            c->addItem(i.texto, i.valor);
+        c->setCurrentIndex(-1);
+    }
+}
+
+void TdlgAlteraFonte::escolheNoInicial(int no)
+{
+    cmbNoInicialFonte->setCurrentIndex(cmbNoInicialFonte->findText(QString::number(no)));
+}
+
 TAlteracaoFonte TdlgAlteraFonte::alteracao() const
 {
     TAlteracaoFonte a;
-    a.noInicial = cmbNoInicialFonte->text().trimmed().toInt();
-    a.noFinal = cmbNoFinalFonte->text().trimmed().toInt();
+    a.noInicial = cmbNoInicialFonte->currentText().trimmed().toInt();
+    a.noFinal = cmbNoFinalFonte->currentText().trimmed().toInt();
     a.concentracao = txtConcentracao->text();
     a.diluicao = txtDiluicao->text();
     a.concMax = txtConcMax->text();
@@ -71,7 +86,7 @@ void TdlgAlteraFonte::btnOKFonteClick()
     const TAlteracaoFonte a = alteracao();
     if (a.noInicial <= 0)
         return aviso("Selecione um nó inicial.");
-    if (!cmbNoFinalFonte->text().trimmed().isEmpty() && a.noFinal < a.noInicial)
+    if (cmbNoFinalFonte->currentIndex() >= 0 && a.noFinal < a.noInicial)
         return aviso("O nó final deve ser maior ou igual ao inicial.");
     accept();
 }

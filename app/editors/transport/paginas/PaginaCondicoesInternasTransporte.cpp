@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DelphiFormat.h"
+#include "EditoresGrade.h"
 #include "GridZv.h"
 #include "ImportaCondicoesInternas.h"
 #include "SchemaColumns.h"
@@ -55,6 +56,11 @@ TPaginaCondicoesInternasTransporte::TPaginaCondicoesInternasTransporte(TJanelaMo
     frame->grdCondInterna->setDataSource(condicoes);
     frame->grdCondInterna->setColumns({coluna("NRENORESULT", "Nó Condicionado"), coluna("NRENO_A", "Nó A"),
                                        coluna("NRENO_B", "Nó B"), coluna("NRETIPORECIRCULACAO", "Tipo")});
+    // The type shows and stores the sequence of the vocabulary's row.
+    frame->grdCondInterna->setItemDelegateForColumn(
+        3, new TDelegadoLista(
+               frame->grdCondInterna,
+               [] { return ItensCodigos(QStringLiteral("TPCONDINT"), col::CODIGOSINTERNOS::CISEQ); }, true));
     for (auto [e, campo] : {std::pair{frame->txtParamA, "NREA"}, std::pair{frame->txtParamB, "NREB"},
                             std::pair{frame->txtParamC, "NREC"}, std::pair{frame->txtIntVariacao, "NREINTVARIACAO"}}) {
         e->setDataSource(condicoes);

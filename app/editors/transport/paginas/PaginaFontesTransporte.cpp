@@ -314,9 +314,10 @@ void TPaginaFontesTransporte::btnEditaFonteClick()
         f.Post();
     const QChar t = tipoFonte();
     TdlgAlteraFonte dlg(t, janela.janelaWidget());
+    dlg.listaNos(ItensNosMalha(janela.IdMalha()));
     const int atual = f.IsEmpty() ? 0 : f.FieldByName(QStringLiteral("NONUMERO")).AsInteger();
     if (atual > 0) {
-        dlg.cmbNoInicialFonte->setText(QString::number(atual));
+        dlg.escolheNoInicial(atual);
         const auto texto = [&f](const char* c) { return f.FieldByName(QString::fromLatin1(c)).AsString(); };
         dlg.txtConcentracao->setText(texto("FOECONCENTRACAO"));
         dlg.txtDiluicao->setText(texto("FOEFATORDILUICAO"));

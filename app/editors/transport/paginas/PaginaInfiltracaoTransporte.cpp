@@ -1,11 +1,15 @@
 #include "PaginaInfiltracaoTransporte.h"
 
 #include "ConstrutorForm.h"
+#include "ConsultaVinculada.h"
 #include "DBControls.h"
+#include "DelphiFormat.h"
+#include "EditoresGrade.h"
 #include "GridZv.h"
 #include "ImportaTabelaFluxos.h"
 #include "InfiltracaoTransporte.h"
 #include "LeituraReal.h"
+#include "PaginaEntradas.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
@@ -159,8 +163,9 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
     vertical(esp)->addWidget(bokFluxoEsp, 1);
     auto* nos = new TDataSource(pagina_, &d.sqlEstacaoInfiltEsp);
     QWidget* permEsp = folha(bokFluxoEsp, "tabEstacaoPermEsp");
-    grdEstacaoPermEsp =
-        grade(permEsp, nos, "grdEstacaoPermEsp", {coluna("NONUMERO", "Nó"), coluna("EIETAXA", "Valor")});
+    grdEstacaoPermEsp = grade(permEsp, nos, "grdEstacaoPermEsp",
+                              {coluna("NONUMERO", "Nó"), coluna("COORDX", "Coordenada X"),
+                               coluna("COORDY", "Coordenada Y"), coluna("EIETAXA", "Valor")});
     vertical(permEsp)->addLayout(comBotoes(
         grdEstacaoPermEsp,
         {botao(permEsp, "btnInsereEstacaoPermEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
@@ -175,7 +180,9 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
                QT_TRANSLATE_NOOP("Corvane", "Edita a(as) estações selecionadas"),
                [this] { btnAlteralInfiltracaoEstacoesNosEspecificosClick(); })}));
     QWidget* varEsp = folha(bokFluxoEsp, "tabEstacaoVarEsp");
-    grdEstacaoVarNosEsp = grade(varEsp, nos, "grdEstacaoVarNosEsp", {coluna("NONUMERO", "Nó")});
+    grdEstacaoVarNosEsp =
+        grade(varEsp, nos, "grdEstacaoVarNosEsp",
+              {coluna("NONUMERO", "Nó"), coluna("COORDX", "Coordenada X"), coluna("COORDY", "Coordenada Y")});
     grdFluxoVarNoEsp = grade(varEsp, new TDataSource(varEsp, &d.sqlInfiltVarTempoNoEsp), "grdFluxoVarNoEsp",
                              {coluna("TEMPO", "Tempo"), coluna("IVETAXA", "Valor")});
     auto* le = new QHBoxLayout;
@@ -196,6 +203,8 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
                   1);
     vertical(varEsp)->addLayout(le, 1);
 
+    ligaColunasEstacoes();
+
     QObject::connect(abas(), &QTabBar::currentChanged, abas(), [this](int) { tbcInfiltracaoChange(); });
     for (TDBRadioGroupZv* r : {rgrDistGeral, rgrDistEspecifico})
         QObject::connect(r, &TRadioGroupZv::itemIndexChanged, r, [this](int) { mostraDistribuicao(); });
@@ -204,6 +213,37 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
                                 e == corvane::DataEvent::RowUpdated))
             mostraDistribuicao();
     });
+}
+
+void TPaginaInfiltracaoTransporte::ligaColunasEstacoes()
+{
+    // Coordinates in the mesh's units: degrees need more places.
+    TJanelaModelo* j = &janela;
+    const auto formato = [j] {
+        const bool geografica =
+            j->IdMalha() != 0 &&
+            ValorVinculado(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID=?1"), {j->IdMalha()}).toInt() ==
+                1;
+        return geografica ? QStringLiteral("#0.00000000") : QStringLiteral("#0.0000");
+    };
+    for (TGridZv* g : {grdEstacaoPermanente, grdEstacaoFluxoVarTempo})
+        for (const int k : {1, 2})
+            g->setItemDelegateForColumn(k, new TDelegadoFormato(g, formato));
+    // The node stations' coordinates come from their nodes: shown, never edited.
+    const auto texto = [formato](int, const QVariant& v) {
+        double x = 0;
+        const QString t = v.toString().trimmed();
+        return t.isEmpty() || !TryStrToFloat(t, x) ? t : FormatFloat(formato(), x);
+    };
+    for (TGridZv* g : {grdEstacaoPermEsp, grdEstacaoVarNosEsp})
+        for (const int k : {1, 2})
+            g->setItemDelegateForColumn(k, new TDelegadoTexto(g, texto, [](int) { return false; }));
+    // The node column offers the mesh's nodes.
+    for (TGridZv* g : {grdEstacaoPermEsp, grdEstacaoVarNosEsp})
+        g->setItemDelegateForColumn(0, new TDelegadoLista(
+                                           g, [j] { return ItensNosMalha(j->IdMalha()); }, false));
+    // A node changed in the grid shows its coordinates once stored.
+    encadeia(dados().sqlEstacaoInfiltEsp.AfterPost, [](corvane::SqlDataset& ds) { ds.Requery(); });
 }
 
 void TPaginaInfiltracaoTransporte::aplicaTipo(int tipo)

@@ -57,6 +57,8 @@ public:
     TGridZv* grdFluxoVarNoEsp = nullptr;
 
 private:
+    // The coordinate formats and the node look-ups of the station grids.
+    void ligaColunasEstacoes();
     int infid();
     QString arquivo();
     bool linhas(QStringList& l);

@@ -6,11 +6,15 @@
 
 #include "CondicoesInternasTransporte.h"
 #include "ConstrutorForm.h"
+#include "EditoresGrade.h"
+#include "GridZv.h"
 #include "PaginaCondicoesInternasTransporte.h"
 #include "TframeCondicaoInterna.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -169,4 +173,30 @@ TEST_F(CondInternasTransporte, PageImportsIntoEveryVisibleSubstanceAndShowsEachF
     // The sill's editor shows for the type-2 row.
     EXPECT_EQ(w->dmMQA->sqlNosRecirc.RecordCount(), 1);
     EXPECT_EQ(p->frame->bokCondInterna->currentWidget(), p->tabCISoleira);
+
+    // The type column shows the vocabulary's caption and stores its sequence.
+    TGridZv* g = p->frame->grdCondInterna;
+    auto* tipos = dynamic_cast<TDelegadoLista*>(g->itemDelegateForColumn(3));
+    ASSERT_NE(tipos, nullptr);
+    const QModelIndex c = g->model()->index(0, 3);
+    QStyleOptionViewItem o;
+    tipos->initStyleOption(&o, c);
+    EXPECT_EQ(o.text, QStringLiteral("Soleira"));
+    std::unique_ptr<QWidget> editor(tipos->createEditor(g->viewport(), o, c));
+    auto* lista = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(lista, nullptr);
+    tipos->setEditorData(lista, c);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("Soleira"));
+    QStringList legendas;
+    for (int i = 0; i < lista->count(); ++i)
+        legendas << lista->itemText(i);
+    EXPECT_EQ(legendas, (QStringList{QStringLiteral("Permanente"), QStringLiteral("Variável"),
+                                     QStringLiteral("Soleira"), QStringLiteral("Duto")}));
+    lista->setCurrentIndex(3);
+    tipos->setModelData(lista, g->model(), c);
+    w->dmMQA->sqlNosRecirc.Post();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM NOSRECIRCULACAO WHERE MT2ID = 21 AND NRETIPOSUBSTANCIA = "
+                                   "'O' AND NRETIPORECIRCULACAO = '3'")),
+              1);
+    EXPECT_EQ(p->frame->bokCondInterna->currentWidget(), p->tabCIDuto);
 }

@@ -5,11 +5,13 @@
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "EditoresGrade.h"
 #include "FontesTransporte.h"
 #include "GridZv.h"
 #include "PaginaFontesTransporte.h"
 #include "TdlgAlteraFonte.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -197,18 +199,61 @@ TEST_F(FontesTransporte, RangeEditChangesOnlyTheFilledBoxes)
 
     // The dialog's checks keep it open.
     TdlgAlteraFonte d(QLatin1Char('C'));
+    d.listaNos(ItensNosMalha(1));
     QStringList avisos;
     d.avisa = [&](const QString& m) { avisos << m; };
     d.btnOKFonteClick();
-    d.cmbNoInicialFonte->setText(QStringLiteral("5"));
-    d.cmbNoFinalFonte->setText(QStringLiteral("4"));
+    d.escolheNoInicial(5);
+    d.cmbNoFinalFonte->setCurrentText(QStringLiteral("4"));
     d.btnOKFonteClick();
     EXPECT_EQ(avisos, (QStringList{QStringLiteral("Selecione um nó inicial."),
                                    QStringLiteral("O nó final deve ser maior ou igual ao inicial.")}));
     EXPECT_EQ(d.result(), QDialog::Rejected);
-    d.cmbNoFinalFonte->setText(QStringLiteral("6"));
+    d.cmbNoFinalFonte->setCurrentText(QStringLiteral("6"));
     d.btnOKFonteClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(FontesTransporte, RangeEditFromThePageChoosesTheEndsFromTheMeshNodes)
+{
+    exec(QStringLiteral("INSERT INTO PARAMFONTEMODTRANSP (MT2ID, PFTTIPODAFONTEOD) VALUES (21, 'P')"));
+    for (const int no : {3, 4, 5, 9})
+        fonte(80 + no, 21, no, "O");
+    janela(2);
+    vaiPara(21);
+    TPaginaFontesTransporte* p = nullptr;
+    for (const auto& q : w->paginas())
+        if (auto* a = dynamic_cast<TPaginaFontesTransporte*>(q.get()))
+            p = a;
+    ASSERT_NE(p, nullptr);
+    p->abas()->setCurrentIndex(2);
+    ASSERT_EQ(p->letra(), QStringLiteral("O"));
+    ASSERT_EQ(p->tipoFonte(), QLatin1Char('P'));
+    ASSERT_TRUE(w->dmMQA->sqlFonte.Locate(QStringLiteral("NONUMERO"), {4}));
+    QStringList lista;
+    QString inicial, final;
+    p->executaDialogo = [&](TdlgAlteraFonte& d) {
+        for (int i = 0; i < d.cmbNoFinalFonte->count(); ++i)
+            lista << d.cmbNoFinalFonte->itemText(i);
+        inicial = d.cmbNoInicialFonte->currentText();
+        final = d.cmbNoFinalFonte->currentText();
+        // A node the mesh lacks cannot be chosen.
+        d.cmbNoFinalFonte->setCurrentText(QStringLiteral("99"));
+        EXPECT_EQ(d.cmbNoFinalFonte->currentIndex(), -1);
+        d.cmbNoFinalFonte->setCurrentText(QStringLiteral("5"));
+        d.txtConcentracao->setText(QStringLiteral("7.5"));
+        d.txtDiluicao->clear();
+        d.btnOKFonteClick();
+        return d.result() == QDialog::Accepted;
+    };
+    p->btnEditaFonteClick();
+    EXPECT_EQ(lista.size(), 15) << "every node of the mesh";
+    EXPECT_EQ(lista.value(0), QStringLiteral("1"));
+    EXPECT_EQ(inicial, QStringLiteral("4")) << "the current source's node";
+    EXPECT_EQ(final, QString()) << "no final node until one is chosen";
+    EXPECT_EQ(fontes(21, QStringLiteral("O"), QStringLiteral("FOECONCENTRACAO")),
+              QStringLiteral("3:- 4:7.5 5:7.5 9:-"));
+    EXPECT_EQ(w->dmMQA->sqlFonte.FieldByName(QStringLiteral("NONUMERO")).AsInteger(), 4);
 }
 
 TEST_F(FontesTransporte, RemoveAllTakesTheSubstancesSourcesWithTheirSeries)

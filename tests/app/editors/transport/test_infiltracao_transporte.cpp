@@ -1,17 +1,22 @@
 // The infiltration of a substance: the copy of the hydrodynamic model's
 // infiltration nodes, the value written into the node stations the grid
-// shows, the T90 series steps, the layer-thickness box, and the text imports
+// shows, the node stations' coordinates, the T90 series steps, the layer-thickness box, and the text imports
 // of the infiltration stations (at points and at nodes, permanent and with
 // their series), each whole or not at all.
 #include "TransporteFixture.h"
 
 #include "ConstrutorForm.h"
+#include "EditoresGrade.h"
+#include "GridZv.h"
 #include "InfiltracaoTransporte.h"
+#include "PaginaEntradas.h"
 #include "PaginaInfiltracaoTransporte.h"
 #include "PaginaT90Transporte.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 
 using namespace transptest;
 
@@ -238,4 +243,62 @@ TEST_F(InfiltracaoTransporte, CancellingANodeSeriesImportRollsItBack)
     EXPECT_EQ(nosEsp(), QString());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM INFILTRACAOMTVARTEMPONOESP")), 0);
     EXPECT_TRUE(erros.isEmpty());
+}
+
+TEST_F(InfiltracaoTransporte, NodeStationsShowTheCoordinatesOfTheirNodes)
+{
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, EIETAXA, INFID, MALID, NONUMERO) VALUES (101, 1, "
+                       "91, 1, 17), (102, 1, 91, 1, 18)"));
+    janela(2);
+    vaiPara(21);
+    TPaginaInfiltracaoTransporte* p = nullptr;
+    for (const auto& q : w->paginas())
+        if (auto* a = dynamic_cast<TPaginaInfiltracaoTransporte*>(q.get()))
+            p = a;
+    ASSERT_NE(p, nullptr);
+    corvane::SqlDataset& nos = w->dmMQA->sqlEstacaoInfiltEsp;
+    ASSERT_EQ(nos.RecordCount(), 2);
+    const auto texto = [](TGridZv* g, int linha, int coluna) {
+        QStyleOptionViewItem o;
+        const QModelIndex i = g->model()->index(linha, coluna);
+        QAbstractItemDelegate* d = g->itemDelegateForColumn(coluna);
+        if (auto* lista = dynamic_cast<TDelegadoGrade*>(d))
+            lista->initStyleOption(&o, i);
+        else if (auto* t = dynamic_cast<TDelegadoTexto*>(d))
+            t->initStyleOption(&o, i);
+        return o.text;
+    };
+    for (TGridZv* g : {p->grdEstacaoPermEsp, p->grdEstacaoVarNosEsp}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_EQ(texto(g, 0, 0), QStringLiteral("17"));
+        EXPECT_EQ(texto(g, 0, 1), QStringLiteral("170.0000"));
+        EXPECT_EQ(texto(g, 1, 2), QStringLiteral("50.0000"));
+        // The coordinates come from the node: no editor.
+        QStyleOptionViewItem o;
+        EXPECT_EQ(g->itemDelegateForColumn(1)->createEditor(g->viewport(), o, g->model()->index(0, 1)), nullptr);
+        // The node column offers the mesh's nodes.
+        std::unique_ptr<QWidget> e(
+            g->itemDelegateForColumn(0)->createEditor(g->viewport(), o, g->model()->index(0, 0)));
+        auto* lista = qobject_cast<QComboBox*>(e.get());
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->count(), 20);
+    }
+
+    // Another node, once stored, shows its own coordinates; a new row without
+    // a node shows none.
+    ASSERT_TRUE(nos.Locate(QStringLiteral("EIEID"), {101}));
+    nos.Edit();
+    nos.FieldByName(QStringLiteral("NONUMERO")).setValue(19);
+    nos.Post();
+    ASSERT_TRUE(nos.Locate(QStringLiteral("EIEID"), {101}));
+    EXPECT_DOUBLE_EQ(nos.FieldByName(QStringLiteral("COORDX")).AsFloat(), 190);
+    EXPECT_EQ(conta(QStringLiteral("SELECT NONUMERO FROM ESTACAOINFILTRACAOMTNOESP WHERE EIEID = 101")), 19);
+    p->btnInsereEstacaoPermEspClick();
+    EXPECT_TRUE(nos.FieldByName(QStringLiteral("COORDX")).IsNull());
+    nos.Cancel();
+
+    // A geographic mesh shows degrees with eight places.
+    exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT = 1 WHERE MALID = 1"));
+    EXPECT_EQ(texto(p->grdEstacaoPermEsp, 1, 1), QStringLiteral("180.00000000"));
 }
