@@ -1,5 +1,6 @@
 #include "ProbabilidadeSed.h"
 
+#include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 
 #include <algorithm>
@@ -124,4 +125,24 @@ bool ProbabilidadeSed(std::size_t nos, const std::vector<int>& linhas,
         for (double& p : probabilidade)
             p = p / static_cast<double>(linhas.size()) * 100.0;
     return true;
+}
+
+void GravaProbabilidadeSed(const QString& arquivo, const std::vector<double>& x, const std::vector<double>& y,
+                           const std::vector<double>& probabilidade)
+{
+    corvane::ClientDataSet ds;
+    ds.addFieldDef(QStringLiteral("X"), corvane::FieldType::Double);
+    ds.addFieldDef(QStringLiteral("Y"), corvane::FieldType::Double);
+    ds.addFieldDef(QStringLiteral("PROBABILIDADE"), corvane::FieldType::Double);
+    ds.addFieldDef(QStringLiteral("NO"), corvane::FieldType::Integer);
+    ds.createDataSet();
+    const std::size_t N = x.size();
+    ds.appendRows(N);
+    for (std::size_t i = 0; i < N; ++i) {
+        ds.setFloatAt(i, 0, x[i]);
+        ds.setFloatAt(i, 1, em(y, i));
+        ds.setFloatAt(i, 2, em(probabilidade, i));
+        ds.setIntegerAt(i, 3, static_cast<int>(i) + 1);
+    }
+    ds.saveToFile(arquivo);
 }

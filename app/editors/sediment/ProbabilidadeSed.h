@@ -45,3 +45,8 @@ bool ProbabilidadeSed(std::size_t nos, const std::vector<int>& linhas,
                       const std::function<TResultadoEspacialMS(int linha)>& le,
                       const std::function<bool(int linha)>& avanca, const std::vector<TClausulaSed>& clausulas,
                       bool porFormula, std::size_t classes, std::vector<double>& probabilidade);
+
+// The probability table of the result window: X, Y, PROBABILIDADE, NO, one
+// row per node (1-based).
+void GravaProbabilidadeSed(const QString& arquivo, const std::vector<double>& x, const std::vector<double>& y,
+                           const std::vector<double>& probabilidade);
