@@ -39,6 +39,13 @@ struct TPreparoMapaSed {
     int primeiraSelecionada = 0, numSelecionadas = 1;
 };
 
+class TADOConnectionZV;
+// An opening's data of model `msdid` on mesh `malid` read from the project
+// (bound statements): the hydrodynamic model's MDHFORMULATOLVIK, the class
+// names by CLSID and whether an element of the mesh is a triangle (its 4th
+// or 7th node 0); the caller fills the rest.
+TPreparoMapaSed LePreparoMapaSed(TADOConnectionZV& c, int msdid, int malid);
+
 class TdlgSurferMapaSed : public QDialog {
 public:
     explicit TdlgSurferMapaSed(QWidget* pai);

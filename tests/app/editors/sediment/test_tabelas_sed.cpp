@@ -358,3 +358,36 @@ TEST_F(TabelasSed, OccurrenceRowsAndTable)
 }
 
 } // namespace
+
+#include "DialogoMapaSed.h"
+
+namespace {
+
+TEST_F(TabelasSed, MapDialogOpeningReadsTheProject)
+{
+    abre();
+    vaiPara(1);
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID, MSDID, CLSNOME) VALUES (12, 1, 'grossa'), "
+                                      "(11, 1, 'fina')"));
+    const int malid = w->IdMalha();
+    // Two 9-node quadrilaterals.
+    ExecutaSql(conn(), QStringLiteral("DELETE FROM ELEMENTO WHERE MALID=:M"), {{QStringLiteral("M"), malid}});
+    for (int e : {1, 2})
+        ExecutaSql(conn(),
+                   QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, "
+                                  "ELENO6, ELENO7, ELENO8, ELENO9) VALUES (:M, :E, 1, 2, 3, 4, 5, 6, 7, 8, 9)"),
+                   {{QStringLiteral("M"), malid}, {QStringLiteral("E"), e}});
+    TPreparoMapaSed p = LePreparoMapaSed(conn(), 1, malid);
+    EXPECT_EQ(p.classes, QStringList({"fina", "grossa"}));
+    EXPECT_FALSE(p.temTriangulo);
+    ExecutaSql(conn(), QStringLiteral("UPDATE ELEMENTO SET ELENO7=0 WHERE MALID=:M AND ELENUMERO=1"),
+               {{QStringLiteral("M"), malid}});
+    EXPECT_TRUE(LePreparoMapaSed(conn(), 1, malid).temTriangulo);
+    ExecutaSql(conn(), QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=1, MDHFORMULATOLVIK=3"));
+    const int hidro =
+        ValorSql(conn(), QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MSDID=1")).toInt();
+    ASSERT_GT(hidro, 0);
+    EXPECT_EQ(LePreparoMapaSed(conn(), 1, malid).formulaHidro, 3);
+}
+
+} // namespace
