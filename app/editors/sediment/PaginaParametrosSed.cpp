@@ -460,6 +460,15 @@ std::vector<int> TPaginaParametrosSed::FormulasEscolhidas() const
     return v;
 }
 
+QStringList TPaginaParametrosSed::LegendasFormulasEscolhidas() const
+{
+    QStringList l;
+    for (int codigo : FormulasEscolhidas())
+        l << chkFormula[static_cast<std::size_t>(codigo - 1)]->text().replace(QStringLiteral("&&"),
+                                                                              QStringLiteral("&"));
+    return l;
+}
+
 void TPaginaParametrosSed::abre()
 {
     TPaginaModelo::abre();

@@ -76,6 +76,8 @@ public:
     const QStringList& VariaveisFiltro() const { return variaveisFiltro_; }
     // The chosen formulas in code order (checked boxes).
     std::vector<int> FormulasEscolhidas() const;
+    // Their check box captions, in the same order.
+    QStringList LegendasFormulasEscolhidas() const;
     // The current hydrodynamic model's columns (null when none).
     QVariant hidro(const char* coluna) const;
 

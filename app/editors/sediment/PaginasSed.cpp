@@ -1,4 +1,5 @@
 #include "PaginasSed.h"
+#include "EsperaModelo.h"
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
@@ -105,6 +106,43 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     grupos->addWidget(mapas);
     grupos->addWidget(grupo, 1);
     lay->addLayout(grupos);
+    auto* filtros = new TGroupBoxZv(p);
+    filtros->setObjectName(QStringLiteral("grpFiltro2d"));
+    filtros->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)")));
+    filtros->S()->setParentLevel(false);
+    auto* gf = new QHBoxLayout(filtros);
+    vieFiltro = nomeado<QTableWidget>(filtros, "vieFiltro");
+    vieFiltro->setColumnCount(4);
+    vieFiltro->setHorizontalHeaderLabels(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Variável")), traduz(QT_TRANSLATE_NOOP("Corvane", "Operador")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Valor")), traduz(QT_TRANSLATE_NOOP("Corvane", "Ligação"))});
+    vieFiltro->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    vieFiltro->setMinimumHeight(4 * vieFiltro->fontMetrics().height() + 16);
+    gf->addWidget(vieFiltro, 1);
+    auto* bf = new QVBoxLayout;
+    const auto protegido = [](std::function<void()> f) {
+        return [f = std::move(f)] {
+            try {
+                f();
+            } catch (const corvane::EAbort&) {
+            } catch (const std::exception& e) {
+                corvane::showException(nullptr, e);
+            }
+        };
+    };
+    btnInsereFiltro2d = botao(filtros, "btnInsereFiltro2d", "+",
+                              QT_TRANSLATE_NOOP("Corvane", "Inclui uma nova clausula do filtro de % de ocorrência"),
+                              protegido([this] { InsereFiltro(); }), bf);
+    btnRemoveFiltro2d =
+        botao(filtros, "btnRemoveFiltro2d", "-", QT_TRANSLATE_NOOP("Corvane", "Remove a clausula selecionada"),
+              protegido([this] { RemoveFiltro(); }), bf);
+    btnRemoveFiltro2d->S()->setInterfaceLevel(alDenied);
+    btnVeResultadoProbabilidade = botao(filtros, "btnVeResultadoProbabilidade", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
+                                        QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+                                        protegido([this] { VeResultadoProbabilidade(); }), bf);
+    bf->addStretch(1);
+    gf->addLayout(bf);
+    lay->addWidget(filtros);
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
 }
 
@@ -136,6 +174,114 @@ std::vector<double> TPaginaResultadosSed::TemposSelecionados() const
             t.push_back(tempos_[i]);
     }
     return t;
+}
+
+void TPaginaResultadosSed::InsereFiltro()
+{
+    const int linha = vieFiltro->rowCount();
+    vieFiltro->insertRow(linha);
+    auto* variavel = new QComboBox(vieFiltro);
+    variavel->addItems(variaveisFiltro ? variaveisFiltro() : QStringList());
+    variavel->setCurrentIndex(variavel->count() > 0 ? 0 : -1);
+    vieFiltro->setCellWidget(linha, 0, variavel);
+    auto* operador = new QComboBox(vieFiltro);
+    operador->addItems(
+        {QStringLiteral("="), QStringLiteral(">"), QStringLiteral("<"), QStringLiteral(">="), QStringLiteral("<=")});
+    operador->setCurrentIndex(1);
+    vieFiltro->setCellWidget(linha, 1, operador);
+    vieFiltro->setItem(linha, 2, new QTableWidgetItem(QStringLiteral("0")));
+    auto* ligacao = new QTableWidgetItem;
+    ligacao->setFlags(ligacao->flags() & ~Qt::ItemIsEditable);
+    vieFiltro->setItem(linha, 3, ligacao);
+    if (linha > 0)
+        vieFiltro->item(linha - 1, 3)->setText(QStringLiteral("E"));
+    vieFiltro->setCurrentCell(linha, 0);
+    btnRemoveFiltro2d->S()->setInterfaceLevel(alFull);
+}
+
+void TPaginaResultadosSed::RemoveFiltro()
+{
+    const int linha = vieFiltro->currentRow();
+    if (linha >= 0)
+        vieFiltro->removeRow(linha);
+    const int n = vieFiltro->rowCount();
+    if (n > 0)
+        vieFiltro->item(n - 1, 3)->setText(QString());
+    btnRemoveFiltro2d->S()->setInterfaceLevel(IIfLevel(n > 0, alFull, alDenied));
+}
+
+std::vector<TClausulaSed> TPaginaResultadosSed::Clausulas() const
+{
+    const QStringList legendas = legendasFormulas ? legendasFormulas() : QStringList();
+    std::vector<TClausulaSed> c;
+    for (int r = 0; r < vieFiltro->rowCount(); ++r) {
+        const auto* variavel = qobject_cast<QComboBox*>(vieFiltro->cellWidget(r, 0));
+        const auto* operador = qobject_cast<QComboBox*>(vieFiltro->cellWidget(r, 1));
+        double valor = 0;
+        if (!TryStrToFloat(vieFiltro->item(r, 2)->text().trimmed(), valor, FormatoPrograma()))
+            throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "'%1' não é um valor real válido"))
+                                              .arg(vieFiltro->item(r, 2)->text()));
+        c.push_back(ClausulaSed(variavel ? variavel->currentText() : QString(),
+                                operador ? operador->currentText() : QString(), valor, vieFiltro->item(r, 3)->text(),
+                                legendas));
+    }
+    return c;
+}
+
+void TPaginaResultadosSed::VeResultadoProbabilidade()
+{
+    if (!leResultado || tempos_.empty())
+        return;
+    const std::vector<TClausulaSed> clausulas = Clausulas();
+    std::vector<int> selecionadas;
+    for (const QModelIndex& i : vieResult->selectionModel()->selectedRows())
+        selecionadas.push_back(i.row());
+    const std::vector<int> linhas = LinhasProbabilidadeSed(selecionadas, static_cast<int>(tempos_.size()));
+    const TModeloSerieSed m = ModeloSerieSed(janela.conexao(), janela.IdModelo());
+    TRealArray x, y;
+    {
+        TCursorEspera cursor;
+        TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT NOCOORDENADAX, NOCOORDENADAY FROM [NO] WHERE MALID = "
+                                                        ":MALID ORDER BY NONUMERO"));
+        q.SetParam(QStringLiteral("MALID"), janela.IdMalha());
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            x.push_back(q.Fields(0).AsFloat());
+            y.push_back(q.Fields(1).AsFloat());
+        }
+    }
+    const std::shared_ptr<TEsperaModelo> espera = EsperaModelo();
+    if (espera)
+        espera->configura(std::max(static_cast<int>(linhas.size()) - 1, 0));
+    struct Fecha {
+        std::shared_ptr<TEsperaModelo> e;
+        ~Fecha()
+        {
+            if (e)
+                e->fecha();
+        }
+    } fecha{espera};
+    const auto texto = [this](int l) {
+        return vieResult->item(l, 0) ? vieResult->item(l, 0)->text()
+                                     : RealParaTexto(tempos_[static_cast<std::size_t>(l)]);
+    };
+    std::vector<double> p;
+    const bool completo = ProbabilidadeSed(
+        x.size(), linhas, [this](int l) { return leResultado(tempos_[static_cast<std::size_t>(l)]); },
+        [&](int l) {
+            if (!espera)
+                return true;
+            espera->passo(traduz(QT_TRANSLATE_NOOP("Corvane", "Recuperando valores no tempo: %1")).arg(texto(l)), 1);
+            return !espera->cancelado();
+        },
+        clausulas, m.unico, static_cast<std::size_t>(m.classes.size()), p);
+    if (!completo)
+        return; // cancelled: no table of a partial count
+    {
+        TCursorEspera cursor;
+        GravaProbabilidadeSed(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), x, y, p);
+    }
+    mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
 }
 
 void TPaginaResultadosSed::VeNoNodal()

@@ -6,6 +6,7 @@
 #include "LeitoresModSed.h"
 #include "PaginaEntradas.h"
 #include "PaginaFundoSed.h"
+#include "ProbabilidadeSed.h"
 
 #include <functional>
 #include <optional>
@@ -32,6 +33,18 @@ public:
     // "Mapa ou Filme": the results of the focused time as a table.
     TBitBtnZv* btnVeMapas = nullptr;
     void VeMapas();
+    // "% Ocorrência ...(Filtros)": the filter rows (variable, operator, value,
+    // link "E" to the next row) and the probability table of the selected
+    // times (one selected row: every time).
+    QTableWidget* vieFiltro = nullptr;
+    TBitBtnZv *btnInsereFiltro2d = nullptr, *btnRemoveFiltro2d = nullptr, *btnVeResultadoProbabilidade = nullptr;
+    void InsereFiltro();
+    void RemoveFiltro();
+    std::vector<TClausulaSed> Clausulas() const;
+    void VeResultadoProbabilidade();
+    // The filter variables and the captions of the chosen formulas in list
+    // order (the parameters page's).
+    std::function<QStringList()> variaveisFiltro, legendasFormulas;
     // The graph of the node list (the window's graph output).
     std::function<void()> aoGrafico;
     // The times of the output-time list.

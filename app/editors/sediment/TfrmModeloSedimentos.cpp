@@ -123,6 +123,8 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
     paginaResultados()->aoGrafico = [this] { SaidaGrapher(true); };
     // The node series read the spatial results through the window's reader.
     paginaResultados()->leResultado = [this](double t) { return LeResultadoEspacial(RealParaTexto(t)); };
+    paginaResultados()->variaveisFiltro = [this] { return paginaParametros()->VariaveisFiltro(); };
+    paginaResultados()->legendasFormulas = [this] { return paginaParametros()->LegendasFormulasEscolhidas(); };
     // An imported continuation condition makes the carried heights stale.
     paginaDe<TPaginaCondicaoInicialSed>()->aoImportar = [this] { CondicaoInicialRecuperada = 0; };
     registraMensagens();

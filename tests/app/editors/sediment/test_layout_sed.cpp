@@ -10,6 +10,7 @@
 #include "DialogoFronteiraSed.h"
 #include "DialogoGraficoSed.h"
 #include "DialogoInterpolacaoSed.h"
+#include "DialogoMapaSed.h"
 #include "LayoutCheck.h"
 #include "ModelMessages.h"
 #include "PaginaCondicaoInicialSed.h"
@@ -89,6 +90,26 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
     problemas = testsupport::showAndCheckLayout(&translada);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     translada.hide();
+}
+
+TEST(LayoutMapaSed, TheMapDialogFitsInEachMode)
+{
+    for (const int modo : {1, 2, 3}) {
+        SCOPED_TRACE(modo);
+        TdlgSurferMapaSed d(nullptr);
+        TPreparoMapaSed p;
+        p.modo = modo;
+        p.formulas = {7};
+        p.classes = {QStringLiteral("Areia")};
+        p.tempos = {QStringLiteral("0"), QStringLiteral("3600")};
+        d.prepara(p);
+        for (int aba = 0; aba < d.bokSurferMapa->count(); ++aba) {
+            d.bokSurferMapa->setCurrentIndex(aba);
+            const QStringList problemas = testsupport::showAndCheckLayout(&d);
+            EXPECT_TRUE(problemas.isEmpty()) << aba << ": " << problemas.join(QLatin1Char('\n')).toStdString();
+            d.close();
+        }
+    }
 }
 
 } // namespace

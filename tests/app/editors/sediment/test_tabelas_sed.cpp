@@ -284,3 +284,110 @@ TEST_F(TabelasSed, ResultsOfTheFocusedTime)
 }
 
 } // namespace
+
+#include "EsperaModelo.h"
+#include "PlainButtons.h"
+
+namespace {
+
+// A wait window that cancels at a given step.
+class EsperaFalsa : public TEsperaModelo {
+public:
+    int cancelaNoPasso = -1, passos = 0, configurado = -1;
+    QStringList textos;
+    void configura(int p) override { configurado = p; }
+    void passo(const QString& t, int) override
+    {
+        textos << t;
+        ++passos;
+    }
+    bool cancelado() const override { return passos == cancelaNoPasso; }
+    void fecha() override {}
+};
+
+TEST_F(TabelasSed, OccurrenceRowsAndTable)
+{
+    abre();
+    vaiPara(1);
+    auto* r = w->paginaResultados();
+    r->mostraResultado = [&](const QString& t, int k) { mostrados.push_back({t, k}); };
+    r->variaveisFiltro = [] { return QStringList{"Delta-h Nielsen", "V.Sólida Nielsen"}; };
+    r->legendasFormulas = [] { return QStringList{"Nielsen"}; };
+    r->MostraTempos({0, 3600, 7200, 10800}, QDateTime());
+    const std::vector<double> dh{0.1, -0.2, 0.3, 0.0};
+    r->leResultado = [&](double tempo) {
+        TResultadoEspacialMS s;
+        s.dh.assign(15, dh[static_cast<std::size_t>(tempo / 3600)]);
+        s.qx.assign(15, 0);
+        s.qy.assign(15, 0);
+        return s;
+    };
+    // Two rows, then one removed: "Delta-h Nielsen" > 0 remains, its link empty.
+    r->InsereFiltro();
+    r->InsereFiltro();
+    EXPECT_EQ(r->vieFiltro->item(0, 3)->text(), "E");
+    EXPECT_EQ(qobject_cast<QComboBox*>(r->vieFiltro->cellWidget(1, 1))->currentText(), ">");
+    EXPECT_EQ(qobject_cast<QComboBox*>(r->vieFiltro->cellWidget(1, 0))->currentText(), "Delta-h Nielsen");
+    r->vieFiltro->setCurrentCell(1, 0);
+    r->RemoveFiltro();
+    EXPECT_TRUE(r->vieFiltro->item(0, 3)->text().isEmpty());
+    EXPECT_TRUE(r->btnRemoveFiltro2d->isEnabled());
+
+    auto espera = std::make_shared<EsperaFalsa>();
+    DefineEsperaModelo(espera);
+    r->VeResultadoProbabilidade();
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0], std::make_pair(QStringLiteral("Resultado de % Ocorrência"), 26));
+    EXPECT_EQ(espera->configurado, 3);
+    EXPECT_EQ(espera->textos.value(1), "Recuperando valores no tempo: 3600.0000");
+    auto t = tabela();
+    ASSERT_EQ(t->fieldCount(), 4);
+    EXPECT_EQ(t->field(2).fieldName(), "PROBABILIDADE");
+    EXPECT_DOUBLE_EQ(t->floatAt(6, 2), 50);
+
+    // A cancel at the second time shows no table.
+    espera->passos = 0;
+    espera->cancelaNoPasso = 2;
+    r->VeResultadoProbabilidade();
+    EXPECT_EQ(mostrados.size(), 1u);
+    DefineEsperaModelo(nullptr);
+
+    r->vieFiltro->setCurrentCell(0, 0);
+    r->RemoveFiltro();
+    EXPECT_FALSE(r->btnRemoveFiltro2d->isEnabled());
+}
+
+} // namespace
+
+#include "DialogoMapaSed.h"
+
+namespace {
+
+TEST_F(TabelasSed, MapDialogOpeningReadsTheProject)
+{
+    abre();
+    vaiPara(1);
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID, MSDID, CLSNOME) VALUES (12, 1, 'grossa'), "
+                                      "(11, 1, 'fina')"));
+    const int malid = w->IdMalha();
+    // Two 9-node quadrilaterals.
+    ExecutaSql(conn(), QStringLiteral("DELETE FROM ELEMENTO WHERE MALID=:M"), {{QStringLiteral("M"), malid}});
+    for (int e : {1, 2})
+        ExecutaSql(conn(),
+                   QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, "
+                                  "ELENO6, ELENO7, ELENO8, ELENO9) VALUES (:M, :E, 1, 2, 3, 4, 5, 6, 7, 8, 9)"),
+                   {{QStringLiteral("M"), malid}, {QStringLiteral("E"), e}});
+    TPreparoMapaSed p = LePreparoMapaSed(conn(), 1, malid);
+    EXPECT_EQ(p.classes, QStringList({"fina", "grossa"}));
+    EXPECT_FALSE(p.temTriangulo);
+    ExecutaSql(conn(), QStringLiteral("UPDATE ELEMENTO SET ELENO7=0 WHERE MALID=:M AND ELENUMERO=1"),
+               {{QStringLiteral("M"), malid}});
+    EXPECT_TRUE(LePreparoMapaSed(conn(), 1, malid).temTriangulo);
+    ExecutaSql(conn(), QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=1, MDHFORMULATOLVIK=3"));
+    const int hidro =
+        ValorSql(conn(), QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MSDID=1")).toInt();
+    ASSERT_GT(hidro, 0);
+    EXPECT_EQ(LePreparoMapaSed(conn(), 1, malid).formulaHidro, 3);
+}
+
+} // namespace
