@@ -218,7 +218,7 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
                   1);
     lc->addWidget(radios(tabComDadosMedidos, "rgrTempoRadiacaoSolarMedida", QT_TRANSLATE_NOOP("Corvane", "Listagem"),
                          {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
-                          QT_TRANSLATE_NOOP("Corvane", "Dias")},
+                          QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")},
                          0, rgrTempoRadiacaoSolarMedida, true));
     for (QRadioButton* r : rgrTempoRadiacaoSolarMedida)
         QObject::connect(r, &QRadioButton::toggled, r, [this](bool m) {
@@ -265,7 +265,8 @@ void TPaginaRadiacaoTransporte::rgrTempoRadiacaoSolarMedidaClick()
     const std::pair<const char*, QString> primeira[] = {
         {"TEMPO", Format(QStringLiteral("%s (s)"), {tempo})},
         {"TEMPOHRS", Format(QStringLiteral("%s (h)"), {tempo})},
-        {"TEMPODIAS", Format(QStringLiteral("%s (%s)"), {tempo, traduz("dias")})}};
+        {"TEMPODIAS", Format(QStringLiteral("%s (%s)"), {tempo, traduz("dias")})},
+        {"TEMPODTHR", traduz("Data")}};
     std::vector<TGridColumn> cols;
     const auto col = [&cols](const char* campo, const QString& titulo) {
         TGridColumn k;
@@ -273,7 +274,8 @@ void TPaginaRadiacaoTransporte::rgrTempoRadiacaoSolarMedidaClick()
         k.Caption = titulo;
         cols.push_back(k);
     };
-    col(primeira[std::clamp(i, 0, 2)].first, primeira[std::clamp(i, 0, 2)].second);
+    const std::size_t k = static_cast<std::size_t>(std::clamp(i, 0, 3));
+    col(primeira[k].first, primeira[k].second);
     col("RTURADIACAO", traduz("Radiação"));
     col("RTUTEMPERATURAAR", traduz("Temp. Ar"));
     col("RTUUMIDADE", traduz("Umidade"));

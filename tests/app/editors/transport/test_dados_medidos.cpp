@@ -6,6 +6,7 @@
 #include "GraphProgram.h"
 #include "GraphShapes.h"
 #include "Grapher.h"
+#include "GridZv.h"
 #include "PaginaRadiacaoTransporte.h"
 #include "TransporteFixture.h"
 
@@ -82,6 +83,35 @@ TEST_F(DadosMedidos, RemovingAStepRenumbersTheLaterOnes)
     p.btnInsereRadTempUmdClick();
     EXPECT_EQ(v.FieldByName(QStringLiteral("RTUPASSOTEMPO")).AsInteger(), 5);
     v.Cancel();
+}
+
+TEST_F(DadosMedidos, TheDateAndTimeListingCountsFromTheHydrodynamicStartDate)
+{
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO = '2020-03-01 00:00:00' WHERE MDHID = 5"));
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2TEMPOINICIALSIMULACAOTRANSP = 1800 WHERE MT2ID = 21"));
+    janela(2);
+    vaiPara(21);
+    auto& p = *w->paginaDe<TPaginaRadiacaoTransporte>();
+    const struct {
+        int item;
+        const char* campo;
+        const char* titulo;
+    } casos[] = {{3, "TEMPODTHR", "Data"}, {2, "TEMPODIAS", "Tempo (dias)"}, {0, "TEMPO", "Tempo (s)"}};
+    for (const auto& k : casos) {
+        p.rgrTempoRadiacaoSolarMedida[static_cast<std::size_t>(k.item)]->setChecked(true);
+        ASSERT_FALSE(p.grdRadTempArUmd->Columns().empty());
+        EXPECT_EQ(p.grdRadTempArUmd->Columns()[0].FieldName.toStdString(), k.campo);
+        EXPECT_EQ(p.grdRadTempArUmd->Columns()[0].Caption.toStdString(), k.titulo);
+    }
+    // Step 3 every 3600 s from 1800 s: 7200 + 1800 s after the start date;
+    // a model without a start date lists no date.
+    auto& v = w->dados().sqlRadTempUmd;
+    v.setRecNo(3);
+    EXPECT_EQ(v.FieldByName(QStringLiteral("TEMPODTHR")).AsString().toStdString(), "01/03/2020 02:30");
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO = NULL WHERE MDHID = 5"));
+    v.Requery();
+    v.setRecNo(3);
+    EXPECT_TRUE(v.FieldByName(QStringLiteral("TEMPODTHR")).AsString().isEmpty());
 }
 
 TEST_F(DadosMedidos, AnImportIntoAStoredSeriesAsksAndNoAppends)
