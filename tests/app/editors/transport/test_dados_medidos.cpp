@@ -2,6 +2,8 @@
 // model: the graph's data file, the removal of a step with the renumbering of
 // the later ones, the import into a series that has rows, and the graph of
 // the checked variables; the page's measured sheet follows the model row.
+#include "ConstrutorForm.h"
+#include "DBControls.h"
 #include "DadosMedidosTransporte.h"
 #include "GraphProgram.h"
 #include "GraphShapes.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -179,11 +182,30 @@ TEST_F(DadosMedidos, OnlyTheHumidityDrawsOneSeriesFromColumnSeven)
 
 TEST_F(DadosMedidos, ThePrescribedValuesHideTheSeries)
 {
-    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2LETEMPRADUMD = '1' WHERE MT2ID = 21"));
+    exec(
+        QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2LETEMPRADUMD = '1', MT2TIPORADIACAOSOLAR = '1', "
+                       "MT2RADIACAOSOLAR = 1250, MT2PERCNEBULOSIDADE = 40 WHERE MT2ID = 21"));
     janela(2);
     vaiPara(21);
     auto& p = *w->paginaDe<TPaginaRadiacaoTransporte>();
     EXPECT_EQ(p.bokDadosMedidos->currentWidget(), p.tabSemDadosMedidos);
+    // "Com máxima prescrita" shows the maximum; the other kind the cloud
+    // cover, and the choice is the row's.
+    EXPECT_EQ(p.bokRadiacaoSolar->currentWidget(), p.tabRadiacaoConstante);
+    EXPECT_EQ(p.tabRadiacaoConstante->findChild<QLineEdit*>(QStringLiteral("txtTemp2"))->text().toStdString(), "1250");
+    const auto itens = p.rgrTipoRadiacaoSolar->findChildren<QRadioButton*>();
+    ASSERT_EQ(itens.size(), 2);
+    itens[0]->click();
+    EXPECT_EQ(p.bokRadiacaoSolar->currentWidget(), p.tabRadiacaoVariavel);
+    EXPECT_EQ(p.tabRadiacaoVariavel->findChild<QLineEdit*>(QStringLiteral("txtPercNebulosidade"))->text().toStdString(),
+              "40");
+    auto& t = w->tblModelo();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("MT2TIPORADIACAOSOLAR")).AsString().toStdString(), "2");
+    t.Post();
+    EXPECT_EQ(ValorSql(conn(), QStringLiteral("SELECT MT2TIPORADIACAOSOLAR FROM MODELOTRANSPORTE2DH WHERE MT2ID = 21"))
+                  .toString()
+                  .toStdString(),
+              "2");
 }
 
 } // namespace
