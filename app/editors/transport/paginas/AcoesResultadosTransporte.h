@@ -9,6 +9,7 @@
 #include "SeriesTransporte.h"
 
 #include <QObject>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -40,6 +41,11 @@ public:
 
     // "% Ocorrência" table of the selected times (all when none is selected).
     void btnVeResultadoProbabilidadeClick();
+    // The "% Ocorrência" table of the times selected in `lista` (all of
+    // `tempos` when none is), counting the clauses of `filtro`; `nivel` and
+    // `profundidade` are the 3D sheet's cut, null on the 2DH sheet.
+    void MostraOcorrencia(const QTableView* lista, const TResultDataSource& tempos, const TGradeClausulas& filtro,
+                          const QVariant& nivel, const QVariant& profundidade, const QString& titulo);
     // The field of the focused time as a table.
     void btnVeConcentracaoClick();
     // The series of the current station as a table.
@@ -60,6 +66,8 @@ public:
     // The listed times and the selected range of the list.
     std::vector<double> temposListados() const;
     void selecao(int& primeiro, int& numSelecionados) const;
+    static std::vector<double> TemposDaLista(const TResultDataSource& tempos);
+    static void SelecaoDaLista(const QTableView* lista, int& primeiro, int& numSelecionados);
 
     TGradeClausulas* vieFiltro = nullptr;
     TBitBtnZv* btnVeResultadoProbabilidade = nullptr;
