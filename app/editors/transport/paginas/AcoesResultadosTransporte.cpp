@@ -429,14 +429,20 @@ void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal)
 
 void TAcoesResultadosTransporte::MapaResultado(int tag)
 {
+    MapaResultadoDe(tag, vieResult_, *tempos_, false, {}, {});
+}
+
+void TAcoesResultadosTransporte::MapaResultadoDe(int tag, const QTableView* lista, TResultDataSource& tempos,
+                                                 bool tresD, const QVariant& nivel, const QVariant& profundidade)
+{
     if (tag != 2)
         SurferDoModulo().Connect(true, false);
     const int k = tipo();
     QStringList textos;
-    for (int r = 0; r < tempos_->RecordCount(); ++r)
-        textos << tempos_->data(tempos_->index(r, 0)).toString();
+    for (int r = 0; r < tempos.RecordCount(); ++r)
+        textos << tempos.data(tempos.index(r, 0)).toString();
     int primeiro = -1, num = 0;
-    selecao(primeiro, num);
+    SelecaoDaLista(lista, primeiro, num);
     TdlgSurferMapaTransporte& d = *dlgSurferMapa;
     d.pergunta = [this](const QString& p) { return janela_.Pergunta(p); };
     d.prepara(tag, k, Transporte(janela_).tiposConcentracao(), textos, primeiro, num,
@@ -448,7 +454,7 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
     p.escolha = d.escolha();
     p.escolha.substancias = SubstanciaTipoConc;
     p.animacao = tag == 2;
-    p.tempos = temposListados();
+    p.tempos = TemposDaLista(tempos);
     p.textosTempo = textos;
     p.primeiroSelecionado = primeiro;
     p.numSelecionados = num;
@@ -456,6 +462,9 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
     p.inicioMedia = d.cmbTempoInicial->currentIndex();
     p.fimMedia = d.cmbTempoFinal->currentIndex();
     p.campo = entradaEstatistica();
+    p.campo.tresD = tresD;
+    p.campo.nivel = nivel;
+    p.campo.profundidade = profundidade;
     double alvo = 0;
     TryStrToFloat(d.txtConcAlvo->text().trimmed(), alvo, FormatoPrograma());
     p.campo.alvo = alvo;

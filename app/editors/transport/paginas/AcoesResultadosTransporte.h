@@ -58,6 +58,10 @@ public:
     // The maps of the map dialog: 1 isoline map of the selected times, 2 an
     // animation, 3 the occurrence percentages.
     void MapaResultado(int tag);
+    // The same over the times of `lista` (its source `tempos`); with `tresD`
+    // the fields are read from the 3D files at the level or depth given.
+    void MapaResultadoDe(int tag, const QTableView* lista, TResultDataSource& tempos, bool tresD, const QVariant& nivel,
+                         const QVariant& profundidade);
 
     // The inputs of the statistics and exports from the model row and the
     // window (the water-quality items from the concentration-type list).

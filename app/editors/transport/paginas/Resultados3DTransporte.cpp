@@ -95,7 +95,15 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
     btnVeResultadosEspacial3D = botao(grpCorte, "btnVeResultadosEspacial3D", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
                                       QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
                                       corvane::guarded(folha, [this] { btnVeResultadosEspacial3DClick(); }));
-    lc->addWidget(btnVeResultadosEspacial3D, 2, 1);
+    btnVeResultadosSurfer3D = botao(grpCorte, "btnVeResultadosSurfer3D", QT_TRANSLATE_NOOP("Corvane", "Mapa"),
+                                    QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."),
+                                    corvane::guarded(folha, [this] { Mapa3D(1); }));
+    btnAnima3d = botao(grpCorte, "btnAnima3d", QT_TRANSLATE_NOOP("Corvane", "Gera Animação"), nullptr,
+                       corvane::guarded(folha, [this] { Mapa3D(2); }));
+    auto* botoes = new QHBoxLayout;
+    for (QWidget* b : std::initializer_list<QWidget*>{btnVeResultadosEspacial3D, btnVeResultadosSurfer3D, btnAnima3d})
+        botoes->addWidget(b);
+    lc->addLayout(botoes, 2, 0, 1, 2);
     lc->setRowStretch(3, 1);
     linha->addWidget(grpCorte, 1);
 
@@ -108,8 +116,11 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
         botao(grpProbabilidade, "btnVeResultadoProbabilidade3D", QT_TRANSLATE_NOOP("Corvane", "% Ocorrência"),
               QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
               corvane::guarded(folha, [this] { btnVeResultadoProbabilidade3DClick(); }));
-    lp->addLayout(
-        comBotoes(vieFiltro3d, {vieFiltro3d->btnInsere, vieFiltro3d->btnRemove, btnVeResultadoProbabilidade3D}));
+    btnVeMapaProbabilidade3D = botao(grpProbabilidade, "btnVeMapaProbabilidade3D", QT_TRANSLATE_NOOP("Corvane", "Mapa"),
+                                     QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+                                     corvane::guarded(folha, [this] { btnVeMapaProbabilidade3DClick(); }));
+    lp->addLayout(comBotoes(vieFiltro3d, {vieFiltro3d->btnInsere, vieFiltro3d->btnRemove, btnVeResultadoProbabilidade3D,
+                                          btnVeMapaProbabilidade3D}));
     linha->addWidget(grpProbabilidade, 2);
     lay->addLayout(linha);
     rgrSegResult3D->setChecked(true);
@@ -176,7 +187,8 @@ void TResultados3DTransporte::ListaTempos(const TTemposResultado& tempos)
         DefineNivelAcesso(w, alFull);
     if (vieFiltro3d->NumClausulas() > 0)
         DefineNivelAcesso(vieFiltro3d->btnRemove, alFull);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadosEspacial3D, btnVeResultadoProbabilidade3D})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadosEspacial3D, btnVeResultadoProbabilidade3D,
+                                                      btnVeMapaProbabilidade3D, btnVeResultadosSurfer3D, btnAnima3d})
         DefineNivelAcesso(w, tempos.numTempos > 1 ? alFull : alDenied);
 }
 
@@ -224,4 +236,19 @@ void TResultados3DTransporte::btnVeResultadoProbabilidade3DClick()
     TCursorEspera ampulheta;
     acoes_.MostraOcorrencia(vieResult3D, *fonteTempos3D, *vieFiltro3d, nivel(), profundidade(),
                             traduz("Resultado de % Ocorrência") + QStringLiteral(" - 3D"));
+}
+
+void TResultados3DTransporte::btnVeMapaProbabilidade3DClick()
+{
+    // The selected range when it holds two times or more, else every time.
+    int primeiro = 0, num = 0;
+    TAcoesResultadosTransporte::SelecaoDaLista(vieResult3D, primeiro, num);
+    TCursorEspera ampulheta;
+    acoes_.MostraOcorrencia(num >= 2 ? vieResult3D : nullptr, *fonteTempos3D, *vieFiltro3d, nivel(), profundidade(),
+                            traduz("Resultado de % Ocorrência") + QStringLiteral(" - 3D"));
+}
+
+void TResultados3DTransporte::Mapa3D(int tag)
+{
+    acoes_.MapaResultadoDe(tag, vieResult3D, *fonteTempos3D, true, nivel(), profundidade());
 }

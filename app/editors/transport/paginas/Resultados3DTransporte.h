@@ -34,6 +34,12 @@ public:
     void btnVeResultadosEspacial3DClick();
     // "% Ocorrência" of the clauses of vieFiltro3d over the selected times.
     void btnVeResultadoProbabilidade3DClick();
+    // The same table over the selected range when it holds two times or
+    // more, else over every listed time.
+    void btnVeMapaProbabilidade3DClick();
+    // The map dialog for a map (1) or an animation (2) of the 3D files at
+    // the chosen cut over the times of this sheet's list.
+    void Mapa3D(int tag);
     // The chosen cut: the level's key or null, the depth (m) or null.
     QVariant nivel() const;
     QVariant profundidade() const;
@@ -47,6 +53,7 @@ public:
     TBitBtnZv* btnVeResultadosEspacial3D = nullptr;
     TGradeClausulas* vieFiltro3d = nullptr;
     TBitBtnZv* btnVeResultadoProbabilidade3D = nullptr;
+    TBitBtnZv *btnVeMapaProbabilidade3D = nullptr, *btnVeResultadosSurfer3D = nullptr, *btnAnima3d = nullptr;
 
 private:
     void listaCortes();
