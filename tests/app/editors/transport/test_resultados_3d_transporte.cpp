@@ -5,14 +5,22 @@
 // occurrence table of its own filter.
 #include "AcoesResultadosTransporte.h"
 #include "ClientDataSet.h"
+#include "ComposicaoMapa.h"
 #include "GradeClausulas.h"
+#include "Isolinhas.h"
+#include "MapProgram.h"
+#include "MapViewer.h"
+#include "MapasResultadoTransporte.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
 #include "ResultDataSource.h"
 #include "ResultFileFixture.h"
 #include "Resultados3DTransporte.h"
+#include "TAppSurfer.h"
+#include "TdlgSurferMapaTransporte.h"
 #include "TransporteFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QRadioButton>
@@ -205,6 +213,52 @@ TEST_F(Resultados3D, TheOccurrenceTableOfTheSheetsOwnFilterAndTimes)
     EXPECT_EQ(p[12], 50.0);  // 14, 15
     EXPECT_EQ(p[13], 100.0); // 15, 16
     EXPECT_EQ(p[14], 100.0);
+}
+
+TEST_F(Resultados3D, TheMapButtonReadsTheThreeDimensionalFilesAtTheChosenCut)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [servidor] { return servidor; }}));
+    // The routine is the same on every kind; kind 0 has the simplest layers.
+    janela(0);
+    vaiPara(23);
+    TResultados3DTransporte& f = folha();
+    TAcoesResultadosTransporte& a = *pagina().acoes;
+    a.arquivoRascunho = [this](const QString& n) { return scratch.path(n); };
+    std::vector<TEntradaCampoEstatistico> campos;
+    a.ajustaRotinas = [&](TRotinasMapaTransporte& r) {
+        r.isolinhas = [](const TPlotDocumentoMapa&, int32_t&, bool&, const TParamIsolinhas&) {};
+        r.finaliza = [](bool, const TPlotDocumentoMapa&) {};
+        r.campo = [&](const TEntradaCampoEstatistico& e) {
+            campos.push_back(e);
+            TExtremosEstatistico x;
+            x.minimo = 1;
+            x.maximo = 2;
+            x.numNos = 15;
+            return x;
+        };
+    };
+    QString titulo;
+    a.executaMapa = [&titulo](TdlgSurferMapaTransporte& d) {
+        titulo = d.windowTitle();
+        d.chkMapaBase->setChecked(false);
+        return true;
+    };
+    f.rgrNivelZ->setChecked(true);
+    f.cmbNivelZMapa3D->setCurrentIndex(3); // level 3, the bottom
+    QTableView* v = f.vieResult3D;
+    v->selectionModel()->clearSelection();
+    v->selectionModel()->select(v->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f.btnVeResultadosSurfer3D->click();
+    EXPECT_EQ(titulo.toStdString(), "Saída para o Surfer");
+    ASSERT_EQ(campos.size(), 1u) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(campos[0].tresD);
+    EXPECT_EQ(campos[0].nivel.toInt(), 3);
+    EXPECT_TRUE(campos[0].profundidade.isNull());
+    EXPECT_EQ(campos[0].tInicial, 600.0);
+    DefineSurferDoModulo(nullptr);
+    delete corvane::MapViewer::forApplication(servidor);
 }
 
 TEST_F(Resultados3D, NoSheetForAModelWithoutTheFlagOrOfKindZero)
