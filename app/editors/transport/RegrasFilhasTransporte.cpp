@@ -218,8 +218,13 @@ void TdmMQA::ligaRegras()
         &sqlGrupoAbsorcao, "CVGID");
     sqlAbsorcaoVariavel.setUniqueTable(QStringLiteral("CONCVARGRUPOABSMT"));
     sql(sqlRadTempUmd,
-        QStringLiteral("SELECT V.*, %1 AS TEMPO, (%1) / 3600.0 AS TEMPOHRS, (%1) / 86400.0 AS TEMPODIAS FROM "
-                       "RADTEMPARUMDMODTRANS V WHERE V.MT2ID = :MT2ID ORDER BY V.RTUPASSOTEMPO")
+        // TEMPODTHR: the coupled hydrodynamic model's start date plus the
+        // step's time, as the listing shows it (empty without a start date).
+        QStringLiteral("SELECT V.*, %1 AS TEMPO, (%1) / 3600.0 AS TEMPOHRS, (%1) / 86400.0 AS TEMPODIAS, "
+                       "strftime('%d/%m/%Y %H:%M', julianday((SELECT H.MDHDATAINICIALMODELO FROM "
+                       "MODELOHIDRODINAMICO H, MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID AND H.MDHID = "
+                       "M.MDHID)) + (%1) / 86400.0) AS TEMPODTHR FROM RADTEMPARUMDMODTRANS V WHERE V.MT2ID = "
+                       ":MT2ID ORDER BY V.RTUPASSOTEMPO")
             .arg(tempoDoModelo("RTUPASSOTEMPO", "MT2INTTEMPORADTEMPUMD")),
         &modelo);
     sqlRadTempUmd.setUniqueTable(QStringLiteral("RADTEMPARUMDMODTRANS"));

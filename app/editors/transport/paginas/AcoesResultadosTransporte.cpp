@@ -186,17 +186,27 @@ void TAcoesResultadosTransporte::HabilitaResultados(bool habilita)
 
 std::vector<double> TAcoesResultadosTransporte::temposListados() const
 {
+    return TemposDaLista(*tempos_);
+}
+
+std::vector<double> TAcoesResultadosTransporte::TemposDaLista(const TResultDataSource& tempos)
+{
     std::vector<double> t;
-    for (int r = 0; r < tempos_->RecordCount(); ++r)
-        t.push_back(tempos_->TempoSegundos(r));
+    for (int r = 0; r < tempos.RecordCount(); ++r)
+        t.push_back(tempos.TempoSegundos(r));
     return t;
 }
 
 void TAcoesResultadosTransporte::selecao(int& primeiro, int& numSelecionados) const
 {
+    SelecaoDaLista(vieResult_, primeiro, numSelecionados);
+}
+
+void TAcoesResultadosTransporte::SelecaoDaLista(const QTableView* lista, int& primeiro, int& numSelecionados)
+{
     primeiro = -1;
     numSelecionados = 0;
-    const QItemSelectionModel* s = vieResult_->selectionModel();
+    const QItemSelectionModel* s = lista ? lista->selectionModel() : nullptr;
     if (!s)
         return;
     const QModelIndexList linhas = s->selectedRows();
@@ -261,19 +271,30 @@ TContextoSeries TAcoesResultadosTransporte::contextoSeries() const
 
 void TAcoesResultadosTransporte::btnVeResultadoProbabilidadeClick()
 {
+    MostraOcorrencia(vieResult_, *tempos_, *vieFiltro, {}, {}, traduz("Resultado de % Ocorrência"));
+}
+
+void TAcoesResultadosTransporte::MostraOcorrencia(const QTableView* lista, const TResultDataSource& tempos,
+                                                  const TGradeClausulas& filtro, const QVariant& nivel,
+                                                  const QVariant& profundidade, const QString& titulo)
+{
     TEntradaCampoEstatistico e = entradaEstatistica();
-    const std::vector<double> todos = temposListados();
+    e.clausulas = filtro.Clausulas();
+    e.tiposClausula = filtro.Variaveis();
+    e.nivel = nivel;
+    e.profundidade = profundidade;
+    const std::vector<double> todos = TemposDaLista(tempos);
     if (todos.empty())
         return;
     int primeiro = 0, num = 0;
-    selecao(primeiro, num);
+    SelecaoDaLista(lista, primeiro, num);
     const std::vector<double> janela = num > 0 ? TemposSelecionados(todos, primeiro, std::max(num, 2)) : todos;
     e.tInicial = janela.front();
     e.tFinal = num == 1 ? janela.front() : janela.back();
     e.ocorrencia = true;
     e.saida = arquivoResultado();
     CalculaCampoEstatistico(e);
-    mostra(traduz("Resultado de % Ocorrência"), kVisaoOcorrencia);
+    mostra(titulo, kVisaoOcorrencia);
 }
 
 void TAcoesResultadosTransporte::btnVeConcentracaoClick()
@@ -408,14 +429,20 @@ void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal)
 
 void TAcoesResultadosTransporte::MapaResultado(int tag)
 {
+    MapaResultadoDe(tag, vieResult_, *tempos_, false, {}, {});
+}
+
+void TAcoesResultadosTransporte::MapaResultadoDe(int tag, const QTableView* lista, TResultDataSource& tempos,
+                                                 bool tresD, const QVariant& nivel, const QVariant& profundidade)
+{
     if (tag != 2)
         SurferDoModulo().Connect(true, false);
     const int k = tipo();
     QStringList textos;
-    for (int r = 0; r < tempos_->RecordCount(); ++r)
-        textos << tempos_->data(tempos_->index(r, 0)).toString();
+    for (int r = 0; r < tempos.RecordCount(); ++r)
+        textos << tempos.data(tempos.index(r, 0)).toString();
     int primeiro = -1, num = 0;
-    selecao(primeiro, num);
+    SelecaoDaLista(lista, primeiro, num);
     TdlgSurferMapaTransporte& d = *dlgSurferMapa;
     d.pergunta = [this](const QString& p) { return janela_.Pergunta(p); };
     d.prepara(tag, k, Transporte(janela_).tiposConcentracao(), textos, primeiro, num,
@@ -427,7 +454,7 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
     p.escolha = d.escolha();
     p.escolha.substancias = SubstanciaTipoConc;
     p.animacao = tag == 2;
-    p.tempos = temposListados();
+    p.tempos = TemposDaLista(tempos);
     p.textosTempo = textos;
     p.primeiroSelecionado = primeiro;
     p.numSelecionados = num;
@@ -435,6 +462,9 @@ void TAcoesResultadosTransporte::MapaResultado(int tag)
     p.inicioMedia = d.cmbTempoInicial->currentIndex();
     p.fimMedia = d.cmbTempoFinal->currentIndex();
     p.campo = entradaEstatistica();
+    p.campo.tresD = tresD;
+    p.campo.nivel = nivel;
+    p.campo.profundidade = profundidade;
     double alvo = 0;
     TryStrToFloat(d.txtConcAlvo->text().trimmed(), alvo, FormatoPrograma());
     p.campo.alvo = alvo;

@@ -9,6 +9,7 @@
 #include "SeriesTransporte.h"
 
 #include <QObject>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -40,6 +41,11 @@ public:
 
     // "% Ocorrência" table of the selected times (all when none is selected).
     void btnVeResultadoProbabilidadeClick();
+    // The "% Ocorrência" table of the times selected in `lista` (all of
+    // `tempos` when none is), counting the clauses of `filtro`; `nivel` and
+    // `profundidade` are the 3D sheet's cut, null on the 2DH sheet.
+    void MostraOcorrencia(const QTableView* lista, const TResultDataSource& tempos, const TGradeClausulas& filtro,
+                          const QVariant& nivel, const QVariant& profundidade, const QString& titulo);
     // The field of the focused time as a table.
     void btnVeConcentracaoClick();
     // The series of the current station as a table.
@@ -52,6 +58,10 @@ public:
     // The maps of the map dialog: 1 isoline map of the selected times, 2 an
     // animation, 3 the occurrence percentages.
     void MapaResultado(int tag);
+    // The same over the times of `lista` (its source `tempos`); with `tresD`
+    // the fields are read from the 3D files at the level or depth given.
+    void MapaResultadoDe(int tag, const QTableView* lista, TResultDataSource& tempos, bool tresD, const QVariant& nivel,
+                         const QVariant& profundidade);
 
     // The inputs of the statistics and exports from the model row and the
     // window (the water-quality items from the concentration-type list).
@@ -60,6 +70,8 @@ public:
     // The listed times and the selected range of the list.
     std::vector<double> temposListados() const;
     void selecao(int& primeiro, int& numSelecionados) const;
+    static std::vector<double> TemposDaLista(const TResultDataSource& tempos);
+    static void SelecaoDaLista(const QTableView* lista, int& primeiro, int& numSelecionados);
 
     TGradeClausulas* vieFiltro = nullptr;
     TBitBtnZv* btnVeResultadoProbabilidade = nullptr;

@@ -1,6 +1,7 @@
 #include "PaginaRadiacaoTransporte.h"
 
 #include "ConstrutorForm.h"
+#include "DBControls.h"
 #include "DadosMedidosTransporte.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,10 +194,7 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
     auto* lg = new QVBoxLayout(grp);
     bokDadosMedidos = nomeado<QStackedWidget>(grp, "bokDadosMedidos");
     tabSemDadosMedidos = nomeado<QWidget>(bokDadosMedidos, "tabSemDadosMedidos");
-    auto* ls = new QVBoxLayout(tabSemDadosMedidos);
-    auto* aviso = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Valores prescritos")), tabSemDadosMedidos);
-    ls->addWidget(aviso);
-    ls->addStretch(1);
+    MontaValoresPrescritos();
     bokDadosMedidos->addWidget(tabSemDadosMedidos);
     tabComDadosMedidos = nomeado<QWidget>(bokDadosMedidos, "tabComDadosMedidos");
     auto* lc = new QVBoxLayout(tabComDadosMedidos);
@@ -218,7 +217,7 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
                   1);
     lc->addWidget(radios(tabComDadosMedidos, "rgrTempoRadiacaoSolarMedida", QT_TRANSLATE_NOOP("Corvane", "Listagem"),
                          {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
-                          QT_TRANSLATE_NOOP("Corvane", "Dias")},
+                          QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")},
                          0, rgrTempoRadiacaoSolarMedida, true));
     for (QRadioButton* r : rgrTempoRadiacaoSolarMedida)
         QObject::connect(r, &QRadioButton::toggled, r, [this](bool m) {
@@ -233,9 +232,51 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
     rgrTempoRadiacaoSolarMedidaClick();
 }
 
+void TPaginaRadiacaoTransporte::MontaValoresPrescritos()
+{
+    TDataSource* s = janela.srcModelo();
+    auto* ls = new QVBoxLayout(tabSemDadosMedidos);
+    rgrTipoRadiacaoSolar = ::radios(tabSemDadosMedidos, s, "rgrTipoRadiacaoSolar", c::MT2TIPORADIACAOSOLAR,
+                                    QT_TRANSLATE_NOOP("Corvane", "Tipo de Radiação Solar"),
+                                    {traduz(QT_TRANSLATE_NOOP("Corvane", "Variável por data e hora")),
+                                     traduz(QT_TRANSLATE_NOOP("Corvane", "Com máxima prescrita"))},
+                                    {QStringLiteral("2"), QStringLiteral("1")});
+    QObject::connect(rgrTipoRadiacaoSolar, &TRadioGroupZv::itemIndexChanged, rgrTipoRadiacaoSolar,
+                     [this] { rgrTipoRadiacaoSolarChange(); });
+    ls->addWidget(rgrTipoRadiacaoSolar);
+    bokRadiacaoSolar = nomeado<QStackedWidget>(tabSemDadosMedidos, "bokRadiacaoSolar");
+    tabRadiacaoVariavel = nomeado<QWidget>(bokRadiacaoSolar, "tabRadiacaoVariavel");
+    auto* fv = new QFormLayout(tabRadiacaoVariavel);
+    campo(fv, s, "txtPercNebulosidade", c::MT2PERCNEBULOSIDADE, QT_TRANSLATE_NOOP("Corvane", "% de  Nebulosidade"));
+    campo<TDBDateEditZv>(fv, s, "dtpDataRadiacao", c::MT2DATA, QT_TRANSLATE_NOOP("Corvane", "Data && Hora"));
+    bokRadiacaoSolar->addWidget(tabRadiacaoVariavel);
+    tabRadiacaoConstante = nomeado<QWidget>(bokRadiacaoSolar, "tabRadiacaoConstante");
+    auto* fc = new QFormLayout(tabRadiacaoConstante);
+    campo(fc, s, "txtTemp2", c::MT2RADIACAOSOLAR, QT_TRANSLATE_NOOP("Corvane", "Máx. Radiação Solar"));
+    campo(fc, s, "txtFracaoDiaNoite", c::MT2FRACAODIANOITE, QT_TRANSLATE_NOOP("Corvane", "Fração Dia/Noite"));
+    campo(fc, s, "txtHora", c::MT2HORA, QT_TRANSLATE_NOOP("Corvane", "Hora"));
+    bokRadiacaoSolar->addWidget(tabRadiacaoConstante);
+    ls->addWidget(bokRadiacaoSolar);
+    auto* fu = new QFormLayout;
+    ls->addLayout(fu);
+    auto* umidade = nomeado<TDBEditZv>(tabSemDadosMedidos, "txtUmidadeAr");
+    umidade->setDataSource(s);
+    umidade->setDataField(QString::fromLatin1(c::MT2UMIDADEAR));
+    fu->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Umidade do Ar")), umidade);
+    ls->addStretch(1);
+    rgrTipoRadiacaoSolarChange();
+}
+
+void TPaginaRadiacaoTransporte::rgrTipoRadiacaoSolarChange()
+{
+    bokRadiacaoSolar->setCurrentWidget(rgrTipoRadiacaoSolar->ItemIndex() == 1 ? tabRadiacaoConstante
+                                                                              : tabRadiacaoVariavel);
+}
+
 void TPaginaRadiacaoTransporte::registroAtual()
 {
     chkLeituraDadosMedidosClick();
+    rgrTipoRadiacaoSolarChange();
     // The graph of the series is drawn also while the inputs are locked
     // (this runs after the window's lock).
     DefineNivelAcesso(btnGraficoDadosMedidosRadTempUmidade, alFull);
@@ -247,6 +288,8 @@ void TPaginaRadiacaoTransporte::campoAlterado(const QString& campo)
 {
     if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2LETEMPRADUMD), Qt::CaseInsensitive) == 0)
         chkLeituraDadosMedidosClick();
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2TIPORADIACAOSOLAR), Qt::CaseInsensitive) == 0)
+        rgrTipoRadiacaoSolarChange();
 }
 
 void TPaginaRadiacaoTransporte::chkLeituraDadosMedidosClick()
@@ -265,7 +308,8 @@ void TPaginaRadiacaoTransporte::rgrTempoRadiacaoSolarMedidaClick()
     const std::pair<const char*, QString> primeira[] = {
         {"TEMPO", Format(QStringLiteral("%s (s)"), {tempo})},
         {"TEMPOHRS", Format(QStringLiteral("%s (h)"), {tempo})},
-        {"TEMPODIAS", Format(QStringLiteral("%s (%s)"), {tempo, traduz("dias")})}};
+        {"TEMPODIAS", Format(QStringLiteral("%s (%s)"), {tempo, traduz("dias")})},
+        {"TEMPODTHR", traduz("Data")}};
     std::vector<TGridColumn> cols;
     const auto col = [&cols](const char* campo, const QString& titulo) {
         TGridColumn k;
@@ -273,7 +317,8 @@ void TPaginaRadiacaoTransporte::rgrTempoRadiacaoSolarMedidaClick()
         k.Caption = titulo;
         cols.push_back(k);
     };
-    col(primeira[std::clamp(i, 0, 2)].first, primeira[std::clamp(i, 0, 2)].second);
+    const std::size_t k = static_cast<std::size_t>(std::clamp(i, 0, 3));
+    col(primeira[k].first, primeira[k].second);
     col("RTURADIACAO", traduz("Radiação"));
     col("RTUTEMPERATURAAR", traduz("Temp. Ar"));
     col("RTUUMIDADE", traduz("Umidade"));

@@ -19,6 +19,7 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class TBitBtnZv;
+class TDBRadioGroupZv;
 class TGridZv;
 
 class TdlgGraficoRadTemUmidade : public QDialog {
@@ -55,6 +56,9 @@ public:
     void btnInsereRadTempUmdClick();
     void btnRemoveRadTempUmdClick();
     void btnImportaRadTempUmdClick();
+    // The prescribed radiation sheet of the chosen kind: the maximum with the
+    // day/night fraction and hour, or the cloud cover with the date.
+    void rgrTipoRadiacaoSolarChange();
     // The first column in the chosen unit.
     void rgrTempoRadiacaoSolarMedidaClick();
     // The graph of the series.
@@ -62,6 +66,9 @@ public:
 
     QStackedWidget* bokDadosMedidos = nullptr;
     QWidget *tabComDadosMedidos = nullptr, *tabSemDadosMedidos = nullptr;
+    TDBRadioGroupZv* rgrTipoRadiacaoSolar = nullptr;
+    QStackedWidget* bokRadiacaoSolar = nullptr;
+    QWidget *tabRadiacaoConstante = nullptr, *tabRadiacaoVariavel = nullptr;
     TGridZv* grdRadTempArUmd = nullptr;
     TBitBtnZv *btnInsereRadTempUmd = nullptr, *btnRemoveRadTempUmd = nullptr, *btnImportaRadTempUmd = nullptr,
               *btnGraficoDadosMedidosRadTempUmidade = nullptr;
@@ -71,4 +78,8 @@ public:
     // ---- replaceable in tests
     std::function<QString()> escolheArquivo;
     std::function<bool(TdlgGraficoRadTemUmidade&)> executaGrafico;
+
+private:
+    // The prescribed meteorology: radiation kind and values, air humidity.
+    void MontaValoresPrescritos();
 };

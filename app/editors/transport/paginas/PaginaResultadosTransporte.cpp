@@ -1,7 +1,9 @@
 #include "AcoesResultadosTransporte.h"
 #include "ConstrutorForm.h"
+#include "JanelaTransporte.h"
 #include "PaginasEntradaTransporte.h"
 #include "ResultDataSource.h"
+#include "Resultados3DTransporte.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TemposResultadoTransporte.h"
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,7 +26,19 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
                   QT_TRANSLATE_NOOP("Corvane", "Intervalo dos resultados espaciais (s)")},
                  {"txtTempoResultadoTemporal", c::MT2INTTEMPORESULTTEMP,
                   QT_TRANSLATE_NOOP("Corvane", "Intervalo dos resultados temporais (s)")}});
-    auto* lay = qobject_cast<QVBoxLayout*>(p->layout());
+    auto* layFolha = qobject_cast<QVBoxLayout*>(p->layout());
+    // The 2DH sheet and the 3D one of a water-quality model coupled to a 3D
+    // hydrodynamic run.
+    pgcResultados = nomeado<QTabWidget>(p, "pgcResultados");
+    QWidget* tab2d = nomeado<QWidget>(pgcResultados, "tab2d");
+    auto* lay = new QVBoxLayout(tab2d);
+    pgcResultados->addTab(tab2d, QStringLiteral("2DH"));
+    tab3d = nomeado<QWidget>(pgcResultados, "tab3d");
+    tab3d->hide();
+    pgcResultados->setUsesScrollButtons(false);
+    if (layFolha)
+        layFolha->addWidget(pgcResultados, 1);
+    p = tab2d;
     auto* grp = nomeado<QGroupBox>(p, "grpListagem");
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
     auto* radios = new QHBoxLayout(grp);
@@ -47,11 +62,10 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
     vieResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vieResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     vieResult->horizontalHeader()->setStretchLastSection(true);
-    if (lay) {
-        lay->addWidget(grp);
-        lay->addWidget(vieResult, 1);
-    }
+    lay->addWidget(grp);
+    lay->addWidget(vieResult, 1);
     acoes = new TAcoesResultadosTransporte(janela, p, lay, vieResult, fonteTempos);
+    resultados3D = new TResultados3DTransporte(janela, tab3d, *acoes);
     rgrSegResult->setChecked(true);
 }
 
@@ -65,6 +79,30 @@ void TPaginaResultadosTransporte::rgrResultClick()
 void TPaginaResultadosTransporte::aplicaTipo(int tipo)
 {
     acoes->aplicaTipo(tipo);
+    resultados3D->aplicaTipo(tipo);
+    MostraFolha3D();
+}
+
+void TPaginaResultadosTransporte::campoAlterado(const QString& campo)
+{
+    if (campo.compare(QLatin1String(c::MT2BAROCLINICO), Qt::CaseInsensitive) == 0)
+        MostraFolha3D();
+}
+
+void TPaginaResultadosTransporte::MostraFolha3D()
+{
+    // Only water-quality runs coupled to a 3D hydrodynamic model write 3D files.
+    auto& t = janela.tblModelo();
+    const int tipo = Transporte(janela).tipoEditado();
+    const bool tresD = tipo >= 1 && tipo <= 10 && t.Active() && !t.IsEmpty() &&
+                       t.FieldByName(QString::fromLatin1(c::MT2BAROCLINICO)).AsInteger() == 1;
+    // Taken out of the tab bar rather than hidden in it (a hidden tab still
+    // counts in the bar's minimum width).
+    const bool mostrada = pgcResultados->indexOf(tab3d) >= 0;
+    if (tresD && !mostrada)
+        pgcResultados->addTab(tab3d, QStringLiteral("3D"));
+    else if (!tresD && mostrada)
+        pgcResultados->removeTab(pgcResultados->indexOf(tab3d));
 }
 
 void TPaginaResultadosTransporte::registroAtual()
@@ -78,6 +116,8 @@ void TPaginaResultadosTransporte::ListaTempos()
     if (!t.Active() || t.IsEmpty() || t.State() == dsInsert) {
         fonteTempos->TimeSeries(0, 0, 0);
         acoes->HabilitaResultados(false);
+        resultados3D->ListaTempos({});
+        MostraFolha3D();
         return;
     }
     const auto num = [&t](const char* coluna) { return t.FieldByName(QString::fromLatin1(coluna)).AsFloat(); };
@@ -90,4 +130,6 @@ void TPaginaResultadosTransporte::ListaTempos()
     rgrResultClick();
     if (tempos.numTempos > 0)
         vieResult->selectRow(0);
+    resultados3D->ListaTempos(tempos);
+    MostraFolha3D();
 }

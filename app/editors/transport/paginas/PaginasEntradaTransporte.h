@@ -20,11 +20,13 @@ class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
 class QTabBar;
+class QTabWidget;
 class QTableView;
 class TAcoesResultadosTransporte;
 class TDBRadioGroupZv;
 class TGridZv;
 class TResultDataSource;
+class TResultados3DTransporte;
 class TdlgCoefAbsorcao;
 
 // A page with a substance tab row at its top.
@@ -154,6 +156,7 @@ class TPaginaResultadosTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaResultadosTransporte(TJanelaModelo& janela);
     void registroAtual() override;
+    void campoAlterado(const QString& campo) override;
     void aplicaTipo(int tipo) override;
     // Lists the stored times of the current model row again.
     void ListaTempos();
@@ -168,6 +171,14 @@ public:
     QRadioButton* rgrDataHoraResult = nullptr;
     // The tables, statistics and series of the listed times.
     TAcoesResultadosTransporte* acoes = nullptr;
+    // The 2DH and 3D sheets; the 3D one with its own list and tables.
+    QTabWidget* pgcResultados = nullptr;
+    QWidget* tab3d = nullptr;
+    TResultados3DTransporte* resultados3D = nullptr;
+
+private:
+    // The 3D sheet is visible for a water-quality model with MT2BAROCLINICO 1.
+    void MostraFolha3D();
 };
 
 // The cohesive bed: its parameters with the settling-velocity tester, and the

@@ -2,15 +2,19 @@
 // model: the graph's data file, the removal of a step with the renumbering of
 // the later ones, the import into a series that has rows, and the graph of
 // the checked variables; the page's measured sheet follows the model row.
+#include "ConstrutorForm.h"
+#include "DBControls.h"
 #include "DadosMedidosTransporte.h"
 #include "GraphProgram.h"
 #include "GraphShapes.h"
 #include "Grapher.h"
+#include "GridZv.h"
 #include "PaginaRadiacaoTransporte.h"
 #include "TransporteFixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -84,6 +88,35 @@ TEST_F(DadosMedidos, RemovingAStepRenumbersTheLaterOnes)
     v.Cancel();
 }
 
+TEST_F(DadosMedidos, TheDateAndTimeListingCountsFromTheHydrodynamicStartDate)
+{
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO = '2020-03-01 00:00:00' WHERE MDHID = 5"));
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2TEMPOINICIALSIMULACAOTRANSP = 1800 WHERE MT2ID = 21"));
+    janela(2);
+    vaiPara(21);
+    auto& p = *w->paginaDe<TPaginaRadiacaoTransporte>();
+    const struct {
+        int item;
+        const char* campo;
+        const char* titulo;
+    } casos[] = {{3, "TEMPODTHR", "Data"}, {2, "TEMPODIAS", "Tempo (dias)"}, {0, "TEMPO", "Tempo (s)"}};
+    for (const auto& k : casos) {
+        p.rgrTempoRadiacaoSolarMedida[static_cast<std::size_t>(k.item)]->setChecked(true);
+        ASSERT_FALSE(p.grdRadTempArUmd->Columns().empty());
+        EXPECT_EQ(p.grdRadTempArUmd->Columns()[0].FieldName.toStdString(), k.campo);
+        EXPECT_EQ(p.grdRadTempArUmd->Columns()[0].Caption.toStdString(), k.titulo);
+    }
+    // Step 3 every 3600 s from 1800 s: 7200 + 1800 s after the start date;
+    // a model without a start date lists no date.
+    auto& v = w->dados().sqlRadTempUmd;
+    v.setRecNo(3);
+    EXPECT_EQ(v.FieldByName(QStringLiteral("TEMPODTHR")).AsString().toStdString(), "01/03/2020 02:30");
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO = NULL WHERE MDHID = 5"));
+    v.Requery();
+    v.setRecNo(3);
+    EXPECT_TRUE(v.FieldByName(QStringLiteral("TEMPODTHR")).AsString().isEmpty());
+}
+
 TEST_F(DadosMedidos, AnImportIntoAStoredSeriesAsksAndNoAppends)
 {
     janela(2);
@@ -149,11 +182,30 @@ TEST_F(DadosMedidos, OnlyTheHumidityDrawsOneSeriesFromColumnSeven)
 
 TEST_F(DadosMedidos, ThePrescribedValuesHideTheSeries)
 {
-    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2LETEMPRADUMD = '1' WHERE MT2ID = 21"));
+    exec(
+        QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2LETEMPRADUMD = '1', MT2TIPORADIACAOSOLAR = '1', "
+                       "MT2RADIACAOSOLAR = 1250, MT2PERCNEBULOSIDADE = 40 WHERE MT2ID = 21"));
     janela(2);
     vaiPara(21);
     auto& p = *w->paginaDe<TPaginaRadiacaoTransporte>();
     EXPECT_EQ(p.bokDadosMedidos->currentWidget(), p.tabSemDadosMedidos);
+    // "Com máxima prescrita" shows the maximum; the other kind the cloud
+    // cover, and the choice is the row's.
+    EXPECT_EQ(p.bokRadiacaoSolar->currentWidget(), p.tabRadiacaoConstante);
+    EXPECT_EQ(p.tabRadiacaoConstante->findChild<QLineEdit*>(QStringLiteral("txtTemp2"))->text().toStdString(), "1250");
+    const auto itens = p.rgrTipoRadiacaoSolar->findChildren<QRadioButton*>();
+    ASSERT_EQ(itens.size(), 2);
+    itens[0]->click();
+    EXPECT_EQ(p.bokRadiacaoSolar->currentWidget(), p.tabRadiacaoVariavel);
+    EXPECT_EQ(p.tabRadiacaoVariavel->findChild<QLineEdit*>(QStringLiteral("txtPercNebulosidade"))->text().toStdString(),
+              "40");
+    auto& t = w->tblModelo();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("MT2TIPORADIACAOSOLAR")).AsString().toStdString(), "2");
+    t.Post();
+    EXPECT_EQ(ValorSql(conn(), QStringLiteral("SELECT MT2TIPORADIACAOSOLAR FROM MODELOTRANSPORTE2DH WHERE MT2ID = 21"))
+                  .toString()
+                  .toStdString(),
+              "2");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "LayoutCheck.h"
 #include "PaginaRadiacaoTransporte.h"
+#include "PaginasEntradaTransporte.h"
 #include "PlainChoices.h"
 #include "PlainEdits.h"
 #include "TdlgAlteraFonte.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QTabWidget>
 
 using namespace transptest;
 
@@ -44,6 +46,24 @@ TEST_F(LayoutTransporte, TheWindowFitsForEachClassOfKinds)
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         j->close();
     }
+}
+
+TEST_F(LayoutTransporte, TheResultsPagesThreeDimensionalSheetFits)
+{
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2BAROCLINICO = 1 WHERE MT2ID = 21"));
+    janela(2);
+    vaiPara(21);
+    auto* p = w->paginaDe<TPaginaResultadosTransporte>();
+    ASSERT_GE(p->pgcResultados->indexOf(p->tab3d), 0);
+    // The results page and its 3D sheet in front.
+    QWidget* pagina = w->findChild<QWidget*>(QStringLiteral("tabResultados"));
+    for (QWidget* f = pagina; f && f != w.get(); f = f->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(f->parentWidget() ? f->parentWidget()->parentWidget() : nullptr))
+            abas->setCurrentWidget(f);
+    p->pgcResultados->setCurrentWidget(p->tab3d);
+    ASSERT_TRUE(p->tab3d->isVisible());
+    const QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(LayoutTransporte, TheMeshDialogFitsAndListsTheStudysMeshes)
