@@ -61,7 +61,12 @@ void WindowTest::pollModal()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
-    if (modal == lastModal_ || modalActions_.empty()) {
+    // A window already given an action keeps it while it stays up: an outer
+    // window whose action is waiting for the next one (the run dialog opened
+    // from a model window) never takes the next action meant for a window
+    // still to come. Shown again after hiding, it counts as new.
+    handledModals_.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+    if (handledModals_.contains(modal) || modalActions_.empty()) {
         // A window nobody acts on would block the test: closed after a while.
         if (modal != stuck_) {
             stuck_ = modal;
@@ -74,7 +79,7 @@ void WindowTest::pollModal()
         }
         return;
     }
-    lastModal_ = modal;
+    handledModals_.append(modal);
     auto action = std::move(modalActions_.front());
     modalActions_.pop_front();
     // Run from an event of its own: the action may open a modal window in

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,7 +56,7 @@ private:
     shelltest::ScratchDir scratch_;
     QList<int> answers_;
     std::deque<std::function<void(QWidget*)>> modalActions_;
-    QPointer<QWidget> lastModal_;
+    QList<QPointer<QWidget>> handledModals_;
     QPointer<QWidget> stuck_;
     QElapsedTimer stuckSince_;
     QTimer poll_;
