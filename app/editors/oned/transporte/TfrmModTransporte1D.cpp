@@ -10,9 +10,11 @@
 #include "DatabaseError.h"
 #include "DialogoMalha1D.h"
 #include "ErrosExecucao.h"
+#include "FronteiraTransp1D.h"
 #include "LinhasModelo1D.h"
 #include "LinhasTransporte1D.h"
 #include "PaginaCondInicialTransp1D.h"
+#include "PaginaFronteiraTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "RegistroTransporte1D.h"
 #include "SchemaColumns.h"
@@ -59,7 +61,15 @@ const std::vector<AbaModelo>& AbasTransp1D()
          0,
          nullptr,
          {cria<TPaginaParametrosTransp1D>}},
-        {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "Fronteira"), "", 1},
+        {"tabFronteira",
+         QT_TRANSLATE_NOOP("Corvane", "Fronteira"),
+         "",
+         1,
+         "bokFronteira",
+         {cria<TPaginaFronteiraTransp1D>}},
+        {"tabMontante", QT_TRANSLATE_NOOP("Corvane", "Montante"), "tabFronteira", 0},
+        {"tabAberta", QT_TRANSLATE_NOOP("Corvane", "Aberta"), "tabFronteira", 1},
+        {"tabLateral", QT_TRANSLATE_NOOP("Corvane", "Lateral"), "tabFronteira", 2},
         {"tabCondicoesIniciais",
          QT_TRANSLATE_NOOP("Corvane", "Condições Iniciais"),
          "",
@@ -99,9 +109,16 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
         for (auto& p : paginas_)
             p->campoAlterado(c);
     });
-    // A hydrodynamic model chosen by the user brings the offer of its stations.
+    paginaFronteira()->acoplado = [this] { return modeloAcoplamento() > 0; };
+    // A hydrodynamic model chosen by the user brings its lateral inflow
+    // sections and the offer of its stations.
     parametros_->cmbMDHID->OnChange = [this](TDBLookupComboBoxZv*) {
-        corvane::guarded(this, [this] { CopiaEstacoesModeloHidro(); })();
+        corvane::guarded(this, [this] {
+            const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger();
+            if (MT1ID() > 0 && mh1id > 0 && tabela_.State() != dsInsert)
+                paginaFronteira()->RecriaFronteiraLateral(MT1ID(), mh1id);
+            CopiaEstacoesModeloHidro();
+        })();
     };
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
@@ -124,6 +141,11 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
 TPaginaCondInicialTransp1D* TfrmModTransporte1D::paginaCondInicial() const
 {
     return const_cast<TfrmModTransporte1D*>(this)->paginaDe<TPaginaCondInicialTransp1D>();
+}
+
+TPaginaFronteiraTransp1D* TfrmModTransporte1D::paginaFronteira() const
+{
+    return const_cast<TfrmModTransporte1D*>(this)->paginaDe<TPaginaFronteiraTransp1D>();
 }
 
 TfrmModTransporte1D::~TfrmModTransporte1D()
@@ -310,6 +332,8 @@ bool TfrmModTransporte1D::aceitaMalha(int m1did)
         try {
             RemoveLinhasTransporte1D(conn, MT1ID());
             LancaLinhasTransporte1D(conn, MT1ID(), m1did, tipoModelo);
+            if (const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger(); mh1id > 0)
+                RecriaFronteiraLateralTransp1D(conn, MT1ID(), mh1id);
             conn.CommitTrans();
         } catch (...) {
             conn.RollbackTrans();
@@ -400,8 +424,11 @@ void TfrmModTransporte1D::depoisDeGravar()
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIALSORVEL WHERE MT1ID = :MT1ID"),
                  {{QStringLiteral("MT1ID"), mt1id}})
             .toInt() == 0;
-    if (semLinhas && IdMalha() > 0)
+    if (semLinhas && IdMalha() > 0) {
         LancaLinhasTransporte1D(ProjectConnection(), mt1id, IdMalha(), tipoModelo);
+        if (const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger(); mh1id > 0)
+            RecriaFronteiraLateralTransp1D(ProjectConnection(), mt1id, mh1id);
+    }
     for (auto& p : paginas_)
         p->depoisDeGravar(primeira);
     registroAtual();

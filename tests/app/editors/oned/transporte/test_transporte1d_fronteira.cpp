@@ -5,8 +5,17 @@
 // hydrodynamic model.
 #include "Transporte1DFixture.h"
 
+#include "DBControls.h"
 #include "FronteiraTransp1D.h"
+#include "GridZv.h"
+#include "PaginaFronteiraTransp1D.h"
+#include "PlainChoices.h"
 #include "TdmKqz.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -113,6 +122,113 @@ TEST_F(Transporte1DFronteira, LateralRebuildTakesTheHydrodynamicSectionsOrKeepsT
     EXPECT_EQ(serie(3, 2), "1:1.0 2:2.0");
     EXPECT_TRUE(RecriaFronteiraLateralTransp1D(ProjectConnection(), mt1id, 20));
     EXPECT_EQ(serie(3, 2), "") << "a rebuild starts the series anew";
+}
+
+// The page in the window: the selector's re-binding, the step times, the
+// buttons and the import report.
+class Transporte1DPaginaFronteira : public Transporte1DFronteira {
+protected:
+    void SetUp() override
+    {
+        Transporte1DFronteira::SetUp();
+        pg = w->paginaFronteira();
+        ASSERT_NE(pg, nullptr);
+        pg->escolheArquivo = [this] { return arquivo; };
+    }
+    void escolhe(const QString& legenda)
+    {
+        for (QAbstractButton* b : pg->rgrTipoConstituinteFronteira->findChildren<QAbstractButton*>())
+            if (b->text() == legenda) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no entry " << legenda.toStdString();
+    }
+    void escreve(const QStringList& linhas)
+    {
+        arquivo = scratch.path(QStringLiteral("fronteira.txt"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(linhas.join(QLatin1Char('\n')).toUtf8());
+    }
+    editortest::Caixas caixas;
+    TPaginaFronteiraTransp1D* pg = nullptr;
+    QString arquivo;
+};
+
+TEST_F(Transporte1DPaginaFronteira, NitrateBindsEveryGridChoiceAndEditOfTheBoundaries)
+{
+    escolhe("&Nitrato (mg/L)");
+    EXPECT_EQ(pg->constituinte(), TTipoSubstancia::Nitrato);
+    for (auto* f : {&pg->montante, &pg->aberta, &pg->lateral}) {
+        EXPECT_EQ(f->grade->Columns()[1].FieldName, "CT1CONCNITRATO");
+        EXPECT_EQ(f->grade->Columns()[1].Caption, "Nitrato (mg/L)");
+        EXPECT_EQ(f->gradePassos->Columns()[1].FieldName, "CFVVALOR_NITRATO");
+        EXPECT_EQ(f->rgrTipo->DataField(), "FR1TIPODISTRIB_NITRATO");
+        EXPECT_EQ(f->txtIntervalo->DataField(), "FR1INTERVALOTEMPO_NITRATO");
+    }
+    // Upstream and open headers exist, the lateral one not (no hydrodynamic
+    // model): its sub-page is hidden.
+    QTabWidget* abas = w->abas.controle(QStringLiteral("tabFronteira"));
+    ASSERT_NE(abas, nullptr);
+    EXPECT_TRUE(abas->isTabVisible(abas->indexOf(pg->montante.aba)));
+    EXPECT_FALSE(abas->isTabVisible(abas->indexOf(pg->lateral.aba)));
+}
+
+TEST_F(Transporte1DPaginaFronteira, StepsShowTheirTimeAndAreInsertedRemovedAndImported)
+{
+    edita("MT1TEMPOINICIAL", 7200);
+    w->tblModelo().Post();
+    escolhe("&Nitrato (mg/L)");
+    exec(QStringLiteral("UPDATE FRONTEIRA1D SET FR1TIPODISTRIB_NITRATO = 1, FR1INTERVALOTEMPO_NITRATO = 3600 WHERE "
+                        "MT1ID = %1")
+             .arg(mt1id));
+    pg->montante.cabecalho->Requery();
+    EXPECT_EQ(pg->montante.subPaginas->currentIndex(), 1) << "the step page of a variable boundary";
+    ASSERT_TRUE(pg->montante.secoes->Locate(QStringLiteral("SE1ID"), {53}));
+    for (int k = 0; k < 3; ++k) {
+        pg->inserePasso(pg->montante);
+        pg->montante.passos->FieldByName(QStringLiteral("CFVVALOR_NITRATO")).setValue(k + 1.0);
+        pg->montante.passos->Post();
+    }
+    EXPECT_EQ(serie(53, 0, "CFVVALOR_NITRATO"), "1:1.0 2:2.0 3:3.0");
+    auto& p = *pg->montante.passos;
+    ASSERT_TRUE(p.Locate(QStringLiteral("CFVPASSOTEMPO"), {1}));
+    EXPECT_DOUBLE_EQ(p.FieldByName(QStringLiteral("TEMPO")).AsFloat(), 7200.0);
+    ASSERT_TRUE(p.Locate(QStringLiteral("CFVPASSOTEMPO"), {3}));
+    EXPECT_DOUBLE_EQ(p.FieldByName(QStringLiteral("TEMPO")).AsFloat(), 14400.0);
+
+    // A negative value is refused.
+    p.Edit();
+    p.FieldByName(QStringLiteral("CFVVALOR_NITRATO")).setValue(-1.0);
+    try {
+        p.Post();
+        ADD_FAILURE() << "a negative value was stored";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Valor deve ser maior ou igual a 0");
+    }
+    p.Cancel();
+    caixas.textos.clear();
+
+    ASSERT_TRUE(p.Locate(QStringLiteral("CFVPASSOTEMPO"), {2}));
+    caixas.respostas = {mrNo};
+    pg->removePasso(pg->montante);
+    EXPECT_EQ(caixas.textos.value(0), "Confirma a remoção do valor?");
+    EXPECT_EQ(serie(53, 0, "CFVVALOR_NITRATO"), "1:1.0 2:2.0 3:3.0") << "No keeps the step";
+    pg->removePasso(pg->montante);
+    EXPECT_EQ(serie(53, 0, "CFVVALOR_NITRATO"), "1:1.0 2:3.0");
+    caixas.textos.clear();
+
+    escreve({"1 5", "2 6", "3 7", "4 8"});
+    pg->ImportaValoresFronteira(pg->montante);
+    EXPECT_EQ(serie(53, 0, "CFVVALOR_NITRATO"), "1:5.0 2:6.0");
+    EXPECT_EQ(caixas.textos.value(0), "2 linhas do arquivo não têm passo correspondente e não foram importadas.");
+    EXPECT_EQ(pg->montante.passos->RecordCount(), 2);
+    caixas.textos.clear();
+    escreve({"# título", "1"});
+    pg->ImportaValoresFronteira(pg->montante);
+    EXPECT_EQ(caixas.textos.value(0), "Arquivo com formato incorreto. Erro encontrado na linha 2.");
+    EXPECT_EQ(serie(53, 0, "CFVVALOR_NITRATO"), "1:5.0 2:6.0");
 }
 
 } // namespace
