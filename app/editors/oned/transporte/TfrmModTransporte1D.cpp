@@ -14,6 +14,7 @@
 #include "LinhasModelo1D.h"
 #include "LinhasTransporte1D.h"
 #include "PaginaCondInicialTransp1D.h"
+#include "PaginaEstacoesTransp1D.h"
 #include "PaginaFronteiraTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "RegistroTransporte1D.h"
@@ -77,7 +78,7 @@ const std::vector<AbaModelo>& AbasTransp1D()
          nullptr,
          {cria<TPaginaCondInicialTransp1D>}},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observação"), "", 3},
-        {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4},
+        {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4, nullptr, {cria<TPaginaEstacoesTransp1D>}},
     };
     return tabela;
 }
