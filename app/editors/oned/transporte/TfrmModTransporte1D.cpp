@@ -16,6 +16,7 @@
 #include "PaginaCondInicialTransp1D.h"
 #include "PaginaEstacoesTransp1D.h"
 #include "PaginaFronteiraTransp1D.h"
+#include "PaginaLimitesTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "RegistroTransporte1D.h"
 #include "SchemaColumns.h"
@@ -77,6 +78,24 @@ const std::vector<AbaModelo>& AbasTransp1D()
          2,
          nullptr,
          {cria<TPaginaCondInicialTransp1D>}},
+        {"tabInterfaceDissipativa",
+         QT_TRANSLATE_NOOP("Corvane", "Interface Dissipativa"),
+         "",
+         3,
+         "bokInterfaceDissipativa",
+         {cria<TPaginaLimitesTransp1D>}},
+        {"tabLimEuleriano", QT_TRANSLATE_NOOP("Corvane", "&Euleriano"), "tabInterfaceDissipativa", 0},
+        {"tabLimSalinidade", QT_TRANSLATE_NOOP("Corvane", "&Salinidade"), "tabInterfaceDissipativa", 1},
+        {"tabLimTemperatura", QT_TRANSLATE_NOOP("Corvane", "&Temperatura"), "tabInterfaceDissipativa", 2},
+        {"tabLimAmonia", QT_TRANSLATE_NOOP("Corvane", "&Amônio"), "tabInterfaceDissipativa", 3},
+        {"tabLimNitrato", QT_TRANSLATE_NOOP("Corvane", "&Nitrato"), "tabInterfaceDissipativa", 4},
+        {"tabLimNitOrg", QT_TRANSLATE_NOOP("Corvane", "Ni&t. Org."), "tabInterfaceDissipativa", 5},
+        {"tabLimClorofila", QT_TRANSLATE_NOOP("Corvane", "&Clorofila"), "tabInterfaceDissipativa", 6},
+        {"tabLimZoo", QT_TRANSLATE_NOOP("Corvane", "&Zooplancton"), "tabInterfaceDissipativa", 7},
+        {"tabLimFosfOrg", QT_TRANSLATE_NOOP("Corvane", "&Fósf. Org."), "tabInterfaceDissipativa", 8},
+        {"tabLimFosfInorg", QT_TRANSLATE_NOOP("Corvane", "Fósf. &Inorg."), "tabInterfaceDissipativa", 9},
+        {"tabLimOD", QT_TRANSLATE_NOOP("Corvane", "&OD"), "tabInterfaceDissipativa", 10},
+        {"tabLimDBO", QT_TRANSLATE_NOOP("Corvane", "&DBO"), "tabInterfaceDissipativa", 11},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observação"), "", 3},
         {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4, nullptr, {cria<TPaginaEstacoesTransp1D>}},
     };
