@@ -34,7 +34,8 @@ const std::vector<TPaginaLimitesTransp1D::TSubPaginaLimite>& TPaginaLimitesTrans
 
 TPaginaLimitesTransp1D::TPaginaLimitesTransp1D(TJanelaModelo& j) : TPaginaEntradas(j)
 {
-    ColocaNaAba(abasDe("tabInterfaceDissipativa"), 1);
+    // A kind may show a single short tab: the bar is sized by its tabs.
+    ColocaNaAba(abasDe("tabInterfaceDissipativa"), 1)->setUsesScrollButtons(false);
     for (const TSubPaginaLimite& s : SubPaginas()) {
         QWidget* tab = aba(s.aba);
         if (!tab)

@@ -13,6 +13,7 @@
 #include "FronteiraTransp1D.h"
 #include "LinhasModelo1D.h"
 #include "LinhasTransporte1D.h"
+#include "PaginaCineticaTransp1D.h"
 #include "PaginaCondInicialTransp1D.h"
 #include "PaginaEstacoesTransp1D.h"
 #include "PaginaFronteiraTransp1D.h"
@@ -57,12 +58,25 @@ std::unique_ptr<TPaginaModelo> cria(TJanelaModelo& j)
 const std::vector<AbaModelo>& AbasTransp1D()
 {
     static const std::vector<AbaModelo> tabela = {
-        {"tabParametros",
-         QT_TRANSLATE_NOOP("Corvane", "&Parâmetros"),
-         "",
+        {"tabParametros", QT_TRANSLATE_NOOP("Corvane", "&Parâmetros"), "", 0, "bokParametros"},
+        {"tabHidrodinamicos",
+         QT_TRANSLATE_NOOP("Corvane", "Hidrodinâmicos"),
+         "tabParametros",
          0,
          nullptr,
          {cria<TPaginaParametrosTransp1D>}},
+        {"tabReacoesCineticas",
+         QT_TRANSLATE_NOOP("Corvane", "Reações Cinéticas"),
+         "tabParametros",
+         1,
+         "bokReacoesCineticas",
+         {cria<TPaginaCineticaTransp1D>}},
+        {"tabCinODDBO", QT_TRANSLATE_NOOP("Corvane", "OD && DBO"), "tabReacoesCineticas", 0},
+        {"tabCinNitrogenio", QT_TRANSLATE_NOOP("Corvane", "Nitrogênio"), "tabReacoesCineticas", 1},
+        {"tabCinClorofila", QT_TRANSLATE_NOOP("Corvane", "Clorofila"), "tabReacoesCineticas", 2},
+        {"tabCinFosforo", QT_TRANSLATE_NOOP("Corvane", "Fósforo"), "tabReacoesCineticas", 3},
+        {"tabCinComuns", QT_TRANSLATE_NOOP("Corvane", "Parâmetros Comuns"), "tabReacoesCineticas", 4},
+        {"tabCinTemperatura", QT_TRANSLATE_NOOP("Corvane", "Temperatura"), "tabReacoesCineticas", 5},
         {"tabFronteira",
          QT_TRANSLATE_NOOP("Corvane", "Fronteira"),
          "",

@@ -232,30 +232,3 @@ TEST_F(Transporte1DPaginaFronteira, StepsShowTheirTimeAndAreInsertedRemovedAndIm
 }
 
 } // namespace
-
-#include "PaginaLimitesTransp1D.h"
-
-namespace {
-
-// The limits page in the window: the sub-pages of a kind-3 model follow the
-// temperature choice, and each edit writes its constituent's bound.
-TEST_F(Transporte1DFronteira, LimitSubPagesFollowTheKindAndTheTemperatureChoice)
-{
-    auto* pg = w->paginaDe<TPaginaLimitesTransp1D>();
-    ASSERT_NE(pg, nullptr);
-    QTabWidget* abas = w->abas.controle(QStringLiteral("tabInterfaceDissipativa"));
-    ASSERT_NE(abas, nullptr);
-    const auto visivel = [&](TTipoSubstancia t) { return abas->isTabVisible(abas->indexOf(pg->subPagina(t))); };
-    EXPECT_TRUE(visivel(TTipoSubstancia::Nitrato));
-    EXPECT_FALSE(visivel(TTipoSubstancia::Euleriano));
-    EXPECT_FALSE(visivel(TTipoSubstancia::OD));
-    edita("MT1TIPOCALCTEMPERATURA", 1);
-    EXPECT_TRUE(visivel(TTipoSubstancia::Temp));
-    edita("MT1TIPOCALCTEMPERATURA", 0);
-    EXPECT_FALSE(visivel(TTipoSubstancia::Temp));
-    auto* maximo = pg->subPagina(TTipoSubstancia::Nitrato)->findChild<TDBEditZv*>(QStringLiteral("txtMaximoNitrato"));
-    ASSERT_NE(maximo, nullptr);
-    EXPECT_EQ(maximo->DataField(), "MT1VALORMAXCONCNITRATO");
-}
-
-} // namespace

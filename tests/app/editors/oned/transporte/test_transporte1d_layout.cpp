@@ -60,3 +60,16 @@ TEST_F(Transporte1DLayout, BoundaryPageWithItsStepsLaysOutOnTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// A kind-0 model: the parameters without their kinetic sub-page.
+TEST_F(Transporte1DLayout, TracerModelWithoutKineticsLaysOutOnTheScreen)
+{
+    abre(0);
+    novoModelo(50, QStringLiteral("traçador"));
+    const QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
