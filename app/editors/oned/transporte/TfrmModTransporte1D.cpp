@@ -18,6 +18,7 @@
 #include "PaginaEstacoesTransp1D.h"
 #include "PaginaFronteiraTransp1D.h"
 #include "PaginaLimitesTransp1D.h"
+#include "PaginaMeteoTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "RegistroTransporte1D.h"
 #include "SchemaColumns.h"
@@ -76,7 +77,12 @@ const std::vector<AbaModelo>& AbasTransp1D()
         {"tabCinClorofila", QT_TRANSLATE_NOOP("Corvane", "Clorofila"), "tabReacoesCineticas", 2},
         {"tabCinFosforo", QT_TRANSLATE_NOOP("Corvane", "Fósforo"), "tabReacoesCineticas", 3},
         {"tabCinComuns", QT_TRANSLATE_NOOP("Corvane", "Parâmetros Comuns"), "tabReacoesCineticas", 4},
-        {"tabCinTemperatura", QT_TRANSLATE_NOOP("Corvane", "Temperatura"), "tabReacoesCineticas", 5},
+        {"tabCinTemperatura",
+         QT_TRANSLATE_NOOP("Corvane", "Temperatura"),
+         "tabReacoesCineticas",
+         5,
+         nullptr,
+         {cria<TPaginaMeteoTransp1D>}},
         {"tabFronteira",
          QT_TRANSLATE_NOOP("Corvane", "Fronteira"),
          "",

@@ -73,3 +73,24 @@ TEST_F(Transporte1DLayout, TracerModelWithoutKineticsLaysOutOnTheScreen)
 }
 
 } // namespace
+
+#include "PaginaMeteoTransp1D.h"
+
+namespace {
+
+// The temperature kinetics with the measured meteorological series shown.
+TEST_F(Transporte1DLayout, MeteorologicalSeriesLaysOutOnTheScreen)
+{
+    abre(1);
+    novoModelo(50, QStringLiteral("meteorologia"));
+    edita("MT1TIPOCALCTEMPERATURA", 1);
+    edita("MT1LETEMPRADUMD", 2);
+    w->tblModelo().Post();
+    auto* pg = w->paginaDe<TPaginaMeteoTransp1D>();
+    ASSERT_EQ(pg->bokDados->currentIndex(), 1);
+    MostraPaginasDe(*w, pg->grdRadTempUmd);
+    const QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
