@@ -3,10 +3,13 @@
 #include "ColunasSubstancia1D.h"
 #include "ConstrutorForm.h"
 #include "DialogoEdicaoSecoes1D.h"
+#include "EntradasPradun.h"
 #include "GridZv.h"
+#include "ImportaCondInicialTransp1D.h"
 #include "LinhasTransporte1D.h"
 #include "PlainChoices.h"
 #include "SchemaColumns.h"
+#include "TextFileLines.h"
 
 #include <QVBoxLayout>
 
@@ -45,7 +48,12 @@ TPaginaCondInicialTransp1D::TPaginaCondInicialTransp1D(TJanelaModelo& j)
                                     QT_TRANSLATE_NOOP("Corvane", "Edita a condição inicial"),
                                     [this] { protegido([this] { btnEditaCondicaoInicialClick(); }); });
     btnEditaCondicaoInicial->setProperty("ActionType", atChange);
-    lay->addLayout(comBotoes(grdCondInicial, {btnEditaCondicaoInicial}), 1);
+    escolheArquivo = ArquivoDeEntrada;
+    btnImportaCondicaoInicial = botao(tab, "btnImportaCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Arquivo..."),
+                                      QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um arquivo"),
+                                      [this] { protegido([this] { btnImportaCondicaoInicialClick(); }); });
+    btnImportaCondicaoInicial->setProperty("ActionType", atChange);
+    lay->addLayout(comBotoes(grdCondInicial, {btnEditaCondicaoInicial, btnImportaCondicaoInicial}), 1);
 }
 
 int TPaginaCondInicialTransp1D::tipo() const
@@ -150,4 +158,28 @@ void TPaginaCondInicialTransp1D::aplicaEdicao(double fator, std::optional<double
     if (ultima)
         sqlCondInicial.Locate(nome(col::SECAO1D::SE1ID), {ultima});
     janela.InvalidaVerificacao();
+}
+
+void TPaginaCondInicialTransp1D::btnImportaCondicaoInicialClick()
+{
+    corvane::postPendingEdit(sqlCondInicial);
+    const QString arquivo = escolheArquivo();
+    if (arquivo.isEmpty())
+        return;
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
+        return erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Não foi possível abrir o arquivo.")));
+    TImportacaoCondInicial1D r;
+    {
+        TCursorEspera espera;
+        r = ImportaCondInicialArquivoTransp1D(janela.conexao(), linhas, janela.IdModelo(), janela.IdMalha(),
+                                              colunaValor());
+        sqlCondInicial.Requery();
+    }
+    if (!r.registro.isEmpty())
+        uiImportacao().addLog(r.registro);
+    for (const QString& t : r.textos)
+        erro(t);
+    if (r.textos.isEmpty())
+        janela.InvalidaVerificacao();
 }

@@ -36,6 +36,11 @@ public:
     // column := column × fator + valor on the rows the grid's filter leaves.
     void aplicaEdicao(double fator, std::optional<double> valor);
     std::function<bool(class TdlgEdicaoSecoes1D&)> editaDialogo;
+    // "Arquivo...": the shown constituent of the sections a text file names
+    // (tests replace `escolheArquivo`).
+    void btnImportaCondicaoInicialClick();
+    std::function<QString()> escolheArquivo;
+    TBitBtnZv* btnImportaCondicaoInicial = nullptr;
 
     TADOQueryZv& sqlCondInicial;
     TGridZv* grdCondInicial = nullptr;

@@ -30,7 +30,7 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
                               InvalidaQuando::PostEDelete))
 {
     editaDialogo = [](TdlgEdicaoSecoes1D& d) { return d.exec() == QDialog::Accepted; };
-    QWidget* tab = aba("tabParametros");
+    QWidget* tab = aba("tabHidrodinamicos");
     auto* colunas = new QHBoxLayout(tab);
     auto* lay = new QVBoxLayout;
     auto* direita = new QVBoxLayout;

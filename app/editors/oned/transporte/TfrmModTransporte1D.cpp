@@ -10,9 +10,15 @@
 #include "DatabaseError.h"
 #include "DialogoMalha1D.h"
 #include "ErrosExecucao.h"
+#include "FronteiraTransp1D.h"
 #include "LinhasModelo1D.h"
 #include "LinhasTransporte1D.h"
+#include "PaginaCineticaTransp1D.h"
 #include "PaginaCondInicialTransp1D.h"
+#include "PaginaEstacoesTransp1D.h"
+#include "PaginaFronteiraTransp1D.h"
+#include "PaginaLimitesTransp1D.h"
+#include "PaginaMeteoTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "RegistroTransporte1D.h"
 #include "SchemaColumns.h"
@@ -53,21 +59,65 @@ std::unique_ptr<TPaginaModelo> cria(TJanelaModelo& j)
 const std::vector<AbaModelo>& AbasTransp1D()
 {
     static const std::vector<AbaModelo> tabela = {
-        {"tabParametros",
-         QT_TRANSLATE_NOOP("Corvane", "&Parâmetros"),
-         "",
+        {"tabParametros", QT_TRANSLATE_NOOP("Corvane", "&Parâmetros"), "", 0, "bokParametros"},
+        {"tabHidrodinamicos",
+         QT_TRANSLATE_NOOP("Corvane", "Hidrodinâmicos"),
+         "tabParametros",
          0,
          nullptr,
          {cria<TPaginaParametrosTransp1D>}},
-        {"tabFronteira", QT_TRANSLATE_NOOP("Corvane", "Fronteira"), "", 1},
+        {"tabReacoesCineticas",
+         QT_TRANSLATE_NOOP("Corvane", "Reações Cinéticas"),
+         "tabParametros",
+         1,
+         "bokReacoesCineticas",
+         {cria<TPaginaCineticaTransp1D>}},
+        {"tabCinODDBO", QT_TRANSLATE_NOOP("Corvane", "OD && DBO"), "tabReacoesCineticas", 0},
+        {"tabCinNitrogenio", QT_TRANSLATE_NOOP("Corvane", "Nitrogênio"), "tabReacoesCineticas", 1},
+        {"tabCinClorofila", QT_TRANSLATE_NOOP("Corvane", "Clorofila"), "tabReacoesCineticas", 2},
+        {"tabCinFosforo", QT_TRANSLATE_NOOP("Corvane", "Fósforo"), "tabReacoesCineticas", 3},
+        {"tabCinComuns", QT_TRANSLATE_NOOP("Corvane", "Parâmetros Comuns"), "tabReacoesCineticas", 4},
+        {"tabCinTemperatura",
+         QT_TRANSLATE_NOOP("Corvane", "Temperatura"),
+         "tabReacoesCineticas",
+         5,
+         nullptr,
+         {cria<TPaginaMeteoTransp1D>}},
+        {"tabFronteira",
+         QT_TRANSLATE_NOOP("Corvane", "Fronteira"),
+         "",
+         1,
+         "bokFronteira",
+         {cria<TPaginaFronteiraTransp1D>}},
+        {"tabMontante", QT_TRANSLATE_NOOP("Corvane", "Montante"), "tabFronteira", 0},
+        {"tabAberta", QT_TRANSLATE_NOOP("Corvane", "Aberta"), "tabFronteira", 1},
+        {"tabLateral", QT_TRANSLATE_NOOP("Corvane", "Lateral"), "tabFronteira", 2},
         {"tabCondicoesIniciais",
          QT_TRANSLATE_NOOP("Corvane", "Condições Iniciais"),
          "",
          2,
          nullptr,
          {cria<TPaginaCondInicialTransp1D>}},
+        {"tabInterfaceDissipativa",
+         QT_TRANSLATE_NOOP("Corvane", "Interface Dissipativa"),
+         "",
+         3,
+         "bokInterfaceDissipativa",
+         {cria<TPaginaLimitesTransp1D>}},
+        {"tabLimEuleriano", QT_TRANSLATE_NOOP("Corvane", "&Euleriano"), "tabInterfaceDissipativa", 0},
+        {"tabLimSalinidade", QT_TRANSLATE_NOOP("Corvane", "&Salinidade"), "tabInterfaceDissipativa", 1},
+        {"tabLimTemperatura", QT_TRANSLATE_NOOP("Corvane", "&Temperatura"), "tabInterfaceDissipativa", 2},
+        {"tabLimAmonia", QT_TRANSLATE_NOOP("Corvane", "&Amônio"), "tabInterfaceDissipativa", 3},
+        {"tabLimNitrato", QT_TRANSLATE_NOOP("Corvane", "&Nitrato"), "tabInterfaceDissipativa", 4},
+        {"tabLimNitOrg", QT_TRANSLATE_NOOP("Corvane", "Ni&t. Org."), "tabInterfaceDissipativa", 5},
+        {"tabLimClorofila", QT_TRANSLATE_NOOP("Corvane", "&Clorofila"), "tabInterfaceDissipativa", 6},
+        {"tabLimZoo", QT_TRANSLATE_NOOP("Corvane", "&Zooplancton"), "tabInterfaceDissipativa", 7},
+        {"tabLimFosfOrg", QT_TRANSLATE_NOOP("Corvane", "&Fósf. Org."), "tabInterfaceDissipativa", 8},
+        {"tabLimFosfInorg", QT_TRANSLATE_NOOP("Corvane", "Fósf. &Inorg."), "tabInterfaceDissipativa", 9},
+        {"tabLimOD", QT_TRANSLATE_NOOP("Corvane", "&OD"), "tabInterfaceDissipativa", 10},
+        {"tabLimDBO", QT_TRANSLATE_NOOP("Corvane", "&DBO"), "tabInterfaceDissipativa", 11},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observação"), "", 3},
-        {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4},
+        {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4, nullptr, {cria<TPaginaEstacoesTransp1D>}},
     };
     return tabela;
 }
@@ -99,9 +149,16 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
         for (auto& p : paginas_)
             p->campoAlterado(c);
     });
-    // A hydrodynamic model chosen by the user brings the offer of its stations.
+    paginaFronteira()->acoplado = [this] { return modeloAcoplamento() > 0; };
+    // A hydrodynamic model chosen by the user brings its lateral inflow
+    // sections and the offer of its stations.
     parametros_->cmbMDHID->OnChange = [this](TDBLookupComboBoxZv*) {
-        corvane::guarded(this, [this] { CopiaEstacoesModeloHidro(); })();
+        corvane::guarded(this, [this] {
+            const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger();
+            if (MT1ID() > 0 && mh1id > 0 && tabela_.State() != dsInsert)
+                paginaFronteira()->RecriaFronteiraLateral(MT1ID(), mh1id);
+            CopiaEstacoesModeloHidro();
+        })();
     };
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
@@ -124,6 +181,11 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
 TPaginaCondInicialTransp1D* TfrmModTransporte1D::paginaCondInicial() const
 {
     return const_cast<TfrmModTransporte1D*>(this)->paginaDe<TPaginaCondInicialTransp1D>();
+}
+
+TPaginaFronteiraTransp1D* TfrmModTransporte1D::paginaFronteira() const
+{
+    return const_cast<TfrmModTransporte1D*>(this)->paginaDe<TPaginaFronteiraTransp1D>();
 }
 
 TfrmModTransporte1D::~TfrmModTransporte1D()
@@ -310,6 +372,8 @@ bool TfrmModTransporte1D::aceitaMalha(int m1did)
         try {
             RemoveLinhasTransporte1D(conn, MT1ID());
             LancaLinhasTransporte1D(conn, MT1ID(), m1did, tipoModelo);
+            if (const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger(); mh1id > 0)
+                RecriaFronteiraLateralTransp1D(conn, MT1ID(), mh1id);
             conn.CommitTrans();
         } catch (...) {
             conn.RollbackTrans();
@@ -400,8 +464,11 @@ void TfrmModTransporte1D::depoisDeGravar()
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIALSORVEL WHERE MT1ID = :MT1ID"),
                  {{QStringLiteral("MT1ID"), mt1id}})
             .toInt() == 0;
-    if (semLinhas && IdMalha() > 0)
+    if (semLinhas && IdMalha() > 0) {
         LancaLinhasTransporte1D(ProjectConnection(), mt1id, IdMalha(), tipoModelo);
+        if (const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger(); mh1id > 0)
+            RecriaFronteiraLateralTransp1D(ProjectConnection(), mt1id, mh1id);
+    }
     for (auto& p : paginas_)
         p->depoisDeGravar(primeira);
     registroAtual();

@@ -82,6 +82,7 @@ public:
 
     TPaginaParametrosTransp1D* paginaParametros() const { return parametros_; }
     class TPaginaCondInicialTransp1D* paginaCondInicial() const;
+    class TPaginaFronteiraTransp1D* paginaFronteira() const;
 
     // ---- run control
     // A model's message after the pages of its code's control are shown and

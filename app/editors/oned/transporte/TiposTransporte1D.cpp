@@ -82,6 +82,25 @@ std::vector<TEntradaSeletor1D> EntradasSeletor1D(TSeletorTransp1D seletor, int t
     return r;
 }
 
+std::vector<TTipoSubstancia> LimitesVisiveis1D(int tipo, int calcSalinidade, int calcTemperatura)
+{
+    using S = TTipoSubstancia;
+    if (tipo == 0)
+        return {S::Euleriano};
+    std::vector<S> r;
+    const auto poe = [&r](bool regra, std::initializer_list<S> ts) {
+        if (regra)
+            for (S t : ts)
+                r.push_back(t);
+    };
+    poe(calcSalinidade == 1, {S::Sal});
+    poe(calcTemperatura == 1, {S::Temp});
+    poe(em(tipo, {1, 3, 8}), {S::Amonia, S::Nitrato, S::NitOrg, S::Clorofila, S::Zooplancton});
+    poe(em(tipo, {1, 7, 8}), {S::FosfOrg, S::FosfInorg});
+    poe(em(tipo, {1, 2, 9}), {S::OD, S::DBO});
+    return r;
+}
+
 TPaginasTipo1D PaginasTipo1D(int tipo)
 {
     return {!em(tipo, {0, 4}), !em(tipo, {4, 5, 6, 7}), !em(tipo, {4, 5, 6})};

@@ -35,6 +35,12 @@ struct TEntradaSeletor1D {
 std::vector<TEntradaSeletor1D> EntradasSeletor1D(TSeletorTransp1D seletor, int tipo, int calcSalinidade,
                                                  int calcTemperatura);
 
+// The constituents whose limit values (page "Interface Dissipativa") kind
+// `tipo` shows, by the two calculation choices: the generic tracer for kind
+// 0, salinity and temperature while computed (choice 1), then the others of
+// the kind.
+std::vector<TTipoSubstancia> LimitesVisiveis1D(int tipo, int calcSalinidade, int calcTemperatura);
+
 // What kind `tipo` shows: the kinetics page and the editability of the two
 // calculation choices.
 struct TPaginasTipo1D {

@@ -10,6 +10,7 @@
 #include "PlainChoices.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -95,6 +96,53 @@ TEST_F(Transporte1DCondInicial, BulkChangeByFactorAndValueOnAllOrTheFilteredRows
     };
     ci->btnEditaCondicaoInicialClick();
     EXPECT_EQ(mostrado.toDouble(), 5.0) << mostrado.toStdString();
+}
+
+class Transporte1DCondInicialArquivo : public Transporte1DCondInicial {
+protected:
+    void escreve(const QStringList& linhas)
+    {
+        const QString arquivo = scratch.path(QStringLiteral("ci.txt"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(linhas.join(QLatin1Char('\n')).toUtf8());
+        ci->escolheArquivo = [arquivo] { return arquivo; };
+    }
+    QString secao(int se1id)
+    {
+        return valor(QStringLiteral("SELECT SE1NOME FROM SECAO1D WHERE SE1ID = %1").arg(se1id));
+    }
+    editortest::Caixas caixas;
+};
+
+TEST_F(Transporte1DCondInicialArquivo, FileLinesSetTheNamedSectionsOfTheShownConstituent)
+{
+    escolhe("&Nitrato (mg/L)");
+    // As many lines as sections, two of them comments: the other three
+    // sections are set, the two the file leaves out keep their values.
+    escreve({"# seção valor", secao(51) + " 1.5", "", secao(53) + "\t2.5", secao(55) + ",3"});
+    ci->btnImportaCondicaoInicialClick();
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(" | ").toStdString();
+    EXPECT_EQ(nitratos(), "1.5 0.4 2.5 0.4 3.0");
+
+    struct Caso {
+        QStringList linhas;
+        QStringList caixas;
+    };
+    const Caso casos[] = {
+        {{"a 1", "b 2"}, {"Não existem linhas suficientes no arquivo para todos os nós."}},
+        {{"# t", "NENHUMA 1", "# a", "# b", "# c"},
+         {"A seção NENHUMA não existe. ", "Erro ocorrido durante a importação da condição inicial, na linha 2."}},
+        {{"# t", secao(51) + " 9", secao(52), "# a", "# b"},
+         {"Arquivo com formato incorreto. Erro encontrado na linha 3."}},
+    };
+    for (const Caso& c : casos) {
+        caixas.textos.clear();
+        escreve(c.linhas);
+        ci->btnImportaCondicaoInicialClick();
+        EXPECT_EQ(caixas.textos, c.caixas) << c.linhas.join(" | ").toStdString();
+        EXPECT_EQ(nitratos(), "1.5 0.4 2.5 0.4 3.0") << "a failing file changes nothing";
+    }
 }
 
 } // namespace

@@ -31,3 +31,66 @@ TEST_F(Transporte1DProject, RunDialogLaysOutOnTheScreen)
 }
 
 } // namespace
+
+#include "ErrosExecucao.h"
+#include "PaginaFronteiraTransp1D.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+class Transporte1DLayout : public transp1dtest::Transporte1DWindow {};
+
+// The boundary page of a model with a variable upstream boundary: the
+// constituent selector, the section grid and the step page with its buttons.
+TEST_F(Transporte1DLayout, BoundaryPageWithItsStepsLaysOutOnTheScreen)
+{
+    abre(3);
+    const int mt1id = novoModelo(50, QStringLiteral("fronteira"));
+    exec(QStringLiteral("UPDATE FRONTEIRA1D SET FR1TIPODISTRIB = 1, "
+                        "FR1TIPODISTRIB_TEMPERATURA = 1, FR1TIPODISTRIB_AMONIA = 1, FR1TIPODISTRIB_NITRATO = 1 WHERE "
+                        "MT1ID = %1")
+             .arg(mt1id));
+    TPaginaFronteiraTransp1D* pg = w->paginaFronteira();
+    pg->montante.cabecalho->Requery();
+    MostraPaginasDe(*w, pg->montante.gradePassos);
+    ASSERT_EQ(pg->montante.subPaginas->currentIndex(), 1);
+    const QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A kind-0 model: the parameters without their kinetic sub-page.
+TEST_F(Transporte1DLayout, TracerModelWithoutKineticsLaysOutOnTheScreen)
+{
+    abre(0);
+    novoModelo(50, QStringLiteral("traçador"));
+    const QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+#include "PaginaMeteoTransp1D.h"
+
+namespace {
+
+// The temperature kinetics with the measured meteorological series shown.
+TEST_F(Transporte1DLayout, MeteorologicalSeriesLaysOutOnTheScreen)
+{
+    abre(1);
+    novoModelo(50, QStringLiteral("meteorologia"));
+    edita("MT1TIPOCALCTEMPERATURA", 1);
+    edita("MT1LETEMPRADUMD", 2);
+    w->tblModelo().Post();
+    auto* pg = w->paginaDe<TPaginaMeteoTransp1D>();
+    ASSERT_EQ(pg->bokDados->currentIndex(), 1);
+    MostraPaginasDe(*w, pg->grdRadTempUmd);
+    const QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

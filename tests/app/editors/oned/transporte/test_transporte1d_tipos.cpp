@@ -85,3 +85,31 @@ TEST(TiposTransporte1D, PagesOfEachKind)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TiposTransporte1D, LimitSubPagesOfEachKindAndCalculationChoice)
+{
+    using S = TTipoSubstancia;
+    struct Caso {
+        int tipo, sal, temp;
+        std::vector<S> esperado;
+    };
+    const Caso casos[] = {
+        {0, 1, 1, {S::Euleriano}},
+        {1,
+         1,
+         0,
+         {S::Sal, S::Amonia, S::Nitrato, S::NitOrg, S::Clorofila, S::Zooplancton, S::FosfOrg, S::FosfInorg, S::OD,
+          S::DBO}},
+        {2, 0, 1, {S::Temp, S::OD, S::DBO}},
+        {5, 1, 1, {S::Sal, S::Temp}},
+        {5, 2, 0, {}},
+        {7, 0, 0, {S::FosfOrg, S::FosfInorg}},
+        {9, 0, 0, {S::OD, S::DBO}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LimitesVisiveis1D(c.tipo, c.sal, c.temp), c.esperado) << "kind " << c.tipo;
+}
+
+} // namespace
