@@ -107,6 +107,11 @@ const TItensGrade& TDelegadoLista::itens() const
     return cache_;
 }
 
+QWidget* TDelegadoGrade::createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    return editavel(i) ? QStyledItemDelegate::createEditor(p, o, i) : nullptr;
+}
+
 QWidget* TDelegadoLista::createEditor(QWidget* p, const QStyleOptionViewItem&, const QModelIndex& i) const
 {
     if (!editavel(i))

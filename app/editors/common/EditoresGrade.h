@@ -38,6 +38,8 @@ public:
     void setEditavel(std::function<bool(int linha)> editavel) { editavel_ = std::move(editavel); }
     void setTexto(Texto texto) { texto_ = std::move(texto); }
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;
+    // The plain editor of the cell, none on a row that may not be edited.
+    QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     // The text the cell shows for a stored value.
     virtual QString legenda(const QVariant& valor) const;
 
