@@ -1,4 +1,5 @@
 #include "GraficoSerieSed.h"
+#include "GraficosResultado.h"
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
@@ -66,11 +67,6 @@ int CorGraficoSed(int w)
 int SimboloGraficoSed(int c)
 {
     return kSimbolos[((c - 1) % 38 + 38) % 38] + 32;
-}
-
-int FrequenciaSimbolosSed(int linhas)
-{
-    return std::max(1, static_cast<int>(std::trunc(linhas / 31.1 + 1)));
 }
 
 std::vector<TCurvaSed> CurvasSerieSed(const TModeloSerieSed& m, const QStringList& rotulos, const TOpcoesGraficoSed& o)
@@ -167,7 +163,7 @@ void DesenhaGraficoSerieSed(TGrapher& app, const QString& arquivo, const TModelo
     corvane::GraphGraph* graph = nullptr;
     QString tituloY;
     if (!o.secao) {
-        const int s = FrequenciaSimbolosSed(linhas);
+        const int s = FrequenciaSimbolo(linhas);
         int i = 0;
         for (const TCurvaSed& c : CurvasSerieSed(m, rotulos, o)) {
             ++i;

@@ -39,8 +39,6 @@ struct TCurvaSed {
 // curve c (from 1; 38 symbols, wrapping), as the graph program takes them.
 int CorGraficoSed(int w);
 int SimboloGraficoSed(int c);
-// About 31 symbols per curve whatever the number of rows.
-int FrequenciaSimbolosSed(int linhas);
 
 // The curves of a time-series graph of the points `rotulos` (" :A", " :Nó 17").
 std::vector<TCurvaSed> CurvasSerieSed(const TModeloSerieSed& m, const QStringList& rotulos, const TOpcoesGraficoSed& o);

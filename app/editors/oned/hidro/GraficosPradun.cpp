@@ -1,4 +1,5 @@
 #include "GraficosPradun.h"
+#include "GraficosResultado.h"
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
@@ -23,11 +24,6 @@ int cor(const TQuantidade1D& q)
 }
 
 } // namespace
-
-int FrequenciaSimbolo1D(int n)
-{
-    return std::max(1, static_cast<int>(std::trunc(n / 31.1 + 1)));
-}
 
 int SimboloSerie1D(int j)
 {
@@ -71,7 +67,7 @@ void GraficoGrapher1D(TGrapher& app, const TPedidoGrafico1D& p)
 {
     const TGraficoIniciado inicio = IniciaGrafico(app);
     corvane::GraphDocument& doc = *inicio.doc;
-    const int f = FrequenciaSimbolo1D(p.linhas);
+    const int f = FrequenciaSimbolo(p.linhas);
     const int x = p.tipoTempo + 1;
     corvane::GraphGraph* grafico = nullptr;
     for (int j = 1; j <= p.nomes.size(); ++j) {

@@ -12,8 +12,6 @@
 
 class TGrapher;
 
-// A symbol every f points for n rows: f = trunc(n / 31.1 + 1), at least 1.
-int FrequenciaSimbolo1D(int n);
 // The symbol of the j-th listed station or section (from 1); the table of 38
 // symbols starts again after the last one.
 int SimboloSerie1D(int j);

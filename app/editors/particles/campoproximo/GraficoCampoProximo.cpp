@@ -1,4 +1,5 @@
 #include "GraficoCampoProximo.h"
+#include "GraficosResultado.h"
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
@@ -147,7 +148,7 @@ void DesenhaCampoProximo(TGrapher& app, const QString& arquivo, int colunaTempo,
     static const int simbolos[] = {3, 8, 11, 13, 20, 22, 25, 6, 10, 12, 15, 21, 24, 27, 0, 28, 39, 34};
     TGraficoIniciado g = IniciaGrafico(app);
     corvane::GraphDocument& doc = *g.doc;
-    const int frequencia = FrequenciaSimbolos(n);
+    const int frequencia = FrequenciaSimbolo(n);
     corvane::GraphGraph* graph = nullptr;
     corvane::GraphLegend* legenda = nullptr;
     int i = 0;

@@ -53,11 +53,6 @@ double valor(const TInfTemporal& s, double t)
 }
 } // namespace
 
-int FrequenciaSimbolos(int n)
-{
-    return std::max(1, static_cast<int>(std::floor(n / 31.1 + 1)));
-}
-
 int LeResultadoCampoProximo(const QString& dir, const QString& destino, int emiid, bool comoTexto,
                             const TDadosCampoProximo& d)
 {

@@ -28,6 +28,3 @@ int LeResultadoCampoProximo(const QString& dir, const QString& destino, int emii
 
 // The radiation of the results file (cal/(cm2 h)) in W/m2.
 constexpr double kRadiacaoParaWm2 = 11.622;
-
-// The symbol frequency of a plot of n rows.
-int FrequenciaSimbolos(int n);

@@ -2,6 +2,7 @@
 // graph program's text file from a CAMPOPROXIMO.CDS written by the test,
 // with times, calendar dates, radiation units, jet velocity and weather.
 #include "DriftanFixture.h"
+#include "GraficosResultado.h"
 
 #include "ClientDataSet.h"
 #include "DateTimeDays.h"
@@ -134,9 +135,9 @@ TEST_F(CampoProximo, OutfallWithoutRowsAndMissingFile)
     escreve({{8, 7200}});
     ASSERT_EQ(LeResultadoCampoProximo(dir, arquivo, 7, true, dados), 0);
     EXPECT_EQ(texto(arquivo).size(), 1) << "only the header";
-    EXPECT_EQ(FrequenciaSimbolos(0), 1);
-    EXPECT_EQ(FrequenciaSimbolos(62), 2);
-    EXPECT_EQ(FrequenciaSimbolos(31), 1);
+    EXPECT_EQ(FrequenciaSimbolo(0), 1);
+    EXPECT_EQ(FrequenciaSimbolo(62), 2);
+    EXPECT_EQ(FrequenciaSimbolo(31), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its name, colour and symbol, the section graphs' columns, and the drawing
 // as recorded by our graph program.
 #include "GraficoSerieSed.h"
+#include "GraficosResultado.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
 
@@ -68,8 +69,8 @@ TEST(GraficoSerieSed, CurvesOfTheTimeSeries)
     // Colours wrap at 30, symbols at 38; about 31 symbols per curve.
     EXPECT_EQ(CorGraficoSed(30), CorGraficoSed(0));
     EXPECT_EQ(SimboloGraficoSed(39), SimboloGraficoSed(1));
-    EXPECT_EQ(FrequenciaSimbolosSed(10), 1);
-    EXPECT_EQ(FrequenciaSimbolosSed(100), 4);
+    EXPECT_EQ(FrequenciaSimbolo(10), 1);
+    EXPECT_EQ(FrequenciaSimbolo(100), 4);
 }
 
 TEST(GraficoSerieSed, DrawingAsRecorded)

@@ -2,6 +2,7 @@
 // frequency and symbols, legend columns, the graph drawn in a recording
 // graph program, the isoline quantities and the arrow settings.
 #include "GraficosPradun.h"
+#include "GraficosResultado.h"
 
 #include "GraphDocument.h"
 #include "GraphProgram.h"
@@ -18,7 +19,7 @@ namespace {
 TEST(Graficos1D, SymbolFrequencySymbolsAndLegendColumns)
 {
     for (const auto& [n, f] : {std::pair{31, 1}, {32, 2}, {62, 2}, {63, 3}, {0, 1}})
-        EXPECT_EQ(FrequenciaSimbolo1D(n), f) << n;
+        EXPECT_EQ(FrequenciaSimbolo(n), f) << n;
     EXPECT_EQ(SimboloSerie1D(1), 35);
     EXPECT_EQ(SimboloSerie1D(14), 59);
     EXPECT_EQ(SimboloSerie1D(15), 32);
