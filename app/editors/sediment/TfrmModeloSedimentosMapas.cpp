@@ -75,9 +75,9 @@ TContextoMapaSed TfrmModeloSedimentos::ContextoMapa()
                                               : RealParaTexto(c.tempos[static_cast<std::size_t>(l)]));
     c.selecionadas = r->LinhasSelecionadas();
     const std::vector<double> tempos = c.tempos;
-    c.le = [this, msdid, tempos](int linha) {
+    c.le = [this, r, msdid, tempos](int linha) {
         RecuperaCondicaoContinuacao(msdid);
-        return LeResultadoEspacial(RealParaTexto(tempos.at(static_cast<std::size_t>(linha))));
+        return r->leResultado(tempos.at(static_cast<std::size_t>(linha)));
     };
     c.probabilidade = [r](std::vector<double>& p) {
         TRealArray x, y;
