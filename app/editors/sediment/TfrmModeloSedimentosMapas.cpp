@@ -15,6 +15,7 @@
 #include "PaginaFundoSed.h"
 #include "PaginasSed.h"
 #include "SchemaColumns.h"
+#include "SettingsFrames.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TADOQueryZv.h"
@@ -22,6 +23,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 namespace C = col::MODELOSEDIMENTO;
@@ -123,6 +126,14 @@ void TfrmModeloSedimentos::MapaResultado(int modo)
     p.numSelecionadas = std::max<int>(1, static_cast<int>(selecionadas.size()));
     TdlgSurferMapaSed& d = dlgSurferMapa();
     d.prepara(p);
+    // The isoline grid over the mesh's nodes (the user's edits stay while
+    // the mesh is the same).
+    CarregaMalhaModelo();
+    if (!xMalha.empty()) {
+        const auto [x0, x1] = std::minmax_element(xMalha.begin(), xMalha.end());
+        const auto [y0, y1] = std::minmax_element(yMalha.begin(), yMalha.end());
+        d.fraIsoConc->ConfiguraCampos(malid, *x0, *x1, *y0, *y1, 0, 0, 0, 0, 200, 40);
+    }
     if (modo == 1)
         DefineNivelAcesso(d.chkClasses, p.porFormula ? alReadOnly : alFull);
     if (executaDialogoMapa ? !executaDialogoMapa(d) : d.exec() != 1)
