@@ -124,6 +124,7 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
     paginaResultados()->aoGrafico = [this] { SaidaGrapher(true); };
     // The map requests of the results page open the window's map dialog.
     paginaResultados()->aoMapa = [this] { btnsurferMapasClick(); };
+    paginaEstacoes()->aoMapa = [this] { btnsurferMapasClick(); };
     paginaResultados()->aoAnimacao = [this] { btnAnimacaoClick(); };
     paginaResultados()->aoMapaProbabilidade = [this] { btnVeMapaProbabilidadeClick(); };
     // The node series read the spatial results through the window's reader.

@@ -9,6 +9,7 @@
 #include "DialogoMapaSed.h"
 #include "MapFrame.h"
 #include "MapProgram.h"
+#include "PaginaEstacoesSed.h"
 #include "PaginasSed.h"
 #include "PlotDocument.h"
 #include "ShellState.h"
@@ -29,6 +30,9 @@ protected:
         modelo(1, QStringLiteral("OK"));
         exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDVANRIJN='T'"));
         classes(1, 1);
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID, MSDID, EMSNOME, MALID, NONUMERO, EMSNUMERO, "
+                           "EMSCOORDENADAX, EMSCOORDENADAY) VALUES (1, 1, 'A', 1, 7, 1, 20, 10)"));
         exec(
             QStringLiteral("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
                            "ELENO7, ELENO8, ELENO9) VALUES (1,1,1,3,13,11,2,8,12,6,7), (1,2,3,5,15,13,4,10,14,8,9)"));
@@ -59,7 +63,8 @@ TEST_F(MapasJanelaSed, ResultPageButtonsOpenTheDialogAndDraw)
     Caixas caixas;
     auto* r = w->paginaResultados();
     r->MostraTempos({0, 3600}, QDateTime());
-    r->vieResult->selectRow(1);
+    r->vieResult->selectionModel()->select(r->vieResult->model()->index(1, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     std::vector<double> lidos;
     r->leResultado = [&](double t) {
         lidos.push_back(t);
@@ -82,7 +87,7 @@ TEST_F(MapasJanelaSed, ResultPageButtonsOpenTheDialogAndDraw)
     EXPECT_TRUE(r->btnsurferMapas->isEnabled()) << "the model has results";
     r->btnsurferMapas->click();
     EXPECT_EQ(titulos, std::vector<QString>{QStringLiteral("Saída para o Surfer")});
-    EXPECT_EQ(lidos, std::vector<double>{3600});
+    EXPECT_EQ(lidos, std::vector<double>{3600}) << caixas.textos.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(servidor->documents().size(), 1u);
     auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->documents().front());
     ASSERT_TRUE(plot);
@@ -95,6 +100,12 @@ TEST_F(MapasJanelaSed, ResultPageButtonsOpenTheDialogAndDraw)
     EXPECT_TRUE(servidor->Visible());
     EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(QLatin1Char('|')).toStdString();
 
+    // The stations' map button is the same request.
+    aceita = false;
+    w->paginaEstacoes()->btnMapaEstacao->click();
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_EQ(titulos.back(), QStringLiteral("Saída para o Surfer"));
+
     // The animation and the probability map open the dialog in their modes;
     // declined, nothing is drawn.
     aceita = false;
@@ -103,7 +114,7 @@ TEST_F(MapasJanelaSed, ResultPageButtonsOpenTheDialogAndDraw)
     TdlgSurferMapaSed& d = w->dlgSurferMapa();
     EXPECT_GE(d.bokSurferMapa->indexOf(d.tabAnimacao), 0);
     r->btnVeMapaProbabilidade->click();
-    EXPECT_EQ(titulos.size(), 3u);
+    EXPECT_EQ(titulos.size(), 4u);
     EXPECT_LT(d.bokSurferMapa->indexOf(d.tabVetores), 0) << "the probability map has no vectors";
     EXPECT_EQ(servidor->documents().size(), 1u);
     EXPECT_EQ(lidos.size(), 1u);
