@@ -11,6 +11,7 @@
 #include "IsoVeloSed.h"
 #include "Isolinhas.h"
 #include "MapFrame.h"
+#include "MapasResultado.h"
 #include "MeshExport.h"
 #include "PlotDocument.h"
 #include "PostLayer.h"
@@ -26,6 +27,7 @@
 #include <stdexcept>
 
 namespace T = textos_mapas_sed;
+namespace R = textos_mapas_resultado;
 
 namespace {
 
@@ -159,7 +161,7 @@ void TExecucaoMapaSed::vetores(const TPlotDocument& plot) const
             continue;
         if (v.maximo == v.minimo) {
             if (c_.informa)
-                c_.informa(Format(traduz(T::kVetoresConstantes), {v.maximo}));
+                c_.informa(Format(traduz(R::kVetoresConstantes), {v.maximo}));
             continue;
         }
         const QString nome =
@@ -245,7 +247,7 @@ void TExecucaoMapaSed::desenhaIsolinha(const TPlotDocument& plot, const QString&
         throw;
     } catch (const std::exception& x) {
         if (QString::fromUtf8(x.what()).startsWith(QString::fromUtf8(textos_isolinhas::kCampoConstante).trimmed()))
-            throw corvane::ComponentError(Format(traduz(T::kCampoConstanteTempo), {texto}));
+            throw corvane::ComponentError(Format(traduz(R::kCampoConstanteTempo), {texto}));
         // Any other failure of one layer leaves it out; the map goes on.
     }
 }
@@ -447,7 +449,7 @@ std::vector<int> LinhasMapasSed(bool animacao, bool probabilidade, const TOpcoes
     if (probabilidade)
         ultimo = primeiro;
     else if (ultimo > primeiro && c.pergunta &&
-             !c.pergunta(Format(traduz(textos_mapas_sed::kMultiplosTempos), {ultimo - primeiro + 1})))
+             !c.pergunta(Format(traduz(R::kMultiplosTempos), {ultimo - primeiro + 1})))
         ultimo = primeiro;
     return LinhasAnimacaoSed(primeiro, ultimo, pulados);
 }

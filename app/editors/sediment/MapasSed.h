@@ -30,6 +30,7 @@ class QWidget;
 
 // What the dialog chose.
 struct TOpcoesMapaSed {
+    // "Com Legenda": the map program's classed layer has no legend to show yet.
     bool vetores = false, isolinhas = true, malha = false, classes = false, mapaBase = true, comLegenda = true;
     bool usaRNProjeto = false; // "Adota RN de Projeto"
     bool defineLimites = false;
@@ -100,19 +101,11 @@ QString TituloIsolinhaSed(int tipo, bool probabilidade);
 // maximised for maps, hidden for an animation) and released.
 void GeraMapasResultadoSed(bool animacao, bool probabilidade, const TOpcoesMapaSed& o, const TContextoMapaSed& c);
 
+// (the multiple-times, constant-vector and uniform-field messages are the
+// result maps' own, textos_mapas_resultado of MapasResultado.h)
 namespace textos_mapas_sed {
-inline constexpr const char* kMultiplosTempos =
-    "Atenção, foram marcados múltiplos tempos (%d), confirma que quer múltiplos mapas no Surfer?";
-inline constexpr const char* kVetoresConstantes = "Não será gerado os vetores pois o campo é constante e igual a %g.";
-inline constexpr const char* kCampoConstanteTempo =
-    "No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de "
-    "isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial "
-    "com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição "
-    "inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme "
-    "incluindo o resultado da condi-ção inicial.";
 inline constexpr const char* kCamadaVetores = "Qs (ton/d/m) %s %s";
 inline constexpr const char* kVetoresTotal = "Qs Total (ton/d/m)";
 inline constexpr const char* kPredominantes = "Sedimentos predominantes";
-inline constexpr const char* kDiametro = "Diâmetro (mm)";
 inline constexpr const char* kIsolinhaClasse = "Isolinha - ";
 } // namespace textos_mapas_sed
