@@ -18,7 +18,8 @@ using namespace sedtest;
 struct QuadroLido {
     int atraso = -1;
     bool transparente = false;
-    int laco = 0;
+    int laco = 0;        // "NETSCAPE2.0" blocks before the frame
+    int repeticoes = -1; // their loop count (0: for ever)
 };
 
 std::vector<QuadroLido> leComGiflib(const QString& arquivo)
@@ -35,8 +36,13 @@ std::vector<QuadroLido> leComGiflib(const QString& arquivo)
         for (int b = 0; b < im.ExtensionBlockCount; ++b) {
             const ExtensionBlock& e = im.ExtensionBlocks[b];
             if (e.Function == APPLICATION_EXT_FUNC_CODE && e.ByteCount == 11 &&
-                std::memcmp(e.Bytes, "NETSCAPE2.0", 11) == 0)
+                std::memcmp(e.Bytes, "NETSCAPE2.0", 11) == 0) {
                 ++q.laco;
+                if (b + 1 < im.ExtensionBlockCount && im.ExtensionBlocks[b + 1].ByteCount >= 3) {
+                    const auto* d = im.ExtensionBlocks[b + 1].Bytes;
+                    q.repeticoes = d[1] | (d[2] << 8);
+                }
+            }
         }
         GraphicsControlBlock gcb;
         if (DGifSavedExtensionToGCB(gif, k, &gcb) == GIF_OK) {
@@ -87,6 +93,7 @@ TEST_F(AnimacaoMapasSed, FramesOfTheVisitedRowsJoined)
     const auto q = leComGiflib(o.animacao.arquivoAnimacao);
     ASSERT_EQ(q.size(), 3u);
     EXPECT_EQ(q[0].laco, 1);
+    EXPECT_EQ(q[0].repeticoes, 0) << "loops for ever";
     for (const QuadroLido& k : q) {
         EXPECT_EQ(k.atraso, 30);
         EXPECT_FALSE(k.transparente);
