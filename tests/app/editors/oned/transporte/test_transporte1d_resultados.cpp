@@ -331,3 +331,56 @@ TEST_F(ValoresSecoes, WaterQualityTableSumsItsGroups)
 }
 
 } // namespace
+
+#include "DialogoExecutaTransp1D.h"
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+
+namespace {
+
+// The run dialog speaks the result list's unit: the restart times as the
+// list shows them, the end in that unit and back to seconds.
+TEST_F(Transporte1DResultados, RunDialogTimesFollowTheListsUnit)
+{
+    cria(0);
+    for (double t : {0.0, 180.0, 360.0})
+        mqu(t, {1});
+    estado("OK");
+    struct Caso {
+        const char* radio;
+        const char* fimMostrado; // empty: the date edit
+        const char* fimDigitado;
+        QDateTime dataDigitada;
+        double fim;
+    };
+    const Caso casos[] = {
+        {"rgrResultSegundos", "1200", "1500", {}, 1500},
+        // An unchanged end in hours comes back as the stored 1200 s.
+        {"rgrResultHoras", "0.3333", nullptr, {}, 1200},
+        {"rgrResultDias", "0.0139", "2", {}, 172800},
+        {"rgrResultDataHora", "", nullptr, QDateTime(QDate(2026, 1, 3), QTime(0, 0)), 172800},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.radio);
+        w->findChild<QRadioButton*>(QString::fromLatin1(c.radio))->setChecked(true);
+        TdlgParamSolver1D d(w.get());
+        w->preparaDialogoExecucao(d);
+        ASSERT_EQ(d.cmbTempoRecomeco->count(), 3);
+        EXPECT_EQ(d.cmbTempoRecomeco->itemText(1), w->listaResultados().GetValue(1, w->unidadeDialogoExecucao()));
+        EXPECT_DOUBLE_EQ(d.cmbTempoRecomeco->itemData(1).toDouble(), 180);
+        const bool data = *c.fimMostrado == '\0';
+        EXPECT_EQ(d.txtDataFinal->isVisibleTo(&d), data);
+        if (data) {
+            EXPECT_EQ(d.txtDataFinal->dateTime(), QDateTime(QDate(2026, 1, 1), QTime(0, 20)));
+            d.txtDataFinal->setDateTime(c.dataDigitada);
+        } else {
+            EXPECT_EQ(d.txtTempoFinal->text(), QString::fromLatin1(c.fimMostrado));
+            if (c.fimDigitado)
+                d.txtTempoFinal->setText(QString::fromLatin1(c.fimDigitado));
+        }
+        EXPECT_DOUBLE_EQ(w->leTempoFinal(d), c.fim);
+    }
+}
+
+} // namespace
