@@ -384,3 +384,36 @@ TEST_F(Transporte1DResultados, RunDialogTimesFollowTheListsUnit)
 }
 
 } // namespace
+
+namespace {
+
+// The station group's table and graph buttons read stored results: usable
+// on a model that ran (or in the debugging state) that has a station.
+TEST_F(Transporte1DResultados, StationResultButtonsNeedResultsAndAStation)
+{
+    struct Caso {
+        const char* estado;
+        bool estacao;
+        TAccessLevel nivel;
+    };
+    const Caso casos[] = {
+        {"NT", true, alReadOnly}, {"VE", true, alReadOnly},  {"OK", true, alFull},
+        {"DE", true, alFull},     {"OK", false, alReadOnly},
+    };
+    cria(0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.estado) + (c.estacao ? " com estação" : " sem estação"));
+        exec(QStringLiteral("DELETE FROM ESTACAOSORVEL WHERE MT1ID = %1").arg(mt1id));
+        if (c.estacao)
+            exec(QStringLiteral(
+                     "INSERT INTO ESTACAOSORVEL (EQ1ID, SE1ID, MT1ID, EQ1NUMERO, EQ1NOME) VALUES (900, 2, %1, 1, 'A')")
+                     .arg(mt1id));
+        auto* e = w->paginaEstacoes();
+        e->sqlEstacao.Requery();
+        estado(c.estado);
+        for (TBitBtnZv* b : {e->btnVePerfil, e->btnGrapherPerfil})
+            EXPECT_EQ(b->S()->AccessLevel(), c.nivel) << b->objectName().toStdString();
+    }
+}
+
+} // namespace
