@@ -265,6 +265,27 @@ TEST_F(ValoresSecoes, WaterAgeInHoursAndTheMeanOverTheFilesRead)
     }
 }
 
+TEST_F(ValoresSecoes, AMeanWithItsTimesOutOfOrderIsRefused)
+{
+    cria(0);
+    const TMalha1D m(10);
+    for (double t : {0.0, 180.0})
+        mqu(t, {1});
+    TExtracaoSecoes1D e = pedido();
+    e.media = true;
+    e.tInicial = 180;
+    e.tFinal = 0;
+    QFile::remove(e.arquivo);
+    try {
+        ExtraiValoresSecoes(m.secao(), e);
+        ADD_FAILURE() << "times out of order accepted";
+    } catch (const std::exception& x) {
+        EXPECT_EQ(QString::fromUtf8(x.what()),
+                  QStringLiteral("Selecione os tempos inicial e final em ordem crescente."));
+    }
+    EXPECT_FALSE(QFileInfo::exists(e.arquivo));
+}
+
 TEST_F(ValoresSecoes, PointsAreTheSectionCentreAndBanks)
 {
     cria(0);
