@@ -316,6 +316,42 @@ TEST_F(ValoresSecoes, MissingFileOrFieldFailsAndUnknownSectionsWriteNothing)
     EXPECT_EQ(linhas(e.arquivo).size(), 1 + 3 * 2);
 }
 
+TEST_F(ValoresSecoes, OxygenTableGivesTheDeficitBelowSaturation)
+{
+    cria(2);
+    const TMalha1D m(10);
+    corvane::ClientDataSet ds;
+    TCamposArquivo campos{{QStringLiteral("SECAO"), corvane::FieldType::String, 20}};
+    for (const char* c : {"CONC_SALINIDADE", "CONC_TEMPERATURA", "CONC_DBO", "CONC_OD"})
+        campos.push_back({QString::fromLatin1(c), corvane::FieldType::Double, 0});
+    CriaArquivoResultado(ds, campos);
+    ds.appendRows(5);
+    for (int r = 0; r < 5; ++r) {
+        ds.setStringAt(r, 0, QStringLiteral("S%1").arg(r + 1));
+        const double valores[] = {0, 20, 3, 8};
+        for (int c = 1; c < ds.fieldCount(); ++c)
+            ds.setFloatAt(r, c, valores[c - 1]);
+    }
+    ds.saveToFile(pasta + NomeArquivoResultado(QStringLiteral("MQU"), 0));
+    TExtracaoSecoes1D e = pedido();
+    e.tipo = 2;
+    e.texto = false;
+    e.arquivo = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+    ExtraiValoresSecoes(m.secao(), e);
+    corvane::ClientDataSet t;
+    t.loadFromFile(e.arquivo);
+    QStringList nomes;
+    for (int c = 0; c < t.fieldCount(); ++c)
+        nomes << t.field(c).fieldName();
+    EXPECT_EQ(nomes.join(QLatin1Char(',')), QStringLiteral("X,CS,CT,COD,CDBO,COD_ODsat,SECAO"));
+    ASSERT_EQ(t.rowCount(), 5u);
+    EXPECT_DOUBLE_EQ(t.floatAt(0, t.fieldIndex(QStringLiteral("COD"))), 8);
+    EXPECT_DOUBLE_EQ(t.floatAt(0, t.fieldIndex(QStringLiteral("CDBO"))), 3);
+    // Fresh water at 20 °C and sea level holds about 9.12 mg/L (Kelvin
+    // taken as T + 273).
+    EXPECT_NEAR(t.floatAt(0, t.fieldIndex(QStringLiteral("COD_ODsat"))), 8 - 9.12, 0.01);
+}
+
 TEST_F(ValoresSecoes, WaterQualityTableSumsItsGroups)
 {
     cria(3);
