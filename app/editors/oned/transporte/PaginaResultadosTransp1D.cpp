@@ -121,12 +121,6 @@ TPaginaResultadosTransp1D::TPaginaResultadosTransp1D(TJanelaModelo& j)
             s->setParentLevel(false);
 }
 
-void TPaginaResultadosTransp1D::abre()
-{
-    TPaginaEntradas::abre();
-    PreencheSecoes();
-}
-
 void TPaginaResultadosTransp1D::campoAlterado(const QString& campo)
 {
     if (campo != QString::fromLatin1(col::MODTRANSP1D::M1DID))

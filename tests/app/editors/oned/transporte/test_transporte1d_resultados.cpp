@@ -182,6 +182,22 @@ TEST_F(Transporte1DResultados, OneTimeTableOfATracerHoldsEverySectionAtItsDistan
     }
 }
 
+TEST_F(Transporte1DResultados, SectionChoicesFollowTheCurrentModelsMesh)
+{
+    cria(0);
+    novoModelo(50, QStringLiteral("outra malha"));
+    const auto nomes = [this] {
+        QStringList l;
+        QComboBox* c = w->paginaResultados()->cmbSecao;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    EXPECT_EQ(nomes(), (QStringList{"S51", "S52", "S53", "S54", "S55"}));
+    w->tblModelo().Locate(QStringLiteral("MT1ID"), {mt1id});
+    EXPECT_EQ(nomes(), (QStringList{"S1", "S2", "S3", "S4", "S5"}));
+}
+
 TEST_F(Transporte1DResultados, SectionSeriesNeedsASection)
 {
     cria(0);
