@@ -53,7 +53,17 @@ TPaginaCondInicialTransp1D::TPaginaCondInicialTransp1D(TJanelaModelo& j)
                                       QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um arquivo"),
                                       [this] { protegido([this] { btnImportaCondicaoInicialClick(); }); });
     btnImportaCondicaoInicial->setProperty("ActionType", atChange);
-    lay->addLayout(comBotoes(grdCondInicial, {btnEditaCondicaoInicial, btnImportaCondicaoInicial}), 1);
+    // Used on a model that ran: its results are what the copy reads.
+    btnImportaCondInicialResultado =
+        botao(tab, "btnImportaCondInicialResultado", QT_TRANSLATE_NOOP("Corvane", "Resultado..."),
+              QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um resultado"), [this] {
+                  if (importaResultado)
+                      importaResultado();
+              });
+    btnImportaCondInicialResultado->setProperty("ActionType", atRead);
+    lay->addLayout(
+        comBotoes(grdCondInicial, {btnEditaCondicaoInicial, btnImportaCondicaoInicial, btnImportaCondInicialResultado}),
+        1);
 }
 
 int TPaginaCondInicialTransp1D::tipo() const

@@ -150,6 +150,7 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
             p->campoAlterado(c);
     });
     paginaFronteira()->acoplado = [this] { return modeloAcoplamento() > 0; };
+    paginaCondInicial()->importaResultado = corvane::guarded(this, [this] { btnImportaCondInicialResultadoClick(); });
     // A hydrodynamic model chosen by the user brings its lateral inflow
     // sections and the offer of its stations.
     parametros_->cmbMDHID->OnChange = [this](TDBLookupComboBoxZv*) {

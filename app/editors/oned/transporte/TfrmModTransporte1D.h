@@ -120,6 +120,18 @@ public:
     // The result buttons usable (a coupled run grants them while it goes on).
     bool resultadosHabilitados = false;
 
+    // ---- initial conditions from a stored result
+    // "Resultado..." of the initial-condition page: after the run is
+    // cancelled (if one goes on), a result time chosen and the removal of
+    // the results confirmed, that time's values become the initial
+    // conditions and the model's start time; the results go (with those of
+    // a coupled 2DH run) and the model becomes "NT".
+    void btnImportaCondInicialResultadoClick();
+    // The time dialog (tests answer it); none: cancelled.
+    std::function<std::optional<double>(const std::vector<double>& tempos)> escolheTempoCondInicial;
+    // The copy's failure box.
+    std::function<void(const QString&)> erroCopia;
+
     TPaginaProgresso paginaProgresso;
     TPaginaFim paginaFim;
     QLabel* lblTempoRestante = nullptr;
