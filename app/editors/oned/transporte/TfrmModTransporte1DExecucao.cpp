@@ -10,6 +10,7 @@
 #include "PaginaParametrosTransp1D.h"
 #include "PaginasExecucao1D.h"
 #include "PlainButtons.h"
+#include "ResultDataSource.h"
 #include "ResultLayouts.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
@@ -85,6 +86,25 @@ void TfrmModTransporte1D::registraMensagens()
     mensagens_.define(MM::EstadoFinal, [this](M& m) {
         if (const auto e = m.block<QString>())
             estadoExec = *e;
+    });
+    // A spatial result written: the list gains its time (the relay of a
+    // coupled run sends the times already listed too).
+    mensagens_.define(MM::ProgressoTransporte, [this](M& m) {
+        const auto s = m.block<TStatusModelo>();
+        if (!s || !tabela_.Active() || tabela_.IsEmpty())
+            return;
+        TResultDataSource& lista = listaResultados();
+        const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
+        const double intervalo = campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat();
+        if (s->tempo > t0 + (lista.RecordCount() - 1) * intervalo) {
+            const int linha = lista.AppendRecord();
+            lista.SetValue(linha, 0, s->tempo);
+        }
+    });
+    mensagens_.define(MM::TemposGuardados, [this](M& m) {
+        const int n = std::max(0, static_cast<int>(m.wParam()));
+        const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
+        listaResultados().TimeSeries(t0, campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat(), n);
     });
     mensagens_.define(MM::Fecha, [this](M&) { close(); });
     mensagens_.define(MM::VemParaFrente, [this](M&) {
