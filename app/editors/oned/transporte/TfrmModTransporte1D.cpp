@@ -9,6 +9,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DialogoMalha1D.h"
+#include "DialogoMapaTransp1D.h"
 #include "ErrosExecucao.h"
 #include "FronteiraTransp1D.h"
 #include "LinhasModelo1D.h"

@@ -24,6 +24,7 @@
 #include <vector>
 
 class TdlgSelecionaMalha1D;
+class TdlgSurferMapaTransp1D;
 class TPaginaParametrosTransp1D;
 class TPaginaResultadosTransp1D;
 class TResultDataSource;
@@ -139,6 +140,14 @@ public:
     // The copy's failure box.
     std::function<void(const QString&)> erroCopia;
 
+    // ---- the result map
+    // The map of the chosen result time, or of the mean between two listed
+    // times, with the dialog's choices (see MapaTransp1D.h); the value types
+    // whose isolines failed are named in a warning at the end.
+    void MapaSurfer(const TdlgSurferMapaTransp1D& d);
+    // The map dialog's showing (tests answer it): true on OK.
+    std::function<bool(TdlgSurferMapaTransp1D&)> executaDialogoMapa;
+
     // ---- the result page
     class TPaginaEstacoesTransp1D* paginaEstacoes() const;
     TPaginaResultadosTransp1D* paginaResultados() const { return resultados_; }
@@ -247,6 +256,8 @@ private:
     TPaginaParametrosTransp1D* parametros_ = nullptr;
     TPaginaResultadosTransp1D* resultados_ = nullptr;
     TResultDataSource* fonteResultados_ = nullptr;
+    // The map dialog keeps its choices between openings.
+    std::unique_ptr<TdlgSurferMapaTransp1D> dlgSurferMapa_;
     std::unique_ptr<TMalha1D> malha_;
     bool inserindoAoGravar_ = false;
     QString moverDe_, moverPara_;
