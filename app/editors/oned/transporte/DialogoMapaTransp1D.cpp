@@ -117,6 +117,7 @@ TdlgSurferMapaTransp1D::TdlgSurferMapaTransp1D(QWidget* pai) : QDialog(pai)
     li->addLayout(lc);
     fraIsolinhas = new TframeIsolinha(tabIsolinhas);
     fraIsolinhas->setObjectName(QStringLiteral("fraIsolinhas"));
+    fraIsolinhas->cmbMetodoInterpolacao->setCurrentIndex(1);
     li->addWidget(fraIsolinhas, 1);
     bokSurferMapa->addTab(rolante(tabIsolinhas), traduz(QT_TRANSLATE_NOOP("Corvane", "&Isolinhas")));
     fraMalha = new TframeMalha;

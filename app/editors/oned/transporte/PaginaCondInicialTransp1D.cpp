@@ -53,14 +53,15 @@ TPaginaCondInicialTransp1D::TPaginaCondInicialTransp1D(TJanelaModelo& j)
                                       QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um arquivo"),
                                       [this] { protegido([this] { btnImportaCondicaoInicialClick(); }); });
     btnImportaCondicaoInicial->setProperty("ActionType", atChange);
-    // Used on a model that ran: its results are what the copy reads.
     btnImportaCondInicialResultado =
         botao(tab, "btnImportaCondInicialResultado", QT_TRANSLATE_NOOP("Corvane", "Resultado..."),
               QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um resultado"), [this] {
                   if (importaResultado)
                       importaResultado();
               });
-    btnImportaCondInicialResultado->setProperty("ActionType", atRead);
+    // Granted by the result list (more than one stored time), not by the
+    // edit lock.
+    btnImportaCondInicialResultado->S()->setParentLevel(false);
     lay->addLayout(
         comBotoes(grdCondInicial, {btnEditaCondicaoInicial, btnImportaCondicaoInicial, btnImportaCondInicialResultado}),
         1);

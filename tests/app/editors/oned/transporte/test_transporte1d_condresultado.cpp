@@ -127,11 +127,19 @@ TEST_F(Transporte1DCondResultado, AMissingFileOrFieldChangesNothingAndSaysSo)
 TEST_F(Transporte1DCondResultado, TheButtonCopiesATimeAndStartsTheModelThere)
 {
     abreModelo(0);
-    // A name the mesh does not hold is passed over.
+    // Results every 180 s up to 180 s: the copy needs more than one time.
     gravaMQU(pasta, 0, {}, {{"S51", {0.5}}, {"S52", {0.6}}});
-    gravaMQU(pasta, 180, {}, {{"S52", {0.25}}, {"XX", {9}}, {"S54", {0.75}}});
+    edita("MT1TEMPOFINAL", 180);
+    edita("MT1INTERVALOTEMPO", 60);
+    edita("MT1INTTEMPORESULTTESP", 180);
     edita("MT1ESTADOEXECUCAO", QStringLiteral("OK"));
     w->tblModelo().Post();
+    TBitBtnZv* botao = w->paginaCondInicial()->btnImportaCondInicialResultado;
+    EXPECT_FALSE(botao->isEnabled()) << "one stored time";
+    // A name the mesh does not hold is passed over.
+    gravaMQU(pasta, 180, {}, {{"S52", {0.25}}, {"XX", {9}}, {"S54", {0.75}}});
+    w->MontaListaResultados();
+    ASSERT_TRUE(botao->isEnabled());
     std::vector<double> oferecidos;
     w->escolheTempoCondInicial = [&](const std::vector<double>& t) {
         oferecidos = t;
@@ -139,7 +147,8 @@ TEST_F(Transporte1DCondResultado, TheButtonCopiesATimeAndStartsTheModelThere)
     };
     QStringList erros;
     w->erroCopia = [&](const QString& t) { erros << t; };
-    w->paginaCondInicial()->btnImportaCondInicialResultado->click();
+    botao->click();
+    EXPECT_EQ(oferecidos, (std::vector<double>{0, 180}));
 
     EXPECT_EQ(perguntas.value(0), "Para editar este modelo, serão removidos todos os resultados associados. Confirma?");
     EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
