@@ -104,8 +104,12 @@ public:
         bool continua = false;
         double inicio = 0, passo = 0, fim = 0;
     };
-    // Fills the run dialog from the record and the stored results.
+    // Fills the run dialog from the record and the listed results, the
+    // times in the unit the result list shows.
     void preparaDialogoExecucao(TdlgParamSolver1D& d);
+    // The dialog's final time in seconds.
+    double leTempoFinal(const TdlgParamSolver1D& d) const;
+    int unidadeDialogoExecucao() const;
     // The dialog's "Executa": 1 runs with `pedido`, -1 closes it without a
     // run, 0 keeps it open.
     int BitBtnZv1Click(TdlgParamSolver1D& d, TPedidoExecucao& pedido);
