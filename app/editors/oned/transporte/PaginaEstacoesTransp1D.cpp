@@ -1,5 +1,6 @@
 #include "PaginaEstacoesTransp1D.h"
 
+#include "AbasAcopladas.h"
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "EntradasPradun.h"
@@ -49,7 +50,6 @@ TPaginaEstacoesTransp1D::TPaginaEstacoesTransp1D(TJanelaModelo& j)
         ds.FieldByName(nome(col::ESTACAOSORVEL::EQ1NOME)).setValue(NomeEstacao(numero));
     };
     QWidget* tab = aba("tabResultados");
-    auto* lay = new QVBoxLayout(tab);
     grpEstacoes = nomeado<QGroupBox>(tab, "grpEstacoes");
     grpEstacoes->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Estações")));
     auto* le = new QVBoxLayout(grpEstacoes);
@@ -76,8 +76,22 @@ TPaginaEstacoesTransp1D::TPaginaEstacoesTransp1D(TJanelaModelo& j)
         grdEstacao->setItemDelegateForColumn(c, new TDelegadoTexto(grdEstacao, {}, [](int) { return false; }));
     for (TBitBtnZv* b : {btnInsereEstacao, btnRemoveEstacao})
         b->setProperty("ActionType", atChange);
-    le->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao}), 1);
-    lay->addWidget(grpEstacoes, 1);
+    btnVePerfil = botao(grpEstacoes, "btnVePerfil", QT_TRANSLATE_NOOP("Corvane", "Tabela..."),
+                        QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"), [this] {
+                            if (veEstacao)
+                                protegido(veEstacao);
+                        });
+    btnGrapherPerfil = botao(grpEstacoes, "btnGrapherPerfil", QT_TRANSLATE_NOOP("Corvane", "Grapher..."),
+                             QT_TRANSLATE_NOOP("Corvane", "Gráfico das séries das estações no Grapher"), [this] {
+                                 if (veGrafico)
+                                     protegido(veGrafico);
+                             });
+    // They read stored results: usable while the inputs are locked.
+    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil})
+        b->S()->setParentLevel(false);
+    sqlEstacao.AddDataLink([this](corvane::DataEvent, int) { srcEstacaoDataChange(); });
+    le->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnVePerfil, btnGrapherPerfil}), 1);
+    LayoutDaPagina(tab)->addWidget(grpEstacoes, 1);
 }
 
 void TPaginaEstacoesTransp1D::campoAlterado(const QString& campo)
@@ -112,4 +126,12 @@ void TPaginaEstacoesTransp1D::btnRemoveEstacaoClick()
         return;
     sqlEstacao.Delete();
     janela.InvalidaVerificacao();
+}
+
+void TPaginaEstacoesTransp1D::srcEstacaoDataChange()
+{
+    const bool comEstacao = sqlEstacao.Active() && !sqlEstacao.IsEmpty();
+    const bool pode = comEstacao && resultadosDisponiveis && resultadosDisponiveis();
+    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil})
+        b->S()->setAccessLevel(pode ? alFull : alReadOnly);
 }

@@ -6,6 +6,8 @@
 
 #include "PaginaEntradas.h"
 
+#include <functional>
+
 class QGroupBox;
 class TGridZv;
 
@@ -23,10 +25,23 @@ public:
     // numbers.
     void btnRemoveEstacaoClick();
 
+    // The station result buttons: usable when the model has results (its
+    // inputs are locked, or it is in the debugging state) and a station row
+    // exists; read-only otherwise.
+    void srcEstacaoDataChange();
+    void registroAtual() override { srcEstacaoDataChange(); }
+
+    // The window's actions behind the station result buttons, and whether
+    // the model holds results to show.
+    std::function<void()> veEstacao, veGrafico;
+    std::function<bool()> resultadosDisponiveis;
+
     TADOQueryZv& sqlEstacao;
     TADOQueryZv& sqlSecoes;
     QGroupBox* grpEstacoes = nullptr;
     TGridZv* grdEstacao = nullptr;
     TBitBtnZv* btnInsereEstacao = nullptr;
     TBitBtnZv* btnRemoveEstacao = nullptr;
+    TBitBtnZv* btnVePerfil = nullptr;
+    TBitBtnZv* btnGrapherPerfil = nullptr;
 };

@@ -20,12 +20,14 @@
 #include "PaginaLimitesTransp1D.h"
 #include "PaginaMeteoTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
+#include "PaginaResultadosTransp1D.h"
 #include "RegistroTransporte1D.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
 #include "TAppControl.h"
+#include "TMalha1D.h"
 #include "TdmKqz.h"
 #include "TfrmVisualizaMalha.h"
 #include "TiposTransporte1D.h"
@@ -117,7 +119,12 @@ const std::vector<AbaModelo>& AbasTransp1D()
         {"tabLimOD", QT_TRANSLATE_NOOP("Corvane", "&OD"), "tabInterfaceDissipativa", 10},
         {"tabLimDBO", QT_TRANSLATE_NOOP("Corvane", "&DBO"), "tabInterfaceDissipativa", 11},
         {"tabObservacao", QT_TRANSLATE_NOOP("Corvane", "&Observação"), "", 3},
-        {"tabResultados", QT_TRANSLATE_NOOP("Corvane", "&Resultados"), "", 4, nullptr, {cria<TPaginaEstacoesTransp1D>}},
+        {"tabResultados",
+         QT_TRANSLATE_NOOP("Corvane", "&Resultados"),
+         "",
+         4,
+         nullptr,
+         {cria<TPaginaEstacoesTransp1D>, cria<TPaginaResultadosTransp1D>}},
     };
     return tabela;
 }
@@ -143,6 +150,7 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
     completaLayout();
     criaPaginas(CriaPaginas(*this, AbasTransp1D()));
     parametros_ = paginaDe<TPaginaParametrosTransp1D>();
+    ligaPaginaResultados();
     parametros_->editaMalha = corvane::guarded(this, [this] { escolheMalha(); });
     parametros_->acoplado = [this] { return modeloAcoplamento() > 0; };
     campos_.liga(tabela_, [this](const QString& c) {
@@ -281,6 +289,7 @@ void TfrmModTransporte1D::registroAtual()
     else if (tabela_.State() != dsInsert)
         DiretorioAntes.clear();
     TFormModelo::registroAtual();
+    MontaListaResultados();
     // Opened for a coupling, the hydrodynamic model and its cycle are the
     // coupling's.
     if (modeloHidroId != 0) {

@@ -11,9 +11,13 @@
 #include "PaginasExecucao.h"
 #include "TADOQueryZv.h"
 #include "TFormModelo.h"
+#include "ValoresSecoesTransp1D.h"
 
 #include <memory>
 #include <optional>
+
+#include <QDateTime>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -21,6 +25,9 @@
 
 class TdlgSelecionaMalha1D;
 class TPaginaParametrosTransp1D;
+class TPaginaResultadosTransp1D;
+class TResultDataSource;
+class TMalha1D;
 
 class QLabel;
 
@@ -96,8 +103,12 @@ public:
         bool continua = false;
         double inicio = 0, passo = 0, fim = 0;
     };
-    // Fills the run dialog from the record and the stored results.
+    // Fills the run dialog from the record and the listed results, the
+    // times in the unit the result list shows.
     void preparaDialogoExecucao(TdlgParamSolver1D& d);
+    // The dialog's final time in seconds.
+    double leTempoFinal(const TdlgParamSolver1D& d) const;
+    int unidadeDialogoExecucao() const;
     // The dialog's "Executa": 1 runs with `pedido`, -1 closes it without a
     // run, 0 keeps it open.
     int BitBtnZv1Click(TdlgParamSolver1D& d, TPedidoExecucao& pedido);
@@ -119,6 +130,55 @@ public:
     double tempoComecoExec = 0;
     // The result buttons usable (a coupled run grants them while it goes on).
     bool resultadosHabilitados = false;
+
+    // ---- the result page
+    class TPaginaEstacoesTransp1D* paginaEstacoes() const;
+    TPaginaResultadosTransp1D* paginaResultados() const { return resultados_; }
+    // Rebuilds the list of stored output times: from the model's start by
+    // the spatial result interval while the files exist, nothing for a
+    // model without results; the result buttons follow.
+    void MontaListaResultados();
+    void LimpaListaResultados();
+    // The one-time table and the copy from a result usable or denied.
+    void HabilitaResultados(bool habilita);
+    // `nome` in the study's scratch folder (made when missing).
+    QString ArquivoRascunho(const QString& nome) const;
+    // Shows the time column of unit `unidade` (0 s, 1 h, 2 days, 3 date).
+    void rgrResultClick(int unidade);
+    // The table of every section at the focused time.
+    void btnVeResultClick();
+    // The table of the series of the section chosen in `cmbSecao`.
+    void btnVeSerieSecaoClick();
+    // The list of output times, the time of one of its rows in seconds
+    // and the rows selected in it, in order.
+    TResultDataSource& listaResultados() const { return *fonteResultados_; }
+    double tempoDaLinha(int linha) const;
+    std::vector<int> linhasSelecionadas() const;
+    // The text of row `linha` in the unit chosen in "Listagem".
+    QString textoTempo(int linha) const;
+    // The date the list's date column and the exports count from: the
+    // initial date of the model's 1D hydrodynamic model.
+    QDateTime dataInicialKelvra() const;
+
+    // Per-section values of the spatial results of the current model's
+    // mesh (ValoresSecoesTransp1D.h); the largest and smallest values
+    // written come back in `maximo` and `minimo`.
+    void ExtraiValoresSecoes(const TExtracaoSecoes1D& e, double& maximo, double& minimo);
+    // The model's 1D mesh, loaded on first use.
+    const TMalha1D& malha();
+    void liberaMalha();
+
+    // The outputs of the result page's other buttons.
+    void btnVePerfilClick();
+    void btnGrapherPerfilClick();
+    void btnVeGraficoSerieSecaoClick();
+    void btnsurferConcentracaoClick();
+    // The series of `secoes` (names) over the listed times, as the graph
+    // program's text file (`texto`) or as the series table; the number of
+    // times written.
+    int ExportaSerieSecoes(const QString& arquivo, const QStringList& secoes, bool texto, int opcoes);
+    // The result window (tests replace it).
+    std::function<void(const QString& titulo, int tipo)> mostraResultado;
 
     TPaginaProgresso paginaProgresso;
     TPaginaFim paginaFim;
@@ -152,7 +212,7 @@ private:
     void erroExecucao(const TBlocoStatus& status, int codigo) override;
     void resultadosParciais(const std::shared_ptr<void>& status) override;
     void MostraErroExecucao(const QString& texto, int codigo, bool) override { MostraErroExecucao(texto, codigo); }
-    void HabilitaBotoesResultado(bool habilita) override { resultadosHabilitados = habilita; }
+    void HabilitaBotoesResultado(bool habilita) override;
     void inicioExecucao() override;
     void progresso(const std::shared_ptr<void>& status) override;
     void fimVerificacao(bool semExecucao, bool comErro) override;
@@ -174,8 +234,12 @@ private:
     TField& campo(const char* coluna) const;
     int MT1ID() const { return IdModelo(); }
     void moveDiretorioAposGravar();
+    void ligaPaginaResultados();
 
     TPaginaParametrosTransp1D* parametros_ = nullptr;
+    TPaginaResultadosTransp1D* resultados_ = nullptr;
+    TResultDataSource* fonteResultados_ = nullptr;
+    std::unique_ptr<TMalha1D> malha_;
     bool inserindoAoGravar_ = false;
     QString moverDe_, moverPara_;
 };

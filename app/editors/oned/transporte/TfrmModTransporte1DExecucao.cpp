@@ -8,8 +8,10 @@
 #include "ErrosExecucao.h"
 #include "LinhasModelo1D.h"
 #include "PaginaParametrosTransp1D.h"
+#include "PaginaResultadosTransp1D.h"
 #include "PaginasExecucao1D.h"
 #include "PlainButtons.h"
+#include "ResultDataSource.h"
 #include "ResultLayouts.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
@@ -25,26 +27,28 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace {
 
 // The controls the model's check codes name: the times, the hydrodynamic
-// model and the result intervals on the parameter page.
+// model and the result intervals on the "Hidrodinâmicos" sub-page.
 constexpr std::array kErros = {
-    TControleErro{1, "tabParametros", "cmbMDHID", nullptr},
-    TControleErro{2, "tabParametros", "txtTempoInicial", col::MODTRANSP1D::MT1TEMPOINICIAL},
-    TControleErro{3, "tabParametros", "txtTempoFinal", col::MODTRANSP1D::MT1TEMPOFINAL},
-    TControleErro{5, "tabParametros", nullptr, col::MODTRANSP1D::MT1TEMPOINICIALCICLOVEL},
-    TControleErro{6, "tabParametros", nullptr, col::MODTRANSP1D::MT1TEMPOFINALCICLOVEL},
-    TControleErro{59, "tabParametros", "txtIntEspacial", col::MODTRANSP1D::MT1INTTEMPORESULTTESP},
-    TControleErro{61, "tabParametros", "txtIntEspacial", col::MODTRANSP1D::MT1INTTEMPORESULTTESP},
-    TControleErro{60, "tabParametros", "txtIntTemporal", col::MODTRANSP1D::MT1INTTEMPORESULTTEMP},
-    TControleErro{62, "tabParametros", "txtIntTemporal", col::MODTRANSP1D::MT1INTTEMPORESULTTEMP},
+    TControleErro{1, "tabHidrodinamicos", "cmbMDHID", nullptr},
+    TControleErro{2, "tabHidrodinamicos", "txtTempoInicial", col::MODTRANSP1D::MT1TEMPOINICIAL},
+    TControleErro{3, "tabHidrodinamicos", "txtTempoFinal", col::MODTRANSP1D::MT1TEMPOFINAL},
+    TControleErro{5, "tabHidrodinamicos", nullptr, col::MODTRANSP1D::MT1TEMPOINICIALCICLOVEL},
+    TControleErro{6, "tabHidrodinamicos", nullptr, col::MODTRANSP1D::MT1TEMPOFINALCICLOVEL},
+    TControleErro{59, "tabHidrodinamicos", "txtIntEspacial", col::MODTRANSP1D::MT1INTTEMPORESULTTESP},
+    TControleErro{61, "tabHidrodinamicos", "txtIntEspacial", col::MODTRANSP1D::MT1INTTEMPORESULTTESP},
+    TControleErro{60, "tabHidrodinamicos", "txtIntTemporal", col::MODTRANSP1D::MT1INTTEMPORESULTTEMP},
+    TControleErro{62, "tabHidrodinamicos", "txtIntTemporal", col::MODTRANSP1D::MT1INTTEMPORESULTTEMP},
 };
 constexpr TTabelaErros kTabelaErros{kErros};
 
@@ -85,6 +89,25 @@ void TfrmModTransporte1D::registraMensagens()
     mensagens_.define(MM::EstadoFinal, [this](M& m) {
         if (const auto e = m.block<QString>())
             estadoExec = *e;
+    });
+    // A spatial result written: the list gains its time (the relay of a
+    // coupled run sends the times already listed too).
+    mensagens_.define(MM::ProgressoTransporte, [this](M& m) {
+        const auto s = m.block<TStatusModelo>();
+        if (!s || !tabela_.Active() || tabela_.IsEmpty())
+            return;
+        TResultDataSource& lista = listaResultados();
+        const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
+        const double intervalo = campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat();
+        if (s->tempo > t0 + (lista.RecordCount() - 1) * intervalo) {
+            const int linha = lista.AppendRecord();
+            lista.SetValue(linha, 0, s->tempo);
+        }
+    });
+    mensagens_.define(MM::TemposGuardados, [this](M& m) {
+        const int n = std::max(0, static_cast<int>(m.wParam()));
+        const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
+        listaResultados().TimeSeries(t0, campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat(), n);
     });
     mensagens_.define(MM::Fecha, [this](M&) { close(); });
     mensagens_.define(MM::VemParaFrente, [this](M&) {
@@ -161,26 +184,59 @@ void TfrmModTransporte1D::verificaModelo()
     Verificando = false;
 }
 
+namespace {
+
+// Seconds in the result list's units: seconds, hours, days (and days for
+// the date, counted from the hydrodynamic model's start).
+constexpr double kSegundosUnidade[] = {1, 3600, 86400, 86400};
+
+} // namespace
+
+int TfrmModTransporte1D::unidadeDialogoExecucao() const
+{
+    return paginaResultados() ? std::clamp(paginaResultados()->unidadeTempo(), 0, 3) : 0;
+}
+
+double TfrmModTransporte1D::leTempoFinal(const TdlgParamSolver1D& d) const
+{
+    const int u = d.property("unidade").toInt();
+    if (u == 3)
+        return double(dataInicialKelvra().secsTo(d.txtDataFinal->dateTime()));
+    const double t = LeReal1D(d.txtTempoFinal->text()) * kSegundosUnidade[u];
+    // A time shown in hours or days comes back to the nearest second: the
+    // text of an unchanged end gives the stored end again.
+    return u == 0 ? t : std::nearbyint(t);
+}
+
 void TfrmModTransporte1D::preparaDialogoExecucao(TdlgParamSolver1D& d)
 {
+    const int u = unidadeDialogoExecucao();
     const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
+    const double tf = campo(col::MODTRANSP1D::MT1TEMPOFINAL).AsFloat();
+    const QDateTime data = dataInicialKelvra();
     const QString e = campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString();
-    const std::vector<double> tempos = temposResultado();
+    const TResultDataSource& lista = listaResultados();
+    const int n = lista.RecordCount();
     d.cmbTempoRecomeco->clear();
-    const bool continua = !tempos.empty() && e != QLatin1String("NT");
+    const bool continua = n > 0 && e != QLatin1String("NT");
     if (continua) {
-        for (double t : tempos)
-            d.cmbTempoRecomeco->addItem(FormatFloat(QStringLiteral("#0.0000"), t), t);
-        d.cmbTempoRecomeco->setCurrentIndex(d.cmbTempoRecomeco->count() - 1);
+        for (int i = 0; i < n; ++i)
+            d.cmbTempoRecomeco->addItem(lista.GetValue(i, u).toString(), lista.TempoSegundos(i));
+        d.cmbTempoRecomeco->setCurrentIndex(n - 1);
     } else {
-        d.cmbTempoRecomeco->addItem(FormatFloat(QStringLiteral("#0.0000"), t0), t0);
+        const QString texto = u == 3 ? QLocale().toString(data.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
+                                     : FormatFloat(QStringLiteral("#0.0000"), t0 / kSegundosUnidade[u]);
+        d.cmbTempoRecomeco->addItem(texto, t0);
         d.cmbTempoRecomeco->setCurrentIndex(0);
     }
     d.chkContinuaExec->setChecked(continua);
-    // The times in seconds: the window lists its results in seconds.
-    d.txtTempoFinal->setText(FormatFloat(QStringLiteral("0.####"), campo(col::MODTRANSP1D::MT1TEMPOFINAL).AsFloat()));
-    d.txtDataFinal->setVisible(false);
-    d.txtTempoFinal->setVisible(true);
+    d.setProperty("unidade", u);
+    if (u == 3)
+        d.txtDataFinal->setDateTime(data.addSecs(qint64(std::llround(tf))));
+    else
+        d.txtTempoFinal->setText(FormatFloat(QStringLiteral("0.####"), tf / kSegundosUnidade[u]));
+    d.txtDataFinal->setVisible(u == 3);
+    d.txtTempoFinal->setVisible(u != 3);
     d.txtPassoTempoRecomeco->setText(
         FormatFloat(QStringLiteral("0.####"), campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat()));
     d.chkContinuaExec->setEnabled(continua);
@@ -235,7 +291,7 @@ int TfrmModTransporte1D::BitBtnZv1Click(TdlgParamSolver1D& d, TPedidoExecucao& p
     pedido.inicio = pedido.continua ? d.cmbTempoRecomeco->currentData().toDouble()
                                     : campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
     tempoComecoExec = pedido.inicio;
-    pedido.fim = LeReal1D(d.txtTempoFinal->text());
+    pedido.fim = leTempoFinal(d);
     pedido.passo = LeReal1D(d.txtPassoTempoRecomeco->text());
     if (!pedido.continua)
         return 1;

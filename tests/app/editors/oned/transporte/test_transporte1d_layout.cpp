@@ -94,3 +94,22 @@ TEST_F(Transporte1DLayout, MeteorologicalSeriesLaysOutOnTheScreen)
 }
 
 } // namespace
+
+#include "PaginaResultadosTransp1D.h"
+
+#include <QTableView>
+
+namespace {
+
+// The result page: the stations with their result buttons, the time list
+// with its unit, the one-time and section-series buttons.
+TEST_F(Transporte1DLayout, ResultPageLaysOutOnTheScreen)
+{
+    abre(1);
+    novoModelo(50, QStringLiteral("resultados"));
+    MostraPaginasDe(*w, w->paginaResultados()->vieResult);
+    const QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

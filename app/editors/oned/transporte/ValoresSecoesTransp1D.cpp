@@ -1,0 +1,221 @@
+#include "ValoresSecoesTransp1D.h"
+
+#include "ClientDataSet.h"
+#include "MeshUnit.h"
+#include "SharedRoutines.h"
+#include "StudyFolders.h"
+#include "TSecoes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+#include <initializer_list>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+bool umDe(int tipo, std::initializer_list<int> tipos)
+{
+    for (int t : tipos)
+        if (t == tipo)
+            return true;
+    return false;
+}
+
+// One value field of the one-time table: its name and what it holds, as
+// sums of result fields; a field without a source holds 0.
+struct TCampoTabela {
+    const char* nome;
+    std::vector<const char*> soma;
+    bool saturacao = false; // OD minus its saturation at the row's T and S
+};
+
+std::vector<TCampoTabela> CamposTabela(int tipo)
+{
+    if (tipo == 0)
+        return {{"CONC", {"CONC"}}};
+    std::vector<TCampoTabela> c = {{"CS", {"CONC_SALINIDADE"}}, {"CT", {"CONC_TEMPERATURA"}}};
+    if (umDe(tipo, {1, 3, 8}))
+        c.insert(c.end(), {{"CA", {"CONC_AMONIA"}},
+                           {"CN", {"CONC_NITRATO"}},
+                           {"CZ", {"CONC_ZOOPLANCTON"}},
+                           {"CNO", {"CONC_NITROGENIOORG"}},
+                           {"CC", {"CONC_CLOROFILA"}},
+                           {"NT", {"CONC_AMONIA", "CONC_NITRATO", "CONC_NITROGENIOORG"}},
+                           {"NK", {"CONC_AMONIA", "CONC_NITROGENIOORG"}}});
+    if (umDe(tipo, {1, 7, 8}))
+        c.insert(c.end(), {{"CFI", {"CONC_FOSFOROINORG"}},
+                           {"CFO", {"CONC_FOSFOROORG"}},
+                           {"FT", {"CONC_FOSFOROINORG", "CONC_FOSFOROORG"}}});
+    if (umDe(tipo, {1, 2, 9})) {
+        c.push_back({"COD", {"CONC_OD"}});
+        // Kind 9 computes no DBO.
+        c.push_back({"CDBO", tipo == 9 ? std::vector<const char*>{} : std::vector<const char*>{"CONC_DBO"}});
+        c.push_back({"COD_ODsat", {}, true});
+    }
+    if (tipo == 9)
+        c.push_back({"CCOD", {"CONC_CARBORG"}});
+    return c;
+}
+
+int Coluna(corvane::ClientDataSet& f, const QString& nome, const QString& arquivo)
+{
+    const int i = f.fieldIndex(nome);
+    if (i < 0)
+        throw std::runtime_error(QStringLiteral("Campo %1 não encontrado em %2").arg(nome, arquivo).toStdString());
+    return i;
+}
+
+// The section of a file row: by id when the file has "IDENT", else by name.
+int PosicaoSecao(const TSecoes& s, const corvane::ClientDataSet& f, std::size_t linha, bool porId)
+{
+    return porId ? s.BuscaPosicao(static_cast<int32_t>(f.integerAt(linha, 0)))
+                 : s.BuscaPosicao(f.stringAt(linha, 0).trimmed());
+}
+
+} // namespace
+
+int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal, double passo, double intervalo)
+{
+    if (!(passo > 0) || !(intervalo > 0))
+        return 0;
+    // Rounded as the run rounds it: a half to the even integer.
+    const auto m = std::max<long long>(1, static_cast<long long>(std::nearbyint(intervalo / passo)));
+    const QDir dir(pasta);
+    int n = 0;
+    double t = tInicial;
+    for (long long j = 0; t <= tFinal; ++j, t += passo) {
+        if (j % m != 0)
+            continue;
+        if (!QFileInfo::exists(dir.filePath(NomeArquivoResultado(QStringLiteral("MQU"), t))))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSecoes1D& e)
+{
+    const std::vector<TCampoTabela> campos = e.texto ? std::vector<TCampoTabela>{} : CamposTabela(e.tipo);
+    // One value per position in the texto mode; the table's value fields
+    // per position otherwise.
+    const std::size_t v = e.texto ? 1 : campos.size();
+    const auto S = static_cast<std::size_t>(secoes.NumSecoes());
+    std::vector<double> soma(S * v, 0.0);
+    std::vector<int> posicao(S, -1);
+    const double tFinal = e.media ? e.tFinal : e.tInicial;
+    int lidos = 0;
+    const QDir dir(e.pasta);
+    // Times grow by repeated addition, as the list makes them.
+    for (double t = e.tInicial; t <= tFinal + 1e-9; t += e.passo) {
+        const QString nome = dir.filePath(NomeArquivoResultado(QStringLiteral("MQU"), t));
+        if (!QFileInfo::exists(nome))
+            throw std::runtime_error(QStringLiteral("Arquivo %1 não encontrado").arg(nome).toStdString());
+        corvane::ClientDataSet f;
+        f.loadFromFile(nome);
+        const bool porId = f.fieldIndex(QStringLiteral("IDENT")) >= 0;
+        const std::size_t linhas = std::min(S, f.rowCount());
+        if (e.texto) {
+            const int c = Coluna(f, e.campo, nome);
+            for (std::size_t r = 0; r < linhas; ++r)
+                soma[r] += f.floatAt(r, c);
+        } else {
+            // The columns each table field sums, found once per file.
+            std::vector<std::vector<int>> fontes;
+            int cOD = -1, cT = -1, cS = -1;
+            for (const TCampoTabela& k : campos) {
+                std::vector<int> cols;
+                for (const char* s : k.soma)
+                    cols.push_back(Coluna(f, QString::fromLatin1(s), nome));
+                if (k.saturacao) {
+                    cOD = Coluna(f, QStringLiteral("CONC_OD"), nome);
+                    cT = Coluna(f, QStringLiteral("CONC_TEMPERATURA"), nome);
+                    cS = Coluna(f, QStringLiteral("CONC_SALINIDADE"), nome);
+                }
+                fontes.push_back(std::move(cols));
+            }
+            for (std::size_t r = 0; r < linhas; ++r)
+                for (std::size_t k = 0; k < v; ++k) {
+                    double x = 0;
+                    for (int c : fontes[k])
+                        x += f.floatAt(r, c);
+                    if (campos[k].saturacao)
+                        x = ODSaturacao(f.floatAt(r, cOD), f.floatAt(r, cT), f.floatAt(r, cS), e.altitude);
+                    soma[r * v + k] += x;
+                }
+        }
+        for (std::size_t r = 0; r < linhas; ++r)
+            posicao[r] = PosicaoSecao(secoes, f, r, porId);
+        ++lidos;
+        if (!(e.passo > 0))
+            break;
+    }
+    // The mean divides by the files read.
+    for (double& x : soma) {
+        if (e.media && lidos > 0)
+            x /= lidos;
+        if (e.tipoSaida == 5 && x > 0)
+            x = -std::log(x) * e.T90 / (e.unidadeIdade * 2.302585);
+    }
+
+    TExtremosSecoes1D x;
+    const auto guarda = [&x](double valor) {
+        x.maximo = std::max(x.maximo, valor);
+        x.minimo = std::min(x.minimo, valor);
+    };
+    if (e.texto) {
+        QSaveFile arq(e.arquivo);
+        if (!arq.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw std::runtime_error(
+                QStringLiteral("Não foi possível criar o arquivo %1").arg(e.arquivo).toStdString());
+        QByteArray texto("X,Y,C\n");
+        const auto ponto = [&texto](double px, double py, double c) {
+            texto += (FormataReal(QStringLiteral("0.0000000000E+00"), px) + QLatin1Char(',') +
+                      FormataReal(QStringLiteral("0.0000000000E+00"), py) + QLatin1Char(',') +
+                      FormataReal(QStringLiteral("0.0000E+00"), c) + QLatin1Char('\n'))
+                         .toUtf8();
+        };
+        for (std::size_t r = 0; r < S; ++r) {
+            const int p = posicao[r];
+            if (p < 0)
+                continue;
+            const double c = soma[r];
+            ponto(secoes.GetXC(p), secoes.GetYC(p), c);
+            ponto(secoes.fXEsquerda[p], secoes.fYEsquerda[p], c);
+            ponto(secoes.fXDireita[p], secoes.fYDireita[p], c);
+            guarda(c);
+        }
+        arq.write(texto);
+        if (!arq.commit())
+            throw std::runtime_error(
+                QStringLiteral("Não foi possível gravar o arquivo %1").arg(e.arquivo).toStdString());
+        return x;
+    }
+    corvane::ClientDataSet tabela;
+    tabela.addFieldDef(QStringLiteral("X"), corvane::FieldType::Double);
+    for (const TCampoTabela& k : campos)
+        tabela.addFieldDef(QString::fromLatin1(k.nome), corvane::FieldType::Double);
+    tabela.addFieldDef(QStringLiteral("SECAO"), corvane::FieldType::String, 100);
+    tabela.createDataSet();
+    const int cSecao = static_cast<int>(v) + 1;
+    for (std::size_t r = 0; r < S; ++r) {
+        const int p = posicao[r];
+        if (p < 0)
+            continue;
+        const std::size_t linha = tabela.rowCount();
+        tabela.appendRows(1);
+        tabela.setFloatAt(linha, 0, secoes.fX[p]);
+        for (std::size_t k = 0; k < v; ++k)
+            tabela.setFloatAt(linha, static_cast<int>(k) + 1, soma[r * v + k]);
+        tabela.setStringAt(linha, cSecao, secoes.fNome[p]);
+        guarda(soma[r * v]);
+    }
+    QFile::remove(e.arquivo);
+    tabela.saveToFile(e.arquivo);
+    return x;
+}
