@@ -7,6 +7,7 @@
 #include "LayoutCheck.h"
 #include "TdmKqz.h"
 
+#include <QImage>
 #include <QListWidget>
 
 namespace {
@@ -40,6 +41,28 @@ TEST_F(Transporte1DProject, GraphDialogLaysOutOnTheScreen)
         EXPECT_TRUE(problemas.isEmpty()) << "kind " << c.tipo << ": "
                                          << problemas.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A picture of the dialog of a water-quality model, its station page with
+// one station to plot ("transporte1d_grafico.png" in the test's folder);
+// runs offscreen and under Xvfb.
+TEST_F(Transporte1DProject, GraphDialogPicture)
+{
+    TfrmModTransporte1D w;
+    w.show();
+    TdlgGrapherTransp1D d(&w);
+    TdlgGrapherTransp1D::TPreparo p;
+    p.opcoes = {5, 0, 1, false};
+    p.itens = ItensTipoValorTransp1D(ProjectConnection(), 5, 0, 1);
+    p.estacoes = {"A", "Ponte B"};
+    p.selecionadas = {"A"};
+    p.arquivo = QStringLiteral("/tmp/ESTACOES1D.TXT");
+    d.prepara(p);
+    d.show();
+    QApplication::processEvents();
+    const QImage img = d.grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(img.save(QStringLiteral("transporte1d_grafico.png")));
 }
 
 } // namespace
