@@ -209,6 +209,26 @@ TEST_F(Exporta1D, SectionSeriesFindsRowsByNameAndWarnsOfMissingOnes)
     EXPECT_THROW(ExportaSerieSecoes(modelo(0), arquivo, {"S1"}, {0, 540}, true, oeConcentracao), std::exception);
 }
 
+TEST_F(Exporta1D, WaterQualitySectionTextHoldsEveryGroupInItsOrder)
+{
+    gravaEspacial(pasta.path(), 60, 1, 1, 1, {"S1", "S 2"}, qualidade);
+    const QString arquivo = saida("SECTIONSERIES.TXT");
+    ExportaSerieSecoes(modelo(1), arquivo, {"S 2"}, {60}, true, oeConcentracao | oeIdadeHoras);
+    const auto e8 = [](double x) { return FormataReal(QStringLiteral("0.00000000E+00"), x); };
+    QStringList valores;
+    // Zooplankton as stored; no water age for a water-quality kind.
+    for (double v : {30.0, 20.0, 7.0, 2.0, 0.1, 0.2, 0.4, 0.5, 0.7, 0.05, 0.06, 0.11, 0.003, 5.0})
+        valores << e8(v);
+    valores << e8(ODSaturacao(7, 20, 30, 0));
+    EXPECT_EQ(texto(linhasArquivo(arquivo)),
+              texto({QString::fromUtf8("Seg,Hora,dias,Data&Hora,Conc_Salinidade_S 2,Conc_Temperatura_S 2,Conc_OD_S 2,"
+                                       "Conc_DBO_S 2,Conc_Amônio_S 2,Conc_Nitrato_S 2,Conc_Nitrogênio_Org_S 2,"
+                                       "Conc_Nit_Kjeldahl_S 2,Conc_Nit_Total_S 2,Conc_Fósforo_Inorg_S 2,"
+                                       "Conc_Fósforo_Org_S 2,Conc_Fósforo_Total_S 2,Conc_Zooplâncton_S 2,"
+                                       "Conc_Clorofila_S 2,Conc_OD_ODSat_S 2 "),
+                     "60.00,0.01667,0.00069,45000.000694," + valores.join(',')}));
+}
+
 TEST_F(Exporta1D, SectionSeriesTableHoldsTheLayoutFields)
 {
     gravaEspacial(pasta.path(), 60, 1, 1, 1, {"S1", "S2"}, qualidade);
