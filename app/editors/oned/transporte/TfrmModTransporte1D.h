@@ -6,6 +6,8 @@
 #include "CamposAlterados1D.h"
 #include "DialogoExecutaTransp1D.h"
 #include "ExecucaoSorvel.h"
+#include "ExportaResultadosTransp1D.h"
+#include "Grapher.h"
 #include "MensagensExecucao.h"
 #include "MessageDlg.h"
 #include "PaginasExecucao.h"
@@ -23,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+class TdlgGrapherTransp1D;
 class TdlgSelecionaMalha1D;
 class TdlgSurferMapaTransp1D;
 class TPaginaParametrosTransp1D;
@@ -198,6 +201,20 @@ public:
     // program's text file (`texto`) or as the series table; the number of
     // times written.
     int ExportaSerieSecoes(const QString& arquivo, const QStringList& secoes, bool texto, int opcoes);
+    // The station series of `estacoes` as the graph program's text file or
+    // as the station table; 1 + the records of the last station.
+    int ExportaResultadoEstacoes(const QString& arquivo, const TEstacao1DArray& estacoes, bool texto, int opcoes);
+    // What the exports read of the current model: kind, calculation
+    // choices, result folder, T90, the mesh's altitude and the day number
+    // of the hydrodynamic model's start.
+    TModeloExporta1D modeloExporta() const;
+    // The graph of the stations or (porSecao) of the sections: the dialog,
+    // the exchange file, the graph program.
+    void GraficoGrapher(bool porSecao);
+    // The graph dialog (made on first use) and its showing (tests answer it).
+    TdlgGrapherTransp1D& dlgGrapherPerfil();
+    std::function<bool(TdlgGrapherTransp1D&)> executaDialogoGrafico;
+    TGrapher grapher;
     // The result window (tests replace it).
     std::function<void(const QString& titulo, int tipo)> mostraResultado;
 
@@ -263,6 +280,7 @@ private:
     // The map dialog keeps its choices between openings.
     std::unique_ptr<TdlgSurferMapaTransp1D> dlgSurferMapa_;
     std::unique_ptr<TMalha1D> malha_;
+    TdlgGrapherTransp1D* dlgGrapher_ = nullptr;
     bool inserindoAoGravar_ = false;
     QString moverDe_, moverPara_;
 };
