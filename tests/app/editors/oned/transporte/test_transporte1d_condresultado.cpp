@@ -182,6 +182,29 @@ TEST_F(Transporte1DCondResultado, AFailedCopyOrANoKeepsTheResultsAndTheState)
     EXPECT_EQ(campo("MT1ESTADOEXECUCAO").AsString(), "OK");
 }
 
+TEST_F(Transporte1DCondResultado, ACoupledModelsCopyEmptiesThe2DHRunToo)
+{
+    abreModelo(0);
+    gravaMQU(pasta, 0, {}, {{"S51", {0.5}}});
+    gravaMQU(pasta, 180, {}, {{"S51", {0.9}}});
+    edita("MT1ESTADOEXECUCAO", QStringLiteral("OK"));
+    w->tblModelo().Post();
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES "
+                       "(7, 1, 'DH', 'OK')"));
+    grava(resultados("DH") + "C.DAT");
+    exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (7, 1, 20, %1)").arg(mt1id));
+    w->escolheTempoCondInicial = [](const std::vector<double>&) { return std::optional<double>(180); };
+    w->btnImportaCondInicialResultadoClick();
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].contains("acoplado a um modelo 2D")) << perguntas[0].toStdString();
+    EXPECT_EQ(coluna("CI1CONC", 51), "0.9");
+    EXPECT_FALSE(QFileInfo::exists(resultados("DH") + "C.DAT"));
+    EXPECT_FALSE(QFileInfo::exists(pasta + "MQU00000000m000.CDS"));
+    EXPECT_EQ(valor("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH WHERE MT2ID = 7"), "NT");
+    EXPECT_EQ(campo("MT1ESTADOEXECUCAO").AsString(), "NT");
+}
+
 TEST_F(Transporte1DCondResultado, TheCoupledCopyUsesTheKindStoredWithThe1DModel)
 {
     abreModelo(7);
