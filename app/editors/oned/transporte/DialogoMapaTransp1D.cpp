@@ -273,6 +273,9 @@ bool TdlgSurferMapaTransp1D::aceita()
         if (!(m.yMin < m.yMax))
             return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "O Y mínimo do mapa deve ser menor que o Y máximo.")));
     }
+    // The list is in ascending time: rows in order are times in order.
+    if (m.media && (!linhaInicial() || !linhaFinal() || *linhaFinal() < *linhaInicial()))
+        return falha(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione os tempos inicial e final em ordem crescente.")));
     return true;
 }
 

@@ -40,9 +40,10 @@ public:
     // The rows of the two average lists; none while unchosen.
     std::optional<int> linhaInicial() const;
     std::optional<int> linhaFinal() const;
-    // "OK": the level and label files, something to draw and, with limits,
-    // minimum below maximum; an existing label file is replaced only when
-    // the user agrees. True closes the dialog.
+    // "OK": the level and label files, something to draw, both average
+    // times in order and, with limits, minimum below maximum; an existing
+    // label file is replaced only when the user agrees. True closes the
+    // dialog.
     bool aceita();
 
     void chkIsolinhasClick();

@@ -326,9 +326,16 @@ TEST_F(Transporte1DMapa, TheDialogOffersTheAllowedTypesAndUnchosenTimes)
     EXPECT_FALSE(d.aceita());
     d.txtXmaximo->setValue(6);
     d.txtYMaximo->setValue(1);
+    EXPECT_FALSE(d.aceita()) << "the mean's times are not chosen";
+    d.cmbTempoInicial->setCurrentIndex(2);
+    d.cmbTempoFinal->setCurrentIndex(1);
+    EXPECT_FALSE(d.aceita());
+    d.cmbTempoFinal->setCurrentIndex(2);
     EXPECT_TRUE(d.aceita());
     EXPECT_EQ(erros, QStringList({"Selecione o tipo de visualização a ser feita.",
-                                  "O X mínimo do mapa deve ser menor que o X máximo."}));
+                                  "O X mínimo do mapa deve ser menor que o X máximo.",
+                                  "Selecione os tempos inicial e final em ordem crescente.",
+                                  "Selecione os tempos inicial e final em ordem crescente."}));
 }
 
 TEST_F(Transporte1DMapa, ThePageMapsTheChosenTimeOfAStoredRunOrRefusesAnUnorderedMean)
