@@ -6,6 +6,8 @@
 #include "CamposAlterados1D.h"
 #include "DialogoExecutaTransp1D.h"
 #include "ExecucaoSorvel.h"
+#include "ExportaResultadosTransp1D.h"
+#include "Grapher.h"
 #include "MensagensExecucao.h"
 #include "MessageDlg.h"
 #include "PaginasExecucao.h"
@@ -23,7 +25,9 @@
 #include <utility>
 #include <vector>
 
+class TdlgGrapherTransp1D;
 class TdlgSelecionaMalha1D;
+class TdlgSurferMapaTransp1D;
 class TPaginaParametrosTransp1D;
 class TPaginaResultadosTransp1D;
 class TResultDataSource;
@@ -131,6 +135,26 @@ public:
     // The result buttons usable (a coupled run grants them while it goes on).
     bool resultadosHabilitados = false;
 
+    // ---- initial conditions from a stored result
+    // "Resultado..." of the initial-condition page: after the run is
+    // cancelled (if one goes on), a result time chosen and the removal of
+    // the results confirmed, that time's values become the initial
+    // conditions and the model's start time; the results go (with those of
+    // a coupled 2DH run) and the model becomes "NT".
+    void btnImportaCondInicialResultadoClick();
+    // The time dialog (tests answer it); none: cancelled.
+    std::function<std::optional<double>(const std::vector<double>& tempos)> escolheTempoCondInicial;
+    // The copy's failure box.
+    std::function<void(const QString&)> erroCopia;
+
+    // ---- the result map
+    // The map of the chosen result time, or of the mean between two listed
+    // times, with the dialog's choices (see MapaTransp1D.h); the value types
+    // whose isolines failed are named in a warning at the end.
+    void MapaSurfer(const TdlgSurferMapaTransp1D& d);
+    // The map dialog's showing (tests answer it): true on OK.
+    std::function<bool(TdlgSurferMapaTransp1D&)> executaDialogoMapa;
+
     // ---- the result page
     class TPaginaEstacoesTransp1D* paginaEstacoes() const;
     TPaginaResultadosTransp1D* paginaResultados() const { return resultados_; }
@@ -177,6 +201,20 @@ public:
     // program's text file (`texto`) or as the series table; the number of
     // times written.
     int ExportaSerieSecoes(const QString& arquivo, const QStringList& secoes, bool texto, int opcoes);
+    // The station series of `estacoes` as the graph program's text file or
+    // as the station table; 1 + the records of the last station.
+    int ExportaResultadoEstacoes(const QString& arquivo, const TEstacao1DArray& estacoes, bool texto, int opcoes);
+    // What the exports read of the current model: kind, calculation
+    // choices, result folder, T90, the mesh's altitude and the day number
+    // of the hydrodynamic model's start.
+    TModeloExporta1D modeloExporta() const;
+    // The graph of the stations or (porSecao) of the sections: the dialog,
+    // the exchange file, the graph program.
+    void GraficoGrapher(bool porSecao);
+    // The graph dialog (made on first use) and its showing (tests answer it).
+    TdlgGrapherTransp1D& dlgGrapherPerfil();
+    std::function<bool(TdlgGrapherTransp1D&)> executaDialogoGrafico;
+    TGrapher grapher;
     // The result window (tests replace it).
     std::function<void(const QString& titulo, int tipo)> mostraResultado;
 
@@ -239,7 +277,10 @@ private:
     TPaginaParametrosTransp1D* parametros_ = nullptr;
     TPaginaResultadosTransp1D* resultados_ = nullptr;
     TResultDataSource* fonteResultados_ = nullptr;
+    // The map dialog keeps its choices between openings.
+    std::unique_ptr<TdlgSurferMapaTransp1D> dlgSurferMapa_;
     std::unique_ptr<TMalha1D> malha_;
+    TdlgGrapherTransp1D* dlgGrapher_ = nullptr;
     bool inserindoAoGravar_ = false;
     QString moverDe_, moverPara_;
 };
