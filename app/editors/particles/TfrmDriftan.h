@@ -145,9 +145,8 @@ public:
     void btnVisualizaProbClick();
     class TGrupoProbabilidadeML* grpModProbabilistico = nullptr;
     class TDialogoProbTemporalML* dlgModProbTemporal = nullptr;
-    // The time-window and isoline dialogs shown modally; true when accepted (tests replace them).
+    // The time-window dialog shown modally; true when accepted (tests replace it).
     std::function<bool(class TDialogoProbTemporalML&)> executaDialogoProbTemporal;
-    std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaProb;
     // "Estatística de Toque no Litoral" (questions 3 and 7) and its hook for tests.
     QDialog& dlgFonteAlcancouTerra();
     std::function<void(QDialog&)> executaDialogoToqueLitoral;
@@ -174,7 +173,10 @@ public:
     class QGroupBox* grpTempoResidencia = nullptr;
     class QRadioButton* chkTempoResEmHoras = nullptr;
     class QCheckBox* chkPorRegiao = nullptr;
-    std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaResidencia;
+    // The isoline dialog of the residence-time and probability maps, and its
+    // modal showing (tests replace it); true when accepted.
+    class TDialogoIsolinhaML& dlgIsolinha();
+    std::function<bool(class TDialogoIsolinhaML&)> executaDialogoIsolinha;
 
     // "Animação...": the dialog with its animation page, then the animated GIF.
     void btnAnimacaoClick();
@@ -274,7 +276,8 @@ private:
     QPointer<class TDialogoSurferConcML> dlgSurferConcentracao_;
     void montaResidencia(QWidget* pai, class QBoxLayout* lay);
     int numeroRegioes();
-    QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaResidencia_;
+    QPointer<class TDialogoIsolinhaML> dlgIsolinha_;
+    bool mostraDialogoIsolinha(const QString& titulo);
     void mostraProbabilidade();
     // The statistics grid set from the mesh box when the model's mesh changes.
     void gradeProbabilidadeDaMalha();
@@ -282,7 +285,6 @@ private:
     int gradeProbabilidadeMalha_ = -1;
     void toqueLitoral(bool porTempo, int fontes);
     QPointer<QDialog> dlgFonteAlcancouTerra_;
-    QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaProb_;
     // The dialog prepared (sources, mesh files, enabling) and shown; true when accepted.
     bool executaDialogoNuvem(class TDialogoSurferNuvemML& d);
     QPointer<class TDialogoSurferNuvemML> dlgSurferNuvem_;

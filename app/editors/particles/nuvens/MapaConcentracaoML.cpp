@@ -196,16 +196,8 @@ void camadasConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, cons
     if (rotulo)
         rotulo();
     AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
-    if (o.defineLimites && plot->Count() > 0)
-        if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1)))
-            for (std::size_t k = 0; k < quadro->Axes.size(); ++k) {
-                corvane::AxisProps& a = quadro->Axes[k];
-                const bool horizontal = k == corvane::AxisBottom || k == corvane::AxisTop;
-                a.AutoScale = false;
-                a.Minimum = a.FirstTick = horizontal ? o.xMin : o.yMin;
-                a.Maximum = a.LastTick = horizontal ? o.xMax : o.yMax;
-                a.MajorInterval = 0;
-            }
+    if (o.defineLimites)
+        LimitesNosEixos(plot, o.xMin, o.xMax, o.yMin, o.yMax);
 }
 
 } // namespace

@@ -146,8 +146,9 @@ void camadaIsolinhas(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o
         camada->Levels.back().Fill.Pattern = "None";
 }
 
-// The map limits kept by the axes of the base frame.
-void limitesEixos(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
+} // namespace
+
+void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double yMin, double yMax)
 {
     if (plot->Count() == 0)
         return;
@@ -158,13 +159,11 @@ void limitesEixos(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
         corvane::AxisProps& a = quadro->Axes[k];
         const bool horizontal = k == corvane::AxisBottom || k == corvane::AxisTop;
         a.AutoScale = false;
-        a.Minimum = a.FirstTick = horizontal ? o.xMin : o.yMin;
-        a.Maximum = a.LastTick = horizontal ? o.xMax : o.yMax;
+        a.Minimum = a.FirstTick = horizontal ? xMin : yMin;
+        a.Maximum = a.LastTick = horizontal ? xMax : yMax;
         a.MajorInterval = 0;
     }
 }
-
-} // namespace
 
 bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                        const std::function<bool(const QString&)>& pergunta,
@@ -256,7 +255,7 @@ void limites(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
 {
     AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
     if (o.defineLimites)
-        limitesEixos(plot, o);
+        LimitesNosEixos(plot, o.xMin, o.xMax, o.yMin, o.yMax);
 }
 
 } // namespace

@@ -74,6 +74,10 @@ bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
 void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                       double tempo);
 
+// The map limits kept by the axes of the plot's first map frame (each axis
+// off automatic scaling, from the minimum to the maximum of its direction).
+void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double yMin, double yMax);
+
 // The rows of the times grid an animation draws: the first, then every
 // `pulados` + 1 up to `ultimo` (none past the first when it is before it).
 std::vector<int> LinhasAnimacao(int primeiro, int ultimo, int pulados);

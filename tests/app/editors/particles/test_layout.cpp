@@ -3,6 +3,7 @@
 // usable size, no button box cut off, the window on the screen.
 #include "DriftanFixture.h"
 
+#include "DialogoIsolinhaML.h"
 #include "DialogoSurferConcML.h"
 #include "DialogoSurferNuvemML.h"
 #include "GraficoCampoProximo.h"
@@ -38,7 +39,8 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       w.dlgModProbTemporal,
                                                       &w.dlgSerieTempConc(),
                                                       &w.dlgFonteAlcancouTerra(),
-                                                      &w.dlgSurferConcentracao()};
+                                                      &w.dlgSurferConcentracao(),
+                                                      &w.dlgIsolinha()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"

@@ -3,12 +3,20 @@
 // for points beyond it, the cyclic file selection and the statistics file.
 #include "NuvemFixture.h"
 
+#include "BlnFile.h"
+#include "ComposicaoMapa.h"
+#include "ContourLayer.h"
 #include "DelphiFormat.h"
+#include "DialogoIsolinhaML.h"
 #include "EditNum.h"
 #include "GrupoProbabilidadeML.h"
+#include "MapFrame.h"
+#include "MapProgram.h"
+#include "PlotDocument.h"
 #include "ProbabilidadeML.h"
 #include "TfrmDriftan.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -237,6 +245,79 @@ TEST_F(ProbabilidadeArquivos, CoastTouchTables)
     w.btnCalculaProbabilidadeClick();
     EXPECT_TRUE(celulas.isEmpty());
     EXPECT_TRUE(caixas.textos.contains(QStringLiteral("O litoral não foi atingido em nenhuma simulação.")));
+}
+
+// The map of a statistics file: the percentage scale whatever the file's
+// values, the dialog's map limits checked and kept by the axes.
+TEST_F(ProbabilidadeArquivos, TheMapOfTheStatisticsFile)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }}));
+    const QString arquivo = rascunho() + QStringLiteral("/estatistica.txt");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("X\tY\tPERC\n");
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j)
+                f.write(QStringLiteral("%1\t%2\t%3\n").arg(10 * i).arg(10 * j).arg(2.5 * (i + j)).toUtf8());
+    }
+    // The limits are set on the base map's frame.
+    QDir().mkpath(base + QStringLiteral("Mapas"));
+    corvane::BlnPolyline terra;
+    terra.points = {{0, 40}, {40, 40}, {40, 50}, {0, 50}, {0, 40}};
+    corvane::writeBlnFile((rascunho() + QStringLiteral("/terra.bln")).toStdString(), {terra});
+    corvane::PlotDocument mapa;
+    mapa.AddBaseMap((rascunho() + QStringLiteral("/terra.bln")).toStdString());
+    mapa.SaveAs((base + QStringLiteral("Mapas/baia.srf")).toStdString());
+    exec(QStringLiteral("UPDATE MALHA SET MALNOMEARQUIVOGRAFICOBASE='baia.srf' WHERE MALID=1"));
+    TfrmDriftan& w = abre();
+    TGrupoProbabilidadeML& g = *w.grpModProbabilistico;
+    g.txtArqGradeEstatistica->setText(arquivo);
+    g.cmbPergunta->setCurrentIndex(int(P::PassagemT));
+    QString titulo, recusa;
+    w.executaDialogoIsolinha = [&](TDialogoIsolinhaML& d) {
+        titulo = d.windowTitle();
+        d.chkDefineLimitesIso->setChecked(true);
+        EXPECT_TRUE(d.grpLimitesIso->isEnabled());
+        d.txtXMinimoIso->setValue(10);
+        d.txtXMaximoISo->setValue(30);
+        d.txtYMinimoIso->setValue(20);
+        d.txtYMaximoIso->setValue(20);
+        try {
+            d.btnMostraIsolinhaClick();
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        d.txtYMinimoIso->setValue(5);
+        return d.btnMostraIsolinhaClick();
+    };
+    w.btnVisualizaProbClick();
+    EXPECT_EQ(titulo, g.cmbPergunta->currentText());
+    EXPECT_EQ(recusa, QStringLiteral("O Y mínimo do mapa deve ser menor que o Y máximo."));
+    const auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->ActiveDocument());
+    ASSERT_TRUE(plot);
+    std::shared_ptr<corvane::ContourLayer> iso;
+    std::shared_ptr<corvane::MapFrame> quadro;
+    for (int k = 1; k <= plot->Count(); ++k)
+        if (auto f = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(k))) {
+            quadro = quadro ? quadro : f;
+            for (const auto& l : f->Overlays)
+                if (auto c = std::dynamic_pointer_cast<corvane::ContourLayer>(l); c && l->name == "Isolinhas")
+                    iso = c;
+        }
+    ASSERT_TRUE(iso);
+    ASSERT_FALSE(iso->Levels.empty());
+    EXPECT_LT(iso->Levels.front().Value, 1);
+    EXPECT_GE(iso->Levels.back().Value, 100) << "the scale reaches 100 % though the file stops at 20 %";
+    ASSERT_TRUE(quadro);
+    const corvane::AxisProps& base = quadro->Axes[corvane::AxisBottom];
+    EXPECT_FALSE(base.AutoScale);
+    EXPECT_EQ(base.Minimum, 10);
+    EXPECT_EQ(base.Maximum, 30);
+    EXPECT_EQ(quadro->Axes[corvane::AxisLeft].Minimum, 5);
+    DefineSurferDoModulo(nullptr);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "ComposicaoMapa.h"
 #include "ContourLayer.h"
 #include "DelphiFormat.h"
-#include "DialogoIsovalores.h"
+#include "DialogoIsolinhaML.h"
 #include "MapProgram.h"
 #include "MessageDlg.h"
 #include "PaginaBarreiraML.h"
@@ -155,8 +155,8 @@ TEST_F(Residencia, OneMapPerRegion)
     patch(rs, 2, 20, 9000);
     escreveResidencia(rs);
     TfrmDriftan& w = abre();
-    w.executaDialogoIsolinhaResidencia = [](TdlgDesenhaIsolinha& d) {
-        d.chkMapaBaseIsoValor->setChecked(false);
+    w.executaDialogoIsolinha = [](TDialogoIsolinhaML& d) {
+        d.chkDesenhaMapaBase->setChecked(false);
         return true;
     };
     const auto contornos = [&] {
