@@ -135,6 +135,41 @@ TEST(Probabilidade, CyclicSelectionOfTheFiles)
     EXPECT_EQ(SelecionaArquivosProbabilidade(5, 1, 1, 0, 4), (std::vector<int>{1, 2, 3}));
 }
 
+// The statistics grid's edits kept in step by the shared grid rule: a
+// spacing left gives the line counts (a decimal spacing that divides the
+// extent exactly counts every line), any other edit gives the spacings from
+// the counts read to the nearest whole number (spacings shown to three
+// decimals).
+TEST(GradeProbabilidade, EditsKeptInStep)
+{
+    const struct {
+        const char* caso;
+        double extensao, espacamento, linhas;
+        bool deixaEspacamento;
+        double linhasDepois, espacamentoDepois;
+    } casos[] = {
+        {"0.1 over 0.3 is four lines", 0.3, 0.1, 0, true, 4, 0.1},
+        {"10 over 95 is ten lines", 95, 10, 0, true, 10, 95.0 / 9},
+        {"no spacing, no lines", 95, 0, 7, true, 0, 0},
+        {"a count left gives the spacing", 100, 3, 11, false, 11, 10},
+        {"a count read to the nearest line", 100, 3, 10.6, false, 11, 10},
+        {"a single line has no spacing", 100, 3, 1, false, 1, 0},
+    };
+    TGrupoProbabilidadeML g(nullptr);
+    for (const auto& c : casos) {
+        g.defineGrade(0, c.extensao, 0, 2 * c.extensao, 2, 2);
+        g.txtEspDirXMP->setValue(c.espacamento);
+        g.txtEspDirYMP->setValue(2 * c.espacamento);
+        g.txtSubDirXMP->setValue(c.linhas);
+        g.txtSubDirYMP->setValue(c.linhas);
+        g.redimensionaGradeMP(c.deixaEspacamento);
+        EXPECT_EQ(g.txtSubDirXMP->Value(), c.linhasDepois) << c.caso;
+        EXPECT_EQ(g.txtSubDirYMP->Value(), c.linhasDepois) << c.caso << " (Y)";
+        EXPECT_NEAR(g.txtEspDirXMP->Value(), c.espacamentoDepois, 5e-4) << c.caso;
+        EXPECT_NEAR(g.txtEspDirYMP->Value(), 2 * c.espacamentoDepois, 5e-4) << c.caso << " (Y)";
+    }
+}
+
 class ProbabilidadeArquivos : public NuvemTest {
 protected:
     void modelos() override
