@@ -274,6 +274,26 @@ private:
     void montaBotoesConcentracao(class QGroupBox* grupo);
     QPointer<TDialogoSerieConcML> dlgSerieTempConc_;
     QPointer<class TDialogoSurferConcML> dlgSurferConcentracao_;
+    // The times the concentration dialog works on, with their ranges and
+    // boxes; `preparandoConc_` while the dialog is being prepared.
+    std::unique_ptr<class TEscopoConcentracao> escopoConc_;
+    bool preparandoConc_ = false;
+    // The isoline page's grid from the boxes of the times inicio..fim.
+    void defineLimitesGradeConc(int inicio, int fim);
+    // The scope's times the grid covers: the animation's first..last, or the focused one.
+    void limitesGradeConcDoDialogo();
+
+public:
+    // Leaving the threshold: the boxes at the new threshold; for the set of
+    // clouds, a threshold above every time's maximum refused, then the
+    // question whether the grid follows.
+    void txtConcMinExit();
+    // A new first (`inicial`) or last time of the concentration animation:
+    // moved before the first time with nothing above the threshold (with
+    // its box), then the question whether the grid follows.
+    void tempoAnimacaoConcChange(bool inicial);
+
+private:
     void montaResidencia(QWidget* pai, class QBoxLayout* lay);
     int numeroRegioes();
     QPointer<class TDialogoIsolinhaML> dlgIsolinha_;

@@ -11,9 +11,12 @@
 #include "EditNum.h"
 #include "MapProgram.h"
 #include "MapaConcentracaoML.h"
+#include "MessageDlg.h"
+#include "PlainChoices.h"
 #include "PlainEdits.h"
 #include "PlotDocument.h"
 #include "ResultDataSource.h"
+#include "SettingsFrames.h"
 #include "TFrameAnimacao.h"
 #include "TfrmDriftan.h"
 
@@ -180,6 +183,58 @@ TEST_F(Concentracao, TheAnimationStopsBeforeTheFirstTimeWithout)
     EXPECT_FALSE(QFileInfo::exists(nuvem.resultados + QStringLiteral("/GIF/GIF1800.GIF")));
     EXPECT_TRUE(QFileInfo::exists(rascunho() + QStringLiteral("/conc.gif")));
     DefineSurferDoModulo(nullptr);
+}
+
+// In the animation dialog: a first time moved before the first time with
+// nothing above the threshold, with its box; a threshold above every
+// time's maximum refused on leaving the field; a new threshold answered Yes
+// sets the isoline grid from the boxes at it, No leaves the grid.
+TEST_F(Concentracao, TheThresholdAndTheAnimationTimesAreCheckedAgain)
+{
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCONCMINIMADETECTAVEL=0.001"));
+    for (double t : {0.0, 600.0, 1200.0, 1800.0, 2400.0, 3000.0})
+        escreveNuvem(t, {{11, 0, 0, 1, 0}});
+    std::vector<std::tuple<int, double, double, double>> campo;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 3; ++j)
+            campo.emplace_back(11, 10.0 * i, 10.0 * j, 0.5 + i + j); // 0.5 to 6.5
+    escreveConc(600, campo);
+    escreveConc(1800, {{11, 0, 0, 1e-6}}); // nothing above the threshold
+    escreveConc(3000, campo);
+    TfrmDriftan& w = abre();
+    ASSERT_EQ(w.fonteConcentracao->RecordCount(), 3);
+    QString recusa;
+    double antes = 0, comTres = 0, semResposta = 0;
+    w.executaDialogoSurferConc = [&](TDialogoSurferConcML& d) {
+        TComboBoxZv& inicial = *d.fraAnimaConc->cmbTempoInicial;
+        inicial.setCurrentIndex(2);
+        emit inicial.activated(2); // as the user picks it
+        EXPECT_EQ(inicial.currentIndex(), 0);
+        EXPECT_TRUE(caixas.textos.contains(QStringLiteral("Tempo inicial ajustado para %1, pois só há concentrações "
+                                                          "abaixo da mínima detectável além deste tempo.")
+                                               .arg(inicial.itemText(0))))
+            << caixas.textos.join('\n').toStdString();
+        antes = d.fraIsoConc->txtMinimoDirX->Value();
+        d.txtConcMin->setValue(7);
+        try {
+            w.txtConcMinExit();
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        d.txtConcMin->setValue(3); // points from X = 10
+        w.txtConcMinExit();
+        comTres = d.fraIsoConc->txtMinimoDirX->Value();
+        caixas.respostas = {int(mrNo)};
+        d.txtConcMin->setValue(0.001);
+        emit d.txtConcMin->editingFinished(); // as the user leaves it
+        semResposta = d.fraIsoConc->txtMinimoDirX->Value();
+        return false;
+    };
+    w.btnAnimacaoConcClick();
+    EXPECT_EQ(recusa, QStringLiteral("A concentraçao mínima deve ser inferior a 6.5."));
+    EXPECT_TRUE(caixas.textos.contains(QStringLiteral("Deseja recalcular os limites da grid de concentração?")));
+    EXPECT_GT(comTres, antes + 5) << "the box of the points at 3 or more starts at X = 10";
+    EXPECT_EQ(semResposta, comTres) << "answered No";
 }
 
 // Through the window: the series of every stored concentration time as the
