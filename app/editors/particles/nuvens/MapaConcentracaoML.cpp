@@ -256,6 +256,7 @@ void AnimaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const 
             c.escreveMalha(o.malhaFrame, o.usaRNProjeto ? c.diferencaRN : 0);
         s.SetScreenUpdating(false);
         const QString mapaBase = mapaBaseDe(o, c, a.arquivoMapaBase);
+        TTamanhoQuadroAnimacao tamanho;
         for (std::size_t k = 0; k < linhas.size(); ++k) {
             const int r = linhas[k];
             if (r < 0 || r >= int(tempos.size()))
@@ -275,6 +276,7 @@ void AnimaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const 
             TPlotDocument plot;
             DesenhaMapaBase(plot, mapaBase.toStdString(), o.mapaBase, true, k == 0);
             camadasConcentracao(janela, o, c, plot, t, textos.value(r), [&] { animacao.rotuloTempo(*plot, r, t); });
+            tamanho.aplica(plot);
             animacao.exportaQuadro(plot);
         }
         animacao.monta();

@@ -165,6 +165,19 @@ void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double
     }
 }
 
+void TTamanhoQuadroAnimacao::aplica(const TPlotDocument& plot)
+{
+    if (!plot || plot->Count() < 1)
+        return;
+    const auto quadro = plot->Item(1);
+    if (!lido_) {
+        largura_ = quadro->Width, altura_ = quadro->Height;
+        lido_ = true;
+    } else {
+        quadro->Width = largura_, quadro->Height = altura_;
+    }
+}
+
 bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                        const std::function<bool(const QString&)>& pergunta,
                        const std::function<void(const QString&)>& erro, const TOpcoesAnimacao* animacao)
@@ -326,6 +339,7 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
         escreveMalha(o, c);
         s.SetScreenUpdating(false);
         const QString mapaBase = arquivoMapaBase(o, c, a.arquivoMapaBase);
+        TTamanhoQuadroAnimacao tamanho;
         for (std::size_t k = 0; k < linhas.size(); ++k) {
             const int r = linhas[k];
             if (r < 0 || r >= int(tempos.size()))
@@ -347,6 +361,7 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
             camadasDoTempo(janela, nuvem, o, c, plot, t);
             animacao.rotuloTempo(*plot, r, t);
             limites(plot, o);
+            tamanho.aplica(plot);
             animacao.exportaQuadro(plot);
         }
         animacao.monta();

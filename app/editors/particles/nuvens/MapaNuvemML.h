@@ -78,6 +78,18 @@ void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& 
 // off automatic scaling, from the minimum to the maximum of its direction).
 void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double yMin, double yMax);
 
+// The page size of an animation's map frame (the plot's first shape): read
+// from the first frame drawn and given to every later one, so that every
+// picture has the same map size.
+class TTamanhoQuadroAnimacao {
+public:
+    void aplica(const TPlotDocument& plot);
+
+private:
+    bool lido_ = false;
+    double largura_ = 0, altura_ = 0;
+};
+
 // The rows of the times grid an animation draws: the first, then every
 // `pulados` + 1 up to `ultimo` (none past the first when it is before it).
 std::vector<int> LinhasAnimacao(int primeiro, int ultimo, int pulados);

@@ -93,6 +93,28 @@ TEST_F(AnimacaoNuvem, PicturesNamedFromTheTimeAndJoined)
     EXPECT_EQ(servidor->NumDocs(), 0) << "every frame's plot closed";
 }
 
+// A cloud that spreads: every picture has the map size of the first one.
+TEST_F(AnimacaoNuvem, EveryPictureHasTheFirstOnesMapSize)
+{
+    escreveNuvem(tempos[1], {{11, 0, 0, 1, 60}, {12, 40, 30, 1, 60}});
+    escreveNuvem(tempos[2], {{11, -50, 0, 1, 60}, {12, 90, 5, 1, 60}});
+    a.primeiro = 0;
+    a.ultimo = 2;
+    a.geraAnimacao = false;
+    anima();
+    const QStringList nomes = imagens();
+    ASSERT_EQ(nomes.size(), 3);
+    QList<QSize> tamanhos;
+    for (const QString& n : nomes) {
+        const corvane::GifImage g =
+            corvane::GifImage::load((nuvem.resultados + QStringLiteral("/GIF/") + n).toStdString());
+        ASSERT_FALSE(g.frames.empty()) << n.toStdString();
+        tamanhos << g.frames.front().image.size();
+    }
+    EXPECT_EQ(tamanhos[1], tamanhos[0]) << nomes[1].toStdString();
+    EXPECT_EQ(tamanhos[2], tamanhos[0]) << nomes[2].toStdString();
+}
+
 // Reuse with every picture stored draws no map; a missing one fails with its
 // name; a cancel keeps the pictures made and writes no animated file.
 TEST_F(AnimacaoNuvem, ReuseAndCancel)
