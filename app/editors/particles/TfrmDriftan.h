@@ -180,8 +180,10 @@ public:
 
     // "Animação...": the dialog with its animation page, then the animated GIF.
     void btnAnimacaoClick();
-    // The wait window and animation manager of an animation (tests replace them).
+    // The wait window and animation manager of an animation (tests replace
+    // them; otherwise the progress window "Criando a Animação").
     std::function<struct TJanelaAnimacao()> janelaAnimacao;
+    class TDialogoTempoAnimacaoML& dlgTempoAnimacao();
 
     TServicosDriftan servicos;
 
@@ -274,6 +276,9 @@ private:
     void montaBotoesConcentracao(class QGroupBox* grupo);
     QPointer<TDialogoSerieConcML> dlgSerieTempConc_;
     QPointer<class TDialogoSurferConcML> dlgSurferConcentracao_;
+    QPointer<class TDialogoTempoAnimacaoML> dlgTempoAnimacao_;
+    // Runs an animation over the progress window (or the tests' window).
+    void executaAnimacao(const struct TOpcoesAnimacao& a, const std::function<void(const TJanelaAnimacao&)>& anima);
     // The times the concentration dialog works on, with their ranges and
     // boxes; `preparandoConc_` while the dialog is being prepared.
     std::unique_ptr<class TEscopoConcentracao> escopoConc_;

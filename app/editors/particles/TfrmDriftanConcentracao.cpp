@@ -368,9 +368,12 @@ void TfrmDriftan::btnAnimacaoConcClick()
     defineLimitesGradeConc(linha, linha);
     d.aplicaRegras();
     const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
-    if (aceito)
-        AnimaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), LeOpcoesAnimacao(*d.fraAnimaConc), tempos,
-                          textos, janelaAnimacao ? janelaAnimacao() : TJanelaAnimacao::padrao());
+    if (!aceito)
+        return;
+    const TOpcoesAnimacao a = LeOpcoesAnimacao(*d.fraAnimaConc);
+    executaAnimacao(a, [&](const TJanelaAnimacao& j) {
+        AnimaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), a, tempos, textos, j);
+    });
 }
 
 void TfrmDriftan::defineLimitesGradeConc(int inicio, int fim)

@@ -3,7 +3,6 @@
 #include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "EsperaModelo.h"
 #include "Isolinhas.h"
 #include "MapFrame.h"
 #include "MapaNuvemML.h"
@@ -241,16 +240,11 @@ void AnimaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const 
     QCoreApplication::processEvents();
     const std::vector<int> linhas = LinhasAnimacao(a.primeiro, a.ultimo, a.pulados);
     TAppSurfer& s = SurferDoModulo();
-    const auto espera = EsperaModelo();
     auto fecha = [&] {
-        if (espera)
-            espera->fecha();
         s.SetVisible(false);
         s.DisConnect();
     };
     try {
-        if (espera)
-            espera->configura(int(linhas.size()) * (a.novasImagens && a.geraAnimacao ? 2 : 1) + 1);
         TAnimacaoGIF animacao(a, c.pastaResultados, janelaAnimacao);
         if (o.malha && c.escreveMalha)
             c.escreveMalha(o.malhaFrame, o.usaRNProjeto ? c.diferencaRN : 0);

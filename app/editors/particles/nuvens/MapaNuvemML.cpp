@@ -3,7 +3,6 @@
 #include "ConstrutorForm.h"
 #include "ContourLayer.h"
 #include "DatabaseError.h"
-#include "EsperaModelo.h"
 #include "Isolinhas.h"
 #include "MapFrame.h"
 #include "PlotDocument.h"
@@ -323,18 +322,13 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
     QCoreApplication::processEvents();
     const std::vector<int> linhas = LinhasAnimacao(a.primeiro, a.ultimo, a.pulados);
     TAppSurfer& s = SurferDoModulo();
-    const auto espera = EsperaModelo();
     // The end, also after a failure or a cancel: the map program hidden and
-    // released, the wait window closed.
+    // released (the window closes its progress window).
     auto fecha = [&] {
-        if (espera)
-            espera->fecha();
         s.SetVisible(false);
         s.DisConnect();
     };
     try {
-        if (espera)
-            espera->configura(int(linhas.size()) * (a.novasImagens && a.geraAnimacao ? 2 : 1) + 1);
         TAnimacaoGIF animacao(a, nuvem.resultados, janelaAnimacao);
         escreveMalha(o, c);
         s.SetScreenUpdating(false);

@@ -6,6 +6,7 @@
 #include "DialogoIsolinhaML.h"
 #include "DialogoSurferConcML.h"
 #include "DialogoSurferNuvemML.h"
+#include "DialogoTempoAnimacaoML.h"
 #include "GraficoCampoProximo.h"
 #include "GrupoProbabilidadeML.h"
 #include "LayoutCheck.h"
@@ -40,7 +41,8 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       &w.dlgSerieTempConc(),
                                                       &w.dlgFonteAlcancouTerra(),
                                                       &w.dlgSurferConcentracao(),
-                                                      &w.dlgIsolinha()};
+                                                      &w.dlgIsolinha(),
+                                                      &w.dlgTempoAnimacao()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
