@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace drifttest {
 namespace {
 
@@ -315,6 +317,60 @@ TEST_F(Concentracao, TheMapOfTheFocusedTime)
             for (const auto& l : f->Overlays)
                 iso = iso || (l->name == "Iso-Conc" && std::dynamic_pointer_cast<corvane::ContourLayer>(l));
     EXPECT_TRUE(iso);
+    DefineSurferDoModulo(nullptr);
+}
+
+// A model with initial regions offers only the set of clouds; without
+// them, per-source maps draw one layer per source whose lowest level is
+// 1e-5 for a threshold of 0.
+TEST_F(Concentracao, PerSourceMapsAndRegions)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }}));
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCONCPORFONTE='1', MTLCONCMINIMADETECTAVEL=0"));
+    for (double t : {0.0, 600.0})
+        escreveNuvem(t, {{11, 0, 0, 1, 0}});
+    std::vector<std::tuple<int, double, double, double>> pontos;
+    for (int fonte : {11, 12})
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 3; ++j)
+                pontos.emplace_back(fonte, 10.0 * i + (fonte - 11), 10.0 * j, 0.5 + i + j);
+    escreveConc(600, pontos);
+    TfrmDriftan& w = abre();
+    w.vieConcentracao->selectRow(0);
+    bool escondido = false;
+    int tipo = -1;
+    w.executaDialogoSurferConc = [&](TDialogoSurferConcML& d) {
+        escondido = d.rgrTipoSaidaConc->isHidden();
+        tipo = d.rgrTipoSaidaConc->ItemIndex();
+        return false;
+    };
+    w.btnSurferConcentracaoClick();
+    EXPECT_TRUE(escondido) << "one initial region";
+    EXPECT_EQ(tipo, 0);
+    exec(QStringLiteral("DELETE FROM REGIAODRIFTAN"));
+    w.executaDialogoSurferConc = [&](TDialogoSurferConcML& d) {
+        EXPECT_FALSE(d.rgrTipoSaidaConc->isHidden());
+        d.chkMapaBaseConc->setChecked(false);
+        d.rgrTipoSaidaConc->setItemIndex(1);
+        d.txtConcMin->setValue(0);
+        return d.aoAceitar();
+    };
+    w.btnSurferConcentracaoClick();
+    const auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->ActiveDocument());
+    ASSERT_TRUE(plot);
+    std::vector<std::string> nomes;
+    for (int k = 1; k <= plot->Count(); ++k)
+        if (auto f = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(k)))
+            for (const auto& l : f->Overlays)
+                if (auto c = std::dynamic_pointer_cast<corvane::ContourLayer>(l)) {
+                    nomes.push_back(l->name);
+                    ASSERT_FALSE(c->Levels.empty());
+                    EXPECT_DOUBLE_EQ(c->Levels.front().Value, 1e-5) << l->name;
+                }
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Isolinhas7", "Isolinhas8"}));
     DefineSurferDoModulo(nullptr);
 }
 
