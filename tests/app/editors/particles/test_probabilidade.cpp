@@ -244,6 +244,25 @@ TEST_F(ProbabilidadeArquivos, TheWindowWritesTheStatisticsFile)
     EXPECT_EQ(l[1 + 3 * 3 + 1], QStringLiteral("3.000000000E+01\t1.000000000E+01\t33.333"));
 }
 
+// A point beyond the grid grows it: the user is told the new limits and the
+// statistics file covers them; the edits keep what was typed.
+TEST_F(ProbabilidadeArquivos, AGrownGridIsReported)
+{
+    escreveNuvem(0, {{11, 5, 5, 1, 60}});
+    escreveNuvem(600, {{11, 5, 41, 1, 60}}); // 21 m above the top line 20
+    TfrmDriftan& w = abre();
+    TGrupoProbabilidadeML& g = *w.grpModProbabilistico;
+    g.defineGrade(0, 40, 0, 20, 5, 3);
+    g.cmbPergunta->setCurrentIndex(int(P::PassagemT));
+    w.executaDialogoProbTemporal = [](TDialogoProbTemporalML& d) { return d.btnAceitaClick(); };
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_TRUE(caixas.textos.contains(
+        QStringLiteral("Os limites da grade foram ajustados para XMin=0, XMax=40, YMin=0, YMax=90")))
+        << caixas.textos.join('\n').toStdString();
+    EXPECT_EQ(linhas(g.txtArqGradeEstatistica->text()).size(), 1 + 5 * 10) << "Round(2.1) + 5 = 7 more rows";
+    EXPECT_EQ(g.txtMaxDirYMP->Value(), 20);
+}
+
 // The coast-touch tables by source (question 3) and by absorption time
 // (question 7); a file without touches only informs.
 TEST_F(ProbabilidadeArquivos, CoastTouchTables)
