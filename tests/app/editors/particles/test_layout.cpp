@@ -74,6 +74,21 @@ TEST_F(LayoutDriftan, EveryPageOfTheCloudMapDialogFits)
     }
 }
 
+// Each page of the concentration map dialog, the animation's included.
+TEST_F(LayoutDriftan, EveryPageOfTheConcentrationMapDialogFits)
+{
+    TfrmDriftan& w = abre();
+    TDialogoSurferConcML& d = w.dlgSurferConcentracao();
+    d.mostraAnimacao(true);
+    for (int i = 0; i < d.bokConcentracao->count(); ++i) {
+        d.bokConcentracao->setCurrentIndex(i);
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << d.bokConcentracao->widget(i)->objectName().toStdString() << ":\n"
+                                         << problemas.join("\n").toStdString();
+        d.hide();
+    }
+}
+
 TEST_F(LayoutDriftan, EverySubPageOfTheOutfallPageFits)
 {
     exec(
