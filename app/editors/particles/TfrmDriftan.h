@@ -283,6 +283,12 @@ private:
     // boxes; `preparandoConc_` while the dialog is being prepared.
     std::unique_ptr<class TEscopoConcentracao> escopoConc_;
     bool preparandoConc_ = false;
+    // The concentration dialog prepared for a map (`tempos`: the focused
+    // time) or an animation (every time): the per-source choice, the map
+    // program, the mesh files, the times' ranges and boxes at the model's
+    // threshold (for a map lowered to the time's maximum), the grid of row
+    // `focado`.
+    void preparaDialogoConc(class TDialogoSurferConcML& d, const std::vector<double>& tempos, int focado);
     // The isoline page's grid from the boxes of the times inicio..fim.
     void defineLimitesGradeConc(int inicio, int fim);
     // The scope's times the grid covers: the animation's first..last, or the focused one.

@@ -267,15 +267,8 @@ TContextoMapaConcentracao TfrmDriftan::contextoMapaConcentracao()
     return c;
 }
 
-void TfrmDriftan::btnSurferConcentracaoClick()
+void TfrmDriftan::preparaDialogoConc(TDialogoSurferConcML& d, const std::vector<double>& tempos, int focado)
 {
-    const QVariant t = fonteConcentracao->SelectedTime();
-    if (!t.isValid() || t.isNull())
-        throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar o mapa.")));
-    const double tempo = t.toDouble();
-    TDialogoSurferConcML& d = dlgSurferConcentracao();
-    d.mostraAnimacao(false);
-    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
     d.porFontePermitido = numeroRegioes() == 0;
     if (!d.porFontePermitido)
         d.rgrTipoSaidaConc->setItemIndex(0);
@@ -293,31 +286,44 @@ void TfrmDriftan::btnSurferConcentracaoClick()
     d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
     const TContextoMapaConcentracao c = contextoMapaConcentracao();
     escopoConc_ = std::make_unique<TEscopoConcentracao>();
-    preparandoConc_ = true;
-    struct Preparado {
-        bool& p;
-        ~Preparado() { p = false; }
-    } preparado{preparandoConc_};
     {
+        // The threshold's and time lists' checks wait for the dialog.
+        preparandoConc_ = true;
+        struct Preparado {
+            bool& p;
+            ~Preparado() { p = false; }
+        } preparado{preparandoConc_};
         TCursorEspera cursor;
-        escopoConc_->prepara(c.pastaResultados, {tempo});
-    }
-    double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
-    if (concMin > escopoConc_->maxConc()) {
-        concMin = escopoConc_->maxConc();
-        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                          "Limite de concentração ajustado para o valor de concentração "
-                                          "máximo encontrado no tempo selecionado.")),
-                 mtInformation);
-    }
-    d.txtConcMin->setValue(concMin);
-    {
-        TCursorEspera cursor;
+        escopoConc_->prepara(c.pastaResultados, tempos);
+        double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
+        if (!d.animacao() && concMin > escopoConc_->maxConc()) {
+            concMin = escopoConc_->maxConc();
+            Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                              "Limite de concentração ajustado para o valor de concentração "
+                                              "máximo encontrado no tempo selecionado.")),
+                     mtInformation);
+        }
+        d.txtConcMin->setValue(concMin);
         escopoConc_->calculaLimites(concMin);
+        // The first time without any pulls the animation's end back.
+        const int primeiroSem = escopoConc_->primeiroSem();
+        if (d.animacao() && d.fraAnimaConc->cmbTempoFinal->currentIndex() <= 0 && primeiroSem > 0)
+            d.fraAnimaConc->cmbTempoFinal->setCurrentIndex(primeiroSem - 1);
     }
-    preparandoConc_ = false;
-    defineLimitesGradeConc(0, 0);
+    defineLimitesGradeConc(focado, focado);
     d.aplicaRegras();
+}
+
+void TfrmDriftan::btnSurferConcentracaoClick()
+{
+    const QVariant t = fonteConcentracao->SelectedTime();
+    if (!t.isValid() || t.isNull())
+        throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar o mapa.")));
+    const double tempo = t.toDouble();
+    TDialogoSurferConcML& d = dlgSurferConcentracao();
+    d.mostraAnimacao(false);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
+    preparaDialogoConc(d, {tempo}, 0);
     const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
     if (aceito)
         DesenhaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), tempo, RealParaTexto(tempo));
@@ -336,37 +342,9 @@ void TfrmDriftan::btnAnimacaoConcClick()
         textos << fonteConcentracao->data(fonteConcentracao->index(r, u)).toString();
     }
     d.fraAnimaConc->AtualizaCombos(textos);
-    d.porFontePermitido = numeroRegioes() == 0;
-    if (!d.porFontePermitido)
-        d.rgrTipoSaidaConc->setItemIndex(0);
-    SurferDoModulo().Connect(true, false);
-    d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
-    d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
-    const TContextoMapaConcentracao c = contextoMapaConcentracao();
-    // Every time's range and its box above the threshold; the first time
-    // without any pulls the animation's end back.
-    escopoConc_ = std::make_unique<TEscopoConcentracao>();
-    preparandoConc_ = true;
-    struct Preparado {
-        bool& p;
-        ~Preparado() { p = false; }
-    } preparado{preparandoConc_};
-    const double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
-    d.txtConcMin->setValue(concMin);
-    {
-        TCursorEspera cursor;
-        escopoConc_->prepara(c.pastaResultados, tempos);
-        escopoConc_->calculaLimites(concMin);
-    }
-    const int primeiroSem = escopoConc_->primeiroSem();
-    if (d.fraAnimaConc->cmbTempoFinal->currentIndex() <= 0 && primeiroSem > 0)
-        d.fraAnimaConc->cmbTempoFinal->setCurrentIndex(primeiroSem - 1);
-    preparandoConc_ = false;
     // The grid starts with the focused time's box.
     const QModelIndex focado = vieConcentracao->currentIndex();
-    const int linha = focado.isValid() ? focado.row() : 0;
-    defineLimitesGradeConc(linha, linha);
-    d.aplicaRegras();
+    preparaDialogoConc(d, tempos, focado.isValid() ? focado.row() : 0);
     const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
     if (!aceito)
         return;
