@@ -10,6 +10,7 @@
 #include "GridDivisions.h"
 #include "Isolinhas.h"
 #include "MapaIsovalores.h"
+#include "MapaNuvemML.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
 #include "PlainChoices.h"
@@ -105,17 +106,7 @@ void TfrmDriftan::btnTempoResidenciaSurferClick()
     if (!mostraDialogoIsolinha(titulo))
         return;
     const TOpcoesFrameIsolinha iso = LeFrameIsolinha(f);
-    TAppSurfer& s = SurferDoModulo();
-    s.SetVisible(true);
-    s.SetScreenUpdating(false);
-    TPlotDocument plot;
-    auto fecha = [&] {
-        s.SetScreenUpdating(true);
-        if (plot)
-            s.Maximiza(plot);
-        s.DisConnect();
-    };
-    try {
+    DesenhaNoProgramaDeMapas([&](TPlotDocument& plot) {
         const bool mapaBase = d.chkDesenhaMapaBase->isChecked();
         DesenhaMapaBase(plot, MapaBaseDaMalha(IdMalha()).toStdString(), mapaBase, false, true);
         int32_t metodo = iso.metodo;
@@ -154,14 +145,7 @@ void TfrmDriftan::btnTempoResidenciaSurferClick()
                 continue; // a region without particles
             DesenhaIsolinhas(this, plot, metodo, primeiraGrade, p);
         }
-    } catch (...) {
-        try {
-            fecha();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-    fecha();
+    });
 }
 
 TDialogoIsolinhaML& TfrmDriftan::dlgIsolinha()

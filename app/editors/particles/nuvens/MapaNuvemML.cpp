@@ -164,6 +164,30 @@ void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double
     }
 }
 
+void DesenhaNoProgramaDeMapas(const std::function<void(TPlotDocument&)>& desenha)
+{
+    TAppSurfer& s = SurferDoModulo();
+    s.SetVisible(true);
+    s.SetScreenUpdating(false);
+    TPlotDocument plot;
+    const auto fecha = [&] {
+        s.SetScreenUpdating(true);
+        if (plot)
+            s.Maximiza(plot);
+        s.DisConnect();
+    };
+    try {
+        desenha(plot);
+    } catch (...) {
+        try {
+            fecha();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    fecha();
+}
+
 void TTamanhoQuadroAnimacao::aplica(const TPlotDocument& plot)
 {
     if (!plot || plot->Count() < 1)

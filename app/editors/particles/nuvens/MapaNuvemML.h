@@ -78,6 +78,11 @@ void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& 
 // off automatic scaling, from the minimum to the maximum of its direction).
 void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double yMin, double yMax);
 
+// An isoline map of the results page in the map program, shown with screen
+// updating off while `desenha` composes the plot; on every way out screen
+// updating comes back, the plot is maximised and the program released.
+void DesenhaNoProgramaDeMapas(const std::function<void(TPlotDocument&)>& desenha);
+
 // The page size of an animation's map frame (the plot's first shape): read
 // from the first frame drawn and given to every later one, so that every
 // picture has the same map size.

@@ -6,7 +6,6 @@
 #include "MapaNuvemML.h"
 #include "NiveisMapa.h"
 #include "PlotDocument.h"
-#include "ShellState.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,18 +48,7 @@ void MapaProbabilidade(QWidget* janela, const TOpcoesMapaProbabilidade& o, const
     p.formatoRotulo = 0, p.casasDecimais = 2, p.digitosSignificativos = 5;
     p.pastaRascunho = o.pastaRascunho.toStdString();
 
-    TAppSurfer& s = SurferDoModulo();
-    s.SetVisible(true);
-    s.SetScreenUpdating(false);
-    TPlotDocument plot;
-    auto fecha = [&] {
-        s.SetVisible(true);
-        s.SetScreenUpdating(true);
-        if (plot)
-            s.Maximiza(plot);
-        s.DisConnect();
-    };
-    try {
+    DesenhaNoProgramaDeMapas([&](TPlotDocument& plot) {
         DesenhaMapaBase(plot, o.arquivoMapaBase.toStdString(), o.mapaBase, false, true);
         int32_t metodo = iso.metodo;
         bool primeiraGrade = true;
@@ -68,12 +56,5 @@ void MapaProbabilidade(QWidget* janela, const TOpcoesMapaProbabilidade& o, const
         AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
         if (o.defineLimites)
             LimitesNosEixos(plot, o.xMin, o.xMax, o.yMin, o.yMax);
-    } catch (...) {
-        try {
-            fecha();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-    fecha();
+    });
 }
