@@ -78,7 +78,7 @@ int main(int argc, char** argv)
                     nome, s, celula);
     }
 
-    // The animation: 20 frames of clouds of 10,000 particles, drawn,
+    // The animation: 100 frames of clouds of 10,000 particles, drawn,
     // exported and joined by the map program.
     auto servidor = std::make_shared<corvane::MapApplication>();
     auto surfer = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }});
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     QDir().mkpath(pastaAnim);
     std::vector<double> tempos;
     QStringList textos;
-    const int quadros = 20;
+    const int quadros = 100;
     for (int k = 0; k < quadros; ++k) {
         tempos.push_back(600.0 * k);
         textos << QString::number(tempos.back());

@@ -43,7 +43,9 @@ TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* 
                  QLayout* lay)
 {
     TBitBtnZv* b = botao(pai, nome, texto, dica, lay);
-    QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] { acao(); });
+    // A button given no action (nullptr, the caller connecting its own) runs nothing.
+    if (acao)
+        QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] { acao(); });
     return b;
 }
 

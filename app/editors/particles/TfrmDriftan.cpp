@@ -1,6 +1,7 @@
 #include "TfrmDriftan.h"
 
 #include "AbasDriftan.h"
+#include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
 #include "CoresClassesML.h"
 #include "DataSource.h"

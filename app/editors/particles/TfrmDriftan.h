@@ -145,9 +145,8 @@ public:
     void btnVisualizaProbClick();
     class TGrupoProbabilidadeML* grpModProbabilistico = nullptr;
     class TDialogoProbTemporalML* dlgModProbTemporal = nullptr;
-    // The time-window and isoline dialogs shown modally; true when accepted (tests replace them).
+    // The time-window dialog shown modally; true when accepted (tests replace it).
     std::function<bool(class TDialogoProbTemporalML&)> executaDialogoProbTemporal;
-    std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaProb;
     // "Estatística de Toque no Litoral" (questions 3 and 7) and its hook for tests.
     QDialog& dlgFonteAlcancouTerra();
     std::function<void(QDialog&)> executaDialogoToqueLitoral;
@@ -174,12 +173,17 @@ public:
     class QGroupBox* grpTempoResidencia = nullptr;
     class QRadioButton* chkTempoResEmHoras = nullptr;
     class QCheckBox* chkPorRegiao = nullptr;
-    std::function<bool(class TdlgDesenhaIsolinha&)> executaDialogoIsolinhaResidencia;
+    // The isoline dialog of the residence-time and probability maps, and its
+    // modal showing (tests replace it); true when accepted.
+    class TDialogoIsolinhaML& dlgIsolinha();
+    std::function<bool(class TDialogoIsolinhaML&)> executaDialogoIsolinha;
 
     // "Animação...": the dialog with its animation page, then the animated GIF.
     void btnAnimacaoClick();
-    // The wait window and animation manager of an animation (tests replace them).
+    // The wait window and animation manager of an animation (tests replace
+    // them; otherwise the progress window "Criando a Animação").
     std::function<struct TJanelaAnimacao()> janelaAnimacao;
+    class TDialogoTempoAnimacaoML& dlgTempoAnimacao();
 
     TServicosDriftan servicos;
 
@@ -272,9 +276,39 @@ private:
     void montaBotoesConcentracao(class QGroupBox* grupo);
     QPointer<TDialogoSerieConcML> dlgSerieTempConc_;
     QPointer<class TDialogoSurferConcML> dlgSurferConcentracao_;
+    QPointer<class TDialogoTempoAnimacaoML> dlgTempoAnimacao_;
+    // Runs an animation over the progress window (or the tests' window).
+    void executaAnimacao(const struct TOpcoesAnimacao& a, const std::function<void(const TJanelaAnimacao&)>& anima);
+    // The times the concentration dialog works on, with their ranges and
+    // boxes; `preparandoConc_` while the dialog is being prepared.
+    std::unique_ptr<class TEscopoConcentracao> escopoConc_;
+    bool preparandoConc_ = false;
+    // The concentration dialog prepared for a map (`tempos`: the focused
+    // time) or an animation (every time): the per-source choice, the map
+    // program, the mesh files, the times' ranges and boxes at the model's
+    // threshold (for a map lowered to the time's maximum), the grid of row
+    // `focado`.
+    void preparaDialogoConc(class TDialogoSurferConcML& d, const std::vector<double>& tempos, int focado);
+    // The isoline page's grid from the boxes of the times inicio..fim.
+    void defineLimitesGradeConc(int inicio, int fim);
+    // The scope's times the grid covers: the animation's first..last, or the focused one.
+    void limitesGradeConcDoDialogo();
+
+public:
+    // Leaving the threshold: the boxes at the new threshold; for the set of
+    // clouds, a threshold above every time's maximum refused, then the
+    // question whether the grid follows.
+    void txtConcMinExit();
+    // A new first (`inicial`) or last time of the concentration animation:
+    // moved before the first time with nothing above the threshold (with
+    // its box), then the question whether the grid follows.
+    void tempoAnimacaoConcChange(bool inicial);
+
+private:
     void montaResidencia(QWidget* pai, class QBoxLayout* lay);
     int numeroRegioes();
-    QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaResidencia_;
+    QPointer<class TDialogoIsolinhaML> dlgIsolinha_;
+    bool mostraDialogoIsolinha(const QString& titulo);
     void mostraProbabilidade();
     // The statistics grid set from the mesh box when the model's mesh changes.
     void gradeProbabilidadeDaMalha();
@@ -282,7 +316,6 @@ private:
     int gradeProbabilidadeMalha_ = -1;
     void toqueLitoral(bool porTempo, int fontes);
     QPointer<QDialog> dlgFonteAlcancouTerra_;
-    QPointer<class TdlgDesenhaIsolinha> dlgIsolinhaProb_;
     // The dialog prepared (sources, mesh files, enabling) and shown; true when accepted.
     bool executaDialogoNuvem(class TDialogoSurferNuvemML& d);
     QPointer<class TDialogoSurferNuvemML> dlgSurferNuvem_;

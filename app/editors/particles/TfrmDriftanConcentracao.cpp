@@ -7,6 +7,7 @@
 #include "ComposicaoMapa.h"
 #include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
+#include "DelphiFormat.h"
 #include "DialogoSurferConcML.h"
 #include "EditNum.h"
 #include "EsperaModelo.h"
@@ -27,6 +28,7 @@
 #include "WindowParts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -212,6 +214,12 @@ TDialogoSurferConcML& TfrmDriftan::dlgSurferConcentracao()
 {
     if (!dlgSurferConcentracao_) {
         dlgSurferConcentracao_ = new TDialogoSurferConcML(this);
+        TDialogoSurferConcML* d = dlgSurferConcentracao_;
+        connect(d->txtConcMin, &QLineEdit::editingFinished, d, corvane::guarded(d, [this] { txtConcMinExit(); }));
+        connect(d->fraAnimaConc->cmbTempoInicial, &QComboBox::activated, d,
+                corvane::guarded(d, [this] { tempoAnimacaoConcChange(true); }));
+        connect(d->fraAnimaConc->cmbTempoFinal, &QComboBox::activated, d,
+                corvane::guarded(d, [this] { tempoAnimacaoConcChange(false); }));
         dlgSurferConcentracao_->aoAceitar = [this] {
             SurferDoModulo().Connect(true, false);
             TDialogoSurferConcML& d = *dlgSurferConcentracao_;
@@ -259,15 +267,8 @@ TContextoMapaConcentracao TfrmDriftan::contextoMapaConcentracao()
     return c;
 }
 
-void TfrmDriftan::btnSurferConcentracaoClick()
+void TfrmDriftan::preparaDialogoConc(TDialogoSurferConcML& d, const std::vector<double>& tempos, int focado)
 {
-    const QVariant t = fonteConcentracao->SelectedTime();
-    if (!t.isValid() || t.isNull())
-        throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar o mapa.")));
-    const double tempo = t.toDouble();
-    TDialogoSurferConcML& d = dlgSurferConcentracao();
-    d.mostraAnimacao(false);
-    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
     d.porFontePermitido = numeroRegioes() == 0;
     if (!d.porFontePermitido)
         d.rgrTipoSaidaConc->setItemIndex(0);
@@ -284,36 +285,45 @@ void TfrmDriftan::btnSurferConcentracaoClick()
     d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
     d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
     const TContextoMapaConcentracao c = contextoMapaConcentracao();
-    driftan::TLimites limite;
+    escopoConc_ = std::make_unique<TEscopoConcentracao>();
     {
+        // The threshold's and time lists' checks wait for the dialog.
+        preparandoConc_ = true;
+        struct Preparado {
+            bool& p;
+            ~Preparado() { p = false; }
+        } preparado{preparandoConc_};
         TCursorEspera cursor;
-        FaixaConcentracao(c.pastaResultados, tempo, limite);
+        escopoConc_->prepara(c.pastaResultados, tempos);
+        double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
+        if (!d.animacao() && concMin > escopoConc_->maxConc()) {
+            concMin = escopoConc_->maxConc();
+            Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                              "Limite de concentração ajustado para o valor de concentração "
+                                              "máximo encontrado no tempo selecionado.")),
+                     mtInformation);
+        }
+        d.txtConcMin->setValue(concMin);
+        escopoConc_->calculaLimites(concMin);
+        // The first time without any pulls the animation's end back.
+        const int primeiroSem = escopoConc_->primeiroSem();
+        if (d.animacao() && d.fraAnimaConc->cmbTempoFinal->currentIndex() <= 0 && primeiroSem > 0)
+            d.fraAnimaConc->cmbTempoFinal->setCurrentIndex(primeiroSem - 1);
     }
-    double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
-    if (concMin > limite.maxConc) {
-        concMin = limite.maxConc;
-        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                          "Limite de concentração ajustado para o valor de concentração "
-                                          "máximo encontrado no tempo selecionado.")),
-                 mtInformation);
-    }
-    d.txtConcMin->setValue(concMin);
-    LimitesConcentracao(c.pastaResultados, tempo, concMin, limite);
-    double x0, x1, y0, y1;
-    LimitesGradeConcentracao({limite}, c.minXMalha, c.maxXMalha, c.minYMalha, c.maxYMalha, x0, x1, y0, y1);
-    TframeIsolinha& f = *d.fraIsoConc;
-    f.txtMinimoDirX->setValue(x0);
-    f.txtMaximoDirX->setValue(x1);
-    f.txtMinimoDirY->setValue(y0);
-    f.txtMaximoDirY->setValue(y1);
-    int nx = 0, ny = 0;
-    double dx = 0, dy = 0;
-    DimensionaGrade(x1 - x0, y1 - y0, nx, ny, dx, dy, 40, 100);
-    f.txtSubDivisoesDirX->setValue(nx);
-    f.txtSubDivisoesDirY->setValue(ny);
-    f.txtEspacamentoDirX->setValue(dx);
-    f.txtEspacamentoDirY->setValue(dy);
+    defineLimitesGradeConc(focado, focado);
     d.aplicaRegras();
+}
+
+void TfrmDriftan::btnSurferConcentracaoClick()
+{
+    const QVariant t = fonteConcentracao->SelectedTime();
+    if (!t.isValid() || t.isNull())
+        throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar o mapa.")));
+    const double tempo = t.toDouble();
+    TDialogoSurferConcML& d = dlgSurferConcentracao();
+    d.mostraAnimacao(false);
+    d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
+    preparaDialogoConc(d, {tempo}, 0);
     const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
     if (aceito)
         DesenhaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), tempo, RealParaTexto(tempo));
@@ -332,32 +342,26 @@ void TfrmDriftan::btnAnimacaoConcClick()
         textos << fonteConcentracao->data(fonteConcentracao->index(r, u)).toString();
     }
     d.fraAnimaConc->AtualizaCombos(textos);
-    d.porFontePermitido = numeroRegioes() == 0;
-    if (!d.porFontePermitido)
-        d.rgrTipoSaidaConc->setItemIndex(0);
-    SurferDoModulo().Connect(true, false);
-    d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
-    d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
-    const TContextoMapaConcentracao c = contextoMapaConcentracao();
-    // Every time's range and its box above the threshold; the first time
-    // without any pulls the animation's end back.
-    const double concMin = tblModelo().FieldByName(QStringLiteral("MTLCONCMINIMADETECTAVEL")).AsFloat();
-    d.txtConcMin->setValue(concMin);
-    std::vector<driftan::TLimites> limites(tempos.size());
-    std::vector<bool> comPontos(tempos.size());
-    {
-        TCursorEspera cursor;
-        for (std::size_t r = 0; r < tempos.size(); ++r) {
-            FaixaConcentracao(c.pastaResultados, tempos[r], limites[r]);
-            comPontos[r] = LimitesConcentracao(c.pastaResultados, tempos[r], concMin, limites[r]);
-        }
-    }
-    const int primeiroSem = PrimeiroSemConcentracao(comPontos);
-    if (d.fraAnimaConc->cmbTempoFinal->currentIndex() <= 0 && primeiroSem > 0)
-        d.fraAnimaConc->cmbTempoFinal->setCurrentIndex(primeiroSem - 1);
+    // The grid starts with the focused time's box.
+    const QModelIndex focado = vieConcentracao->currentIndex();
+    preparaDialogoConc(d, tempos, focado.isValid() ? focado.row() : 0);
+    const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
+    if (!aceito)
+        return;
+    const TOpcoesAnimacao a = LeOpcoesAnimacao(*d.fraAnimaConc);
+    executaAnimacao(a, [&](const TJanelaAnimacao& j) {
+        AnimaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), a, tempos, textos, j);
+    });
+}
+
+void TfrmDriftan::defineLimitesGradeConc(int inicio, int fim)
+{
+    if (!escopoConc_ || !dlgSurferConcentracao_)
+        return;
     double x0, x1, y0, y1;
-    LimitesGradeConcentracao(limites, c.minXMalha, c.maxXMalha, c.minYMalha, c.maxYMalha, x0, x1, y0, y1);
-    TframeIsolinha& f = *d.fraIsoConc;
+    escopoConc_->limitesGrade(inicio, fim, nuvemML.minXMalha, nuvemML.maxXmalha, nuvemML.minYmalha, nuvemML.maxYMalha,
+                              x0, x1, y0, y1);
+    TframeIsolinha& f = *dlgSurferConcentracao_->fraIsoConc;
     f.txtMinimoDirX->setValue(x0);
     f.txtMaximoDirX->setValue(x1);
     f.txtMinimoDirY->setValue(y0);
@@ -369,9 +373,60 @@ void TfrmDriftan::btnAnimacaoConcClick()
     f.txtSubDivisoesDirY->setValue(ny);
     f.txtEspacamentoDirX->setValue(dx);
     f.txtEspacamentoDirY->setValue(dy);
-    d.aplicaRegras();
-    const bool aceito = executaDialogoSurferConc ? executaDialogoSurferConc(d) : d.exec() == QDialog::Accepted;
-    if (aceito)
-        AnimaConcentracao(this, d.opcoes(), contextoMapaConcentracao(), LeOpcoesAnimacao(*d.fraAnimaConc), tempos,
-                          textos, janelaAnimacao ? janelaAnimacao() : TJanelaAnimacao::padrao());
+}
+
+void TfrmDriftan::limitesGradeConcDoDialogo()
+{
+    if (!Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja recalcular os limites da grid de concentração?"))))
+        return;
+    QCoreApplication::processEvents();
+    TCursorEspera cursor;
+    TDialogoSurferConcML& d = *dlgSurferConcentracao_;
+    if (d.animacao())
+        defineLimitesGradeConc(d.fraAnimaConc->cmbTempoInicial->currentIndex(),
+                               d.fraAnimaConc->cmbTempoFinal->currentIndex());
+    else
+        defineLimitesGradeConc(0, 0);
+}
+
+void TfrmDriftan::txtConcMinExit()
+{
+    if (!escopoConc_ || !dlgSurferConcentracao_)
+        return;
+    TDialogoSurferConcML& d = *dlgSurferConcentracao_;
+    const double limiar = d.txtConcMin->Value();
+    {
+        TCursorEspera cursor;
+        escopoConc_->calculaLimites(limiar);
+    }
+    if (preparandoConc_ || d.rgrTipoSaidaConc->ItemIndex() == 1)
+        return;
+    if (limiar > escopoConc_->maxConc())
+        throw std::runtime_error(
+            Format(traduz(QT_TRANSLATE_NOOP("Corvane", "A concentraçao mínima deve ser inferior a %g.")),
+                   {escopoConc_->maxConc()})
+                .toStdString());
+    limitesGradeConcDoDialogo();
+}
+
+void TfrmDriftan::tempoAnimacaoConcChange(bool inicial)
+{
+    if (!escopoConc_ || !dlgSurferConcentracao_ || (!inicial && preparandoConc_))
+        return;
+    TDialogoSurferConcML& d = *dlgSurferConcentracao_;
+    if (!d.chkConcentracao->isChecked())
+        return;
+    QComboBox* combo = inicial ? d.fraAnimaConc->cmbTempoInicial : d.fraAnimaConc->cmbTempoFinal;
+    const int primeiroSem = escopoConc_->primeiroSem();
+    if (primeiroSem > 0 && combo->currentIndex() >= primeiroSem) {
+        combo->setCurrentIndex(primeiroSem - 1);
+        const char* texto = inicial ? QT_TRANSLATE_NOOP("Corvane",
+                                                        "Tempo inicial ajustado para %s, pois só há concentrações "
+                                                        "abaixo da mínima detectável além deste tempo.")
+                                    : QT_TRANSLATE_NOOP("Corvane",
+                                                        "Tempo final ajustado para %s, pois não há concentrações "
+                                                        "detectáveis depois deste instante.");
+        Mensagem(Format(traduz(texto), {combo->currentText()}), mtInformation);
+    }
+    limitesGradeConcDoDialogo();
 }

@@ -8,6 +8,7 @@
 #include "ContornoMalha.h"
 #include "CoresClassesML.h"
 #include "DialogoSurferNuvemML.h"
+#include "DialogoTempoAnimacaoML.h"
 #include "EditNum.h"
 #include "MapaIsovalores.h"
 #include "MenuCoordMalha.h"
@@ -165,9 +166,35 @@ void TfrmDriftan::btnAnimacaoClick()
         textos << fonteNuvem->data(fonteNuvem->index(r, u)).toString();
     }
     d.fraAnima->AtualizaCombos(textos);
-    if (executaDialogoNuvem(d))
-        AnimaNuvem(this, nuvemML, d.opcoes(), contextoMapaNuvem(), LeOpcoesAnimacao(*d.fraAnima), tempos, textos,
-                   janelaAnimacao ? janelaAnimacao() : TJanelaAnimacao::padrao());
+    if (!executaDialogoNuvem(d))
+        return;
+    const TOpcoesAnimacao a = LeOpcoesAnimacao(*d.fraAnima);
+    executaAnimacao(a, [&](const TJanelaAnimacao& j) {
+        AnimaNuvem(this, nuvemML, d.opcoes(), contextoMapaNuvem(), a, tempos, textos, j);
+    });
+}
+
+TDialogoTempoAnimacaoML& TfrmDriftan::dlgTempoAnimacao()
+{
+    if (!dlgTempoAnimacao_)
+        dlgTempoAnimacao_ = new TDialogoTempoAnimacaoML(this);
+    return *dlgTempoAnimacao_;
+}
+
+void TfrmDriftan::executaAnimacao(const TOpcoesAnimacao& a, const std::function<void(const TJanelaAnimacao&)>& anima)
+{
+    if (janelaAnimacao) {
+        anima(janelaAnimacao());
+        return;
+    }
+    TDialogoTempoAnimacaoML& p = dlgTempoAnimacao();
+    // Closed after the last step, a failure or a cancel.
+    struct Fecha {
+        TDialogoTempoAnimacaoML& p;
+        ~Fecha() { p.close(); }
+    } fecha{p};
+    p.inicia(PassosGaugeAnimacao(a));
+    anima(p.janela());
 }
 
 bool TfrmDriftan::executaDialogoNuvem(TDialogoSurferNuvemML& d)

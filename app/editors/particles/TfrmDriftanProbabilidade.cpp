@@ -4,14 +4,17 @@
 #include "TfrmDriftan.h"
 
 #include "ConstrutorForm.h"
-#include "DialogoIsovalores.h"
+#include "DialogoIsolinhaML.h"
 #include "EditNum.h"
 #include "EsperaModelo.h"
 #include "GrupoProbabilidadeML.h"
 #include "MapaIsovalores.h"
+#include "MapaProbabilidadeML.h"
 #include "MenuCoordMalha.h"
 #include "MessageDlg.h"
+#include "OpcoesFramesMapa.h"
 #include "ResultDataSource.h"
+#include "SettingsFrames.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TADOQueryZv.h"
@@ -32,6 +35,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace T = textos_probabilidade;
@@ -190,32 +194,24 @@ void TfrmDriftan::btnVisualizaProbClick()
     const QString arquivo = g.txtArqGradeEstatistica->text().trimmed();
     if (arquivo.isEmpty())
         recusa(traduz(T::kSemArquivo));
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(arquivo))
         recusa(comArquivo(T::kNaoEncontrado, arquivo));
-    std::vector<double> x, y, v;
-    f.readLine();
-    while (!f.atEnd()) {
-        const QList<QByteArray> campos = f.readLine().trimmed().split('\t');
-        if (campos.size() < 3)
-            continue;
-        x.push_back(campos[0].toDouble());
-        y.push_back(campos[1].toDouble());
-        v.push_back(campos[2].toDouble());
-    }
-    if (!dlgIsolinhaProb_)
-        dlgIsolinhaProb_ = new TdlgDesenhaIsolinha(this);
-    dlgIsolinhaProb_->dlgDesenhaIsolinha->setCaption(g.cmbPergunta->currentText());
-    const bool aceito = executaDialogoIsolinhaProb ? executaDialogoIsolinhaProb(*dlgIsolinhaProb_)
-                                                   : dlgIsolinhaProb_->Executa(IdMalha());
-    if (!aceito)
-        return;
     double minx = 0, miny = 0, maxx = 0, maxy = 0;
     ExtensaoMalha(IdMalha(), minx, miny, maxx, maxy);
-    const TOpcoesIsovalores o = LeOpcoesIsovalores(
-        *dlgIsolinhaProb_->fraIso, dlgIsolinhaProb_->chkMapaBaseIsoValor->isChecked(), MapaBaseDaMalha(IdMalha()),
-        std::fabs(maxx - minx), std::fabs(maxy - miny), DiretorioRascunho());
-    ::MapaIsovalores(this, o, x, y, v, traduz(QT_TRANSLATE_NOOP("Corvane", "Isolinhas")), {});
+    TDialogoIsolinhaML& d = dlgIsolinha();
+    d.fraIsolinhas->ConfiguraCampos(IdMalha(), minx, maxx, miny, maxy, 0, 0, 0, 0, 100, 40);
+    if (!mostraDialogoIsolinha(g.cmbPergunta->currentText()))
+        return;
+    TOpcoesMapaProbabilidade o;
+    o.iso = LeFrameIsolinha(*d.fraIsolinhas);
+    o.mapaBase = d.chkDesenhaMapaBase->isChecked();
+    o.arquivoMapaBase = MapaBaseDaMalha(IdMalha());
+    o.defineLimites = d.chkDefineLimitesIso->isChecked();
+    o.xMin = d.txtXMinimoIso->Value(), o.xMax = d.txtXMaximoISo->Value();
+    o.yMin = d.txtYMinimoIso->Value(), o.yMax = d.txtYMaximoIso->Value();
+    o.extensaoX = std::fabs(maxx - minx), o.extensaoY = std::fabs(maxy - miny);
+    o.pastaRascunho = DiretorioRascunho();
+    MapaProbabilidade(this, o, arquivo);
 }
 
 QDialog& TfrmDriftan::dlgFonteAlcancouTerra()

@@ -303,6 +303,8 @@ void TfrmDriftan::tblLagrangeanoAfterScroll()
     if (!corvane::isEditing(tabela_))
         DiretorioAntes = vazio ? QString() : tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString();
     aplicaRegistro(estado, inserindo, vazio);
+    // Residence times are those of the initial regions, read once the run is over.
+    grpTempoResidencia->setHidden(vazio || estado == QLatin1String("EX") || numeroRegioes() == 0);
     txtEstadoExecucao->setText(TextoEstadoDriftan(estado));
     // The containment page stays with the parameters and notes pages.
     if (QWidget* c = abas.aba(QStringLiteral("tabContencaoRecolhimento")))

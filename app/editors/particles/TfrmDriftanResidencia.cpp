@@ -5,11 +5,12 @@
 
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
-#include "DialogoIsovalores.h"
+#include "DialogoIsolinhaML.h"
 #include "EditNum.h"
 #include "GridDivisions.h"
 #include "Isolinhas.h"
 #include "MapaIsovalores.h"
+#include "MapaNuvemML.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
 #include "PlainChoices.h"
@@ -73,17 +74,14 @@ void TfrmDriftan::btntemporesidenciaClick()
 
 void TfrmDriftan::btnTempoResidenciaSurferClick()
 {
-    if (!dlgIsolinhaResidencia_)
-        dlgIsolinhaResidencia_ = new TdlgDesenhaIsolinha(this);
-    TdlgDesenhaIsolinha& d = *dlgIsolinhaResidencia_;
+    TDialogoIsolinhaML& d = dlgIsolinha();
     const QString titulo = traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo de Residência"));
-    d.dlgDesenhaIsolinha->setCaption(titulo);
     const bool emHoras = chkTempoResEmHoras->isChecked();
     const int regioes = numeroRegioes();
     const QString dados = ArquivoRascunho(titulo + QStringLiteral(".TXT"));
     const TTempoResidencia r = LeTempoResidencia(pastaResultadosModelo(), dados, regioes, true, emHoras);
     const bool porRegiao = chkPorRegiao->isChecked() && regioes > 1;
-    TframeIsolinha& f = *d.fraIso;
+    TframeIsolinha& f = *d.fraIsolinhas;
     f.grpGridIsolinha->setVisible(!porRegiao);
     // The frame's grid: the box of every region.
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
@@ -105,23 +103,11 @@ void TfrmDriftan::btnTempoResidenciaSurferClick()
         f.txtEspacamentoDirX->setValue(dx);
         f.txtEspacamentoDirY->setValue(dy);
     }
-    const bool aceito = executaDialogoIsolinhaResidencia ? executaDialogoIsolinhaResidencia(d)
-                                                         : d.dlgDesenhaIsolinha->Execute() == mrOk;
-    if (!aceito)
+    if (!mostraDialogoIsolinha(titulo))
         return;
     const TOpcoesFrameIsolinha iso = LeFrameIsolinha(f);
-    TAppSurfer& s = SurferDoModulo();
-    s.SetVisible(true);
-    s.SetScreenUpdating(false);
-    TPlotDocument plot;
-    auto fecha = [&] {
-        s.SetScreenUpdating(true);
-        if (plot)
-            s.Maximiza(plot);
-        s.DisConnect();
-    };
-    try {
-        const bool mapaBase = d.chkMapaBaseIsoValor->isChecked();
+    DesenhaNoProgramaDeMapas([&](TPlotDocument& plot) {
+        const bool mapaBase = d.chkDesenhaMapaBase->isChecked();
         DesenhaMapaBase(plot, MapaBaseDaMalha(IdMalha()).toStdString(), mapaBase, false, true);
         int32_t metodo = iso.metodo;
         bool primeiraGrade = true;
@@ -159,14 +145,21 @@ void TfrmDriftan::btnTempoResidenciaSurferClick()
                 continue; // a region without particles
             DesenhaIsolinhas(this, plot, metodo, primeiraGrade, p);
         }
-    } catch (...) {
-        try {
-            fecha();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-    fecha();
+    });
+}
+
+TDialogoIsolinhaML& TfrmDriftan::dlgIsolinha()
+{
+    if (!dlgIsolinha_)
+        dlgIsolinha_ = new TDialogoIsolinhaML(this);
+    return *dlgIsolinha_;
+}
+
+bool TfrmDriftan::mostraDialogoIsolinha(const QString& titulo)
+{
+    TDialogoIsolinhaML& d = dlgIsolinha();
+    d.setWindowTitle(titulo);
+    return executaDialogoIsolinha ? executaDialogoIsolinha(d) : d.exec() == QDialog::Accepted;
 }
 
 void TfrmDriftan::mostraContencao(int cttid)

@@ -224,6 +224,48 @@ void LimitesGradeConcentracao(const std::vector<driftan::TLimites>& limites, dou
     y1 = y1 == 0 ? maxYMalha : std::min(maxYMalha, y1 + dy);
 }
 
+void TEscopoConcentracao::prepara(const QString& pasta, std::vector<double> tempos)
+{
+    pasta_ = pasta;
+    tempos_ = std::move(tempos);
+    limites_.assign(tempos_.size(), {});
+    for (std::size_t r = 0; r < tempos_.size(); ++r)
+        FaixaConcentracao(pasta_, tempos_[r], limites_[r]);
+    calculado_ = false;
+    primeiroSem_ = -1;
+}
+
+void TEscopoConcentracao::calculaLimites(double limiar)
+{
+    if (calculado_ && limiar == limiar_)
+        return;
+    limiar_ = limiar;
+    calculado_ = true;
+    primeiroSem_ = -1;
+    for (std::size_t r = 0; r < tempos_.size(); ++r) {
+        limites_[r].recalcula = true;
+        if (!LimitesConcentracao(pasta_, tempos_[r], limiar, limites_[r]) && primeiroSem_ < 0)
+            primeiroSem_ = int(r);
+    }
+}
+
+double TEscopoConcentracao::maxConc() const
+{
+    double m = -1e100;
+    for (const driftan::TLimites& l : limites_)
+        m = std::max(m, l.maxConc);
+    return m;
+}
+
+void TEscopoConcentracao::limitesGrade(int inicio, int fim, double minXMalha, double maxXMalha, double minYMalha,
+                                       double maxYMalha, double& x0, double& x1, double& y0, double& y1) const
+{
+    std::vector<driftan::TLimites> faixa;
+    for (int r = std::max(0, inicio); r <= fim && r < int(limites_.size()); ++r)
+        faixa.push_back(limites_[std::size_t(r)]);
+    LimitesGradeConcentracao(faixa, minXMalha, maxXMalha, minYMalha, maxYMalha, x0, x1, y0, y1);
+}
+
 int GravaArquivoConcentracao(const QString& pasta, double tempo, const QString& arquivo, int fonte,
                              driftan::TLimites& caixa)
 {

@@ -33,6 +33,33 @@ bool LimitesConcentracao(const QString& pasta, double tempo, double limiar, drif
 // no width or height) widened by 5 % and kept in the mesh box.
 void LimitesGradeConcentracao(const std::vector<driftan::TLimites>& limites, double minXMalha, double maxXMalha,
                               double minYMalha, double maxYMalha, double& x0, double& x1, double& y0, double& y1);
+// The stored times the concentration dialog works on (the focused one for a
+// map, every one for an animation): their ranges, read once, and their boxes
+// at the threshold, recomputed after the threshold changed.
+class TEscopoConcentracao {
+public:
+    // Reads the range of each of `tempos` (s) from `pasta`.
+    void prepara(const QString& pasta, std::vector<double> tempos);
+    // The boxes at `limiar`: every box again when it differs from the last.
+    void calculaLimites(double limiar);
+    // The largest concentration over the times.
+    double maxConc() const;
+    // The first time with no point at or above the threshold; -1 when none.
+    int primeiroSem() const { return primeiroSem_; }
+    // The isoline grid of the times inicio..fim (`LimitesGradeConcentracao`).
+    void limitesGrade(int inicio, int fim, double minXMalha, double maxXMalha, double minYMalha, double maxYMalha,
+                      double& x0, double& x1, double& y0, double& y1) const;
+    int tamanho() const { return int(tempos_.size()); }
+
+private:
+    QString pasta_;
+    std::vector<double> tempos_;
+    std::vector<driftan::TLimites> limites_;
+    double limiar_ = 0;
+    bool calculado_ = false;
+    int primeiroSem_ = -1;
+};
+
 // The map data file of time t ("Posição_X", "Posição_Y", "Concentração";
 // X, Y "0.0000000000E+00", the concentration "0.00000000E+00", TAB, a
 // decimal point), all points or those of source id `fonte` (> 0); returns

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "Extensions.h"
+#include "GridSync.h"
 #include "PaginaEntradas.h"
 #include "WindowParts.h"
 
@@ -112,7 +113,7 @@ TGrupoProbabilidadeML::TGrupoProbabilidadeML(QWidget* pai) : QGroupBox(pai)
     auto* lg = new QGridLayout(grpGradeEstatistica);
     const struct {
         const char *nome, *rotulo;
-        TEditNum** edit;
+        TEditNumKqz** edit;
         int linha, coluna, casas;
         bool espacamento;
     } eds[] = {
@@ -126,7 +127,10 @@ TGrupoProbabilidadeML::TGrupoProbabilidadeML(QWidget* pai) : QGroupBox(pai)
         {"txtSubDirYMP", QT_TRANSLATE_NOOP("Corvane", "Linhas Y"), &txtSubDirYMP, 3, 2, 0, false},
     };
     for (const auto& e : eds) {
-        *e.edit = EditNumerico(grpGradeEstatistica, e.nome, e.casas, true);
+        *e.edit = new TEditNumKqz(grpGradeEstatistica);
+        (*e.edit)->setObjectName(QString::fromLatin1(e.nome));
+        (*e.edit)->setDecimalPlaces(e.casas);
+        (*e.edit)->setNegativeAccepted(true);
         lg->addWidget(new QLabel(traduz(e.rotulo), grpGradeEstatistica), e.linha, e.coluna);
         lg->addWidget(*e.edit, e.linha, e.coluna + 1);
         const bool espacamento = e.espacamento;
@@ -182,17 +186,8 @@ void TGrupoProbabilidadeML::defineGrade(double xMin, double xMax, double yMin, d
 
 void TGrupoProbabilidadeML::redimensionaGradeMP(bool espacamento)
 {
-    const auto eixo = [espacamento](TEditNum* min, TEditNum* max, TEditNum* esp, TEditNum* linhas) {
-        const double extensao = std::fabs(max->Value() - min->Value());
-        if (espacamento) {
-            const double d = esp->Value();
-            linhas->setValue(d > 0 ? std::trunc(extensao / d) + 1 : 0);
-        }
-        const double n = linhas->Value();
-        esp->setValue(n >= 2 ? extensao / (n - 1) : 0);
-    };
-    eixo(txtMinDirXMP, txtMaxDirXMP, txtEspDirXMP, txtSubDirXMP);
-    eixo(txtMinDirYMP, txtMaxDirYMP, txtEspDirYMP, txtSubDirYMP);
+    SincronizaGrade(!espacamento, ocupado_, txtMaxDirXMP->Value(), txtMaxDirYMP->Value(), txtMinDirXMP->Value(),
+                    txtMinDirYMP->Value(), txtSubDirXMP, txtSubDirYMP, txtEspDirXMP, txtEspDirYMP);
 }
 
 void TGrupoProbabilidadeML::cmbPerguntaChange()

@@ -14,6 +14,7 @@ class QLineEdit;
 class QSpinBox;
 class TBitBtnZv;
 class TEditNum;
+class TEditNumKqz;
 
 // "Modelo Probabilístico Temporal": the first and last result time and the
 // cyclic choice of the times considered and skipped.
@@ -40,17 +41,21 @@ public:
     void defineGrade(double xMin, double xMax, double yMin, double yMax, int linhasX, int linhasY);
     // Enabling by question.
     void cmbPerguntaChange();
-    // Leaving an edit of the grid: counts from spacings (a spacing edit),
-    // otherwise spacings from counts.
+    // Leaving an edit of the grid (the shared grid rule over the four
+    // limits): after a spacing edit the line counts follow the spacings,
+    // then in every case the spacings follow the counts.
     void redimensionaGradeMP(bool espacamento);
 
     QComboBox* cmbPergunta = nullptr;
     TEditNum *txtConcLimite = nullptr, *txtTempoVida = nullptr;
     QGroupBox* grpGradeEstatistica = nullptr;
-    TEditNum *txtMinDirXMP = nullptr, *txtMinDirYMP = nullptr, *txtMaxDirXMP = nullptr, *txtMaxDirYMP = nullptr,
-             *txtEspDirXMP = nullptr, *txtEspDirYMP = nullptr, *txtSubDirXMP = nullptr, *txtSubDirYMP = nullptr;
+    TEditNumKqz *txtMinDirXMP = nullptr, *txtMinDirYMP = nullptr, *txtMaxDirXMP = nullptr, *txtMaxDirYMP = nullptr,
+                *txtEspDirXMP = nullptr, *txtEspDirYMP = nullptr, *txtSubDirXMP = nullptr, *txtSubDirYMP = nullptr;
     QLineEdit* txtArqGradeEstatistica = nullptr;
     TBitBtnZv *btnProcuraArqGradeEstatistica = nullptr, *btnCalculaProbabilidade = nullptr, *btnVisualizaProb = nullptr;
+
+private:
+    bool ocupado_ = false; // the grid edits being written
 };
 
 namespace textos_probabilidade {

@@ -3,7 +3,6 @@
 #include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "EsperaModelo.h"
 #include "Isolinhas.h"
 #include "MapFrame.h"
 #include "MapaNuvemML.h"
@@ -196,16 +195,8 @@ void camadasConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, cons
     if (rotulo)
         rotulo();
     AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
-    if (o.defineLimites && plot->Count() > 0)
-        if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1)))
-            for (std::size_t k = 0; k < quadro->Axes.size(); ++k) {
-                corvane::AxisProps& a = quadro->Axes[k];
-                const bool horizontal = k == corvane::AxisBottom || k == corvane::AxisTop;
-                a.AutoScale = false;
-                a.Minimum = a.FirstTick = horizontal ? o.xMin : o.yMin;
-                a.Maximum = a.LastTick = horizontal ? o.xMax : o.yMax;
-                a.MajorInterval = 0;
-            }
+    if (o.defineLimites)
+        LimitesNosEixos(plot, o.xMin, o.xMax, o.yMin, o.yMax);
 }
 
 } // namespace
@@ -249,21 +240,17 @@ void AnimaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const 
     QCoreApplication::processEvents();
     const std::vector<int> linhas = LinhasAnimacao(a.primeiro, a.ultimo, a.pulados);
     TAppSurfer& s = SurferDoModulo();
-    const auto espera = EsperaModelo();
     auto fecha = [&] {
-        if (espera)
-            espera->fecha();
         s.SetVisible(false);
         s.DisConnect();
     };
     try {
-        if (espera)
-            espera->configura(int(linhas.size()) * (a.novasImagens && a.geraAnimacao ? 2 : 1) + 1);
         TAnimacaoGIF animacao(a, c.pastaResultados, janelaAnimacao);
         if (o.malha && c.escreveMalha)
             c.escreveMalha(o.malhaFrame, o.usaRNProjeto ? c.diferencaRN : 0);
         s.SetScreenUpdating(false);
         const QString mapaBase = mapaBaseDe(o, c, a.arquivoMapaBase);
+        TTamanhoQuadroAnimacao tamanho;
         for (std::size_t k = 0; k < linhas.size(); ++k) {
             const int r = linhas[k];
             if (r < 0 || r >= int(tempos.size()))
@@ -283,6 +270,7 @@ void AnimaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const 
             TPlotDocument plot;
             DesenhaMapaBase(plot, mapaBase.toStdString(), o.mapaBase, true, k == 0);
             camadasConcentracao(janela, o, c, plot, t, textos.value(r), [&] { animacao.rotuloTempo(*plot, r, t); });
+            tamanho.aplica(plot);
             animacao.exportaQuadro(plot);
         }
         animacao.monta();

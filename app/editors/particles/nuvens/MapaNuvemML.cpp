@@ -3,7 +3,6 @@
 #include "ConstrutorForm.h"
 #include "ContourLayer.h"
 #include "DatabaseError.h"
-#include "EsperaModelo.h"
 #include "Isolinhas.h"
 #include "MapFrame.h"
 #include "PlotDocument.h"
@@ -146,8 +145,9 @@ void camadaIsolinhas(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o
         camada->Levels.back().Fill.Pattern = "None";
 }
 
-// The map limits kept by the axes of the base frame.
-void limitesEixos(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
+} // namespace
+
+void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double yMin, double yMax)
 {
     if (plot->Count() == 0)
         return;
@@ -158,13 +158,48 @@ void limitesEixos(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
         corvane::AxisProps& a = quadro->Axes[k];
         const bool horizontal = k == corvane::AxisBottom || k == corvane::AxisTop;
         a.AutoScale = false;
-        a.Minimum = a.FirstTick = horizontal ? o.xMin : o.yMin;
-        a.Maximum = a.LastTick = horizontal ? o.xMax : o.yMax;
+        a.Minimum = a.FirstTick = horizontal ? xMin : yMin;
+        a.Maximum = a.LastTick = horizontal ? xMax : yMax;
         a.MajorInterval = 0;
     }
 }
 
-} // namespace
+void DesenhaNoProgramaDeMapas(const std::function<void(TPlotDocument&)>& desenha)
+{
+    TAppSurfer& s = SurferDoModulo();
+    s.SetVisible(true);
+    s.SetScreenUpdating(false);
+    TPlotDocument plot;
+    const auto fecha = [&] {
+        s.SetScreenUpdating(true);
+        if (plot)
+            s.Maximiza(plot);
+        s.DisConnect();
+    };
+    try {
+        desenha(plot);
+    } catch (...) {
+        try {
+            fecha();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    fecha();
+}
+
+void TTamanhoQuadroAnimacao::aplica(const TPlotDocument& plot)
+{
+    if (!plot || plot->Count() < 1)
+        return;
+    const auto quadro = plot->Item(1);
+    if (!lido_) {
+        largura_ = quadro->Width, altura_ = quadro->Height;
+        lido_ = true;
+    } else {
+        quadro->Width = largura_, quadro->Height = altura_;
+    }
+}
 
 bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                        const std::function<bool(const QString&)>& pergunta,
@@ -256,7 +291,7 @@ void limites(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
 {
     AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
     if (o.defineLimites)
-        limitesEixos(plot, o);
+        LimitesNosEixos(plot, o.xMin, o.xMax, o.yMin, o.yMax);
 }
 
 } // namespace
@@ -311,22 +346,18 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
     QCoreApplication::processEvents();
     const std::vector<int> linhas = LinhasAnimacao(a.primeiro, a.ultimo, a.pulados);
     TAppSurfer& s = SurferDoModulo();
-    const auto espera = EsperaModelo();
     // The end, also after a failure or a cancel: the map program hidden and
-    // released, the wait window closed.
+    // released (the window closes its progress window).
     auto fecha = [&] {
-        if (espera)
-            espera->fecha();
         s.SetVisible(false);
         s.DisConnect();
     };
     try {
-        if (espera)
-            espera->configura(int(linhas.size()) * (a.novasImagens && a.geraAnimacao ? 2 : 1) + 1);
         TAnimacaoGIF animacao(a, nuvem.resultados, janelaAnimacao);
         escreveMalha(o, c);
         s.SetScreenUpdating(false);
         const QString mapaBase = arquivoMapaBase(o, c, a.arquivoMapaBase);
+        TTamanhoQuadroAnimacao tamanho;
         for (std::size_t k = 0; k < linhas.size(); ++k) {
             const int r = linhas[k];
             if (r < 0 || r >= int(tempos.size()))
@@ -348,6 +379,7 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
             camadasDoTempo(janela, nuvem, o, c, plot, t);
             animacao.rotuloTempo(*plot, r, t);
             limites(plot, o);
+            tamanho.aplica(plot);
             animacao.exportaQuadro(plot);
         }
         animacao.monta();

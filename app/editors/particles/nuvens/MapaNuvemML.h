@@ -74,6 +74,27 @@ bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
 void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                       double tempo);
 
+// The map limits kept by the axes of the plot's first map frame (each axis
+// off automatic scaling, from the minimum to the maximum of its direction).
+void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double yMin, double yMax);
+
+// An isoline map of the results page in the map program, shown with screen
+// updating off while `desenha` composes the plot; on every way out screen
+// updating comes back, the plot is maximised and the program released.
+void DesenhaNoProgramaDeMapas(const std::function<void(TPlotDocument&)>& desenha);
+
+// The page size of an animation's map frame (the plot's first shape): read
+// from the first frame drawn and given to every later one, so that every
+// picture has the same map size.
+class TTamanhoQuadroAnimacao {
+public:
+    void aplica(const TPlotDocument& plot);
+
+private:
+    bool lido_ = false;
+    double largura_ = 0, altura_ = 0;
+};
+
 // The rows of the times grid an animation draws: the first, then every
 // `pulados` + 1 up to `ultimo` (none past the first when it is before it).
 std::vector<int> LinhasAnimacao(int primeiro, int ultimo, int pulados);

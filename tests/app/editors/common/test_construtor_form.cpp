@@ -169,6 +169,11 @@ TEST(FormBuilders, ButtonsTakeOnlyTheTextsGivenAndRunTheirAction)
     comAcao->click();
     comAcao->click();
     EXPECT_EQ(cliques, 2);
+    // Given no action (the caller connects its own), a click runs only the caller's.
+    TBitBtnZv* semAcao = botao(&pai, "btnC", "OK", nullptr, nullptr, lay);
+    QObject::connect(semAcao, &QPushButton::clicked, &pai, [&cliques] { ++cliques; });
+    EXPECT_NO_THROW(semAcao->click());
+    EXPECT_EQ(cliques, 3);
 
     QWidget grade;
     QHBoxLayout* l = comBotoes(&grade, {simples, comAcao});

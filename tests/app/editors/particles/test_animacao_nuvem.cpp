@@ -5,6 +5,7 @@
 
 #include "ComposicaoMapa.h"
 #include "DelphiFormat.h"
+#include "DialogoTempoAnimacaoML.h"
 #include "GifImage.h"
 #include "MapProgram.h"
 #include "MapaNuvemML.h"
@@ -13,6 +14,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace drifttest {
 namespace {
@@ -91,6 +95,73 @@ TEST_F(AnimacaoNuvem, PicturesNamedFromTheTimeAndJoined)
         EXPECT_EQ(f.delayCs, 30);
     EXPECT_EQ(abertos, QStringList{a.arquivoAnimacao});
     EXPECT_EQ(servidor->NumDocs(), 0) << "every frame's plot closed";
+}
+
+// A cloud that spreads: every picture has the map size of the first one.
+TEST_F(AnimacaoNuvem, EveryPictureHasTheFirstOnesMapSize)
+{
+    escreveNuvem(tempos[1], {{11, 0, 0, 1, 60}, {12, 40, 30, 1, 60}});
+    escreveNuvem(tempos[2], {{11, -50, 0, 1, 60}, {12, 90, 5, 1, 60}});
+    a.primeiro = 0;
+    a.ultimo = 2;
+    a.geraAnimacao = false;
+    anima();
+    const QStringList nomes = imagens();
+    ASSERT_EQ(nomes.size(), 3);
+    QList<QSize> tamanhos;
+    for (const QString& n : nomes) {
+        const corvane::GifImage g =
+            corvane::GifImage::load((nuvem.resultados + QStringLiteral("/GIF/") + n).toStdString());
+        ASSERT_FALSE(g.frames.empty()) << n.toStdString();
+        tamanhos << g.frames.front().image.size();
+    }
+    EXPECT_EQ(tamanhos[1], tamanhos[0]) << nomes[1].toStdString();
+    EXPECT_EQ(tamanhos[2], tamanhos[0]) << nomes[2].toStdString();
+}
+
+// The progress window: the gauge's steps, each step's text and gauge, and
+// a Cancel that asks first (No goes on, Yes stops the animation silently
+// before any picture).
+TEST_F(AnimacaoNuvem, TheProgressWindow)
+{
+    const struct {
+        int primeiro, ultimo;
+        bool novas, gera;
+        int passos;
+    } casos[] = {{2, 9, true, true, 17}, {2, 9, false, true, 9}, {2, 9, true, false, 9}, {3, -1, true, true, 3}};
+    for (const auto& c : casos) {
+        TOpcoesAnimacao o;
+        o.primeiro = c.primeiro, o.ultimo = c.ultimo, o.novasImagens = c.novas, o.geraAnimacao = c.gera;
+        EXPECT_EQ(PassosGaugeAnimacao(o), c.passos) << c.primeiro << ".." << c.ultimo;
+    }
+    TDialogoTempoAnimacaoML d(nullptr);
+    d.inicia(5);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Criando a Animação"));
+    const TJanelaAnimacao j = d.janela();
+    j.passo(QStringLiteral("Criando imagem GIF do tempo 0."), 2);
+    EXPECT_EQ(d.lblStatusAnima->text(), QStringLiteral("Criando imagem GIF do tempo 0."));
+    EXPECT_EQ(d.gauAnima->value(), 2);
+    EXPECT_EQ(d.gauAnima->maximum(), 5);
+    int resposta = mrNo;
+    QStringList perguntas;
+    corvane::setMessageBoxHook([&](const corvane::MessageRequest& r) {
+        perguntas << r.text;
+        return resposta;
+    });
+    d.btnCancelaAnimacao->click();
+    EXPECT_FALSE(j.cancelado());
+    resposta = mrYes;
+    d.btnCancelaAnimacao->click();
+    EXPECT_TRUE(j.cancelado());
+    EXPECT_EQ(perguntas, QStringList(2, QStringLiteral("Deseja realmente cancelar a animação?")));
+    janela.cancelado = j.cancelado;
+    a.ultimo = 3;
+    anima();
+    EXPECT_TRUE(imagens().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(a.arquivoAnimacao));
+    d.inicia(5);
+    EXPECT_FALSE(j.cancelado()) << "a new animation starts without the cancel";
 }
 
 // Reuse with every picture stored draws no map; a missing one fails with its

@@ -11,9 +11,12 @@
 #include "EditNum.h"
 #include "MapProgram.h"
 #include "MapaConcentracaoML.h"
+#include "MessageDlg.h"
+#include "PlainChoices.h"
 #include "PlainEdits.h"
 #include "PlotDocument.h"
 #include "ResultDataSource.h"
+#include "SettingsFrames.h"
 #include "TFrameAnimacao.h"
 #include "TfrmDriftan.h"
 
@@ -21,6 +24,8 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace drifttest {
 namespace {
@@ -182,6 +187,58 @@ TEST_F(Concentracao, TheAnimationStopsBeforeTheFirstTimeWithout)
     DefineSurferDoModulo(nullptr);
 }
 
+// In the animation dialog: a first time moved before the first time with
+// nothing above the threshold, with its box; a threshold above every
+// time's maximum refused on leaving the field; a new threshold answered Yes
+// sets the isoline grid from the boxes at it, No leaves the grid.
+TEST_F(Concentracao, TheThresholdAndTheAnimationTimesAreCheckedAgain)
+{
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCONCMINIMADETECTAVEL=0.001"));
+    for (double t : {0.0, 600.0, 1200.0, 1800.0, 2400.0, 3000.0})
+        escreveNuvem(t, {{11, 0, 0, 1, 0}});
+    std::vector<std::tuple<int, double, double, double>> campo;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 3; ++j)
+            campo.emplace_back(11, 10.0 * i, 10.0 * j, 0.5 + i + j); // 0.5 to 6.5
+    escreveConc(600, campo);
+    escreveConc(1800, {{11, 0, 0, 1e-6}}); // nothing above the threshold
+    escreveConc(3000, campo);
+    TfrmDriftan& w = abre();
+    ASSERT_EQ(w.fonteConcentracao->RecordCount(), 3);
+    QString recusa;
+    double antes = 0, comTres = 0, semResposta = 0;
+    w.executaDialogoSurferConc = [&](TDialogoSurferConcML& d) {
+        TComboBoxZv& inicial = *d.fraAnimaConc->cmbTempoInicial;
+        inicial.setCurrentIndex(2);
+        emit inicial.activated(2); // as the user picks it
+        EXPECT_EQ(inicial.currentIndex(), 0);
+        EXPECT_TRUE(caixas.textos.contains(QStringLiteral("Tempo inicial ajustado para %1, pois só há concentrações "
+                                                          "abaixo da mínima detectável além deste tempo.")
+                                               .arg(inicial.itemText(0))))
+            << caixas.textos.join('\n').toStdString();
+        antes = d.fraIsoConc->txtMinimoDirX->Value();
+        d.txtConcMin->setValue(7);
+        try {
+            w.txtConcMinExit();
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        d.txtConcMin->setValue(3); // points from X = 10
+        w.txtConcMinExit();
+        comTres = d.fraIsoConc->txtMinimoDirX->Value();
+        caixas.respostas = {int(mrNo)};
+        d.txtConcMin->setValue(0.001);
+        emit d.txtConcMin->editingFinished(); // as the user leaves it
+        semResposta = d.fraIsoConc->txtMinimoDirX->Value();
+        return false;
+    };
+    w.btnAnimacaoConcClick();
+    EXPECT_EQ(recusa, QStringLiteral("A concentraçao mínima deve ser inferior a 6.5."));
+    EXPECT_TRUE(caixas.textos.contains(QStringLiteral("Deseja recalcular os limites da grid de concentração?")));
+    EXPECT_GT(comTres, antes + 5) << "the box of the points at 3 or more starts at X = 10";
+    EXPECT_EQ(semResposta, comTres) << "answered No";
+}
+
 // Through the window: the series of every stored concentration time as the
 // result window's table.
 TEST_F(Concentracao, TheWindowShowsTheSeries)
@@ -260,6 +317,60 @@ TEST_F(Concentracao, TheMapOfTheFocusedTime)
             for (const auto& l : f->Overlays)
                 iso = iso || (l->name == "Iso-Conc" && std::dynamic_pointer_cast<corvane::ContourLayer>(l));
     EXPECT_TRUE(iso);
+    DefineSurferDoModulo(nullptr);
+}
+
+// A model with initial regions offers only the set of clouds; without
+// them, per-source maps draw one layer per source whose lowest level is
+// 1e-5 for a threshold of 0.
+TEST_F(Concentracao, PerSourceMapsAndRegions)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }}));
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCONCPORFONTE='1', MTLCONCMINIMADETECTAVEL=0"));
+    for (double t : {0.0, 600.0})
+        escreveNuvem(t, {{11, 0, 0, 1, 0}});
+    std::vector<std::tuple<int, double, double, double>> pontos;
+    for (int fonte : {11, 12})
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 3; ++j)
+                pontos.emplace_back(fonte, 10.0 * i + (fonte - 11), 10.0 * j, 0.5 + i + j);
+    escreveConc(600, pontos);
+    TfrmDriftan& w = abre();
+    w.vieConcentracao->selectRow(0);
+    bool escondido = false;
+    int tipo = -1;
+    w.executaDialogoSurferConc = [&](TDialogoSurferConcML& d) {
+        escondido = d.rgrTipoSaidaConc->isHidden();
+        tipo = d.rgrTipoSaidaConc->ItemIndex();
+        return false;
+    };
+    w.btnSurferConcentracaoClick();
+    EXPECT_TRUE(escondido) << "one initial region";
+    EXPECT_EQ(tipo, 0);
+    exec(QStringLiteral("DELETE FROM REGIAODRIFTAN"));
+    w.executaDialogoSurferConc = [&](TDialogoSurferConcML& d) {
+        EXPECT_FALSE(d.rgrTipoSaidaConc->isHidden());
+        d.chkMapaBaseConc->setChecked(false);
+        d.rgrTipoSaidaConc->setItemIndex(1);
+        d.txtConcMin->setValue(0);
+        return d.aoAceitar();
+    };
+    w.btnSurferConcentracaoClick();
+    const auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->ActiveDocument());
+    ASSERT_TRUE(plot);
+    std::vector<std::string> nomes;
+    for (int k = 1; k <= plot->Count(); ++k)
+        if (auto f = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(k)))
+            for (const auto& l : f->Overlays)
+                if (auto c = std::dynamic_pointer_cast<corvane::ContourLayer>(l)) {
+                    nomes.push_back(l->name);
+                    ASSERT_FALSE(c->Levels.empty());
+                    EXPECT_DOUBLE_EQ(c->Levels.front().Value, 1e-5) << l->name;
+                }
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Isolinhas7", "Isolinhas8"}));
     DefineSurferDoModulo(nullptr);
 }
 

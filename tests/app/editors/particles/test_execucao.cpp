@@ -237,6 +237,20 @@ TEST_F(ExecucaoDriftan, ARunReportsItsProgressAndEnd)
     EXPECT_FALSE(w.isVisible());
 }
 
+// The residence times of a model with initial regions leave the results
+// page while it runs and come back at its end.
+TEST_F(ExecucaoDriftan, TheResidenceTimesWaitForTheEndOfTheRun)
+{
+    exec(QStringLiteral("INSERT INTO REGIAODRIFTAN (REGID, MTLID, REGNUMERO) VALUES (21, 101, 1)"));
+    TfrmDriftan& w = abre();
+    EXPECT_FALSE(w.grpTempoResidencia->isHidden());
+    w.IniciaExecucao(false, 0.0, 3600.0, 60);
+    envia(M::InicioExecucao);
+    EXPECT_TRUE(w.grpTempoResidencia->isHidden());
+    envia(M::FimExecucao, status(3600, {}, 40, 60));
+    EXPECT_FALSE(w.grpTempoResidencia->isHidden());
+}
+
 TEST_F(ExecucaoDriftan, TheEndOfARunStoresTheStateOfItsOwnModel)
 {
     // A model listed before the running one.

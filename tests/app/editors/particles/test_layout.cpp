@@ -3,8 +3,10 @@
 // usable size, no button box cut off, the window on the screen.
 #include "DriftanFixture.h"
 
+#include "DialogoIsolinhaML.h"
 #include "DialogoSurferConcML.h"
 #include "DialogoSurferNuvemML.h"
+#include "DialogoTempoAnimacaoML.h"
 #include "GraficoCampoProximo.h"
 #include "GrupoProbabilidadeML.h"
 #include "LayoutCheck.h"
@@ -38,7 +40,9 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
                                                       w.dlgModProbTemporal,
                                                       &w.dlgSerieTempConc(),
                                                       &w.dlgFonteAlcancouTerra(),
-                                                      &w.dlgSurferConcentracao()};
+                                                      &w.dlgSurferConcentracao(),
+                                                      &w.dlgIsolinha(),
+                                                      &w.dlgTempoAnimacao()};
     for (QDialog* d : dialogos) {
         const QStringList problemas = testsupport::showAndCheckLayout(d);
         EXPECT_TRUE(problemas.isEmpty()) << d->objectName().toStdString() << ":\n"
@@ -65,6 +69,21 @@ TEST_F(LayoutDriftan, EveryPageOfTheCloudMapDialogFits)
         d.bokSurferMapa->setCurrentIndex(i);
         const QStringList problemas = testsupport::showAndCheckLayout(&d);
         EXPECT_TRUE(problemas.isEmpty()) << d.bokSurferMapa->widget(i)->objectName().toStdString() << ":\n"
+                                         << problemas.join("\n").toStdString();
+        d.hide();
+    }
+}
+
+// Each page of the concentration map dialog, the animation's included.
+TEST_F(LayoutDriftan, EveryPageOfTheConcentrationMapDialogFits)
+{
+    TfrmDriftan& w = abre();
+    TDialogoSurferConcML& d = w.dlgSurferConcentracao();
+    d.mostraAnimacao(true);
+    for (int i = 0; i < d.bokConcentracao->count(); ++i) {
+        d.bokConcentracao->setCurrentIndex(i);
+        const QStringList problemas = testsupport::showAndCheckLayout(&d);
+        EXPECT_TRUE(problemas.isEmpty()) << d.bokConcentracao->widget(i)->objectName().toStdString() << ":\n"
                                          << problemas.join("\n").toStdString();
         d.hide();
     }

@@ -3,12 +3,20 @@
 // for points beyond it, the cyclic file selection and the statistics file.
 #include "NuvemFixture.h"
 
+#include "BlnFile.h"
+#include "ComposicaoMapa.h"
+#include "ContourLayer.h"
 #include "DelphiFormat.h"
+#include "DialogoIsolinhaML.h"
 #include "EditNum.h"
 #include "GrupoProbabilidadeML.h"
+#include "MapFrame.h"
+#include "MapProgram.h"
+#include "PlotDocument.h"
 #include "ProbabilidadeML.h"
 #include "TfrmDriftan.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -127,6 +135,41 @@ TEST(Probabilidade, CyclicSelectionOfTheFiles)
     EXPECT_EQ(SelecionaArquivosProbabilidade(5, 1, 1, 0, 4), (std::vector<int>{1, 2, 3}));
 }
 
+// The statistics grid's edits kept in step by the shared grid rule: a
+// spacing left gives the line counts (a decimal spacing that divides the
+// extent exactly counts every line), any other edit gives the spacings from
+// the counts read to the nearest whole number (spacings shown to three
+// decimals).
+TEST(GradeProbabilidade, EditsKeptInStep)
+{
+    const struct {
+        const char* caso;
+        double extensao, espacamento, linhas;
+        bool deixaEspacamento;
+        double linhasDepois, espacamentoDepois;
+    } casos[] = {
+        {"0.1 over 0.3 is four lines", 0.3, 0.1, 0, true, 4, 0.1},
+        {"10 over 95 is ten lines", 95, 10, 0, true, 10, 95.0 / 9},
+        {"no spacing, no lines", 95, 0, 7, true, 0, 0},
+        {"a count left gives the spacing", 100, 3, 11, false, 11, 10},
+        {"a count read to the nearest line", 100, 3, 10.6, false, 11, 10},
+        {"a single line has no spacing", 100, 3, 1, false, 1, 0},
+    };
+    TGrupoProbabilidadeML g(nullptr);
+    for (const auto& c : casos) {
+        g.defineGrade(0, c.extensao, 0, 2 * c.extensao, 2, 2);
+        g.txtEspDirXMP->setValue(c.espacamento);
+        g.txtEspDirYMP->setValue(2 * c.espacamento);
+        g.txtSubDirXMP->setValue(c.linhas);
+        g.txtSubDirYMP->setValue(c.linhas);
+        g.redimensionaGradeMP(c.deixaEspacamento);
+        EXPECT_EQ(g.txtSubDirXMP->Value(), c.linhasDepois) << c.caso;
+        EXPECT_EQ(g.txtSubDirYMP->Value(), c.linhasDepois) << c.caso << " (Y)";
+        EXPECT_NEAR(g.txtEspDirXMP->Value(), c.espacamentoDepois, 5e-4) << c.caso;
+        EXPECT_NEAR(g.txtEspDirYMP->Value(), 2 * c.espacamentoDepois, 5e-4) << c.caso << " (Y)";
+    }
+}
+
 class ProbabilidadeArquivos : public NuvemTest {
 protected:
     void modelos() override
@@ -201,6 +244,25 @@ TEST_F(ProbabilidadeArquivos, TheWindowWritesTheStatisticsFile)
     EXPECT_EQ(l[1 + 3 * 3 + 1], QStringLiteral("3.000000000E+01\t1.000000000E+01\t33.333"));
 }
 
+// A point beyond the grid grows it: the user is told the new limits and the
+// statistics file covers them; the edits keep what was typed.
+TEST_F(ProbabilidadeArquivos, AGrownGridIsReported)
+{
+    escreveNuvem(0, {{11, 5, 5, 1, 60}});
+    escreveNuvem(600, {{11, 5, 41, 1, 60}}); // 21 m above the top line 20
+    TfrmDriftan& w = abre();
+    TGrupoProbabilidadeML& g = *w.grpModProbabilistico;
+    g.defineGrade(0, 40, 0, 20, 5, 3);
+    g.cmbPergunta->setCurrentIndex(int(P::PassagemT));
+    w.executaDialogoProbTemporal = [](TDialogoProbTemporalML& d) { return d.btnAceitaClick(); };
+    w.btnCalculaProbabilidadeClick();
+    EXPECT_TRUE(caixas.textos.contains(
+        QStringLiteral("Os limites da grade foram ajustados para XMin=0, XMax=40, YMin=0, YMax=90")))
+        << caixas.textos.join('\n').toStdString();
+    EXPECT_EQ(linhas(g.txtArqGradeEstatistica->text()).size(), 1 + 5 * 10) << "Round(2.1) + 5 = 7 more rows";
+    EXPECT_EQ(g.txtMaxDirYMP->Value(), 20);
+}
+
 // The coast-touch tables by source (question 3) and by absorption time
 // (question 7); a file without touches only informs.
 TEST_F(ProbabilidadeArquivos, CoastTouchTables)
@@ -237,6 +299,79 @@ TEST_F(ProbabilidadeArquivos, CoastTouchTables)
     w.btnCalculaProbabilidadeClick();
     EXPECT_TRUE(celulas.isEmpty());
     EXPECT_TRUE(caixas.textos.contains(QStringLiteral("O litoral não foi atingido em nenhuma simulação.")));
+}
+
+// The map of a statistics file: the percentage scale whatever the file's
+// values, the dialog's map limits checked and kept by the axes.
+TEST_F(ProbabilidadeArquivos, TheMapOfTheStatisticsFile)
+{
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [&] { return servidor; }}));
+    const QString arquivo = rascunho() + QStringLiteral("/estatistica.txt");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("X\tY\tPERC\n");
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j)
+                f.write(QStringLiteral("%1\t%2\t%3\n").arg(10 * i).arg(10 * j).arg(2.5 * (i + j)).toUtf8());
+    }
+    // The limits are set on the base map's frame.
+    QDir().mkpath(base + QStringLiteral("Mapas"));
+    corvane::BlnPolyline terra;
+    terra.points = {{0, 40}, {40, 40}, {40, 50}, {0, 50}, {0, 40}};
+    corvane::writeBlnFile((rascunho() + QStringLiteral("/terra.bln")).toStdString(), {terra});
+    corvane::PlotDocument mapa;
+    mapa.AddBaseMap((rascunho() + QStringLiteral("/terra.bln")).toStdString());
+    mapa.SaveAs((base + QStringLiteral("Mapas/baia.srf")).toStdString());
+    exec(QStringLiteral("UPDATE MALHA SET MALNOMEARQUIVOGRAFICOBASE='baia.srf' WHERE MALID=1"));
+    TfrmDriftan& w = abre();
+    TGrupoProbabilidadeML& g = *w.grpModProbabilistico;
+    g.txtArqGradeEstatistica->setText(arquivo);
+    g.cmbPergunta->setCurrentIndex(int(P::PassagemT));
+    QString titulo, recusa;
+    w.executaDialogoIsolinha = [&](TDialogoIsolinhaML& d) {
+        titulo = d.windowTitle();
+        d.chkDefineLimitesIso->setChecked(true);
+        EXPECT_TRUE(d.grpLimitesIso->isEnabled());
+        d.txtXMinimoIso->setValue(10);
+        d.txtXMaximoISo->setValue(30);
+        d.txtYMinimoIso->setValue(20);
+        d.txtYMaximoIso->setValue(20);
+        try {
+            d.btnMostraIsolinhaClick();
+        } catch (const std::exception& e) {
+            recusa = QString::fromUtf8(e.what());
+        }
+        d.txtYMinimoIso->setValue(5);
+        return d.btnMostraIsolinhaClick();
+    };
+    w.btnVisualizaProbClick();
+    EXPECT_EQ(titulo, g.cmbPergunta->currentText());
+    EXPECT_EQ(recusa, QStringLiteral("O Y mínimo do mapa deve ser menor que o Y máximo."));
+    const auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->ActiveDocument());
+    ASSERT_TRUE(plot);
+    std::shared_ptr<corvane::ContourLayer> iso;
+    std::shared_ptr<corvane::MapFrame> quadro;
+    for (int k = 1; k <= plot->Count(); ++k)
+        if (auto f = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(k))) {
+            quadro = quadro ? quadro : f;
+            for (const auto& l : f->Overlays)
+                if (auto c = std::dynamic_pointer_cast<corvane::ContourLayer>(l); c && l->name == "Isolinhas")
+                    iso = c;
+        }
+    ASSERT_TRUE(iso);
+    ASSERT_FALSE(iso->Levels.empty());
+    EXPECT_LT(iso->Levels.front().Value, 1);
+    EXPECT_GE(iso->Levels.back().Value, 100) << "the scale reaches 100 % though the file stops at 20 %";
+    ASSERT_TRUE(quadro);
+    const corvane::AxisProps& base = quadro->Axes[corvane::AxisBottom];
+    EXPECT_FALSE(base.AutoScale);
+    EXPECT_EQ(base.Minimum, 10);
+    EXPECT_EQ(base.Maximum, 30);
+    EXPECT_EQ(quadro->Axes[corvane::AxisLeft].Minimum, 5);
+    DefineSurferDoModulo(nullptr);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "ComposicaoMapa.h"
 #include "ContourLayer.h"
 #include "DelphiFormat.h"
-#include "DialogoIsovalores.h"
+#include "DialogoIsolinhaML.h"
 #include "MapProgram.h"
 #include "MessageDlg.h"
 #include "PaginaBarreiraML.h"
@@ -145,6 +145,23 @@ TEST_F(Residencia, BoomVolumes)
     EXPECT_EQ(mostrados[0], std::pair(QStringLiteral("Valores retidos pelo contentor"), 24));
 }
 
+// The group is there for a model with initial regions, not while it runs,
+// and not for a model without regions.
+TEST_F(Residencia, TheGroupOnlyForAModelWithRegions)
+{
+    TfrmDriftan& w = abre();
+    EXPECT_FALSE(w.grpTempoResidencia->isHidden()) << "one region";
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='EX' WHERE MTLID=101"));
+    w.tblModelo().Requery();
+    w.tblLagrangeanoAfterScroll();
+    EXPECT_TRUE(w.grpTempoResidencia->isHidden()) << "running";
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='OK' WHERE MTLID=101"));
+    exec(QStringLiteral("DELETE FROM REGIAODRIFTAN"));
+    w.tblModelo().Requery();
+    w.tblLagrangeanoAfterScroll();
+    EXPECT_TRUE(w.grpTempoResidencia->isHidden()) << "no region";
+}
+
 // One map per region with the colour scale on the last; a single region
 // draws one map even with "Por Região".
 TEST_F(Residencia, OneMapPerRegion)
@@ -155,8 +172,8 @@ TEST_F(Residencia, OneMapPerRegion)
     patch(rs, 2, 20, 9000);
     escreveResidencia(rs);
     TfrmDriftan& w = abre();
-    w.executaDialogoIsolinhaResidencia = [](TdlgDesenhaIsolinha& d) {
-        d.chkMapaBaseIsoValor->setChecked(false);
+    w.executaDialogoIsolinha = [](TDialogoIsolinhaML& d) {
+        d.chkDesenhaMapaBase->setChecked(false);
         return true;
     };
     const auto contornos = [&] {
