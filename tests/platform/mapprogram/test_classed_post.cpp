@@ -36,6 +36,19 @@ protected:
     fs::path dir;
 };
 
+// Pixels of pure red and of pure blue in a picture.
+std::pair<int, int> redAndBlue(const QImage& img)
+{
+    int red = 0, blue = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            red += qRed(c) > 200 && qBlue(c) < 60 && qGreen(c) < 60;
+            blue += qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60;
+        }
+    return {red, blue};
+}
+
 TEST_F(ClassedPost, ClassOfEachPointByEachBinning)
 {
     PlotDocument doc;
@@ -74,16 +87,6 @@ TEST_F(ClassedPost, EachClassDrawnInItsColourAndKeptBySaving)
     l.setBinningMethod(3);
     l.BinSymbol(1) = {"GSI Default Symbols", 4, 0.5, 0x0000FF}; // red (BGR), a circle
     l.BinSymbol(2) = {"GSI Default Symbols", 0, 0.5, 0xFF0000}; // blue, a square
-    const auto redAndBlue = [](const QImage& img) {
-        int red = 0, blue = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                const QRgb c = img.pixel(x, y);
-                red += qRed(c) > 200 && qBlue(c) < 60 && qGreen(c) < 60;
-                blue += qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60;
-            }
-        return std::pair{red, blue};
-    };
     const auto [red, blue] = redAndBlue(renderPlot(*doc, 20));
     EXPECT_GT(red, 0);
     // Two squares of a side against two circles of that diameter.
@@ -175,16 +178,6 @@ TEST_F(ClassedPost, LegendBoxPlacedDrawnAndKept)
     EXPECT_DOUBLE_EQ(y, frame->Top);
 
     // Placed beyond the frame's right edge: the picture grows to hold it.
-    const auto blueRed = [](const QImage& img) {
-        int blue = 0, red = 0;
-        for (int py = 0; py < img.height(); ++py)
-            for (int px = 0; px < img.width(); ++px) {
-                const QRgb c = img.pixel(px, py);
-                blue += qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60;
-                red += qRed(c) > 200 && qBlue(c) < 60 && qGreen(c) < 60;
-            }
-        return std::pair{blue, red};
-    };
     const QImage sem = renderPlot(*doc, 20);
     l.ShowLegend = true;
     g.Left = frame->Left + frame->Width + 1;
@@ -192,8 +185,8 @@ TEST_F(ClassedPost, LegendBoxPlacedDrawnAndKept)
     const QImage com = renderPlot(*doc, 20);
     EXPECT_GT(com.width(), sem.width() + 20 * box.width) << "room for the legend";
     // The legend's two squares of 0.5 cm (10 px a side) beside the points'.
-    const auto [b0, r0] = blueRed(sem);
-    const auto [b1, r1] = blueRed(com);
+    const auto [r0, b0] = redAndBlue(sem);
+    const auto [r1, b1] = redAndBlue(com);
     EXPECT_GT(b1 - b0, 60);
     EXPECT_GT(r1 - r0, 60);
     // Its title in black beside the frame, where the picture without it is white.
