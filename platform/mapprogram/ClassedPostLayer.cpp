@@ -1,6 +1,8 @@
 #include "ClassedPostLayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -80,6 +82,41 @@ std::vector<int> ClassedPostLayer::classes() const
     const double vmin = v[*lo], largura = (v[*hi] - vmin) / n;
     for (size_t i : ordem)
         out[i] = largura > 0 ? std::clamp(int((v[i] - vmin) / largura) + 1, 1, n) : 1;
+    return out;
+}
+
+std::vector<std::pair<double, double>> ClassedPostLayer::binRanges() const
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const int n = NumClasses();
+    std::vector<std::pair<double, double>> out(size_t(n), {nan, nan});
+    if (BinningMethod == 3) {
+        for (size_t k = 0; k < out.size(); ++k) {
+            if (2 * k < limits_.size())
+                out[k].first = limits_[2 * k];
+            if (2 * k + 1 < limits_.size())
+                out[k].second = limits_[2 * k + 1];
+        }
+        return out;
+    }
+    const std::vector<Point> pts = points();
+    const std::vector<int> cls = classes();
+    double vmin = nan, vmax = nan;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        double v;
+        if (cls[i] < 1 || !parseDataNumber(table.text(pts[i].row, classCol), v))
+            continue;
+        auto& [lo, hi] = out[size_t(cls[i] - 1)];
+        lo = std::isnan(lo) ? v : std::min(lo, v);
+        hi = std::isnan(hi) ? v : std::max(hi, v);
+        vmin = std::isnan(vmin) ? v : std::min(vmin, v);
+        vmax = std::isnan(vmax) ? v : std::max(vmax, v);
+    }
+    if (BinningMethod == 2 && !std::isnan(vmin)) {
+        const double largura = (vmax - vmin) / n;
+        for (int k = 0; k < n; ++k)
+            out[size_t(k)] = {vmin + k * largura, k == n - 1 ? vmax : vmin + (k + 1) * largura};
+    }
     return out;
 }
 

@@ -3,12 +3,31 @@
 // automation names them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "LevelFile.h"
 #include "PostLayer.h"
 
 namespace corvane {
+
+// The legend of a classed post layer: a title over one line per class, each
+// line written from Template, where "\sym" stands for the class symbol and
+// "\lower" and "\upper" for its limits. Margins and symbol size are in
+// ten-thousandths of a centimetre, as the automation passes them.
+struct ClassLegendProps {
+    std::string Title;
+    std::string Template = "\\sym \\lower - \\upper";
+    LineProps FrameLine;
+    double margins = 1000;
+    FontProps Titlefont, LabelFont;
+    double SymbolSize = 2000;
+    // Page position (cm) of the upper-left corner; unset: inside the
+    // upper-right corner of the map frame holding the layer.
+    std::optional<double> Left, top;
+};
 
 class ClassedPostLayer : public PostLayer {
 public:
@@ -35,6 +54,16 @@ public:
 
     // The class (1-based) of each point of points(), 0 when it falls in none.
     std::vector<int> classes() const;
+    // Lower and upper limit of each class: the given limits (binning 3), the
+    // equal intervals (2), or the smallest and largest value of the class (1);
+    // NaN for a limit not given or a class without points.
+    std::vector<std::pair<double, double>> binRanges() const;
+
+    bool ShowLegend = false;
+    ClassLegendProps Legend;
+    // Size (cm) of the legend on the page (ClassLegend.h lays it out).
+    double legendWidth() const;
+    double legendHeight() const;
 
 private:
     std::vector<SymbolProps> symbols_{SymbolProps{}};

@@ -165,8 +165,21 @@ QJsonObject layerJson(const Layer& l)
             }
             for (double v : c->binLimits())
                 limites.append(v);
-            o["classes"] = QJsonObject{
-                {"column", c->classCol}, {"binning", c->BinningMethod}, {"symbols", simbolos}, {"limits", limites}};
+            const ClassLegendProps& g = c->Legend;
+            o["classes"] = QJsonObject{{"column", c->classCol},
+                                       {"binning", c->BinningMethod},
+                                       {"symbols", simbolos},
+                                       {"limits", limites},
+                                       {"showLegend", c->ShowLegend},
+                                       {"legend", QJsonObject{{"title", qs(g.Title)},
+                                                              {"template", qs(g.Template)},
+                                                              {"frameLine", line(g.FrameLine)},
+                                                              {"margins", g.margins},
+                                                              {"titleFont", font(g.Titlefont)},
+                                                              {"labelFont", font(g.LabelFont)},
+                                                              {"symbolSize", g.SymbolSize},
+                                                              {"left", opt(g.Left)},
+                                                              {"top", opt(g.top)}}}};
         }
         break;
     }
@@ -237,6 +250,21 @@ std::shared_ptr<Layer> layerFrom(const QJsonObject& o)
             for (const auto& v : c["limits"].toArray())
                 limites.push_back(v.toDouble());
             cp->SetBinLimits(limites);
+            // Documents written before legends existed keep the defaults.
+            cp->ShowLegend = c["showLegend"].toBool();
+            if (c.contains("legend")) {
+                const QJsonObject g = c["legend"].toObject();
+                ClassLegendProps& to = cp->Legend;
+                to.Title = ss(g["title"]);
+                to.Template = ss(g["template"]);
+                to.FrameLine = line(g["frameLine"].toObject());
+                to.margins = g["margins"].toDouble();
+                to.Titlefont = font(g["titleFont"].toObject());
+                to.LabelFont = font(g["labelFont"].toObject());
+                to.SymbolSize = g["symbolSize"].toDouble();
+                to.Left = opt(g["left"]);
+                to.top = opt(g["top"]);
+            }
             p = cp;
         } else
             p = std::make_shared<PostLayer>();

@@ -1,5 +1,6 @@
 #include "MapRenderer.h"
 
+#include "ClassLegend.h"
 #include "ClassedPostLayer.h"
 
 #include <algorithm>
@@ -151,6 +152,39 @@ void drawArrow(QPainter& pt, QPointF at, double length, double angleDeg, bool ce
     pt.drawLine(tip, tip - dir * head - side * head * 0.5);
 }
 
+// One symbol of height `hpx` pixels at `at`; arrows point along `angle`
+// (degrees counter-clockwise from east).
+void drawSymbol(QPainter& pt, const SymbolProps& Symbol, QPointF at, double hpx, double angle)
+{
+    const QColor color = qcolorBgr(Symbol.Color);
+    if (Symbol.Set == "GS CENTERED") {
+        if (Symbol.Index == 60 || Symbol.Index == 57)
+            drawArrow(pt, at, hpx, angle, Symbol.Index == 60, color);
+        else if (hpx > 0) {
+            pt.setPen(Qt::NoPen);
+            pt.setBrush(color);
+            pt.drawEllipse(at, hpx / 2, hpx / 2);
+        }
+    } else if (Symbol.Set == "GSI Default Symbols") {
+        // Index 0 a filled square, any other a filled circle.
+        if (hpx > 0) {
+            pt.setPen(Qt::NoPen);
+            pt.setBrush(color);
+            if (Symbol.Index == 0)
+                pt.drawRect(QRectF(at.x() - hpx / 2, at.y() - hpx / 2, hpx, hpx));
+            else
+                pt.drawEllipse(at, hpx / 2, hpx / 2);
+        }
+    } else if (Symbol.Index > 32) {
+        QFont f(QString::fromStdString(Symbol.Set));
+        f.setPixelSize(std::max(1, int(hpx)));
+        pt.setFont(f);
+        pt.setPen(color);
+        pt.drawText(QRectF(at.x() - hpx, at.y() - hpx, 2 * hpx, 2 * hpx), Qt::AlignCenter,
+                    QString(QChar(Symbol.Index)));
+    }
+}
+
 // `simbolos`: the symbol of each point (a classed layer; null: no class,
 // not drawn); without it every point takes the layer's symbol.
 void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageView& page,
@@ -178,34 +212,8 @@ void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageV
         double angle = 0;
         if (l.angleCol > 0)
             parseDataNumber(l.table.text(p.row, l.angleCol), angle);
-        const QColor color = qcolorBgr(Symbol.Color);
         const double hpx = page.len(height);
-        if (Symbol.Set == "GS CENTERED") {
-            if (Symbol.Index == 60 || Symbol.Index == 57)
-                drawArrow(pt, at, hpx, angle, Symbol.Index == 60, color);
-            else if (hpx > 0) {
-                pt.setPen(Qt::NoPen);
-                pt.setBrush(color);
-                pt.drawEllipse(at, hpx / 2, hpx / 2);
-            }
-        } else if (Symbol.Set == "GSI Default Symbols") {
-            // Index 0 a filled square, any other a filled circle.
-            if (hpx > 0) {
-                pt.setPen(Qt::NoPen);
-                pt.setBrush(color);
-                if (Symbol.Index == 0)
-                    pt.drawRect(QRectF(at.x() - hpx / 2, at.y() - hpx / 2, hpx, hpx));
-                else
-                    pt.drawEllipse(at, hpx / 2, hpx / 2);
-            }
-        } else if (Symbol.Index > 32) {
-            QFont f(QString::fromStdString(Symbol.Set));
-            f.setPixelSize(std::max(1, int(hpx)));
-            pt.setFont(f);
-            pt.setPen(color);
-            pt.drawText(QRectF(at.x() - hpx, at.y() - hpx, 2 * hpx, 2 * hpx), Qt::AlignCenter,
-                        QString(QChar(Symbol.Index)));
-        }
+        drawSymbol(pt, Symbol, at, hpx, angle);
         if (l.labelCol > 0) {
             const std::string& raw = l.table.text(p.row, l.labelCol);
             std::string text = raw;
@@ -237,6 +245,56 @@ void drawPost(QPainter& pt, const PostLayer& l, const FrameView& fv, const PageV
                 break;
             }
             pt.drawText(o, s);
+        }
+    }
+}
+
+// The legends of the frame's classed post layers that show one.
+void drawClassLegends(QPainter& pt, const MapFrame& f, const PageView& page)
+{
+    for (const auto& l : f.Overlays) {
+        const auto* c = dynamic_cast<const ClassedPostLayer*>(l.get());
+        if (!c || !c->ShowLegend)
+            continue;
+        const ClassLegendLayout box = layoutClassLegend(*c);
+        double left, top;
+        classLegendCorner(*c, f, box, left, top);
+        const QRectF r(page.map(left, top), page.map(left + box.width, top - box.height));
+        pt.setPen(penStyle(c->Legend.FrameLine.Style) != Qt::NoPen ? linePen(c->Legend.FrameLine, page)
+                                                                   : QPen(Qt::NoPen));
+        pt.setBrush(Qt::white);
+        pt.drawRect(r);
+        const auto font = [&](const FontProps& p) {
+            QFont q(QString::fromStdString(p.Face));
+            q.setPixelSize(std::max(1, int(std::lround(page.len(p.Size / 72.0 * 2.54)))));
+            q.setBold(p.Bold);
+            return q;
+        };
+        const double x0 = left + box.margin;
+        double y = top - box.margin; // top of the next line, cm
+        if (box.titleHeight > 0) {
+            const QFont tf = font(c->Legend.Titlefont);
+            pt.setFont(tf);
+            pt.setPen(qcolorBgr(c->Legend.Titlefont.Color));
+            pt.drawText(page.map(x0, y) + QPointF(0, QFontMetricsF(tf).ascent()),
+                        QString::fromStdString(c->Legend.Title));
+            y -= box.titleHeight;
+        }
+        const QFont lf = font(c->Legend.LabelFont);
+        const QFontMetricsF fm(lf);
+        for (size_t k = 0; k < box.lines.size(); ++k, y -= box.lineHeight) {
+            const double middle = y - box.lineHeight / 2;
+            for (const auto& run : box.lines[k]) {
+                if (run.symbol) {
+                    drawSymbol(pt, c->BinSymbol(int(k) + 1), page.map(x0 + run.x + box.symbolSize / 2, middle),
+                               page.len(box.symbolSize), 0);
+                    continue;
+                }
+                pt.setFont(lf);
+                pt.setPen(qcolorBgr(c->Legend.LabelFont.Color));
+                pt.drawText(page.map(x0 + run.x, middle) + QPointF(0, (fm.ascent() - fm.descent()) / 2),
+                            QString::fromStdString(run.text));
+            }
         }
     }
 }
@@ -355,6 +413,7 @@ QImage renderPlot(const PlotDocument& doc, double ppcm, bool selectionOnly)
             }
             pt.setClipping(false);
             drawAxes(pt, f, fv, page);
+            drawClassLegends(pt, f, page);
             pt.restore();
             break;
         }

@@ -1,5 +1,6 @@
 #include "PlotDocument.h"
 
+#include "ClassLegend.h"
 #include "ClassedPostLayer.h"
 
 #include <algorithm>
@@ -317,6 +318,20 @@ bool PlotDocument::drawingExtent(double& left, double& bottom, double& right, do
         right = std::max(right, s->Left + s->Width + mr);
         top = std::max(top, s->Top + mt);
         bottom = std::min(bottom, s->Top - s->Height - mb);
+        if (s->Type() != ShapeType::MapFrame)
+            continue;
+        // Legends may stand beyond their frame.
+        const auto& f = static_cast<const MapFrame&>(*s);
+        for (const auto& l : f.Overlays)
+            if (const auto* c = dynamic_cast<const ClassedPostLayer*>(l.get()); c && c->ShowLegend) {
+                const ClassLegendLayout box = layoutClassLegend(*c);
+                double x, y;
+                classLegendCorner(*c, f, box, x, y);
+                left = std::min(left, x);
+                right = std::max(right, x + box.width);
+                top = std::max(top, y);
+                bottom = std::min(bottom, y - box.height);
+            }
     }
     return left < right && bottom < top;
 }

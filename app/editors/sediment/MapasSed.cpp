@@ -312,7 +312,8 @@ void TExecucaoMapaSed::classes(const TPlotDocument& plot) const
     GravaLinhas(
         LinhasClassesSed(c_.x, c_.y, ClassesPredominantesSed(r_, N_, C_), c_.classes.diametros, c_.classes.nomes),
         arquivo);
-    auto l = camadaDe<corvane::ClassedPostLayer>(plot->AddClassedPostMap(arquivo.toStdString(), 1, 2, 3));
+    const auto quadro = plot->AddClassedPostMap(arquivo.toStdString(), 1, 2, 3);
+    auto l = camadaDe<corvane::ClassedPostLayer>(quadro);
     const int C = std::max(1, static_cast<int>(C_));
     l->SetNumClasses(C);
     l->setBinningMethod(1);
@@ -329,6 +330,20 @@ void TExecucaoMapaSed::classes(const TPlotDocument& plot) const
         diametros.push_back(std::round(d * 1e4) / 1e4);
     l->SetBinLimits(LimitesClassesSed(diametros));
     l->setBinningMethod(3);
+    l->ShowLegend = o_.comLegenda;
+    if (o_.comLegenda) {
+        // The lower diameter of each class, at the upper-right corner of the frame.
+        corvane::ClassLegendProps& g = l->Legend;
+        g.Title = traduz(T::kLegendaClasses).toStdString();
+        g.Template = "\\sym   \\lower";
+        g.FrameLine.Style = "Invisible";
+        g.margins = 990;
+        g.Titlefont.Size = 8;
+        g.LabelFont.Size = 8;
+        g.SymbolSize = 1000;
+        g.top = quadro->Top;
+        g.Left = quadro->Left + quadro->Width - l->legendWidth();
+    }
     AplicaEscalaMapaBase(plot, l);
 }
 

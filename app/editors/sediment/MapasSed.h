@@ -30,7 +30,7 @@ class QWidget;
 
 // What the dialog chose.
 struct TOpcoesMapaSed {
-    // "Com Legenda": the map program's classed layer has no legend to show yet.
+    // "Com Legenda": the classes map shows the legend of its diameters.
     bool vetores = false, isolinhas = true, malha = false, classes = false, mapaBase = true, comLegenda = true;
     bool usaRNProjeto = false; // "Adota RN de Projeto"
     bool defineLimites = false;
@@ -107,5 +107,6 @@ namespace textos_mapas_sed {
 inline constexpr const char* kCamadaVetores = "Qs (ton/d/m) %s %s";
 inline constexpr const char* kVetoresTotal = "Qs Total (ton/d/m)";
 inline constexpr const char* kPredominantes = "Sedimentos predominantes";
+inline constexpr const char* kLegendaClasses = "Diâmetro (mm)";
 inline constexpr const char* kIsolinhaClasse = "Isolinha - ";
 } // namespace textos_mapas_sed

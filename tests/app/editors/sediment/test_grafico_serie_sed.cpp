@@ -109,3 +109,123 @@ TEST(GraficoSerieSed, DrawingAsRecorded)
 }
 
 } // namespace
+
+#include "DialogoGraficoSed.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace {
+
+// "Aceita" of the graph dialog: from a valid request, each change refused
+// with its own message (the first failing check wins), the overwrite
+// question, and the nodes of a section put in the list once each.
+TEST(DialogoGraficoSed, AcceptChecksInOrderAndTheNodeList)
+{
+    QTemporaryDir dir;
+    const QString novo = dir.path() + "/ESTACOES.TXT";
+    const QString existente = dir.path() + "/EXISTE.TXT";
+    {
+        QFile f(existente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        const char* nome;
+        std::function<void(TdlgGrapherPerfilSed&)> altera;
+        QString mensagem; // empty: accepted
+    };
+    const auto semFormula = [](TdlgGrapherPerfilSed& d) {
+        for (QCheckBox* c : d.chkFormulas)
+            c->setChecked(false);
+    };
+    const auto semVariavel = [](TdlgGrapherPerfilSed& d) { d.chkHCorrigido->setChecked(false); };
+    const auto secao = [](TdlgGrapherPerfilSed& d) { d.rgrVazaoSecao->setChecked(true); };
+    const Caso casos[] = {
+        {"valid", [](TdlgGrapherPerfilSed&) {}, {}},
+        {"section without a formula",
+         [&](TdlgGrapherPerfilSed& d) {
+             secao(d);
+             semFormula(d);
+             semVariavel(d);
+             d.txtArquivoPerfil->clear();
+         },
+         QStringLiteral("Selecione um método de cálculo.")},
+        {"a section needs no variable",
+         [&](TdlgGrapherPerfilSed& d) {
+             secao(d);
+             semVariavel(d);
+         },
+         {}},
+        {"series without a variable",
+         [&](TdlgGrapherPerfilSed& d) {
+             semVariavel(d);
+             d.grdEstSel->clear();
+         },
+         QStringLiteral("Selecione uma variável a ser plotada.")},
+        {"no station",
+         [](TdlgGrapherPerfilSed& d) {
+             d.grdEstSel->clear();
+             d.txtArquivoPerfil->clear();
+         },
+         QStringLiteral("Selecione uma estação.")},
+        {"no node", [](TdlgGrapherPerfilSed& d) { d.bokLista->setCurrentWidget(d.tabNos); },
+         QStringLiteral("Selecione um nó.")},
+        {"no file name", [](TdlgGrapherPerfilSed& d) { d.txtArquivoPerfil->setText(QStringLiteral("  ")); },
+         QStringLiteral("O nome do arquivo é de preenchimento obrigatório.")},
+        {"no folder", [&](TdlgGrapherPerfilSed& d) { d.txtArquivoPerfil->setText(dir.path() + "/falta/ESTACOES.TXT"); },
+         QStringLiteral("O caminho %1 não existe.").arg(dir.path() + "/falta")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TdlgGrapherPerfilSed d(nullptr);
+        d.prepara(false, novo, {QStringLiteral("A")}, {QStringLiteral("B")}, {7}, {}, true);
+        d.rgrSerieTemporal->setChecked(true);
+        d.chkHCorrigido->setChecked(true);
+        d.chkFormulas[0]->setChecked(true);
+        QStringList erros;
+        d.mostraErro = [&](const QString& t) { erros << t; };
+        c.altera(d);
+        EXPECT_EQ(d.aceita(), c.mensagem.isEmpty());
+        EXPECT_EQ(erros, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+    }
+
+    // An existing file: No leaves the dialog open, Yes accepts.
+    for (const bool sim : {false, true}) {
+        TdlgGrapherPerfilSed d(nullptr);
+        d.prepara(false, existente, {QStringLiteral("A")}, {}, {7}, {}, true);
+        d.chkHCorrigido->setChecked(true);
+        QStringList perguntas;
+        d.pergunta = [&](const QString& t) {
+            perguntas << t;
+            return sim;
+        };
+        EXPECT_EQ(d.aceita(), sim);
+        EXPECT_EQ(perguntas,
+                  QStringList{QStringLiteral("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(existente)});
+    }
+
+    // The section's nodes: 17 in the first row once, then 20 after it.
+    TdlgGrapherPerfilSed d(nullptr);
+    d.prepara(true, novo, {}, {}, {7}, {}, true);
+    QStringList erros;
+    d.mostraErro = [&](const QString& t) { erros << t; };
+    EXPECT_FALSE(d.insereNo());
+    d.cmbNoSecao->setEditText(QStringLiteral("17"));
+    EXPECT_TRUE(d.insereNo());
+    EXPECT_TRUE(d.cmbNoSecao->currentText().isEmpty()) << "the combo is cleared";
+    d.cmbNoSecao->setEditText(QStringLiteral("17"));
+    EXPECT_FALSE(d.insereNo());
+    d.cmbNoSecao->setEditText(QStringLiteral("20"));
+    EXPECT_TRUE(d.insereNo());
+    EXPECT_EQ(d.pontos(), QStringList({QStringLiteral("17"), QStringLiteral("20")}));
+    EXPECT_EQ(erros, QStringList(
+                         {QStringLiteral("Selecione primeiro um nó."), QStringLiteral("Este nó já foi selecionado.")}));
+}
+
+} // namespace

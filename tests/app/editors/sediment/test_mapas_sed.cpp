@@ -288,6 +288,40 @@ TEST_F(MapasClassesSed, PredominantClassesMap)
     EXPECT_EQ(linhas.value(2), QStringLiteral("10.0000\t0.0000\t0.2500\t'c2'"));
 }
 
+// "Com Legenda": the legend of the lower diameters at the upper-right corner
+// of the classes layer's own frame; without it the layer shows none.
+TEST_F(MapasClassesSed, ClassesLegendWithComLegenda)
+{
+    o.isolinhas = false;
+    o.classes = true;
+    for (const bool comLegenda : {true, false}) {
+        o.comLegenda = comLegenda;
+        gera();
+        const auto l = camada<corvane::ClassedPostLayer>(*plots().back(), "Sedimentos predominantes");
+        ASSERT_TRUE(l);
+        ASSERT_EQ(l->ShowLegend, comLegenda);
+        if (!comLegenda)
+            continue;
+        const corvane::ClassLegendProps& g = l->Legend;
+        EXPECT_EQ(g.Title, "Diâmetro (mm)");
+        EXPECT_EQ(g.Template, "\\sym   \\lower");
+        EXPECT_EQ(g.FrameLine.Style, "Invisible");
+        EXPECT_EQ(g.margins, 990);
+        EXPECT_EQ(g.Titlefont.Size, 8);
+        EXPECT_EQ(g.LabelFont.Size, 8);
+        EXPECT_EQ(g.SymbolSize, 1000);
+        EXPECT_EQ(l->binLimits(), (std::vector<double>{0.1234, 0.25, 0.25, 0.5, 0.5, 1.5}));
+        // The frame the layer was added in, before it joined the base map.
+        corvane::PlotDocument proprio;
+        const auto f =
+            proprio.AddClassedPostMap(rascunho(QStringLiteral("CLASSESEDIMENTO.TXT")).toStdString(), 1, 2, 3);
+        ASSERT_TRUE(g.top && g.Left);
+        EXPECT_DOUBLE_EQ(*g.top, f->Top);
+        EXPECT_NEAR(*g.Left + l->legendWidth(), f->Left + f->Width, 1e-9);
+        EXPECT_GT(l->legendWidth(), 0.5) << "title in 8 pt";
+    }
+}
+
 TEST_F(MapasSedTeste, SeveralTimesAskOnceAndAUniformTimeStops)
 {
     resultados[-1] = porFormula(1, [](int, int n) { return 0.01 * n; });

@@ -1,7 +1,7 @@
 // Pictures of the sediment result maps as the map program renders them: the
-// predominant-class map over the mesh ("sed_mapa_classes.png") and the
-// isolines of Δh with the solid-discharge vectors ("sed_mapa_deltah.png"),
-// on a 45-node mesh of eight 9-node elements, in the test's folder. Runs
+// predominant-class map over the mesh with the legend of its diameters
+// ("sed_mapa_classes.png") and the isolines of Δh with the solid-discharge
+// vectors ("sed_mapa_deltah.png"), on a 45-node mesh of eight 9-node elements, in the test's folder. Runs
 // offscreen and under Xvfb.
 #include "MapasSedFixture.h"
 
@@ -86,6 +86,7 @@ TEST_F(SedMapasScreenshots, PredominantClassesOverTheMesh)
     const auto l = camada<corvane::ClassedPostLayer>(*plots().back(), "Sedimentos predominantes");
     ASSERT_TRUE(l);
     EXPECT_EQ(l->classes().front(), 3);
+    EXPECT_TRUE(l->ShowLegend) << "\"Com Legenda\" is ticked by default";
     foto("sed_mapa_classes.png");
 }
 

@@ -8,6 +8,7 @@
 #include "TextFileLines.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,19 @@ TEST_F(SeriesSed, StationsHeaderTimesAndTable)
     ASSERT_EQ(t.rowCount(), 3u);
     EXPECT_DOUBLE_EQ(t.floatAt(2, 0), 7200);
     EXPECT_NEAR(t.floatAt(2, 2), 172.8, 1e-12);
+    // The same table as any netCDF tool reads it: the time and the five
+    // fields of the formula in their order, a row per time.
+    QProcess ncdump;
+    ncdump.start(QStringLiteral("ncdump"), {QStringLiteral("-h"), cds});
+    ASSERT_TRUE(ncdump.waitForFinished(30000));
+    const QString cabecalho = QString::fromUtf8(ncdump.readAllStandardOutput());
+    EXPECT_TRUE(cabecalho.contains(QStringLiteral("row = UNLIMITED ; // (3 currently)"))) << cabecalho.toStdString();
+    qsizetype anterior = -1;
+    for (int k = 0; k < t.fieldCount(); ++k) {
+        const qsizetype p = cabecalho.indexOf(QStringLiteral("cds_name = \"%1\"").arg(t.field(k).fieldName()));
+        EXPECT_GT(p, anterior) << t.field(k).fieldName().toStdString();
+        anterior = p;
+    }
 
     // A missing station file stops the builder; nothing is written.
     QFile::remove(f);

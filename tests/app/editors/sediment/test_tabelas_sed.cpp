@@ -120,6 +120,7 @@ TEST_F(TabelasSed, StationAndNodeTables)
 } // namespace
 
 #include "DialogoGraficoSed.h"
+#include "EditNum.h"
 #include "GraphProgram.h"
 
 #include <QCheckBox>
@@ -218,6 +219,56 @@ TEST_F(GraficoSed, StationGraphFromTheWindow)
         return false;
     };
     w->SaidaGrapher(true);
+}
+
+// The section discharge through stations A (20, 10) and B (40, 10) as the
+// window writes it: reversing the list keeps it when the angle is given and
+// changes its sign with the default angle, from the first to the last station.
+TEST_F(GraficoSed, SectionDischargeByTheOrderAndTheAngle)
+{
+    estacao(1);
+    estacao(2);
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    w->paginaResultados()->MostraTempos({0, 3600, 7200}, QDateTime());
+    corvane::GraphProgram::setFactory([] { return std::make_shared<corvane::GraphApplication>(); });
+    // The last column (the total discharge) of the last time.
+    const auto vazao = [&](bool invertida, bool defineAngulo) {
+        w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+            d.rgrVazaoSecao->setChecked(true);
+            for (QCheckBox* c : d.chkFormulas)
+                c->setChecked(false);
+            d.chkFormulas[0]->setChecked(true);
+            d.chkDefineAngulo->setChecked(defineAngulo);
+            d.txtAnguloFluxo->setValue(30);
+            while (d.grdEstSel->count() > 0) {
+                d.grdEstSel->setCurrentRow(0);
+                d.btnDesselecionaEstacao->click();
+            }
+            const QStringList ordem = invertida ? QStringList({"B", "A"}) : QStringList({"A", "B"});
+            for (const QString& e : ordem) {
+                const auto achados = d.grdEstNaoSel->findItems(e, Qt::MatchExactly);
+                if (achados.isEmpty())
+                    return false;
+                d.grdEstNaoSel->setCurrentItem(achados.front());
+                d.btnSelecionaEstacao->click();
+            }
+            EXPECT_EQ(d.pontos(), ordem);
+            return d.aceita();
+        };
+        w->paginaEstacoes()->btnGrapherPerfil->click();
+        QStringList l;
+        EXPECT_TRUE(readUserTextLines(rascunho + "/ESTACOES.TXT", l));
+        return l.isEmpty() ? 0.0 : l.last().section(',', -1).toDouble();
+    };
+    for (const bool defineAngulo : {true, false}) {
+        SCOPED_TRACE(defineAngulo ? "angle given" : "default angle");
+        const double ida = vazao(false, defineAngulo), volta = vazao(true, defineAngulo);
+        EXPECT_GT(std::abs(ida), 1) << caixas.textos.join('|').toStdString();
+        EXPECT_NEAR(volta, defineAngulo ? ida : -ida, 1e-9 * std::abs(ida));
+    }
+    corvane::GraphProgram::setFactory({});
 }
 
 } // namespace
