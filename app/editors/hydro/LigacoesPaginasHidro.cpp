@@ -77,7 +77,7 @@ void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, bool 
     c.escala = w.logicalDpiY() / 96.0;
     if (QComboBox* combo = is2DH ? p.cmbNoNodal : p.cmbNoNodal3d)
         c.noDaPagina = combo->currentText().trimmed();
-    const TemposSerieNodal t = p.fonte.tempos ? p.fonte.tempos(is2DH) : TemposSerieNodal{};
+    const TemposSerieNodal t = p.fonte.ligacoes ? p.fonte.ligacoes->tempos(is2DH) : TemposSerieNodal{};
     auto vertical = std::make_shared<EscolhaVertical3D>(is2DH ? EscolhaVertical3D{} : p.fonte.resultados->vertical());
     TFontesPlanilha f;
     f.contexto = p.fonte.resultados->contextoSeries();
@@ -90,16 +90,39 @@ void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, bool 
     GeraGraficoGrapher(d, app, c);
 }
 
+// The nodal series over the window's time-list page and graph dialog.
+class LigacoesSerieNodalJanela : public TLigacoesSerieNodal {
+public:
+    LigacoesSerieNodalJanela(TfrmModeloHidrodinamico& janela, TPaginaSerieNodal& pagina)
+        : janela_(janela), pagina_(pagina)
+    {
+    }
+    TemposSerieNodal tempos(bool is2DH) override
+    {
+        const TPaginaTemposResultado* t = janela_.paginaDe<TPaginaTemposResultado>();
+        if (!t)
+            return {};
+        const TListaTemposVista l = t->lista(!is2DH);
+        return TemposSerieNodal{l.tempos, l.textosUnidade, l.selecionadas};
+    }
+    void poeNoNaLista(const QString& no) override
+    {
+        TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&janela_);
+        PreencheGradeNomes(*d.grdNoSel, {no});
+        d.grdNoSel->setCells(0, 0, QCoreApplication::translate("Corvane", "Nós Selecionados"));
+    }
+    void graficoSeries(bool is2DH, bool nodal) override { GraficoSeriesNodais(janela_, pagina_, is2DH, nodal); }
+
+private:
+    TfrmModeloHidrodinamico& janela_;
+    TPaginaSerieNodal& pagina_;
+};
+
 void LigaSerieNodal(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p,
                     const std::shared_ptr<TFonteResultadosHidro>& resultados)
 {
     p.fonte.resultados = resultados;
-    p.fonte.poeNoNaLista = [&w](const QString& no) {
-        TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&w);
-        PreencheGradeNomes(*d.grdNoSel, {no});
-        d.grdNoSel->setCells(0, 0, QCoreApplication::translate("Corvane", "Nós Selecionados"));
-    };
-    p.fonte.graficoSeries = [&w, &p](bool is2DH, bool nodal) { GraficoSeriesNodais(w, p, is2DH, nodal); };
+    p.fonte.ligacoes = std::make_shared<LigacoesSerieNodalJanela>(w, p);
 }
 
 void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
@@ -210,7 +233,7 @@ public:
     int totalNos() override
     {
         const TPaginaSerieNodal* p = janela_.paginaDe<TPaginaSerieNodal>();
-        return p && p->fonte.totalNos ? p->fonte.totalNos() : 0;
+        return p ? p->totalNos() : 0;
     }
 
 private:
@@ -555,11 +578,10 @@ void TSerieVetoresJanela::serieNo(TPaginaVetores pagina, int no, const QString& 
 {
     TPaginaSerieNodal* p = w_.paginaDe<TPaginaSerieNodal>();
     const bool is2DH = pagina != TPaginaVetores::Resultados3D;
-    if (!p || !p->fonte.resultados || !p->fonte.tempos)
+    if (!p || !p->fonte.resultados || !p->fonte.ligacoes)
         throw std::runtime_error("the nodal series of the results page are not available");
-    if (p->fonte.poeNoNaLista)
-        p->fonte.poeNoNaLista(QString::number(no));
-    const TemposSerieNodal t = p->fonte.tempos(is2DH);
+    p->fonte.ligacoes->poeNoNaLista(QString::number(no));
+    const TemposSerieNodal t = p->fonte.ligacoes->tempos(is2DH);
     const EscolhaVertical3D vertical = is2DH ? EscolhaVertical3D{} : p->fonte.resultados->vertical();
     SelecaoSeriesNodais s{{QString::number(no)}, t.tempos, t.textos, t.selecionadas, is2DH ? nullptr : &vertical};
     ArgumentosSeriesNodais a;

@@ -14,11 +14,11 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "SaidasResultado.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TemposModelo.h"
-#include "TfrmResultado.h"
 #include "WindowParts.h"
 
 #include <QCoreApplication>
@@ -89,9 +89,6 @@ std::function<void(double, CamposOnda&)> ondasDaGeracao(int mdhid, double interv
 
 TPaginaCamposResultado::TPaginaCamposResultado(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
-        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
-    };
     tempoFocado = [this]() -> std::optional<std::pair<double, QString>> {
         auto* v = qobject_cast<QTableView*>(listaTempos2D());
         auto* fonte = v ? qobject_cast<TResultDataSource*>(v->model()) : nullptr;
@@ -223,7 +220,8 @@ void TPaginaCamposResultado::btnVeEuvClick()
         return;
     const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
     CalculaCamposResultado(arquivo, tempo->first, false, false, false, Contexto());
-    mostraResultado(arquivo, Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s")), {tempo->second}), 1);
+    SaidasResultadoInstaladas()->mostra(
+        arquivo, Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s")), {tempo->second}), 1);
 }
 
 void TPaginaCamposResultado::btnVeResultadoProbabilidade2Click()
@@ -246,7 +244,7 @@ void TPaginaCamposResultado::btnVeResultadoProbabilidade2Click()
         throw;
     }
     espera->close();
-    mostraResultado(arquivo, traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
+    SaidasResultadoInstaladas()->mostra(arquivo, traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaCamposResultado(TJanelaModelo& janela)

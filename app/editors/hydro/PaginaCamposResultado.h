@@ -47,8 +47,6 @@ public:
     // two are selected). Tests replace them.
     std::function<std::optional<std::pair<double, QString>>()> tempoFocado;
     std::function<std::vector<double>()> temposEscolhidos;
-    // The result viewer showing the file just written; tests replace it.
-    std::function<void(const QString& arquivo, const QString& titulo, int tipo)> mostraResultado;
 
 private:
     void buildTab2d();

@@ -10,10 +10,9 @@
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "SaidasResultado.h"
 #include "SchemaColumns.h"
-#include "TdmKqz.h"
 #include "TemposModelo.h"
-#include "TfrmResultado.h"
 #include "WindowParts.h"
 
 #include <QBoxLayout>
@@ -47,11 +46,6 @@ private:
 
 TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
-        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
-    };
-    grapherInstalado = [] { return dmKqz && dmKqz->GrapherInstalado(); };
-    quadroMalha = [this] { return QuadroMalha(janela.IdMalha()); };
     if (QWidget* grafico3d = janela.pagina(QStringLiteral("grpGrafico3d"))) {
         grdGrafico3D = constroiVista(grafico3d, "grdGrafico3D");
         auto* linha = new QHBoxLayout;
@@ -133,7 +127,7 @@ std::optional<TEstacao> TPaginaEstacoesGrafico::estacaoSelecionada(const TGridZv
     const TLinhaEstacao linha{valor(col::ESTACAO::ESTNOME),        valor(col::ESTACAO::ESTELEMENTO),
                               valor(col::ESTACAO::NONUMERO),       valor(col::ESTACAO::ESTCOORDENADAX),
                               valor(col::ESTACAO::ESTCOORDENADAY), valor(col::ESTACAO::ESTNUMERO)};
-    return EstacaoDaLinha(linha, quadroMalha ? quadroMalha() : TQuadroMalha{});
+    return EstacaoDaLinha(linha, QuadroMalha(janela.IdMalha()));
 }
 
 std::vector<std::pair<QString, bool>> TPaginaEstacoesGrafico::linhasEstacoes(const TGridZv* view) const
@@ -170,13 +164,14 @@ void TPaginaEstacoesGrafico::mostraTabela(const TEstacao& estacao,
         const Ampulheta ampulheta(grpPerfil ? grpPerfil->window() : nullptr);
         escreve(arquivo, estacoes);
     }
-    mostraResultado(arquivo, Format(traduz(textos_resultados_3d::kTituloEstacao), {estacao.nome}), tipo);
+    SaidasResultadoInstaladas()->mostra(arquivo, Format(traduz(textos_resultados_3d::kTituloEstacao), {estacao.nome}),
+                                        tipo);
 }
 
 void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
 {
     const std::optional<TEstacao> estacao = estacaoSelecionada(grdGrafico3D);
-    const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
+    const TEscolhaGrafico3D e = escolhaGrafico();
     Recusa3D(janela, VerificaEstacao3D(estacao.has_value(), e));
     const EscolhaSerie3D serie = escolhaSerie(e);
     const ArgumentosSeries3D args =
@@ -191,8 +186,8 @@ void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
 
 void TPaginaEstacoesGrafico::btnGrapher3dClick()
 {
-    const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
-    Recusa3D(janela, VerificaGrafico3D(e, grapherInstalado && grapherInstalado()));
+    const TEscolhaGrafico3D e = escolhaGrafico();
+    Recusa3D(janela, VerificaGrafico3D(e, SaidasResultadoInstaladas()->grapherInstalado()));
     const bool perfil = e.tipo == TEscolhaGrafico3D::Tipo::Tempo;
     if (grpPerfil)
         DialogoGrapherPerfil(grpPerfil->window())
@@ -280,6 +275,11 @@ void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& pagi
 {
     auto* estacoes = PaginaDaLista<TPaginaEstacoesGrafico>(paginas);
     auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);
-    if (estacoes && r3d && r3d->rgrTempo)
-        estacoes->escolhaGrafico = [r3d] { return r3d->escolhaGrafico(); };
+    if (estacoes)
+        estacoes->resultados3D = r3d;
+}
+
+TEscolhaGrafico3D TPaginaEstacoesGrafico::escolhaGrafico() const
+{
+    return resultados3D && resultados3D->rgrTempo ? resultados3D->escolhaGrafico() : TEscolhaGrafico3D{};
 }

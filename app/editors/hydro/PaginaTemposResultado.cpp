@@ -5,7 +5,6 @@
 #include "MenuCoordMalha.h"
 #include "OcorrenciaResultados.h"
 #include "PaginaMapasResultado.h"
-#include "PaginaSerieNodal.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
@@ -212,11 +211,6 @@ void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& pagi
             m->listaTempos = [t](bool tresD) {
                 const TListaTemposVista l = t->lista(tresD);
                 return TListaTemposMapa{l.tempos, l.textos, l.textosUnidade, l.selecionadas};
-            };
-        else if (auto* s = dynamic_cast<TPaginaSerieNodal*>(p.get()))
-            s->fonte.tempos = [t](bool is2DH) {
-                const TListaTemposVista l = t->lista(!is2DH);
-                return TemposSerieNodal{l.tempos, l.textosUnidade, l.selecionadas};
             };
     }
 }

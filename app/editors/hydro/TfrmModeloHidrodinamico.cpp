@@ -308,11 +308,9 @@ GANCHO_JANELA(iniciaListaEstacao);
 GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
 GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
 GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
-GANCHO_PAGINA(TPaginaCamposResultado, mostraResultado);
 GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
-GANCHO_PAGINA(TPaginaEstacoesGrafico, grapherInstalado);
-GANCHO_PAGINA(TPaginaEstacoesGrafico, mostraResultado);
+GANCHO_PAGINA(TPaginaEstacoesGrafico, resultados3D);
 GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
 GANCHO_PAGINA(TPaginaMalha, opcaoResultados);
 GANCHO_PAGINA(TPaginaMapasResultado, listaTempos);
@@ -322,16 +320,18 @@ GANCHO_PAGINA(TPaginaResultados3D, vetores);
 GANCHO_PAGINA(TPaginaRoteiroOndas, associaModelos);
 GANCHO_PAGINA(TPaginaRoteiroOndas, pedeParametros);
 GANCHO_PAGINA(TPaginaSerieVetores2D, vetores);
-GANCHO_PAGINA(TPaginaTabelas3D, clausulas);
-GANCHO_PAGINA(TPaginaTabelas3D, planosPreenchidos);
-GANCHO_PAGINA(TPaginaTabelas3D, tempoFocado);
-GANCHO_PAGINA(TPaginaTabelas3D, profundidades);
-GANCHO_PAGINA(TPaginaTabelas3D, mostraResultado);
 GANCHO_PAGINA(TPaginaTabelas3D, resultados);
+GANCHO_PAGINA(TPaginaTabelas3D, resultados3D);
+GANCHO_PAGINA(TPaginaTabelas3D, campos);
 GANCHO_PAGINA(TPaginaVento, pedeMapa);
 GANCHO_PAGINA(TPaginaVento, desenhaRosa);
 GANCHO_PAGINA(TPaginaVento, vetores);
 GANCHO_PAGINA(TPaginaViscosidade, pedeValor);
+
+PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, "TPaginaSerieNodal::fonte", [](const TfrmModeloHidrodinamico& w) {
+    const TPaginaSerieNodal* p = w.paginaDe<TPaginaSerieNodal>();
+    return p && p->fonte.ligacoes && p->fonte.resultados;
+});
 
 #undef GANCHO_PAGINA
 #undef GANCHO_JANELA

@@ -6,6 +6,7 @@
 #include "ExecucoesVivas.h"
 #include "JanelaExemplo.h"
 #include "JanelaFalsa.h"
+#include "SaidasResultado.h"
 #include "TADOQueryZv.h"
 
 #include <QTabWidget>
@@ -263,3 +264,25 @@ TEST_F(Exemplo, TheButtonsReachTheModelAndTheCloseWaitsForTheRun)
 }
 
 } // namespace
+
+namespace {
+
+class SaidasVazias : public TSaidasResultado {
+public:
+    void mostra(const QString&, const QString&, int) override {}
+    bool grapherInstalado() override { return false; }
+};
+
+} // namespace
+
+// A result page never drops a table silently: without the installed result
+// window the call fails; with it, that one is used.
+TEST(SaidasResultado, ATableNeedsTheInstalledResultWindow)
+{
+    DefineSaidasResultado(nullptr);
+    EXPECT_THROW(SaidasResultadoInstaladas(), std::logic_error);
+    auto s = std::make_shared<SaidasVazias>();
+    DefineSaidasResultado(s);
+    EXPECT_EQ(SaidasResultadoInstaladas(), s);
+    DefineSaidasResultado(nullptr);
+}

@@ -162,7 +162,9 @@ TEST_F(LigacoesPaginas, NodalSeriesTableAndGraphReadTheModelsResultFolder)
     auto* p = w->paginaDe<TPaginaSerieNodal>();
     ASSERT_NE(p, nullptr);
     QString arquivo, titulo;
-    p->fonte.mostra = [&](const QString& a, const QString& t, int) { arquivo = a, titulo = t; };
+    hydrotest::SaidasFalsas::instala()->aoMostrar = [&](const QString& a, const QString& t, int) {
+        arquivo = a, titulo = t;
+    };
     p->cmbNoNodal->setEditText(QStringLiteral("5"));
     ASSERT_NO_THROW(p->btnVeNoNodal2dClick());
     EXPECT_EQ(titulo, QString::fromUtf8("Resultado da série nodal do nó 5"));
@@ -247,7 +249,7 @@ TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
     for (double t : {0.0, 600.0})
         w->listasTempos.Adiciona(t);
     QString arquivo;
-    p->fonte.mostra = [&](const QString& a, const QString&, int) { arquivo = a; };
+    hydrotest::SaidasFalsas::instala()->aoMostrar = [&](const QString& a, const QString&, int) { arquivo = a; };
     p->cmbNoNodal->setEditText(QStringLiteral("5"));
     ASSERT_NO_THROW(p->btnVeNoNodal2dClick());
     corvane::ClientDataSet ds(arquivo);

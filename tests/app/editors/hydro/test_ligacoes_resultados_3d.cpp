@@ -64,7 +64,8 @@ protected:
     TPaginaEstacoesGrafico* estacoes()
     {
         auto* p = w->paginaDe<TPaginaEstacoesGrafico>();
-        p->mostraResultado = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
+        saidas = hydrotest::SaidasFalsas::instala();
+        saidas->aoMostrar = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
         return p;
     }
     static void seleciona(TGridZv* g, int linha)
@@ -82,6 +83,7 @@ protected:
         return v;
     }
     QString arquivo, titulo;
+    std::shared_ptr<hydrotest::SaidasFalsas> saidas;
     int tipo = 0;
 };
 

@@ -34,7 +34,8 @@ protected:
         p = w->paginaDe<TPaginaCamposResultado>();
         ASSERT_NE(p, nullptr);
         ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
-        p->mostraResultado = [this](const QString& arquivo, const QString& titulo, int tipo) {
+        saidas = hydrotest::SaidasFalsas::instala();
+        saidas->aoMostrar = [this](const QString& arquivo, const QString& titulo, int tipo) {
             mostrado = {arquivo, titulo, QString::number(tipo)};
         };
     }
@@ -63,6 +64,7 @@ protected:
     std::unique_ptr<TfrmModeloHidrodinamico> w;
     TPaginaCamposResultado* p = nullptr;
     QStringList mostrado;
+    std::shared_ptr<hydrotest::SaidasFalsas> saidas;
 };
 
 TEST_F(PaginaCampos, TableOfOneTimeAndTheGrids)
