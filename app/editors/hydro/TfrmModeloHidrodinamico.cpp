@@ -104,13 +104,39 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
                paginas.height() + std::max(0, resto));
     }
     frmModeloHidrodinamico = this;
-    iniciaListaEstacao = [this](const TPedidoListaEstacao& p) { receptorListaEstacao_ = IniciaListaEstacao(this, p); };
-    // A newer mesh's list replaces the one still being built.
-    iniciaListaNos = [this](int totalNos) {
-        if (receptorListaNos_)
-            receptorListaNos_->desliga();
-        receptorListaNos_ = IniciaListaNos(this, totalNos);
-    };
+}
+
+std::unique_ptr<TExecucaoHidro> TTarefasHidro::criaExecucao()
+{
+    return CriaExecucaoMH();
+}
+
+bool TTarefasHidro::executaDialogo(dlgEscolheSolver& d)
+{
+    return d.exec() == QDialog::Accepted;
+}
+
+QPointer<TReceptorListaEstacao> TTarefasHidro::iniciaListaEstacao(TfrmModeloHidrodinamico& janela,
+                                                                  const TPedidoListaEstacao& pedido)
+{
+    return IniciaListaEstacao(&janela, pedido);
+}
+
+QPointer<TReceptorListaEstacao> TTarefasHidro::iniciaListaNos(TfrmModeloHidrodinamico& janela, int totalNos)
+{
+    return IniciaListaNos(&janela, totalNos);
+}
+
+void TfrmModeloHidrodinamico::iniciaListaEstacao(const TPedidoListaEstacao& pedido)
+{
+    receptorListaEstacao_ = tarefas->iniciaListaEstacao(*this, pedido);
+}
+
+void TfrmModeloHidrodinamico::iniciaListaNos(int totalNos)
+{
+    if (receptorListaNos_)
+        receptorListaNos_->desliga();
+    receptorListaNos_ = tarefas->iniciaListaNos(*this, totalNos);
 }
 
 void TfrmModeloHidrodinamico::desligaListaEstacao()
@@ -190,8 +216,6 @@ void TfrmModeloHidrodinamico::buildPages()
     buildRunPages();
     registraMensagens();
     completaLayout();
-    fabricaExecucao = [] { return CriaExecucaoMH(); };
-    executaDialogo = [](dlgEscolheSolver& d) { return d.exec() == QDialog::Accepted; };
 }
 
 // The window that asked this one to step back (Recua) gets VemParaFrente, when its
@@ -302,9 +326,7 @@ bool paginaTem(const TfrmModeloHidrodinamico& w, F P::*slot)
     PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, #P "::" #m, \
                         [](const TfrmModeloHidrodinamico& w) { return paginaTem(w, &P::m); })
 
-GANCHO_JANELA(fabricaExecucao);
-GANCHO_JANELA(executaDialogo);
-GANCHO_JANELA(iniciaListaEstacao);
+GANCHO_JANELA(tarefas);
 GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
 GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
 GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
@@ -323,8 +345,7 @@ GANCHO_PAGINA(TPaginaSerieVetores2D, vetores);
 GANCHO_PAGINA(TPaginaTabelas3D, resultados);
 GANCHO_PAGINA(TPaginaTabelas3D, resultados3D);
 GANCHO_PAGINA(TPaginaTabelas3D, campos);
-GANCHO_PAGINA(TPaginaVento, pedeMapa);
-GANCHO_PAGINA(TPaginaVento, desenhaRosa);
+GANCHO_PAGINA(TPaginaVento, saidas);
 GANCHO_PAGINA(TPaginaVento, vetores);
 GANCHO_PAGINA(TPaginaViscosidade, pedeValor);
 

@@ -313,7 +313,7 @@ void TfrmModeloHidrodinamico::btnExecutaClick()
 {
     corvane::postPendingEdit(tabelaHidro_);
     abreDialogoExecucao();
-    if (!executaDialogo(*solver_))
+    if (!tarefas->executaDialogo(*solver_))
         return;
     dlgEscolheSolver* d = solver_;
     const double T = TempoFinalDialogo();
@@ -406,7 +406,7 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
                                            "Os dados de vento do modelo hidrodinâmico serão copiados para o "
                                            "modelo de geração de ondas. Continua?"))))
         return;
-    execucao_ = fabricaExecucao();
+    execucao_ = tarefas->criaExecucao();
     dlgEscolheSolver* d = solverDialog();
     const int modo = d->rgrModoIntegracaoMH5->isChecked() ? 0 : 1;
     // A thread that is not started is freed at once, with the model it built.
@@ -451,7 +451,7 @@ void TfrmModeloHidrodinamico::btnVerificarClick()
     InvalidaVerificacao();
     Verificando = true;
     mostraVerificando(true);
-    auto exec = fabricaExecucao();
+    auto exec = tarefas->criaExecucao();
     const bool ok = exec->Cria(
         {.janela = this, .id = IdModelo(), .Verifica = true, .dtc = campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat()});
     if (ok && campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("NT")) {

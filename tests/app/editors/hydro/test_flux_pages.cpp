@@ -15,6 +15,7 @@
 #include "PaginaFluxos.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
+#include "TarefasFalsas.h"
 #include "TfraFluxosPorArea.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "filtro.h"
@@ -464,8 +465,9 @@ TEST_F(InitialPageResult, ResultImportOffersTheRunCancelAndGoesNoFurtherWhileThe
     TfrmModeloHidrodinamico w;
     mostra(w);
     int canceladas = 0;
-    w.fabricaExecucao = [&] { return std::make_unique<ExecucaoSemFim>(canceladas); };
-    w.executaDialogo = [](dlgEscolheSolver&) { return true; };
+    auto tarefas = hydrotest::TarefasFalsas::instala(w);
+    tarefas->execucao = [&] { return std::make_unique<ExecucaoSemFim>(canceladas); };
+    tarefas->dialogo = [](dlgEscolheSolver&) { return true; };
     w.IniciaExecucao(false, false, 100, 100, 3600);
     ASSERT_TRUE(w.execucao() && w.execucao()->executando());
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
