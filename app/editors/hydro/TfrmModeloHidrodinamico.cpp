@@ -334,7 +334,6 @@ GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, resultados3D);
 GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
-GANCHO_PAGINA(TPaginaMalha, opcaoResultados);
 GANCHO_PAGINA(TPaginaMapasResultado, listaTempos);
 GANCHO_PAGINA(TPaginaMapasResultado, clausulas);
 GANCHO_PAGINA(TPaginaMapasResultado, escolha3D);
