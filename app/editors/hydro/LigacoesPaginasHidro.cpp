@@ -187,25 +187,6 @@ private:
     std::shared_ptr<TFonteResultadosHidro> resultados_;
 };
 
-// The 3D maps: the plane or depth of "Seleção de Planos" for the dialog's
-// refusals and for the readers of the run.
-void LigaMapas3D(TPaginaMapasResultado& mapas, TPaginaResultados3D& r3d,
-                 const std::shared_ptr<TFonteResultadosHidro>& resultados)
-{
-    mapas.escolha3D = [resultados, &r3d] {
-        const TEscolhaMapa3D e = r3d.escolhaMapa();
-        TEscolha3DMapa m;
-        m.preparo.pagina3D = true;
-        m.preparo.porNivel = e.porNivel;
-        m.preparo.cmbNivelZMapa = r3d.cmbNivelZMapa;
-        m.preparo.cmbProfundidadeMapa3D = r3d.cmbProfundidadeMapa3D;
-        m.preparo.nivelVazio = e.nivel.isEmpty();
-        m.preparo.profundidadeVazia = e.profundidade.isEmpty();
-        m.vertical = resultados->vertical();
-        return m;
-    };
-}
-
 void LigaResultados3D(TfrmModeloHidrodinamico& janela, const std::shared_ptr<TFonteResultadosHidro>& resultados)
 {
     auto* r3d = janela.paginaDe<TPaginaResultados3D>();
@@ -215,9 +196,10 @@ void LigaResultados3D(TfrmModeloHidrodinamico& janela, const std::shared_ptr<TFo
     }
     if (auto* p = janela.paginaDe<TPaginaEstacoesGrafico>())
         p->series = std::make_shared<SeriesEstacoesJanela>(janela, resultados);
-    auto* mapas = janela.paginaDe<TPaginaMapasResultado>();
-    if (mapas && r3d && r3d->cmbNivelZMapa)
-        LigaMapas3D(*mapas, *r3d, resultados);
+    if (auto* mapas = janela.paginaDe<TPaginaMapasResultado>()) {
+        mapas->resultados3D = r3d;
+        mapas->resultados = resultados;
+    }
 }
 
 // The window's dialog and routine for one page; the node count is the nodal

@@ -264,8 +264,5 @@ void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaModelo>>& pagin
     }
     if (!campos || !mapas)
         return;
-    mapas->clausulas = [campos](bool pagina3D) {
-        const TGradeClausulas* g = pagina3D ? campos->vieFiltro3d : campos->vieFiltro2D;
-        return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
-    };
+    mapas->campos = campos;
 }

@@ -208,10 +208,7 @@ void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& pagi
         return;
     for (const auto& p : paginas) {
         if (auto* m = dynamic_cast<TPaginaMapasResultado*>(p.get()))
-            m->listaTempos = [t](bool tresD) {
-                const TListaTemposVista l = t->lista(tresD);
-                return TListaTemposMapa{l.tempos, l.textos, l.textosUnidade, l.selecionadas};
-            };
+            m->paginaTempos = t;
     }
 }
 
