@@ -250,7 +250,8 @@ void LigaSerieVetores(TfrmModeloHidrodinamico& janela)
 // by the window's constructor after the pages exist.
 void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
 {
-    const std::shared_ptr<TFonteResultadosHidro> resultados = CriaFonteResultadosHidro(janela);
+    const std::shared_ptr<TFonteResultadosHidro> resultados =
+        CriaFonteResultadosHidro(janela, janela.paginaDe<TPaginaResultados3D>());
     if (auto* p = janela.paginaDe<TPaginaSerieNodal>())
         LigaSerieNodal(janela, *p, resultados);
     if (auto* p = janela.paginaDe<TPaginaMapasResultado>())
@@ -362,18 +363,17 @@ ContextoSeries ContextoSeriesModelo(TJanelaModelo& j, MalhaModelo& m)
 }
 
 // The 3D page's level or depth with the model's stored levels and planes.
-EscolhaVertical3D EscolhaVerticalModelo(TJanelaModelo& w)
+EscolhaVertical3D EscolhaVerticalModelo(TJanelaModelo& w, const TPaginaResultados3D* r3d)
 {
     EscolhaVertical3D e;
     e.pastaResultados = DiretorioResultados(campoTexto(w, col::MODELOHIDRODINAMICO::MDHDIRETORIO));
     e.numPontosVertical = campoInteiro(w, col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
-    if (const QWidget* janela = w.janelaWidget()) {
-        const auto* porProfundidade = janela->findChild<QAbstractButton*>(QStringLiteral("rgrProfundidade"));
-        e.porNivel = !(porProfundidade && porProfundidade->isChecked());
-        if (const auto* c = janela->findChild<QComboBox*>(QStringLiteral("cmbNivelZMapa")))
-            e.textoNivel = c->currentText();
-        if (const auto* c = janela->findChild<QComboBox*>(QStringLiteral("cmbProfundidadeMapa3D")))
-            e.textoProfundidade = c->currentText();
+    if (r3d) {
+        e.porNivel = !(r3d->rgrProfundidade && r3d->rgrProfundidade->isChecked());
+        if (r3d->cmbNivelZMapa)
+            e.textoNivel = r3d->cmbNivelZMapa->currentText();
+        if (r3d->cmbProfundidadeMapa3D)
+            e.textoProfundidade = r3d->cmbProfundidadeMapa3D->currentText();
     }
     TADOQueryZv niveis(&w.conexao(), QStringLiteral("SELECT PLAPLANO FROM PLANORESULTADO3D WHERE MDHID = :MDHID "
                                                     "ORDER BY PLAPLANO"));
@@ -390,21 +390,23 @@ EscolhaVertical3D EscolhaVerticalModelo(TJanelaModelo& w)
 
 class FonteResultadosJanela : public TFonteResultadosHidro {
 public:
-    explicit FonteResultadosJanela(TJanelaModelo& janela) : janela_(janela) {}
+    FonteResultadosJanela(TJanelaModelo& janela, const TPaginaResultados3D* r3d) : janela_(janela), r3d_(r3d) {}
     ContextoSeries contextoSeries() override { return ContextoSeriesModelo(janela_, malha_); }
-    EscolhaVertical3D vertical() override { return EscolhaVerticalModelo(janela_); }
+    EscolhaVertical3D vertical() override { return EscolhaVerticalModelo(janela_, r3d_); }
     double diferencaRN() override { return LeValoresMalha(janela_).diferencaRN; }
 
 private:
     TJanelaModelo& janela_;
+    const TPaginaResultados3D* r3d_;
     MalhaModelo malha_;
 };
 
 } // namespace
 
-std::shared_ptr<TFonteResultadosHidro> CriaFonteResultadosHidro(TJanelaModelo& janela)
+std::shared_ptr<TFonteResultadosHidro> CriaFonteResultadosHidro(TJanelaModelo& janela,
+                                                                const TPaginaResultados3D* resultados3D)
 {
-    return std::make_shared<FonteResultadosJanela>(janela);
+    return std::make_shared<FonteResultadosJanela>(janela, resultados3D);
 }
 
 // The vector time-series maps as the window draws them (SerieVetoresJanela.h).

@@ -7,6 +7,7 @@
 #include "GridZv.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTabelas3D.h"
+#include "PaginaTemposResultado.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -151,7 +152,7 @@ int TPaginaEstacoesGrafico::inteiroDoModelo(const char* coluna) const
 EscolhaSerie3D TPaginaEstacoesGrafico::escolhaSerie(const TEscolhaGrafico3D& e) const
 {
     return EscolhaSerieGrafico(
-        e, UnidadeTempo3D(janela),
+        e, UnidadeTempo3D(tempos),
         janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsFloat());
 }
 
@@ -275,8 +276,10 @@ void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& pagi
 {
     auto* estacoes = PaginaDaLista<TPaginaEstacoesGrafico>(paginas);
     auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);
-    if (estacoes)
+    if (estacoes) {
         estacoes->resultados3D = r3d;
+        estacoes->tempos = PaginaDaLista<TPaginaTemposResultado>(paginas);
+    }
 }
 
 TEscolhaGrafico3D TPaginaEstacoesGrafico::escolhaGrafico() const

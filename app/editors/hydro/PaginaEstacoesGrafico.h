@@ -24,6 +24,7 @@ class TBitBtnZv;
 class TGridZv;
 class TGroupBoxZv;
 class TPaginaResultados3D;
+class TPaginaTemposResultado;
 
 // What a station graph hands to the window's graph routine.
 struct TPedidoGraficoEstacoes {
@@ -83,6 +84,9 @@ public:
     // The 3D results tab, whose graph group the 3D buttons read; linked by
     // the window (LigaEstacoesGrafico; null: no choice).
     const TPaginaResultados3D* resultados3D = nullptr;
+    // The time-list page, whose 3D unit the profile time is read in; linked
+    // by the window (null: seconds).
+    const TPaginaTemposResultado* tempos = nullptr;
 
 private:
     TGridZv* constroiVista(QWidget* pai, const char* nome);
@@ -99,5 +103,6 @@ private:
     int inteiroDoModelo(const char* coluna) const;
 };
 
-// Links the station views to the 3D page's graph group.
+// Links the station views to the 3D page's graph group and the time-list
+// page's 3D unit.
 void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

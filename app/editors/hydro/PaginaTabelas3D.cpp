@@ -11,6 +11,7 @@
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "PaginaCamposResultado.h"
+#include "PaginaEstacoes.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTemposResultado.h"
 #include "PlainButtons.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-const char* const kUnidades3D[] = {"rgrSeg3D", "rgrHoras3D", "rgrDias3D", "rgrDataHora3D"};
-
 TBitBtnZv* botaoTabela(QWidget* pai, QBoxLayout* lay, const char* nome)
 {
     return botao(pai, nome, QT_TRANSLATE_NOOP("Corvane", "Tabela"),
@@ -45,10 +44,9 @@ TResultDataSource* fonteDe(QTableView* v)
     return v ? qobject_cast<TResultDataSource*>(v->model()) : nullptr;
 }
 
-// The dataset behind a grid of the configuration tab (found by name).
-corvane::SqlDataset* dadosDaGrade(TJanelaModelo& j, const char* nome)
+// The dataset behind a grid of the configuration tab.
+corvane::SqlDataset* dadosDaGrade(const TGridZv* g)
 {
-    auto* g = qobject_cast<TGridZv*>(j.pagina(QString::fromLatin1(nome)));
     return g && g->DataSource() ? g->DataSource()->DataSet() : nullptr;
 }
 
@@ -167,12 +165,13 @@ std::vector<double> TPaginaTabelas3D::temposEscolhidos() const
 
 std::vector<int> TPaginaTabelas3D::planos() const
 {
-    return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO");
+    return coluna<int>(dadosDaGrade(estacoes ? estacoes->grdPlano3D : nullptr), col::PLANORESULTADO3D::PLAPLANO);
 }
 
 std::vector<double> TPaginaTabelas3D::profundidades() const
 {
-    return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE");
+    return coluna<double>(dadosDaGrade(estacoes ? estacoes->grdProf3d : nullptr),
+                          col::PROFUNDIDADERESULTADO3D::PROPROFUNDIDADE);
 }
 
 TEscolhaMapa3D TPaginaTabelas3D::escolhaMapa() const
@@ -205,12 +204,14 @@ std::vector<double> TPaginaTabelas3D::temposLista() const
     return t;
 }
 
-int UnidadeTempo3D(const TJanelaModelo& janela)
+int UnidadeTempo3D(const TPaginaTemposResultado* tempos)
 {
-    for (int i = 0; i < 4; ++i)
-        if (auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(kUnidades3D[i]))))
-            if (b->isChecked())
-                return i;
+    if (!tempos)
+        return 0;
+    const auto& botoes = tempos->botoesUnidade(true);
+    for (int i = 0; i < int(botoes.size()); ++i)
+        if (botoes[i] && botoes[i]->isChecked())
+            return i;
     return 0;
 }
 
@@ -223,7 +224,7 @@ void TPaginaTabelas3D::preencheTempos(bool manterEscolha)
 {
     TResultDataSource* f = fonteDe(lista());
     if (QComboBox* c = resultados3D ? resultados3D->cmbTempo : nullptr)
-        PreencheTemposPerfil(*c, TemposPerfil(listas, temposLista()), UnidadeTempo3D(janela),
+        PreencheTemposPerfil(*c, TemposPerfil(listas, temposLista()), UnidadeTempo3D(tempos_),
                              f ? f->InitialDate() : QDateTime(), manterEscolha);
 }
 
@@ -357,6 +358,7 @@ void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
         return;
     tabelas->resultados3D = r3d;
     tabelas->campos = campos;
+    tabelas->estacoes = PaginaDaLista<TPaginaEstacoes>(paginas);
     if (tempos) {
         tabelas->ligaTempos(*tempos);
     }

@@ -25,6 +25,7 @@ class TBitBtnZv;
 class TFonteResultadosHidro;
 class TGroupBoxZv;
 class TPaginaCamposResultado;
+class TPaginaEstacoes;
 class TPaginaResultados3D;
 class TPaginaTemposResultado;
 
@@ -61,6 +62,9 @@ public:
     // The field page: the model's mesh and values and the 3D clause grid
     // vieFiltro3d; linked by the window (null: an empty context, no clauses).
     TPaginaCamposResultado* campos = nullptr;
+    // The configuration tab's stations page: the model's stored planes and
+    // depths (grdPlano3D, grdProf3d); linked by the window (null: none).
+    const TPaginaEstacoes* estacoes = nullptr;
     // Follows the station times of `listas` (the factory calls it).
     void segueListas(ListasTempos* l);
     // The time-list page's 3D list and its unit buttons, which the profile
@@ -100,11 +104,12 @@ private:
 // raises its message; nothing without a refusal.
 void Recusa3D(TJanelaModelo& janela, const std::optional<TRecusa3D>& recusa);
 
-// The unit checked under "Listagem" of the 3D tab (0 seconds, 1 hours,
-// 2 days, 3 date); 0 without the buttons.
-int UnidadeTempo3D(const TJanelaModelo& janela);
+// The unit checked under "Listagem" of the 3D tab on the time-list page (0
+// seconds, 1 hours, 2 days, 3 date); 0 without the page or its buttons.
+int UnidadeTempo3D(const TPaginaTemposResultado* tempos);
 
 // Links the tables to the 3D page (its plane choice and FiltroMapaClick),
-// the field page (context and 3D clauses) and the time-list page (the 3D
-// list, its unit buttons and chosen rows), pages among `paginas`.
+// the field page (context and 3D clauses), the stations page (stored planes
+// and depths) and the time-list page (the 3D list, its unit buttons and
+// chosen rows), pages among `paginas`.
 void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

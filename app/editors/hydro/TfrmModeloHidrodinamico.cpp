@@ -345,6 +345,8 @@ GANCHO_PAGINA(TPaginaSerieVetores2D, vetores);
 GANCHO_PAGINA(TPaginaTabelas3D, resultados);
 GANCHO_PAGINA(TPaginaTabelas3D, resultados3D);
 GANCHO_PAGINA(TPaginaTabelas3D, campos);
+GANCHO_PAGINA(TPaginaTabelas3D, estacoes);
+GANCHO_PAGINA(TPaginaEstacoesGrafico, tempos);
 GANCHO_PAGINA(TPaginaVento, saidas);
 GANCHO_PAGINA(TPaginaVento, vetores);
 GANCHO_PAGINA(TPaginaViscosidade, pedeValor);

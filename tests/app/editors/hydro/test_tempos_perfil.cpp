@@ -13,6 +13,7 @@
 #include "ModelMessages.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTabelas3D.h"
+#include "PaginaTemposResultado.h"
 #include "SeriesFixture.h"
 #include "TarefasFalsas.h"
 #include "WindowMessages.h"
@@ -68,7 +69,7 @@ protected:
     {
         TEscolhaGrafico3D e = r3d->escolhaGrafico();
         e.tipo = TEscolhaGrafico3D::Tipo::Tempo;
-        return EscolhaSerieGrafico(e, UnidadeTempo3D(*w), 45352.25).tempoPerfil;
+        return EscolhaSerieGrafico(e, UnidadeTempo3D(w->paginaDe<TPaginaTemposResultado>()), 45352.25).tempoPerfil;
     }
     // Model 11 as a run left it: state, times and the series file of station 1.
     void modelo(const char* estado, std::optional<double> ultimoMs)
