@@ -10,6 +10,7 @@
 #include "MeshLoader.h"
 #include "OcorrenciaResultados.h"
 #include "PaginaMapasResultado.h"
+#include "PaginaTemposResultado.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -20,6 +21,7 @@
 #include "TADOQueryZv.h"
 #include "TemposModelo.h"
 #include "WindowParts.h"
+#include "dlgSurferMapa.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -148,8 +150,7 @@ void TPaginaCamposResultado::buildTab3d()
 
 QAbstractItemView* TPaginaCamposResultado::listaTempos2D() const
 {
-    QWidget* tab2d = aba("tab2d");
-    return tab2d ? tab2d->findChild<QAbstractItemView*>(QStringLiteral("vieResult2D")) : nullptr;
+    return paginaTempos ? paginaTempos->vista(false) : nullptr;
 }
 
 void TPaginaCamposResultado::abre()
@@ -201,9 +202,8 @@ TContextoCampos TPaginaCamposResultado::Contexto()
         c.rhoG = malha.Fields(0).AsFloat() * malha.Fields(1).AsFloat();
     // The map dialog's flow choice ("Vazão (m³/s/m)", its second item) turns
     // the table's velocities into unit discharges too.
-    if (QWidget* tab2d = aba("tab2d"))
-        if (auto* fluxo = tab2d->window()->findChild<TRadioGroupZv*>(QStringLiteral("rgrTipoFluxo")))
-            c.vazao = fluxo->ItemIndex() == 1;
+    if (const TdlgSurferMapa* d = mapas ? mapas->dlgSurferMapa : nullptr; d && d->rgrTipoFluxo)
+        c.vazao = d->rgrTipoFluxo->ItemIndex() == 1;
     // The linked sediment models' bed change joins the depths when the
     // model computes the bed evolution.
     c.variacaoFundo = VariacaoFundoLigada(ModelosFundo(t));
@@ -265,4 +265,5 @@ void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaModelo>>& pagin
     if (!campos || !mapas)
         return;
     mapas->campos = campos;
+    campos->mapas = mapas;
 }

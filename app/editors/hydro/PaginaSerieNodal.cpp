@@ -173,10 +173,8 @@ void TPaginaSerieNodal::btnVeGraficoSerieNodal2dClick()
 
 void TPaginaSerieNodal::btnVeGraficoSerieNodal3dClick()
 {
+    // The graph dialog's axis page follows its own graph-kind choice.
     verificaVertical();
-    if (auto* eixos = qobject_cast<QTabWidget*>(janela.pagina(QStringLiteral("bokEixos"))))
-        if (QWidget* serie = janela.pagina(QStringLiteral("tabSerieTemporal")))
-            eixos->setCurrentWidget(serie);
     if (fonte.ligacoes)
         fonte.ligacoes->graficoSeries(false, true);
 }

@@ -4,6 +4,7 @@
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "OcorrenciaResultados.h"
+#include "PaginaCamposResultado.h"
 #include "PaginaMapasResultado.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -209,6 +210,8 @@ void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& pagi
     for (const auto& p : paginas) {
         if (auto* m = dynamic_cast<TPaginaMapasResultado*>(p.get()))
             m->paginaTempos = t;
+        else if (auto* c = dynamic_cast<TPaginaCamposResultado*>(p.get()))
+            c->paginaTempos = t;
     }
 }
 

@@ -335,6 +335,8 @@ GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, resultados3D);
 GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
 GANCHO_PAGINA(TPaginaMapasResultado, paginaTempos);
+GANCHO_PAGINA(TPaginaCamposResultado, paginaTempos);
+GANCHO_PAGINA(TPaginaCamposResultado, mapas);
 GANCHO_PAGINA(TPaginaMapasResultado, campos);
 GANCHO_PAGINA(TPaginaMapasResultado, resultados3D);
 GANCHO_PAGINA(TPaginaMapasResultado, resultados);
