@@ -2,7 +2,6 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
-#include "FormZv.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
 #include "PaginaResultados3D.h"
@@ -30,18 +29,6 @@ const char* const kTabela = QT_TRANSLATE_NOOP("Corvane", "Tabela");
 const char* const kGrafico = QT_TRANSLATE_NOOP("Corvane", "Gráfico");
 const char* const kDicaTabela = QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela");
 const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher.");
-
-// Hour-glass on for a scope.
-class Ampulheta {
-public:
-    explicit Ampulheta(QWidget* janela) : janela_(janela) { TFormZv::HourGlass(janela_, true); }
-    ~Ampulheta() { TFormZv::HourGlass(janela_, false); }
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-
-private:
-    QWidget* janela_;
-};
 
 } // namespace
 
@@ -162,7 +149,7 @@ void TPaginaEstacoesGrafico::mostraTabela(const TEstacao& estacao,
     TEstacaoArray estacoes{estacao};
     const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
     {
-        const Ampulheta ampulheta(grpPerfil ? grpPerfil->window() : nullptr);
+        const TCursorEspera espera;
         escreve(arquivo, estacoes);
     }
     SaidasResultadoInstaladas()->mostra(arquivo, Format(traduz(textos_resultados_3d::kTituloEstacao), {estacao.nome}),

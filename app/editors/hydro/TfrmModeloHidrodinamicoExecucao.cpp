@@ -8,6 +8,8 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "TfrmModeloHidrodinamico.h"
+
+#include "PaginaModelosAcoplados.h"
 #include "dlgEscolheSolver.h"
 
 #include <QCoreApplication>
@@ -431,12 +433,13 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
     TExecucaoHidro* exec = execucao_.get();
     ajustaSolver = [exec](int msg, bool up) { exec->AjustaSolver(msg, up); };
     execucao_->Inicia();
-    if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1) {
-        if (auto* b = findChild<QWidget*>(QStringLiteral("btnMostraMQA")))
-            b->show();
-        if (auto* b = findChild<QWidget*>(QStringLiteral("btnEditaMQA")))
-            b->hide();
-    }
+    if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1)
+        if (auto* p = paginaDe<TPaginaModelosAcoplados>()) {
+            if (p->btnMostraMQA)
+                p->btnMostraMQA->show();
+            if (p->btnEditaMQA)
+                p->btnEditaMQA->hide();
+        }
     if (!corvane::isEditing(tabelaHidro_))
         tabelaHidro_.Edit();
     campoHidro("MDHPASSOTEMPOSIMULACAO").setValue(dtc);
