@@ -333,7 +333,7 @@ GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
 GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, resultados3D);
-GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
+GANCHO_PAGINA(TPaginaFluxos, saidas);
 GANCHO_PAGINA(TPaginaMapasResultado, paginaTempos);
 GANCHO_PAGINA(TPaginaCamposResultado, paginaTempos);
 GANCHO_PAGINA(TPaginaCamposResultado, mapas);

@@ -29,6 +29,25 @@
 
 namespace {
 
+// The flux page's isoline dialog accepted, its map and map dialog answered by
+// the test (a dialog without an answer is cancelled); nothing opens.
+class SaidasFluxosTeste : public TSaidasFluxos {
+public:
+    bool escolheIsolinhas(TJanelaModelo&) override { return true; }
+    void mapaIsovalores(TJanelaModelo&, const TRealArray& x, const TRealArray&, const std::vector<double>& v,
+                        const QString& t) override
+    {
+        if (mapa)
+            mapa(x, v, t);
+    }
+    std::optional<TOpcoesMapaFluxo> pedeMapaDadosMet(TPaginaFluxos&, double tempo, bool temTempo, bool ehData) override
+    {
+        return dialogo ? dialogo(tempo, temTempo, ehData) : std::nullopt;
+    }
+    std::function<void(const TRealArray& x, const std::vector<double>& v, const QString& t)> mapa;
+    std::function<std::optional<TOpcoesMapaFluxo>(double tempo, bool temTempo, bool ehData)> dialogo;
+};
+
 class FluxPages : public hydrotest::PaginasProject {
 protected:
     void SetUp() override
@@ -222,14 +241,15 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->mostraDlgDesenhaIsolinha = [] { return true; };
     std::vector<double> xs, vs;
     QString titulo;
-    p->MapaIsovalores = [&](const TRealArray& x, const TRealArray&, const std::vector<double>& v, const QString& t) {
+    auto saidas = std::make_shared<SaidasFluxosTeste>();
+    saidas->mapa = [&](const TRealArray& x, const std::vector<double>& v, const QString& t) {
         xs = x;
         vs = v;
         titulo = t;
     };
+    p->saidas = saidas;
     p->fraInfiltbtnMostraDistSurferClick();
     EXPECT_EQ(titulo, "Infiltração");
     ASSERT_EQ(vs.size(), 15u);
@@ -322,11 +342,12 @@ TEST_F(RateMaps, LocalValuesGriddedFromTheFluxFileAConstantFieldNot)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->pedeMapaDadosMet = {}; // without the dialog: nothing
+    auto saidas = std::make_shared<SaidasFluxosTeste>();
+    p->saidas = saidas; // the dialog cancelled: nothing
     p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico);
     EXPECT_TRUE(servidor->grades.empty());
     QString tempos;
-    p->pedeMapaDadosMet = [&](double t, bool temTempo, bool) {
+    saidas->dialogo = [&](double t, bool temTempo, bool) {
         tempos += QStringLiteral("%1 %2;").arg(t).arg(temTempo);
         TOpcoesMapaFluxo o;
         o.gradeXMax = 40;
