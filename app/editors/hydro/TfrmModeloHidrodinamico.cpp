@@ -330,7 +330,7 @@ GANCHO_JANELA(tarefas);
 GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
 GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
 GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
-GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
+GANCHO_PAGINA(TPaginaCondicaoInicial, dialogos);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, resultados3D);
 GANCHO_PAGINA(TPaginaFluxos, saidas);

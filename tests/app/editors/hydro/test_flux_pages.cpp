@@ -31,6 +31,31 @@ namespace {
 
 // The flux page's isoline dialog accepted, its map and map dialog answered by
 // the test (a dialog without an answer is cancelled); nothing opens.
+// The initial-conditions dialogs answered by the test (one without an
+// answer is cancelled); nothing opens.
+class DialogosCondicaoTeste : public TDialogosCondicaoInicial {
+public:
+    // Installs one on `p` for the rest of its life.
+    static std::shared_ptr<DialogosCondicaoTeste> em(TPaginaCondicaoInicial& p)
+    {
+        auto d = std::make_shared<DialogosCondicaoTeste>();
+        p.dialogos = d;
+        return d;
+    }
+    std::optional<TEdicaoCondicaoInicial> edicao(const std::optional<TEdicaoCondicaoInicial>& l) override
+    {
+        return pedeEdicao ? pedeEdicao(l) : std::nullopt;
+    }
+    std::optional<QString> tempo(const QStringList& t) override
+    {
+        return escolheTempo ? escolheTempo(t) : std::nullopt;
+    }
+    bool filtragem(TframeFiltragem& f) override { return pedeFiltragem && pedeFiltragem(f); }
+    std::function<std::optional<TEdicaoCondicaoInicial>(const std::optional<TEdicaoCondicaoInicial>&)> pedeEdicao;
+    std::function<std::optional<QString>(const QStringList&)> escolheTempo;
+    std::function<bool(TframeFiltragem&)> pedeFiltragem;
+};
+
 class SaidasFluxosTeste : public TSaidasFluxos {
 public:
     bool escolheIsolinhas(TJanelaModelo&) override { return true; }
@@ -274,7 +299,7 @@ TEST_F(InitialPage, BulkEditOnTheSelectedNodesInvalidates)
     };
     p->btnSelecionaNosClick();
     EXPECT_EQ(p->sqlCondicaoInicial.RecordCount(), 3);
-    p->pedeEdicao = [](const std::optional<TEdicaoCondicaoInicial>&) {
+    DialogosCondicaoTeste::em(*p)->pedeEdicao = [](const std::optional<TEdicaoCondicaoInicial>&) {
         return std::optional<TEdicaoCondicaoInicial>(TEdicaoCondicaoInicial{0.5, std::nullopt, std::nullopt, 1, 1});
     };
     p->btnEditaCondicaoInicialClick();
@@ -296,7 +321,7 @@ TEST_F(InitialPage, SmoothingStoresTheLevelsAndInvalidates)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
-    p->pedeFiltragem = [](TframeFiltragem&) { return true; };
+    DialogosCondicaoTeste::em(*p)->pedeFiltragem = [](TframeFiltragem&) { return true; };
     p->btnFiltraElevacaoInicialClick();
     setFiltroEngines(nullptr);
     EXPECT_NE(valor("SELECT CDIELEVACAO FROM CONDICAOINICIAL WHERE MDHID=12 AND NONUMERO=7"), "0");
@@ -434,7 +459,7 @@ TEST_F(InitialPage, FailedResultImportKeepsResultsStateAndStartTime)
     mostra(w);
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
     QStringList oferecidos;
-    p->escolheTempo = [&](const QStringList& t) {
+    DialogosCondicaoTeste::em(*p)->escolheTempo = [&](const QStringList& t) {
         oferecidos = t;
         return std::optional<QString>(t.value(0));
     };
@@ -493,7 +518,7 @@ TEST_F(InitialPageResult, ResultImportOffersTheRunCancelAndGoesNoFurtherWhileThe
     ASSERT_TRUE(w.execucao() && w.execucao()->executando());
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
     int escolhas = 0;
-    p->escolheTempo = [&](const QStringList&) {
+    DialogosCondicaoTeste::em(*p)->escolheTempo = [&](const QStringList&) {
         ++escolhas;
         return std::optional<QString>();
     };
@@ -535,7 +560,9 @@ TEST_F(InitialPageResult, ResultImportRebuildsTheResultTimesFromTheEmptiedFolder
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
     ASSERT_EQ(w.listasTempos.tempos2D(), (std::vector<double>{100, 3600}));
     EXPECT_EQ(p->btnImportaCondInicialResultado->S()->InterfaceLevel(), alFull);
-    p->escolheTempo = [](const QStringList& t) { return std::optional<QString>(t.value(0)); };
+    DialogosCondicaoTeste::em(*p)->escolheTempo = [](const QStringList& t) {
+        return std::optional<QString>(t.value(0));
+    };
     p->btnImportaCondInicialResultadoClick();
     EXPECT_EQ(valor("SELECT CDIELEVACAO FROM CONDICAOINICIAL WHERE MDHID=12 AND NONUMERO=15"), "3.6");
     EXPECT_EQ(valor("SELECT MDHTEMPOINICIALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "3600");
