@@ -327,8 +327,7 @@ bool paginaTem(const TfrmModeloHidrodinamico& w, F P::*slot)
                         [](const TfrmModeloHidrodinamico& w) { return paginaTem(w, &P::m); })
 
 GANCHO_JANELA(tarefas);
-GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
-GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
+GANCHO_PAGINA(TPaginaAbsorcao, dialogos);
 GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
 GANCHO_PAGINA(TPaginaCondicaoInicial, dialogos);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
@@ -341,8 +340,7 @@ GANCHO_PAGINA(TPaginaMapasResultado, campos);
 GANCHO_PAGINA(TPaginaMapasResultado, resultados3D);
 GANCHO_PAGINA(TPaginaMapasResultado, resultados);
 GANCHO_PAGINA(TPaginaResultados3D, vetores);
-GANCHO_PAGINA(TPaginaRoteiroOndas, associaModelos);
-GANCHO_PAGINA(TPaginaRoteiroOndas, pedeParametros);
+GANCHO_PAGINA(TPaginaRoteiroOndas, dialogos);
 GANCHO_PAGINA(TPaginaSerieVetores2D, vetores);
 GANCHO_PAGINA(TPaginaTabelas3D, resultados);
 GANCHO_PAGINA(TPaginaTabelas3D, resultados3D);
