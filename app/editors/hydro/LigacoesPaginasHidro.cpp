@@ -471,26 +471,35 @@ TSerieVetoresJanela::TSerieVetoresJanela(TfrmModeloHidrodinamico& janela) : QObj
 {
     setObjectName(QString::fromLatin1(kNomeObjeto));
     dialogo = new TdlgMapaVetores(&janela);
-    executa = [](TdlgMapaVetores& d, const TJanelaMapaVetores& j) { return d.Executa(j); };
-    rotina = [this](int no, int estacaoVento, int vento, const TOpcoesSerieVetores& o, const TFontesSerieVetores& f) {
-        const QString rascunho = DiretorioRascunho();
-        QDir().mkpath(rascunho);
-        GeraSerieVetores(&w_, no, estacaoVento, vento, o, f, rascunho);
-    };
-    estacaoSelecionada = [this](bool tresD) {
-        const QAbstractItemView* v = gradeEstacoes(w_, tresD);
-        return v ? nomeSelecionado(*v) : QString();
-    };
+}
+
+bool TSaidasSerieVetores::executa(TdlgMapaVetores& d, const TJanelaMapaVetores& j)
+{
+    return d.Executa(j);
+}
+
+void TSaidasSerieVetores::rotina(QWidget* janela, int no, int estacaoVento, int vento, const TOpcoesSerieVetores& o,
+                                 const TFontesSerieVetores& f)
+{
+    const QString rascunho = DiretorioRascunho();
+    QDir().mkpath(rascunho);
+    GeraSerieVetores(janela, no, estacaoVento, vento, o, f, rascunho);
+}
+
+QString TSerieVetoresJanela::estacaoSelecionada(bool tresD) const
+{
+    const QAbstractItemView* v = gradeEstacoes(w_, tresD);
+    return v ? nomeSelecionado(*v) : QString();
 }
 
 bool TSerieVetoresJanela::mostraDialogo(TPaginaVetores pagina)
 {
-    return executa(*dialogo, janelaDialogo(pagina));
+    return saidas->executa(*dialogo, janelaDialogo(pagina));
 }
 
 void TSerieVetoresJanela::gera(TPaginaVetores pagina, int no, int estacaoVento, int vento)
 {
-    rotina(no, estacaoVento, vento, opcoes(), fontes(pagina));
+    saidas->rotina(&w_, no, estacaoVento, vento, opcoes(), fontes(pagina));
 }
 
 TOpcoesSerieVetores TSerieVetoresJanela::opcoes()
