@@ -453,25 +453,28 @@ void TfrmModeloHidrodinamico::HabilitaBotoesResultado(bool habilita)
     const TAccessLevel nivel3D = habilita && perfis ? alFull : alDenied;
     // The map, animation and probability-map buttons take the level of the
     // table buttons of their page.
-    const std::pair<const char*, TAccessLevel> botoes[] = {
-        {"btnsurferEUV", nivel2D},
-        {"btnVeEuv", nivel2D},
-        {"btnVeNoNodal2d", nivel2D},
-        {"btnVeGraficoSerieNodal2d", nivel2D},
-        {"btnImportaCondInicialResultado", nivel2D},
-        {"btnVeResultadoProbabilidade", nivel2D},
-        {"btnVeMapaProbabilidade", nivel2D},
-        {"btnAnima2D", nivel2D},
-        {"btnVeResultadosSurfer3D", nivel3D},
-        {"btnVeNoNodal3d", nivel3D},
-        {"btnVeGraficoSerieNodal3d", nivel3D},
-        {"btnVeResultadosEspacial3D", nivel3D},
-        {"btnVeResultadoProbabilidade3D", nivel3D},
-        {"btnVeMapaProbabilidade3D", nivel3D},
-        {"btnAnima3d", nivel3D},
-    };
-    for (const auto& [nome, nivel] : botoes)
-        if (auto* b = findChild<TBitBtnZv*>(QString::fromLatin1(nome)))
+    std::vector<std::pair<TBitBtnZv*, TAccessLevel>> botoes;
+    if (auto* p = paginaDe<TPaginaMapasResultado>())
+        botoes.insert(botoes.end(), {{p->btnsurferEUV, nivel2D},
+                                     {p->btnVeMapaProbabilidade, nivel2D},
+                                     {p->btnAnima2D, nivel2D},
+                                     {p->btnVeResultadosSurfer3D, nivel3D},
+                                     {p->btnVeMapaProbabilidade3D, nivel3D},
+                                     {p->btnAnima3d, nivel3D}});
+    if (auto* p = paginaDe<TPaginaCamposResultado>())
+        botoes.insert(botoes.end(), {{p->btnVeEuv, nivel2D}, {p->btnVeResultadoProbabilidade, nivel2D}});
+    if (auto* p = paginaDe<TPaginaSerieNodal>())
+        botoes.insert(botoes.end(), {{p->btnVeNoNodal2d, nivel2D},
+                                     {p->btnVeGraficoSerieNodal2d, nivel2D},
+                                     {p->btnVeNoNodal3d, nivel3D},
+                                     {p->btnVeGraficoSerieNodal3d, nivel3D}});
+    if (auto* p = paginaDe<TPaginaCondicaoInicial>())
+        botoes.push_back({p->btnImportaCondInicialResultado, nivel2D});
+    if (auto* p = paginaDe<TPaginaTabelas3D>())
+        botoes.insert(botoes.end(),
+                      {{p->btnVeResultadosEspacial3D, nivel3D}, {p->btnVeResultadoProbabilidade3D, nivel3D}});
+    for (const auto& [b, nivel] : botoes)
+        if (b)
             b->S()->setInterfaceLevel(nivel);
     // The clause grids keep their remove buttons at their own rows.
 }
