@@ -4,6 +4,7 @@
 #include "DelphiFormat.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
+#include "PaginaEstacoes.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTabelas3D.h"
 #include "PaginaTemposResultado.h"
@@ -34,7 +35,8 @@ const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resulta
 
 TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    if (QWidget* grafico3d = janela.pagina(QStringLiteral("grpGrafico3d"))) {
+    const TPaginaResultados3D* r3d = paginaCriada<TPaginaResultados3D>();
+    if (QWidget* grafico3d = r3d ? r3d->grpGrafico3d : nullptr) {
         grdGrafico3D = constroiVista(grafico3d, "grdGrafico3D");
         auto* linha = new QHBoxLayout;
         btnVeGrafico3d = botao(grafico3d, "btnVeGrafico3d", kTabela, kDicaTabela, linha);
@@ -75,7 +77,8 @@ TGridZv* TPaginaEstacoesGrafico::constroiVista(QWidget* pai, const char* nome)
     auto* g = new TGridZv(pai);
     g->setObjectName(QString::fromLatin1(nome));
     // The stations of the configuration tab's list, one dataset for all views.
-    if (auto* estacoes = qobject_cast<TGridZv*>(janela.pagina(QStringLiteral("grdEstacao"))))
+    const TPaginaEstacoes* p = paginaCriada<TPaginaEstacoes>();
+    if (TGridZv* estacoes = p ? p->grdEstacao : nullptr)
         g->setDataSource(estacoes->DataSource());
     const auto col = [](const char* campo, const char* titulo, bool visivel = true) {
         TGridColumn c;

@@ -51,6 +51,7 @@ void TPaginaSerieNodal::constroiGrupo(const char* nomeAba, bool is2DH)
     if (!lay && !tab->layout())
         lay = new QVBoxLayout(tab);
     auto* grp = new TGroupBoxZv(tab);
+    (is2DH ? grpSerieNodal2d : grpSerieNodal3d) = grp;
     grp->setObjectName(is2DH ? QStringLiteral("grpSerieNodal2d") : QStringLiteral("grpSerieNodal3d"));
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Nodal")));
     grp->S()->setParentLevel(false); // results stay usable under the edit lock

@@ -16,6 +16,7 @@ class QComboBox;
 class TFonteResultadosHidro;
 class TPaginaResultados3D;
 class TBitBtnZv;
+class TGroupBoxZv;
 
 // The result-time list of a result tab: its times, their texts and the
 // selected rows.
@@ -51,6 +52,7 @@ public:
 
     FonteSerieNodal fonte;
 
+    TGroupBoxZv *grpSerieNodal2d = nullptr, *grpSerieNodal3d = nullptr;
     QComboBox *cmbNoNodal = nullptr, *cmbNoNodal3d = nullptr;
     TBitBtnZv *btnVeNoNodal2d = nullptr, *btnVeGraficoSerieNodal2d = nullptr;
     TBitBtnZv *btnVeNoNodal3d = nullptr, *btnVeGraficoSerieNodal3d = nullptr;

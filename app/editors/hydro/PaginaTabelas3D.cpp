@@ -99,7 +99,8 @@ void TPaginaTabelas3D::buildTab3d(QWidget* tab)
     btnVeResultadosEspacial3D = botaoTabela(grpMapaFilme3D, lm, "btnVeResultadosEspacial3D");
     lm->addStretch();
     // The occurrence table beside the clause grid's buttons.
-    if (auto* g = qobject_cast<QWidget*>(janela.pagina(QStringLiteral("grpProbabilidade3D")))) {
+    const TPaginaCamposResultado* c = paginaCriada<TPaginaCamposResultado>();
+    if (QWidget* g = c ? c->grpProbabilidade3D : nullptr) {
         QLayoutItem* coluna = g->layout() ? g->layout()->itemAt(1) : nullptr;
         auto* botoes = coluna ? qobject_cast<QBoxLayout*>(coluna->layout()) : nullptr;
         btnVeResultadoProbabilidade3D =
