@@ -92,9 +92,11 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     LigaPaginasHidro(*this);
     ligaRegistro();
     // The boundary grids copy their rows with the nodes' coordinates.
-    for (const char* nome : {"grdFronteiraAberta", "grdFronteiraTerra"})
-        if (auto* grade = findChild<QTableView*>(QString::fromLatin1(nome)))
-            AdicionaExportaComXYRh(*grade, [this] { return IdMalha(); });
+    if (auto* p = paginaDe<TPaginaFronteira>())
+        for (QTableView* grade :
+             {static_cast<QTableView*>(p->grdFronteiraAberta), static_cast<QTableView*>(p->grdFronteiraTerra)})
+            if (grade)
+                AdicionaExportaComXYRh(*grade, [this] { return IdMalha(); });
     // The window opens at the pages' own size where the screen has room;
     // the screen fit on showing trims it where it has not.
     if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
