@@ -10,6 +10,7 @@
 #include "MeshUnit.h"
 #include "RoteiroMPOHidro.h"
 #include "RunState.h"
+#include "SaidasResultado.h"
 #include "SedimentoAcopladoMSD.h"
 #include "SedimentoCoesivoAcopladoMSC.h"
 #include "TAbsorcaoMT.h"
@@ -112,6 +113,8 @@ void installModelServices()
     DefineVistaMalhaHidro(CriaVistaMalhaPrograma());
     // Their long tasks show the program's wait window.
     DefineEsperaModelo(CriaEsperaPrograma());
+    // Their result tables show in the result window, their graphs in the graph program.
+    DefineSaidasResultado(CriaSaidasResultadoPrograma());
     // The mesh form's "Visualizar..." edits the mesh in the mesh view.
     setAlteraMalha(meshview::CriaAlteraMalha(&meshview::TfrmVisualizaMalha::MostraEdicaoMalha,
                                              [] { return DiretorioRascunho(); }));

@@ -55,6 +55,13 @@ QTabWidget* TAbasModelo::controle(const QString& nome) const
 std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginas(TJanelaModelo& janela, const std::vector<AbaModelo>& tabela)
 {
     std::vector<std::unique_ptr<TPaginaModelo>> paginas;
+    // The pages built so far, for the later ones' constructors; cleared on
+    // every way out.
+    struct EmConstrucao {
+        TJanelaModelo& janela;
+        ~EmConstrucao() { janela.paginasEmConstrucao = nullptr; }
+    } emConstrucao{janela};
+    janela.paginasEmConstrucao = &paginas;
     for (const AbaModelo& a : tabela)
         for (FabricaPagina f : a.paginas)
             paginas.push_back(f(janela));

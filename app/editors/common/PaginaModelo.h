@@ -88,6 +88,11 @@ public:
     // The window's tabs, built from its table before any page.
     TAbasModelo abas;
 
+    // The pages built so far while CriaPaginas builds the window's pages
+    // from its table; null before and after (a page's constructor reaches an
+    // earlier page through `TPaginaModelo::paginaCriada`).
+    const std::vector<std::unique_ptr<TPaginaModelo>>* paginasEmConstrucao = nullptr;
+
     // The output-time lists of the current model's results, rebuilt from the
     // results folder when another model becomes current and kept in step by
     // a run; the result pages read and follow them.
@@ -154,6 +159,13 @@ protected:
     QWidget* aba(const char* nome) const { return janela.abas.aba(QString::fromLatin1(nome)); }
     QTabWidget* abasDe(const char* nome) const { return janela.abas.controle(QString::fromLatin1(nome)); }
 
+    // A page of type P built before this one, while the window builds its
+    // pages (null afterwards, or when there is none): the page whose group
+    // this page's constructor places its controls in. Pages that read each
+    // other later are linked once all exist.
+    template <class P>
+    P* paginaCriada() const;
+
     // Chains `depois` after whatever handler `evento` holds.
     static void encadeia(corvane::SqlDataset::Notify& evento, corvane::SqlDataset::Notify depois);
 
@@ -172,4 +184,10 @@ P* PaginaDaLista(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
         if (auto* q = dynamic_cast<P*>(p.get()))
             achada = q;
     return achada;
+}
+
+template <class P>
+P* TPaginaModelo::paginaCriada() const
+{
+    return janela.paginasEmConstrucao ? PaginaDaLista<P>(*janela.paginasEmConstrucao) : nullptr;
 }

@@ -22,6 +22,8 @@ public:
     virtual double diferencaRN() = 0;
 };
 
-// The source over the window's current model record; the mesh arrays are
+// The source over the window's current model record and the 3D results
+// tab's level or depth choice (none: by level, no text); the mesh arrays are
 // loaded once per mesh and kept with the source.
-std::shared_ptr<TFonteResultadosHidro> CriaFonteResultadosHidro(TJanelaModelo& janela);
+std::shared_ptr<TFonteResultadosHidro> CriaFonteResultadosHidro(TJanelaModelo& janela,
+                                                                const class TPaginaResultados3D* resultados3D);

@@ -77,7 +77,7 @@ void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, bool 
     c.escala = w.logicalDpiY() / 96.0;
     if (QComboBox* combo = is2DH ? p.cmbNoNodal : p.cmbNoNodal3d)
         c.noDaPagina = combo->currentText().trimmed();
-    const TemposSerieNodal t = p.fonte.tempos ? p.fonte.tempos(is2DH) : TemposSerieNodal{};
+    const TemposSerieNodal t = p.fonte.ligacoes ? p.fonte.ligacoes->tempos(is2DH) : TemposSerieNodal{};
     auto vertical = std::make_shared<EscolhaVertical3D>(is2DH ? EscolhaVertical3D{} : p.fonte.resultados->vertical());
     TFontesPlanilha f;
     f.contexto = p.fonte.resultados->contextoSeries();
@@ -90,16 +90,39 @@ void GraficoSeriesNodais(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p, bool 
     GeraGraficoGrapher(d, app, c);
 }
 
+// The nodal series over the window's time-list page and graph dialog.
+class LigacoesSerieNodalJanela : public TLigacoesSerieNodal {
+public:
+    LigacoesSerieNodalJanela(TfrmModeloHidrodinamico& janela, TPaginaSerieNodal& pagina)
+        : janela_(janela), pagina_(pagina)
+    {
+    }
+    TemposSerieNodal tempos(bool is2DH) override
+    {
+        const TPaginaTemposResultado* t = janela_.paginaDe<TPaginaTemposResultado>();
+        if (!t)
+            return {};
+        const TListaTemposVista l = t->lista(!is2DH);
+        return TemposSerieNodal{l.tempos, l.textosUnidade, l.selecionadas};
+    }
+    void poeNoNaLista(const QString& no) override
+    {
+        TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&janela_);
+        PreencheGradeNomes(*d.grdNoSel, {no});
+        d.grdNoSel->setCells(0, 0, QCoreApplication::translate("Corvane", "Nós Selecionados"));
+    }
+    void graficoSeries(bool is2DH, bool nodal) override { GraficoSeriesNodais(janela_, pagina_, is2DH, nodal); }
+
+private:
+    TfrmModeloHidrodinamico& janela_;
+    TPaginaSerieNodal& pagina_;
+};
+
 void LigaSerieNodal(TfrmModeloHidrodinamico& w, TPaginaSerieNodal& p,
                     const std::shared_ptr<TFonteResultadosHidro>& resultados)
 {
     p.fonte.resultados = resultados;
-    p.fonte.poeNoNaLista = [&w](const QString& no) {
-        TDialogoGrapherPerfil& d = DialogoGrapherPerfil(&w);
-        PreencheGradeNomes(*d.grdNoSel, {no});
-        d.grdNoSel->setCells(0, 0, QCoreApplication::translate("Corvane", "Nós Selecionados"));
-    };
-    p.fonte.graficoSeries = [&w, &p](bool is2DH, bool nodal) { GraficoSeriesNodais(w, p, is2DH, nodal); };
+    p.fonte.ligacoes = std::make_shared<LigacoesSerieNodalJanela>(w, p);
 }
 
 void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
@@ -164,25 +187,6 @@ private:
     std::shared_ptr<TFonteResultadosHidro> resultados_;
 };
 
-// The 3D maps: the plane or depth of "Seleção de Planos" for the dialog's
-// refusals and for the readers of the run.
-void LigaMapas3D(TPaginaMapasResultado& mapas, TPaginaResultados3D& r3d,
-                 const std::shared_ptr<TFonteResultadosHidro>& resultados)
-{
-    mapas.escolha3D = [resultados, &r3d] {
-        const TEscolhaMapa3D e = r3d.escolhaMapa();
-        TEscolha3DMapa m;
-        m.preparo.pagina3D = true;
-        m.preparo.porNivel = e.porNivel;
-        m.preparo.cmbNivelZMapa = r3d.cmbNivelZMapa;
-        m.preparo.cmbProfundidadeMapa3D = r3d.cmbProfundidadeMapa3D;
-        m.preparo.nivelVazio = e.nivel.isEmpty();
-        m.preparo.profundidadeVazia = e.profundidade.isEmpty();
-        m.vertical = resultados->vertical();
-        return m;
-    };
-}
-
 void LigaResultados3D(TfrmModeloHidrodinamico& janela, const std::shared_ptr<TFonteResultadosHidro>& resultados)
 {
     auto* r3d = janela.paginaDe<TPaginaResultados3D>();
@@ -192,9 +196,10 @@ void LigaResultados3D(TfrmModeloHidrodinamico& janela, const std::shared_ptr<TFo
     }
     if (auto* p = janela.paginaDe<TPaginaEstacoesGrafico>())
         p->series = std::make_shared<SeriesEstacoesJanela>(janela, resultados);
-    auto* mapas = janela.paginaDe<TPaginaMapasResultado>();
-    if (mapas && r3d && r3d->cmbNivelZMapa)
-        LigaMapas3D(*mapas, *r3d, resultados);
+    if (auto* mapas = janela.paginaDe<TPaginaMapasResultado>()) {
+        mapas->resultados3D = r3d;
+        mapas->resultados = resultados;
+    }
 }
 
 // The window's dialog and routine for one page; the node count is the nodal
@@ -210,7 +215,7 @@ public:
     int totalNos() override
     {
         const TPaginaSerieNodal* p = janela_.paginaDe<TPaginaSerieNodal>();
-        return p && p->fonte.totalNos ? p->fonte.totalNos() : 0;
+        return p ? p->totalNos() : 0;
     }
 
 private:
@@ -245,7 +250,8 @@ void LigaSerieVetores(TfrmModeloHidrodinamico& janela)
 // by the window's constructor after the pages exist.
 void LigaPaginasHidro(TfrmModeloHidrodinamico& janela)
 {
-    const std::shared_ptr<TFonteResultadosHidro> resultados = CriaFonteResultadosHidro(janela);
+    const std::shared_ptr<TFonteResultadosHidro> resultados =
+        CriaFonteResultadosHidro(janela, janela.paginaDe<TPaginaResultados3D>());
     if (auto* p = janela.paginaDe<TPaginaSerieNodal>())
         LigaSerieNodal(janela, *p, resultados);
     if (auto* p = janela.paginaDe<TPaginaMapasResultado>())
@@ -357,18 +363,17 @@ ContextoSeries ContextoSeriesModelo(TJanelaModelo& j, MalhaModelo& m)
 }
 
 // The 3D page's level or depth with the model's stored levels and planes.
-EscolhaVertical3D EscolhaVerticalModelo(TJanelaModelo& w)
+EscolhaVertical3D EscolhaVerticalModelo(TJanelaModelo& w, const TPaginaResultados3D* r3d)
 {
     EscolhaVertical3D e;
     e.pastaResultados = DiretorioResultados(campoTexto(w, col::MODELOHIDRODINAMICO::MDHDIRETORIO));
     e.numPontosVertical = campoInteiro(w, col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
-    if (const QWidget* janela = w.janelaWidget()) {
-        const auto* porProfundidade = janela->findChild<QAbstractButton*>(QStringLiteral("rgrProfundidade"));
-        e.porNivel = !(porProfundidade && porProfundidade->isChecked());
-        if (const auto* c = janela->findChild<QComboBox*>(QStringLiteral("cmbNivelZMapa")))
-            e.textoNivel = c->currentText();
-        if (const auto* c = janela->findChild<QComboBox*>(QStringLiteral("cmbProfundidadeMapa3D")))
-            e.textoProfundidade = c->currentText();
+    if (r3d) {
+        e.porNivel = !(r3d->rgrProfundidade && r3d->rgrProfundidade->isChecked());
+        if (r3d->cmbNivelZMapa)
+            e.textoNivel = r3d->cmbNivelZMapa->currentText();
+        if (r3d->cmbProfundidadeMapa3D)
+            e.textoProfundidade = r3d->cmbProfundidadeMapa3D->currentText();
     }
     TADOQueryZv niveis(&w.conexao(), QStringLiteral("SELECT PLAPLANO FROM PLANORESULTADO3D WHERE MDHID = :MDHID "
                                                     "ORDER BY PLAPLANO"));
@@ -385,21 +390,23 @@ EscolhaVertical3D EscolhaVerticalModelo(TJanelaModelo& w)
 
 class FonteResultadosJanela : public TFonteResultadosHidro {
 public:
-    explicit FonteResultadosJanela(TJanelaModelo& janela) : janela_(janela) {}
+    FonteResultadosJanela(TJanelaModelo& janela, const TPaginaResultados3D* r3d) : janela_(janela), r3d_(r3d) {}
     ContextoSeries contextoSeries() override { return ContextoSeriesModelo(janela_, malha_); }
-    EscolhaVertical3D vertical() override { return EscolhaVerticalModelo(janela_); }
+    EscolhaVertical3D vertical() override { return EscolhaVerticalModelo(janela_, r3d_); }
     double diferencaRN() override { return LeValoresMalha(janela_).diferencaRN; }
 
 private:
     TJanelaModelo& janela_;
+    const TPaginaResultados3D* r3d_;
     MalhaModelo malha_;
 };
 
 } // namespace
 
-std::shared_ptr<TFonteResultadosHidro> CriaFonteResultadosHidro(TJanelaModelo& janela)
+std::shared_ptr<TFonteResultadosHidro> CriaFonteResultadosHidro(TJanelaModelo& janela,
+                                                                const TPaginaResultados3D* resultados3D)
 {
-    return std::make_shared<FonteResultadosJanela>(janela);
+    return std::make_shared<FonteResultadosJanela>(janela, resultados3D);
 }
 
 // The vector time-series maps as the window draws them (SerieVetoresJanela.h).
@@ -464,26 +471,35 @@ TSerieVetoresJanela::TSerieVetoresJanela(TfrmModeloHidrodinamico& janela) : QObj
 {
     setObjectName(QString::fromLatin1(kNomeObjeto));
     dialogo = new TdlgMapaVetores(&janela);
-    executa = [](TdlgMapaVetores& d, const TJanelaMapaVetores& j) { return d.Executa(j); };
-    rotina = [this](int no, int estacaoVento, int vento, const TOpcoesSerieVetores& o, const TFontesSerieVetores& f) {
-        const QString rascunho = DiretorioRascunho();
-        QDir().mkpath(rascunho);
-        GeraSerieVetores(&w_, no, estacaoVento, vento, o, f, rascunho);
-    };
-    estacaoSelecionada = [this](bool tresD) {
-        const QAbstractItemView* v = gradeEstacoes(w_, tresD);
-        return v ? nomeSelecionado(*v) : QString();
-    };
+}
+
+bool TSaidasSerieVetores::executa(TdlgMapaVetores& d, const TJanelaMapaVetores& j)
+{
+    return d.Executa(j);
+}
+
+void TSaidasSerieVetores::rotina(QWidget* janela, int no, int estacaoVento, int vento, const TOpcoesSerieVetores& o,
+                                 const TFontesSerieVetores& f)
+{
+    const QString rascunho = DiretorioRascunho();
+    QDir().mkpath(rascunho);
+    GeraSerieVetores(janela, no, estacaoVento, vento, o, f, rascunho);
+}
+
+QString TSerieVetoresJanela::estacaoSelecionada(bool tresD) const
+{
+    const QAbstractItemView* v = gradeEstacoes(w_, tresD);
+    return v ? nomeSelecionado(*v) : QString();
 }
 
 bool TSerieVetoresJanela::mostraDialogo(TPaginaVetores pagina)
 {
-    return executa(*dialogo, janelaDialogo(pagina));
+    return saidas->executa(*dialogo, janelaDialogo(pagina));
 }
 
 void TSerieVetoresJanela::gera(TPaginaVetores pagina, int no, int estacaoVento, int vento)
 {
-    rotina(no, estacaoVento, vento, opcoes(), fontes(pagina));
+    saidas->rotina(&w_, no, estacaoVento, vento, opcoes(), fontes(pagina));
 }
 
 TOpcoesSerieVetores TSerieVetoresJanela::opcoes()
@@ -555,11 +571,10 @@ void TSerieVetoresJanela::serieNo(TPaginaVetores pagina, int no, const QString& 
 {
     TPaginaSerieNodal* p = w_.paginaDe<TPaginaSerieNodal>();
     const bool is2DH = pagina != TPaginaVetores::Resultados3D;
-    if (!p || !p->fonte.resultados || !p->fonte.tempos)
+    if (!p || !p->fonte.resultados || !p->fonte.ligacoes)
         throw std::runtime_error("the nodal series of the results page are not available");
-    if (p->fonte.poeNoNaLista)
-        p->fonte.poeNoNaLista(QString::number(no));
-    const TemposSerieNodal t = p->fonte.tempos(is2DH);
+    p->fonte.ligacoes->poeNoNaLista(QString::number(no));
+    const TemposSerieNodal t = p->fonte.ligacoes->tempos(is2DH);
     const EscolhaVertical3D vertical = is2DH ? EscolhaVertical3D{} : p->fonte.resultados->vertical();
     SelecaoSeriesNodais s{{QString::number(no)}, t.tempos, t.textos, t.selecionadas, is2DH ? nullptr : &vertical};
     ArgumentosSeriesNodais a;

@@ -29,6 +29,28 @@ const QString kSqlValores = QStringLiteral(
 
 } // namespace
 
+bool TDialogosAbsorcao::retangulo(const QString& titulo, TRetanguloAbsorcao& r)
+{
+    TdlgInsereAutoNos d;
+    d.txtTituloGrupo->setText(titulo);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    r = d.retangulo();
+    return true;
+}
+
+bool TDialogosAbsorcao::pivo(const std::vector<int>& nos, int& pivo, double& pmax, double& alfa, int& tipo)
+{
+    TdlgRecalculaCoefAbsorcao d(nos);
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    pivo = d.pivo();
+    pmax = d.pesoMaximo();
+    alfa = d.alfa();
+    tipo = d.tipo();
+    return true;
+}
+
 TPaginaAbsorcao::TPaginaAbsorcao(TJanelaModelo& j)
     : TPaginaEntradas(j),
       sqlGrupoAbsorcao(detalhe(QStringLiteral("SELECT * FROM GRUPOABSORCAO WHERE MDHID = :MDHID ORDER BY GABTITULO"),
@@ -41,24 +63,6 @@ TPaginaAbsorcao::TPaginaAbsorcao(TJanelaModelo& j)
 {
     sqlGrupoAbsorcao.setIdField(col::GRUPOABSORCAO::GABID);
     recalculaAposGravar(sqlVelAbsorcaoVariavel);
-    pedeRetangulo = [](const QString& titulo, TRetanguloAbsorcao& r) {
-        TdlgInsereAutoNos d;
-        d.txtTituloGrupo->setText(titulo);
-        if (d.exec() != QDialog::Accepted)
-            return false;
-        r = d.retangulo();
-        return true;
-    };
-    pedePivo = [](const std::vector<int>& nos, int& pivo, double& pmax, double& alfa, int& tipo) {
-        TdlgRecalculaCoefAbsorcao d(nos);
-        if (d.exec() != QDialog::Accepted)
-            return false;
-        pivo = d.pivo();
-        pmax = d.pesoMaximo();
-        alfa = d.alfa();
-        tipo = d.tipo();
-        return true;
-    };
     QWidget* tab = aba("tabAbsorcao");
     auto* lay = new QVBoxLayout(tab);
     auto* chk = new TCheckBoxZv(tab);
@@ -412,7 +416,7 @@ void TPaginaAbsorcao::btnSelecionaNosAbsorcaoClick()
 void TPaginaAbsorcao::btnAutoNosClick()
 {
     TRetanguloAbsorcao r;
-    if (!pedeRetangulo || !pedeRetangulo(sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::GABTITULO).AsString(), r))
+    if (!dialogos->retangulo(sqlGrupoAbsorcao.FieldByName(col::GRUPOABSORCAO::GABTITULO).AsString(), r))
         return;
     const std::vector<double>* x = nullptr;
     const std::vector<double>* y = nullptr;
@@ -441,7 +445,7 @@ void TPaginaAbsorcao::btnCalculaCoefNosAbsorcaoClick()
         nos.push_back(v.toInt());
     int pivo = 0, tipo = 1;
     double pmax = 1, alfa = 2;
-    if (!pedePivo || !pedePivo(nos, pivo, pmax, alfa, tipo))
+    if (!dialogos->pivo(nos, pivo, pmax, alfa, tipo))
         return;
     const int atual = ChaveAtual(sqlNosAbsorcao, QStringLiteral("NGANO"));
     const std::vector<double>* x = nullptr;

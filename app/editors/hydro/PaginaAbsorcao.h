@@ -12,11 +12,23 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <memory>
 
 class QTableView;
 class TDataSetModel;
 class TEditNum;
 class TDBEditZv;
+
+// The two dialogs of the absorption page: the program's by default; tests
+// override what they answer themselves. Each returns false when cancelled.
+class TDialogosAbsorcao {
+public:
+    virtual ~TDialogosAbsorcao() = default;
+    // The rectangle of the automatic node choice of group `titulo`.
+    virtual bool retangulo(const QString& titulo, TRetanguloAbsorcao& r);
+    // The pivot, maximum weight, alpha and kind of the coefficient recalculation.
+    virtual bool pivo(const std::vector<int>& nos, int& pivo, double& pmax, double& alfa, int& tipo);
+};
 
 class TPaginaAbsorcao : public TPaginaEntradas {
 public:
@@ -38,9 +50,8 @@ public:
     void btnCalculaCoefNosAbsorcaoClick();
     // The page and the value rows of the selected group; the button levels.
     void apresenta();
-    // The two dialogs: false when cancelled.
-    std::function<bool(const QString& titulo, TRetanguloAbsorcao& r)> pedeRetangulo;
-    std::function<bool(const std::vector<int>& nos, int& pivo, double& pmax, double& alfa, int& tipo)> pedePivo;
+    // The two dialogs (tests replace them).
+    std::shared_ptr<TDialogosAbsorcao> dialogos = std::make_shared<TDialogosAbsorcao>();
 
     QTableView* grdValoresPermanentes = nullptr; // the value cards: one column per step
     TDataSetModel* vieConcAbsorvidas = nullptr;

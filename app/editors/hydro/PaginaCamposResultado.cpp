@@ -10,16 +10,18 @@
 #include "MeshLoader.h"
 #include "OcorrenciaResultados.h"
 #include "PaginaMapasResultado.h"
+#include "PaginaTemposResultado.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "SaidasResultado.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TemposModelo.h"
-#include "TfrmResultado.h"
 #include "WindowParts.h"
+#include "dlgSurferMapa.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -89,9 +91,6 @@ std::function<void(double, CamposOnda&)> ondasDaGeracao(int mdhid, double interv
 
 TPaginaCamposResultado::TPaginaCamposResultado(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
-        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
-    };
     tempoFocado = [this]() -> std::optional<std::pair<double, QString>> {
         auto* v = qobject_cast<QTableView*>(listaTempos2D());
         auto* fonte = v ? qobject_cast<TResultDataSource*>(v->model()) : nullptr;
@@ -151,8 +150,7 @@ void TPaginaCamposResultado::buildTab3d()
 
 QAbstractItemView* TPaginaCamposResultado::listaTempos2D() const
 {
-    QWidget* tab2d = aba("tab2d");
-    return tab2d ? tab2d->findChild<QAbstractItemView*>(QStringLiteral("vieResult2D")) : nullptr;
+    return paginaTempos ? paginaTempos->vista(false) : nullptr;
 }
 
 void TPaginaCamposResultado::abre()
@@ -204,9 +202,8 @@ TContextoCampos TPaginaCamposResultado::Contexto()
         c.rhoG = malha.Fields(0).AsFloat() * malha.Fields(1).AsFloat();
     // The map dialog's flow choice ("Vazão (m³/s/m)", its second item) turns
     // the table's velocities into unit discharges too.
-    if (QWidget* tab2d = aba("tab2d"))
-        if (auto* fluxo = tab2d->window()->findChild<TRadioGroupZv*>(QStringLiteral("rgrTipoFluxo")))
-            c.vazao = fluxo->ItemIndex() == 1;
+    if (const TdlgSurferMapa* d = mapas ? mapas->dlgSurferMapa : nullptr; d && d->rgrTipoFluxo)
+        c.vazao = d->rgrTipoFluxo->ItemIndex() == 1;
     // The linked sediment models' bed change joins the depths when the
     // model computes the bed evolution.
     c.variacaoFundo = VariacaoFundoLigada(ModelosFundo(t));
@@ -223,7 +220,8 @@ void TPaginaCamposResultado::btnVeEuvClick()
         return;
     const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
     CalculaCamposResultado(arquivo, tempo->first, false, false, false, Contexto());
-    mostraResultado(arquivo, Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s")), {tempo->second}), 1);
+    SaidasResultadoInstaladas()->mostra(
+        arquivo, Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s")), {tempo->second}), 1);
 }
 
 void TPaginaCamposResultado::btnVeResultadoProbabilidade2Click()
@@ -246,7 +244,7 @@ void TPaginaCamposResultado::btnVeResultadoProbabilidade2Click()
         throw;
     }
     espera->close();
-    mostraResultado(arquivo, traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
+    SaidasResultadoInstaladas()->mostra(arquivo, traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaCamposResultado(TJanelaModelo& janela)
@@ -266,8 +264,6 @@ void LigaClausulasMapas(const std::vector<std::unique_ptr<TPaginaModelo>>& pagin
     }
     if (!campos || !mapas)
         return;
-    mapas->clausulas = [campos](bool pagina3D) {
-        const TGradeClausulas* g = pagina3D ? campos->vieFiltro3d : campos->vieFiltro2D;
-        return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
-    };
+    mapas->campos = campos;
+    campos->mapas = mapas;
 }

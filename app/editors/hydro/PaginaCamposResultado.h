@@ -18,6 +18,8 @@ class QAbstractItemView;
 class TBitBtnZv;
 class TGradeClausulas;
 class TGroupBoxZv;
+class TPaginaMapasResultado;
+class TPaginaTemposResultado;
 
 class TPaginaCamposResultado : public TPaginaModelo {
 public:
@@ -41,14 +43,17 @@ public:
     // The model's context for CalculaCamposResultado (mesh loaded on demand).
     TContextoCampos Contexto();
 
-    // The 2DH time list the buttons read (the view named "vieResult2D" on the
-    // 2DH page, over a TResultDataSource): the focused time with its text in
-    // the shown unit, and the times of the chosen rows (all when fewer than
-    // two are selected). Tests replace them.
+    // The time-list page, whose 2DH list vieResult2D the buttons read, and the
+    // result maps, whose dialog's flow choice the field table follows; linked
+    // by the window (null: no list, velocities).
+    const TPaginaTemposResultado* paginaTempos = nullptr;
+    const TPaginaMapasResultado* mapas = nullptr;
+
+    // The 2DH time list the buttons read (over a TResultDataSource): the
+    // focused time with its text in the shown unit, and the times of the
+    // chosen rows (all when fewer than two are selected). Tests replace them.
     std::function<std::optional<std::pair<double, QString>>()> tempoFocado;
     std::function<std::vector<double>()> temposEscolhidos;
-    // The result viewer showing the file just written; tests replace it.
-    std::function<void(const QString& arquivo, const QString& titulo, int tipo)> mostraResultado;
 
 private:
     void buildTab2d();

@@ -151,12 +151,6 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaModelo& j)
 {
     // The rows come with the model: none is inserted here.
     sqlCondicaoInicial.BeforeInsert = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
-    pedeEdicao = dialogoEdicao;
-    escolheTempo = dialogoTempo;
-    temposResultado = [this] {
-        return temposDaPasta(
-            DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString()));
-    };
     lado1D = Lado1DDoPrograma();
 
     QWidget* tab = aba("tabCondicaoInicial");
@@ -198,30 +192,49 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaModelo& j)
     fraFiltraCondInicial->setObjectName(QStringLiteral("fraFiltraCondInicial"));
     fraFiltraCondInicial->chkUtilizaCoord->setChecked(true);
     fraFiltraCondInicial->hide();
-    pedeFiltragem = [](TframeFiltragem& f) {
-        QDialog d;
-        d.setObjectName(QStringLiteral("dlgFiltraCondInicial"));
-        QWidget* pai = f.parentWidget();
-        auto* l = new QVBoxLayout(&d);
-        f.setParent(&d);
-        l->addWidget(&f);
-        f.show();
-        auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-        bb->button(QDialogButtonBox::Ok)->setObjectName("btnFazFiltragemCondIni");
-        l->addWidget(bb);
-        QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-        QObject::connect(bb, &QDialogButtonBox::accepted, &d, [&] {
-            const QString r = RecusaFiltragem(f, QStringLiteral("."));
-            if (r.isEmpty())
-                d.accept();
-            else
-                corvane::showMessageBox(&d, mtError, r);
-        });
-        const bool ok = d.exec() == QDialog::Accepted;
-        f.hide();
-        f.setParent(pai);
-        return ok;
-    };
+}
+
+bool TDialogosCondicaoInicial::filtragem(TframeFiltragem& f)
+{
+    QDialog d;
+    d.setObjectName(QStringLiteral("dlgFiltraCondInicial"));
+    QWidget* pai = f.parentWidget();
+    auto* l = new QVBoxLayout(&d);
+    f.setParent(&d);
+    l->addWidget(&f);
+    f.show();
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    bb->button(QDialogButtonBox::Ok)->setObjectName("btnFazFiltragemCondIni");
+    l->addWidget(bb);
+    QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(bb, &QDialogButtonBox::accepted, &d, [&] {
+        const QString r = RecusaFiltragem(f, QStringLiteral("."));
+        if (r.isEmpty())
+            d.accept();
+        else
+            corvane::showMessageBox(&d, mtError, r);
+    });
+    const bool ok = d.exec() == QDialog::Accepted;
+    f.hide();
+    f.setParent(pai);
+    return ok;
+}
+
+std::optional<TEdicaoCondicaoInicial> TDialogosCondicaoInicial::edicao(
+    const std::optional<TEdicaoCondicaoInicial>& linha)
+{
+    return dialogoEdicao(linha);
+}
+
+std::optional<QString> TDialogosCondicaoInicial::tempo(const QStringList& tempos)
+{
+    return dialogoTempo(tempos);
+}
+
+std::vector<double> TPaginaCondicaoInicial::temposResultado() const
+{
+    return temposDaPasta(
+        DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString()));
 }
 
 void TPaginaCondicaoInicial::reabre()
@@ -275,7 +288,7 @@ std::optional<TEdicaoCondicaoInicial> TPaginaCondicaoInicial::linhaUnica() const
 
 void TPaginaCondicaoInicial::btnEditaCondicaoInicialClick()
 {
-    const std::optional<TEdicaoCondicaoInicial> e = pedeEdicao ? pedeEdicao(linhaUnica()) : std::nullopt;
+    const std::optional<TEdicaoCondicaoInicial> e = dialogos->edicao(linhaUnica());
     if (!e || e->vazia())
         return;
     if (corvane::isEditing(sqlCondicaoInicial))
@@ -302,11 +315,11 @@ void TPaginaCondicaoInicial::btnImportaCondInicialResultadoClick()
     // Nothing more while the model's run goes on.
     if (!janela.CancelaExecucao())
         return;
-    const std::vector<double> t = temposResultado ? temposResultado() : std::vector<double>{};
+    const std::vector<double> t = temposResultado();
     QStringList textos;
     for (std::size_t i = 1; i < t.size(); ++i)
         textos << FloatToStr(t[i]);
-    const std::optional<QString> escolhido = escolheTempo ? escolheTempo(textos) : std::nullopt;
+    const std::optional<QString> escolhido = dialogos->tempo(textos);
     if (!escolhido || !pergunta(traduz("Para alterar as condições iniciais deste modelo, serão removidos todos os "
                                        "resultados associados. Confirma?")))
         return;
@@ -341,7 +354,7 @@ void TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick()
 {
     const int numNos = TotalNosMalha(janela.IdMalha());
     PreparaNosFiltragem(*fraFiltraCondInicial, numNos);
-    if (!pedeFiltragem || !pedeFiltragem(*fraFiltraCondInicial))
+    if (!dialogos->filtragem(*fraFiltraCondInicial))
         return;
     const int malid = janela.IdMalha();
     const TEscolhaFiltragem e = LeFiltragem(*fraFiltraCondInicial, malid);

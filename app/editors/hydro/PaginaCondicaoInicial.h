@@ -9,11 +9,25 @@
 #include "CondicaoInicialHidro.h"
 #include "PaginaEntradas.h"
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 class TEditZv;
 class TframeFiltragem;
+
+// The dialogs of the initial-conditions page: the program's by default;
+// tests override what they answer themselves.
+class TDialogosCondicaoInicial {
+public:
+    virtual ~TDialogosCondicaoInicial() = default;
+    // dlgEditaCondicaoInicial, preset with the only visible row (or empty).
+    virtual std::optional<TEdicaoCondicaoInicial> edicao(const std::optional<TEdicaoCondicaoInicial>& linha);
+    // dlgImportaCondInicial: the chosen time's text, nullopt when cancelled.
+    virtual std::optional<QString> tempo(const QStringList& tempos);
+    // dlgFiltraCondInicial over the page's frame: true when accepted (the
+    // frame holds the choices).
+    virtual bool filtragem(TframeFiltragem& f);
+};
 
 class TPaginaCondicaoInicial : public TPaginaEntradas {
 public:
@@ -30,15 +44,8 @@ public:
     void filtraNos(const std::optional<std::vector<int>>& nos);
     const std::optional<std::vector<int>>& filtro() const { return filtro_; }
 
-    // Dialogs and outside services (tests replace them):
-    // dlgEditaCondicaoInicial, preset with the only visible row (or empty).
-    std::function<std::optional<TEdicaoCondicaoInicial>(const std::optional<TEdicaoCondicaoInicial>& linha)> pedeEdicao;
-    // The 2DH output times of the model (seconds), the start time first.
-    std::function<std::vector<double>()> temposResultado;
-    // dlgImportaCondInicial: the chosen time's text, nullopt when cancelled.
-    std::function<std::optional<QString>(const QStringList& tempos)> escolheTempo;
-    // dlgFiltraCondInicial: true when accepted (the frame holds the choices).
-    std::function<bool(TframeFiltragem& f)> pedeFiltragem;
+    // The page's dialogs (tests replace them).
+    std::shared_ptr<TDialogosCondicaoInicial> dialogos = std::make_shared<TDialogosCondicaoInicial>();
     // The 1D side of the result import.
     TLado1D lado1D;
 
@@ -52,6 +59,8 @@ public:
 
 private:
     void reabre();
+    // The 2DH output times of the model (seconds), the start time first.
+    std::vector<double> temposResultado() const;
     std::optional<TEdicaoCondicaoInicial> linhaUnica() const;
     void posImportacaoResultado(double tempo);
     std::optional<std::vector<int>> filtro_;

@@ -2,18 +2,18 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
-#include "FormZv.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
+#include "PaginaEstacoes.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTabelas3D.h"
+#include "PaginaTemposResultado.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "SaidasResultado.h"
 #include "SchemaColumns.h"
-#include "TdmKqz.h"
 #include "TemposModelo.h"
-#include "TfrmResultado.h"
 #include "WindowParts.h"
 
 #include <QBoxLayout>
@@ -31,28 +31,12 @@ const char* const kGrafico = QT_TRANSLATE_NOOP("Corvane", "Gráfico");
 const char* const kDicaTabela = QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela");
 const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher.");
 
-// Hour-glass on for a scope.
-class Ampulheta {
-public:
-    explicit Ampulheta(QWidget* janela) : janela_(janela) { TFormZv::HourGlass(janela_, true); }
-    ~Ampulheta() { TFormZv::HourGlass(janela_, false); }
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-
-private:
-    QWidget* janela_;
-};
-
 } // namespace
 
 TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
-        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
-    };
-    grapherInstalado = [] { return dmKqz && dmKqz->GrapherInstalado(); };
-    quadroMalha = [this] { return QuadroMalha(janela.IdMalha()); };
-    if (QWidget* grafico3d = janela.pagina(QStringLiteral("grpGrafico3d"))) {
+    const TPaginaResultados3D* r3d = paginaCriada<TPaginaResultados3D>();
+    if (QWidget* grafico3d = r3d ? r3d->grpGrafico3d : nullptr) {
         grdGrafico3D = constroiVista(grafico3d, "grdGrafico3D");
         auto* linha = new QHBoxLayout;
         btnVeGrafico3d = botao(grafico3d, "btnVeGrafico3d", kTabela, kDicaTabela, linha);
@@ -93,7 +77,8 @@ TGridZv* TPaginaEstacoesGrafico::constroiVista(QWidget* pai, const char* nome)
     auto* g = new TGridZv(pai);
     g->setObjectName(QString::fromLatin1(nome));
     // The stations of the configuration tab's list, one dataset for all views.
-    if (auto* estacoes = qobject_cast<TGridZv*>(janela.pagina(QStringLiteral("grdEstacao"))))
+    const TPaginaEstacoes* p = paginaCriada<TPaginaEstacoes>();
+    if (TGridZv* estacoes = p ? p->grdEstacao : nullptr)
         g->setDataSource(estacoes->DataSource());
     const auto col = [](const char* campo, const char* titulo, bool visivel = true) {
         TGridColumn c;
@@ -133,7 +118,7 @@ std::optional<TEstacao> TPaginaEstacoesGrafico::estacaoSelecionada(const TGridZv
     const TLinhaEstacao linha{valor(col::ESTACAO::ESTNOME),        valor(col::ESTACAO::ESTELEMENTO),
                               valor(col::ESTACAO::NONUMERO),       valor(col::ESTACAO::ESTCOORDENADAX),
                               valor(col::ESTACAO::ESTCOORDENADAY), valor(col::ESTACAO::ESTNUMERO)};
-    return EstacaoDaLinha(linha, quadroMalha ? quadroMalha() : TQuadroMalha{});
+    return EstacaoDaLinha(linha, QuadroMalha(janela.IdMalha()));
 }
 
 std::vector<std::pair<QString, bool>> TPaginaEstacoesGrafico::linhasEstacoes(const TGridZv* view) const
@@ -157,7 +142,7 @@ int TPaginaEstacoesGrafico::inteiroDoModelo(const char* coluna) const
 EscolhaSerie3D TPaginaEstacoesGrafico::escolhaSerie(const TEscolhaGrafico3D& e) const
 {
     return EscolhaSerieGrafico(
-        e, UnidadeTempo3D(janela),
+        e, UnidadeTempo3D(tempos),
         janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsFloat());
 }
 
@@ -167,16 +152,17 @@ void TPaginaEstacoesGrafico::mostraTabela(const TEstacao& estacao,
     TEstacaoArray estacoes{estacao};
     const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
     {
-        const Ampulheta ampulheta(grpPerfil ? grpPerfil->window() : nullptr);
+        const TCursorEspera espera;
         escreve(arquivo, estacoes);
     }
-    mostraResultado(arquivo, Format(traduz(textos_resultados_3d::kTituloEstacao), {estacao.nome}), tipo);
+    SaidasResultadoInstaladas()->mostra(arquivo, Format(traduz(textos_resultados_3d::kTituloEstacao), {estacao.nome}),
+                                        tipo);
 }
 
 void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
 {
     const std::optional<TEstacao> estacao = estacaoSelecionada(grdGrafico3D);
-    const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
+    const TEscolhaGrafico3D e = escolhaGrafico();
     Recusa3D(janela, VerificaEstacao3D(estacao.has_value(), e));
     const EscolhaSerie3D serie = escolhaSerie(e);
     const ArgumentosSeries3D args =
@@ -191,8 +177,8 @@ void TPaginaEstacoesGrafico::btnVeGrafico3dClick()
 
 void TPaginaEstacoesGrafico::btnGrapher3dClick()
 {
-    const TEscolhaGrafico3D e = escolhaGrafico ? escolhaGrafico() : TEscolhaGrafico3D{};
-    Recusa3D(janela, VerificaGrafico3D(e, grapherInstalado && grapherInstalado()));
+    const TEscolhaGrafico3D e = escolhaGrafico();
+    Recusa3D(janela, VerificaGrafico3D(e, SaidasResultadoInstaladas()->grapherInstalado()));
     const bool perfil = e.tipo == TEscolhaGrafico3D::Tipo::Tempo;
     if (grpPerfil)
         DialogoGrapherPerfil(grpPerfil->window())
@@ -280,6 +266,13 @@ void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& pagi
 {
     auto* estacoes = PaginaDaLista<TPaginaEstacoesGrafico>(paginas);
     auto* r3d = PaginaDaLista<TPaginaResultados3D>(paginas);
-    if (estacoes && r3d && r3d->rgrTempo)
-        estacoes->escolhaGrafico = [r3d] { return r3d->escolhaGrafico(); };
+    if (estacoes) {
+        estacoes->resultados3D = r3d;
+        estacoes->tempos = PaginaDaLista<TPaginaTemposResultado>(paginas);
+    }
+}
+
+TEscolhaGrafico3D TPaginaEstacoesGrafico::escolhaGrafico() const
+{
+    return resultados3D && resultados3D->rgrTempo ? resultados3D->escolhaGrafico() : TEscolhaGrafico3D{};
 }

@@ -23,6 +23,8 @@
 class TBitBtnZv;
 class TGridZv;
 class TGroupBoxZv;
+class TPaginaResultados3D;
+class TPaginaTemposResultado;
 
 // What a station graph hands to the window's graph routine.
 struct TPedidoGraficoEstacoes {
@@ -77,13 +79,14 @@ public:
     // Every row of a view: the station name and whether it is selected.
     std::vector<std::pair<QString, bool>> linhasEstacoes(const TGridZv* view) const;
 
-    // What the handlers use of the other groups and of the window; the pages
-    // and the window bind them, tests replace them.
-    std::function<TEscolhaGrafico3D()> escolhaGrafico; // the 3D page's graph group
-    std::function<TQuadroMalha()> quadroMalha;         // geographic flag and origin of the model's mesh
+    // The station series of the model, bound by the window; tests replace them.
     std::shared_ptr<TSeriesEstacoes> series;
-    std::function<bool()> grapherInstalado;
-    std::function<void(const QString& arquivo, const QString& titulo, int tipo)> mostraResultado;
+    // The 3D results tab, whose graph group the 3D buttons read; linked by
+    // the window (LigaEstacoesGrafico; null: no choice).
+    const TPaginaResultados3D* resultados3D = nullptr;
+    // The time-list page, whose 3D unit the profile time is read in; linked
+    // by the window (null: seconds).
+    const TPaginaTemposResultado* tempos = nullptr;
 
 private:
     TGridZv* constroiVista(QWidget* pai, const char* nome);
@@ -92,11 +95,14 @@ private:
     void mostraTabela(const TEstacao& estacao, const std::function<void(const QString&, TEstacaoArray&)>& escreve,
                       int tipo);
     EscolhaSerie3D escolhaSerie(const TEscolhaGrafico3D& e) const;
+    // The 3D page's graph group.
+    TEscolhaGrafico3D escolhaGrafico() const;
     // The bound station series; none bound fails.
     TSeriesEstacoes& fonteSeries() const;
     void atualizaBotoes();
     int inteiroDoModelo(const char* coluna) const;
 };
 
-// Binds the station views' choice hooks to the 3D page's graph group.
+// Links the station views to the 3D page's graph group and the time-list
+// page's 3D unit.
 void LigaEstacoesGrafico(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

@@ -87,7 +87,6 @@ TPaginaFluxos::TPaginaFluxos(TJanelaModelo& j)
                                             "WHERE CITIPO='VARMET' AND CILINGUAGEM=:LINGUA ORDER BY CISEQ"))
 {
     calculaFluxo = FluxoDoModelo();
-    ligaDialogos();
     QWidget* infil = aba("tabInfiltracaoEViscosidade");
     grpInfiltracao = new QGroupBox(traduz("Infiltração"), infil);
     grpInfiltracao->setObjectName(QStringLiteral("grpInfiltracao"));
@@ -368,7 +367,7 @@ void TPaginaFluxos::campoAlterado(const QString& campo)
 
 void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
 {
-    if (!MapaIsovalores || !mostraDlgDesenhaIsolinha || !mostraDlgDesenhaIsolinha())
+    if (!saidas->escolheIsolinhas(janela))
         return;
     TIntArray nod;
     TRealArray x, y, h, rh;
@@ -377,35 +376,44 @@ void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
     const double inicio = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     const std::vector<double> v =
         ValoresMapaFluxo(calculaFluxo(janela.IdModelo(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
-    MapaIsovalores(x, y, v, traduz("Infiltração"));
+    saidas->mapaIsovalores(janela, x, y, v, traduz("Infiltração"));
 }
 
-void TPaginaFluxos::ligaDialogos()
+bool TSaidasFluxos::escolheIsolinhas(TJanelaModelo& janela)
 {
-    // The window's isovalue map and its dialog, and the meteorological-data
-    // map dialog (made at first use, kept by the window).
-    MapaIsovalores = [this](const TRealArray& x, const TRealArray& y, const std::vector<double>& v, const QString& t) {
-        janela.MapaIsovalores(x, y, v, t);
-    };
-    mostraDlgDesenhaIsolinha = [this] { return janela.EscolheIsolinhas(); };
-    pedeMapaDadosMet = [this](double tempo, bool temTempo, bool ehData) -> std::optional<TOpcoesMapaFluxo> {
-        QWidget* w = janela.janelaWidget();
-        if (!w)
-            return std::nullopt;
-        if (!dlgMapaDadosMet_)
-            dlgMapaDadosMet_ = new TdlgMapaDadosMet(w, [this] { return janela.IdMalha(); });
-        TdlgMapaDadosMet& d = *dlgMapaDadosMet_;
-        d.txtDataSelecionada->setVisible(ehData);
-        d.lblTempoVento->setVisible(temTempo);
-        d.txtTempo->setVisible(temTempo);
-        if (ehData)
-            d.txtDataSelecionada->setDateTime(corvane::dateTimeFromDays(tempo));
-        else if (temTempo)
-            d.txtTempo->setValue(tempo);
-        if (d.dlgMapaDadosMet->Execute() != mrOk)
-            return std::nullopt;
-        return OpcoesMapaFluxo(*d.fraIsoVento, d.chkComMapaBase->isChecked());
-    };
+    return janela.EscolheIsolinhas();
+}
+
+void TSaidasFluxos::mapaIsovalores(TJanelaModelo& janela, const TRealArray& x, const TRealArray& y,
+                                   const std::vector<double>& valores, const QString& titulo)
+{
+    janela.MapaIsovalores(x, y, valores, titulo);
+}
+
+std::optional<TOpcoesMapaFluxo> TSaidasFluxos::pedeMapaDadosMet(TPaginaFluxos& pagina, double tempo, bool temTempo,
+                                                                bool ehData)
+{
+    return pagina.dialogoMapaDadosMet(tempo, temTempo, ehData);
+}
+
+std::optional<TOpcoesMapaFluxo> TPaginaFluxos::dialogoMapaDadosMet(double tempo, bool temTempo, bool ehData)
+{
+    QWidget* w = janela.janelaWidget();
+    if (!w)
+        return std::nullopt;
+    if (!dlgMapaDadosMet_)
+        dlgMapaDadosMet_ = new TdlgMapaDadosMet(w, [this] { return janela.IdMalha(); });
+    TdlgMapaDadosMet& d = *dlgMapaDadosMet_;
+    d.txtDataSelecionada->setVisible(ehData);
+    d.lblTempoVento->setVisible(temTempo);
+    d.txtTempo->setVisible(temTempo);
+    if (ehData)
+        d.txtDataSelecionada->setDateTime(corvane::dateTimeFromDays(tempo));
+    else if (temTempo)
+        d.txtTempo->setValue(tempo);
+    if (d.dlgMapaDadosMet->Execute() != mrOk)
+        return std::nullopt;
+    return OpcoesMapaFluxo(*d.fraIsoVento, d.chkComMapaBase->isChecked());
 }
 
 void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
@@ -414,8 +422,7 @@ void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)
     bool ehData = false;
     f.fra->TempoSelecionado(seg, tempo, ehData);
     const bool temTempo = tempo != -1;
-    const std::optional<TOpcoesMapaFluxo> o =
-        pedeMapaDadosMet ? pedeMapaDadosMet(tempo, temTempo, ehData) : std::nullopt;
+    const std::optional<TOpcoesMapaFluxo> o = saidas->pedeMapaDadosMet(*this, tempo, temTempo, ehData);
     if (!o)
         return;
     corvane::SqlDataset& r = janela.tblModelo();

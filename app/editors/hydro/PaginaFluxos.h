@@ -12,10 +12,30 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QGroupBox;
 class TfraFluxosPorArea;
+
+class TPaginaFluxos;
+
+// The isovalue map, its settings dialog and the meteorological-data map
+// dialog as the flux page reaches them: the window's map and dialog and the
+// page's dlgMapaDadosMet; tests override what they answer themselves.
+class TSaidasFluxos {
+public:
+    virtual ~TSaidasFluxos() = default;
+    // The window's isoline settings dialog; true when accepted.
+    virtual bool escolheIsolinhas(TJanelaModelo& janela);
+    // The window's isovalue map of node values.
+    virtual void mapaIsovalores(TJanelaModelo& janela, const TRealArray& x, const TRealArray& y,
+                                const std::vector<double>& valores, const QString& titulo);
+    // The meteorological-data map dialog with the time it shows: its
+    // settings, nullopt when cancelled.
+    virtual std::optional<TOpcoesMapaFluxo> pedeMapaDadosMet(TPaginaFluxos& pagina, double tempo, bool temTempo,
+                                                             bool ehData);
+};
 
 class TPaginaFluxos : public TPaginaEntradas {
 public:
@@ -49,27 +69,21 @@ public:
     // simulation start to the isovalue map.
     void fraInfiltbtnMostraDistSurferClick();
 
-    // The isovalue map of node values (the window's MapaIsovalores) and its
-    // settings dialog (the window's dlgDesenhaIsolinha; true when accepted);
-    // nothing happens while either is unset.
-    std::function<void(const TRealArray& x, const TRealArray& y, const std::vector<double>& valores,
-                       const QString& titulo)>
-        MapaIsovalores;
-    std::function<bool()> mostraDlgDesenhaIsolinha;
     // The map buttons of a frame: the rates (`partes` PartesGeral for
     // btnDesenhaTaxa, PartesEspecifico for btnMostraFluxoEspVar) at the
     // selected step's time, or at the simulation start without one.
     void mapaTaxas(Fluxo& f, int partes);
-    // The meteorological-data map dialog (dlgMapaDadosMet) with the time it
-    // shows: its settings, nullopt when cancelled (nothing while unset).
-    std::function<std::optional<TOpcoesMapaFluxo>(double tempo, bool temTempo, bool ehData)> pedeMapaDadosMet;
+    // dlgMapaDadosMet (made at first use, kept by the window) with the time
+    // it shows: its settings, nullopt when cancelled or without a window.
+    std::optional<TOpcoesMapaFluxo> dialogoMapaDadosMet(double tempo, bool temTempo, bool ehData);
+    // The isovalue map, its dialog and the map dialog (tests replace them).
+    std::shared_ptr<TSaidasFluxos> saidas = std::make_shared<TSaidasFluxos>();
     // The flux of the model at a time (the model object built not for a run).
     TCalculaFluxo calculaFluxo;
 
 private:
     Fluxo constroi(int tipo, QWidget* pai);
     void ligaListas(Fluxo& f);
-    void ligaDialogos();
     void ligaFrame(Fluxo& f);
     // The display formats and node drop-downs of a frame's grids.
     void ligaColunas(Fluxo& f);

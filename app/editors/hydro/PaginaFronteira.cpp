@@ -1,5 +1,7 @@
 #include "PaginaFronteira.h"
 
+#include "FileDialogs.h"
+
 #include "ConstrutorForm.h"
 #include "DBLookupCombo.h"
 #include "EditoresGrade.h"
@@ -13,7 +15,6 @@
 #include "TemposModelo.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -394,11 +395,12 @@ std::unique_ptr<TPaginaModelo> CriaPaginaFronteira(TJanelaModelo& janela)
 // the node dialogs' updates and the dead-node walk.
 namespace {
 
-QString escolhe(const std::function<QString()>& gancho, bool salvar)
+// A file to read, or to write, from the data module's dialogs; an empty name
+// cancels.
+QString escolhe(bool salvar)
 {
-    if (gancho)
-        return gancho();
-    return salvar ? QFileDialog::getSaveFileName(nullptr) : QFileDialog::getOpenFileName(nullptr);
+    TFileDialogZv& d = salvar ? corvane::dmResources().dlgSalvaArquivo : corvane::dmResources().dlgAbreArquivo;
+    return d.Execute() ? d.FileName() : QString();
 }
 
 } // namespace
@@ -518,7 +520,7 @@ QWidget* TPaginaFronteira::MostraNos(const std::vector<int>& nos, bool terra)
 void TPaginaFronteira::btnImportaCondAbertaClick()
 {
     QStringList linhas;
-    const QString arquivo = escolhe(arquivoParaLer, false);
+    const QString arquivo = escolhe(false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
     mostra(ImportaCondicoesAbertas(janela.IdModelo(), linhas));
@@ -529,7 +531,7 @@ void TPaginaFronteira::btnImportaCondAbertaClick()
 void TPaginaFronteira::btnImportarFronteiraAbertaClick()
 {
     QStringList linhas;
-    const QString arquivo = escolhe(arquivoParaLer, false);
+    const QString arquivo = escolhe(false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
     // The wait window: one step per line, one for the node list, one for the deletion.
@@ -547,7 +549,7 @@ void TPaginaFronteira::btnImportarFronteiraAbertaClick()
 
 void TPaginaFronteira::btnExportaFronteiraAbertaClick()
 {
-    const QString arquivo = escolhe(arquivoParaGravar, true);
+    const QString arquivo = escolhe(true);
     if (!arquivo.isEmpty())
         GravaExportacao(arquivo, TextoExportacao(SeriesAbertas(janela.IdModelo(), janela.IdMalha(), serieUnica(),
                                                                PrimeiroNoContornoAberto)));
@@ -556,7 +558,7 @@ void TPaginaFronteira::btnExportaFronteiraAbertaClick()
 void TPaginaFronteira::btnImportaCondTerraClick()
 {
     QStringList linhas;
-    const QString arquivo = escolhe(arquivoParaLer, false);
+    const QString arquivo = escolhe(false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
     mostra(ImportaCondicoesTerra(janela.IdModelo(), linhas));
@@ -574,7 +576,7 @@ void TPaginaFronteira::colaCondicoesTerra()
 void TPaginaFronteira::btnImportarFronteiraTerraClick()
 {
     QStringList linhas;
-    const QString arquivo = escolhe(arquivoParaLer, false);
+    const QString arquivo = escolhe(false);
     if (arquivo.isEmpty() || !readUserTextLines(arquivo, linhas))
         return;
     mostra(ImportaSeriesTerra(janela.IdModelo(), janela.IdMalha(), linhas));
@@ -585,7 +587,7 @@ void TPaginaFronteira::btnImportarFronteiraTerraClick()
 
 void TPaginaFronteira::btnExportaFrontTerraVariavelClick()
 {
-    const QString arquivo = escolhe(arquivoParaGravar, true);
+    const QString arquivo = escolhe(true);
     if (!arquivo.isEmpty())
         GravaExportacao(arquivo, TextoExportacao(SeriesTerra(janela.IdModelo())));
 }

@@ -83,11 +83,6 @@ public:
     // The TV text of a row (0-based) of the land list.
     QString TextoTVDaLinha(int linha) const;
 
-    // The file dialogs (replaceable in tests): a file to read, or to write;
-    // an empty name cancels.
-    std::function<QString()> arquivoParaLer;
-    std::function<QString()> arquivoParaGravar;
-
     // Handlers of the page's buttons.
     void btnImportaCondAbertaClick();
     void btnImportarFronteiraAbertaClick();

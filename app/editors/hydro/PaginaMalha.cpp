@@ -78,7 +78,6 @@ TOpcaoResultados dialogoResultados(const QString& rotulo)
 
 TPaginaMalha::TPaginaMalha(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    opcaoResultados = dialogoResultados;
     QWidget* tab = aba("tabParametros");
     auto* grp = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")), tab);
     grp->setObjectName(QStringLiteral("grpMalha"));
@@ -171,7 +170,7 @@ TRetornoVista TPaginaMalha::visualizaMalha()
                                       "NONUMERO, MALID, ESTNUMERO) VALUES (:ESTID, :MDHID, :NOME, :X, :Y, :NO, "
                                       ":MALID, :NUMERO)"));
     const TRetornoVista r = GravaRetornoVista(
-        m, !janela.Editavel(), n, vista.estacoes, vista.nos, {confirma, opcaoResultados},
+        m, !janela.Editavel(), n, vista.estacoes, vista.nos, {confirma, dialogoResultados},
         [&](const TEstacaoVista& e, int numero) {
             insere.SetParam(QStringLiteral("ESTID"), static_cast<qint64>(NewClockId()), ftInteger);
             insere.SetParam(QStringLiteral("MDHID"), m.mdhid, ftInteger);

@@ -24,10 +24,6 @@ public:
     // btnVisualizarClick: the mesh view and its return values.
     TRetornoVista visualizaMalha();
 
-    // The dialog of boundary edits on a model with results (the mesh view is
-    // the program's TVistaMalhaHidro).
-    std::function<TOpcaoResultados(const QString& rotulo)> opcaoResultados;
-
     QLabel* lblNomeMalha = nullptr;
     TBitBtnZv *btnEditaMalha = nullptr, *btnVisualizar = nullptr;
 

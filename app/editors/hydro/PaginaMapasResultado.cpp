@@ -1,4 +1,9 @@
 #include "PaginaMapasResultado.h"
+#include "FonteResultadosHidro.h"
+#include "GradeClausulas.h"
+#include "PaginaCamposResultado.h"
+#include "PaginaResultados3D.h"
+#include "PaginaTemposResultado.h"
 
 #include "AnimacaoGIF.h"
 #include "ConstrutorForm.h"
@@ -208,14 +213,45 @@ void TPaginaMapasResultado::registroAtual()
 
 TListaTemposMapa TPaginaMapasResultado::tempos(bool pagina3D) const
 {
-    if (listaTempos)
-        return listaTempos(pagina3D);
+    return listaTempos(pagina3D);
+}
+
+TListaTemposMapa TPaginaMapasResultado::listaTempos(bool pagina3D) const
+{
+    if (paginaTempos) {
+        const TListaTemposVista l = paginaTempos->lista(pagina3D);
+        return TListaTemposMapa{l.tempos, l.textos, l.textosUnidade, l.selecionadas};
+    }
     TListaTemposMapa l;
     l.tempos = pagina3D ? janela.listasTempos.tempos3D() : janela.listasTempos.tempos2D();
     for (double t : l.tempos)
         l.textos << ListasTempos::TextoSegundos(t);
     l.textosUnidade = l.textos;
     return l;
+}
+
+// The clause grids are the field page's (LigaClausulasMapas).
+std::vector<ClausulaOcorrencia> TPaginaMapasResultado::clausulas(bool pagina3D) const
+{
+    const TGradeClausulas* g = !campos ? nullptr : pagina3D ? campos->vieFiltro3d : campos->vieFiltro2D;
+    return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
+}
+
+// "Seleção de Planos" of the 3D page with the model's stored levels.
+std::optional<TEscolha3DMapa> TPaginaMapasResultado::escolha3D() const
+{
+    if (!resultados3D || !resultados3D->cmbNivelZMapa || !resultados)
+        return std::nullopt;
+    const TEscolhaMapa3D e = resultados3D->escolhaMapa();
+    TEscolha3DMapa m;
+    m.preparo.pagina3D = true;
+    m.preparo.porNivel = e.porNivel;
+    m.preparo.cmbNivelZMapa = resultados3D->cmbNivelZMapa;
+    m.preparo.cmbProfundidadeMapa3D = resultados3D->cmbProfundidadeMapa3D;
+    m.preparo.nivelVazio = e.nivel.isEmpty();
+    m.preparo.profundidadeVazia = e.profundidade.isEmpty();
+    m.vertical = resultados->vertical();
+    return m;
 }
 
 void TPaginaMapasResultado::carregaMalha()
@@ -238,8 +274,9 @@ double TPaginaMapasResultado::escala() const
 bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
 {
     TPreparoSaidaSurfer p;
-    if (pagina3D && escolha3D)
-        p = escolha3D().preparo;
+    if (pagina3D)
+        if (const auto e = escolha3D())
+            p = e->preparo;
     p.pagina3D = pagina3D;
     p.malid = janela.IdMalha();
     p.pastaRascunho = DiretorioRascunho();
@@ -274,9 +311,7 @@ void TPaginaMapasResultado::btnVeMapaProbabilidadeClick(bool pagina3D)
 void TPaginaMapasResultado::executa(bool animacao, bool tresD, bool probabilidade, bool pagina3D)
 {
     TContextoMapasResultado c = contexto(tresD);
-    // The clause grids are the field page's (LigaClausulasMapas).
-    if (clausulas)
-        c.clausulas = clausulas(pagina3D);
+    c.clausulas = clausulas(pagina3D);
     TOpcoesMapasResultado o = dlgSurferMapa->opcoes();
     // The coupled-sediment box of the model's page: its bed evolution joins the depths.
     o.comModeloSedimento = ModelosFundo(janela.tblModelo()).comEvolucao;
@@ -324,9 +359,10 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     const QString pasta = DiretorioResultados(campo(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     std::optional<EscolhaVertical3D> vertical;
     if (tresD) {
-        if (!escolha3D)
+        const auto e = escolha3D();
+        if (!e)
             throw std::runtime_error(traduz("Selecione antes um nível de Z.").toStdString());
-        vertical = escolha3D().vertical;
+        vertical = e->vertical;
         vertical->pastaResultados = pasta;
     }
     const int ondas = campo(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1 ? janela.IdModelo() : 0;

@@ -10,10 +10,16 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class TBitBtnZv;
+class TFonteResultadosHidro;
 class TGroupBoxZv;
+class TPaginaCamposResultado;
+class TPaginaResultados3D;
+class TPaginaTemposResultado;
 
 // A time list of the result pages as the maps read it.
 struct TListaTemposMapa {
@@ -48,14 +54,21 @@ public:
     // readers, boxes, wait window).
     TContextoMapasResultado contexto(bool tresD);
 
-    // Pieces other pages own, reached through functions: the time lists
-    // (by default the window's lists without selection), the clauses of the
-    // occurrence grid of a page (by default the clause grid vieFiltro2D or
-    // vieFiltro3d of the window, none without it), the 3D page's vertical
-    // choice, the vector table writer, and the animation frame of the dialog.
-    std::function<TListaTemposMapa(bool pagina3D)> listaTempos;
-    std::function<std::vector<ClausulaOcorrencia>(bool pagina3D)> clausulas;
-    std::function<TEscolha3DMapa()> escolha3D;
+    // The pages other pieces belong to, linked by the window: the time-list
+    // page (without it, the window's lists without selection), the field
+    // page's clause grids vieFiltro2D and vieFiltro3d (without it, none), and
+    // the 3D page's vertical choice over the model's stored levels (without
+    // them, no 3D map).
+    const TPaginaTemposResultado* paginaTempos = nullptr;
+    const TPaginaCamposResultado* campos = nullptr;
+    const TPaginaResultados3D* resultados3D = nullptr;
+    std::shared_ptr<TFonteResultadosHidro> resultados;
+    // The time list of a page, and its clauses.
+    TListaTemposMapa listaTempos(bool pagina3D) const;
+    std::vector<ClausulaOcorrencia> clausulas(bool pagina3D) const;
+    // The 3D page's plane or depth for the dialog's refusals and the readers;
+    // none without the links.
+    std::optional<TEscolha3DMapa> escolha3D() const;
     TGeraArquivoVetores geraArquivoVetores; // GeraArquivoVetores by default
 
     TdlgSurferMapa* dlgSurferMapa = nullptr;

@@ -482,7 +482,7 @@ bool TPaginaNivelMedio::pedeGrafico(TDialogoNivel& d)
     QList<int> nos;
     for (const TItemGrade& it : ItensNosAbertos(janela.IdMalha()))
         nos << it.valor.toInt();
-    if (!(dialogoNivel ? dialogoNivel(d) : DialogoDesenhaNivel(grdEstacaoNivelVariavel, d, nos)))
+    if (!DialogoDesenhaNivel(grdEstacaoNivelVariavel, d, nos))
         return false;
     eixoNivel = d.eixo;
     return true;
@@ -510,6 +510,6 @@ void TPaginaNivelMedio::btnSugereFatorClick()
     if (!temLinhas(sqlSegmentoFA))
         return;
     double v = 0, h = 0;
-    if (dialogoFator ? dialogoFator(v, h) : DialogoCalculaFator(grdSegmentoFA, v, h))
+    if (DialogoCalculaFator(grdSegmentoFA, v, h))
         sugereFator(v, h);
 }

@@ -50,9 +50,6 @@ public:
     void btnMostraNivelDiferencialClick();
     // "Sugere" of the scale factor: the estimate dialog, then the factor.
     void btnSugereFatorClick();
-    // The dialogs (replaceable in tests): false when cancelled.
-    std::function<bool(TDialogoNivel&)> dialogoNivel;
-    std::function<bool(double& velocidade, double& coluna)> dialogoFator;
     int eixoNivel = 2; // the graph dialog's axis, kept between uses (hours at first)
 
     TGridZv *grdEstacaoNivelVariavel = nullptr, *grdValorNivelVariavel = nullptr;

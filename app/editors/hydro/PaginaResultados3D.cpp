@@ -1,5 +1,7 @@
 #include "PaginaResultados3D.h"
 
+#include "PaginaSerieNodal.h"
+
 #include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "ItensResultados3D.h"
@@ -71,7 +73,8 @@ TPaginaResultados3D::TPaginaResultados3D(TJanelaModelo& j) : TPaginaModelo(j)
     buildFiltroMapa(tab);
     buildGrafico(tab);
     QWidget* w = tab->window();
-    if (QWidget* serie = janela.pagina(QStringLiteral("grpSerieNodal3d"))) {
+    const TPaginaSerieNodal* nodal = paginaCriada<TPaginaSerieNodal>();
+    if (QWidget* serie = nodal ? nodal->grpSerieNodal3d : nullptr) {
         BitBtnZv10 = botaoMapa(serie, "BitBtnZv10");
         QObject::connect(BitBtnZv10, &QPushButton::clicked, BitBtnZv10,
                          corvane::guarded(w, [this] { BitBtnZv10Click(); }));

@@ -111,8 +111,6 @@ TPaginaRoteiroOndas::TPaginaRoteiroOndas(TJanelaModelo& j)
                                                       "ESTID = :ESTID ORDER BY RDFTITULO"),
                                        InvalidaQuando::Nunca))
 {
-    associaModelos = [this](TRoteiroLido& r) { return dialogoAssociacao(r); };
-    pedeParametros = [this](TDialogoParametrosOnda& d) { return dialogoParametros(d); };
     QWidget* tabRoteiro = AbaOndas(janela, "tabRoteiro");
     // The switch of wave effects stands above the wave model pages it opens.
     QWidget* tabOndas = aba("tabOndas");
@@ -315,7 +313,7 @@ void TPaginaRoteiroOndas::btnImportaRoteiroClick()
         return;
     }
     GravaTabelaRoteiro(r, trabalho);
-    if (!associaModelos || !associaModelos(r))
+    if (!dialogos->associaModelos(*this, r))
         return;
     GravaTabelaRoteiro(r, trabalho);
     TImportacaoUi ui = uiImportacao();
@@ -337,7 +335,7 @@ void TPaginaRoteiroOndas::btnSerieTemporalParamOndaClick()
     corvane::postPendingEdit(sqlSwelkinAcoplados);
     TDialogoParametrosOnda d;
     d.arquivo = ArquivoRascunho(QStringLiteral("ParametrosOnda.TXT"));
-    if (!pedeParametros || !pedeParametros(d))
+    if (!dialogos->pedeParametros(*this, d))
         return;
     const TField& data = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
     const QDateTime dt = data.AsDateTime();
@@ -345,6 +343,16 @@ void TPaginaRoteiroOndas::btnSerieTemporalParamOndaClick()
     const int n = GravaParametrosOnda(d.arquivo, janela.IdModelo(), dt.isValid() ? corvane::daysFromDateTime(dt) : 0);
     TGrapher app;
     DesenhaParametrosOnda(app, d.arquivo, d.eixo, n, d.parametros);
+}
+
+bool TDialogosRoteiroOndas::associaModelos(TPaginaRoteiroOndas& pagina, TRoteiroLido& roteiro)
+{
+    return pagina.dialogoAssociacao(roteiro);
+}
+
+bool TDialogosRoteiroOndas::pedeParametros(TPaginaRoteiroOndas& pagina, TDialogoParametrosOnda& d)
+{
+    return pagina.dialogoParametros(d);
 }
 
 bool TPaginaRoteiroOndas::dialogoAssociacao(TRoteiroLido& r)

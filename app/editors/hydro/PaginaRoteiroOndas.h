@@ -10,11 +10,26 @@
 #include "RoteiroOndas.h"
 
 #include <functional>
+#include <memory>
 
 class QRadioButton;
 class TCheckBoxZv;
 class TDBEditZv;
 class TGroupBoxZv;
+
+class TPaginaRoteiroOndas;
+
+// The two dialogs of the wave-script page: the page's own by default; tests
+// override what they answer themselves.
+class TDialogosRoteiroOndas {
+public:
+    virtual ~TDialogosRoteiroOndas() = default;
+    // dlgImportaRoteiro: the user picks a model per title; false when
+    // cancelled. The accept button refuses a title without a model.
+    virtual bool associaModelos(TPaginaRoteiroOndas& pagina, TRoteiroLido& roteiro);
+    // dlgDesenhaSerieTemporalOnda: false when cancelled or a check failed.
+    virtual bool pedeParametros(TPaginaRoteiroOndas& pagina, TDialogoParametrosOnda& d);
+};
 
 class TPaginaRoteiroOndas : public TPaginaEntradas {
 public:
@@ -33,11 +48,12 @@ public:
     int unidadeTempo() const { return unidade_; }
     void chkComFiltroMPOClick();
 
-    // dlgImportaRoteiro: the user picks a model per title; false when
-    // cancelled. The accept button refuses a title without a model.
-    std::function<bool(TRoteiroLido& roteiro)> associaModelos;
-    // dlgDesenhaSerieTemporalOnda: false when cancelled or a check failed.
-    std::function<bool(TDialogoParametrosOnda& d)> pedeParametros;
+    // The two dialogs (tests replace them).
+    std::shared_ptr<TDialogosRoteiroOndas> dialogos = std::make_shared<TDialogosRoteiroOndas>();
+    // The program's dialogs behind them.
+    bool dialogoAssociacao(TRoteiroLido& r);
+    bool dialogoParametros(TDialogoParametrosOnda& d);
+    // The program's dialogs behind them.
 
     TADOQueryZv& sqlSwelkinAcoplados;
     TADOQueryZv& sqlModeloPropagacaoOndas;
@@ -54,7 +70,5 @@ private:
     void criaRoteiro(QWidget* tab);
     void criaTransferencia(QWidget* tab);
     void niveis();
-    bool dialogoAssociacao(TRoteiroLido& r);
-    bool dialogoParametros(TDialogoParametrosOnda& d);
     int unidade_ = 0;
 };

@@ -7,10 +7,10 @@
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "SaidasResultado.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TemposModelo.h"
-#include "TfrmResultado.h"
 #include "WindowParts.h"
 
 #include <QAbstractButton>
@@ -31,18 +31,15 @@ const char* const kDicaGrafico = QT_TRANSLATE_NOOP("Corvane", "Apresenta resulta
 
 TPaginaSerieNodal::TPaginaSerieNodal(TJanelaModelo& janela) : TPaginaModelo(janela)
 {
-    fonte.mostra = [](const QString& arquivo, const QString& titulo, int layout) {
-        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, layout);
-    };
-    fonte.arquivoTabela = [] { return ArquivoRascunho(QStringLiteral("result.cds")); };
-    fonte.totalNos = [this] {
-        TADOQueryZv q(&this->janela.conexao(),
-                      QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=%1").arg(this->janela.IdMalha()));
-        q.Open();
-        return q.Eof() ? 0 : q.Fields(0).AsInteger();
-    };
     constroiGrupo("tab2d", true);
     constroiGrupo("tab3d", false);
+}
+
+int TPaginaSerieNodal::totalNos() const
+{
+    TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=%1").arg(janela.IdMalha()));
+    q.Open();
+    return q.Eof() ? 0 : q.Fields(0).AsInteger();
 }
 
 void TPaginaSerieNodal::constroiGrupo(const char* nomeAba, bool is2DH)
@@ -54,6 +51,7 @@ void TPaginaSerieNodal::constroiGrupo(const char* nomeAba, bool is2DH)
     if (!lay && !tab->layout())
         lay = new QVBoxLayout(tab);
     auto* grp = new TGroupBoxZv(tab);
+    (is2DH ? grpSerieNodal2d : grpSerieNodal3d) = grp;
     grp->setObjectName(is2DH ? QStringLiteral("grpSerieNodal2d") : QStringLiteral("grpSerieNodal3d"));
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Nodal")));
     grp->S()->setParentLevel(false); // results stay usable under the edit lock
@@ -97,7 +95,7 @@ QString TPaginaSerieNodal::verificaNo(QComboBox* combo)
     if (texto.isEmpty())
         janela.Recusa(combo, traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um nó.")));
     const int n = StrToInt(texto);
-    const int total = fonte.totalNos ? fonte.totalNos() : 0;
+    const int total = totalNos();
     if (n > total)
         janela.Recusa(combo,
                       Format(traduz(QT_TRANSLATE_NOOP(
@@ -128,11 +126,10 @@ QString TPaginaSerieNodal::verificaVertical()
 
 void TPaginaSerieNodal::geraTabela(bool is2DH, const QString& no, const QString& titulo, int layout)
 {
-    if (!fonte.tempos || !fonte.resultados)
+    if (!fonte.ligacoes || !fonte.resultados)
         throw std::runtime_error("the result lists of the results page are not available");
-    if (fonte.poeNoNaLista)
-        fonte.poeNoNaLista(no);
-    const TemposSerieNodal t = fonte.tempos(is2DH);
+    fonte.ligacoes->poeNoNaLista(no);
+    const TemposSerieNodal t = fonte.ligacoes->tempos(is2DH);
     const EscolhaVertical3D vertical = is2DH ? EscolhaVertical3D{} : fonte.resultados->vertical();
     SelecaoSeriesNodais selecao{{no}, t.tempos, t.textos, t.selecionadas, is2DH ? nullptr : &vertical};
     ArgumentosSeriesNodais args;
@@ -142,9 +139,9 @@ void TPaginaSerieNodal::geraTabela(bool is2DH, const QString& no, const QString&
     args.modoSaida = ModoSaidaSerie::Tabela;
     args.numPontosVertical = inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
     args.anguloSecao = kSemSecao;
-    const QString arquivo = fonte.arquivoTabela();
+    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
     ReconstituiSeriesNodais(arquivo, selecao, args, fonte.resultados->contextoSeries());
-    fonte.mostra(arquivo, titulo, layout);
+    SaidasResultadoInstaladas()->mostra(arquivo, titulo, layout);
 }
 
 namespace {
@@ -171,18 +168,16 @@ void TPaginaSerieNodal::btnVeNoNodal3dClick()
 
 void TPaginaSerieNodal::btnVeGraficoSerieNodal2dClick()
 {
-    if (fonte.graficoSeries)
-        fonte.graficoSeries(true, true);
+    if (fonte.ligacoes)
+        fonte.ligacoes->graficoSeries(true, true);
 }
 
 void TPaginaSerieNodal::btnVeGraficoSerieNodal3dClick()
 {
+    // The graph dialog's axis page follows its own graph-kind choice.
     verificaVertical();
-    if (auto* eixos = qobject_cast<QTabWidget*>(janela.pagina(QStringLiteral("bokEixos"))))
-        if (QWidget* serie = janela.pagina(QStringLiteral("tabSerieTemporal")))
-            eixos->setCurrentWidget(serie);
-    if (fonte.graficoSeries)
-        fonte.graficoSeries(false, true);
+    if (fonte.ligacoes)
+        fonte.ligacoes->graficoSeries(false, true);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaSerieNodal(TJanelaModelo& janela)

@@ -10,13 +10,13 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
 class TFonteResultadosHidro;
 class TPaginaResultados3D;
 class TBitBtnZv;
+class TGroupBoxZv;
 
 // The result-time list of a result tab: its times, their texts and the
 // selected rows.
@@ -26,19 +26,24 @@ struct TemposSerieNodal {
     std::vector<int> selecionadas;
 };
 
-// What the buttons use of the rest of the results page. The window sets the
-// members whose parts it builds; tests set their own.
+// What the buttons use of the rest of the window: the result tab's time
+// list, the graph dialog's node list and the graph. The window binds them
+// over its pages and its graph dialog; tests give their own.
+class TLigacoesSerieNodal {
+public:
+    virtual ~TLigacoesSerieNodal() = default;
+    // vieResult2D / vieResult3D.
+    virtual TemposSerieNodal tempos(bool is2DH) = 0;
+    // grdNoSel: this node alone.
+    virtual void poeNoNaLista(const QString& no) = 0;
+    // The graph dialog and graph.
+    virtual void graficoSeries(bool is2DH, bool nodal) = 0;
+};
+
 struct FonteSerieNodal {
-    std::function<TemposSerieNodal(bool is2DH)> tempos;        // vieResult2D / vieResult3D
-    std::function<void(const QString& no)> poeNoNaLista;       // grdNoSel: this node alone
-    std::function<void(bool is2DH, bool nodal)> graficoSeries; // the graph dialog and graph
+    std::shared_ptr<TLigacoesSerieNodal> ligacoes;
     // The model's results: mesh arrays, model values, the 3D level or depth.
     std::shared_ptr<TFonteResultadosHidro> resultados;
-    std::function<int()> totalNos; // nodes of the model's mesh
-    // Shows the table file in the result window (layout 3: 2DH nodal series,
-    // 4: 3D, keyed by TEMPO).
-    std::function<void(const QString& arquivo, const QString& titulo, int layout)> mostra;
-    std::function<QString()> arquivoTabela; // "result.cds" in the study's scratch folder
 };
 
 class TPaginaSerieNodal : public TPaginaModelo {
@@ -47,6 +52,7 @@ public:
 
     FonteSerieNodal fonte;
 
+    TGroupBoxZv *grpSerieNodal2d = nullptr, *grpSerieNodal3d = nullptr;
     QComboBox *cmbNoNodal = nullptr, *cmbNoNodal3d = nullptr;
     TBitBtnZv *btnVeNoNodal2d = nullptr, *btnVeGraficoSerieNodal2d = nullptr;
     TBitBtnZv *btnVeNoNodal3d = nullptr, *btnVeGraficoSerieNodal3d = nullptr;
@@ -55,6 +61,9 @@ public:
     void btnVeNoNodal3dClick();
     void btnVeGraficoSerieNodal2dClick();
     void btnVeGraficoSerieNodal3dClick();
+
+    // Nodes of the model's mesh.
+    int totalNos() const;
 
     // The 3D results tab's level and depth choice the 3D series read; linked
     // by the window (LigaSerieNodal3D; null: no vertical choice).

@@ -1,5 +1,8 @@
 #include "PaginaSerieVetores2D.h"
 
+#include "PaginaEstacoesGrafico.h"
+#include "PaginaSerieNodal.h"
+
 #include "ConstrutorForm.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
@@ -16,9 +19,9 @@ namespace {
 
 // The station graph group of tab2d: the one the page already has, else a
 // new "Gráficos" group at the end of the tab.
-QWidget* grupoPerfil(TJanelaModelo& janela, QWidget* tab)
+QWidget* grupoPerfil(const TPaginaEstacoesGrafico* graficos, QWidget* tab)
 {
-    if (QWidget* g = janela.pagina(QStringLiteral("grpPerfil")))
+    if (QWidget* g = graficos ? graficos->grpPerfil : nullptr)
         return g;
     auto* g = new TGroupBoxZv(tab);
     g->setObjectName(QStringLiteral("grpPerfil"));
@@ -30,12 +33,12 @@ QWidget* grupoPerfil(TJanelaModelo& janela, QWidget* tab)
     return g;
 }
 
-TBitBtnZv* botaoMapa(QWidget* grupo, const char* nome)
+TBitBtnZv* botaoMapa(QWidget* grupo, const char* nome, QWidget* vizinho = nullptr)
 {
     TBitBtnZv* b = botao(grupo, nome, QT_TRANSLATE_NOOP("Corvane", "Mapa"),
                          QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."));
     // Beside the group's graph button when it has one, else at the end.
-    if (QWidget* vizinho = grupo->findChild<QWidget*>(QStringLiteral("btnSurferPerfil")))
+    if (vizinho)
         for (QBoxLayout* l : grupo->findChildren<QBoxLayout*>())
             if (const int i = l->indexOf(vizinho); i >= 0) {
                 l->insertWidget(i + 1, b);
@@ -54,10 +57,13 @@ TPaginaSerieVetores2D::TPaginaSerieVetores2D(TJanelaModelo& j) : TPaginaModelo(j
     if (!tab)
         return;
     QWidget* w = tab->window();
-    btnMapaVetores2D = botaoMapa(grupoPerfil(janela, tab), "btnMapaVetores2D");
+    const TPaginaEstacoesGrafico* graficos = paginaCriada<TPaginaEstacoesGrafico>();
+    btnMapaVetores2D =
+        botaoMapa(grupoPerfil(graficos, tab), "btnMapaVetores2D", graficos ? graficos->btnSurferPerfil : nullptr);
     QObject::connect(btnMapaVetores2D, &QPushButton::clicked, btnMapaVetores2D,
                      corvane::guarded(w, [this] { btnMapaVetores2DClick(); }));
-    if (QWidget* serie = janela.pagina(QStringLiteral("grpSerieNodal2d"))) {
+    const TPaginaSerieNodal* nodal = paginaCriada<TPaginaSerieNodal>();
+    if (QWidget* serie = nodal ? nodal->grpSerieNodal2d : nullptr) {
         btnVeMapaSerieNodal = botaoMapa(serie, "btnVeMapaSerieNodal");
         QObject::connect(btnVeMapaSerieNodal, &QPushButton::clicked, btnVeMapaSerieNodal,
                          corvane::guarded(w, [this] { btnVeMapaSerieNodalClick(); }));

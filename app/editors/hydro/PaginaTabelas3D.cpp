@@ -11,14 +11,15 @@
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "PaginaCamposResultado.h"
+#include "PaginaEstacoes.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTemposResultado.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
+#include "SaidasResultado.h"
 #include "SchemaColumns.h"
 #include "TemposModelo.h"
-#include "TfrmResultado.h"
 #include "WindowParts.h"
 
 #include <QAbstractButton>
@@ -32,8 +33,6 @@
 
 namespace {
 
-const char* const kUnidades3D[] = {"rgrSeg3D", "rgrHoras3D", "rgrDias3D", "rgrDataHora3D"};
-
 TBitBtnZv* botaoTabela(QWidget* pai, QBoxLayout* lay, const char* nome)
 {
     return botao(pai, nome, QT_TRANSLATE_NOOP("Corvane", "Tabela"),
@@ -45,10 +44,9 @@ TResultDataSource* fonteDe(QTableView* v)
     return v ? qobject_cast<TResultDataSource*>(v->model()) : nullptr;
 }
 
-// The dataset behind a grid of the configuration tab (found by name).
-corvane::SqlDataset* dadosDaGrade(TJanelaModelo& j, const char* nome)
+// The dataset behind a grid of the configuration tab.
+corvane::SqlDataset* dadosDaGrade(const TGridZv* g)
 {
-    auto* g = qobject_cast<TGridZv*>(j.pagina(QString::fromLatin1(nome)));
     return g && g->DataSource() ? g->DataSource()->DataSet() : nullptr;
 }
 
@@ -82,21 +80,6 @@ void trocaItens(QComboBox* combo, const QStringList& itens, bool manter)
 
 TPaginaTabelas3D::TPaginaTabelas3D(TJanelaModelo& j) : TPaginaModelo(j)
 {
-    mostraResultado = [](const QString& arquivo, const QString& titulo, int tipo) {
-        TfrmResultado::Instancia()->MostraArquivo(arquivo, titulo, tipo);
-    };
-    tempoFocado = [this]() -> std::optional<std::pair<double, QString>> {
-        QTableView* v = lista();
-        TResultDataSource* f = fonteDe(v);
-        if (!f || !f->SelectedTime().isValid())
-            return std::nullopt;
-        const int linha = v->currentIndex().row();
-        return std::pair{f->SelectedTime().toDouble(), f->index(linha, PrimeiraColunaVisivel(*v)).data().toString()};
-    };
-    // The 3D clause grid is the field page's (LigaTabelas3D); none without it.
-    clausulas = [] { return std::vector<ClausulaOcorrencia>{}; };
-    planos = [this] { return coluna<int>(dadosDaGrade(janela, "grdPlano3D"), "PLAPLANO"); };
-    profundidades = [this] { return coluna<double>(dadosDaGrade(janela, "grdProf3d"), "PROPROFUNDIDADE"); };
     QWidget* tab = aba("tab3d");
     if (!tab)
         return;
@@ -116,7 +99,8 @@ void TPaginaTabelas3D::buildTab3d(QWidget* tab)
     btnVeResultadosEspacial3D = botaoTabela(grpMapaFilme3D, lm, "btnVeResultadosEspacial3D");
     lm->addStretch();
     // The occurrence table beside the clause grid's buttons.
-    if (auto* g = qobject_cast<QWidget*>(janela.pagina(QStringLiteral("grpProbabilidade3D")))) {
+    const TPaginaCamposResultado* c = paginaCriada<TPaginaCamposResultado>();
+    if (QWidget* g = c ? c->grpProbabilidade3D : nullptr) {
         QLayoutItem* coluna = g->layout() ? g->layout()->itemAt(1) : nullptr;
         auto* botoes = coluna ? qobject_cast<QBoxLayout*>(coluna->layout()) : nullptr;
         btnVeResultadoProbabilidade3D =
@@ -165,6 +149,48 @@ void TPaginaTabelas3D::ligaListas(QWidget* tab)
         });
 }
 
+std::optional<std::pair<double, QString>> TPaginaTabelas3D::tempoFocado() const
+{
+    QTableView* v = lista();
+    TResultDataSource* f = fonteDe(v);
+    if (!f || !f->SelectedTime().isValid())
+        return std::nullopt;
+    const int linha = v->currentIndex().row();
+    return std::pair{f->SelectedTime().toDouble(), f->index(linha, PrimeiraColunaVisivel(*v)).data().toString()};
+}
+
+std::vector<double> TPaginaTabelas3D::temposEscolhidos() const
+{
+    return tempos_ ? tempos_->escolhidos(true).tempos : std::vector<double>{};
+}
+
+std::vector<int> TPaginaTabelas3D::planos() const
+{
+    return coluna<int>(dadosDaGrade(estacoes ? estacoes->grdPlano3D : nullptr), col::PLANORESULTADO3D::PLAPLANO);
+}
+
+std::vector<double> TPaginaTabelas3D::profundidades() const
+{
+    return coluna<double>(dadosDaGrade(estacoes ? estacoes->grdProf3d : nullptr),
+                          col::PROFUNDIDADERESULTADO3D::PROPROFUNDIDADE);
+}
+
+TEscolhaMapa3D TPaginaTabelas3D::escolhaMapa() const
+{
+    return resultados3D && resultados3D->cmbNivelZMapa ? resultados3D->escolhaMapa() : TEscolhaMapa3D{};
+}
+
+TContextoCampos TPaginaTabelas3D::contexto() const
+{
+    return campos ? campos->Contexto() : TContextoCampos{};
+}
+
+void TPaginaTabelas3D::planosPreenchidos()
+{
+    if (resultados3D && resultados3D->cmbNivelZMapa)
+        resultados3D->FiltroMapaClick();
+}
+
 QTableView* TPaginaTabelas3D::lista() const
 {
     return tempos_ ? tempos_->vista(true) : nullptr;
@@ -179,12 +205,14 @@ std::vector<double> TPaginaTabelas3D::temposLista() const
     return t;
 }
 
-int UnidadeTempo3D(const TJanelaModelo& janela)
+int UnidadeTempo3D(const TPaginaTemposResultado* tempos)
 {
-    for (int i = 0; i < 4; ++i)
-        if (auto* b = qobject_cast<QAbstractButton*>(janela.pagina(QString::fromLatin1(kUnidades3D[i]))))
-            if (b->isChecked())
-                return i;
+    if (!tempos)
+        return 0;
+    const auto& botoes = tempos->botoesUnidade(true);
+    for (int i = 0; i < int(botoes.size()); ++i)
+        if (botoes[i] && botoes[i]->isChecked())
+            return i;
     return 0;
 }
 
@@ -197,7 +225,7 @@ void TPaginaTabelas3D::preencheTempos(bool manterEscolha)
 {
     TResultDataSource* f = fonteDe(lista());
     if (QComboBox* c = resultados3D ? resultados3D->cmbTempo : nullptr)
-        PreencheTemposPerfil(*c, TemposPerfil(listas, temposLista()), UnidadeTempo3D(janela),
+        PreencheTemposPerfil(*c, TemposPerfil(listas, temposLista()), UnidadeTempo3D(tempos_),
                              f ? f->InitialDate() : QDateTime(), manterEscolha);
 }
 
@@ -223,8 +251,7 @@ void TPaginaTabelas3D::bokResultadosChange()
         false);
     trocaItens(resultados3D ? resultados3D->cmbProfundidadeMapa3D : nullptr, ItensProfundidadesMapa(profundidades()),
                false);
-    if (planosPreenchidos)
-        planosPreenchidos();
+    planosPreenchidos();
 }
 
 void TPaginaTabelas3D::registroAtual()
@@ -234,8 +261,7 @@ void TPaginaTabelas3D::registroAtual()
         for (QComboBox* c : {resultados3D->cmbNivelZMapa, resultados3D->cmbProfundidadeMapa3D})
             if (c)
                 c->clear();
-    if (planosPreenchidos)
-        planosPreenchidos();
+    planosPreenchidos();
     preencheNiveisGrafico();
     atualizaBotoes();
 }
@@ -283,21 +309,22 @@ void Recusa3D(TJanelaModelo& janela, const std::optional<TRecusa3D>& r)
 
 void TPaginaTabelas3D::btnVeResultadosEspacial3DClick()
 {
-    const TEscolhaMapa3D e = escolhaMapa ? escolhaMapa() : TEscolhaMapa3D{};
+    const TEscolhaMapa3D e = escolhaMapa();
     Recusa3D(janela, VerificaPlanoMapa3D(e));
     const auto tempo = tempoFocado();
     if (!tempo)
         return;
-    const QString arquivo = calcula(tempo->first, false, contexto ? contexto() : TContextoCampos{});
-    mostraResultado(arquivo, TituloCampos3D(tempo->second, e), kTabelaCampos3D);
+    const QString arquivo = calcula(tempo->first, false, contexto());
+    SaidasResultadoInstaladas()->mostra(arquivo, TituloCampos3D(tempo->second, e), kTabelaCampos3D);
 }
 
 void TPaginaTabelas3D::btnVeResultadoProbabilidade3D2Click()
 {
-    Recusa3D(janela, VerificaPlanoMapa3D(escolhaMapa ? escolhaMapa() : TEscolhaMapa3D{}));
-    TContextoCampos c = contexto ? contexto() : TContextoCampos{};
-    c.tempos = temposEscolhidos ? temposEscolhidos() : std::vector<double>{};
-    c.filtros = clausulas();
+    Recusa3D(janela, VerificaPlanoMapa3D(escolhaMapa()));
+    TContextoCampos c = contexto();
+    c.tempos = temposEscolhidos();
+    const TGradeClausulas* g = campos ? campos->vieFiltro3d : nullptr;
+    c.filtros = g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
     // The wait window over the pass, with its cancel button.
     TfrmAguarde* espera = TfrmAguarde::Configura(std::max<int>(int(c.tempos.size()) - 1, 1), true);
     c.avancaTempo = [espera](double t) {
@@ -312,7 +339,7 @@ void TPaginaTabelas3D::btnVeResultadoProbabilidade3D2Click()
         throw;
     }
     espera->close();
-    mostraResultado(arquivo, traduz(textos_resultados_3d::kTituloOcorrencia), kTabelaOcorrencia3D);
+    SaidasResultadoInstaladas()->mostra(arquivo, traduz(textos_resultados_3d::kTituloOcorrencia), kTabelaOcorrencia3D);
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaTabelas3D(TJanelaModelo& janela)
@@ -330,19 +357,10 @@ void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas)
     auto* tempos = PaginaDaLista<TPaginaTemposResultado>(paginas);
     if (!tabelas)
         return;
-    if (r3d && r3d->cmbNivelZMapa) {
-        tabelas->escolhaMapa = [r3d] { return r3d->escolhaMapa(); };
-        tabelas->planosPreenchidos = [r3d] { r3d->FiltroMapaClick(); };
-    }
-    if (campos) {
-        tabelas->contexto = [campos] { return campos->Contexto(); };
-        tabelas->clausulas = [campos] {
-            const TGradeClausulas* g = campos->vieFiltro3d;
-            return g ? g->Clausulas() : std::vector<ClausulaOcorrencia>{};
-        };
-    }
+    tabelas->resultados3D = r3d;
+    tabelas->campos = campos;
+    tabelas->estacoes = PaginaDaLista<TPaginaEstacoes>(paginas);
     if (tempos) {
-        tabelas->temposEscolhidos = [tempos] { return tempos->escolhidos(true).tempos; };
         tabelas->ligaTempos(*tempos);
     }
 }

@@ -13,7 +13,6 @@
 
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,6 +24,8 @@ class QTableView;
 class TBitBtnZv;
 class TFonteResultadosHidro;
 class TGroupBoxZv;
+class TPaginaCamposResultado;
+class TPaginaEstacoes;
 class TPaginaResultados3D;
 class TPaginaTemposResultado;
 
@@ -49,29 +50,21 @@ public:
     // On entering the 3D tab: the plane and depth items of the map combos.
     void bokResultadosChange();
 
-    // What the handlers use of the other groups and of the window; the pages
-    // and the window bind them, tests replace them.
-    std::function<TEscolhaMapa3D()> escolhaMapa;                // "Seleção de Planos"
-    std::function<TContextoCampos()> contexto;                  // the model's mesh and values
-    std::shared_ptr<TFonteResultadosHidro> resultados;          // the plane or depth with the stored ones
-    std::function<std::vector<ClausulaOcorrencia>()> clausulas; // vieFiltro3d
-    std::function<void()> planosPreenchidos;                    // FiltroMapaClick after the items change
-    // The focused row of vieResult3D (seconds, the text of the shown unit)
-    // and the chosen rows' seconds (all when fewer than two are selected:
-    // the time-list page's, bound by LigaTabelas3D).
-    std::function<std::optional<std::pair<double, QString>>()> tempoFocado;
-    std::function<std::vector<double>()> temposEscolhidos;
-    // The stored planes and depths of the model (PLAPLANO, PROPROFUNDIDADE).
-    std::function<std::vector<int>()> planos;
-    std::function<std::vector<double>()> profundidades;
-    // The result window showing the file just written.
-    std::function<void(const QString& arquivo, const QString& titulo, int tipo)> mostraResultado;
+    // The model's stored results: the plane or depth with the stored ones.
+    std::shared_ptr<TFonteResultadosHidro> resultados;
     // The window's time lists, whose station times cmbTempo offers once
     // listed (null: the 3D list's times only). Set by the page's factory.
     ListasTempos* listas = nullptr;
-    // The 3D results tab's plane, depth, graph-level and time combos; linked
-    // by the window (null: none are filled).
-    const TPaginaResultados3D* resultados3D = nullptr;
+    // The 3D results tab's plane, depth, graph-level and time combos and its
+    // "Seleção de Planos"; linked by the window (null: none are filled, no
+    // plane is chosen).
+    TPaginaResultados3D* resultados3D = nullptr;
+    // The field page: the model's mesh and values and the 3D clause grid
+    // vieFiltro3d; linked by the window (null: an empty context, no clauses).
+    TPaginaCamposResultado* campos = nullptr;
+    // The configuration tab's stations page: the model's stored planes and
+    // depths (grdPlano3D, grdProf3d); linked by the window (null: none).
+    const TPaginaEstacoes* estacoes = nullptr;
     // Follows the station times of `listas` (the factory calls it).
     void segueListas(ListasTempos* l);
     // The time-list page's 3D list and its unit buttons, which the profile
@@ -92,6 +85,18 @@ private:
     QTableView* lista() const;
     // Every time of vieResult3D in row order (s).
     std::vector<double> temposLista() const;
+    // The focused row of vieResult3D (seconds, the text of the shown unit).
+    std::optional<std::pair<double, QString>> tempoFocado() const;
+    // The chosen rows' seconds of the time-list page (all when fewer than two
+    // are selected); none without the page.
+    std::vector<double> temposEscolhidos() const;
+    // The stored planes and depths of the model (PLAPLANO, PROPROFUNDIDADE).
+    std::vector<int> planos() const;
+    std::vector<double> profundidades() const;
+    TEscolhaMapa3D escolhaMapa() const;
+    TContextoCampos contexto() const;
+    // Re-reads the map choice after the plane and depth items change.
+    void planosPreenchidos();
     const TPaginaTemposResultado* tempos_ = nullptr;
 };
 
@@ -99,11 +104,12 @@ private:
 // raises its message; nothing without a refusal.
 void Recusa3D(TJanelaModelo& janela, const std::optional<TRecusa3D>& recusa);
 
-// The unit checked under "Listagem" of the 3D tab (0 seconds, 1 hours,
-// 2 days, 3 date); 0 without the buttons.
-int UnidadeTempo3D(const TJanelaModelo& janela);
+// The unit checked under "Listagem" of the 3D tab on the time-list page (0
+// seconds, 1 hours, 2 days, 3 date); 0 without the page or its buttons.
+int UnidadeTempo3D(const TPaginaTemposResultado* tempos);
 
-// Binds the tables' hooks to the 3D page's plane choice and FiltroMapaClick,
-// the field page's context and the time-list page's chosen 3D rows (pages
-// among `paginas`).
+// Links the tables to the 3D page (its plane choice and FiltroMapaClick),
+// the field page (context and 3D clauses), the stations page (stored planes
+// and depths) and the time-list page (the 3D list, its unit buttons and
+// chosen rows), pages among `paginas`.
 void LigaTabelas3D(const std::vector<std::unique_ptr<TPaginaModelo>>& paginas);

@@ -4,8 +4,8 @@
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "OcorrenciaResultados.h"
+#include "PaginaCamposResultado.h"
 #include "PaginaMapasResultado.h"
-#include "PaginaSerieNodal.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
@@ -209,15 +209,9 @@ void LigaTemposResultado(const std::vector<std::unique_ptr<TPaginaModelo>>& pagi
         return;
     for (const auto& p : paginas) {
         if (auto* m = dynamic_cast<TPaginaMapasResultado*>(p.get()))
-            m->listaTempos = [t](bool tresD) {
-                const TListaTemposVista l = t->lista(tresD);
-                return TListaTemposMapa{l.tempos, l.textos, l.textosUnidade, l.selecionadas};
-            };
-        else if (auto* s = dynamic_cast<TPaginaSerieNodal*>(p.get()))
-            s->fonte.tempos = [t](bool is2DH) {
-                const TListaTemposVista l = t->lista(!is2DH);
-                return TemposSerieNodal{l.tempos, l.textosUnidade, l.selecionadas};
-            };
+            m->paginaTempos = t;
+        else if (auto* c = dynamic_cast<TPaginaCamposResultado*>(p.get()))
+            c->paginaTempos = t;
     }
 }
 

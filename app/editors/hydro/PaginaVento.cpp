@@ -59,12 +59,6 @@ TPaginaVento::TPaginaVento(TJanelaModelo& j)
       sqlEstacaoVentoEsp(subDetalhe(sqlVento, SqlEstacaoVentoEsp(), InvalidaQuando::PostEDelete)),
       sqlVentoVarTempoNoEsp(subDetalhe(sqlEstacaoVentoEsp, SqlVentoVarTempoNoEsp(), InvalidaQuando::PostEDelete))
 {
-    desenhaRosa = [this](int venid, int evhid, int eveid, int tipo, int tipoDirecao, double norte) {
-        DesenhaRosaVentos(grapher, venid, evhid, eveid, tipo, tipoDirecao, norte);
-    };
-    pedeMapa = [this](TPedidoMapaVento& pedido) { return dialogoMapa(pedido); };
-    fabricaMapa = FabricaMapaVentoHidro();
-
     // The meteorological tab's page control holds the fluxes' tabs too: the
     // first of the two pages places it.
     bokVariaveisMeteorologicas = ColocaNaAba(abasDe("tabVariaveisMeteorologicas"));
@@ -371,17 +365,34 @@ double TPaginaVento::anguloNorteX() const
 
 // ---- roses and maps
 
+void TSaidasVento::desenhaRosa(TGrapher& grapher, int venid, int evhid, int eveid, int tipo, int tipoDirecao,
+                               double anguloNorteX)
+{
+    DesenhaRosaVentos(grapher, venid, evhid, eveid, tipo, tipoDirecao, anguloNorteX);
+}
+
+bool TSaidasVento::pedeMapa(TPaginaVento& pagina, TPedidoMapaVento& pedido)
+{
+    return pagina.dialogoMapa(pedido);
+}
+
+TDadosMapaVento TSaidasVento::dadosMapa(int mdhid, double t)
+{
+    return FabricaMapaVentoHidro()(mdhid, t);
+}
+
 void TPaginaVento::fraVentobtnDesenhaRosaDosVentosInstavelHomogeneoClick()
 {
-    desenhaRosa(inteiro(col::VENTO::VENID), 0, 0, inteiro(col::VENTO::VENTIPODISTGERAL),
-                inteiro(col::VENTO::VENTIPODIRECAOGERAL), anguloNorteX());
+    saidas->desenhaRosa(grapher, inteiro(col::VENTO::VENID), 0, 0, inteiro(col::VENTO::VENTIPODISTGERAL),
+                        inteiro(col::VENTO::VENTIPODIRECAOGERAL), anguloNorteX());
 }
 
 void TPaginaVento::fraVentobtnDesenhaRosaDosVentosClick()
 {
-    desenhaRosa(inteiro(col::VENTO::VENID), ChaveAtual(sqlEstacaoVento, col::ESTACAOVENTO::EVHID),
-                ChaveAtual(sqlEstacaoVentoEsp, col::ESTACAOVENTONOESP::EVEID), inteiro(col::VENTO::VENTIPODISTGERAL),
-                inteiro(col::VENTO::VENTIPODIRECAOGERAL), anguloNorteX());
+    saidas->desenhaRosa(grapher, inteiro(col::VENTO::VENID), ChaveAtual(sqlEstacaoVento, col::ESTACAOVENTO::EVHID),
+                        ChaveAtual(sqlEstacaoVentoEsp, col::ESTACAOVENTONOESP::EVEID),
+                        inteiro(col::VENTO::VENTIPODISTGERAL), inteiro(col::VENTO::VENTIPODIRECAOGERAL),
+                        anguloNorteX());
 }
 
 void TPaginaVento::fraVentobtnDesenhaVentoClick()
@@ -419,7 +430,7 @@ void TPaginaVento::mapa(int qual)
         if (comTempo)
             ChecaTempoMapaVento(segundos(texto), t0, ultimo);
     };
-    if (!pedeMapa || !pedeMapa(p))
+    if (!saidas->pedeMapa(*this, p))
         return;
     const double t = !comTempo ? t0 : p.textoTempo.isEmpty() ? p.tempo.segundos : segundos(p.textoTempo);
     DesenhaMapaVento(qual, t, p.config);
@@ -429,7 +440,7 @@ void TPaginaVento::DesenhaMapaVento(int qual, double t, const TConfigMapaVento& 
 {
     corvane::postPendingEdit(janela.tblModelo());
     TCursorEspera espera;
-    const TDadosMapaVento d = fabricaMapa(janela.IdModelo(), t);
+    const TDadosMapaVento d = saidas->dadosMapa(janela.IdModelo(), t);
     const TCampoVento campo = CampoVentoElementos(d, qual);
     const QString nomeBase =
         ValorVinculado(QStringLiteral("SELECT MALNOMEARQUIVOGRAFICOBASE FROM MALHA WHERE MALID=?1"), {janela.IdMalha()})
@@ -476,9 +487,7 @@ TParamIsolinhas IsolinhasDoFrame(const TOpcoesFrameIsolinha& o)
     return p;
 }
 
-// dlgMapaDadosMet: the time edits shown as the selected row's time asks, the
-// OK button closing only when the typed time passes the check; its settings
-// keep their values for the window's life.
+// The dialog's settings keep their values for the window's life.
 bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
 {
     if (!dlgMapa_) {

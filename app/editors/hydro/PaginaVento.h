@@ -30,6 +30,23 @@ struct TPedidoMapaVento {
 // (subdivision modes 0, 1, 2 as the map program's 0, 6, 3).
 TParamIsolinhas IsolinhasDoFrame(const TOpcoesFrameIsolinha& o);
 
+class TPaginaVento;
+
+// The rose, the map dialog and the model's winds as the wind page reaches
+// them: the page's graph program, its dlgMapaDadosMet and the model's mesh
+// and winds; tests override what they answer themselves.
+class TSaidasVento {
+public:
+    virtual ~TSaidasVento() = default;
+    // The rose (DesenhaRosaVentos on the page's graph program).
+    virtual void desenhaRosa(TGrapher& grapher, int venid, int evhid, int eveid, int tipo, int tipoDirecao,
+                             double anguloNorteX);
+    // The wind-map dialog of the page; false when cancelled.
+    virtual bool pedeMapa(TPaginaVento& pagina, TPedidoMapaVento& pedido);
+    // The model's mesh and winds at model time t.
+    virtual TDadosMapaVento dadosMapa(int mdhid, double t);
+};
+
 class TPaginaVento : public TPaginaEntradas {
 public:
     explicit TPaginaVento(TJanelaModelo& janela);
@@ -50,16 +67,16 @@ public:
     // The map of the wind at model time t.
     void DesenhaMapaVento(int qual, double t, const TConfigMapaVento& config);
 
-    // ---- replaceable in tests
-    // The rose (DesenhaRosaVentos on the page's graph program).
-    std::function<void(int venid, int evhid, int eveid, int tipo, int tipoDirecao, double anguloNorteX)> desenhaRosa;
-    // The wind-map dialog (dlgMapaDadosMet by default); false when cancelled.
-    std::function<bool(TPedidoMapaVento&)> pedeMapa;
+    // dlgMapaDadosMet: the time edits shown as the selected row's time asks,
+    // the OK button closing only when the typed time passes the check; false
+    // when cancelled.
+    bool dialogoMapa(TPedidoMapaVento& pedido);
+
+    // The rose, the map dialog and the winds (tests replace them).
+    std::shared_ptr<TSaidasVento> saidas = std::make_shared<TSaidasVento>();
     // The vector series of the uniform wind or of a station, after its
     // dialog (none until bound).
     std::shared_ptr<TMapaSerieVetores> vetores;
-    // The model's mesh and winds at a time.
-    TFabricaMapaVento fabricaMapa;
 
     TfraVento* fraVento = nullptr;
     QTabWidget* bokVariaveisMeteorologicas = nullptr;
@@ -74,7 +91,6 @@ public:
     TGrapher grapher;
 
 private:
-    bool dialogoMapa(TPedidoMapaVento& pedido);
     std::unique_ptr<class TdlgMapaDadosMet> dlgMapa_;
     std::function<void(const QString&)> checa_;
     std::function<QString()> textoTempo_;

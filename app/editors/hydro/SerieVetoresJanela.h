@@ -12,13 +12,25 @@
 
 #include <QObject>
 
-#include <functional>
+#include <memory>
 
 class TfrmModeloHidrodinamico;
 
 // The page a map is asked from: it picks the time list, the station grid
 // and the interval field the dialog requires.
 enum class TPaginaVetores { Resultados2D, Resultados3D, Vento };
+
+// The dialog shown and the map drawn: the program's by default; tests
+// override what they answer themselves.
+class TSaidasSerieVetores {
+public:
+    virtual ~TSaidasSerieVetores() = default;
+    // Shows the dialog (TdlgMapaVetores::Executa); true when accepted.
+    virtual bool executa(TdlgMapaVetores& d, const TJanelaMapaVetores& j);
+    // The map routine: GeraSerieVetores over `janela` into the scratch folder.
+    virtual void rotina(QWidget* janela, int no, int estacaoVento, int vento, const TOpcoesSerieVetores& o,
+                        const TFontesSerieVetores& f);
+};
 
 class TSerieVetoresJanela : public QObject {
 public:
@@ -39,18 +51,14 @@ public:
 
     TdlgMapaVetores* dialogo;
 
-    // ---- replaceable in tests
-    // Shows the dialog (TdlgMapaVetores::Executa by default).
-    std::function<bool(TdlgMapaVetores&, const TJanelaMapaVetores&)> executa;
-    // The map routine (GeraSerieVetores into the scratch folder by default).
-    std::function<void(int no, int estacaoVento, int vento, const TOpcoesSerieVetores&, const TFontesSerieVetores&)>
-        rotina;
+    // The dialog and the map routine (tests replace them).
+    std::shared_ptr<TSaidasSerieVetores> saidas = std::make_shared<TSaidasSerieVetores>();
+
+private:
     // The station name of the first selected row of a result page's station
     // grid (`tbvGrafico` or `grdGrafico` on tab2d, `tbvGrafico3D` or
     // `grdGrafico3D` on tab3d; column ESTNOME); empty when none is selected.
-    std::function<QString(bool tresD)> estacaoSelecionada;
-
-private:
+    QString estacaoSelecionada(bool tresD) const;
     void serieNo(TPaginaVetores pagina, int no, const QString& arquivo, bool comOndas);
     void serieEstacao(TPaginaVetores pagina, const QString& arquivo, const TOpcoesSerieVetores& o);
     QString textoIntervalo(TPaginaVetores pagina) const;

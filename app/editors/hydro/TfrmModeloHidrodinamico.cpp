@@ -92,9 +92,11 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     LigaPaginasHidro(*this);
     ligaRegistro();
     // The boundary grids copy their rows with the nodes' coordinates.
-    for (const char* nome : {"grdFronteiraAberta", "grdFronteiraTerra"})
-        if (auto* grade = findChild<QTableView*>(QString::fromLatin1(nome)))
-            AdicionaExportaComXYRh(*grade, [this] { return IdMalha(); });
+    if (auto* p = paginaDe<TPaginaFronteira>())
+        for (QTableView* grade :
+             {static_cast<QTableView*>(p->grdFronteiraAberta), static_cast<QTableView*>(p->grdFronteiraTerra)})
+            if (grade)
+                AdicionaExportaComXYRh(*grade, [this] { return IdMalha(); });
     // The window opens at the pages' own size where the screen has room;
     // the screen fit on showing trims it where it has not.
     if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
@@ -104,13 +106,39 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
                paginas.height() + std::max(0, resto));
     }
     frmModeloHidrodinamico = this;
-    iniciaListaEstacao = [this](const TPedidoListaEstacao& p) { receptorListaEstacao_ = IniciaListaEstacao(this, p); };
-    // A newer mesh's list replaces the one still being built.
-    iniciaListaNos = [this](int totalNos) {
-        if (receptorListaNos_)
-            receptorListaNos_->desliga();
-        receptorListaNos_ = IniciaListaNos(this, totalNos);
-    };
+}
+
+std::unique_ptr<TExecucaoHidro> TTarefasHidro::criaExecucao()
+{
+    return CriaExecucaoMH();
+}
+
+bool TTarefasHidro::executaDialogo(dlgEscolheSolver& d)
+{
+    return d.exec() == QDialog::Accepted;
+}
+
+QPointer<TReceptorListaEstacao> TTarefasHidro::iniciaListaEstacao(TfrmModeloHidrodinamico& janela,
+                                                                  const TPedidoListaEstacao& pedido)
+{
+    return IniciaListaEstacao(&janela, pedido);
+}
+
+QPointer<TReceptorListaEstacao> TTarefasHidro::iniciaListaNos(TfrmModeloHidrodinamico& janela, int totalNos)
+{
+    return IniciaListaNos(&janela, totalNos);
+}
+
+void TfrmModeloHidrodinamico::iniciaListaEstacao(const TPedidoListaEstacao& pedido)
+{
+    receptorListaEstacao_ = tarefas->iniciaListaEstacao(*this, pedido);
+}
+
+void TfrmModeloHidrodinamico::iniciaListaNos(int totalNos)
+{
+    if (receptorListaNos_)
+        receptorListaNos_->desliga();
+    receptorListaNos_ = tarefas->iniciaListaNos(*this, totalNos);
 }
 
 void TfrmModeloHidrodinamico::desligaListaEstacao()
@@ -190,8 +218,6 @@ void TfrmModeloHidrodinamico::buildPages()
     buildRunPages();
     registraMensagens();
     completaLayout();
-    fabricaExecucao = [] { return CriaExecucaoMH(); };
-    executaDialogo = [](dlgEscolheSolver& d) { return d.exec() == QDialog::Accepted; };
 }
 
 // The window that asked this one to step back (Recua) gets VemParaFrente, when its
@@ -302,36 +328,35 @@ bool paginaTem(const TfrmModeloHidrodinamico& w, F P::*slot)
     PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, #P "::" #m, \
                         [](const TfrmModeloHidrodinamico& w) { return paginaTem(w, &P::m); })
 
-GANCHO_JANELA(fabricaExecucao);
-GANCHO_JANELA(executaDialogo);
-GANCHO_JANELA(iniciaListaEstacao);
-GANCHO_PAGINA(TPaginaAbsorcao, pedeRetangulo);
-GANCHO_PAGINA(TPaginaAbsorcao, pedePivo);
+GANCHO_JANELA(tarefas);
+GANCHO_PAGINA(TPaginaAbsorcao, dialogos);
 GANCHO_PAGINA(TPaginaCamposResultado, tempoFocado);
-GANCHO_PAGINA(TPaginaCamposResultado, mostraResultado);
-GANCHO_PAGINA(TPaginaCondicaoInicial, pedeFiltragem);
+GANCHO_PAGINA(TPaginaCondicaoInicial, dialogos);
 GANCHO_PAGINA(TPaginaEstacoesGrafico, series);
-GANCHO_PAGINA(TPaginaEstacoesGrafico, grapherInstalado);
-GANCHO_PAGINA(TPaginaEstacoesGrafico, mostraResultado);
-GANCHO_PAGINA(TPaginaFluxos, mostraDlgDesenhaIsolinha);
-GANCHO_PAGINA(TPaginaMalha, opcaoResultados);
-GANCHO_PAGINA(TPaginaMapasResultado, listaTempos);
-GANCHO_PAGINA(TPaginaMapasResultado, clausulas);
-GANCHO_PAGINA(TPaginaMapasResultado, escolha3D);
+GANCHO_PAGINA(TPaginaEstacoesGrafico, resultados3D);
+GANCHO_PAGINA(TPaginaFluxos, saidas);
+GANCHO_PAGINA(TPaginaMapasResultado, paginaTempos);
+GANCHO_PAGINA(TPaginaCamposResultado, paginaTempos);
+GANCHO_PAGINA(TPaginaCamposResultado, mapas);
+GANCHO_PAGINA(TPaginaMapasResultado, campos);
+GANCHO_PAGINA(TPaginaMapasResultado, resultados3D);
+GANCHO_PAGINA(TPaginaMapasResultado, resultados);
 GANCHO_PAGINA(TPaginaResultados3D, vetores);
-GANCHO_PAGINA(TPaginaRoteiroOndas, associaModelos);
-GANCHO_PAGINA(TPaginaRoteiroOndas, pedeParametros);
+GANCHO_PAGINA(TPaginaRoteiroOndas, dialogos);
 GANCHO_PAGINA(TPaginaSerieVetores2D, vetores);
-GANCHO_PAGINA(TPaginaTabelas3D, clausulas);
-GANCHO_PAGINA(TPaginaTabelas3D, planosPreenchidos);
-GANCHO_PAGINA(TPaginaTabelas3D, tempoFocado);
-GANCHO_PAGINA(TPaginaTabelas3D, profundidades);
-GANCHO_PAGINA(TPaginaTabelas3D, mostraResultado);
 GANCHO_PAGINA(TPaginaTabelas3D, resultados);
-GANCHO_PAGINA(TPaginaVento, pedeMapa);
-GANCHO_PAGINA(TPaginaVento, desenhaRosa);
+GANCHO_PAGINA(TPaginaTabelas3D, resultados3D);
+GANCHO_PAGINA(TPaginaTabelas3D, campos);
+GANCHO_PAGINA(TPaginaTabelas3D, estacoes);
+GANCHO_PAGINA(TPaginaEstacoesGrafico, tempos);
+GANCHO_PAGINA(TPaginaVento, saidas);
 GANCHO_PAGINA(TPaginaVento, vetores);
 GANCHO_PAGINA(TPaginaViscosidade, pedeValor);
+
+PROGRAM_MEMBER_HOOK(TfrmModeloHidrodinamico, "TPaginaSerieNodal::fonte", [](const TfrmModeloHidrodinamico& w) {
+    const TPaginaSerieNodal* p = w.paginaDe<TPaginaSerieNodal>();
+    return p && p->fonte.ligacoes && p->fonte.resultados;
+});
 
 #undef GANCHO_PAGINA
 #undef GANCHO_JANELA
@@ -430,25 +455,28 @@ void TfrmModeloHidrodinamico::HabilitaBotoesResultado(bool habilita)
     const TAccessLevel nivel3D = habilita && perfis ? alFull : alDenied;
     // The map, animation and probability-map buttons take the level of the
     // table buttons of their page.
-    const std::pair<const char*, TAccessLevel> botoes[] = {
-        {"btnsurferEUV", nivel2D},
-        {"btnVeEuv", nivel2D},
-        {"btnVeNoNodal2d", nivel2D},
-        {"btnVeGraficoSerieNodal2d", nivel2D},
-        {"btnImportaCondInicialResultado", nivel2D},
-        {"btnVeResultadoProbabilidade", nivel2D},
-        {"btnVeMapaProbabilidade", nivel2D},
-        {"btnAnima2D", nivel2D},
-        {"btnVeResultadosSurfer3D", nivel3D},
-        {"btnVeNoNodal3d", nivel3D},
-        {"btnVeGraficoSerieNodal3d", nivel3D},
-        {"btnVeResultadosEspacial3D", nivel3D},
-        {"btnVeResultadoProbabilidade3D", nivel3D},
-        {"btnVeMapaProbabilidade3D", nivel3D},
-        {"btnAnima3d", nivel3D},
-    };
-    for (const auto& [nome, nivel] : botoes)
-        if (auto* b = findChild<TBitBtnZv*>(QString::fromLatin1(nome)))
+    std::vector<std::pair<TBitBtnZv*, TAccessLevel>> botoes;
+    if (auto* p = paginaDe<TPaginaMapasResultado>())
+        botoes.insert(botoes.end(), {{p->btnsurferEUV, nivel2D},
+                                     {p->btnVeMapaProbabilidade, nivel2D},
+                                     {p->btnAnima2D, nivel2D},
+                                     {p->btnVeResultadosSurfer3D, nivel3D},
+                                     {p->btnVeMapaProbabilidade3D, nivel3D},
+                                     {p->btnAnima3d, nivel3D}});
+    if (auto* p = paginaDe<TPaginaCamposResultado>())
+        botoes.insert(botoes.end(), {{p->btnVeEuv, nivel2D}, {p->btnVeResultadoProbabilidade, nivel2D}});
+    if (auto* p = paginaDe<TPaginaSerieNodal>())
+        botoes.insert(botoes.end(), {{p->btnVeNoNodal2d, nivel2D},
+                                     {p->btnVeGraficoSerieNodal2d, nivel2D},
+                                     {p->btnVeNoNodal3d, nivel3D},
+                                     {p->btnVeGraficoSerieNodal3d, nivel3D}});
+    if (auto* p = paginaDe<TPaginaCondicaoInicial>())
+        botoes.push_back({p->btnImportaCondInicialResultado, nivel2D});
+    if (auto* p = paginaDe<TPaginaTabelas3D>())
+        botoes.insert(botoes.end(),
+                      {{p->btnVeResultadosEspacial3D, nivel3D}, {p->btnVeResultadoProbabilidade3D, nivel3D}});
+    for (const auto& [b, nivel] : botoes)
+        if (b)
             b->S()->setInterfaceLevel(nivel);
     // The clause grids keep their remove buttons at their own rows.
 }

@@ -32,6 +32,26 @@ TCriaMH ArgumentosMH(const TCriaModelo& a);
 // The real run thread.
 std::unique_ptr<TExecucaoHidro> CriaExecucaoMH();
 
+class TfrmModeloHidrodinamico;
+
+// What the window starts outside itself: the run thread, the run dialog, and
+// the threads that list the station times and the mesh's node numbers for
+// it. The program's by default; tests override what they answer themselves.
+class TTarefasHidro {
+public:
+    virtual ~TTarefasHidro() = default;
+    virtual std::unique_ptr<TExecucaoHidro> criaExecucao();
+    // Shows the run dialog modally; true when accepted.
+    virtual bool executaDialogo(class dlgEscolheSolver& d);
+    // The list thread of the station times for `janela`; the receiver of its
+    // list (IniciaListaEstacao).
+    virtual QPointer<TReceptorListaEstacao> iniciaListaEstacao(TfrmModeloHidrodinamico& janela,
+                                                               const TPedidoListaEstacao& pedido);
+    // The node-list thread for a mesh of `totalNos` nodes; the receiver of its
+    // list (ListaNosMalha fills the node combos).
+    virtual QPointer<TReceptorListaEstacao> iniciaListaNos(TfrmModeloHidrodinamico& janela, int totalNos);
+};
+
 class TfrmModeloHidrodinamico : public TFormModelo, private TJanelaExecucao {
     Q_OBJECT
 public:
@@ -109,12 +129,11 @@ public:
     void btnCancelaExecucaoClick();
     bool CancelaExecucao() override;
     void btnSaiExecutaClick();
-    // The run thread: made by `fabricaExecucao` (replaceable in tests), held
-    // from the start of a run to the end page's close.
-    std::function<std::unique_ptr<class TExecucaoHidro>()> fabricaExecucao;
+    // The run thread (made by `tarefas`), held from the start of a run to the
+    // end page's close.
     TExecucaoHidro* execucao() const { return execucao_.get(); }
-    // Shows the run dialog modally; true when accepted (replaceable in tests).
-    std::function<bool(class dlgEscolheSolver&)> executaDialogo;
+    // The run thread, the run dialog and the list threads (tests replace them).
+    std::shared_ptr<TTarefasHidro> tarefas = std::make_shared<TTarefasHidro>();
     // Display unit of the result times (0 s, 1 h, 2 days, 3 date), the first
     // visible column of the 2DH result-time grid.
     int unidadeTempo = 0;
@@ -142,8 +161,8 @@ public:
     // folder when another model becomes current.
     void AtualizaTemposResultado() override;
     // Starts the list-building thread of the station times for the current
-    // record (IniciaListaEstacao; tests replace it).
-    std::function<void(const TPedidoListaEstacao&)> iniciaListaEstacao;
+    // record (through `tarefas`).
+    void iniciaListaEstacao(const TPedidoListaEstacao& pedido);
     // Drops the station-time list still being built for the last record.
     void desligaListaEstacao();
     // The result buttons of the result pages (and the initial conditions'
@@ -151,9 +170,9 @@ public:
     // model computes velocity profiles. Their pages' own conditions still
     // hold (the interface level is the window's, the access level theirs).
     void HabilitaBotoesResultado(bool habilita) override;
-    // Starts the node-list thread for a mesh of `totalNos` nodes; its list
-    // (ListaNosMalha) fills the node combos (tests replace it).
-    std::function<void(int totalNos)> iniciaListaNos;
+    // Starts the node-list thread for a mesh of `totalNos` nodes (through
+    // `tarefas`): a newer mesh's list replaces the one still being built.
+    void iniciaListaNos(int totalNos);
     // The receiver of the list still being built (null when none).
     QPointer<TReceptorListaEstacao> listaEstacaoPendente() const { return receptorListaEstacao_; }
 

@@ -8,6 +8,8 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "TfrmModeloHidrodinamico.h"
+
+#include "PaginaModelosAcoplados.h"
 #include "dlgEscolheSolver.h"
 
 #include <QCoreApplication>
@@ -313,7 +315,7 @@ void TfrmModeloHidrodinamico::btnExecutaClick()
 {
     corvane::postPendingEdit(tabelaHidro_);
     abreDialogoExecucao();
-    if (!executaDialogo(*solver_))
+    if (!tarefas->executaDialogo(*solver_))
         return;
     dlgEscolheSolver* d = solver_;
     const double T = TempoFinalDialogo();
@@ -406,7 +408,7 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
                                            "Os dados de vento do modelo hidrodinâmico serão copiados para o "
                                            "modelo de geração de ondas. Continua?"))))
         return;
-    execucao_ = fabricaExecucao();
+    execucao_ = tarefas->criaExecucao();
     dlgEscolheSolver* d = solverDialog();
     const int modo = d->rgrModoIntegracaoMH5->isChecked() ? 0 : 1;
     // A thread that is not started is freed at once, with the model it built.
@@ -431,12 +433,13 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
     TExecucaoHidro* exec = execucao_.get();
     ajustaSolver = [exec](int msg, bool up) { exec->AjustaSolver(msg, up); };
     execucao_->Inicia();
-    if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1) {
-        if (auto* b = findChild<QWidget*>(QStringLiteral("btnMostraMQA")))
-            b->show();
-        if (auto* b = findChild<QWidget*>(QStringLiteral("btnEditaMQA")))
-            b->hide();
-    }
+    if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1)
+        if (auto* p = paginaDe<TPaginaModelosAcoplados>()) {
+            if (p->btnMostraMQA)
+                p->btnMostraMQA->show();
+            if (p->btnEditaMQA)
+                p->btnEditaMQA->hide();
+        }
     if (!corvane::isEditing(tabelaHidro_))
         tabelaHidro_.Edit();
     campoHidro("MDHPASSOTEMPOSIMULACAO").setValue(dtc);
@@ -451,7 +454,7 @@ void TfrmModeloHidrodinamico::btnVerificarClick()
     InvalidaVerificacao();
     Verificando = true;
     mostraVerificando(true);
-    auto exec = fabricaExecucao();
+    auto exec = tarefas->criaExecucao();
     const bool ok = exec->Cria(
         {.janela = this, .id = IdModelo(), .Verifica = true, .dtc = campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat()});
     if (ok && campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("NT")) {

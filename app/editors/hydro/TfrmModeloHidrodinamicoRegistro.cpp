@@ -268,8 +268,7 @@ void TfrmModeloHidrodinamico::srcHidroDataChange(const QString& campo)
             // The mesh arrays held in memory no longer belong to the model.
             if (campoHidro("MALID").AsInteger() != MalhaRecuperadaID)
                 MalhaRecuperadaID = 0;
-            if (iniciaListaNos)
-                iniciaListaNos(TotalNosMalha(campoHidro("MALID").AsInteger()));
+            iniciaListaNos(TotalNosMalha(campoHidro("MALID").AsInteger()));
         } else if (campo == QLatin1String("MDHCALCULOPERFILVELOCIDADE")) {
             if (editando && campoHidro("MDHCALCULOPERFILVELOCIDADE").AsString() == QLatin1String("NC") &&
                 campoHidro("MDHNUMPONTOSVERTICAL").AsInteger() > 4)
@@ -326,6 +325,6 @@ void TfrmModeloHidrodinamico::AtualizaTemposResultado()
         listasTempos.Adiciona(tempo);
     HabilitaBotoesResultado(!r.tempos.empty());
     // The station times then replace the profile times, when the thread's list arrives.
-    if (r.listou && iniciaListaEstacao)
+    if (r.listou)
         iniciaListaEstacao({e.tempoInicial, r.tUltimo, e.dt, r.passoTemp});
 }

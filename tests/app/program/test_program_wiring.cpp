@@ -92,8 +92,9 @@ TEST_F(ProgramWiringTest, StartUpSetsEveryProcessWideHook)
     const std::vector<std::string> nomes = corvane::ProgramHooks::names();
     // The registry is filled by the slots' own files: the mesh services, the
     // model classes and the thread factories at the least.
-    for (const char* n : {"DefineCarregaMalhaSimples", "setAlteraMalha", "TExecMH::Fabrica", "FabricaTransporte1D",
-                          "DefineFabricaCoupledSedimentModel", "setCalculaAngulosParaModTransporte"})
+    for (const char* n :
+         {"DefineCarregaMalhaSimples", "setAlteraMalha", "TExecMH::Fabrica", "FabricaTransporte1D",
+          "DefineFabricaCoupledSedimentModel", "setCalculaAngulosParaModTransporte", "DefineSaidasResultado"})
         EXPECT_TRUE(std::count(nomes.begin(), nomes.end(), n)) << n << " is not in the registry";
     confere(corvane::ProgramHooks::unset(), nomes, "process-wide");
 }

@@ -6,6 +6,7 @@
 #include "ExecucoesVivas.h"
 #include "JanelaExemplo.h"
 #include "JanelaFalsa.h"
+#include "SaidasResultado.h"
 #include "TADOQueryZv.h"
 
 #include <QTabWidget>
@@ -93,6 +94,40 @@ public:
     }
     TADOQueryZv& ds;
 };
+
+// Pages of a table in order: each one records the earlier pages its
+// constructor reaches.
+class PaginaA : public TPaginaModelo {
+public:
+    using TPaginaModelo::TPaginaModelo;
+};
+class PaginaB : public TPaginaModelo {
+public:
+    explicit PaginaB(TJanelaModelo& j) : TPaginaModelo(j), a(paginaCriada<PaginaA>()), b(paginaCriada<PaginaB>()) {}
+    PaginaA* a;
+    PaginaB* b;
+    PaginaA* depois() const { return paginaCriada<PaginaA>(); }
+};
+
+TEST_F(Modelos, APageConstructorReachesTheEarlierPagesOnly)
+{
+    const auto criaA = [](TJanelaModelo& j) -> std::unique_ptr<TPaginaModelo> { return std::make_unique<PaginaA>(j); };
+    const auto criaB = [](TJanelaModelo& j) -> std::unique_ptr<TPaginaModelo> { return std::make_unique<PaginaB>(j); };
+    const std::vector<AbaModelo> tabela = {{"tabA", "A", "", 0, nullptr, {criaB, criaA}},
+                                           {"tabB", "B", "", 1, nullptr, {criaB}}};
+    JanelaFalsa j(tabela);
+    const auto paginas = CriaPaginas(j, tabela);
+    ASSERT_EQ(paginas.size(), 3u);
+    auto* primeira = dynamic_cast<PaginaB*>(paginas[0].get());
+    auto* ultima = dynamic_cast<PaginaB*>(paginas[2].get());
+    ASSERT_TRUE(primeira && ultima);
+    EXPECT_EQ(primeira->a, nullptr) << "page A comes later in the table";
+    EXPECT_EQ(primeira->b, nullptr) << "a page does not find itself";
+    EXPECT_EQ(ultima->a, paginas[1].get());
+    EXPECT_EQ(ultima->b, primeira);
+    EXPECT_EQ(ultima->depois(), nullptr) << "once built, pages are linked, not looked up";
+    EXPECT_EQ(j.paginasEmConstrucao, nullptr);
+}
 
 TEST_F(Modelos, DetailListsFollowTheRecordAndInvalidateAsDeclared)
 {
@@ -263,3 +298,25 @@ TEST_F(Exemplo, TheButtonsReachTheModelAndTheCloseWaitsForTheRun)
 }
 
 } // namespace
+
+namespace {
+
+class SaidasVazias : public TSaidasResultado {
+public:
+    void mostra(const QString&, const QString&, int) override {}
+    bool grapherInstalado() override { return false; }
+};
+
+} // namespace
+
+// A result page never drops a table silently: without the installed result
+// window the call fails; with it, that one is used.
+TEST(SaidasResultado, ATableNeedsTheInstalledResultWindow)
+{
+    DefineSaidasResultado(nullptr);
+    EXPECT_THROW(SaidasResultadoInstaladas(), std::logic_error);
+    auto s = std::make_shared<SaidasVazias>();
+    DefineSaidasResultado(s);
+    EXPECT_EQ(SaidasResultadoInstaladas(), s);
+    DefineSaidasResultado(nullptr);
+}

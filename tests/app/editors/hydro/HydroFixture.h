@@ -6,6 +6,7 @@
 #include "EditorFixture.h"
 #include "EsperaModelo.h"
 #include "MessageDlg.h"
+#include "SaidasResultado.h"
 #include "VistaMalhaHidro.h"
 
 #include <functional>
@@ -21,11 +22,13 @@ protected:
         ProjetoComMalha::SetUp();
         DefineVistaMalhaHidro(CriaVistaMalhaPrograma());
         DefineEsperaModelo(CriaEsperaPrograma());
+        DefineSaidasResultado(CriaSaidasResultadoPrograma());
     }
     void TearDown() override
     {
         DefineVistaMalhaHidro(nullptr);
         DefineEsperaModelo(nullptr);
+        DefineSaidasResultado(nullptr);
         ProjetoComMalha::TearDown();
     }
     void preenche() override
@@ -107,6 +110,28 @@ public:
     std::function<void(int malid, int mdhid, const TIntArray& outros, const TIntArray& selecao)> nosMostrados;
     std::function<void(int malid, TIntArray& selecao, bool& mudou)> elementos;
     std::function<void(int malid, TEstruturasFlutuantes& e)> estruturas;
+};
+
+// The result window and graph program of the result pages: a table shown
+// goes to `aoMostrar` (nothing opens), the graph program is there while
+// `grapher`. Installed with `instala` for the rest of the test.
+class SaidasFalsas : public TSaidasResultado {
+public:
+    static std::shared_ptr<SaidasFalsas> instala()
+    {
+        auto s = std::make_shared<SaidasFalsas>();
+        DefineSaidasResultado(s);
+        return s;
+    }
+    void mostra(const QString& arquivo, const QString& titulo, int tipo) override
+    {
+        if (aoMostrar)
+            aoMostrar(arquivo, titulo, tipo);
+    }
+    bool grapherInstalado() override { return grapher; }
+
+    std::function<void(const QString& arquivo, const QString& titulo, int tipo)> aoMostrar;
+    bool grapher = true;
 };
 
 } // namespace hydrotest

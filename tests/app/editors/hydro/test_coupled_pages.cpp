@@ -21,6 +21,25 @@
 
 namespace {
 
+// The wave-script dialogs answered by the test (one without an answer is
+// cancelled); nothing opens.
+class DialogosRoteiroTeste : public TDialogosRoteiroOndas {
+public:
+    static std::shared_ptr<DialogosRoteiroTeste> em(TPaginaRoteiroOndas& p)
+    {
+        auto d = std::make_shared<DialogosRoteiroTeste>();
+        p.dialogos = d;
+        return d;
+    }
+    bool associaModelos(TPaginaRoteiroOndas&, TRoteiroLido& r) override { return associa && associa(r); }
+    bool pedeParametros(TPaginaRoteiroOndas&, TDialogoParametrosOnda& d) override
+    {
+        return parametros && parametros(d);
+    }
+    std::function<bool(TRoteiroLido&)> associa;
+    std::function<bool(TDialogoParametrosOnda&)> parametros;
+};
+
 // The coupled editors as fakes: each records its calls and returns a key.
 struct Chamada {
     QString editor;
@@ -377,7 +396,7 @@ TEST_F(CoupledPages, ScriptImportTimeUnitsAndTheGraphButton)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->btnSerieTemporalParamOnda->S()->AccessLevel(), alReadOnly);
     QStringList titulos;
-    p->associaModelos = [&](TRoteiroLido& r) {
+    DialogosRoteiroTeste::em(*p)->associa = [&](TRoteiroLido& r) {
         for (const auto& t : r.titulos)
             titulos << t.NOME;
         return true;
@@ -414,7 +433,7 @@ TEST_F(CoupledPages, ScriptImportTimeUnitsAndTheGraphButton)
         return feito;
     });
     QString nome;
-    p->pedeParametros = [&](TDialogoParametrosOnda& d) {
+    DialogosRoteiroTeste::em(*p)->parametros = [&](TDialogoParametrosOnda& d) {
         nome = d.arquivo;
         d.parametros = {TParametroOnda::AlturaSignificativa};
         return true;

@@ -58,7 +58,8 @@ protected:
         p = w->paginaDe<TPaginaEstacoesGrafico>();
         r3d = w->paginaDe<TPaginaResultados3D>();
         ASSERT_TRUE(p && r3d && p->grdGrafico3D && p->grdGrafico);
-        p->mostraResultado = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
+        saidas = hydrotest::SaidasFalsas::instala();
+        saidas->aoMostrar = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
         p->series = std::make_shared<Series>(*this);
     }
     // Selects `linhas` of a view (names in ESTNOME order: "A", "B").
@@ -73,6 +74,7 @@ protected:
     TPaginaEstacoesGrafico* p = nullptr;
     TPaginaResultados3D* r3d = nullptr;
     QString arquivo, titulo, escrito;
+    std::shared_ptr<hydrotest::SaidasFalsas> saidas;
     int tipo = 0;
     bool falha = false, cursorDuranteEscrita = false;
     TEstacaoArray estacoes;
@@ -193,10 +195,10 @@ TEST_F(EstacoesGrafico, GraphButtonsHandTheViewsRowsToTheGraph)
     abre();
     seleciona(p->grdGrafico3D, {1});
     r3d->cmbNivelZGrafico->setCurrentIndex(2);
-    p->grapherInstalado = [] { return false; };
+    saidas->grapher = false;
     EXPECT_EQ(recusa([this] { p->btnGrapher3dClick(); }), QString::fromUtf8("O Programa Grapher não esta instalado."));
     EXPECT_TRUE(graficos.empty());
-    p->grapherInstalado = [] { return true; };
+    saidas->grapher = true;
     ASSERT_EQ(recusa([this] { p->btnGrapher3dClick(); }), QString());
     TDialogoGrapherPerfil& d = DialogoGrapherPerfil(w.get());
     EXPECT_EQ(d.rgrTipoTempo->title(), QStringLiteral("Eixo do Tempo"));

@@ -15,6 +15,7 @@
 #include "PaginaFluxos.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
+#include "TarefasFalsas.h"
 #include "TfraFluxosPorArea.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "filtro.h"
@@ -27,6 +28,50 @@
 #include <QTabWidget>
 
 namespace {
+
+// The flux page's isoline dialog accepted, its map and map dialog answered by
+// the test (a dialog without an answer is cancelled); nothing opens.
+// The initial-conditions dialogs answered by the test (one without an
+// answer is cancelled); nothing opens.
+class DialogosCondicaoTeste : public TDialogosCondicaoInicial {
+public:
+    // Installs one on `p` for the rest of its life.
+    static std::shared_ptr<DialogosCondicaoTeste> em(TPaginaCondicaoInicial& p)
+    {
+        auto d = std::make_shared<DialogosCondicaoTeste>();
+        p.dialogos = d;
+        return d;
+    }
+    std::optional<TEdicaoCondicaoInicial> edicao(const std::optional<TEdicaoCondicaoInicial>& l) override
+    {
+        return pedeEdicao ? pedeEdicao(l) : std::nullopt;
+    }
+    std::optional<QString> tempo(const QStringList& t) override
+    {
+        return escolheTempo ? escolheTempo(t) : std::nullopt;
+    }
+    bool filtragem(TframeFiltragem& f) override { return pedeFiltragem && pedeFiltragem(f); }
+    std::function<std::optional<TEdicaoCondicaoInicial>(const std::optional<TEdicaoCondicaoInicial>&)> pedeEdicao;
+    std::function<std::optional<QString>(const QStringList&)> escolheTempo;
+    std::function<bool(TframeFiltragem&)> pedeFiltragem;
+};
+
+class SaidasFluxosTeste : public TSaidasFluxos {
+public:
+    bool escolheIsolinhas(TJanelaModelo&) override { return true; }
+    void mapaIsovalores(TJanelaModelo&, const TRealArray& x, const TRealArray&, const std::vector<double>& v,
+                        const QString& t) override
+    {
+        if (mapa)
+            mapa(x, v, t);
+    }
+    std::optional<TOpcoesMapaFluxo> pedeMapaDadosMet(TPaginaFluxos&, double tempo, bool temTempo, bool ehData) override
+    {
+        return dialogo ? dialogo(tempo, temTempo, ehData) : std::nullopt;
+    }
+    std::function<void(const TRealArray& x, const std::vector<double>& v, const QString& t)> mapa;
+    std::function<std::optional<TOpcoesMapaFluxo>(double tempo, bool temTempo, bool ehData)> dialogo;
+};
 
 class FluxPages : public hydrotest::PaginasProject {
 protected:
@@ -221,14 +266,15 @@ TEST_F(FluxPages, DistributionButtonHandsEveryNodesInfiltrationToTheIsovalueMap)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->mostraDlgDesenhaIsolinha = [] { return true; };
     std::vector<double> xs, vs;
     QString titulo;
-    p->MapaIsovalores = [&](const TRealArray& x, const TRealArray&, const std::vector<double>& v, const QString& t) {
+    auto saidas = std::make_shared<SaidasFluxosTeste>();
+    saidas->mapa = [&](const TRealArray& x, const std::vector<double>& v, const QString& t) {
         xs = x;
         vs = v;
         titulo = t;
     };
+    p->saidas = saidas;
     p->fraInfiltbtnMostraDistSurferClick();
     EXPECT_EQ(titulo, "Infiltração");
     ASSERT_EQ(vs.size(), 15u);
@@ -253,7 +299,7 @@ TEST_F(InitialPage, BulkEditOnTheSelectedNodesInvalidates)
     };
     p->btnSelecionaNosClick();
     EXPECT_EQ(p->sqlCondicaoInicial.RecordCount(), 3);
-    p->pedeEdicao = [](const std::optional<TEdicaoCondicaoInicial>&) {
+    DialogosCondicaoTeste::em(*p)->pedeEdicao = [](const std::optional<TEdicaoCondicaoInicial>&) {
         return std::optional<TEdicaoCondicaoInicial>(TEdicaoCondicaoInicial{0.5, std::nullopt, std::nullopt, 1, 1});
     };
     p->btnEditaCondicaoInicialClick();
@@ -275,7 +321,7 @@ TEST_F(InitialPage, SmoothingStoresTheLevelsAndInvalidates)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
-    p->pedeFiltragem = [](TframeFiltragem&) { return true; };
+    DialogosCondicaoTeste::em(*p)->pedeFiltragem = [](TframeFiltragem&) { return true; };
     p->btnFiltraElevacaoInicialClick();
     setFiltroEngines(nullptr);
     EXPECT_NE(valor("SELECT CDIELEVACAO FROM CONDICAOINICIAL WHERE MDHID=12 AND NONUMERO=7"), "0");
@@ -321,11 +367,12 @@ TEST_F(RateMaps, LocalValuesGriddedFromTheFluxFileAConstantFieldNot)
     TfrmModeloHidrodinamico w;
     mostra(w);
     auto* p = w.paginaDe<TPaginaFluxos>();
-    p->pedeMapaDadosMet = {}; // without the dialog: nothing
+    auto saidas = std::make_shared<SaidasFluxosTeste>();
+    p->saidas = saidas; // the dialog cancelled: nothing
     p->mapaTaxas(p->fluxo(FluxoInfiltracao), PartesEspecifico);
     EXPECT_TRUE(servidor->grades.empty());
     QString tempos;
-    p->pedeMapaDadosMet = [&](double t, bool temTempo, bool) {
+    saidas->dialogo = [&](double t, bool temTempo, bool) {
         tempos += QStringLiteral("%1 %2;").arg(t).arg(temTempo);
         TOpcoesMapaFluxo o;
         o.gradeXMax = 40;
@@ -412,7 +459,7 @@ TEST_F(InitialPage, FailedResultImportKeepsResultsStateAndStartTime)
     mostra(w);
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
     QStringList oferecidos;
-    p->escolheTempo = [&](const QStringList& t) {
+    DialogosCondicaoTeste::em(*p)->escolheTempo = [&](const QStringList& t) {
         oferecidos = t;
         return std::optional<QString>(t.value(0));
     };
@@ -464,13 +511,14 @@ TEST_F(InitialPageResult, ResultImportOffersTheRunCancelAndGoesNoFurtherWhileThe
     TfrmModeloHidrodinamico w;
     mostra(w);
     int canceladas = 0;
-    w.fabricaExecucao = [&] { return std::make_unique<ExecucaoSemFim>(canceladas); };
-    w.executaDialogo = [](dlgEscolheSolver&) { return true; };
+    auto tarefas = hydrotest::TarefasFalsas::instala(w);
+    tarefas->execucao = [&] { return std::make_unique<ExecucaoSemFim>(canceladas); };
+    tarefas->dialogo = [](dlgEscolheSolver&) { return true; };
     w.IniciaExecucao(false, false, 100, 100, 3600);
     ASSERT_TRUE(w.execucao() && w.execucao()->executando());
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
     int escolhas = 0;
-    p->escolheTempo = [&](const QStringList&) {
+    DialogosCondicaoTeste::em(*p)->escolheTempo = [&](const QStringList&) {
         ++escolhas;
         return std::optional<QString>();
     };
@@ -512,7 +560,9 @@ TEST_F(InitialPageResult, ResultImportRebuildsTheResultTimesFromTheEmptiedFolder
     auto* p = w.paginaDe<TPaginaCondicaoInicial>();
     ASSERT_EQ(w.listasTempos.tempos2D(), (std::vector<double>{100, 3600}));
     EXPECT_EQ(p->btnImportaCondInicialResultado->S()->InterfaceLevel(), alFull);
-    p->escolheTempo = [](const QStringList& t) { return std::optional<QString>(t.value(0)); };
+    DialogosCondicaoTeste::em(*p)->escolheTempo = [](const QStringList& t) {
+        return std::optional<QString>(t.value(0));
+    };
     p->btnImportaCondInicialResultadoClick();
     EXPECT_EQ(valor("SELECT CDIELEVACAO FROM CONDICAOINICIAL WHERE MDHID=12 AND NONUMERO=15"), "3.6");
     EXPECT_EQ(valor("SELECT MDHTEMPOINICIALSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "3600");

@@ -164,12 +164,18 @@ TEST_F(InputPages2, DrawnSelectionAndAutomaticNodesThroughStandIns)
               (QStringList{"1", "12", "15"}));
     EXPECT_EQ(p->sqlNosAbsorcao.RecordCount(), 3);
     // Automatic choice on the loaded mesh: a rectangle 100 × 50 at the origin.
-    p->pedeRetangulo = [](const QString& titulo, TRetanguloAbsorcao& r) {
-        EXPECT_EQ(titulo, QStringLiteral("Norte"));
-        r.comprimento = 100;
-        r.largura = 50;
-        return true;
+    // The rectangle 100 × 50 of group "Norte".
+    class Retangulo : public TDialogosAbsorcao {
+    public:
+        bool retangulo(const QString& titulo, TRetanguloAbsorcao& r) override
+        {
+            EXPECT_EQ(titulo, QStringLiteral("Norte"));
+            r.comprimento = 100;
+            r.largura = 50;
+            return true;
+        }
     };
+    p->dialogos = std::make_shared<Retangulo>();
     p->btnAutoNosClick(); // "Yes": the old nodes go first
     EXPECT_EQ(linhas(QStringLiteral("SELECT NGANO, NGACOEFICIENTE FROM NOSGRUPOABSORCAO WHERE GABID=1 AND NGANO<=3 "
                                     "ORDER BY 1")),

@@ -162,7 +162,9 @@ TEST_F(LigacoesPaginas, NodalSeriesTableAndGraphReadTheModelsResultFolder)
     auto* p = w->paginaDe<TPaginaSerieNodal>();
     ASSERT_NE(p, nullptr);
     QString arquivo, titulo;
-    p->fonte.mostra = [&](const QString& a, const QString& t, int) { arquivo = a, titulo = t; };
+    hydrotest::SaidasFalsas::instala()->aoMostrar = [&](const QString& a, const QString& t, int) {
+        arquivo = a, titulo = t;
+    };
     p->cmbNoNodal->setEditText(QStringLiteral("5"));
     ASSERT_NO_THROW(p->btnVeNoNodal2dClick());
     EXPECT_EQ(titulo, QString::fromUtf8("Resultado da série nodal do nó 5"));
@@ -247,7 +249,7 @@ TEST_F(LigacoesPaginas, LinkedSedimentModelsBedChangeJoinsTheResultPages)
     for (double t : {0.0, 600.0})
         w->listasTempos.Adiciona(t);
     QString arquivo;
-    p->fonte.mostra = [&](const QString& a, const QString&, int) { arquivo = a; };
+    hydrotest::SaidasFalsas::instala()->aoMostrar = [&](const QString& a, const QString&, int) { arquivo = a; };
     p->cmbNoNodal->setEditText(QStringLiteral("5"));
     ASSERT_NO_THROW(p->btnVeNoNodal2dClick());
     corvane::ClientDataSet ds(arquivo);
@@ -361,19 +363,19 @@ TEST_F(LigacoesPaginas, FluxPagesReachTheIsovalueMapAndTheMeteorologicalDialog)
     abreJanela();
     auto* p = w->paginaDe<TPaginaFluxos>();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->MapaIsovalores && p->mostraDlgDesenhaIsolinha && p->pedeMapaDadosMet);
+    ASSERT_TRUE(p->saidas);
 
     // The isoline dialog of the window, then its map of node values.
     TdlgDesenhaIsolinha& iso = *w->dlgDesenhaIsolinha();
     clicaDepois(iso.btnAceitaDesenhaIsolinha);
-    EXPECT_TRUE(p->mostraDlgDesenhaIsolinha());
+    EXPECT_TRUE(p->saidas->escolheIsolinhas(*w));
     std::vector<double> x, y, valores;
     for (int n = 0; n < kNos; ++n) {
         x.push_back(10.0 * (n % 5));
         y.push_back(10.0 * (n / 5));
         valores.push_back(0.1 * (n + 1));
     }
-    p->MapaIsovalores(x, y, valores, QString::fromUtf8("Infiltração"));
+    p->saidas->mapaIsovalores(*w, x, y, valores, QString::fromUtf8("Infiltração"));
     QFile tabela(rascunho + "/ISOVAL.TXT");
     ASSERT_TRUE(tabela.open(QIODevice::ReadOnly));
     EXPECT_TRUE(tabela.readAll().startsWith("X Y VALOR\r\n0 0 0.1\r\n"));
@@ -391,13 +393,13 @@ TEST_F(LigacoesPaginas, FluxPagesReachTheIsovalueMapAndTheMeteorologicalDialog)
         });
     };
     clicaNoDialogo("btnDesenhaVentoSurfer");
-    const std::optional<TOpcoesMapaFluxo> o = p->pedeMapaDadosMet(7200, true, false);
+    const std::optional<TOpcoesMapaFluxo> o = p->saidas->pedeMapaDadosMet(*p, 7200, true, false);
     ASSERT_TRUE(o.has_value());
     ASSERT_NE(tempo, nullptr);
     EXPECT_EQ(tempo->Value(), 7200);
     EXPECT_DOUBLE_EQ(o->gradeXMax, 40) << "grid limits from the model's mesh";
     clicaNoDialogo("btnCancelaVentoSurfer");
-    EXPECT_FALSE(p->pedeMapaDadosMet(-1, false, false).has_value());
+    EXPECT_FALSE(p->saidas->pedeMapaDadosMet(*p, -1, false, false).has_value());
     w->close();
     delete corvane::MapViewer::forApplication(servidor);
     DefineSurferDoModulo(nullptr);

@@ -64,7 +64,8 @@ protected:
     TPaginaEstacoesGrafico* estacoes()
     {
         auto* p = w->paginaDe<TPaginaEstacoesGrafico>();
-        p->mostraResultado = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
+        saidas = hydrotest::SaidasFalsas::instala();
+        saidas->aoMostrar = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
         return p;
     }
     static void seleciona(TGridZv* g, int linha)
@@ -82,6 +83,7 @@ protected:
         return v;
     }
     QString arquivo, titulo;
+    std::shared_ptr<hydrotest::SaidasFalsas> saidas;
     int tipo = 0;
 };
 
@@ -143,14 +145,14 @@ TEST_F(Ligacoes3D, ThreeDMapsReadTheChosenLevel)
     auto* mapas = w->paginaDe<TPaginaMapasResultado>();
     auto* r3d = w->paginaDe<TPaginaResultados3D>();
     ASSERT_TRUE(mapas && r3d);
-    ASSERT_TRUE(mapas->escolha3D) << "the 3D maps are bound";
-    TEscolha3DMapa e = mapas->escolha3D();
+    ASSERT_TRUE(mapas->escolha3D()) << "the 3D maps are bound";
+    TEscolha3DMapa e = *mapas->escolha3D();
     EXPECT_TRUE(e.preparo.porNivel);
     EXPECT_TRUE(e.preparo.nivelVazio) << "the dialog refuses an empty level";
     EXPECT_EQ(e.preparo.cmbNivelZMapa, r3d->cmbNivelZMapa);
 
     r3d->cmbNivelZMapa->setEditText(QStringLiteral("5 Abaixo"));
-    e = mapas->escolha3D();
+    e = *mapas->escolha3D();
     EXPECT_FALSE(e.preparo.nivelVazio);
     EXPECT_EQ(e.vertical.textoNivel, QStringLiteral("5 Abaixo"));
     EXPECT_EQ(e.vertical.niveis, (std::vector<int32_t>{0, 5}));

@@ -302,15 +302,16 @@ protected:
         ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {12}));
         s = SerieVetoresDaJanela(*w);
         ASSERT_NE(s, nullptr);
-        rotinaReal = s->rotina;
-        s->executa = [this](TdlgMapaVetores& d, const TJanelaMapaVetores& j) {
+        saidas = std::make_shared<SaidasTeste>();
+        saidas->executa_ = [this](TdlgMapaVetores& d, const TJanelaMapaVetores& j) {
             d.dlgMapaVetoresExecute(j);
             ++dialogos;
             return aceita;
         };
-        s->rotina = [this](int no, int e, int v, const TOpcoesSerieVetores& o, const TFontesSerieVetores& f) {
+        saidas->rotina_ = [this](int no, int e, int v, const TOpcoesSerieVetores& o, const TFontesSerieVetores& f) {
             chamadas.push_back({no, e, v, o, f});
         };
+        s->saidas = saidas;
     }
     void TearDown() override
     {
@@ -377,7 +378,23 @@ protected:
     QStringList caixas;
     std::unique_ptr<TfrmModeloHidrodinamico> w;
     TSerieVetoresJanela* s = nullptr;
-    std::function<void(int, int, int, const TOpcoesSerieVetores&, const TFontesSerieVetores&)> rotinaReal;
+    // The dialog and the routine as the test answers them (the program's
+    // where it sets none).
+    class SaidasTeste : public TSaidasSerieVetores {
+    public:
+        bool executa(TdlgMapaVetores& d, const TJanelaMapaVetores& j) override
+        {
+            return executa_ ? executa_(d, j) : TSaidasSerieVetores::executa(d, j);
+        }
+        void rotina(QWidget* janela, int no, int e, int v, const TOpcoesSerieVetores& o,
+                    const TFontesSerieVetores& f) override
+        {
+            rotina_ ? rotina_(no, e, v, o, f) : TSaidasSerieVetores::rotina(janela, no, e, v, o, f);
+        }
+        std::function<bool(TdlgMapaVetores&, const TJanelaMapaVetores&)> executa_;
+        std::function<void(int, int, int, const TOpcoesSerieVetores&, const TFontesSerieVetores&)> rotina_;
+    };
+    std::shared_ptr<SaidasTeste> saidas;
     bool aceita = true;
     int dialogos = 0;
     std::vector<ChamadaSerie> chamadas;
@@ -622,12 +639,11 @@ TEST_F(MapaVetoresJanela, UniformWindMapDrawnThroughTheRealDialogAndRoutine)
         passos << QStringLiteral("(50, %1, %2, %3)").arg(k).arg(15 * k).arg(1 + k % 4);
     exec("INSERT INTO VENTOVARIAVELNOTEMPO (VENID, VVTPASSOTEMPO, VVTANGULO, VVTINTENSIDADE) VALUES " +
          passos.join(','));
-    TSerieVetoresJanela& real = *s;
-    real.executa = [](TdlgMapaVetores& d, const TJanelaMapaVetores& j) {
+    saidas->executa_ = [](TdlgMapaVetores& d, const TJanelaMapaVetores& j) {
         QTimer::singleShot(0, d.btnAceita, [&d] { d.btnAceita->click(); });
         return d.Executa(j);
     };
-    real.rotina = rotinaReal; // the window's routine into the scratch folder
+    saidas->rotina_ = nullptr; // the window's routine into the scratch folder
     w->paginaDe<TPaginaVento>()->fraVento->botao(QStringLiteral("btnProduzMapaDosVentosInstavelHomogeneo"))->click();
     EXPECT_TRUE(caixas.isEmpty()) << caixas.join('\n').toStdString();
     const QStringList dados = linhasDe(QDir(rascunho).filePath(QStringLiteral("VetorVarTempo.txt")));

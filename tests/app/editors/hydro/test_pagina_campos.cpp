@@ -34,7 +34,8 @@ protected:
         p = w->paginaDe<TPaginaCamposResultado>();
         ASSERT_NE(p, nullptr);
         ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
-        p->mostraResultado = [this](const QString& arquivo, const QString& titulo, int tipo) {
+        saidas = hydrotest::SaidasFalsas::instala();
+        saidas->aoMostrar = [this](const QString& arquivo, const QString& titulo, int tipo) {
             mostrado = {arquivo, titulo, QString::number(tipo)};
         };
     }
@@ -63,6 +64,7 @@ protected:
     std::unique_ptr<TfrmModeloHidrodinamico> w;
     TPaginaCamposResultado* p = nullptr;
     QStringList mostrado;
+    std::shared_ptr<hydrotest::SaidasFalsas> saidas;
 };
 
 TEST_F(PaginaCampos, TableOfOneTimeAndTheGrids)
@@ -102,9 +104,8 @@ TEST_F(PaginaCampos, TableOfOneTimeAndTheGrids)
     EXPECT_NEAR(ds.floatAt(1, ds.fieldIndex("TENSAOFUNDO")), 9810 * 0.25 / (C * C), 1e-9);
 
     // The map dialog's flow choice on discharge: U·Hc under U (node 2: 0.5 × 3).
-    auto* fluxo = new TRadioGroupZv(w.get());
-    fluxo->setObjectName("rgrTipoFluxo");
-    fluxo->setItems({"Velocidade (m/s)", QString::fromUtf8("Vazão (m³/s/m)")});
+    auto* fluxo = w->findChild<TRadioGroupZv*>("rgrTipoFluxo");
+    ASSERT_NE(fluxo, nullptr) << "the map dialog's choice";
     fluxo->setItemIndex(1);
     p->btnVeEuv->click();
     corvane::ClientDataSet q(mostrado[0]);

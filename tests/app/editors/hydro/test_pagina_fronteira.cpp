@@ -1,5 +1,6 @@
 // The boundaries page in the window: its lists follow the model and the
 // contour, and its actions reach the rows the grids show.
+#include "FileDialogs.h"
 #include "FronteiraFixture.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
@@ -67,7 +68,10 @@ TEST_F(PaginaFronteira, ListsFollowTheContourAndTheActionsTheFilter)
 
     // Elevations from a file: one column per open node.
     const QString f = arquivo("elev.txt", "1 0.1 0.2 0.3\n2 0.4 0.5 0.6\n");
-    p->arquivoParaLer = [&] { return f; };
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(f);
+        return true;
+    });
     p->btnImportarFronteiraAbertaClick();
     EXPECT_TRUE(mensagens.isEmpty());
     EXPECT_EQ(p->sqlElevacaoFronteira.RecordCount(), 2); // node 5's series
@@ -84,10 +88,14 @@ TEST_F(PaginaFronteira, ListsFollowTheContourAndTheActionsTheFilter)
 
     // A bad conditions file: the message, nothing stored.
     const QString g = arquivo("cond.txt", "5 1 1 1 1 1\n10 7 1 1 1 1\n");
-    p->arquivoParaLer = [&] { return g; };
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(g);
+        return true;
+    });
     p->btnImportaCondAbertaClick();
     EXPECT_EQ(mensagens, QStringList{"Arquivo com formato incorreto. Erro encontrado na linha 2."});
     EXPECT_EQ(ConsultaValor("SELECT CFRTIPONOABERTO FROM CONDICOESFRONTEIRA WHERE MDHID=12 AND NONUMERO=5"), "0");
+    TFileDialogZv::setHook({});
     w.close();
 }
 

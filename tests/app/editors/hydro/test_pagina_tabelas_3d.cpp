@@ -44,7 +44,8 @@ protected:
         p = w->paginaDe<TPaginaTabelas3D>();
         r3d = w->paginaDe<TPaginaResultados3D>();
         ASSERT_TRUE(p && r3d);
-        p->mostraResultado = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
+        saidas = hydrotest::SaidasFalsas::instala();
+        saidas->aoMostrar = [this](const QString& a, const QString& t, int k) { arquivo = a, titulo = t, tipo = k; };
         vista = w->findChild<QTableView*>(QStringLiteral("vieResult3D"));
         ASSERT_NE(vista, nullptr);
     }
@@ -68,6 +69,7 @@ protected:
     TPaginaResultados3D* r3d = nullptr;
     QTableView* vista = nullptr;
     QString arquivo, titulo;
+    std::shared_ptr<hydrotest::SaidasFalsas> saidas;
     int tipo = 0;
 };
 

@@ -84,7 +84,7 @@ TEST_F(ResultTimeLists, UnitRadiosShowOneColumnAndTheChosenRowsAreExactlyTheSele
     EXPECT_EQ(mapas.tempos.size(), 4u);
     EXPECT_EQ(mapas.selecionadas, (std::vector<int>{0, 3}));
     EXPECT_EQ(mapas.textosUnidade.value(3), e.textos[1]);
-    const TemposSerieNodal serie = w->paginaDe<TPaginaSerieNodal>()->fonte.tempos(true);
+    const TemposSerieNodal serie = w->paginaDe<TPaginaSerieNodal>()->fonte.ligacoes->tempos(true);
     EXPECT_EQ(serie.selecionadas, (std::vector<int>{0, 3}));
     // One row chosen: every row.
     sel->clearSelection();

@@ -5,6 +5,7 @@
 #include "HydroFixture.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
+#include "TarefasFalsas.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "WindowMessages.h"
 #include "dlgEscolheSolver.h"
@@ -86,8 +87,9 @@ protected:
             "MDHPESOPONDVAZAOELEV=0.25, MDHMODOEFI='N', MDHMODOVFI='N', MDHMODOEQF='O', MDHTERMOEQEQF=2, "
             "MDHDATAINICIALMODELO='2024-01-01 00:00:00'");
         janela = std::make_unique<TfrmModeloHidrodinamico>();
-        janela->fabricaExecucao = [r = roteiro] { return std::make_unique<ExecucaoFalsa>(r); };
-        janela->executaDialogo = [](dlgEscolheSolver&) { return true; };
+        auto tarefas = hydrotest::TarefasFalsas::instala(*janela);
+        tarefas->execucao = [r = roteiro] { return std::make_unique<ExecucaoFalsa>(r); };
+        tarefas->dialogo = [](dlgEscolheSolver&) { return true; };
         caixas.pergunta = [this](const QString& t) {
             perguntas << t;
             return resposta;

@@ -8,6 +8,7 @@
 #include "PaginaSerieNodal.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
+#include "TemposModelo.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QComboBox>
@@ -49,6 +50,18 @@ protected:
         SerieNodal& t_;
     };
 
+    // The time list, node list and graph of the rest of the window.
+    class LigacoesFalsas : public TLigacoesSerieNodal {
+    public:
+        explicit LigacoesFalsas(SerieNodal& t) : t_(t) {}
+        TemposSerieNodal tempos(bool) override { return TemposSerieNodal{{600, 1200}, {"600", "1200"}, {}}; }
+        void poeNoNaLista(const QString& no) override { t_.lista << no; }
+        void graficoSeries(bool is2DH, bool nodal) override { t_.graficos.emplace_back(is2DH, nodal); }
+
+    private:
+        SerieNodal& t_;
+    };
+
     void SetUp() override
     {
         HydroProject::SetUp();
@@ -68,12 +81,10 @@ protected:
         ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MDHID"), {11}));
         p = w->paginaDe<TPaginaSerieNodal>();
         ASSERT_NE(p, nullptr);
-        p->fonte.tempos = [](bool) { return TemposSerieNodal{{600, 1200}, {"600", "1200"}, {}}; };
-        p->fonte.poeNoNaLista = [this](const QString& no) { lista << no; };
-        p->fonte.graficoSeries = [this](bool is2DH, bool nodal) { graficos.emplace_back(is2DH, nodal); };
+        p->fonte.ligacoes = std::make_shared<LigacoesFalsas>(*this);
         p->fonte.resultados = std::make_shared<FonteFalsa>(*this);
-        p->fonte.arquivoTabela = [this] { return QDir(pasta.path()).filePath("result.cds"); };
-        p->fonte.mostra = [this](const QString& arquivo, const QString& titulo, int layout) {
+        saidas = hydrotest::SaidasFalsas::instala();
+        saidas->aoMostrar = [this](const QString& arquivo, const QString& titulo, int layout) {
             mostrados.emplace_back(titulo, layout);
             corvane::ClientDataSet ds(arquivo);
             ds.open();
@@ -128,6 +139,7 @@ protected:
     QStringList lista, campos;
     std::vector<std::pair<bool, bool>> graficos;
     std::vector<std::pair<QString, int>> mostrados;
+    std::shared_ptr<hydrotest::SaidasFalsas> saidas;
 };
 
 TEST_F(SerieNodal, NodeChecksComeBeforeAnyFile)
@@ -140,7 +152,7 @@ TEST_F(SerieNodal, NodeChecksComeBeforeAnyFile)
     EXPECT_ANY_THROW(p->btnVeNoNodal2dClick());
     EXPECT_TRUE(mostrados.empty());
     EXPECT_TRUE(lista.isEmpty());
-    EXPECT_FALSE(QFile::exists(p->fonte.arquivoTabela()));
+    EXPECT_FALSE(QFile::exists(ArquivoRascunho(QStringLiteral("result.cds"))));
 }
 
 TEST_F(SerieNodal, TwoDimensionalTableOfTheNode)

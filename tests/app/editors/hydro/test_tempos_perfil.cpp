@@ -13,7 +13,9 @@
 #include "ModelMessages.h"
 #include "PaginaResultados3D.h"
 #include "PaginaTabelas3D.h"
+#include "PaginaTemposResultado.h"
 #include "SeriesFixture.h"
+#include "TarefasFalsas.h"
 #include "WindowMessages.h"
 
 #include <QAbstractButton>
@@ -67,7 +69,7 @@ protected:
     {
         TEscolhaGrafico3D e = r3d->escolhaGrafico();
         e.tipo = TEscolhaGrafico3D::Tipo::Tempo;
-        return EscolhaSerieGrafico(e, UnidadeTempo3D(*w), 45352.25).tempoPerfil;
+        return EscolhaSerieGrafico(e, UnidadeTempo3D(w->paginaDe<TPaginaTemposResultado>()), 45352.25).tempoPerfil;
     }
     // Model 11 as a run left it: state, times and the series file of station 1.
     void modelo(const char* estado, std::optional<double> ultimoMs)
@@ -173,7 +175,9 @@ TEST_F(TemposPerfil, ThreadStartedWithTheModelsTimes)
         modelo(c.estado, c.ultimoMs);
         abre({});
         std::vector<TPedidoListaEstacao> pedidos;
-        w->iniciaListaEstacao = [&](const TPedidoListaEstacao& p) { pedidos.push_back(p); };
+        hydrotest::TarefasFalsas::instala(*w)->listaEstacao = [&](const TPedidoListaEstacao& p) {
+            pedidos.push_back(p);
+        };
         w->AtualizaTemposResultado();
         if (!c.tUltimo) {
             EXPECT_TRUE(pedidos.empty()) << c.estado;
@@ -195,7 +199,7 @@ TEST_F(TemposPerfil, ThreadStartedWithTheModelsTimes)
     abre({});
     caixas.clear();
     std::vector<TPedidoListaEstacao> pedidos;
-    w->iniciaListaEstacao = [&](const TPedidoListaEstacao& p) { pedidos.push_back(p); };
+    hydrotest::TarefasFalsas::instala(*w)->listaEstacao = [&](const TPedidoListaEstacao& p) { pedidos.push_back(p); };
     w->AtualizaTemposResultado();
     ASSERT_EQ(caixas.size(), 1);
     EXPECT_EQ(caixas[0], QString::fromUtf8("O arquivo %1 não pode ser lido. Verifique-o.").arg(f.fileName()));
@@ -226,15 +230,15 @@ TEST_F(TemposPerfil, AListPendingForAnOldRecordOrAGoneWindowIsDropped)
     // record becomes current before that.
     QPointer<TReceptorListaEstacao> antigo = w->listaEstacaoPendente();
     ASSERT_FALSE(antigo.isNull());
-    const auto real = w->iniciaListaEstacao;
-    w->iniciaListaEstacao = [](const TPedidoListaEstacao&) {};
+    auto tarefas = hydrotest::TarefasFalsas::instala(*w);
+    tarefas->listaEstacao = [](const TPedidoListaEstacao&) {};
     w->AtualizaTemposResultado();
     EXPECT_FALSE(antigo->ligado());
     ASSERT_TRUE(espera([&] { return antigo.isNull(); })) << "the thread ended and its receiver went";
     EXPECT_FALSE(w->listasTempos.perfisListados()) << "the old record's list was dropped";
 
     // The window closes while the list is pending.
-    w->iniciaListaEstacao = real;
+    tarefas->listaEstacao = nullptr;
     w->AtualizaTemposResultado();
     QPointer<TReceptorListaEstacao> fechada = w->listaEstacaoPendente();
     ASSERT_FALSE(fechada.isNull());

@@ -35,10 +35,37 @@ protected:
             "VALUES (50, 12, 21, 14, 1, 1, 3600, 600, 4, 90)"));
         exec(QStringLiteral("INSERT INTO VENTOVARIAVELNOTEMPO VALUES (50, 1, 1, 10), (50, 2, 2, 20), (50, 3, 3, 30)"));
     }
+    // The rose, the dialog and the winds: each answered by the test when it
+    // says, else the program's.
+    class SaidasTeste : public TSaidasVento {
+    public:
+        void desenhaRosa(TGrapher& g, int venid, int evhid, int eveid, int tipo, int direcao, double norte) override
+        {
+            rosa ? rosa(venid, evhid, eveid, tipo, direcao, norte)
+                 : TSaidasVento::desenhaRosa(g, venid, evhid, eveid, tipo, direcao, norte);
+        }
+        bool pedeMapa(TPaginaVento& p, TPedidoMapaVento& pedido) override
+        {
+            return dialogo ? dialogo(pedido) : TSaidasVento::pedeMapa(p, pedido);
+        }
+        TDadosMapaVento dadosMapa(int mdhid, double t) override
+        {
+            if (pedidoDados)
+                pedidoDados(mdhid, t);
+            return TSaidasVento::dadosMapa(mdhid, t);
+        }
+        std::function<void(int venid, int evhid, int eveid, int tipo, int direcao, double norte)> rosa;
+        std::function<bool(TPedidoMapaVento&)> dialogo;
+        std::function<void(int mdhid, double t)> pedidoDados;
+    };
+
     TPaginaVento* pagina(TfrmModeloHidrodinamico& w)
     {
         mostra(w);
-        return w.paginaDe<TPaginaVento>();
+        TPaginaVento* p = w.paginaDe<TPaginaVento>();
+        if (p)
+            p->saidas = saidas;
+        return p;
     }
     // The page on the uniform series in hours, its second step selected.
     TPaginaVento* serieEmHoras(TfrmModeloHidrodinamico& w)
@@ -67,6 +94,8 @@ protected:
             p->sqlVento.Edit();
         poe(p->sqlVento, "VENTIPODISTGERAL", k);
     }
+
+    std::shared_ptr<SaidasTeste> saidas = std::make_shared<SaidasTeste>();
 };
 
 TEST_F(WindPage, TabSitsInTheMeteorologicalPageAndANewWindRowGetsItsDefaults)
@@ -295,7 +324,7 @@ TEST_F(WindPage, MapOfASteadyUniformWindThroughTheModel)
     TfrmModeloHidrodinamico w;
     TPaginaVento* p = pagina(w);
     bool pediu = false;
-    p->pedeMapa = [&](TPedidoMapaVento& pedido) {
+    saidas->dialogo = [&](TPedidoMapaVento& pedido) {
         pediu = true;
         EXPECT_DOUBLE_EQ(pedido.tempo.tempo.toDouble(), -1); // a steady kind shows no time
         pedido.config.comMapaBase = false;
@@ -322,7 +351,7 @@ TEST_F(WindPage, MapTimeIsTheTypedTimeInTheGridsUnitAndTheCheckBoundsIt)
     double t = -1;
     int qual = 0;
     QStringList recusas;
-    p->pedeMapa = [&](TPedidoMapaVento& pedido) {
+    saidas->dialogo = [&](TPedidoMapaVento& pedido) {
         EXPECT_DOUBLE_EQ(pedido.tempo.tempo.toDouble(), 3700.0 / 3600);
         for (const char* texto : {"0", "3", "2"}) { // hours: 0 s, 10800 s (last: 7300 s), 7200 s
             try {
@@ -335,11 +364,10 @@ TEST_F(WindPage, MapTimeIsTheTypedTimeInTheGridsUnitAndTheCheckBoundsIt)
         return true;
     };
     programaMapas();
-    p->fabricaMapa = [&, fabrica = p->fabricaMapa](int mdhid, double tempo) {
+    saidas->pedidoDados = [&](int mdhid, double tempo) {
         EXPECT_EQ(mdhid, 12);
         ++qual;
         t = tempo;
-        return fabrica(mdhid, tempo);
     };
     p->fraVentobtnDesenhaVentoClick();
     EXPECT_EQ(qual, 1);
@@ -361,7 +389,7 @@ TEST_F(WindPage, RoseButtonsHandTheSeriesAndTheDirectionConvention)
     TfrmModeloHidrodinamico w;
     TPaginaVento* p = pagina(w);
     QStringList chamadas;
-    p->desenhaRosa = [&](int venid, int evhid, int eveid, int tipo, int direcao, double norte) {
+    saidas->rosa = [&](int venid, int evhid, int eveid, int tipo, int direcao, double norte) {
         chamadas
             << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(venid).arg(evhid).arg(eveid).arg(tipo).arg(direcao).arg(norte);
     };
@@ -386,10 +414,7 @@ TEST_F(WindPage, MapDialogStaysOpenOnATimePastTheSeriesAndMapsTheTypedTime)
     TfrmModeloHidrodinamico w;
     TPaginaVento* p = serieEmHoras(w);
     double t = -1;
-    p->fabricaMapa = [&, fabrica = p->fabricaMapa](int mdhid, double tempo) {
-        t = tempo;
-        return fabrica(mdhid, tempo);
-    };
+    saidas->pedidoDados = [&](int, double tempo) { t = tempo; };
     programaMapas();
     int passos = 0;
     double mostrado = -1;
