@@ -9,6 +9,7 @@
 #include "TADOConnectionZV.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -91,7 +92,11 @@ TPaginaEstacoesTransp1D::TPaginaEstacoesTransp1D(TJanelaModelo& j)
         b->S()->setParentLevel(false);
     sqlEstacao.AddDataLink([this](corvane::DataEvent, int) { srcEstacaoDataChange(); });
     le->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnVePerfil, btnGrapherPerfil}), 1);
-    LayoutDaPagina(tab)->addWidget(grpEstacoes, 1);
+    // Three stations in sight: the page shows its result groups below
+    // without scrolling.
+    grdEstacao->setMinimumHeight(4 * grdEstacao->verticalHeader()->defaultSectionSize());
+    grdEstacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    LayoutDaPagina(tab)->addWidget(grpEstacoes);
 }
 
 void TPaginaEstacoesTransp1D::campoAlterado(const QString& campo)

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,16 +28,43 @@ TPaginaResultadosTransp1D::TPaginaResultadosTransp1D(TJanelaModelo& j)
 {
     QWidget* tab = aba("tabResultados");
     auto* linha = new QHBoxLayout;
-    LayoutDaPagina(tab)->addLayout(linha, 1);
+    // The groups at their own height from the top: the notebook is as tall
+    // as its tallest page.
+    QBoxLayout* pagina = LayoutDaPagina(tab);
+    pagina->addLayout(linha);
+    pagina->addStretch(1);
 
     grpMapa = nomeado<QGroupBox>(tab, "grpMapa");
     grpMapa->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Mapa ou Filme")));
     auto* lm = new QVBoxLayout(grpMapa);
+    // The unit of the listed times: one column of the list at a time.
+    rgrResult = nomeado<QGroupBox>(tab, "rgrResult");
+    rgrResult->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
+    auto* lu = new QGridLayout(rgrResult);
+    unidades = new QButtonGroup(rgrResult);
+    const std::pair<const char*, const char*> itens[] = {
+        {"rgrResultSegundos", QT_TRANSLATE_NOOP("Corvane", "Segundos")},
+        {"rgrResultHoras", QT_TRANSLATE_NOOP("Corvane", "Horas")},
+        {"rgrResultDias", QT_TRANSLATE_NOOP("Corvane", "Dias")},
+        {"rgrResultDataHora", QT_TRANSLATE_NOOP("Corvane", "Data hh:mm")}};
+    for (int u = 0; u < 4; ++u) {
+        auto* r = nomeado<QRadioButton>(rgrResult, itens[u].first);
+        r->setText(traduz(itens[u].second));
+        r->setChecked(u == 0);
+        unidades->addButton(r, u);
+        lu->addWidget(r, u / 2, u % 2);
+    }
+    QObject::connect(unidades, &QButtonGroup::idToggled, rgrResult, [this](int u, bool marcado) {
+        if (marcado && mudaUnidade)
+            protegido([this, u] { mudaUnidade(u); });
+    });
     vieResult = nomeado<QTableView>(grpMapa, "vieResult");
     vieResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     vieResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vieResult->horizontalHeader()->setStretchLastSection(true);
-    vieResult->setMinimumHeight(120);
+    // Four times in sight; the notebook's height does not stretch it.
+    vieResult->setMinimumHeight(5 * vieResult->verticalHeader()->defaultSectionSize());
+    vieResult->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     lm->addWidget(vieResult, 1);
     auto* botoesMapa = new QHBoxLayout;
     btnVeResult = botao(
@@ -54,47 +82,25 @@ TPaginaResultadosTransp1D::TPaginaResultadosTransp1D(TJanelaModelo& j)
                 protegido(veMapa);
         },
         botoesMapa);
+    botoesMapa->addStretch(1);
     lm->addLayout(botoesMapa);
-    linha->addWidget(grpMapa, 1);
-
+    linha->addWidget(grpMapa, 2);
     auto* direita = new QVBoxLayout;
-    // The unit of the listed times: one column of the list at a time.
-    rgrResult = nomeado<QGroupBox>(tab, "rgrResult");
-    rgrResult->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
-    auto* lu = new QVBoxLayout(rgrResult);
-    unidades = new QButtonGroup(rgrResult);
-    const std::pair<const char*, const char*> itens[] = {
-        {"rgrResultSegundos", QT_TRANSLATE_NOOP("Corvane", "Segundos")},
-        {"rgrResultHoras", QT_TRANSLATE_NOOP("Corvane", "Horas")},
-        {"rgrResultDias", QT_TRANSLATE_NOOP("Corvane", "Dias")},
-        {"rgrResultDataHora", QT_TRANSLATE_NOOP("Corvane", "Data hh:mm")}};
-    for (int u = 0; u < 4; ++u) {
-        auto* r = nomeado<QRadioButton>(rgrResult, itens[u].first);
-        r->setText(traduz(itens[u].second));
-        r->setChecked(u == 0);
-        unidades->addButton(r, u);
-        lu->addWidget(r);
-    }
-    QObject::connect(unidades, &QButtonGroup::idToggled, rgrResult, [this](int u, bool marcado) {
-        if (marcado && mudaUnidade)
-            protegido([this, u] { mudaUnidade(u); });
-    });
     direita->addWidget(rgrResult);
 
     grpSerieSecao = nomeado<QGroupBox>(tab, "grpSerieSecao");
     grpSerieSecao->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série em Seção")));
     auto* ls = new QVBoxLayout(grpSerieSecao);
     cmbSecao = nomeado<QComboBox>(grpSerieSecao, "cmbSecao");
-    cmbSecao->setMinimumContentsLength(12);
+    cmbSecao->setMinimumContentsLength(10);
     ls->addWidget(cmbSecao);
-    auto* botoesSerie = new QHBoxLayout;
     btnVeSerieSecao = botao(
         grpSerieSecao, "btnVeSerieSecao", QT_TRANSLATE_NOOP("Corvane", "Tabela..."), kTabela,
         [this] {
             if (veSerieSecao)
                 protegido(veSerieSecao);
         },
-        botoesSerie);
+        ls);
     btnVeGraficoSerieSecao = botao(
         grpSerieSecao, "btnVeGraficoSerieSecao", QT_TRANSLATE_NOOP("Corvane", "Grapher..."),
         QT_TRANSLATE_NOOP("Corvane", "Gráfico da série no Grapher"),
@@ -102,11 +108,10 @@ TPaginaResultadosTransp1D::TPaginaResultadosTransp1D(TJanelaModelo& j)
             if (veGraficoSecao)
                 protegido(veGraficoSecao);
         },
-        botoesSerie);
-    ls->addLayout(botoesSerie);
+        ls);
     direita->addWidget(grpSerieSecao);
     direita->addStretch(1);
-    linha->addLayout(direita);
+    linha->addLayout(direita, 1);
 
     // The outputs read stored results: they stay usable on a model that
     // ran, whose inputs are locked.
@@ -114,12 +119,6 @@ TPaginaResultadosTransp1D::TPaginaResultadosTransp1D(TJanelaModelo& j)
                                                       btnsurferConcentracao, btnVeSerieSecao, btnVeGraficoSerieSecao})
         if (auto* s = TExtensions::GetExtensions(w))
             s->setParentLevel(false);
-}
-
-void TPaginaResultadosTransp1D::abre()
-{
-    TPaginaEntradas::abre();
-    PreencheSecoes();
 }
 
 void TPaginaResultadosTransp1D::campoAlterado(const QString& campo)

@@ -18,9 +18,10 @@ class TPaginaResultadosTransp1D : public TPaginaEntradas {
 public:
     explicit TPaginaResultadosTransp1D(TJanelaModelo& janela);
 
-    // The section list follows the model's mesh.
+    // The section list follows the model's mesh: on every record and on a
+    // change of its mesh.
     void campoAlterado(const QString& campo) override;
-    void abre() override;
+    void registroAtual() override { PreencheSecoes(); }
 
     // Fills `cmbSecao` with the names of the mesh's sections, sorted.
     void PreencheSecoes();

@@ -105,6 +105,8 @@ void TfrmModTransporte1D::registraMensagens()
         }
     });
     mensagens_.define(MM::TemposGuardados, [this](M& m) {
+        if (!tabela_.Active() || tabela_.IsEmpty())
+            return;
         const int n = std::max(0, static_cast<int>(m.wParam()));
         const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
         listaResultados().TimeSeries(t0, campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat(), n);

@@ -211,6 +211,9 @@ void TfrmModTransporte1D::btnVeResultClick()
     e.passo = campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat();
     e.pasta = DiretorioResultados(campo(col::MODTRANSP1D::MT1DIRETORIO).AsString());
     e.arquivo = ArquivoTabela();
+    e.altitude = ValorSql(ProjectConnection(), QStringLiteral("SELECT M1DALTITUDE FROM MALHA1D WHERE M1DID = :M1DID"),
+                          {{QStringLiteral("M1DID"), IdMalha()}})
+                     .toDouble();
     double maximo = 0, minimo = 0;
     ExtraiValoresSecoes(e, maximo, minimo);
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s"))

@@ -25,6 +25,8 @@ void TfrmModTransporte1D::ApagaResultados(const QString& pasta, bool grava)
 {
     TCursorEspera espera;
     corvane::deleteResultFiles(pasta);
+    LimpaListaResultados();
+    HabilitaResultados(false);
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
     campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));

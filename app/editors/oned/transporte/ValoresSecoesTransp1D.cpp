@@ -1,11 +1,13 @@
 #include "ValoresSecoesTransp1D.h"
 
 #include "ClientDataSet.h"
+#include "DatabaseError.h"
 #include "MeshUnit.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TSecoes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +111,11 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
     std::vector<double> soma(S * v, 0.0);
     std::vector<int> posicao(S, -1);
     const double tFinal = e.media ? e.tFinal : e.tInicial;
+    // A mean needs its times in order: the divisor would be zero or
+    // negative.
+    if (e.media && !(e.tFinal >= e.tInicial))
+        throw corvane::ComponentError(
+            QCoreApplication::translate("Corvane", "Selecione os tempos inicial e final em ordem crescente."));
     int lidos = 0;
     const QDir dir(e.pasta);
     // Times grow by repeated addition, as the list makes them.

@@ -28,8 +28,9 @@ struct TExtremosSecoes1D {
 };
 
 // Writes e.arquivo for the sections of `secoes`; a file row whose section
-// is not in the network writes nothing. Throws with the file's name when a
-// result file is missing or lacks a field read.
+// is not in the network writes nothing. A mean divides by the files read;
+// its times must be in order. Throws with the file's name when a result
+// file is missing or lacks a field read.
 TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSecoes1D& e);
 
 // The number of spatial result files listed for a model: from `tInicial` by

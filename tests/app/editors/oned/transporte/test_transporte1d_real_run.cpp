@@ -3,11 +3,15 @@
 // hydrodynamic model run first from its window, then a new tracer model on
 // its mesh verified and run to its end page, its result files written.
 #include "CanalUniforme1D.h"
+#include "ClientDataSet.h"
 #include "DialogoExecuta1D.h"
 #include "DialogoExecutaTransp1D.h"
 #include "DialogoMalha1D.h"
 #include "ExecucaoSorvel.h"
+#include "PaginaResultadosTransp1D.h"
+#include "ResultDataSource.h"
 #include "ResultLayouts.h"
+#include "ShellState.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TfrmKelvra1D.h"
@@ -17,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QThread>
 
 namespace {
@@ -126,6 +131,27 @@ TEST_F(CanalComTracador, AKindZeroRunFromTheWindowEndsOKWithItsFiles)
     EXPECT_EQ(w.temposResultado().size(), 5u);
     w.paginaFim.btnSai->click();
     EXPECT_EQ(ExecucaoSorvelAtual(), nullptr);
+
+    // The result page lists the run's times and shows the table of the
+    // last one: every section of the mesh at its distance.
+    ASSERT_EQ(w.listaResultados().RecordCount(), 5);
+    EXPECT_DOUBLE_EQ(w.tempoDaLinha(4), 7200);
+    int vista = 0;
+    w.mostraResultado = [&](const QString&, int k) { vista = k; };
+    w.paginaResultados()->vieResult->setCurrentIndex(w.listaResultados().index(4, 0));
+    w.btnVeResultClick();
+    EXPECT_EQ(vista, 27);
+    corvane::ClientDataSet tabela;
+    tabela.loadFromFile(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")));
+    EXPECT_EQ(tabela.fieldIndex(QStringLiteral("CONC")), 1);
+    EXPECT_EQ(static_cast<int>(tabela.rowCount()),
+              valor(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID = 10")).toInt());
+    for (std::size_t r = 0; r < tabela.rowCount(); ++r)
+        EXPECT_EQ(tabela.floatAt(r, 0),
+                  valor(QStringLiteral("SELECT SE1DISTANCIA FROM SECAO1D WHERE M1DID = 10 AND SE1NOME = '%1'")
+                            .arg(tabela.stringAt(r, 2)))
+                      .toDouble())
+            << tabela.stringAt(r, 2).toStdString();
 }
 
 } // namespace

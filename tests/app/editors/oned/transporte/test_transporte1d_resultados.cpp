@@ -182,6 +182,22 @@ TEST_F(Transporte1DResultados, OneTimeTableOfATracerHoldsEverySectionAtItsDistan
     }
 }
 
+TEST_F(Transporte1DResultados, SectionChoicesFollowTheCurrentModelsMesh)
+{
+    cria(0);
+    novoModelo(50, QStringLiteral("outra malha"));
+    const auto nomes = [this] {
+        QStringList l;
+        QComboBox* c = w->paginaResultados()->cmbSecao;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    EXPECT_EQ(nomes(), (QStringList{"S51", "S52", "S53", "S54", "S55"}));
+    w->tblModelo().Locate(QStringLiteral("MT1ID"), {mt1id});
+    EXPECT_EQ(nomes(), (QStringList{"S1", "S2", "S3", "S4", "S5"}));
+}
+
 TEST_F(Transporte1DResultados, SectionSeriesNeedsASection)
 {
     cria(0);
@@ -265,6 +281,27 @@ TEST_F(ValoresSecoes, WaterAgeInHoursAndTheMeanOverTheFilesRead)
     }
 }
 
+TEST_F(ValoresSecoes, AMeanWithItsTimesOutOfOrderIsRefused)
+{
+    cria(0);
+    const TMalha1D m(10);
+    for (double t : {0.0, 180.0})
+        mqu(t, {1});
+    TExtracaoSecoes1D e = pedido();
+    e.media = true;
+    e.tInicial = 180;
+    e.tFinal = 0;
+    QFile::remove(e.arquivo);
+    try {
+        ExtraiValoresSecoes(m.secao(), e);
+        ADD_FAILURE() << "times out of order accepted";
+    } catch (const std::exception& x) {
+        EXPECT_EQ(QString::fromUtf8(x.what()),
+                  QStringLiteral("Selecione os tempos inicial e final em ordem crescente."));
+    }
+    EXPECT_FALSE(QFileInfo::exists(e.arquivo));
+}
+
 TEST_F(ValoresSecoes, PointsAreTheSectionCentreAndBanks)
 {
     cria(0);
@@ -293,6 +330,42 @@ TEST_F(ValoresSecoes, MissingFileOrFieldFailsAndUnknownSectionsWriteNothing)
     e.campo = QStringLiteral("CONC");
     ExtraiValoresSecoes(m.secao(), e);
     EXPECT_EQ(linhas(e.arquivo).size(), 1 + 3 * 2);
+}
+
+TEST_F(ValoresSecoes, OxygenTableGivesTheDeficitBelowSaturation)
+{
+    cria(2);
+    const TMalha1D m(10);
+    corvane::ClientDataSet ds;
+    TCamposArquivo campos{{QStringLiteral("SECAO"), corvane::FieldType::String, 20}};
+    for (const char* c : {"CONC_SALINIDADE", "CONC_TEMPERATURA", "CONC_DBO", "CONC_OD"})
+        campos.push_back({QString::fromLatin1(c), corvane::FieldType::Double, 0});
+    CriaArquivoResultado(ds, campos);
+    ds.appendRows(5);
+    for (int r = 0; r < 5; ++r) {
+        ds.setStringAt(r, 0, QStringLiteral("S%1").arg(r + 1));
+        const double valores[] = {0, 20, 3, 8};
+        for (int c = 1; c < ds.fieldCount(); ++c)
+            ds.setFloatAt(r, c, valores[c - 1]);
+    }
+    ds.saveToFile(pasta + NomeArquivoResultado(QStringLiteral("MQU"), 0));
+    TExtracaoSecoes1D e = pedido();
+    e.tipo = 2;
+    e.texto = false;
+    e.arquivo = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+    ExtraiValoresSecoes(m.secao(), e);
+    corvane::ClientDataSet t;
+    t.loadFromFile(e.arquivo);
+    QStringList nomes;
+    for (int c = 0; c < t.fieldCount(); ++c)
+        nomes << t.field(c).fieldName();
+    EXPECT_EQ(nomes.join(QLatin1Char(',')), QStringLiteral("X,CS,CT,COD,CDBO,COD_ODsat,SECAO"));
+    ASSERT_EQ(t.rowCount(), 5u);
+    EXPECT_DOUBLE_EQ(t.floatAt(0, t.fieldIndex(QStringLiteral("COD"))), 8);
+    EXPECT_DOUBLE_EQ(t.floatAt(0, t.fieldIndex(QStringLiteral("CDBO"))), 3);
+    // Fresh water at 20 °C and sea level holds about 9.12 mg/L (Kelvin
+    // taken as T + 273).
+    EXPECT_NEAR(t.floatAt(0, t.fieldIndex(QStringLiteral("COD_ODsat"))), 8 - 9.12, 0.01);
 }
 
 TEST_F(ValoresSecoes, WaterQualityTableSumsItsGroups)
@@ -380,6 +453,39 @@ TEST_F(Transporte1DResultados, RunDialogTimesFollowTheListsUnit)
                 d.txtTempoFinal->setText(QString::fromLatin1(c.fimDigitado));
         }
         EXPECT_DOUBLE_EQ(w->leTempoFinal(d), c.fim);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The station group's table and graph buttons read stored results: usable
+// on a model that ran (or in the debugging state) that has a station.
+TEST_F(Transporte1DResultados, StationResultButtonsNeedResultsAndAStation)
+{
+    struct Caso {
+        const char* estado;
+        bool estacao;
+        TAccessLevel nivel;
+    };
+    const Caso casos[] = {
+        {"NT", true, alReadOnly}, {"VE", true, alReadOnly},  {"OK", true, alFull},
+        {"DE", true, alFull},     {"OK", false, alReadOnly},
+    };
+    cria(0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.estado) + (c.estacao ? " com estação" : " sem estação"));
+        exec(QStringLiteral("DELETE FROM ESTACAOSORVEL WHERE MT1ID = %1").arg(mt1id));
+        if (c.estacao)
+            exec(QStringLiteral(
+                     "INSERT INTO ESTACAOSORVEL (EQ1ID, SE1ID, MT1ID, EQ1NUMERO, EQ1NOME) VALUES (900, 2, %1, 1, 'A')")
+                     .arg(mt1id));
+        auto* e = w->paginaEstacoes();
+        e->sqlEstacao.Requery();
+        estado(c.estado);
+        for (TBitBtnZv* b : {e->btnVePerfil, e->btnGrapherPerfil})
+            EXPECT_EQ(b->S()->AccessLevel(), c.nivel) << b->objectName().toStdString();
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableView>
+#include "StrGdZv.h"
 
 namespace {
 
@@ -119,10 +120,10 @@ TEST_F(Transporte1DSaidas, StationGraphOfTheSelectedStationsWithWaterAge)
     w->executaDialogoGrafico = [](TdlgGrapherTransp1D& d) {
         EXPECT_FALSE(d.cmbTipoConcEst->isVisibleTo(&d));
         // The page's station is listed; the other one is moved over.
-        EXPECT_EQ(TdlgGrapherTransp1D::nomes(d.grdEstSel).join(',').toStdString(), "A");
-        d.btnSelecionaEstacaoClick();
-        EXPECT_FALSE(d.btnSelecionaEstacao->isEnabled()) << "no station left to move";
-        EXPECT_EQ(TdlgGrapherTransp1D::nomes(d.grdEstSel).join(',').toStdString(), "A,Ponte B");
+        EXPECT_EQ(d.listas.estacoesSelecionadas().join(',').toStdString(), "A");
+        d.listas.grdEstNaoSel->setCurrentCell(1, 0);
+        d.listas.btnSelecionaEstacaoClick();
+        EXPECT_EQ(d.listas.estacoesSelecionadas().join(',').toStdString(), "A,Ponte B");
         d.chkIdadeAgua->setChecked(true);
         return d.aceita();
     };
@@ -145,7 +146,7 @@ TEST_F(Transporte1DSaidas, SectionGraphListsTheChosenSectionAndWarnsOfAMissingRo
     transp1dtest::gravaEspacial(pasta, 180, 5, 0, 1, {"S1", "S2", "S4", "S5"}, [](const QString&, int) { return 1.0; });
     w->paginaResultados()->cmbSecao->setCurrentText(QStringLiteral("S3"));
     w->executaDialogoGrafico = [](TdlgGrapherTransp1D& d) {
-        EXPECT_EQ(TdlgGrapherTransp1D::nomes(d.grdsecaoSel).join(',').toStdString(), "S3");
+        EXPECT_EQ(d.listas.secoesSelecionadas().join(',').toStdString(), "S3");
         // Salinity is not computed: its type is disabled and unticked.
         EXPECT_FALSE(d.cmbTipoConcEst->item(0)->flags() & Qt::ItemIsEnabled);
         EXPECT_EQ(d.cmbTipoConcEst->item(0)->checkState(), Qt::Unchecked);
@@ -170,9 +171,9 @@ TEST_F(Transporte1DSaidas, DialogChecksInOrder)
             dl.cmbTipoConcEst->item(i)->setCheckState(Qt::Unchecked);
         EXPECT_FALSE(dl.aceita());
         dl.cmbTipoConcEst->item(0)->setCheckState(Qt::Checked);
-        dl.grdEstSel->clear();
+        dl.listas.preparaEstacoes({"A"}, {});
         EXPECT_FALSE(dl.aceita());
-        dl.grdEstSel->addItem(QStringLiteral("A"));
+        dl.listas.preparaEstacoes({"A"}, {"A"});
         dl.txtArquivoPerfil->clear();
         EXPECT_FALSE(dl.aceita());
         dl.txtArquivoPerfil->setText(QDir(pasta).filePath(QStringLiteral("nao/existe/E.TXT")));
