@@ -2,16 +2,22 @@
 // model's mesh between two 5,000-section networks (every per-section row
 // removed and made again in one transaction, the pages read again) and the
 // import of a 10,000-line boundary series, first as new steps and then onto
-// the existing ones.
+// the existing ones; the map points of a time mean over 100 results.
+#include "ClientDataSet.h"
 #include "FronteiraTransp1D.h"
 #include "LinhasTransporte1D.h"
+#include "ResultLayouts.h"
 #include "ShellTestSupport.h"
+#include "StudyFolders.h"
+#include "TMalha1D.h"
 #include "TdmKqz.h"
 #include "TfrmModTransporte1D.h"
+#include "ValoresSecoesTransp1D.h"
 #include "bench_oned_network.h"
 #include "bench_timing.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -112,5 +118,32 @@ int main(int argc, char** argv)
     });
     std::printf("boundary import of 10000 lines: %.3f s as new steps, %.3f s onto existing steps%s\n", novos,
                 existentes, erro ? " (a line failed)" : "");
+
+    // The map points of a time mean over 100 spatial results of the 5,000
+    // sections (each file read once, its sections found through a map).
+    const QString pasta = scratch.path(QStringLiteral("Resultados/SORVEL7"));
+    QDir().mkpath(pasta);
+    const int primeiro = 100000;
+    for (int k = 0; k < 100; ++k) {
+        corvane::ClientDataSet ds;
+        CriaArquivoResultado(ds, CamposQualidade1D(false, {}));
+        ds.appendRows(kSecoes);
+        for (int i = 0; i < kSecoes; ++i) {
+            ds.setStringAt(static_cast<std::size_t>(i), 0, QStringLiteral("S%1").arg(primeiro + i));
+            ds.setFloatAt(static_cast<std::size_t>(i), 1, 0.001 * (i + k));
+        }
+        ds.saveToFile(QDir(pasta).filePath(NomeArquivoResultado(QStringLiteral("MQU"), 60.0 * k)));
+    }
+    const TMalha1D rede(10);
+    TExtracaoSecoes1D e;
+    e.pasta = pasta;
+    e.arquivo = scratch.path(QStringLiteral("CONC.TXT"));
+    e.tInicial = 0;
+    e.tFinal = 60.0 * 99;
+    e.passo = 60;
+    e.media = true;
+    e.texto = true;
+    const double media = bench::bestOf(3, [&] { ExtraiValoresSecoes(rede.secao(), e); });
+    std::printf("map points of a mean over 100 files of %d sections: %.3f s\n", kSecoes, media);
     return 0;
 }

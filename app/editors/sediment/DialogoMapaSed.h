@@ -24,6 +24,7 @@ class TBitBtnZv;
 class TFrameAnimacao;
 class TframeIsolinha;
 class TframeMalha;
+struct TOpcoesMapaSed;
 
 // What an opening of the dialog reads of the window.
 struct TPreparoMapaSed {
@@ -68,6 +69,8 @@ public:
     // The rgrMetodoCalculo item, -1 with none.
     int metodo() const;
     TEscolhasMapaSed escolhas() const;
+    // What the map builder reads of the controls (OpcoesMapaSed.cpp).
+    TOpcoesMapaSed opcoes() const;
     int modo() const { return modo_; }
     // The colour table of the classes map, as the panels hold it.
     const TCoresClassesSed& cores() const { return cores_; }

@@ -76,11 +76,19 @@ TPaginaEstacoesSed::TPaginaEstacoesSed(TJanelaModelo& j)
                           aoGrafico();
                   });
               });
-    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil})
+    // The map of the results, as "Mapa..." of the results page.
+    btnMapaEstacao = botao(grpEstacoes, "btnMapaEstacao", QT_TRANSLATE_NOOP("Corvane", "Mapa"),
+                           QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."), [this] {
+                               protegido([this] {
+                                   if (aoMapa)
+                                       aoMapa();
+                               });
+                           });
+    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil, btnMapaEstacao})
         b->S()->setParentLevel(false);
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
     l->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes,
-                                        btnVePerfil, btnGrapherPerfil}));
+                                        btnVePerfil, btnGrapherPerfil, btnMapaEstacao}));
     if (auto* lp = qobject_cast<QBoxLayout*>(p->layout()))
         lp->addWidget(grpEstacoes, 1);
     regras();
@@ -351,12 +359,12 @@ void TPaginaEstacoesSed::bloqueio(bool editavel)
 
 void TPaginaEstacoesSed::niveisResultados()
 {
-    if (!btnVePerfil || !btnGrapherPerfil)
+    if (!btnVePerfil || !btnGrapherPerfil || !btnMapaEstacao)
         return;
     corvane::SqlDataset& m = janela.tblModelo();
     const bool de = m.Active() && !m.IsEmpty() &&
                     m.FieldByName(col::MODELOSEDIMENTO::MSDESTADOEXECUCAO).AsString() == QStringLiteral("DE");
     const bool estacoes = (!editavel_ || de) && sqlEstacao.Active() && !sqlEstacao.IsEmpty();
-    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil})
+    for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil, btnMapaEstacao})
         b->S()->setInterfaceLevel(estacoes ? alFull : alReadOnly);
 }

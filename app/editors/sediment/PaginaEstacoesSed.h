@@ -19,9 +19,11 @@ public:
     QGroupBox* grpEstacoes = nullptr;
     TGridZv* grdEstacao = nullptr;
     TBitBtnZv *btnInsereEstacao = nullptr, *btnRemoveEstacao = nullptr, *btnImportaEstacoes = nullptr,
-              *btnCopiaEstacoes = nullptr, *btnVePerfil = nullptr, *btnGrapherPerfil = nullptr;
-    // The graph of the selected stations (the window's graph output).
-    std::function<void()> aoGrafico;
+              *btnCopiaEstacoes = nullptr, *btnVePerfil = nullptr, *btnGrapherPerfil = nullptr,
+              *btnMapaEstacao = nullptr;
+    // The graph of the selected stations (the window's graph output) and
+    // the result map (the window's map dialog).
+    std::function<void()> aoGrafico, aoMapa;
     // The names of the selected rows (the current one when none is selected) and of the others.
     void nomesSelecionados(QStringList& selecionadas, QStringList& outras) const;
     // The result buttons stay usable under the edit lock: full when the

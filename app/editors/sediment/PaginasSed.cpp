@@ -1,6 +1,7 @@
 #include "PaginasSed.h"
 #include "EsperaModelo.h"
 
+#include "AnimacaoGIF.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
@@ -101,6 +102,29 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
                            }
                        });
     gm->addWidget(btnVeMapas);
+    const auto chama = [](std::function<void()>& f) {
+        return [&f] {
+            try {
+                if (f)
+                    f();
+            } catch (const corvane::EAbort&) {
+            } catch (const std::exception& e) {
+                corvane::showException(nullptr, e);
+            }
+        };
+    };
+    btnsurferMapas =
+        botao(mapas, "btnsurferMapas", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."), chama(aoMapa));
+    gm->addWidget(btnsurferMapas);
+    btnAnimacao =
+        botao(mapas, "btnAnimacao", QT_TRANSLATE_NOOP("Corvane", "Animação..."),
+              QT_TRANSLATE_NOOP("Corvane", "Gera uma animação GIF dos mapas dos tempos escolhidos"), chama(aoAnimacao));
+    gm->addWidget(btnAnimacao);
+    btnGerenteAnimacao =
+        botao(mapas, "btnGerenteAnimacao", QT_TRANSLATE_NOOP("Corvane", "Gerente..."),
+              QT_TRANSLATE_NOOP("Corvane", "Chama o gerente de animação"), [] { MostraGerenteAnimacao(); });
+    gm->addWidget(btnGerenteAnimacao);
     gm->addStretch(1);
     auto* grupos = new QHBoxLayout;
     grupos->addWidget(mapas);
@@ -140,6 +164,13 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     btnVeResultadoProbabilidade = botao(filtros, "btnVeResultadoProbabilidade", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
                                         QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
                                         protegido([this] { VeResultadoProbabilidade(); }), bf);
+    btnVeMapaProbabilidade =
+        botao(filtros, "btnVeMapaProbabilidade", QT_TRANSLATE_NOOP("Corvane", "Mapa"),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de mapa no Surfer."), protegido([this] {
+                  if (aoMapaProbabilidade)
+                      aoMapaProbabilidade();
+              }),
+              bf);
     bf->addStretch(1);
     gf->addLayout(bf);
     lay->addWidget(filtros);
@@ -228,17 +259,25 @@ std::vector<TClausulaSed> TPaginaResultadosSed::Clausulas() const
     return c;
 }
 
-void TPaginaResultadosSed::VeResultadoProbabilidade()
+std::vector<int> TPaginaResultadosSed::LinhasSelecionadas() const
 {
-    if (!leResultado || tempos_.empty())
-        return;
-    const std::vector<TClausulaSed> clausulas = Clausulas();
     std::vector<int> selecionadas;
     for (const QModelIndex& i : vieResult->selectionModel()->selectedRows())
         selecionadas.push_back(i.row());
-    const std::vector<int> linhas = LinhasProbabilidadeSed(selecionadas, static_cast<int>(tempos_.size()));
+    std::sort(selecionadas.begin(), selecionadas.end());
+    return selecionadas;
+}
+
+bool TPaginaResultadosSed::CalculaProbabilidade(std::vector<double>& p, TRealArray& x, TRealArray& y)
+{
+    p.clear();
+    if (!leResultado || tempos_.empty())
+        return false;
+    const std::vector<TClausulaSed> clausulas = Clausulas();
+    const std::vector<int> linhas = LinhasProbabilidadeSed(LinhasSelecionadas(), static_cast<int>(tempos_.size()));
     const TModeloSerieSed m = ModeloSerieSed(janela.conexao(), janela.IdModelo());
-    TRealArray x, y;
+    x.clear();
+    y.clear();
     {
         TCursorEspera cursor;
         TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT NOCOORDENADAX, NOCOORDENADAY FROM [NO] WHERE MALID = "
@@ -265,8 +304,7 @@ void TPaginaResultadosSed::VeResultadoProbabilidade()
         return vieResult->item(l, 0) ? vieResult->item(l, 0)->text()
                                      : RealParaTexto(tempos_[static_cast<std::size_t>(l)]);
     };
-    std::vector<double> p;
-    const bool completo = ProbabilidadeSed(
+    return ProbabilidadeSed(
         x.size(), linhas, [this](int l) { return leResultado(tempos_[static_cast<std::size_t>(l)]); },
         [&](int l) {
             if (!espera)
@@ -275,7 +313,13 @@ void TPaginaResultadosSed::VeResultadoProbabilidade()
             return !espera->cancelado();
         },
         clausulas, m.unico, static_cast<std::size_t>(m.classes.size()), p);
-    if (!completo)
+}
+
+void TPaginaResultadosSed::VeResultadoProbabilidade()
+{
+    std::vector<double> p;
+    TRealArray x, y;
+    if (!CalculaProbabilidade(p, x, y))
         return; // cancelled: no table of a partial count
     {
         TCursorEspera cursor;

@@ -30,18 +30,27 @@ public:
     // at the selected result times (one selected row: every time).
     QComboBox* cmbNoNodal = nullptr;
     TBitBtnZv *btnVeNoNodal = nullptr, *btnVeGraficoSerieNodal = nullptr;
-    // "Mapa ou Filme": the results of the focused time as a table.
-    TBitBtnZv* btnVeMapas = nullptr;
+    // "Mapa ou Filme": the results of the focused time as a table, the map
+    // and animation requests (the window's map dialog) and the animation
+    // manager.
+    TBitBtnZv *btnVeMapas = nullptr, *btnsurferMapas = nullptr, *btnAnimacao = nullptr, *btnGerenteAnimacao = nullptr;
     void VeMapas();
+    std::function<void()> aoMapa, aoAnimacao, aoMapaProbabilidade;
     // "% Ocorrência ...(Filtros)": the filter rows (variable, operator, value,
     // link "E" to the next row) and the probability table of the selected
     // times (one selected row: every time).
     QTableWidget* vieFiltro = nullptr;
-    TBitBtnZv *btnInsereFiltro2d = nullptr, *btnRemoveFiltro2d = nullptr, *btnVeResultadoProbabilidade = nullptr;
+    TBitBtnZv *btnInsereFiltro2d = nullptr, *btnRemoveFiltro2d = nullptr, *btnVeResultadoProbabilidade = nullptr,
+              *btnVeMapaProbabilidade = nullptr;
     void InsereFiltro();
     void RemoveFiltro();
     std::vector<TClausulaSed> Clausulas() const;
     void VeResultadoProbabilidade();
+    // The probability per node of the mesh over the considered times, in the
+    // wait window; false when the user cancelled (no result at all).
+    bool CalculaProbabilidade(std::vector<double>& probabilidade, TRealArray& x, TRealArray& y);
+    // The selected rows of the result-time list, in order.
+    std::vector<int> LinhasSelecionadas() const;
     // The filter variables and the captions of the chosen formulas in list
     // order (the parameters page's).
     std::function<QStringList()> variaveisFiltro, legendasFormulas;

@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "DialogoExecucaoSed.h"
 #include "DialogoGraficoSed.h"
+#include "DialogoMapaSed.h"
 #include "EntryPoints.h"
 #include "EstadoModelo.h"
 #include "JanelasAcopladas.h"
@@ -121,6 +122,11 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
     // The graph buttons of the stations and of "Série Nodal".
     paginaEstacoes()->aoGrafico = [this] { SaidaGrapher(false); };
     paginaResultados()->aoGrafico = [this] { SaidaGrapher(true); };
+    // The map requests of the results page open the window's map dialog.
+    paginaResultados()->aoMapa = [this] { btnsurferMapasClick(); };
+    paginaEstacoes()->aoMapa = [this] { btnsurferMapasClick(); };
+    paginaResultados()->aoAnimacao = [this] { btnAnimacaoClick(); };
+    paginaResultados()->aoMapaProbabilidade = [this] { btnVeMapaProbabilidadeClick(); };
     // The node series read the spatial results through the window's reader.
     paginaResultados()->leResultado = [this](double t) { return LeResultadoEspacial(RealParaTexto(t)); };
     paginaResultados()->variaveisFiltro = [this] { return paginaParametros()->VariaveisFiltro(); };

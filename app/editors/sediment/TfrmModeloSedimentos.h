@@ -25,6 +25,8 @@ class QLabel;
 class TDialogoExecucaoSed;
 class TDialogoMalhaSed;
 class TdlgGrapherPerfilSed;
+class TdlgSurferMapaSed;
+struct TContextoMapaSed;
 class TPaginaFronteiraSed;
 class TPaginaFundoSed;
 class TPaginaEstacoesSed;
@@ -76,6 +78,7 @@ public:
     // The carried eroded height per node and class (node-major).
     std::vector<double> condIni;
     std::unique_ptr<TdlgGrapherPerfilSed> dlgGrapherPerfil_;
+    std::unique_ptr<TdlgSurferMapaSed> dlgSurferMapa_;
 
     // ---- record life cycle (TfrmModeloSedimentosRegistro.cpp)
     // The reaction to one changed column (empty: the whole row).
@@ -119,6 +122,24 @@ public:
     std::function<TdlgConfirmaAlteracaoMalha::Resposta(int nos)> confirmaAlteracaoMalha;
     // The mesh choice (replaceable in tests): the chosen mesh, 0 when cancelled.
     std::function<int(int atual)> escolheMalha;
+
+    // ---- result maps (TfrmModeloSedimentosMapas.cpp)
+    // The map dialog of the window (made on first use).
+    TdlgSurferMapaSed& dlgSurferMapa();
+    // Runs it; true when it closed with result 1 (replaceable in tests).
+    std::function<bool(TdlgSurferMapaSed&)> executaDialogoMapa;
+    // "Mapa...", "Animação..." and the probability map: the dialog in mode
+    // 1, 2 or 3, then the maps it accepted.
+    void btnsurferMapasClick() { MapaResultado(1); }
+    void btnAnimacaoClick() { MapaResultado(2); }
+    void btnVeMapaProbabilidadeClick() { MapaResultado(3); }
+    void MapaResultado(int modo);
+    // What the map builder reads of the window (the mesh loaded first).
+    TContextoMapaSed ContextoMapa();
+    // The mesh of the current model (CarregaMalha, kept while its id is MalharecuperadaId).
+    TIntArray nodMalha;
+    TRealArray xMalha, yMalha, hMalha, rhMalha;
+    void CarregaMalhaModelo();
 
     // ---- run control (TfrmModeloSedimentosExecucao.cpp)
     void btnVerificarClick();

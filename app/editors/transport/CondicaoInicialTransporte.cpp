@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
+#include "ProgramHooks.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -199,6 +200,7 @@ TImportaCondInicial1D& importa1D()
     static TImportaCondInicial1D f;
     return f;
 }
+PROGRAM_HOOK("DefineImportaCondInicial1DDoResultado", [] { return static_cast<bool>(importa1D()); });
 
 } // namespace
 

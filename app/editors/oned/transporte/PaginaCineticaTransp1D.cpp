@@ -90,6 +90,41 @@ const std::vector<TConstanteCinetica>& Constantes()
 
 } // namespace
 
+bool ConstanteCineticaEditavel1D(const char* coluna, int tipo, int calcTemperatura)
+{
+    namespace C = col::MODTRANSP1D;
+    const QString c = nome(coluna);
+    const auto e = [&c](const char* k) { return c == QLatin1String(k); };
+    if (e(C::MT1ENERGIAESP))
+        return calcTemperatura == 1;
+    // What lies on the chlorophyll sub-page, its groups included.
+    for (const TConstanteCinetica& k : Constantes())
+        if (e(k.coluna) && QLatin1String(k.aba) == QLatin1String("tabCinClorofila")) {
+            if (!k.grupo)
+                return em(tipo, {1, 3, 8}) && em(tipo, {1, 3, 7, 8});
+            if (!em(tipo, {1, 2, 3, 7, 8, 9}))
+                return false;
+            if (e(C::MT1TXMORTENPREDZOO))
+                return em(tipo, {1, 7, 8}); // while the "Fósforo" sub-page is shown
+            return true;
+        }
+    if (e(C::MT1KDBO))
+        return em(tipo, {1, 2, 9});
+    if (e(C::MT1FRACAODBODISSOLVIDO))
+        return tipo != 9;
+    if (e(C::MT1COEFMINERALINITROGENIO))
+        return em(tipo, {1, 3, 8});
+    if (e(C::MT1VELPRECIPFOSFOROINORG))
+        return em(tipo, {1, 7, 8});
+    if (e(C::MT1TAXADESNITRIFICACAO))
+        return em(tipo, {1, 2, 3, 8, 9});
+    if (e(C::MT1TAXANITRIFICACAO))
+        return em(tipo, {1, 2, 3, 7, 8, 9});
+    if (e(C::MT1VELDEPSUBSTORG))
+        return !em(tipo, {4, 5, 6});
+    return true;
+}
+
 TPaginaCineticaTransp1D::TPaginaCineticaTransp1D(TJanelaModelo& j) : TPaginaEntradas(j)
 {
     // Bars that may show a single short tab: sized by the tabs they show.
@@ -118,8 +153,9 @@ TPaginaCineticaTransp1D::TPaginaCineticaTransp1D(TJanelaModelo& j) : TPaginaEntr
         return f;
     };
     for (const TConstanteCinetica& c : Constantes())
-        campo(forma(c.aba, c.grupo), janela.srcModelo(),
-              (QStringLiteral("txt") + nome(c.coluna)).toLatin1().constData(), c.coluna, c.legenda);
+        edits_.emplace_back(
+            c.coluna, campo(forma(c.aba, c.grupo), janela.srcModelo(),
+                            (QStringLiteral("txt") + nome(c.coluna)).toLatin1().constData(), c.coluna, c.legenda));
     for (const char* a :
          {"tabCinODDBO", "tabCinNitrogenio", "tabCinFosforo", "tabCinClorofila", "tabCinComuns", "tabCinTemperatura"})
         if (auto* lay = static_cast<QVBoxLayout*>(aba(a)->layout()))
@@ -145,4 +181,23 @@ void TPaginaCineticaTransp1D::mostraSubPaginas()
     // Kind 9 carries the chemical oxygen demand in the DBO columns.
     abas->setTabText(abas->indexOf(aba("tabCinODDBO")), tipo == 9 ? traduz(QT_TRANSLATE_NOOP("Corvane", "OD && COD"))
                                                                   : traduz(QT_TRANSLATE_NOOP("Corvane", "OD && DBO")));
+}
+
+void TPaginaCineticaTransp1D::campoAlterado(const QString& campo)
+{
+    if (campo.isEmpty() || campo == nome(col::MODTRANSP1D::MT1TIPOCALCTEMPERATURA))
+        aplicaEditaveis();
+}
+
+void TPaginaCineticaTransp1D::aplicaEditaveis()
+{
+    auto& r = janela.tblModelo();
+    if (!r.Active() || (r.IsEmpty() && r.State() != dsInsert))
+        return;
+    const int tipo = r.FieldByName(nome(col::MODTRANSP1D::MT1TIPOMODELO)).AsInteger();
+    const int calcTemp = r.FieldByName(nome(col::MODTRANSP1D::MT1TIPOCALCTEMPERATURA)).AsInteger();
+    const bool trava = janela.Editavel();
+    for (const auto& [coluna, w] : edits_)
+        if (auto* s = TExtensions::GetExtensions(w))
+            s->setInterfaceLevel(trava && ConstanteCineticaEditavel1D(coluna, tipo, calcTemp) ? alFull : alReadOnly);
 }

@@ -53,7 +53,18 @@ TPaginaCondInicialTransp1D::TPaginaCondInicialTransp1D(TJanelaModelo& j)
                                       QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um arquivo"),
                                       [this] { protegido([this] { btnImportaCondicaoInicialClick(); }); });
     btnImportaCondicaoInicial->setProperty("ActionType", atChange);
-    lay->addLayout(comBotoes(grdCondInicial, {btnEditaCondicaoInicial, btnImportaCondicaoInicial}), 1);
+    btnImportaCondInicialResultado =
+        botao(tab, "btnImportaCondInicialResultado", QT_TRANSLATE_NOOP("Corvane", "Resultado..."),
+              QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um resultado"), [this] {
+                  if (importaResultado)
+                      importaResultado();
+              });
+    // Granted by the result list (more than one stored time), not by the
+    // edit lock.
+    btnImportaCondInicialResultado->S()->setParentLevel(false);
+    lay->addLayout(
+        comBotoes(grdCondInicial, {btnEditaCondicaoInicial, btnImportaCondicaoInicial, btnImportaCondInicialResultado}),
+        1);
 }
 
 int TPaginaCondInicialTransp1D::tipo() const

@@ -41,6 +41,9 @@ public:
     void btnImportaCondicaoInicialClick();
     std::function<QString()> escolheArquivo;
     TBitBtnZv* btnImportaCondicaoInicial = nullptr;
+    // "Resultado...": the copy from a stored result time, the window's.
+    std::function<void()> importaResultado;
+    TBitBtnZv* btnImportaCondInicialResultado = nullptr;
 
     TADOQueryZv& sqlCondInicial;
     TGridZv* grdCondInicial = nullptr;

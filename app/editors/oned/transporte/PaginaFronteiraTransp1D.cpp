@@ -1,5 +1,7 @@
 #include "PaginaFronteiraTransp1D.h"
 
+#include "EditoresGrade.h"
+
 #include "ColunasSubstancia1D.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
@@ -124,6 +126,12 @@ TPaginaFronteiraTransp1D::TPaginaFronteiraTransp1D(TJanelaModelo& j) : TPaginaEn
           {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas valores permanentes")),
            traduz(QT_TRANSLATE_NOOP("Corvane", "Valores dados ou importados de arquivo"))});
     monta(lateral, "tabLateral", "Lateral", permanente);
+    // A coupled model's distribution over the 2DH boundary, by its code in
+    // the user's language ("Nó", "Lado").
+    aberta.grade->setItemDelegateForColumn(
+        3, new TDelegadoLista(
+               aberta.grade, [] { return ItensCodigos(QStringLiteral("TPDISTFA1D"), col::CODIGOSINTERNOS::CISEQ); },
+               true));
     lblAcoplamento = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Acoplamento com modelo 2DH")), aberta.aba);
     lblAcoplamento->setObjectName(QStringLiteral("lblAcoplamento"));
     lblAcoplamento->hide();

@@ -5,5 +5,6 @@ class QWidget;
 
 QWidget* CriaJanelaTransporte1D();
 
-// The main menu's "TfrmModTransporte1D::Edita", the kind as its mode.
+// The main menu's "TfrmModTransporte1D::Edita", the kind as its mode, and
+// the copy of the coupled 1D models' results for the 2DH transport window.
 void RegistraEntradasTransporte1D();

@@ -9,6 +9,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DialogoMalha1D.h"
+#include "DialogoMapaTransp1D.h"
 #include "ErrosExecucao.h"
 #include "FronteiraTransp1D.h"
 #include "LinhasModelo1D.h"
@@ -158,6 +159,7 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
             p->campoAlterado(c);
     });
     paginaFronteira()->acoplado = [this] { return modeloAcoplamento() > 0; };
+    paginaCondInicial()->importaResultado = corvane::guarded(this, [this] { btnImportaCondInicialResultadoClick(); });
     // A hydrodynamic model chosen by the user brings its lateral inflow
     // sections and the offer of its stations.
     parametros_->cmbMDHID->OnChange = [this](TDBLookupComboBoxZv*) {

@@ -27,6 +27,7 @@
 
 class TdlgGrapherTransp1D;
 class TdlgSelecionaMalha1D;
+class TdlgSurferMapaTransp1D;
 class TPaginaParametrosTransp1D;
 class TPaginaResultadosTransp1D;
 class TResultDataSource;
@@ -133,6 +134,26 @@ public:
     double tempoComecoExec = 0;
     // The result buttons usable (a coupled run grants them while it goes on).
     bool resultadosHabilitados = false;
+
+    // ---- initial conditions from a stored result
+    // "Resultado..." of the initial-condition page: after the run is
+    // cancelled (if one goes on), a result time chosen and the removal of
+    // the results confirmed, that time's values become the initial
+    // conditions and the model's start time; the results go (with those of
+    // a coupled 2DH run) and the model becomes "NT".
+    void btnImportaCondInicialResultadoClick();
+    // The time dialog (tests answer it); none: cancelled.
+    std::function<std::optional<double>(const std::vector<double>& tempos)> escolheTempoCondInicial;
+    // The copy's failure box.
+    std::function<void(const QString&)> erroCopia;
+
+    // ---- the result map
+    // The map of the chosen result time, or of the mean between two listed
+    // times, with the dialog's choices (see MapaTransp1D.h); the value types
+    // whose isolines failed are named in a warning at the end.
+    void MapaSurfer(const TdlgSurferMapaTransp1D& d);
+    // The map dialog's showing (tests answer it): true on OK.
+    std::function<bool(TdlgSurferMapaTransp1D&)> executaDialogoMapa;
 
     // ---- the result page
     class TPaginaEstacoesTransp1D* paginaEstacoes() const;
@@ -256,6 +277,8 @@ private:
     TPaginaParametrosTransp1D* parametros_ = nullptr;
     TPaginaResultadosTransp1D* resultados_ = nullptr;
     TResultDataSource* fonteResultados_ = nullptr;
+    // The map dialog keeps its choices between openings.
+    std::unique_ptr<TdlgSurferMapaTransp1D> dlgSurferMapa_;
     std::unique_ptr<TMalha1D> malha_;
     TdlgGrapherTransp1D* dlgGrapher_ = nullptr;
     bool inserindoAoGravar_ = false;

@@ -139,7 +139,7 @@ void TfrmModTransporte1D::HabilitaResultados(bool habilita)
     if (resultados_)
         resultados_->btnVeResult->S()->setInterfaceLevel(nivel);
     // "Resultado..." of the initial conditions copies from a stored time.
-    if (auto* b = findChild<TBitBtnZv*>(QStringLiteral("btnImportaResultado")))
+    if (auto* b = findChild<TBitBtnZv*>(QStringLiteral("btnImportaCondInicialResultado")))
         b->S()->setInterfaceLevel(nivel);
 }
 

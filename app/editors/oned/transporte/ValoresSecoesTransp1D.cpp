@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -73,12 +74,33 @@ int Coluna(corvane::ClientDataSet& f, const QString& nome, const QString& arquiv
     return i;
 }
 
-// The section of a file row: by id when the file has "IDENT", else by name.
-int PosicaoSecao(const TSecoes& s, const corvane::ClientDataSet& f, std::size_t linha, bool porId)
-{
-    return porId ? s.BuscaPosicao(static_cast<int32_t>(f.integerAt(linha, 0)))
-                 : s.BuscaPosicao(f.stringAt(linha, 0).trimmed());
-}
+// The mesh position of a section by its id or by its name, found through
+// maps made once (a scan per row would read the network once per section).
+class TIndiceSecoes {
+public:
+    explicit TIndiceSecoes(const TSecoes& s)
+    {
+        for (int p = 0; p < s.NumSecoes(); ++p) {
+            ids_.try_emplace(s.GetID(p), p);
+            nomes_.try_emplace(s.fNome[p].trimmed(), p);
+        }
+    }
+    // The section of row `linha`: by id (first field) when the file has
+    // "IDENT", else by name; -1 when it is not in the network.
+    int posicao(const corvane::ClientDataSet& f, std::size_t linha, bool porId) const
+    {
+        if (porId) {
+            const auto i = ids_.find(static_cast<int32_t>(f.integerAt(linha, 0)));
+            return i == ids_.end() ? -1 : i->second;
+        }
+        const auto i = nomes_.find(f.stringAt(linha, 0).trimmed());
+        return i == nomes_.end() ? -1 : i->second;
+    }
+
+private:
+    std::unordered_map<int32_t, int> ids_;
+    std::unordered_map<QString, int> nomes_;
+};
 
 } // namespace
 
@@ -108,8 +130,11 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
     // per position otherwise.
     const std::size_t v = e.texto ? 1 : campos.size();
     const auto S = static_cast<std::size_t>(secoes.NumSecoes());
+    // Sums by mesh position; the sections in the order of the files' rows.
     std::vector<double> soma(S * v, 0.0);
-    std::vector<int> posicao(S, -1);
+    std::vector<char> visto(S, 0);
+    std::vector<int> ordem;
+    const TIndiceSecoes indice(secoes);
     const double tFinal = e.media ? e.tFinal : e.tInicial;
     // A mean needs its times in order: the divisor would be zero or
     // negative.
@@ -127,37 +152,40 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
         f.loadFromFile(nome);
         const bool porId = f.fieldIndex(QStringLiteral("IDENT")) >= 0;
         const std::size_t linhas = std::min(S, f.rowCount());
-        if (e.texto) {
-            const int c = Coluna(f, e.campo, nome);
-            for (std::size_t r = 0; r < linhas; ++r)
-                soma[r] += f.floatAt(r, c);
-        } else {
-            // The columns each table field sums, found once per file.
-            std::vector<std::vector<int>> fontes;
-            int cOD = -1, cT = -1, cS = -1;
-            for (const TCampoTabela& k : campos) {
-                std::vector<int> cols;
-                for (const char* s : k.soma)
-                    cols.push_back(Coluna(f, QString::fromLatin1(s), nome));
-                if (k.saturacao) {
-                    cOD = Coluna(f, QStringLiteral("CONC_OD"), nome);
-                    cT = Coluna(f, QStringLiteral("CONC_TEMPERATURA"), nome);
-                    cS = Coluna(f, QStringLiteral("CONC_SALINIDADE"), nome);
-                }
-                fontes.push_back(std::move(cols));
+        // The columns each value sums, found once per file.
+        std::vector<std::vector<int>> fontes;
+        int cOD = -1, cT = -1, cS = -1;
+        if (e.texto)
+            fontes.push_back({Coluna(f, e.campo, nome)});
+        for (const TCampoTabela& k : campos) {
+            std::vector<int> cols;
+            for (const char* c : k.soma)
+                cols.push_back(Coluna(f, QString::fromLatin1(c), nome));
+            if (k.saturacao) {
+                cOD = Coluna(f, QStringLiteral("CONC_OD"), nome);
+                cT = Coluna(f, QStringLiteral("CONC_TEMPERATURA"), nome);
+                cS = Coluna(f, QStringLiteral("CONC_SALINIDADE"), nome);
             }
-            for (std::size_t r = 0; r < linhas; ++r)
-                for (std::size_t k = 0; k < v; ++k) {
-                    double x = 0;
-                    for (int c : fontes[k])
-                        x += f.floatAt(r, c);
-                    if (campos[k].saturacao)
-                        x = ODSaturacao(f.floatAt(r, cOD), f.floatAt(r, cT), f.floatAt(r, cS), e.altitude);
-                    soma[r * v + k] += x;
-                }
+            fontes.push_back(std::move(cols));
         }
-        for (std::size_t r = 0; r < linhas; ++r)
-            posicao[r] = PosicaoSecao(secoes, f, r, porId);
+        for (std::size_t r = 0; r < linhas; ++r) {
+            const int p = indice.posicao(f, r, porId);
+            if (p < 0)
+                continue;
+            const auto pos = static_cast<std::size_t>(p);
+            if (!visto[pos]) {
+                visto[pos] = 1;
+                ordem.push_back(p);
+            }
+            for (std::size_t k = 0; k < v; ++k) {
+                double x = 0;
+                for (int c : fontes[k])
+                    x += f.floatAt(r, c);
+                if (!e.texto && campos[k].saturacao)
+                    x = ODSaturacao(f.floatAt(r, cOD), f.floatAt(r, cT), f.floatAt(r, cS), e.altitude);
+                soma[pos * v + k] += x;
+            }
+        }
         ++lidos;
         if (!(e.passo > 0))
             break;
@@ -187,11 +215,8 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
                       FormataReal(QStringLiteral("0.0000E+00"), c) + QLatin1Char('\n'))
                          .toUtf8();
         };
-        for (std::size_t r = 0; r < S; ++r) {
-            const int p = posicao[r];
-            if (p < 0)
-                continue;
-            const double c = soma[r];
+        for (const int p : ordem) {
+            const double c = soma[static_cast<std::size_t>(p)];
             ponto(secoes.GetXC(p), secoes.GetYC(p), c);
             ponto(secoes.fXEsquerda[p], secoes.fYEsquerda[p], c);
             ponto(secoes.fXDireita[p], secoes.fYDireita[p], c);
@@ -210,17 +235,15 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
     tabela.addFieldDef(QStringLiteral("SECAO"), corvane::FieldType::String, 100);
     tabela.createDataSet();
     const int cSecao = static_cast<int>(v) + 1;
-    for (std::size_t r = 0; r < S; ++r) {
-        const int p = posicao[r];
-        if (p < 0)
-            continue;
+    for (const int p : ordem) {
+        const auto pos = static_cast<std::size_t>(p);
         const std::size_t linha = tabela.rowCount();
         tabela.appendRows(1);
         tabela.setFloatAt(linha, 0, secoes.fX[p]);
         for (std::size_t k = 0; k < v; ++k)
-            tabela.setFloatAt(linha, static_cast<int>(k) + 1, soma[r * v + k]);
+            tabela.setFloatAt(linha, static_cast<int>(k) + 1, soma[pos * v + k]);
         tabela.setStringAt(linha, cSecao, secoes.fNome[p]);
-        guarda(soma[r * v]);
+        guarda(soma[pos * v]);
     }
     QFile::remove(e.arquivo);
     tabela.saveToFile(e.arquivo);

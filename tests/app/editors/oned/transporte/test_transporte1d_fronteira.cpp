@@ -232,3 +232,27 @@ TEST_F(Transporte1DPaginaFronteira, StepsShowTheirTimeAndAreInsertedRemovedAndIm
 }
 
 } // namespace
+
+#include "EditoresGrade.h"
+
+namespace {
+
+// Coupled to a 2DH transport model, the open boundary shows the
+// distribution over the 2DH side as its code's caption, and edits it by
+// choosing among the code's captions.
+TEST_F(Transporte1DFronteira, TheCoupledOpenBoundaryEditsItsDistributionByCaption)
+{
+    exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MT2DIRETORIO) VALUES (8, 1, 'mt2')"));
+    exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (8, 9, 20, %1)").arg(mt1id));
+    TPaginaFronteiraTransp1D* pg = w->paginaFronteira();
+    pg->mostraTipo(pg->aberta);
+    TGridZv* g = pg->aberta.grade;
+    ASSERT_FALSE(g->isColumnHidden(3));
+    EXPECT_TRUE(g->isColumnHidden(1)) << "no value column while coupled";
+    auto* lista = dynamic_cast<TDelegadoLista*>(g->itemDelegateForColumn(3));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->legenda(0), "Nó");
+    EXPECT_EQ(lista->legenda(1), "Lado");
+}
+
+} // namespace

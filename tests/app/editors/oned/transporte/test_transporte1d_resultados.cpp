@@ -302,6 +302,23 @@ TEST_F(ValoresSecoes, AMeanWithItsTimesOutOfOrderIsRefused)
     EXPECT_FALSE(QFileInfo::exists(e.arquivo));
 }
 
+TEST_F(ValoresSecoes, AMeanAddsEachSectionsOwnValuesWhateverTheRowOrder)
+{
+    cria(0);
+    const TMalha1D m(10);
+    mqu(0, {1, 2, 3, 4, 5});
+    mqu(180, {50, 40, 30, 20, 10}, false, {"S5", "S4", "S3", "S2", "S1"});
+    TExtracaoSecoes1D e = pedido();
+    e.media = true;
+    e.tFinal = 180;
+    ExtraiValoresSecoes(m.secao(), e);
+    const QStringList l = linhas(e.arquivo);
+    ASSERT_EQ(l.size(), 16);
+    // S1 (1 and 10), S2 (2 and 20), ... in the first file's order.
+    for (int s = 0; s < 5; ++s)
+        EXPECT_NEAR(valor(l[1 + 3 * s]), 5.5 * (s + 1), 1e-4) << s;
+}
+
 TEST_F(ValoresSecoes, PointsAreTheSectionCentreAndBanks)
 {
     cria(0);
