@@ -6,6 +6,7 @@
 #include "Transporte1DFixture.h"
 
 #include "DialogoGrapherTransp1D.h"
+#include "EsperaModelo.h"
 #include "GraphDocument.h"
 #include "GraphProgram.h"
 #include "GraphShapes.h"
@@ -160,6 +161,46 @@ TEST_F(Transporte1DSaidas, SectionGraphListsTheChosenSectionAndWarnsOfAMissingRo
     ASSERT_EQ(g.plotCount(), 1);
     EXPECT_EQ(g.plot(1).yColumn(), 6) << "temperature after the section's salinity";
     EXPECT_EQ(g.plot(1).integer("line.forecolor"), 255);
+}
+
+// The wait window: its steps add up to sections × times, and Cancel ends
+// the export with what was written.
+class EsperaGravada : public TEsperaModelo {
+public:
+    void configura(int passos) override
+    {
+        total = passos;
+        feitos = 0;
+    }
+    void passo(const QString&, int incremento) override
+    {
+        feitos += incremento;
+        ++chamadas;
+    }
+    bool cancelado() const override { return cancelar; }
+    void fecha() override { fechada = true; }
+    int total = 0, feitos = 0, chamadas = 0;
+    bool fechada = false, cancelar = false;
+};
+
+TEST_F(Transporte1DSaidas, SectionExportStepsTheWaitWindowAndStopsOnCancel)
+{
+    cria(0);
+    auto espera = std::make_shared<EsperaGravada>();
+    DefineEsperaModelo(espera);
+    const QString arquivo = rascunho("SECTIONSERIES.TXT");
+    EXPECT_EQ(w->ExportaSerieSecoes(arquivo, {"S1", "S2", "S5"}, true, 1), 2);
+    EXPECT_EQ(espera->total, 9);
+    EXPECT_EQ(espera->feitos, 9) << "the gauge reaches its end";
+    EXPECT_TRUE(espera->fechada);
+    EXPECT_EQ(transp1dtest::linhasArquivo(arquivo).size(), 4);
+
+    // Cancel pressed at once: the header stays, no time is written.
+    espera->cancelar = true;
+    w->ExportaSerieSecoes(arquivo, {"S1", "S2", "S5"}, true, 1);
+    EXPECT_EQ(transp1dtest::linhasArquivo(arquivo).size(), 1);
+    EXPECT_TRUE(espera->fechada);
+    DefineEsperaModelo(nullptr);
 }
 
 TEST_F(Transporte1DSaidas, DialogChecksInOrder)
