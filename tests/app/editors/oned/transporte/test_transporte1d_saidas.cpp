@@ -197,6 +197,7 @@ TEST_F(Transporte1DSaidas, SectionExportStepsTheWaitWindowAndStopsOnCancel)
 
     // Cancel pressed at once: the header stays, no time is written.
     espera->cancelar = true;
+    espera->fechada = false;
     w->ExportaSerieSecoes(arquivo, {"S1", "S2", "S5"}, true, 1);
     EXPECT_EQ(transp1dtest::linhasArquivo(arquivo).size(), 1);
     EXPECT_TRUE(espera->fechada);
