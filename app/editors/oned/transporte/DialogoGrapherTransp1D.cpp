@@ -3,12 +3,13 @@
 #include "ConstrutorForm.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
+#include "PlainContainers.h"
+#include "StrGdZv.h"
 #include "TADOQueryZv.h"
 #include "TiposConcPorModelo.h"
 #include "TiposTransporte1D.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,7 +52,7 @@ std::vector<TItemTipoValor1D> ItensTipoValorTransp1D(TADOConnectionZV& conexao, 
     return r;
 }
 
-TdlgGrapherTransp1D::TdlgGrapherTransp1D(QWidget* pai) : QDialog(pai)
+TdlgGrapherTransp1D::TdlgGrapherTransp1D(QWidget* pai) : QDialog(pai), listas(this)
 {
     setObjectName(QStringLiteral("dlgGrapherPerfil"));
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Series em Seções para Grapher")));
@@ -73,7 +73,7 @@ TdlgGrapherTransp1D::TdlgGrapherTransp1D(QWidget* pai) : QDialog(pai)
     rgrTipoTempo->setColumns(4);
     rgrTipoTempo->setItemIndex(1);
     lay->addWidget(rgrTipoTempo);
-    constroiListas(lay);
+    lay->addWidget(listas.bokLista, 1);
 
     auto* b = new QDialogButtonBox(this);
     btnChamaGrapher = botao(this, "btnChamaGrapher", QT_TRANSLATE_NOOP("Corvane", "OK"));
@@ -114,59 +114,6 @@ void TdlgGrapherTransp1D::constroiTipos(QVBoxLayout* lay)
     lay->addWidget(grpVariaveis);
 }
 
-void TdlgGrapherTransp1D::constroiListas(QVBoxLayout* lay)
-{
-    bokLista = nomeado<QStackedWidget>(this, "bokLista");
-    const auto lista = [](QWidget* pai, const char* nome) {
-        auto* l = nomeado<QListWidget>(pai, nome);
-        l->setMinimumHeight(120);
-        return l;
-    };
-    const auto coluna = [](QWidget* pai, const char* titulo, QListWidget* l) {
-        auto* c = new QVBoxLayout;
-        c->addWidget(new QLabel(traduz(titulo), pai));
-        c->addWidget(l, 1);
-        return c;
-    };
-    // The stations: those to plot on the left, the others on the right.
-    tabEstacoes = nomeado<QWidget>(bokLista, "tabEstacoes");
-    auto* le = new QHBoxLayout(tabEstacoes);
-    le->setContentsMargins(0, 0, 0, 0);
-    grdEstSel = lista(tabEstacoes, "grdEstSel");
-    grdEstNaoSel = lista(tabEstacoes, "grdEstNaoSel");
-    le->addLayout(coluna(tabEstacoes, QT_TRANSLATE_NOOP("Corvane", "Selecionadas"), grdEstSel), 1);
-    auto* meio = new QVBoxLayout;
-    meio->addStretch(1);
-    btnSelecionaEstacao = botao(
-        tabEstacoes, "btnSelecionaEstacao", "<", nullptr, [this] { btnSelecionaEstacaoClick(); }, meio);
-    btnDesselecionaEstacao = botao(
-        tabEstacoes, "btnDesselecionaEstacao", ">", nullptr, [this] { btnDesselecionaEstacaoClick(); }, meio);
-    meio->addStretch(1);
-    le->addLayout(meio);
-    le->addLayout(coluna(tabEstacoes, QT_TRANSLATE_NOOP("Corvane", "Não selecionadas"), grdEstNaoSel), 1);
-    bokLista->addWidget(tabEstacoes);
-    // The sections: a list built from the mesh's names.
-    tabSecoes = nomeado<QWidget>(bokLista, "tabSecoes");
-    auto* ls = new QHBoxLayout(tabSecoes);
-    ls->setContentsMargins(0, 0, 0, 0);
-    grdsecaoSel = lista(tabSecoes, "grdsecaoSel");
-    ls->addLayout(coluna(tabSecoes, QT_TRANSLATE_NOOP("Corvane", "Seção"), grdsecaoSel), 1);
-    auto* escolha = new QVBoxLayout;
-    cmbSecaoSel = nomeado<QComboBox>(tabSecoes, "cmbSecaoSel");
-    cmbSecaoSel->setEditable(true);
-    escolha->addWidget(cmbSecaoSel);
-    btnInsereNoLista = botao(
-        tabSecoes, "btnInsereNoLista", QT_TRANSLATE_NOOP("Corvane", "Insere"), nullptr,
-        [this] { btnInsereNoListaClick(); }, escolha);
-    btnRemoveNoLista = botao(
-        tabSecoes, "btnRemoveNoLista", QT_TRANSLATE_NOOP("Corvane", "Remove"), nullptr,
-        [this] { btnRemoveNoListaClick(); }, escolha);
-    escolha->addStretch(1);
-    ls->addLayout(escolha);
-    bokLista->addWidget(tabSecoes);
-    lay->addWidget(bokLista, 1);
-}
-
 void TdlgGrapherTransp1D::prepara(const TPreparo& p)
 {
     opcoes_ = p.opcoes;
@@ -198,26 +145,12 @@ void TdlgGrapherTransp1D::prepara(const TPreparo& p)
     }
 
     txtArquivoPerfil->setText(p.arquivo);
-    grdEstSel->clear();
-    grdEstNaoSel->clear();
-    for (const QString& e : p.estacoes)
-        (p.selecionadas.contains(e) ? grdEstSel : grdEstNaoSel)->addItem(e.trimmed());
-    if (grdEstNaoSel->count() > 0)
-        grdEstNaoSel->setCurrentRow(0);
-    if (grdEstSel->count() > 0)
-        grdEstSel->setCurrentRow(0);
-    QStringList ordenadas = p.secoes;
-    ordenadas.sort();
-    cmbSecaoSel->clear();
-    cmbSecaoSel->addItems(ordenadas);
-    cmbSecaoSel->setCurrentIndex(-1);
-    const QString escolhida = p.secaoEscolhida.trimmed();
-    if (p.porSecao && !escolhida.isEmpty() && !nomes(grdsecaoSel).contains(escolhida))
-        grdsecaoSel->addItem(escolhida);
-    bokLista->setCurrentWidget(p.porSecao ? tabSecoes : tabEstacoes);
-    atualizaBotoes();
-    // The deselect button starts usable.
-    btnDesselecionaEstacao->setEnabled(true);
+    listas.preparaEstacoes(p.estacoes, p.selecionadas);
+    if (p.porSecao) {
+        QStringList ordenadas = p.secoes;
+        ordenadas.sort();
+        listas.preparaSecoes(ordenadas, p.secaoEscolhida);
+    }
 }
 
 std::vector<TItemTipoValor1D> TdlgGrapherTransp1D::itens() const
@@ -234,73 +167,12 @@ std::vector<TItemTipoValor1D> TdlgGrapherTransp1D::itens() const
 
 bool TdlgGrapherTransp1D::porSecao() const
 {
-    return bokLista->currentWidget() == tabSecoes;
+    return listas.porSecao();
 }
 
 QString TdlgGrapherTransp1D::arquivo() const
 {
     return txtArquivoPerfil->text().trimmed();
-}
-
-QStringList TdlgGrapherTransp1D::nomes(const QListWidget* lista)
-{
-    QStringList r;
-    for (int i = 0; i < lista->count(); ++i)
-        if (!lista->item(i)->text().trimmed().isEmpty())
-            r << lista->item(i)->text().trimmed();
-    return r;
-}
-
-void TdlgGrapherTransp1D::atualizaBotoes()
-{
-    btnSelecionaEstacao->setEnabled(grdEstNaoSel->count() > 0);
-    btnDesselecionaEstacao->setEnabled(grdEstSel->count() > 0);
-}
-
-void TdlgGrapherTransp1D::move(QListWidget* de, QListWidget* para)
-{
-    const int linha = de->currentRow();
-    if (linha < 0 || linha >= de->count())
-        return;
-    para->addItem(de->takeItem(linha));
-    para->setCurrentRow(para->count() - 1);
-    de->setCurrentRow(std::min(linha, de->count() - 1));
-    atualizaBotoes();
-}
-
-void TdlgGrapherTransp1D::btnSelecionaEstacaoClick()
-{
-    move(grdEstNaoSel, grdEstSel);
-}
-
-void TdlgGrapherTransp1D::btnDesselecionaEstacaoClick()
-{
-    move(grdEstSel, grdEstNaoSel);
-}
-
-void TdlgGrapherTransp1D::btnInsereNoListaClick()
-{
-    const QString secao = cmbSecaoSel->currentText().trimmed();
-    const auto falha = [this](const char* t) {
-        if (erro)
-            erro(traduz(t));
-    };
-    if (secao.isEmpty())
-        return falha(QT_TRANSLATE_NOOP("Corvane", "Selecione primeiro uma seção."));
-    if (nomes(grdsecaoSel).contains(secao))
-        return falha(QT_TRANSLATE_NOOP("Corvane", "Esta seção já foi selecionada."));
-    grdsecaoSel->addItem(secao);
-    grdsecaoSel->setCurrentRow(grdsecaoSel->count() - 1);
-    cmbSecaoSel->setCurrentIndex(-1);
-    cmbSecaoSel->setEditText(QString());
-    cmbSecaoSel->setFocus();
-}
-
-void TdlgGrapherTransp1D::btnRemoveNoListaClick()
-{
-    const int linha = grdsecaoSel->currentRow();
-    if (linha >= 0)
-        delete grdsecaoSel->takeItem(linha);
 }
 
 void TdlgGrapherTransp1D::btnAbreArquivoPerfilClick()
@@ -319,7 +191,7 @@ TPedidoGraficoTransp1D TdlgGrapherTransp1D::pedido() const
     p.opcoes.idade = opcoes_.tipo == 0 && chkIdadeAgua->isChecked();
     p.itens = itens();
     p.concentracao = opcoes_.tipo != 0 || chkConcentracao->isChecked();
-    p.nomes = nomes(p.porSecao ? grdsecaoSel : grdEstSel);
+    p.nomes = p.porSecao ? listas.secoesSelecionadas() : listas.estacoesSelecionadas();
     // The section export writes its sections in name order.
     if (p.porSecao)
         p.nomes.sort();
@@ -351,7 +223,7 @@ bool TdlgGrapherTransp1D::aceita()
     if (opcoes_.tipo != 0 && std::none_of(tipos.begin(), tipos.end(), marcado))
         return falha(
             traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione pelo menos um tipo de valor para se desenhar a isolinha.")));
-    if (nomes(porSecao() ? grdsecaoSel : grdEstSel).isEmpty())
+    if ((porSecao() ? listas.secoesSelecionadas() : listas.estacoesSelecionadas()).isEmpty())
         return falha(porSecao() ? traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma seção."))
                                 : traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma estação.")));
     if (arquivo().isEmpty())

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GraficoTransp1D.h"
+#include "ListasSeriesTransp1D.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -14,12 +15,10 @@
 #include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QStackedWidget;
 class TADOConnectionZV;
 class TBitBtnZv;
 class TRadioGroupZv;
@@ -63,13 +62,7 @@ public:
     bool porSecao() const;
     QString arquivo() const;
 
-    void btnSelecionaEstacaoClick();
-    void btnDesselecionaEstacaoClick();
-    void btnInsereNoListaClick();
-    void btnRemoveNoListaClick();
     void btnAbreArquivoPerfilClick();
-
-    static QStringList nomes(const QListWidget* lista);
 
     QLabel* lblTipoConcEst = nullptr;
     QListWidget* cmbTipoConcEst = nullptr;
@@ -78,12 +71,9 @@ public:
     QLineEdit* txtArquivoPerfil = nullptr;
     TBitBtnZv* btnAbreArquivoPerfil = nullptr;
     TRadioGroupZv* rgrTipoTempo = nullptr;
-    QStackedWidget* bokLista = nullptr;
-    QWidget *tabEstacoes = nullptr, *tabSecoes = nullptr;
-    QListWidget *grdEstSel = nullptr, *grdEstNaoSel = nullptr, *grdsecaoSel = nullptr;
-    QComboBox* cmbSecaoSel = nullptr;
-    TBitBtnZv *btnSelecionaEstacao = nullptr, *btnDesselecionaEstacao = nullptr, *btnInsereNoLista = nullptr,
-              *btnRemoveNoLista = nullptr, *btnChamaGrapher = nullptr, *btnCancelaGrapher = nullptr;
+    // The station and section lists (`bokLista`).
+    TListasSeriesTransp1D listas;
+    TBitBtnZv *btnChamaGrapher = nullptr, *btnCancelaGrapher = nullptr;
 
     std::function<void(const QString&)> erro;
     std::function<bool(const QString&)> pergunta;
@@ -92,9 +82,6 @@ public:
 
 private:
     void constroiTipos(class QVBoxLayout* lay);
-    void constroiListas(class QVBoxLayout* lay);
-    void move(QListWidget* de, QListWidget* para);
-    void atualizaBotoes();
     std::vector<TItemTipoValor1D> itens() const;
     TOpcoesSaida1D opcoes_;
 };

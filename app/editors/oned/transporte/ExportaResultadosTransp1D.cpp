@@ -146,6 +146,9 @@ int ExportaResultadoEstacoes(const TModeloExporta1D& m, const QString& arquivo, 
                     tabela.post();
                     continue;
                 }
+                // A record without a usable time has no line to go to.
+                if (!std::isfinite(ms))
+                    continue;
                 QString bloco;
                 for (std::size_t k = 0; k < colunas.size(); ++k)
                     bloco += QLatin1Char(',') + RealParaTexto(valorEstacao(leitor, i, k, colunas[k], m, unidadeIdade));

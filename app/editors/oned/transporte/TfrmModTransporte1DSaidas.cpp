@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 
 #include <algorithm>
@@ -92,17 +93,28 @@ int TfrmModTransporte1D::ExportaSerieSecoes(const QString& arquivo, const QStrin
         todos.push_back(tempoDaLinha(r));
     const std::vector<double> tempos = TemposExportados1D(todos, linhasSelecionadas());
     const std::shared_ptr<TEsperaModelo> espera = EsperaModelo();
+    const int passos = static_cast<int>(secoes.size() * static_cast<qsizetype>(tempos.size()));
     if (espera)
-        espera->configura(static_cast<int>(secoes.size() * static_cast<qsizetype>(tempos.size())));
+        espera->configura(passos);
+    // The window is drawn a few times a second, not at each of the
+    // sections × times steps: each drawing lets the events run.
+    QElapsedTimer relogio;
+    relogio.start();
+    int pendentes = 0, feitos = 0;
     QString aviso;
     int n = 0;
     try {
         n = ::ExportaSerieSecoes(
             modeloExporta(), arquivo, secoes, tempos, texto, opcoes,
-            [&espera](const QString& t) {
+            [&](const QString& t) {
                 if (!espera)
                     return true;
-                espera->passo(t, 1);
+                ++pendentes;
+                if (++feitos == passos || relogio.elapsed() >= 50) {
+                    espera->passo(t, pendentes);
+                    pendentes = 0;
+                    relogio.restart();
+                }
                 return !espera->cancelado();
             },
             &aviso);

@@ -8,6 +8,9 @@
 #include "MeshUnit.h"
 #include "SharedRoutines.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -245,6 +248,19 @@ TEST_F(Exporta1D, SectionSeriesTableHoldsTheLayoutFields)
     EXPECT_DOUBLE_EQ(ds.fieldByName("TEMPO").asFloat(), 60);
     EXPECT_DOUBLE_EQ(ds.fieldByName("NT").asFloat(), 0.7);
     EXPECT_DOUBLE_EQ(ds.fieldByName("COD_ODsat").asFloat(), ODSaturacao(7, 20, 30, 0));
+    // Any netCDF tool sees the same fields in the same order.
+    const QString ncdump = QStandardPaths::findExecutable(QStringLiteral("ncdump"));
+    if (!ncdump.isEmpty()) {
+        QProcess p;
+        p.start(ncdump, {QStringLiteral("-h"), tabela});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        QStringList variaveis;
+        static const QRegularExpression var(QStringLiteral(R"(^\s*double (\w+)\(row\))"),
+                                            QRegularExpression::MultilineOption);
+        for (auto it = var.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
+            variaveis << it.next().captured(1);
+        EXPECT_EQ(texto(variaveis), texto(campos));
+    }
 
     // Kind 9: its organic carbon in CCOD, CDBO empty.
     gravaEspacial(pasta.path(), 60, 9, 1, 1, {"S1"}, qualidade);

@@ -6,6 +6,7 @@
 #include "Transporte1DFixture.h"
 
 #include "DialogoGrapherTransp1D.h"
+#include "EsperaModelo.h"
 #include "GraphDocument.h"
 #include "GraphProgram.h"
 #include "GraphShapes.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableView>
+#include "StrGdZv.h"
 
 namespace {
 
@@ -119,10 +121,10 @@ TEST_F(Transporte1DSaidas, StationGraphOfTheSelectedStationsWithWaterAge)
     w->executaDialogoGrafico = [](TdlgGrapherTransp1D& d) {
         EXPECT_FALSE(d.cmbTipoConcEst->isVisibleTo(&d));
         // The page's station is listed; the other one is moved over.
-        EXPECT_EQ(TdlgGrapherTransp1D::nomes(d.grdEstSel).join(',').toStdString(), "A");
-        d.btnSelecionaEstacaoClick();
-        EXPECT_FALSE(d.btnSelecionaEstacao->isEnabled()) << "no station left to move";
-        EXPECT_EQ(TdlgGrapherTransp1D::nomes(d.grdEstSel).join(',').toStdString(), "A,Ponte B");
+        EXPECT_EQ(d.listas.estacoesSelecionadas().join(',').toStdString(), "A");
+        d.listas.grdEstNaoSel->setCurrentCell(1, 0);
+        d.listas.btnSelecionaEstacaoClick();
+        EXPECT_EQ(d.listas.estacoesSelecionadas().join(',').toStdString(), "A,Ponte B");
         d.chkIdadeAgua->setChecked(true);
         return d.aceita();
     };
@@ -145,7 +147,7 @@ TEST_F(Transporte1DSaidas, SectionGraphListsTheChosenSectionAndWarnsOfAMissingRo
     transp1dtest::gravaEspacial(pasta, 180, 5, 0, 1, {"S1", "S2", "S4", "S5"}, [](const QString&, int) { return 1.0; });
     w->paginaResultados()->cmbSecao->setCurrentText(QStringLiteral("S3"));
     w->executaDialogoGrafico = [](TdlgGrapherTransp1D& d) {
-        EXPECT_EQ(TdlgGrapherTransp1D::nomes(d.grdsecaoSel).join(',').toStdString(), "S3");
+        EXPECT_EQ(d.listas.secoesSelecionadas().join(',').toStdString(), "S3");
         // Salinity is not computed: its type is disabled and unticked.
         EXPECT_FALSE(d.cmbTipoConcEst->item(0)->flags() & Qt::ItemIsEnabled);
         EXPECT_EQ(d.cmbTipoConcEst->item(0)->checkState(), Qt::Unchecked);
@@ -161,6 +163,47 @@ TEST_F(Transporte1DSaidas, SectionGraphListsTheChosenSectionAndWarnsOfAMissingRo
     EXPECT_EQ(g.plot(1).integer("line.forecolor"), 255);
 }
 
+// The wait window: its steps add up to sections × times, and Cancel ends
+// the export with what was written.
+class EsperaGravada : public TEsperaModelo {
+public:
+    void configura(int passos) override
+    {
+        total = passos;
+        feitos = 0;
+    }
+    void passo(const QString&, int incremento) override
+    {
+        feitos += incremento;
+        ++chamadas;
+    }
+    bool cancelado() const override { return cancelar; }
+    void fecha() override { fechada = true; }
+    int total = 0, feitos = 0, chamadas = 0;
+    bool fechada = false, cancelar = false;
+};
+
+TEST_F(Transporte1DSaidas, SectionExportStepsTheWaitWindowAndStopsOnCancel)
+{
+    cria(0);
+    auto espera = std::make_shared<EsperaGravada>();
+    DefineEsperaModelo(espera);
+    const QString arquivo = rascunho("SECTIONSERIES.TXT");
+    EXPECT_EQ(w->ExportaSerieSecoes(arquivo, {"S1", "S2", "S5"}, true, 1), 2);
+    EXPECT_EQ(espera->total, 9);
+    EXPECT_EQ(espera->feitos, 9) << "the gauge reaches its end";
+    EXPECT_TRUE(espera->fechada);
+    EXPECT_EQ(transp1dtest::linhasArquivo(arquivo).size(), 4);
+
+    // Cancel pressed at once: the header stays, no time is written.
+    espera->cancelar = true;
+    espera->fechada = false;
+    w->ExportaSerieSecoes(arquivo, {"S1", "S2", "S5"}, true, 1);
+    EXPECT_EQ(transp1dtest::linhasArquivo(arquivo).size(), 1);
+    EXPECT_TRUE(espera->fechada);
+    DefineEsperaModelo(nullptr);
+}
+
 TEST_F(Transporte1DSaidas, DialogChecksInOrder)
 {
     cria(5, 1, 1);
@@ -170,9 +213,9 @@ TEST_F(Transporte1DSaidas, DialogChecksInOrder)
             dl.cmbTipoConcEst->item(i)->setCheckState(Qt::Unchecked);
         EXPECT_FALSE(dl.aceita());
         dl.cmbTipoConcEst->item(0)->setCheckState(Qt::Checked);
-        dl.grdEstSel->clear();
+        dl.listas.preparaEstacoes({"A"}, {});
         EXPECT_FALSE(dl.aceita());
-        dl.grdEstSel->addItem(QStringLiteral("A"));
+        dl.listas.preparaEstacoes({"A"}, {"A"});
         dl.txtArquivoPerfil->clear();
         EXPECT_FALSE(dl.aceita());
         dl.txtArquivoPerfil->setText(QDir(pasta).filePath(QStringLiteral("nao/existe/E.TXT")));
