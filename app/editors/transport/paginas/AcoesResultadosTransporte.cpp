@@ -184,6 +184,21 @@ void TAcoesResultadosTransporte::HabilitaResultados(bool habilita)
         DefineNivelAcesso(w, habilita ? alFull : alDenied);
 }
 
+void TAcoesResultadosTransporte::PreencheNos(const QStringList& nos)
+{
+    // The typed node stays; the list is the mesh's.
+    const QString texto = cmbNoNodal->currentText();
+    cmbNoNodal->clear();
+    cmbNoNodal->addItems(nos);
+    cmbNoNodal->setCurrentIndex(-1);
+    cmbNoNodal->setEditText(texto);
+    if (dlgGrapherPerfil) {
+        dlgGrapherPerfil->cmbNoSecao->clear();
+        dlgGrapherPerfil->cmbNoSecao->addItems(nos);
+        dlgGrapherPerfil->cmbNoSecao->setCurrentIndex(-1);
+    }
+}
+
 std::vector<double> TAcoesResultadosTransporte::temposListados() const
 {
     return TemposDaLista(*tempos_);
@@ -344,18 +359,25 @@ void TAcoesResultadosTransporte::btnVePerfilClick()
 
 void TAcoesResultadosTransporte::btnVeNoNodalClick()
 {
+    VeNoNodal(cmbNoNodal);
+}
+
+void TAcoesResultadosTransporte::VeNoNodal(QComboBox* nos)
+{
     bool ok = false;
-    const int no = cmbNoNodal->currentText().trimmed().toInt(&ok);
+    const int no = nos->currentText().trimmed().toInt(&ok);
     if (!ok || no < 1)
-        janela_.Recusa(cmbNoNodal, traduz("Selecione um nó."));
+        janela_.Recusa(nos, traduz("Selecione um nó."));
     const int k = tipo();
     ExportaSerieNodal(contextoSeries(), arquivoResultado(), {no}, false,
                       qualidade(k) ? 0 : (osConcentracao | osDeltaH));
     mostra(Format(traduz("Resultado da série nodal do nó %s"), {QString::number(no)}), visaoSerie(k));
 }
 
-void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal)
+void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal, QComboBox* nos)
 {
+    if (!nos)
+        nos = cmbNoNodal;
     const int k = tipo();
     TdlgGrapherPerfilTransporte& d = *dlgGrapherPerfil;
     // The model's stations: name and number, the current one selected.
@@ -382,7 +404,7 @@ void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal)
     d.txtArquivoPerfil->setText(
         arquivoRascunho(nodal ? QStringLiteral("NONODAL.TXT") : QStringLiteral("ESTACOES.TXT")));
     if (nodal) {
-        const QString no = cmbNoNodal->currentText().trimmed();
+        const QString no = nos->currentText().trimmed();
         if (!no.isEmpty() && d.grdNoSel->findItems(no, Qt::MatchExactly).isEmpty())
             d.grdNoSel->addItem(no);
     }

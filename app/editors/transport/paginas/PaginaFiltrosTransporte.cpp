@@ -5,11 +5,13 @@
 #include "DataSource.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
+#include "ModelMessages.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmMQA.h"
+#include "WindowMessages.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -116,10 +118,27 @@ TPaginaFiltrosTransporte::TPaginaFiltrosTransporte(TJanelaModelo& j) : TPaginaTr
         t.Caption = traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Euleriano 1D"));
         g->setColumns({h, t});
     }
+    auto* botoes = new QHBoxLayout;
     botao(
         acop, "btnEditaAcoplamento1D", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
-        QT_TRANSLATE_NOOP("Corvane", "Edita o acoplamento 1D"), [this] { btnEditaAcoplamento1DClick(); },
-        layoutDe(acop));
+        QT_TRANSLATE_NOOP("Corvane", "Edita o acoplamento 1D"), [this] { btnEditaAcoplamento1DClick(); }, botoes);
+    botao(
+        acop, "btnEditaModTransp1D", QT_TRANSLATE_NOOP("Corvane", "Modelo 1D..."),
+        QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de transporte 1D acoplado"), [this] { abreAcoplamento1D(); },
+        botoes);
+    botao(
+        acop, "btnMostraAcoplamento1D", QT_TRANSLATE_NOOP("Corvane", "…"),
+        QT_TRANSLATE_NOOP("Corvane", "Mostra o acoplamento "), [this] { abreAcoplamento1D(); }, botoes);
+    botoes->addStretch(1);
+    layoutDe(acop)->addLayout(botoes);
+}
+
+void TPaginaFiltrosTransporte::abreAcoplamento1D()
+{
+    // The row stored first: the 1D editor reads the coupling from the
+    // database. The window opens it once this handler has returned.
+    corvane::postPendingEdit(janela.tblModelo());
+    corvane::postMessage(janela.janelaWidget(), ModelMessage::AbreAcoplamento1D);
 }
 
 void TPaginaFiltrosTransporte::registroAtual()

@@ -27,6 +27,8 @@ public:
     void rgrITFIChange();
     // "Edita o acoplamento 1D": the 1D model of the current coupling row.
     void btnEditaAcoplamento1DClick();
+    // The 1D transport editor on the current coupling row (the window opens it).
+    void abreAcoplamento1D();
     // The 1D transport model chosen for the coupling of 1D hydrodynamic
     // model `mh1id` (0: none), nullopt when cancelled (a dialog unless set).
     std::function<std::optional<int>(int mh1id, int atual)> escolheModelo1D;

@@ -1,11 +1,13 @@
 #include "ConstrutorForm.h"
 #include "EsperaModelo.h"
+#include "Extensions.h"
 #include "FiltroGradeDialogo.h"
 #include "FronteirasTransporte.h"
 #include "GridZv.h"
 #include "ImportaFronteiraTransporte.h"
 #include "JanelaTransporte.h"
 #include "MessageDlg.h"
+#include "ModelMessages.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
@@ -16,10 +18,12 @@
 #include "TdmMQA.h"
 #include "TextFileLines.h"
 #include "TfrmVisualizaMalha.h"
+#include "WindowMessages.h"
 
 #include "DBControls.h"
 #include "DataSource.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +58,7 @@ int inteiro(corvane::SqlDataset& ds, const char* campo)
 TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
     : TPaginaSubstancia(j, "tabFronteira", "tbcFronteira", false)
 {
-    ColocaNaAba(abasDe("tabFronteira"), 1);
+    montaContornos();
     TDataSource* s = janela.srcModelo();
     MontaCampos(aba("tabFronteiraTerra"), s,
                 {{"txtIntTempoFrontTerra", c::MT2INTTEMPOCONCFRONTTERRA,
@@ -97,6 +101,46 @@ TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
     QObject::connect(abas(), &QTabBar::currentChanged, abas(), [this](int) { tbcFronteiraChange(); });
 }
 
+void TPaginaFronteirasTransporte::montaContornos()
+{
+    // The contour list beside the land and open sheets: the sheets show the
+    // rows of its current contour ("_Todos": every contour).
+    QTabWidget* bokFront = abasDe("tabFronteira");
+    auto* linha = new QHBoxLayout;
+    grdContornos = nomeado<TGridZv>(pagina_, "grdContornos");
+    grdContornos->setDataSource(new TDataSource(pagina_, &dados().sqlContorno));
+    grdContornos->setColumns({coluna("CONTITULO", QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))});
+    grdContornos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdContornos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    linha->addWidget(grdContornos, 1);
+    linha->addWidget(bokFront, 4);
+    static_cast<QVBoxLayout*>(pagina_->layout())->addLayout(linha, 1);
+    // An open sheet only for a contour with open nodes.
+    dados().sqlCondFronteiraAberta.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged)
+            srcContornoDataChange();
+    });
+}
+
+void TPaginaFronteirasTransporte::srcContornoDataChange()
+{
+    QTabWidget* bokFront = abasDe("tabFronteira");
+    auto& abertos = dados().sqlCondFronteiraAberta;
+    const bool comAbertos = abertos.Active() && !abertos.IsEmpty();
+    // Greyed rather than hidden: a hidden tab still counts in the bar's
+    // minimum width, and the bar is then cut.
+    if (!comAbertos)
+        bokFront->setCurrentWidget(aba("tabFronteiraTerra"));
+    bokFront->setTabEnabled(bokFront->indexOf(aba("tabFronteiraAberta")), comAbertos);
+    if (auto* e = btnEditaNoAgua ? TExtensions::GetExtensions(btnEditaNoAgua) : nullptr)
+        e->setInterfaceLevel(comAbertos ? alFull : alReadOnly);
+}
+
+void TPaginaFronteirasTransporte::LocalizaContorno(int conid)
+{
+    dados().LocalizaContorno(conid);
+}
+
 void TPaginaFronteirasTransporte::montaControles(bool aberta)
 {
     QWidget* folha = aba(aberta ? "tabFronteiraAberta" : "tabFronteiraTerra");
@@ -114,11 +158,13 @@ void TPaginaFronteirasTransporte::montaControles(bool aberta)
                 BuscaNo(aberta, int(std::lround(v)));
         },
         linha);
-    botao(
+    auto* edita = botao(
         folha, aberta ? "btnEditaNoAgua" : "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
         aberta ? QT_TRANSLATE_NOOP("Corvane", "Edita o nó da fronteira aberta selecionado")
                : QT_TRANSLATE_NOOP("Corvane", "Edita o nó de terra selecionado"),
         [this, aberta] { EditaNos(aberta); }, linha);
+    if (aberta)
+        btnEditaNoAgua = edita;
     botao(
         folha, aberta ? "btnImportaFrontAberta" : "btnImportaFrontTerra", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
         aberta ? QT_TRANSLATE_NOOP("Corvane", "Importa os valores da fronteira aberta")
@@ -220,8 +266,12 @@ void TPaginaFronteirasTransporte::BuscaNo(bool aberta, int no)
             mtInformation);
         return;
     }
+    // Another contour: the window's own message brings the contour list
+    // there, so that the grid holds the node.
     corvane::SqlDataset& ds = aberta ? static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraAberta)
                                      : static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraTerra);
+    if (*conid != inteiro(ds, "CONID"))
+        corvane::sendMessage(janela.janelaWidget(), ModelMessage::LocalizaNo, {}, *conid, 0);
     ds.Locate(QStringLiteral("NONUMERO"), {no});
     if (auto* g = janela.janelaWidget()->findChild<TGridZv*>(aberta ? QStringLiteral("grdFronteiraAberta")
                                                                     : QStringLiteral("grdFronteiraTerra")))
@@ -259,9 +309,11 @@ void TPaginaFronteirasTransporte::EditaNos(bool aberta)
         nos = ChavesVisiveis(ds, filtro, QStringLiteral("NONUMERO"));
     const TFiltroGrade* criterios = filtro.vazio() || nos ? nullptr : &filtro;
     if (aberta)
-        AlteraNosAberta(janela.conexao(), janela.IdModelo(), malid, 0, d.aberta(), k, nos ? &*nos : nullptr, criterios);
+        AlteraNosAberta(janela.conexao(), janela.IdModelo(), malid, dm.ContornoAtual(), d.aberta(), k,
+                        nos ? &*nos : nullptr, criterios);
     else
-        AlteraNosTerra(janela.conexao(), janela.IdModelo(), malid, 0, d.terra(), k, nos ? &*nos : nullptr, criterios);
+        AlteraNosTerra(janela.conexao(), janela.IdModelo(), malid, dm.ContornoAtual(), d.terra(), k,
+                       nos ? &*nos : nullptr, criterios);
     ds.Close();
     ds.Open();
     ds.Locate(QStringLiteral("NONUMERO"), {no});

@@ -4,6 +4,7 @@
 #include "TransporteFixture.h"
 
 #include "Extensions.h"
+#include "LinhasIniciaisTransporte.h"
 #include "RotasErroTransporte.h"
 
 #include <QApplication>
@@ -52,6 +53,10 @@ TEST_F(ErrosTransporte, EveryCodeOpensItsPlaceAndFocusesItsControl)
                        "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE, MT2TIPOCALCTEMPERATURA, MT2TIPOLEITO) "
                        "VALUES (25, 1, 1, 5, 1, 'todos', 'MQA25', 'NT', '1', '1', '0'), (26, 1, 1, 5, 20, 'sc', "
                        "'MSC26', 'NT', '1', '0', '1')"));
+    // The rows their first post makes: the open sheet shows only for a
+    // model with open-boundary nodes.
+    CriaLinhasIniciais(conn(), 1, 25, 1);
+    CriaLinhasIniciais(conn(), 20, 26, 1);
     for (int tipo : {1, 20}) {
         janela(tipo, tipo == 20);
         w->activateWindow();
