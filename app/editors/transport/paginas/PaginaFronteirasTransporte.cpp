@@ -1,4 +1,5 @@
 #include "ConstrutorForm.h"
+#include "DelphiFormat.h"
 #include "EsperaModelo.h"
 #include "Extensions.h"
 #include "FiltroGradeDialogo.h"
@@ -35,6 +36,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace c = col::MODELOTRANSPORTE2DH;
 
@@ -426,6 +428,67 @@ void TPaginaFronteirasTransporte::ImportaFronteira(bool aberta, bool serie)
         janela.Mensagem(*r.mensagem, r.gravou ? mtWarning : mtError);
 }
 
+bool TPaginaFronteirasTransporte::EstacoesDaVista(bool& travado)
+{
+    TdmMQA& dm = dados();
+    auto& est = dm.sqlEstacao;
+    if (!est.Active())
+        return true;
+    corvane::postPendingEdit(est);
+    const meshview::TEstacoes vista =
+        estacoesVista ? estacoesVista() : meshview::TfrmVisualizaMalha::Instancia().GetEstacoes();
+    const int n = est.RecordCount();
+    const int m = static_cast<int>(vista.size());
+    if (m <= n)
+        return true;
+    if (!janela.Pergunta(
+            Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Foram definidas %d novas estações. Confirma as alterações?")),
+                   {m - n})))
+        return false;
+    auto& t = janela.tblModelo();
+    if (travado) {
+        if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP(
+                "Corvane",
+                "Para salvar as novas estações incluidas neste modelo realizadas durante a visualização, "
+                "serão removidos todos os resultados deste modelo. Confirma as alterações?"))))
+            return true;
+        // The results of the folder the row was loaded with, then the row
+        // back to "NT" and open to edits.
+        corvane::deleteResultFiles(dm.DiretorioAntes);
+        ExecutaSql(janela.conexao(),
+                   QStringLiteral("UPDATE FONTEBRISOL SET FOETEMPOINICIAL=-1 WHERE MT2ID=:MT2ID AND MALID=:MALID"),
+                   {{QStringLiteral("MT2ID"), janela.IdModelo()}, {QStringLiteral("MALID"), janela.IdMalha()}});
+        if (!corvane::isEditing(t))
+            t.Edit();
+        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        dm.PostaModelo();
+        travado = false;
+    }
+    TCursorEspera espera;
+    for (int i = n; i < m; ++i) {
+        const meshview::TEstacao& e = vista[static_cast<size_t>(i)];
+        try {
+            dm.permiteInserir = true;
+            est.Append();
+            est.FieldByName(QStringLiteral("MT2ID")).setValue(janela.IdModelo());
+            est.FieldByName(QStringLiteral("ESTNOME")).setValue(e.nome);
+            est.FieldByName(QStringLiteral("ESTCOORDENADAX")).setValue(e.x);
+            est.FieldByName(QStringLiteral("ESTCOORDENADAY")).setValue(e.y);
+            if (e.no > 0)
+                est.FieldByName(QStringLiteral("NONUMERO")).setValue(e.no);
+            est.FieldByName(QStringLiteral("ESTNUMERO")).setValue(i + 1);
+            est.Post();
+        } catch (const std::exception& ex) {
+            // A station the rules refuse is said and left out; the others
+            // and the boundary edits go on.
+            if (est.State() == dsInsert)
+                est.Cancel();
+            janela.Mensagem(QString::fromUtf8(ex.what()), mtError);
+        }
+    }
+    return true;
+}
+
 void TPaginaFronteirasTransporte::btnVisualizarClick()
 {
     auto& t = janela.tblModelo();
@@ -445,11 +508,15 @@ void TPaginaFronteirasTransporte::btnVisualizarClick()
             janela.IdMalha(), t.FieldByName(QStringLiteral("MDHID")).AsInteger(), janela.IdModelo(), tipo,
             sal == QLatin1String("0"), temp == QLatin1String("0"), janela.Editavel(), nos, tipos, valores, limites,
             periodos);
+    bool travado = !janela.Editavel();
+    // Declining the stations added in the view drops its boundary edits too.
+    if (!EstacoesDaVista(travado))
+        return;
     if (nos.empty())
         return;
     const int n = int(nos.size());
     bool grava = false, remove = false;
-    if (!janela.Editavel()) {
+    if (travado) {
         const QString texto =
             traduz(QT_TRANSLATE_NOOP("Corvane", "Foram alteradas as condições de fronteira de %1 nós.")).arg(n);
         int op = 2;

@@ -9,6 +9,7 @@
 #include "ListaEstacaoJanela.h"
 #include "MalhaModeloTransporte.h"
 #include "MeshSmoothing.h"
+#include "MeshViewTypes.h"
 #include "PaginaTransporte.h"
 
 #include <QPointer>
@@ -105,6 +106,13 @@ public:
     // The choice of a model with results: 0 removes them, 1 keeps them, 2
     // drops the edits (a dialog unless set).
     std::function<int(const QString&)> opcaoResultados;
+    // The mesh view's stations after its call, those added there last (the
+    // view's own list unless set).
+    std::function<meshview::TEstacoes()> estacoesVista;
+    // The stations added in the view appended to the model's, on
+    // confirmation (with results, removing them first: `travado` is then
+    // cleared); false when they were declined.
+    bool EstacoesDaVista(bool& travado);
     // The land and open flux modes of the tab's substance and the series
     // panels they show.
     TDBRadioGroupZv* rgrMododeFluxoFT = nullptr;

@@ -8,6 +8,7 @@
 #include "LinhasIniciaisTransporte.h"
 #include "PaginaMalhaTransporte.h"
 #include "PlainContainers.h"
+#include "ShellState.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +182,23 @@ TEST_F(MalhaTransporte, RebuiltChangesGiveTheDefaultsOfTheNewMesh)
         troca(1, caso.malha == 2 ? std::deque<bool>{false, true} : std::deque<bool>{true});
         EXPECT_EQ(contagens(), std::string("12 3 15 0 0 0 2"));
     }
+}
+
+TEST_F(MalhaTransporte, TheProgramsGeographicFlagFollowsTheModelsMesh)
+{
+    sql(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT = 1 WHERE MALID = 3"));
+    setMalhaGeografica(true);
+    vaiPara(22);
+    vaiPara(21);
+    EXPECT_FALSE(MalhaGeografica()) << "a metric mesh clears what another window left";
+    troca(3, {true});
+    ASSERT_EQ(campo("MALID").toInt(), 3);
+    EXPECT_TRUE(MalhaGeografica());
+    w->dados().PostaModelo();
+    vaiPara(22);
+    EXPECT_FALSE(MalhaGeografica());
+    vaiPara(21);
+    EXPECT_TRUE(MalhaGeografica());
 }
 
 TEST_F(MalhaTransporte, AFailureAfterTheDeletionsLeavesEverythingAsBefore)
