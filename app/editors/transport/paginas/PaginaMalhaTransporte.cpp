@@ -197,6 +197,11 @@ void TPaginaMalhaTransporte::mostraMalha()
     txtMalha->setText(r.nome);
     txtTotalNos->setText(malid > 0 ? QString::number(r.totalNos) : QString());
     txtTotalElementos->setText(malid > 0 ? QString::number(r.totalElementos) : QString());
+    // The calculator starts from the mesh's altitude.
+    if (malid > 0) {
+        txtAltitudeCalc->setText(QString::number(r.altitude, 'f', 2));
+        AlteraODSat();
+    }
 }
 
 void TPaginaMalhaTransporte::mostraVelocidade()

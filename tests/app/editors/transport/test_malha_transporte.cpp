@@ -262,6 +262,11 @@ TEST_F(MalhaTransporte, CalculatorShowsTheSaturationLessTheAltitudeTerm)
     EXPECT_EQ(p.txtODSat->text(), QString::number(ODSaturado(16, 0, 0) - 0.1148, 'f', 4));
     EXPECT_NEAR(ODSaturado(20, 0, 0), 9.12, 0.005);
     EXPECT_LT(ODSaturado(16, 35, 0), ODSaturado(16, 0, 0));
+    // Another mesh: its altitude comes with it.
+    sql(QStringLiteral("UPDATE MALHA SET MALALTITUDE = 500 WHERE MALID = 3"));
+    troca(3, {true});
+    EXPECT_EQ(p.txtAltitudeCalc->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(p.txtODSat->text(), QString::number(ODSaturado(16, 0, 0) - 0.0574, 'f', 4));
 }
 
 } // namespace
