@@ -145,6 +145,11 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
     linha->addWidget(grpSeries, 1);
     if (lay)
         lay->addLayout(linha);
+    Transporte(janela_).dados().sqlEstacao.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged &&
+            e != corvane::DataEvent::Closed)
+            SegueEstacoes();
+    });
     HabilitaResultados(false);
 }
 
@@ -173,9 +178,9 @@ void TAcoesResultadosTransporte::HabilitaResultados(bool habilita)
 {
     // Results are read while a finished run locks the inputs: these follow
     // the listed times, never the lock (this runs after the window's lock).
-    for (QWidget* w : std::initializer_list<QWidget*>{vieFiltro, vieFiltro->btnInsere, btnVePerfil, btnGrapherPerfil,
-                                                      btnGerenteAnimacao, cmbNoNodal})
+    for (QWidget* w : std::initializer_list<QWidget*>{vieFiltro, vieFiltro->btnInsere, btnGerenteAnimacao, cmbNoNodal})
         DefineNivelAcesso(w, alFull);
+    SegueEstacoes();
     if (vieFiltro->NumClausulas() > 0)
         DefineNivelAcesso(vieFiltro->btnRemove, alFull);
     for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadoProbabilidade, btnVeConcentracao, btnVeNoNodal,
@@ -197,6 +202,19 @@ void TAcoesResultadosTransporte::PreencheNos(const QStringList& nos)
         dlgGrapherPerfil->cmbNoSecao->addItems(nos);
         dlgGrapherPerfil->cmbNoSecao->setCurrentIndex(-1);
     }
+}
+
+void TAcoesResultadosTransporte::SegueEstacoes()
+{
+    // A station's series exist once the model ran (its inputs locked) or
+    // in debug, and only for a model with stations.
+    auto& t = janela_.tblModelo();
+    auto& e = Transporte(janela_).dados().sqlEstacao;
+    const bool depura = t.Active() && !t.IsEmpty() &&
+                        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).AsString() == QLatin1String("DE");
+    const bool usavel = (!janela_.Editavel() || depura) && e.Active() && !e.IsEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnVePerfil, btnGrapherPerfil})
+        DefineNivelAcesso(w, usavel ? alFull : alReadOnly);
 }
 
 std::vector<double> TAcoesResultadosTransporte::temposListados() const

@@ -39,6 +39,9 @@ public:
     // Result buttons are usable only with more than one listed time; the
     // filter, station and graph buttons always (a run's lock included).
     void HabilitaResultados(bool habilita);
+    // The station table and graph buttons: usable for a model with stations
+    // that ran (its inputs locked) or is in debug.
+    void SegueEstacoes();
 
     // "% Ocorrência" table of the selected times (all when none is selected).
     void btnVeResultadoProbabilidadeClick();

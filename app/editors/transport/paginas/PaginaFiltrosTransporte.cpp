@@ -119,18 +119,24 @@ TPaginaFiltrosTransporte::TPaginaFiltrosTransporte(TJanelaModelo& j) : TPaginaTr
         g->setColumns({h, t});
     }
     auto* botoes = new QHBoxLayout;
-    botao(
+    btnEditaAcoplamento1D_ = botao(
         acop, "btnEditaAcoplamento1D", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
         QT_TRANSLATE_NOOP("Corvane", "Edita o acoplamento 1D"), [this] { btnEditaAcoplamento1DClick(); }, botoes);
     botao(
         acop, "btnEditaModTransp1D", QT_TRANSLATE_NOOP("Corvane", "Modelo 1D..."),
         QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de transporte 1D acoplado"), [this] { abreAcoplamento1D(); },
         botoes);
-    botao(
+    btnMostraAcoplamento1D_ = botao(
         acop, "btnMostraAcoplamento1D", QT_TRANSLATE_NOOP("Corvane", "…"),
         QT_TRANSLATE_NOOP("Corvane", "Mostra o acoplamento "), [this] { abreAcoplamento1D(); }, botoes);
     botoes->addStretch(1);
     layoutDe(acop)->addLayout(botoes);
+}
+
+void TPaginaFiltrosTransporte::bloqueio(bool editavel)
+{
+    btnEditaAcoplamento1D_->setVisible(editavel);
+    btnMostraAcoplamento1D_->setVisible(!editavel);
 }
 
 void TPaginaFiltrosTransporte::abreAcoplamento1D()

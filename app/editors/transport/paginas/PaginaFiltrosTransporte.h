@@ -17,6 +17,9 @@ public:
     explicit TPaginaFiltrosTransporte(TJanelaModelo& janela);
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
+    // The coupling's edit button while the inputs are open, the one that
+    // only shows it while they are locked.
+    void bloqueio(bool editavel) override;
 
     // One filter's buttons clicked: its mode stored (see GravaModoFiltro).
     void rgrInterfaceDissipativaClick();
@@ -42,6 +45,8 @@ public:
     TDBRadioGroupZv* rgrITFI = nullptr;
 
 private:
+    QWidget* btnEditaAcoplamento1D_ = nullptr;
+    QWidget* btnMostraAcoplamento1D_ = nullptr;
     void mostraModos();
     void grava(const TFiltroInterface& f, const TBotoesFiltro& b);
 };

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <tuple>
+#include <utility>
 
 using namespace transptest;
 namespace MM = ModelMessage;
@@ -109,6 +110,29 @@ TEST_F(ListasTransporte, TheResultButtonsOfEveryPageFollowTheListedTimes)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 }
 
+TEST_F(ListasTransporte, TheStationButtonsNeedStationsAndAModelThatRan)
+{
+    janela(0, true);
+    vaiPara(23);
+    TAcoesResultadosTransporte& a = *resultados().acoes;
+    const auto usaveis = [&a] { return std::pair{a.btnVePerfil->isEnabled(), a.btnGrapherPerfil->isEnabled()}; };
+    EXPECT_EQ(usaveis(), std::pair(false, false)) << "no station";
+    exec(
+        QStringLiteral("INSERT INTO EstacaoModTransp2DH (ESTNOME, ESTNUMERO, MALID, MT2ID, NONUMERO) VALUES ('Foz', "
+                       "1, 1, 23, 3)"));
+    w->dados().sqlEstacao.Requery();
+    EXPECT_EQ(usaveis(), std::pair(true, true)) << "a station of a model that ran";
+    // Open to edits, with a station: usable in debug only.
+    for (const auto& [estado, usavel] : {std::pair{"NT", false}, std::pair{"DE", true}}) {
+        SCOPED_TRACE(estado);
+        exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = '%1' WHERE MT2ID = 23")
+                 .arg(QLatin1String(estado)));
+        w->tblModelo().Requery();
+        vaiPara(23);
+        EXPECT_EQ(usaveis(), std::pair(usavel, usavel));
+    }
+}
+
 TEST_F(ListasTransporte, TheGraphOptionsOfThe3DSheetEditOnlyTheCheckedChoice)
 {
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHNUMPONTOSVERTICAL = 4 WHERE MDHID = 5"));
@@ -189,6 +213,19 @@ TEST_F(ListasTransporte, TheCouplingButtonsOpenThe1DEditorOnTheCurrentCoupling)
         EXPECT_EQ(abertos[0].mh1id, 1);
         EXPECT_EQ(abertos[0].mt1id, 61);
     }
+    // Open to edits the coupling is edited; locked it is only shown.
+    const auto visiveis = [this] {
+        QStringList v;
+        for (const char* n : {"btnEditaAcoplamento1D", "btnMostraAcoplamento1D"})
+            if (!w->findChild<QWidget*>(QString::fromLatin1(n))->isHidden())
+                v << QString::fromLatin1(n);
+        return v;
+    };
+    EXPECT_EQ(visiveis(), QStringList{QStringLiteral("btnEditaAcoplamento1D")});
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = 'OK' WHERE MT2ID = 21"));
+    w->tblModelo().Requery();
+    vaiPara(21);
+    EXPECT_EQ(visiveis(), QStringList{QStringLiteral("btnMostraAcoplamento1D")});
     // A model without couplings opens nothing.
     vaiPara(22);
     abertos.clear();
