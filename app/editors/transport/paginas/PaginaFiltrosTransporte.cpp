@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace c = col::MODELOTRANSPORTE2DH;
@@ -131,6 +132,26 @@ TPaginaFiltrosTransporte::TPaginaFiltrosTransporte(TJanelaModelo& j) : TPaginaTr
         QT_TRANSLATE_NOOP("Corvane", "Mostra o acoplamento "), [this] { abreAcoplamento1D(); }, botoes);
     botoes->addStretch(1);
     layoutDe(acop)->addLayout(botoes);
+    dados().sqlAcoplamento1D.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged)
+            mostraAcoplamentos();
+    });
+}
+
+void TPaginaFiltrosTransporte::mostraAcoplamentos()
+{
+    // The coupling sheet only for a model coupled to 1D models (greyed, not
+    // hidden: a hidden tab still counts in the bar's width); the dispersion
+    // sheet instead when it was in front.
+    QTabWidget* folhas = abasDe("tabParamHidro");
+    QWidget* acop = aba("tabAcoplamento1D");
+    if (!folhas || !acop)
+        return;
+    auto& a = dados().sqlAcoplamento1D;
+    const bool com = a.Active() && !a.IsEmpty();
+    if (!com && folhas->currentWidget() == acop)
+        folhas->setCurrentWidget(aba("tabDifusao"));
+    folhas->setTabEnabled(folhas->indexOf(acop), com);
 }
 
 void TPaginaFiltrosTransporte::bloqueio(bool editavel)

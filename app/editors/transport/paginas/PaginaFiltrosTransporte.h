@@ -20,6 +20,8 @@ public:
     // The coupling's edit button while the inputs are open, the one that
     // only shows it while they are locked.
     void bloqueio(bool editavel) override;
+    // The 1D coupling sheet usable only while the model has couplings.
+    void mostraAcoplamentos();
 
     // One filter's buttons clicked: its mode stored (see GravaModoFiltro).
     void rgrInterfaceDissipativaClick();

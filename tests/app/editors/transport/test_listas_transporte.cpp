@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <tuple>
@@ -226,8 +227,15 @@ TEST_F(ListasTransporte, TheCouplingButtonsOpenThe1DEditorOnTheCurrentCoupling)
     w->tblModelo().Requery();
     vaiPara(21);
     EXPECT_EQ(visiveis(), QStringList{QStringLiteral("btnMostraAcoplamento1D")});
+    // The coupling sheet is usable only for a model with couplings.
+    auto* folhas = w->abas.controle(QStringLiteral("tabParamHidro"));
+    QWidget* acop = w->abas.aba(QStringLiteral("tabAcoplamento1D"));
+    EXPECT_TRUE(folhas->isTabEnabled(folhas->indexOf(acop)));
+    folhas->setCurrentWidget(acop);
     // A model without couplings opens nothing.
     vaiPara(22);
+    EXPECT_FALSE(folhas->isTabEnabled(folhas->indexOf(acop)));
+    EXPECT_EQ(folhas->currentWidget(), w->abas.aba(QStringLiteral("tabDifusao")));
     abertos.clear();
     corvane::sendMessage(w.get(), MM::AbreAcoplamento1D);
     EXPECT_TRUE(abertos.empty());
