@@ -27,6 +27,7 @@
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -114,6 +115,11 @@ void TPaginaFronteirasTransporte::montaContornos()
     grdContornos->setColumns({coluna("CONTITULO", QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))});
     grdContornos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdContornos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Wide enough for its caption; the name takes the rest.
+    grdContornos->horizontalHeader()->setStretchLastSection(true);
+    grdContornos->setMinimumWidth(
+        grdContornos->fontMetrics().horizontalAdvance(traduz(QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))) +
+        grdContornos->verticalHeader()->sizeHint().width() + 24);
     linha->addWidget(grdContornos, 1);
     linha->addWidget(bokFront, 4);
     static_cast<QVBoxLayout*>(pagina_->layout())->addLayout(linha, 1);
