@@ -199,7 +199,8 @@ private:
     void erroExecucao(const TBlocoStatus& status, int codigo) override;
     void resultadosParciais(const std::shared_ptr<void>& status) override;
     void MostraErroExecucao(const QString& texto, int codigo, bool aviso) override;
-    void HabilitaBotoesResultado(bool) override {}
+    // Message 1031: the result-viewing controls usable.
+    void HabilitaBotoesResultado(bool habilita) override { HabilitaResultados(habilita); }
     void inicioExecucao() override;
     void progresso(const std::shared_ptr<void>& status) override;
     void fimVerificacao(bool semExecucao, bool comErro) override;

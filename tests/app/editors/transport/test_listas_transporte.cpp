@@ -109,6 +109,10 @@ TEST_F(ListasTransporte, TheResultButtonsOfEveryPageFollowTheListedTimes)
     p.ListaTempos();
     for (QWidget* b : botoes)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // A model that says its results are there (a coupled run started).
+    corvane::sendMessage(w.get(), MM::ResultadosDisponiveis);
+    for (QWidget* b : botoes)
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
 TEST_F(ListasTransporte, TheStationButtonsNeedStationsAndAModelThatRan)
