@@ -17,6 +17,7 @@
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
 #include "TfrmMalha1D.h"
+#include "TfrmModTransporte1D.h"
 #include "TfrmModeloEuleriano.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmModeloSedimentos.h"
@@ -67,6 +68,7 @@ void registerProgramEntryPoints()
     // An initial condition imported from results in the hydrodynamic window
     // starts the 1D transport models of its coupled 1D models over.
     DefineReiniciaModelosTransp1D(ReiniciaModelosTransp1D);
+    DefineAbreAcoplamentos1D(&TfrmModTransporte1D::EditaAcoplamentos);
     registerOutputEntryPoints();
     registerTideAnalysisEntryPoints();
     registerTidePredictionEntryPoints();

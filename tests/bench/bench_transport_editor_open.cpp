@@ -2,6 +2,8 @@
 // nodes (a 400 x 500 grid, its 1,796 boundary nodes land and open): the
 // window's showing with the data module's datasets opened and the first
 // refresh of the current row, best of three. Target: 2 s.
+#include "AcoesResultadosTransporte.h"
+#include "PaginasEntradaTransporte.h"
 #include "ShellState.h"
 #include "ShellTestSupport.h"
 #include "TADOQueryZv.h"
@@ -10,6 +12,7 @@
 #include "bench_timing.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QStringList>
 
@@ -97,5 +100,20 @@ int main(int argc, char** argv)
     });
     std::printf("transport editor open on %d nodes (%d initial-condition rows): %.3f s (target 2 s)\n", kNx * kNy,
                 linhas, t);
+    // A window of its own: shown, then until the node boxes hold the list
+    // the node-list thread builds.
+    int nos = 0;
+    const double tn = bench::bestOf(3, [&] {
+        TfrmModeloEuleriano outra;
+        outra.tipoModelo = 1;
+        outra.modTranspID = id;
+        outra.show();
+        auto* caixa = outra.paginaDe<TPaginaResultadosTransporte>()->acoes->cmbNoNodal;
+        while (caixa->count() < kNx * kNy)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        nos = caixa->count();
+        outra.close();
+    });
+    std::printf("a new window until its node boxes list the %d nodes: %.3f s\n", nos, tn);
     return 0;
 }

@@ -15,6 +15,9 @@ public:
     virtual int tipoEditado() const = 0;
     // The entries of the concentration-type lists of this showing.
     virtual QStringList tiposConcentracao() const { return {}; }
+    // The result buttons of every page follow the listed result times:
+    // usable only with more than one.
+    virtual void HabilitaResultados(bool habilita) { (void)habilita; }
 };
 
 // The transport side of a page's window; std::logic_error when the window

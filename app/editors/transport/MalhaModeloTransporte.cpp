@@ -11,7 +11,7 @@ TResumoMalhaTransporte ResumoMalha(TADOConnectionZV& conexao, int malid)
     TResumoMalhaTransporte r;
     TADOQueryZv q(&conexao, QStringLiteral("SELECT MALNOME, (SELECT COUNT(*) FROM [NO] N WHERE N.MALID = M.MALID), "
                                            "(SELECT COUNT(*) FROM ELEMENTO E WHERE E.MALID = M.MALID), "
-                                           "MALUSALONGLAT FROM MALHA M WHERE M.MALID = :MALID"));
+                                           "MALUSALONGLAT, MALALTITUDE FROM MALHA M WHERE M.MALID = :MALID"));
     q.SetParam(QStringLiteral("MALID"), malid);
     q.Open();
     if (q.IsEmpty())
@@ -20,6 +20,7 @@ TResumoMalhaTransporte ResumoMalha(TADOConnectionZV& conexao, int malid)
     r.totalNos = q.Fields(1).AsInteger();
     r.totalElementos = q.Fields(2).AsInteger();
     r.longLat = q.Fields(3).AsInteger() == 1;
+    r.altitude = q.Fields(4).AsFloat();
     return r;
 }
 

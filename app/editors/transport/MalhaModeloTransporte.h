@@ -15,8 +15,9 @@ struct TResumoMalhaTransporte {
     int totalNos = 0;
     int totalElementos = 0;
     bool longLat = false; // MALUSALONGLAT = 1
+    double altitude = 0;  // MALALTITUDE (0 when empty)
 };
-// Name, node and element counts and geographic flag of mesh `malid`
+// Name, node and element counts, geographic flag and altitude of mesh `malid`
 // (empty when there is no such mesh).
 TResumoMalhaTransporte ResumoMalha(TADOConnectionZV& conexao, int malid);
 

@@ -55,11 +55,38 @@ void TdmMQA::ligaRegras()
             q.setIdField(QString::fromLatin1(id));
     };
     sql(tblParamFonteTransp, QStringLiteral("SELECT * FROM PARAMFONTEMODTRANSP WHERE MT2ID = :MT2ID"), &modelo);
+    // The model's keys ride on every contour row: the boundary lists take
+    // them, with the contour, from the list's current row.
+    sql(sqlContorno,
+        QStringLiteral("SELECT CONTITULO, MALID, CONID, CONID AS CONID2, CONTIPOCONTORNO, :MT2ID AS MT2ID, :MDHID AS "
+                       "MDHID FROM CONTORNO WHERE MALID = :MALID UNION SELECT '_Todos', 0, 0, 0, 'TT', :MT2ID, "
+                       ":MDHID ORDER BY CONTIPOCONTORNO, CONTITULO"),
+        &modelo);
+    // Read again (another model row, a post): the contour chosen before when
+    // the mesh still has it, else every contour.
+    sqlContorno.AfterOpen = [this](corvane::SqlDataset& d) {
+        if (d.IsEmpty())
+            return;
+        const bool antes = notNow;
+        notNow = true;
+        const bool achado = d.Locate(QStringLiteral("CONID"), {contornoEscolhido_});
+        if (!achado)
+            d.Locate(QStringLiteral("CONID"), {0});
+        notNow = antes;
+        // A list of "_Todos" alone (no model row for a moment) forgets nothing.
+        if (achado || d.RecordCount() > 1)
+            contornoEscolhido_ = campo(d, "CONID").AsInteger();
+    };
+    sqlContorno.AfterScroll = [this](corvane::SqlDataset& d) {
+        if (!notNow && (d.RecordCount() > 1 || campo(d, "CONID").AsInteger() != 0))
+            contornoEscolhido_ = campo(d, "CONID").AsInteger();
+    };
     sql(sqlCondFronteiraTerra,
         QStringLiteral("SELECT CT.*, CF.CFRTIPONO, CF.CFRVAZAO FROM CONDFRONTTERRAEULERIANO CT LEFT JOIN "
                        "CONDICOESFRONTEIRA CF ON CF.NONUMERO = CT.NONUMERO AND CF.MALID = CT.MALID AND CF.CONID = "
-                       "CT.CONID AND CF.MDHID = :MDHID WHERE CT.MT2ID = :MT2ID ORDER BY CT.CFEPOSICAO"),
-        &modelo);
+                       "CT.CONID AND CF.MDHID = :MDHID WHERE CT.MT2ID = :MT2ID AND (CT.CONID = :CONID OR "
+                       ":CONID2 = 0) ORDER BY CT.CFEPOSICAO"),
+        &sqlContorno);
     sqlCondFronteiraTerra.setUniqueTable(QStringLiteral("CONDFRONTTERRAEULERIANO"));
     const QString terra = intervaloPorLetra("CFTTIPOCONC",
                                             {{'T', "MT2INTTEMPOCONCTEMP"},
@@ -82,8 +109,9 @@ void TdmMQA::ligaRegras()
         &sqlCondFronteiraTerra, "CFTID");
     sqlConcVariavelTempo.setUniqueTable(QStringLiteral("CONCENTRACAOFRONTTERRA"));
     sql(sqlCondFronteiraAberta,
-        QStringLiteral("SELECT * FROM CONDFRONTABERTAEULERIANO WHERE MT2ID = :MT2ID ORDER BY CFAPOSICAOCONABERTO"),
-        &modelo);
+        QStringLiteral("SELECT * FROM CONDFRONTABERTAEULERIANO WHERE MT2ID = :MT2ID AND (CONID = :CONID OR 0 = "
+                       ":CONID2) ORDER BY CFAPOSICAOCONABERTO"),
+        &sqlContorno);
     const QString aberta = intervaloPorLetra("FVATIPOSUBST",
                                              {{'T', "MT2INTTEMPOFLUXOTEMPFTABERTA"},
                                               {'A', "MT2INTTEMPOFLUXOAMONIAFTABERTA"},
@@ -406,4 +434,15 @@ void TdmMQA::ligaErros()
                    {{QStringLiteral("RLTID"), outra}, chave[1], chave[2]});
         return A::Retry;
     };
+}
+
+int TdmMQA::ContornoAtual() const
+{
+    return sqlContorno.Active() && !sqlContorno.IsEmpty() ? sqlContorno.FieldByName(QStringLiteral("CONID")).AsInteger()
+                                                          : 0;
+}
+
+bool TdmMQA::LocalizaContorno(int conid)
+{
+    return sqlContorno.Active() && sqlContorno.Locate(QStringLiteral("CONID"), {conid});
 }

@@ -31,6 +31,7 @@ TField& campo(corvane::SqlDataset& ds, const char* nome)
 TdmMQA::TdmMQA(TJanelaModelo& janela) : frm(janela)
 {
     for (TADOQueryZv* q : {&tblParamFonteTransp,
+                           &sqlContorno,
                            &sqlCondFronteiraTerra,
                            &sqlConcVariavelTempo,
                            &sqlCondFronteiraAberta,
@@ -93,10 +94,11 @@ void TdmMQA::AbreArquivos(int tipo)
 {
     tipoModelo = tipo;
     abre(sqlAcoplamento1D);
-    for (TADOQueryZv* q : {&tblParamFonteTransp, &sqlInfiltracao, &sqlEstacaoInfiltEsp, &sqlInfiltVarTempoNoEsp,
-                           &sqlEstacaoInfiltracao, &sqlEstacaoInfiltVarTempo, &sqlInfiltVarTempo, &sqlNosRecircVar,
-                           &sqlValorConcFonte, &sqlEstacao, &sqlCondFronteiraTerra, &sqlCondFronteiraAberta,
-                           &sqlCondicaoInicial, &sqlGrupoAbsorcao, &sqlAbsorcaoVariavel, &sqlNosGrupoAbs})
+    for (TADOQueryZv* q :
+         {&tblParamFonteTransp, &sqlInfiltracao, &sqlEstacaoInfiltEsp, &sqlInfiltVarTempoNoEsp, &sqlEstacaoInfiltracao,
+          &sqlEstacaoInfiltVarTempo, &sqlInfiltVarTempo, &sqlNosRecircVar, &sqlValorConcFonte, &sqlEstacao,
+          &sqlContorno, &sqlCondFronteiraTerra, &sqlCondFronteiraAberta, &sqlCondicaoInicial, &sqlGrupoAbsorcao,
+          &sqlAbsorcaoVariavel, &sqlNosGrupoAbs})
         abre(*q);
     if (tipo == 20)
         for (TADOQueryZv* q : {&sqlEstratos, &sqlNosdaRegiao, &sqlRegiao})

@@ -86,6 +86,9 @@ public:
 
     // ---- the child datasets
     TADOQueryZv tblParamFonteTransp;
+    // The contours of the model's mesh and "_Todos" (CONID 0, every contour):
+    // the boundary lists show the rows of the current one.
+    TADOQueryZv sqlContorno;
     TADOQueryZv sqlCondFronteiraTerra;
     TADOQueryZv sqlConcVariavelTempo;
     TADOQueryZv sqlCondFronteiraAberta;
@@ -120,6 +123,11 @@ public:
     // that act on a list's current row).
     void SegueLista(corvane::SqlDataset& lista, std::initializer_list<QWidget*> controles);
 
+    // The contour current in the contour list (0: "_Todos"); positions the
+    // list on contour `conid` (false when the mesh has no such contour).
+    int ContornoAtual() const;
+    bool LocalizaContorno(int conid);
+
     // The shared before-insert handler of the guarded lists: an insert goes
     // on only right after an insert button gave the permission.
     void BeforeInsert(corvane::SqlDataset& ds);
@@ -134,4 +142,6 @@ private:
     void abre(TADOQueryZv& ds);
     TADOConnectionZV& conexao() const;
     std::vector<TADOQueryZv*> abertos_;
+    // The contour chosen in the list, kept when the list is read again.
+    int contornoEscolhido_ = 0;
 };

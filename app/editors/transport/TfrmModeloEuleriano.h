@@ -64,6 +64,7 @@ public:
     void PermiteInserir() override;
     int tipoEditado() const override { return tipoModelo; }
     QStringList tiposConcentracao() const override { return tiposConc; }
+    void HabilitaResultados(bool habilita) override;
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
@@ -110,6 +111,9 @@ public:
     QStringList tiposConc;
 
     // ---- replaceable in tests
+    // Opens the 1D transport editor on a coupling row (the program installs
+    // it; see DefineAbreAcoplamentos1D).
+    std::function<void(bool emExecucao, int tipo, int mh1id, int mt1id)> abreAcoplamentos1D;
     std::function<void(const QString&, TMsgDlgType)> mensagem;
     std::function<bool(const QString&)> pergunta;
     std::function<void(const TMalhaEuleriano&)> mostraMalhaEuleriano;
@@ -195,7 +199,8 @@ private:
     void erroExecucao(const TBlocoStatus& status, int codigo) override;
     void resultadosParciais(const std::shared_ptr<void>& status) override;
     void MostraErroExecucao(const QString& texto, int codigo, bool aviso) override;
-    void HabilitaBotoesResultado(bool) override {}
+    // Message 1031: the result-viewing controls usable.
+    void HabilitaBotoesResultado(bool habilita) override { HabilitaResultados(habilita); }
     void inicioExecucao() override;
     void progresso(const std::shared_ptr<void>& status) override;
     void fimVerificacao(bool semExecucao, bool comErro) override;
@@ -229,6 +234,12 @@ public:
 protected:
     void guardaAoFechar() override;
 };
+
+// The 1D transport editor's opening on the couplings of a 2DH model
+// (emExecucao, kind, MH1ID, MT1ID), which the program installs at start-up:
+// the 1D editors lie above this one.
+using TAbreAcoplamentos1D = std::function<void(bool emExecucao, int tipo, int mh1id, int mt1id)>;
+void DefineAbreAcoplamentos1D(TAbreAcoplamentos1D abre);
 
 namespace corvane {
 // The transport editor's menu entry "TfrmModeloEuleriano::Edita" (its two

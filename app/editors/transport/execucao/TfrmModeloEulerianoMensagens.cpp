@@ -6,14 +6,18 @@
 // last holder, whichever window handles it last.
 #include "TfrmModeloEuleriano.h"
 
+#include "AcoesResultadosTransporte.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "Extensions.h"
 #include "JanelasAcopladas.h"
+#include "ListThreads.h"
 #include "ModelMessages.h"
 #include "PaginaParametrosTransporte.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
+#include "ProgramHooks.h"
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
 #include "SecurityZV.h"
@@ -32,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace c = col::MODELOTRANSPORTE2DH;
 
@@ -78,7 +83,20 @@ QObject* janelaTransporte1DDoPrograma()
     return nullptr;
 }
 
+TAbreAcoplamentos1D& abreInstalado()
+{
+    static TAbreAcoplamentos1D abre;
+    return abre;
+}
+
 } // namespace
+
+PROGRAM_HOOK("DefineAbreAcoplamentos1D", [] { return static_cast<bool>(abreInstalado()); });
+
+void DefineAbreAcoplamentos1D(TAbreAcoplamentos1D abre)
+{
+    abreInstalado() = std::move(abre);
+}
 
 void TfrmModeloEuleriano::montaExecucao()
 {
@@ -112,6 +130,10 @@ void TfrmModeloEuleriano::montaExecucao()
     fabricaExecucao = [](int tipo) { return CriaExecucaoTransporte(tipo); };
     executaDialogo = [](TdlgParamSolver& d) { return d.exec() == QDialog::Accepted; };
     janela1D = [] { return janelaTransporte1DDoPrograma(); };
+    abreAcoplamentos1D = [](bool emExecucao, int tipo, int mh1id, int mt1id) {
+        if (const TAbreAcoplamentos1D& abre = abreInstalado())
+            abre(emExecucao, tipo, mh1id, mt1id);
+    };
 }
 
 void TfrmModeloEuleriano::registraAcoplada()
@@ -157,21 +179,13 @@ void TfrmModeloEuleriano::registraMensagens()
         if (QObject* j = Tem1D() ? janela1D() : nullptr)
             corvane::sendMessage(j, MM::ProgressoTransporte, m.rawBlock(), 0, 0);
         const auto s = m.block<TStatusModelo>();
-        auto* p = paginaDe<TPaginaResultadosTransporte>();
-        if (!s || !p || !tabela_.Active() || tabela_.IsEmpty())
-            return;
-        TResultDataSource& tempos = *p->fonteTempos;
-        const double ultimo = tabela_.FieldByName(c::MT2TEMPOINICIALSIMULACAOTRANSP).AsFloat() +
-                              (tempos.RecordCount() - 1) * tabela_.FieldByName(c::MT2INTTEMPORESULTESP).AsFloat();
-        if (ultimo < s->tempo)
-            tempos.SetValue(tempos.AppendRecord(), 0, s->tempo);
+        if (auto* p = paginaDe<TPaginaResultadosTransporte>(); p && s)
+            p->AdicionaTempo(s->tempo);
     });
     // The result times already present at a (re)start.
     mensagens_.define(MM::TemposGuardados, [this](M& m) {
-        if (auto* p = paginaDe<TPaginaResultadosTransporte>(); p && tabela_.Active() && !tabela_.IsEmpty())
-            p->fonteTempos->TimeSeries(tabela_.FieldByName(c::MT2TEMPOINICIALSIMULACAOTRANSP).AsFloat(),
-                                       tabela_.FieldByName(c::MT2INTTEMPORESULTESP).AsFloat(),
-                                       static_cast<int>(m.wParam()));
+        if (auto* p = paginaDe<TPaginaResultadosTransporte>())
+            p->PreparaTempos(static_cast<int>(m.wParam()));
         if (QObject* j = Tem1D() ? janela1D() : nullptr)
             corvane::postMessage(j, MM::TemposGuardados, {}, m.wParam(), m.lParam());
     });
@@ -194,9 +208,38 @@ void TfrmModeloEuleriano::registraMensagens()
         raise();
         activateWindow();
     });
-    // The boundary-contour grid, the station-time box and the node boxes
-    // these fill are not on the pages: their blocks are released.
-    mensagens_.ignora({MM::LocalizaNo, MM::ListaTempos, MM::ListaNosMalha});
+    // The boundary node search: the contour list on the node's contour.
+    mensagens_.define(MM::LocalizaNo, [this](M& m) {
+        if (auto* p = paginaDe<TPaginaFronteirasTransporte>())
+            p->LocalizaContorno(static_cast<int>(m.wParam()));
+    });
+    // The list threads' lists, the window's once handed over.
+    mensagens_.define(MM::ListaTempos, [this](M& m) {
+        if (auto* p = paginaDe<TPaginaResultadosTransporte>())
+            p->PreencheTemposEstacao(ListaDaMensagem(m));
+    });
+    mensagens_.define(MM::ListaNosMalha, [this](M& m) {
+        if (auto* p = paginaDe<TPaginaResultadosTransporte>())
+            p->PreencheNos(ListaDaMensagem(m));
+    });
+    // The 1D coupling sheet's buttons: the 1D transport editor on the
+    // current coupling row.
+    mensagens_.define(MM::AbreAcoplamento1D, [this](M&) {
+        auto& a = dmMQA->sqlAcoplamento1D;
+        if (!a.Active() || a.IsEmpty() || !abreAcoplamentos1D)
+            return;
+        abreAcoplamentos1D(fExecutando, tipoModelo, a.FieldByName(QStringLiteral("MH1ID")).AsInteger(),
+                           a.FieldByName(QStringLiteral("MT1ID")).AsInteger());
+    });
+}
+
+void TfrmModeloEuleriano::HabilitaResultados(bool habilita)
+{
+    if (auto* p = paginaDe<TPaginaResultadosTransporte>())
+        p->acoes->HabilitaResultados(habilita);
+    if (auto* p = paginaDe<TPaginaCondicaoInicialTransporte>(); p && p->btnImportaCondInicialResultado)
+        if (auto* e = TExtensions::GetExtensions(p->btnImportaCondInicialResultado))
+            e->setInterfaceLevel(habilita ? alFull : alDenied);
 }
 
 // ---- what the model's messages do here

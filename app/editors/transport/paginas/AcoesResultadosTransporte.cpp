@@ -145,6 +145,11 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
     linha->addWidget(grpSeries, 1);
     if (lay)
         lay->addLayout(linha);
+    Transporte(janela_).dados().sqlEstacao.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged &&
+            e != corvane::DataEvent::Closed)
+            SegueEstacoes();
+    });
     HabilitaResultados(false);
 }
 
@@ -173,15 +178,43 @@ void TAcoesResultadosTransporte::HabilitaResultados(bool habilita)
 {
     // Results are read while a finished run locks the inputs: these follow
     // the listed times, never the lock (this runs after the window's lock).
-    for (QWidget* w : std::initializer_list<QWidget*>{vieFiltro, vieFiltro->btnInsere, btnVePerfil, btnGrapherPerfil,
-                                                      btnGerenteAnimacao, cmbNoNodal})
+    for (QWidget* w : std::initializer_list<QWidget*>{vieFiltro, vieFiltro->btnInsere, btnGerenteAnimacao, cmbNoNodal})
         DefineNivelAcesso(w, alFull);
+    SegueEstacoes();
     if (vieFiltro->NumClausulas() > 0)
         DefineNivelAcesso(vieFiltro->btnRemove, alFull);
     for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadoProbabilidade, btnVeConcentracao, btnVeNoNodal,
                                                       btnVeGraficoSerieNodal, btnsurferConcentracao, btnAnimacao,
                                                       btnVeMapaProbabilidade})
         DefineNivelAcesso(w, habilita ? alFull : alDenied);
+}
+
+void TAcoesResultadosTransporte::PreencheNos(const QStringList& nos)
+{
+    // The typed node stays; the list is the mesh's.
+    const QString texto = cmbNoNodal->currentText();
+    cmbNoNodal->clear();
+    cmbNoNodal->addItems(nos);
+    cmbNoNodal->setCurrentIndex(-1);
+    cmbNoNodal->setEditText(texto);
+    if (dlgGrapherPerfil) {
+        dlgGrapherPerfil->cmbNoSecao->clear();
+        dlgGrapherPerfil->cmbNoSecao->addItems(nos);
+        dlgGrapherPerfil->cmbNoSecao->setCurrentIndex(-1);
+    }
+}
+
+void TAcoesResultadosTransporte::SegueEstacoes()
+{
+    // A station's series exist once the model ran (its inputs locked) or
+    // in debug, and only for a model with stations.
+    auto& t = janela_.tblModelo();
+    auto& e = Transporte(janela_).dados().sqlEstacao;
+    const bool depura = t.Active() && !t.IsEmpty() &&
+                        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).AsString() == QLatin1String("DE");
+    const bool usavel = (!janela_.Editavel() || depura) && e.Active() && !e.IsEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnVePerfil, btnGrapherPerfil})
+        DefineNivelAcesso(w, usavel ? alFull : alReadOnly);
 }
 
 std::vector<double> TAcoesResultadosTransporte::temposListados() const
@@ -344,18 +377,25 @@ void TAcoesResultadosTransporte::btnVePerfilClick()
 
 void TAcoesResultadosTransporte::btnVeNoNodalClick()
 {
+    VeNoNodal(cmbNoNodal);
+}
+
+void TAcoesResultadosTransporte::VeNoNodal(QComboBox* nos)
+{
     bool ok = false;
-    const int no = cmbNoNodal->currentText().trimmed().toInt(&ok);
+    const int no = nos->currentText().trimmed().toInt(&ok);
     if (!ok || no < 1)
-        janela_.Recusa(cmbNoNodal, traduz("Selecione um nó."));
+        janela_.Recusa(nos, traduz("Selecione um nó."));
     const int k = tipo();
     ExportaSerieNodal(contextoSeries(), arquivoResultado(), {no}, false,
                       qualidade(k) ? 0 : (osConcentracao | osDeltaH));
     mostra(Format(traduz("Resultado da série nodal do nó %s"), {QString::number(no)}), visaoSerie(k));
 }
 
-void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal)
+void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal, QComboBox* nos)
 {
+    if (!nos)
+        nos = cmbNoNodal;
     const int k = tipo();
     TdlgGrapherPerfilTransporte& d = *dlgGrapherPerfil;
     // The model's stations: name and number, the current one selected.
@@ -382,7 +422,7 @@ void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal)
     d.txtArquivoPerfil->setText(
         arquivoRascunho(nodal ? QStringLiteral("NONODAL.TXT") : QStringLiteral("ESTACOES.TXT")));
     if (nodal) {
-        const QString no = cmbNoNodal->currentText().trimmed();
+        const QString no = nos->currentText().trimmed();
         if (!no.isEmpty() && d.grdNoSel->findItems(no, Qt::MatchExactly).isEmpty())
             d.grdNoSel->addItem(no);
     }

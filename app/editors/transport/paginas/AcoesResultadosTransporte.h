@@ -9,6 +9,7 @@
 #include "SeriesTransporte.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -38,6 +39,9 @@ public:
     // Result buttons are usable only with more than one listed time; the
     // filter, station and graph buttons always (a run's lock included).
     void HabilitaResultados(bool habilita);
+    // The station table and graph buttons: usable for a model with stations
+    // that ran (its inputs locked) or is in debug.
+    void SegueEstacoes();
 
     // "% Ocorrência" table of the selected times (all when none is selected).
     void btnVeResultadoProbabilidadeClick();
@@ -52,9 +56,16 @@ public:
     void btnVePerfilClick();
     // The series of the node of cmbNoNodal as a table.
     void btnVeNoNodalClick();
+    // The same for the node of `nos` (the 3D sheet's own node box).
+    void VeNoNodal(QComboBox* nos);
+    // The node boxes of the sheet and of the graph dialog get the mesh's
+    // node numbers (the node-list thread's list).
+    void PreencheNos(const QStringList& nos);
     // The series graph of the chosen stations or nodes: the dialog, the
     // series file and the graph in the graph program.
-    void GeraGraficoSeries(bool nodal);
+    // `nos`: the node box whose node starts the dialog's node list (the
+    // sheet's own by default).
+    void GeraGraficoSeries(bool nodal, QComboBox* nos = nullptr);
     // The maps of the map dialog: 1 isoline map of the selected times, 2 an
     // animation, 3 the occurrence percentages.
     void MapaResultado(int tag);

@@ -44,17 +44,15 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
         botao(pagina, "btnAutoNos", QT_TRANSLATE_NOOP("Corvane", "Auto Nós"), nullptr, [this] { btnAutoNosClick(); });
     auto* calculaCoef = botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
                               [this] { btnCalculaCoefNosAbsorcaoClick(); });
-    lay->addLayout(
-        comBotoes(nos, {botao(pagina, "btnInsereNoAbsorcao", nullptr,
-                              QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
-                              [this] { btnInsereNoAbsorcaoClick(); }),
-                        botao(pagina, "btnRemoveNoGrupoAbsorcao", nullptr,
-                              QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"),
-                              [this] { btnRemoveNoGrupoAbsorcaoClick(); }),
-                        botao(pagina, "btnSelecionaNos", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
-                              QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "), [this] { btnSelecionaNosClick(); }),
-                        autoNos, calculaCoef}),
-        1);
+    auto* insereNo =
+        botao(pagina, "btnInsereNoAbsorcao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
+              [this] { btnInsereNoAbsorcaoClick(); });
+    auto* removeNo =
+        botao(pagina, "btnRemoveNoGrupoAbsorcao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"),
+              [this] { btnRemoveNoGrupoAbsorcaoClick(); });
+    auto* btnSelNos = botao(pagina, "btnSelecionaNos", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
+                            QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "), [this] { btnSelecionaNosClick(); });
+    lay->addLayout(comBotoes(nos, {insereNo, removeNo, btnSelNos, autoNos, calculaCoef}), 1);
     // The group's values: one per substance (type 0) or a series (type 1).
     bokAbsorcao = nomeado<QStackedWidget>(pagina, "bokAbsorcao");
     lay->addWidget(bokAbsorcao, 1);
@@ -98,8 +96,8 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
             vieGrupoComAbsorcaoTipoPropertiesEditValueChanged();
     });
     // What acts on a current group, node or value waits for one.
-    dados().SegueLista(dados().sqlGrupoAbsorcao, {removeGrupo, insereConc, autoNos});
-    dados().SegueLista(dados().sqlNosGrupoAbs, {calculaCoef});
+    dados().SegueLista(dados().sqlGrupoAbsorcao, {removeGrupo, insereConc, autoNos, insereNo, btnSelNos});
+    dados().SegueLista(dados().sqlNosGrupoAbs, {calculaCoef, removeNo});
     dados().SegueLista(dados().sqlAbsorcaoVariavel, {removeConc});
 }
 
@@ -109,6 +107,8 @@ void TPaginaAbsorcaoTransporte::vieGrupoComAbsorcaoTipoPropertiesEditValueChange
     const bool variavel = g.Active() && (!g.IsEmpty() || g.State() == dsInsert) &&
                           g.FieldByName(QStringLiteral("GRATIPOABSORCAO")).AsInteger() == 1;
     bokAbsorcao->setCurrentWidget(variavel ? tabGrupoVariavel : tabGrupoPermanente);
+    // The group's values show only while there is a group.
+    bokAbsorcao->setVisible(g.Active() && (!g.IsEmpty() || g.State() == dsInsert));
 }
 
 void TPaginaAbsorcaoTransporte::btnInsereNoAbsorcaoClick()

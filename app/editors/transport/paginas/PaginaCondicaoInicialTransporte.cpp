@@ -71,6 +71,10 @@ TPaginaCondicaoInicialTransporte::TPaginaCondicaoInicialTransporte(TJanelaModelo
         pagina_, "btnImportaCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Arquivo..."),
         QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um arquivo texto"),
         [this] { btnImportaCondicaoInicialClick(); }, linha);
+    btnImportaCondInicialResultado = botao(
+        pagina_, "btnImportaCondInicialResultado", QT_TRANSLATE_NOOP("Corvane", "Resultado..."),
+        QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um resultado do modelo"),
+        [this] { btnImportaCondInicialResultadoClick(); }, linha);
     botao(
         pagina_, "btnFiltraCI", QT_TRANSLATE_NOOP("Corvane", "Filtragem..."),
         QT_TRANSLATE_NOOP("Corvane", "Suaviza a condição inicial sobre a malha"), [this] { btnFiltraCIClick(); },

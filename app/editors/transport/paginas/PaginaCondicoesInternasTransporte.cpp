@@ -95,6 +95,9 @@ TPaginaCondicoesInternasTransporte::TPaginaCondicoesInternasTransporte(TJanelaMo
     liga(frame->btnInsereVarTempoCondInterna, [this] { btnInsereVarTempoCondInternaClick(); });
     liga(frame->btnremoveVarTempoCondInt, [this] { btnremoveVarTempoCondIntClick(); });
     liga(frame->btnImportaCondInterna, [this] { btnImportaCondInternaClick(); });
+    // What acts on the current condition or step waits for one.
+    dados().SegueLista(dados().sqlNosRecirc, {frame->btnRemoveCondInterna});
+    dados().SegueLista(dados().sqlNosRecircVar, {frame->btnremoveVarTempoCondInt});
     liga(frame->chkConsideraCondInterna, [this] {
         corvane::SqlDataset& m = janela.tblModelo();
         if (!temLinha(m))

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "EditoresGrade.h"
 #include "EstacoesTransporte.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
@@ -67,6 +68,12 @@ TPaginaEstacoesTransporte::TPaginaEstacoesTransporte(TJanelaModelo& j) : TPagina
                             coluna(e::ESTCOORDENADAY, QT_TRANSLATE_NOOP("Corvane", "Coordenada_Y")),
                             coluna(e::ESTNUMERO, QT_TRANSLATE_NOOP("Corvane", "Num."))});
     grdEstacao->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Coordinates with the places of the mesh's units (degrees need more).
+    for (const int k : {3, 4})
+        grdEstacao->setItemDelegateForColumn(k, new TDelegadoFormato(grdEstacao, [] {
+                                                 return MalhaGeografica() ? QStringLiteral("#0.00000000")
+                                                                          : QStringLiteral("#0.0000");
+                                             }));
     auto* insere = botao(tab, "btnInsereEstacao", QT_TRANSLATE_NOOP("Corvane", "+"),
                          QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"), [this] { btnInsereEstacaoClick(); });
     btnRemoveEstacao = botao(tab, "btnRemoveEstacao", QT_TRANSLATE_NOOP("Corvane", "-"),

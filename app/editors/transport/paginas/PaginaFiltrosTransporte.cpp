@@ -5,11 +5,13 @@
 #include "DataSource.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
+#include "ModelMessages.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmMQA.h"
+#include "WindowMessages.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace c = col::MODELOTRANSPORTE2DH;
@@ -116,10 +119,53 @@ TPaginaFiltrosTransporte::TPaginaFiltrosTransporte(TJanelaModelo& j) : TPaginaTr
         t.Caption = traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Euleriano 1D"));
         g->setColumns({h, t});
     }
-    botao(
+    auto* botoes = new QHBoxLayout;
+    btnEditaAcoplamento1D_ = botao(
         acop, "btnEditaAcoplamento1D", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
-        QT_TRANSLATE_NOOP("Corvane", "Edita o acoplamento 1D"), [this] { btnEditaAcoplamento1DClick(); },
-        layoutDe(acop));
+        QT_TRANSLATE_NOOP("Corvane", "Edita o acoplamento 1D"), [this] { btnEditaAcoplamento1DClick(); }, botoes);
+    botao(
+        acop, "btnEditaModTransp1D", QT_TRANSLATE_NOOP("Corvane", "Modelo 1D..."),
+        QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de transporte 1D acoplado"), [this] { abreAcoplamento1D(); },
+        botoes);
+    btnMostraAcoplamento1D_ = botao(
+        acop, "btnMostraAcoplamento1D", QT_TRANSLATE_NOOP("Corvane", "…"),
+        QT_TRANSLATE_NOOP("Corvane", "Mostra o acoplamento "), [this] { abreAcoplamento1D(); }, botoes);
+    botoes->addStretch(1);
+    layoutDe(acop)->addLayout(botoes);
+    dados().sqlAcoplamento1D.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged)
+            mostraAcoplamentos();
+    });
+}
+
+void TPaginaFiltrosTransporte::mostraAcoplamentos()
+{
+    // The coupling sheet only for a model coupled to 1D models (greyed, not
+    // hidden: a hidden tab still counts in the bar's width); the dispersion
+    // sheet instead when it was in front.
+    QTabWidget* folhas = abasDe("tabParamHidro");
+    QWidget* acop = aba("tabAcoplamento1D");
+    if (!folhas || !acop)
+        return;
+    auto& a = dados().sqlAcoplamento1D;
+    const bool com = a.Active() && !a.IsEmpty();
+    if (!com && folhas->currentWidget() == acop)
+        folhas->setCurrentWidget(aba("tabDifusao"));
+    folhas->setTabEnabled(folhas->indexOf(acop), com);
+}
+
+void TPaginaFiltrosTransporte::bloqueio(bool editavel)
+{
+    btnEditaAcoplamento1D_->setVisible(editavel);
+    btnMostraAcoplamento1D_->setVisible(!editavel);
+}
+
+void TPaginaFiltrosTransporte::abreAcoplamento1D()
+{
+    // The row stored first: the 1D editor reads the coupling from the
+    // database. The window opens it once this handler has returned.
+    corvane::postPendingEdit(janela.tblModelo());
+    corvane::postMessage(janela.janelaWidget(), ModelMessage::AbreAcoplamento1D);
 }
 
 void TPaginaFiltrosTransporte::registroAtual()

@@ -17,6 +17,11 @@ public:
     explicit TPaginaFiltrosTransporte(TJanelaModelo& janela);
     void registroAtual() override;
     void campoAlterado(const QString& campo) override;
+    // The coupling's edit button while the inputs are open, the one that
+    // only shows it while they are locked.
+    void bloqueio(bool editavel) override;
+    // The 1D coupling sheet usable only while the model has couplings.
+    void mostraAcoplamentos();
 
     // One filter's buttons clicked: its mode stored (see GravaModoFiltro).
     void rgrInterfaceDissipativaClick();
@@ -27,6 +32,8 @@ public:
     void rgrITFIChange();
     // "Edita o acoplamento 1D": the 1D model of the current coupling row.
     void btnEditaAcoplamento1DClick();
+    // The 1D transport editor on the current coupling row (the window opens it).
+    void abreAcoplamento1D();
     // The 1D transport model chosen for the coupling of 1D hydrodynamic
     // model `mh1id` (0: none), nullopt when cancelled (a dialog unless set).
     std::function<std::optional<int>(int mh1id, int atual)> escolheModelo1D;
@@ -40,6 +47,8 @@ public:
     TDBRadioGroupZv* rgrITFI = nullptr;
 
 private:
+    QWidget* btnEditaAcoplamento1D_ = nullptr;
+    QWidget* btnMostraAcoplamento1D_ = nullptr;
     void mostraModos();
     void grava(const TFiltroInterface& f, const TBotoesFiltro& b);
 };

@@ -76,14 +76,19 @@ TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j) : TPaginaSubs
         return botao(pai, "btnInsere1Fonte", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma nova fonte"),
                      [this, g] { btnInsere1FonteClick(g); });
     };
-    const auto remove = [this](QWidget* pai) {
-        return botao(pai, "btnRemoveFonte", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a fonte selecionada"),
-                     [this] { btnRemoveFonteClick(); });
+    // What acts on the current source waits for one.
+    const auto remove = [this, &d](QWidget* pai) {
+        auto* b = botao(pai, "btnRemoveFonte", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a fonte selecionada"),
+                        [this] { btnRemoveFonteClick(); });
+        d.SegueLista(d.sqlFonte, {b});
+        return b;
     };
-    const auto edita = [this](QWidget* pai) {
-        return botao(pai, "btnEditaFonte", QT_TRANSLATE_NOOP("Corvane", "Edita"),
-                     QT_TRANSLATE_NOOP("Corvane", "Altera os valores de um intervalo de nós"),
-                     [this] { btnEditaFonteClick(); });
+    const auto edita = [this, &d](QWidget* pai) {
+        auto* b = botao(pai, "btnEditaFonte", QT_TRANSLATE_NOOP("Corvane", "Edita"),
+                        QT_TRANSLATE_NOOP("Corvane", "Altera os valores de um intervalo de nós"),
+                        [this] { btnEditaFonteClick(); });
+        d.SegueLista(d.sqlFonte, {b});
+        return b;
     };
     const auto importa = [this](QWidget* pai) {
         return botao(pai, "btnImportaFonte", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa as fontes"),
@@ -118,19 +123,19 @@ TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j) : TPaginaSubs
     grdValorConcFonte->setDataSource(new TDataSource(pagina_, &d.sqlValorConcFonte));
     grdValorConcFonte->setColumns(
         {coluna("TEMPO", "Tempo (s)"), coluna("VCFVALOR", "Concentração"), coluna("VCFDILUICAO", "Diluição")});
-    vertical(v)->addLayout(
-        comBotoes(grdValorConcFonte,
-                  {botao(v, "btnInsereConcentracaoFonte", nullptr,
-                         QT_TRANSLATE_NOOP("Corvane",
-                                           "Insere uma intensidade de fonte para o nó selecionado na tabela de nós"),
-                         [this] { btnInsereConcentracaoFonteClick(); }),
-                   botao(v, "btnRemoveConcentracaoFonte", nullptr,
-                         QT_TRANSLATE_NOOP("Corvane", "Remove a intensidade selecionada"),
-                         [this] { btnRemoveConcentracaoFonteClick(); }),
-                   botao(v, "btnImportarConcentracaoFonte", nullptr,
-                         QT_TRANSLATE_NOOP("Corvane", "Importa os valores variáveis de concentração da fonte"),
-                         [this] { btnImportarConcentracaoFonteClick(); })}),
-        1);
+    auto* insereConc =
+        botao(v, "btnInsereConcentracaoFonte", nullptr,
+              QT_TRANSLATE_NOOP("Corvane", "Insere uma intensidade de fonte para o nó selecionado na tabela de nós"),
+              [this] { btnInsereConcentracaoFonteClick(); });
+    auto* removeConc = botao(v, "btnRemoveConcentracaoFonte", nullptr,
+                             QT_TRANSLATE_NOOP("Corvane", "Remove a intensidade selecionada"),
+                             [this] { btnRemoveConcentracaoFonteClick(); });
+    auto* importaConc = botao(v, "btnImportarConcentracaoFonte", nullptr,
+                              QT_TRANSLATE_NOOP("Corvane", "Importa os valores variáveis de concentração da fonte"),
+                              [this] { btnImportarConcentracaoFonteClick(); });
+    vertical(v)->addLayout(comBotoes(grdValorConcFonte, {insereConc, removeConc, importaConc}), 1);
+    d.SegueLista(d.sqlFonte, {insereConc, importaConc});
+    d.SegueLista(d.sqlValorConcFonte, {removeConc});
 
     // Between daily limits (C) or with a daily cycle (T).
     QWidget* c = aba("tabFonteLimites");

@@ -1,11 +1,14 @@
 #include "ConstrutorForm.h"
+#include "DelphiFormat.h"
 #include "EsperaModelo.h"
+#include "Extensions.h"
 #include "FiltroGradeDialogo.h"
 #include "FronteirasTransporte.h"
 #include "GridZv.h"
 #include "ImportaFronteiraTransporte.h"
 #include "JanelaTransporte.h"
 #include "MessageDlg.h"
+#include "ModelMessages.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
@@ -16,12 +19,15 @@
 #include "TdmMQA.h"
 #include "TextFileLines.h"
 #include "TfrmVisualizaMalha.h"
+#include "WindowMessages.h"
 
 #include "DBControls.h"
 #include "DataSource.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +37,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace c = col::MODELOTRANSPORTE2DH;
 
@@ -54,7 +61,7 @@ int inteiro(corvane::SqlDataset& ds, const char* campo)
 TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
     : TPaginaSubstancia(j, "tabFronteira", "tbcFronteira", false)
 {
-    ColocaNaAba(abasDe("tabFronteira"), 1);
+    montaContornos();
     TDataSource* s = janela.srcModelo();
     MontaCampos(aba("tabFronteiraTerra"), s,
                 {{"txtIntTempoFrontTerra", c::MT2INTTEMPOCONCFRONTTERRA,
@@ -97,6 +104,51 @@ TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
     QObject::connect(abas(), &QTabBar::currentChanged, abas(), [this](int) { tbcFronteiraChange(); });
 }
 
+void TPaginaFronteirasTransporte::montaContornos()
+{
+    // The contour list beside the land and open sheets: the sheets show the
+    // rows of its current contour ("_Todos": every contour).
+    QTabWidget* bokFront = abasDe("tabFronteira");
+    auto* linha = new QHBoxLayout;
+    grdContornos = nomeado<TGridZv>(pagina_, "grdContornos");
+    grdContornos->setDataSource(new TDataSource(pagina_, &dados().sqlContorno));
+    grdContornos->setColumns({coluna("CONTITULO", QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))});
+    grdContornos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdContornos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Wide enough for its caption; the name takes the rest.
+    grdContornos->horizontalHeader()->setStretchLastSection(true);
+    grdContornos->setMinimumWidth(
+        grdContornos->fontMetrics().horizontalAdvance(traduz(QT_TRANSLATE_NOOP("Corvane", "Nome do Segmento"))) +
+        grdContornos->verticalHeader()->sizeHint().width() + 24);
+    linha->addWidget(grdContornos, 1);
+    linha->addWidget(bokFront, 4);
+    static_cast<QVBoxLayout*>(pagina_->layout())->addLayout(linha, 1);
+    // An open sheet only for a contour with open nodes.
+    dados().sqlCondFronteiraAberta.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged)
+            srcContornoDataChange();
+    });
+}
+
+void TPaginaFronteirasTransporte::srcContornoDataChange()
+{
+    QTabWidget* bokFront = abasDe("tabFronteira");
+    auto& abertos = dados().sqlCondFronteiraAberta;
+    const bool comAbertos = abertos.Active() && !abertos.IsEmpty();
+    // Greyed rather than hidden: a hidden tab still counts in the bar's
+    // minimum width, and the bar is then cut.
+    if (!comAbertos)
+        bokFront->setCurrentWidget(aba("tabFronteiraTerra"));
+    bokFront->setTabEnabled(bokFront->indexOf(aba("tabFronteiraAberta")), comAbertos);
+    if (auto* e = btnEditaNoAgua ? TExtensions::GetExtensions(btnEditaNoAgua) : nullptr)
+        e->setInterfaceLevel(comAbertos ? alFull : alReadOnly);
+}
+
+void TPaginaFronteirasTransporte::LocalizaContorno(int conid)
+{
+    dados().LocalizaContorno(conid);
+}
+
 void TPaginaFronteirasTransporte::montaControles(bool aberta)
 {
     QWidget* folha = aba(aberta ? "tabFronteiraAberta" : "tabFronteiraTerra");
@@ -114,11 +166,13 @@ void TPaginaFronteirasTransporte::montaControles(bool aberta)
                 BuscaNo(aberta, int(std::lround(v)));
         },
         linha);
-    botao(
+    auto* edita = botao(
         folha, aberta ? "btnEditaNoAgua" : "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
         aberta ? QT_TRANSLATE_NOOP("Corvane", "Edita o nó da fronteira aberta selecionado")
                : QT_TRANSLATE_NOOP("Corvane", "Edita o nó de terra selecionado"),
         [this, aberta] { EditaNos(aberta); }, linha);
+    if (aberta)
+        btnEditaNoAgua = edita;
     botao(
         folha, aberta ? "btnImportaFrontAberta" : "btnImportaFrontTerra", QT_TRANSLATE_NOOP("Corvane", "Importa..."),
         aberta ? QT_TRANSLATE_NOOP("Corvane", "Importa os valores da fronteira aberta")
@@ -220,8 +274,12 @@ void TPaginaFronteirasTransporte::BuscaNo(bool aberta, int no)
             mtInformation);
         return;
     }
+    // Another contour: the window's own message brings the contour list
+    // there, so that the grid holds the node.
     corvane::SqlDataset& ds = aberta ? static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraAberta)
                                      : static_cast<corvane::SqlDataset&>(dm.sqlCondFronteiraTerra);
+    if (*conid != inteiro(ds, "CONID"))
+        corvane::sendMessage(janela.janelaWidget(), ModelMessage::LocalizaNo, {}, *conid, 0);
     ds.Locate(QStringLiteral("NONUMERO"), {no});
     if (auto* g = janela.janelaWidget()->findChild<TGridZv*>(aberta ? QStringLiteral("grdFronteiraAberta")
                                                                     : QStringLiteral("grdFronteiraTerra")))
@@ -259,9 +317,11 @@ void TPaginaFronteirasTransporte::EditaNos(bool aberta)
         nos = ChavesVisiveis(ds, filtro, QStringLiteral("NONUMERO"));
     const TFiltroGrade* criterios = filtro.vazio() || nos ? nullptr : &filtro;
     if (aberta)
-        AlteraNosAberta(janela.conexao(), janela.IdModelo(), malid, 0, d.aberta(), k, nos ? &*nos : nullptr, criterios);
+        AlteraNosAberta(janela.conexao(), janela.IdModelo(), malid, dm.ContornoAtual(), d.aberta(), k,
+                        nos ? &*nos : nullptr, criterios);
     else
-        AlteraNosTerra(janela.conexao(), janela.IdModelo(), malid, 0, d.terra(), k, nos ? &*nos : nullptr, criterios);
+        AlteraNosTerra(janela.conexao(), janela.IdModelo(), malid, dm.ContornoAtual(), d.terra(), k,
+                       nos ? &*nos : nullptr, criterios);
     ds.Close();
     ds.Open();
     ds.Locate(QStringLiteral("NONUMERO"), {no});
@@ -374,6 +434,67 @@ void TPaginaFronteirasTransporte::ImportaFronteira(bool aberta, bool serie)
         janela.Mensagem(*r.mensagem, r.gravou ? mtWarning : mtError);
 }
 
+bool TPaginaFronteirasTransporte::EstacoesDaVista(bool& travado)
+{
+    TdmMQA& dm = dados();
+    auto& est = dm.sqlEstacao;
+    if (!est.Active())
+        return true;
+    corvane::postPendingEdit(est);
+    const meshview::TEstacoes vista =
+        estacoesVista ? estacoesVista() : meshview::TfrmVisualizaMalha::Instancia().GetEstacoes();
+    const int n = est.RecordCount();
+    const int m = static_cast<int>(vista.size());
+    if (m <= n)
+        return true;
+    if (!janela.Pergunta(
+            Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Foram definidas %d novas estações. Confirma as alterações?")),
+                   {m - n})))
+        return false;
+    auto& t = janela.tblModelo();
+    if (travado) {
+        if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP(
+                "Corvane",
+                "Para salvar as novas estações incluidas neste modelo realizadas durante a visualização, "
+                "serão removidos todos os resultados deste modelo. Confirma as alterações?"))))
+            return true;
+        // The results of the folder the row was loaded with, then the row
+        // back to "NT" and open to edits.
+        corvane::deleteResultFiles(dm.DiretorioAntes);
+        ExecutaSql(janela.conexao(),
+                   QStringLiteral("UPDATE FONTEBRISOL SET FOETEMPOINICIAL=-1 WHERE MT2ID=:MT2ID AND MALID=:MALID"),
+                   {{QStringLiteral("MT2ID"), janela.IdModelo()}, {QStringLiteral("MALID"), janela.IdMalha()}});
+        if (!corvane::isEditing(t))
+            t.Edit();
+        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        dm.PostaModelo();
+        travado = false;
+    }
+    TCursorEspera espera;
+    for (int i = n; i < m; ++i) {
+        const meshview::TEstacao& e = vista[static_cast<size_t>(i)];
+        try {
+            dm.permiteInserir = true;
+            est.Append();
+            est.FieldByName(QStringLiteral("MT2ID")).setValue(janela.IdModelo());
+            est.FieldByName(QStringLiteral("ESTNOME")).setValue(e.nome);
+            est.FieldByName(QStringLiteral("ESTCOORDENADAX")).setValue(e.x);
+            est.FieldByName(QStringLiteral("ESTCOORDENADAY")).setValue(e.y);
+            if (e.no > 0)
+                est.FieldByName(QStringLiteral("NONUMERO")).setValue(e.no);
+            est.FieldByName(QStringLiteral("ESTNUMERO")).setValue(i + 1);
+            est.Post();
+        } catch (const std::exception& ex) {
+            // A station the rules refuse is said and left out; the others
+            // and the boundary edits go on.
+            if (est.State() == dsInsert)
+                est.Cancel();
+            janela.Mensagem(QString::fromUtf8(ex.what()), mtError);
+        }
+    }
+    return true;
+}
+
 void TPaginaFronteirasTransporte::btnVisualizarClick()
 {
     auto& t = janela.tblModelo();
@@ -393,11 +514,15 @@ void TPaginaFronteirasTransporte::btnVisualizarClick()
             janela.IdMalha(), t.FieldByName(QStringLiteral("MDHID")).AsInteger(), janela.IdModelo(), tipo,
             sal == QLatin1String("0"), temp == QLatin1String("0"), janela.Editavel(), nos, tipos, valores, limites,
             periodos);
+    bool travado = !janela.Editavel();
+    // Declining the stations added in the view drops its boundary edits too.
+    if (!EstacoesDaVista(travado))
+        return;
     if (nos.empty())
         return;
     const int n = int(nos.size());
     bool grava = false, remove = false;
-    if (!janela.Editavel()) {
+    if (travado) {
         const QString texto =
             traduz(QT_TRANSLATE_NOOP("Corvane", "Foram alteradas as condições de fronteira de %1 nós.")).arg(n);
         int op = 2;

@@ -7,6 +7,7 @@
 #include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "SchemaColumns.h"
+#include "ShellState.h"
 #include "TdlgMalhaTransporte.h"
 #include "TdmKqz.h"
 #include "TdmMQA.h"
@@ -190,9 +191,17 @@ void TPaginaMalhaTransporte::mostraMalha()
     auto& t = janela.tblModelo();
     const int malid = temLinha(t) ? t.FieldByName(s(c::MALID)).AsInteger() : 0;
     const TResumoMalhaTransporte r = malid > 0 ? ResumoMalha(janela.conexao(), malid) : TResumoMalhaTransporte{};
+    // The program's coordinate formats and map writers follow the mesh of
+    // the current model.
+    setMalhaGeografica(malid > 0 && r.longLat);
     txtMalha->setText(r.nome);
     txtTotalNos->setText(malid > 0 ? QString::number(r.totalNos) : QString());
     txtTotalElementos->setText(malid > 0 ? QString::number(r.totalElementos) : QString());
+    // The calculator starts from the mesh's altitude.
+    if (malid > 0) {
+        txtAltitudeCalc->setText(QString::number(r.altitude, 'f', 2));
+        AlteraODSat();
+    }
 }
 
 void TPaginaMalhaTransporte::mostraVelocidade()

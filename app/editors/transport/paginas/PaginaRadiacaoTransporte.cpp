@@ -198,6 +198,10 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
     bokDadosMedidos->addWidget(tabSemDadosMedidos);
     tabComDadosMedidos = nomeado<QWidget>(bokDadosMedidos, "tabComDadosMedidos");
     auto* lc = new QVBoxLayout(tabComDadosMedidos);
+    // The series' step: the times of its rows follow it once the row is stored.
+    MontaCampos(tabComDadosMedidos, janela.srcModelo(),
+                {{"txtIntervaloTempoRadTemUmi", c::MT2INTTEMPORADTEMPUMD,
+                  QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)")}});
     grdRadTempArUmd = GradeDetalhe(tabComDadosMedidos, "grdRadTempArUmd", dados().sqlRadTempUmd, {});
     rgrTempoRadiacaoSolarMedidaClick();
     btnInsereRadTempUmd =

@@ -1,6 +1,8 @@
 #include "AcoesResultadosTransporte.h"
 #include "ConstrutorForm.h"
+#include "DelphiFormat.h"
 #include "JanelaTransporte.h"
+#include "MalhaModeloTransporte.h"
 #include "PaginasEntradaTransporte.h"
 #include "ResultDataSource.h"
 #include "Resultados3DTransporte.h"
@@ -15,6 +17,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace c = col::MODELOTRANSPORTE2DH;
 
@@ -67,6 +71,62 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
     acoes = new TAcoesResultadosTransporte(janela, p, lay, vieResult, fonteTempos);
     resultados3D = new TResultados3DTransporte(janela, tab3d, *acoes);
     rgrSegResult->setChecked(true);
+    QWidget* dono = janela.janelaWidget();
+    iniciaListaNos = [this, dono](int totalNos) { receptorNos_ = IniciaListaNos(dono, totalNos); };
+    iniciaListaEstacao = [this, dono](const TPedidoListaEstacao& p) { receptorEstacao_ = IniciaListaEstacao(dono, p); };
+}
+
+void TPaginaResultadosTransporte::listaNos()
+{
+    // The node boxes list the nodes of the model's mesh, read off the
+    // window thread once per mesh.
+    const int malid = janela.IdMalha();
+    if (malid <= 0 || malid == malhaListada_)
+        return;
+    malhaListada_ = malid;
+    if (receptorNos_)
+        receptorNos_->desliga();
+    iniciaListaNos(ResumoMalha(janela.conexao(), malid).totalNos);
+}
+
+void TPaginaResultadosTransporte::PreencheNos(const QStringList& nos)
+{
+    acoes->PreencheNos(nos);
+    resultados3D->PreencheNos(nos);
+}
+
+void TPaginaResultadosTransporte::PreencheTemposEstacao(const QStringList& tempos)
+{
+    resultados3D->PreencheTemposEstacao(tempos);
+}
+
+bool TPaginaResultadosTransporte::tresD() const
+{
+    return pgcResultados->indexOf(tab3d) >= 0;
+}
+
+void TPaginaResultadosTransporte::AdicionaTempo(double t)
+{
+    auto& m = janela.tblModelo();
+    if (!m.Active() || m.IsEmpty())
+        return;
+    const double t0 = m.FieldByName(QString::fromLatin1(c::MT2TEMPOINICIALSIMULACAOTRANSP)).AsFloat();
+    const double dt = m.FieldByName(QString::fromLatin1(c::MT2INTTEMPORESULTESP)).AsFloat();
+    for (TResultDataSource* f : {fonteTempos, tresD() ? resultados3D->fonteTempos3D : nullptr})
+        if (f && t0 + (f->RecordCount() - 1) * dt < t)
+            f->SetValue(f->AppendRecord(), 0, t);
+}
+
+void TPaginaResultadosTransporte::PreparaTempos(int n)
+{
+    auto& m = janela.tblModelo();
+    if (!m.Active() || m.IsEmpty())
+        return;
+    const double t0 = m.FieldByName(QString::fromLatin1(c::MT2TEMPOINICIALSIMULACAOTRANSP)).AsFloat();
+    const double dt = m.FieldByName(QString::fromLatin1(c::MT2INTTEMPORESULTESP)).AsFloat();
+    fonteTempos->TimeSeries(t0, dt, n);
+    if (tresD())
+        resultados3D->fonteTempos3D->TimeSeries(t0, dt, n);
 }
 
 void TPaginaResultadosTransporte::rgrResultClick()
@@ -115,7 +175,7 @@ void TPaginaResultadosTransporte::ListaTempos()
     auto& t = janela.tblModelo();
     if (!t.Active() || t.IsEmpty() || t.State() == dsInsert) {
         fonteTempos->TimeSeries(0, 0, 0);
-        acoes->HabilitaResultados(false);
+        Transporte(janela).HabilitaResultados(false);
         resultados3D->ListaTempos({});
         MostraFolha3D();
         return;
@@ -126,10 +186,23 @@ void TPaginaResultadosTransporte::ListaTempos()
         TemposResultadoTransporte(pasta, num(c::MT2TEMPOINICIALSIMULACAOTRANSP), num(c::MT2TEMPOFINALSIMULACAOTRANSP),
                                   num(c::MT2INTTEMPORESULTESP), num(c::MT2INTTEMPOSIMULACAOTRANSP));
     PreencheTemposResultado(*fonteTempos, tempos);
-    acoes->HabilitaResultados(tempos.numTempos > 1);
+    Transporte(janela).HabilitaResultados(tempos.numTempos > 1);
     rgrResultClick();
     if (tempos.numTempos > 0)
         vieResult->selectRow(0);
     resultados3D->ListaTempos(tempos);
     MostraFolha3D();
+    listaNos();
+    // The station times up to the last stored field, every printed step.
+    const double passo = num(c::MT2INTTEMPOSIMULACAOTRANSP);
+    if (tempos.numTempos > 0 && passo > 0) {
+        if (receptorEstacao_)
+            receptorEstacao_->desliga();
+        TPedidoListaEstacao p;
+        p.tempoInicial = num(c::MT2TEMPOINICIALSIMULACAOTRANSP);
+        p.tUltimo = tempos.inicial + (tempos.numTempos - 1) * tempos.intervalo;
+        p.dt = passo;
+        p.passoTemp = std::max(1, static_cast<int>(RoundHalfEven(num(c::MT2INTTEMPORESULTTEMP) / passo)));
+        iniciaListaEstacao(p);
+    }
 }

@@ -107,10 +107,10 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
         leito, "btnremoveNoDaRegiao", nullptr,
         QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado da composição da região"),
         [this] { remove(dados().sqlNosdaRegiao, "Confirma a remoção do nó da composição da região?"); }, botoesLeito);
-    botao(
+    auto* insereNos = botao(
         leito, "btnInsereNosRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um nó na composição da região"),
         [this] { btnInsereNosRegiaoClick(); }, botoesLeito);
-    botao(
+    auto* btnSelNos = botao(
         leito, "btnSelecionaNosRegiao", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
         QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós"), [this] { btnSelecionaNosRegiaoClick(); }, botoesLeito);
     btnInsereEstrato_ = botao(
@@ -125,7 +125,7 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
               [this] { btnImportaNosClick(); });
     leito->layout()->addWidget(importaNos);
     // What acts on a current region, node or stratum waits for one.
-    dados().SegueLista(dados().sqlRegiao, {removeRegiao, btnInsereEstrato_, importaNos});
+    dados().SegueLista(dados().sqlRegiao, {removeRegiao, btnInsereEstrato_, importaNos, insereNos, btnSelNos});
     dados().SegueLista(dados().sqlNosdaRegiao, {removeNo});
     dados().SegueLista(dados().sqlEstratos, {btnRemoveEstrato_});
     estratos_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlEstratos), "grdEstratos");

@@ -6,9 +6,14 @@
 
 #include "AbasSubstancia.h"
 #include "FiltroGrade.h"
+#include "ListaEstacaoJanela.h"
 #include "MalhaModeloTransporte.h"
 #include "MeshSmoothing.h"
+#include "MeshViewTypes.h"
 #include "PaginaTransporte.h"
+
+#include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -80,6 +85,12 @@ public:
     // The node-value (or, with `serie`, the series-matrix) import of the
     // land or open boundary for the tab's substance.
     void ImportaFronteira(bool aberta, bool serie);
+    // The contour list on contour `conid` (the window's LocalizaNo message).
+    void LocalizaContorno(int conid);
+    // The open sheet and its edit button follow the open rows of the contour.
+    void srcContornoDataChange();
+    TGridZv* grdContornos = nullptr;
+    QWidget* btnEditaNoAgua = nullptr;
     // "Visualizar Malha...": the boundary edits made in the mesh view,
     // stored on confirmation (removing the results or keeping them when the
     // model has results).
@@ -95,6 +106,13 @@ public:
     // The choice of a model with results: 0 removes them, 1 keeps them, 2
     // drops the edits (a dialog unless set).
     std::function<int(const QString&)> opcaoResultados;
+    // The mesh view's stations after its call, those added there last (the
+    // view's own list unless set).
+    std::function<meshview::TEstacoes()> estacoesVista;
+    // The stations added in the view appended to the model's, on
+    // confirmation (with results, removing them first: `travado` is then
+    // cleared); false when they were declined.
+    bool EstacoesDaVista(bool& travado);
     // The land and open flux modes of the tab's substance and the series
     // panels they show.
     TDBRadioGroupZv* rgrMododeFluxoFT = nullptr;
@@ -104,6 +122,7 @@ public:
     TFiltroGrade filtroTerra, filtroAberta;
 
 private:
+    void montaContornos();
     void montaControles(bool aberta);
     void mostraPaineis();
     TTipoSubstancia substancia() const;
@@ -139,6 +158,8 @@ public:
     std::function<QString()> escolheArquivo;
     std::function<bool(TParamSuavizacao& p)> pedeFiltragem;
     QLineEdit* txtBuscaNo = nullptr;
+    // Usable only while the model lists more than one result time.
+    QWidget* btnImportaCondInicialResultado = nullptr;
 
 private:
     const char* colunaValor() const;
@@ -162,6 +183,18 @@ public:
     void ListaTempos();
     // Exactly the column of the checked listing radio is visible.
     void rgrResultClick();
+    // A run wrote the field of time t: a row more in the 2DH list (and in
+    // the 3D one of a 3D run) when t is a new time.
+    void AdicionaTempo(double t);
+    // A run (re)starts keeping its first n stored times.
+    void PreparaTempos(int n);
+    // The node-list thread's node numbers into the node boxes; the
+    // station-list thread's times into the 3D graph's time box.
+    void PreencheNos(const QStringList& nos);
+    void PreencheTemposEstacao(const QStringList& tempos);
+    // Start the list-building threads (tests replace them).
+    std::function<void(int totalNos)> iniciaListaNos;
+    std::function<void(const TPedidoListaEstacao&)> iniciaListaEstacao;
 
     QTableView* vieResult = nullptr;
     TResultDataSource* fonteTempos = nullptr;
@@ -179,6 +212,10 @@ public:
 private:
     // The 3D sheet is visible for a water-quality model with MT2BAROCLINICO 1.
     void MostraFolha3D();
+    bool tresD() const;
+    void listaNos();
+    QPointer<TReceptorListaEstacao> receptorNos_, receptorEstacao_;
+    int malhaListada_ = 0;
 };
 
 // The cohesive bed: its parameters with the settling-velocity tester, and the

@@ -22,9 +22,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,8 +127,73 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
                                           btnVeMapaProbabilidade3D}));
     linha->addWidget(grpProbabilidade, 2);
     lay->addLayout(linha);
+    lay->addWidget(montaSeries(folha));
     rgrSegResult3D->setChecked(true);
     rgrNivelZ->setChecked(true);
+    rgrNivelZGrafico->setChecked(true);
+    FiltraGraficoClick();
+}
+
+QGroupBox* TResultados3DTransporte::montaSeries(QWidget* folha)
+{
+    // The node series of the 3D sheet, with a node box of their own (the
+    // 2DH sheet's is hidden while this one is in front), and the graph
+    // options: one of a level, a depth or a station time.
+    auto* grp = nomeado<QGroupBox>(folha, "grpSerieNodal3D");
+    grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série nodal")));
+    auto* l = new QGridLayout(grp);
+    l->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Nó:")), grp), 0, 0);
+    cmbNoNodal3d = nomeado<QComboBox>(grp, "cmbNoNodal3d");
+    cmbNoNodal3d->setEditable(true);
+    cmbNoNodal3d->setMinimumContentsLength(8);
+    l->addWidget(cmbNoNodal3d, 0, 1);
+    btnVeNoNodal3d = botao(grp, "btnVeNoNodal3d", QT_TRANSLATE_NOOP("Corvane", "Nó"),
+                           QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
+                           corvane::guarded(folha, [this] { acoes_.VeNoNodal(cmbNoNodal3d); }));
+    btnVeGraficoSerieNodal3d =
+        botao(grp, "btnVeGraficoSerieNodal3d", QT_TRANSLATE_NOOP("Corvane", "Gráfico dos nós"),
+              QT_TRANSLATE_NOOP("Corvane", "Apresenta resultados em forma de gráfico no Grapher."),
+              corvane::guarded(folha, [this] { acoes_.GeraGraficoSeries(true, cmbNoNodal3d); }));
+    l->addWidget(btnVeNoNodal3d, 0, 2);
+    l->addWidget(btnVeGraficoSerieNodal3d, 0, 3);
+    const auto opcao = [&](QRadioButton*& r, const char* nome, const char* texto, QWidget* campo, int coluna) {
+        r = nomeado<QRadioButton>(grp, nome);
+        r->setText(traduz(texto));
+        l->addWidget(r, 1, coluna);
+        l->addWidget(campo, 2, coluna);
+        connect(r, &QRadioButton::toggled, this, [this](bool) { FiltraGraficoClick(); });
+    };
+    cmbNivelZGrafico = nomeado<QComboBox>(grp, "cmbNivelZGrafico");
+    txtProfundidade = nomeado<QLineEdit>(grp, "txtProfundidade");
+    cmbTempo = nomeado<QComboBox>(grp, "cmbTempo");
+    cmbTempo->setMinimumContentsLength(10);
+    opcao(rgrNivelZGrafico, "rgrNivelZGrafico", QT_TRANSLATE_NOOP("Corvane", "Nível Z"), cmbNivelZGrafico, 0);
+    opcao(rgrProfundidadeGrafico, "rgrProfundidadeGrafico", QT_TRANSLATE_NOOP("Corvane", "Profundidade (m)"),
+          txtProfundidade, 1);
+    opcao(rgrTempo, "rgrTempo", QT_TRANSLATE_NOOP("Corvane", "Tempo (s)"), cmbTempo, 2);
+    return grp;
+}
+
+void TResultados3DTransporte::FiltraGraficoClick()
+{
+    DefineNivelAcesso(cmbNivelZGrafico, rgrNivelZGrafico->isChecked() ? alFull : alReadOnly);
+    DefineNivelAcesso(txtProfundidade, rgrProfundidadeGrafico->isChecked() ? alFull : alReadOnly);
+    DefineNivelAcesso(cmbTempo, rgrTempo->isChecked() ? alFull : alReadOnly);
+}
+
+void TResultados3DTransporte::PreencheNos(const QStringList& nos)
+{
+    const QString texto = cmbNoNodal3d->currentText();
+    cmbNoNodal3d->clear();
+    cmbNoNodal3d->addItems(nos);
+    cmbNoNodal3d->setCurrentIndex(-1);
+    cmbNoNodal3d->setEditText(texto);
+}
+
+void TResultados3DTransporte::PreencheTemposEstacao(const QStringList& tempos)
+{
+    cmbTempo->clear();
+    cmbTempo->addItems(tempos);
 }
 
 void TResultados3DTransporte::rgrResult3DClick()
@@ -163,6 +232,13 @@ void TResultados3DTransporte::listaCortes()
         const QVariant plano = niveis.Fields(0).AsInteger();
         cmbNivelZMapa3D->addItem(TextoNivel3D(plano, n), plano);
     }
+    // The graph's levels: the surface, then 1 to the last level below it.
+    if (cmbNivelZGrafico->count() != std::max(n, 1)) {
+        cmbNivelZGrafico->clear();
+        cmbNivelZGrafico->addItem(traduz(QT_TRANSLATE_NOOP("Corvane", "Superfície")));
+        for (int i = 1; i < n; ++i)
+            cmbNivelZGrafico->addItem(QString::number(i));
+    }
     cmbProfundidadeMapa3D->clear();
     cmbProfundidadeMapa3D->addItem(QString(), QVariant());
     TADOQueryZv planos(&janela_.conexao(), QStringLiteral("SELECT PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D "
@@ -183,12 +259,15 @@ void TResultados3DTransporte::ListaTempos(const TTemposResultado& tempos)
     listaCortes();
     // Results are read while a finished run locks the inputs.
     for (QWidget* w : std::initializer_list<QWidget*>{rgrNivelZ, rgrProfundidade, cmbNivelZMapa3D,
-                                                      cmbProfundidadeMapa3D, vieFiltro3d, vieFiltro3d->btnInsere})
+                                                      cmbProfundidadeMapa3D, vieFiltro3d, vieFiltro3d->btnInsere,
+                                                      cmbNoNodal3d, rgrNivelZGrafico, rgrProfundidadeGrafico, rgrTempo})
         DefineNivelAcesso(w, alFull);
+    FiltraGraficoClick();
     if (vieFiltro3d->NumClausulas() > 0)
         DefineNivelAcesso(vieFiltro3d->btnRemove, alFull);
     for (QWidget* w : std::initializer_list<QWidget*>{btnVeResultadosEspacial3D, btnVeResultadoProbabilidade3D,
-                                                      btnVeMapaProbabilidade3D, btnVeResultadosSurfer3D, btnAnima3d})
+                                                      btnVeMapaProbabilidade3D, btnVeResultadosSurfer3D, btnAnima3d,
+                                                      btnVeNoNodal3d, btnVeGraficoSerieNodal3d})
         DefineNivelAcesso(w, tempos.numTempos > 1 ? alFull : alDenied);
 }
 

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 
 class QComboBox;
+class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 class QTableView;
 class TAcoesResultadosTransporte;
@@ -41,6 +44,12 @@ public:
     // the chosen cut over the times of this sheet's list.
     void Mapa3D(int tag);
     // The chosen cut: the level's key or null, the depth (m) or null.
+    // The graph options: each box editable only while its radio is checked.
+    void FiltraGraficoClick();
+    // The node numbers of the mesh into the node box (the node-list thread's).
+    void PreencheNos(const QStringList& nos);
+    // The station times into the time box (the station-list thread's).
+    void PreencheTemposEstacao(const QStringList& tempos);
     QVariant nivel() const;
     QVariant profundidade() const;
 
@@ -54,8 +63,14 @@ public:
     TGradeClausulas* vieFiltro3d = nullptr;
     TBitBtnZv* btnVeResultadoProbabilidade3D = nullptr;
     TBitBtnZv *btnVeMapaProbabilidade3D = nullptr, *btnVeResultadosSurfer3D = nullptr, *btnAnima3d = nullptr;
+    QComboBox* cmbNoNodal3d = nullptr;
+    TBitBtnZv *btnVeNoNodal3d = nullptr, *btnVeGraficoSerieNodal3d = nullptr;
+    QRadioButton *rgrNivelZGrafico = nullptr, *rgrProfundidadeGrafico = nullptr, *rgrTempo = nullptr;
+    QComboBox *cmbNivelZGrafico = nullptr, *cmbTempo = nullptr;
+    QLineEdit* txtProfundidade = nullptr;
 
 private:
+    QGroupBox* montaSeries(QWidget* folha);
     void listaCortes();
     int numPontosVertical() const;
     TJanelaModelo& janela_;

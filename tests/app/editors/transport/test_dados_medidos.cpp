@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,31 @@ TEST_F(DadosMedidos, TheDateAndTimeListingCountsFromTheHydrodynamicStartDate)
     v.Requery();
     v.setRecNo(3);
     EXPECT_TRUE(v.FieldByName(QStringLiteral("TEMPODTHR")).AsString().isEmpty());
+}
+
+TEST_F(DadosMedidos, TheSeriesStepEditMovesTheTimesOfTheRows)
+{
+    janela(2);
+    vaiPara(21);
+    auto* passo = w->findChild<QLineEdit*>(QStringLiteral("txtIntervaloTempoRadTemUmi"));
+    ASSERT_NE(passo, nullptr);
+    EXPECT_EQ(passo->text().toDouble(), 3600.0);
+    auto& v = w->dados().sqlRadTempUmd;
+    v.setRecNo(3);
+    EXPECT_EQ(v.FieldByName(QStringLiteral("TEMPO")).AsFloat(), 7200.0);
+    // Typed and stored: step 3 now two steps of 900 s from the start.
+    w->tblModelo().Edit();
+    passo->setFocus();
+    passo->selectAll();
+    QTest::keyClicks(passo, QStringLiteral("900"));
+    // As the navigator's post: the text being typed first.
+    w->srcModelo()->UpdateRecord();
+    w->dados().PostaModelo();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT MT2INTTEMPORADTEMPUMD FROM MODELOTRANSPORTE2DH WHERE MT2ID = 21")).toDouble(),
+        900.0);
+    v.setRecNo(3);
+    EXPECT_EQ(v.FieldByName(QStringLiteral("TEMPO")).AsFloat(), 1800.0);
 }
 
 TEST_F(DadosMedidos, AnImportIntoAStoredSeriesAsksAndNoAppends)

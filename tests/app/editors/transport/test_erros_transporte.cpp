@@ -4,6 +4,7 @@
 #include "TransporteFixture.h"
 
 #include "Extensions.h"
+#include "LinhasIniciaisTransporte.h"
 #include "RotasErroTransporte.h"
 
 #include <QApplication>
@@ -52,6 +53,13 @@ TEST_F(ErrosTransporte, EveryCodeOpensItsPlaceAndFocusesItsControl)
                        "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE, MT2TIPOCALCTEMPERATURA, MT2TIPOLEITO) "
                        "VALUES (25, 1, 1, 5, 1, 'todos', 'MQA25', 'NT', '1', '1', '0'), (26, 1, 1, 5, 20, 'sc', "
                        "'MSC26', 'NT', '1', '0', '1')"));
+    // The rows their first post makes: the open sheet is usable only for a
+    // model with open-boundary nodes.
+    CriaLinhasIniciais(conn(), 1, 25, 1);
+    CriaLinhasIniciais(conn(), 20, 26, 1);
+    // And the 1D coupling sheet only for a model coupled to a 1D model.
+    exec(QStringLiteral("INSERT INTO MODTRANSP1D (MT1ID, MT1TITULO, MH1ID, MT1TIPOMODELO) VALUES (61, 'a', 1, 1)"));
+    exec(QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (AHTID, MH1ID, MT1ID, MT2ID) VALUES (1, 1, 61, 25)"));
     for (int tipo : {1, 20}) {
         janela(tipo, tipo == 20);
         w->activateWindow();

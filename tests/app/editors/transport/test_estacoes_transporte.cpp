@@ -5,13 +5,16 @@
 #include "TransporteFixture.h"
 
 #include "ConstrutorForm.h"
+#include "EditoresGrade.h"
 #include "EstacoesTransporte.h"
+#include "GridZv.h"
 #include "MalhaModeloTransporte.h"
 #include "PaginaEstacoesTransporte.h"
 
 #include <QFile>
 
 #include <stdexcept>
+#include <utility>
 
 using namespace transptest;
 
@@ -135,6 +138,27 @@ TEST_F(EstacoesTransporte, SnappingWorksInMetresOnAGeographicMesh)
     EXPECT_FALSE(ConfereEstacao(longe, 1, 15, m, true, [](const QString&) { return true; }).has_value());
     EXPECT_FALSE(longe.no.has_value());
     EXPECT_EQ(longe.elemento, std::optional<int>(1));
+}
+
+TEST_F(EstacoesTransporte, CoordinatesShowWithThePlacesOfTheMeshsUnits)
+{
+    exec(QStringLiteral("INSERT INTO MALHA (MALID, MALNOME, MALUSALONGLAT) VALUES (2, 'geo', 1)"));
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (27, 1, 2, NULL, 2, 'geo', 'MQA27', 'NT')"));
+    janela(2);
+    auto* g = w->findChild<TGridZv*>(QStringLiteral("grdEstacao"));
+    ASSERT_NE(g, nullptr);
+    for (const auto& [id, textos] :
+         {std::pair{21, QStringList{"15.1235", "-5.0000"}}, std::pair{27, QStringList{"15.12345679", "-5.00000000"}}}) {
+        SCOPED_TRACE(id);
+        vaiPara(id);
+        for (int k : {3, 4}) {
+            auto* d = dynamic_cast<TDelegadoGrade*>(g->itemDelegateForColumn(k));
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->legenda(k == 3 ? 15.123456789 : -5.0), textos[k - 3]);
+        }
+    }
 }
 
 TEST_F(EstacoesTransporte, ImportLinesAndTheCopyOfTheHydrodynamicStations)

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include <stdexcept>
 
@@ -219,6 +220,60 @@ TEST_F(PaginaFronteiras, NodeSearchAndTheLandEditDialog)
 } // namespace
 
 namespace {
+
+TEST_F(PaginaFronteiras, TheContourListNarrowsTheGridsTheSearchAndTheEdits)
+{
+    // Two contours: the top row of nodes (11 to 15) on its own.
+    exec(QStringLiteral("UPDATE CONTORNO SET CONTITULO = 'Norte', CONTIPOCONTORNO = 'TE' WHERE CONID = 1"));
+    exec(QStringLiteral("INSERT INTO CONTORNO (CONID, MALID, CONTITULO, CONTIPOCONTORNO) VALUES (2, 1, 'Sul', 'TE')"));
+    ExecutaSql(conn(), QStringLiteral("UPDATE CONDFRONTTERRAEULERIANO SET CONID = 2 WHERE MT2ID = 21 AND NONUMERO "
+                                      ">= 11"));
+    const int noSul =
+        conta(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = 21 AND CONID = 2"));
+    const int todos = conta(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = 21"));
+    ASSERT_GT(noSul, 0);
+    janela(2);
+    vaiPara(21);
+    TdmMQA& dm = w->dados();
+    QStringList titulos;
+    for (dm.sqlContorno.First(); !dm.sqlContorno.Eof(); dm.sqlContorno.Next())
+        titulos << dm.sqlContorno.FieldByName(QStringLiteral("CONTITULO")).AsString();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Norte"), QStringLiteral("Sul"), QStringLiteral("_Todos")}));
+    // "_Todos" at the opening: every contour's rows.
+    ASSERT_TRUE(dm.LocalizaContorno(0));
+    EXPECT_EQ(dm.sqlCondFronteiraTerra.RecordCount(), todos);
+    QTabWidget* bokFront = w->findChild<QTabWidget*>(QStringLiteral("bokFront"));
+    const int abertaIdx = bokFront->indexOf(w->abas.aba(QStringLiteral("tabFronteiraAberta")));
+    EXPECT_TRUE(bokFront->isTabEnabled(abertaIdx));
+
+    // One contour: its rows, and no open sheet for a contour without open nodes.
+    ASSERT_TRUE(dm.LocalizaContorno(2));
+    EXPECT_EQ(dm.sqlCondFronteiraTerra.RecordCount(), noSul);
+    EXPECT_TRUE(dm.sqlCondFronteiraAberta.IsEmpty());
+    EXPECT_FALSE(bokFront->isTabEnabled(abertaIdx));
+    EXPECT_FALSE(pagina().btnEditaNoAgua->isEnabled());
+    // The edit reaches the shown contour only.
+    pagina().abas()->setCurrentIndex(2);
+    pagina().executaDialogo = [](TdlgAlteraFronteira& d) {
+        d.txtTransicao->setText(QStringLiteral("77"));
+        return true;
+    };
+    pagina().EditaNos(false);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = 21 AND "
+                                   "CFETEMPOTRANSICAO = 77")),
+              noSul);
+
+    // The search for a node of another contour brings the list there.
+    ASSERT_TRUE(dm.LocalizaContorno(1));
+    EXPECT_TRUE(bokFront->isTabEnabled(abertaIdx));
+    pagina().BuscaNo(false, 12);
+    EXPECT_EQ(dm.ContornoAtual(), 2);
+    EXPECT_EQ(dm.sqlCondFronteiraTerra.FieldByName(QStringLiteral("NONUMERO")).AsInteger(), 12);
+    // The contour chosen stays when the model row is read again.
+    w->tblModelo().Requery();
+    vaiPara(21);
+    EXPECT_EQ(dm.ContornoAtual(), 2);
+}
 
 TEST_F(PaginaFronteiras, FilteredEditsChangeTheShownRowsOnly)
 {

@@ -8,6 +8,7 @@
 #include "LinhasIniciaisTransporte.h"
 #include "PaginasEntradaTransporte.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QTabBar>
@@ -187,6 +188,96 @@ TEST_F(ImportaFronteira, PageImportsAndStoresTheMeshViewEditsOnConfirmation)
 } // namespace
 
 namespace {
+
+TEST_F(ImportaFronteira, StationsAddedInTheMeshViewAreAppendedOnConfirmation)
+{
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO EstacaoModTransp2DH (ESTID, MALID, NONUMERO, MT2ID, ESTNUMERO, "
+                                      "ESTNOME) VALUES (1, 1, 7, 21, 1, 'A')"));
+    janela(2);
+    vaiPara(21);
+    auto* p = PaginaDaLista<TPaginaFronteirasTransporte>(w->paginas());
+    ASSERT_NE(p, nullptr);
+    p->abas()->setCurrentIndex(2);
+    // The view returns one edited land node and the model's station with
+    // two more: one on node 12, one at a point the mesh (without elements
+    // here) does not hold.
+    p->mostraMalhaEdicao = [](TIntArray& nos, TIntArrays& tipos, std::vector<TRealArray>& valores,
+                              std::vector<TRealArray>& limites, TRealArray& periodos) {
+        nos = {1};
+        tipos = {{1, 1}};
+        valores = {{6, 7}};
+        limites = {{0, 0}};
+        periodos = {0};
+    };
+    p->estacoesVista = [] {
+        return meshview::TEstacoes{
+            {7, 20, 10, QStringLiteral("A")}, {12, 10, 20, QStringLiteral("B")}, {0, 15, 5, QStringLiteral("C")}};
+    };
+    const auto estacoes = [this] {
+        return coluna(
+            QStringLiteral("SELECT ESTNUMERO || ESTNOME || '@' || IFNULL(NONUMERO, '-') FROM "
+                           "EstacaoModTransp2DH WHERE MT2ID = 21 ORDER BY ESTNUMERO"));
+    };
+    const auto valorNo1 = [this] {
+        return coluna(
+            QStringLiteral("SELECT CFECONCOD FROM CONDFRONTTERRAEULERIANO WHERE MT2ID = 21 AND NONUMERO = 1"));
+    };
+    // Declined: neither the stations nor the boundary edits.
+    respostaSim = false;
+    p->btnVisualizarClick();
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Foram definidas 2 novas estações. Confirma as alterações?")});
+    EXPECT_EQ(estacoes(), QStringLiteral("1A@7"));
+    EXPECT_EQ(valorNo1(), QStringLiteral("0"));
+    // Confirmed: the stations numbered by their place in the view's list
+    // (the refused one said and left out), then the boundary question.
+    respostaSim = true;
+    perguntas.clear();
+    p->btnVisualizarClick();
+    EXPECT_EQ(perguntas, (QStringList{QStringLiteral("Foram definidas 2 novas estações. Confirma as alterações?"),
+                                      QStringLiteral("Foram alteradas as condições de fronteira de 1 nós. Confirma as "
+                                                     "alterações?")}));
+    EXPECT_EQ(estacoes(), QStringLiteral("1A@7 2B@12"));
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("As coordenadas dadas são de um ponto fora da malha! De "
+                                                    "coordenadas de ponto dentro da malha.")});
+    EXPECT_EQ(valorNo1(), QStringLiteral("7"));
+    // A view listing no more stations than the model asks nothing of them.
+    p->estacoesVista = [] {
+        return meshview::TEstacoes{{7, 20, 10, QStringLiteral("A")}, {12, 10, 20, QStringLiteral("B")}};
+    };
+    perguntas.clear();
+    p->btnVisualizarClick();
+    EXPECT_EQ(perguntas.size(), 1);
+}
+
+TEST_F(ImportaFronteira, StationsAddedToAModelWithResultsRemoveTheResultsFirst)
+{
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = 'OK' WHERE MT2ID = 21"));
+    ExecutaSql(conn(), QStringLiteral("INSERT INTO FONTEBRISOL (FOEID, MT2ID, MALID, NONUMERO, FOETIPOCONC, "
+                                      "FOETEMPOINICIAL) VALUES (1, 21, 1, 7, 'O', 50)"));
+    const QString resultado = base + QStringLiteral("Resultados/MQA21/CON00000000m000.CDS");
+    QDir().mkpath(base + QStringLiteral("Resultados/MQA21"));
+    QFile f(resultado);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    janela(2);
+    vaiPara(21);
+    ASSERT_FALSE(w->Editavel());
+    auto* p = PaginaDaLista<TPaginaFronteirasTransporte>(w->paginas());
+    ASSERT_NE(p, nullptr);
+    p->mostraMalhaEdicao = [](TIntArray&, TIntArrays&, std::vector<TRealArray>&, std::vector<TRealArray>&,
+                              TRealArray&) {};
+    p->estacoesVista = [] { return meshview::TEstacoes{{12, 10, 20, QStringLiteral("A")}}; };
+    p->btnVisualizarClick();
+    EXPECT_EQ(perguntas, (QStringList{QStringLiteral("Foram definidas 1 novas estações. Confirma as alterações?"),
+                                      QStringLiteral("Para salvar as novas estações incluidas neste modelo realizadas "
+                                                     "durante a visualização, serão removidos todos os resultados "
+                                                     "deste modelo. Confirma as alterações?")}));
+    EXPECT_FALSE(QFile::exists(resultado));
+    EXPECT_EQ(estado(21), QStringLiteral("NT"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT FOETEMPOINICIAL FROM FONTEBRISOL WHERE FOEID = 1")), QStringLiteral("-1"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NONUMERO FROM EstacaoModTransp2DH WHERE MT2ID = 21")),
+              QStringLiteral("12"));
+}
 
 TEST_F(ImportaFronteira, CancellingTheOpenSeriesImportKeepsTheOldSeries)
 {

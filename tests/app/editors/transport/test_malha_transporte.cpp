@@ -8,6 +8,7 @@
 #include "LinhasIniciaisTransporte.h"
 #include "PaginaMalhaTransporte.h"
 #include "PlainContainers.h"
+#include "ShellState.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,6 +184,23 @@ TEST_F(MalhaTransporte, RebuiltChangesGiveTheDefaultsOfTheNewMesh)
     }
 }
 
+TEST_F(MalhaTransporte, TheProgramsGeographicFlagFollowsTheModelsMesh)
+{
+    sql(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT = 1 WHERE MALID = 3"));
+    setMalhaGeografica(true);
+    vaiPara(22);
+    vaiPara(21);
+    EXPECT_FALSE(MalhaGeografica()) << "a metric mesh clears what another window left";
+    troca(3, {true});
+    ASSERT_EQ(campo("MALID").toInt(), 3);
+    EXPECT_TRUE(MalhaGeografica());
+    w->dados().PostaModelo();
+    vaiPara(22);
+    EXPECT_FALSE(MalhaGeografica());
+    vaiPara(21);
+    EXPECT_TRUE(MalhaGeografica());
+}
+
 TEST_F(MalhaTransporte, AFailureAfterTheDeletionsLeavesEverythingAsBefore)
 {
     sql(
@@ -244,6 +262,11 @@ TEST_F(MalhaTransporte, CalculatorShowsTheSaturationLessTheAltitudeTerm)
     EXPECT_EQ(p.txtODSat->text(), QString::number(ODSaturado(16, 0, 0) - 0.1148, 'f', 4));
     EXPECT_NEAR(ODSaturado(20, 0, 0), 9.12, 0.005);
     EXPECT_LT(ODSaturado(16, 35, 0), ODSaturado(16, 0, 0));
+    // Another mesh: its altitude comes with it.
+    sql(QStringLiteral("UPDATE MALHA SET MALALTITUDE = 500 WHERE MALID = 3"));
+    troca(3, {true});
+    EXPECT_EQ(p.txtAltitudeCalc->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(p.txtODSat->text(), QString::number(ODSaturado(16, 0, 0) - 0.0574, 'f', 4));
 }
 
 } // namespace

@@ -141,6 +141,9 @@ TEST_F(ResultadosTransporte, FieldOfTheFocusedTimeAndTheSeriesOfANode)
 
 TEST_F(ResultadosTransporte, ResultButtonsNeedMoreThanOneListedTime)
 {
+    exec(
+        QStringLiteral("INSERT INTO EstacaoModTransp2DH (ESTNOME, ESTNUMERO, MALID, MT2ID, NONUMERO) VALUES ('Foz', "
+                       "1, 1, 23, 3)"));
     janela(0);
     vaiPara(23);
     TAcoesResultadosTransporte& a = acoes();
