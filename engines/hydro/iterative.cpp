@@ -2,7 +2,6 @@
 
 #include "sparse/gmres.h"
 #include "sparse/ilut.h"
-#include "sparse/row_dot.h"
 
 #include "Kelvra.h"
 
@@ -88,24 +87,58 @@ bool factor(HydroState& s, int n, int NumTermos, double TolPerm)
     return ierr == 0;
 }
 
-// y := A x for the compressed rows (1-based), the rows shared among the
-// threads: each row's sum is the same whichever thread makes it.
+// y := A x for the step's system, node by node, the nodes shared among the
+// threads. The three rows of a node hold the three unknowns of each of its
+// neighbours in list order, so one neighbour index serves nine values and the
+// column indices of the compressed rows are never read: the product streams
+// the values and little else. Each row's sum is made in the same order
+// whichever thread makes it.
 struct ProductJob {
-    const double* A;
-    const int32_t *ia, *ja;
+    const double* A;     // values, the rows of node i from SYSIA(3i - 2)
+    const int32_t* ia;   // SYSIA
+    const int32_t* nviz; // neighbour lists, kNeighbours apart (1-based nodes)
+    const int32_t* nnviz;
     const double* x;
     double* y;
-    int n;
+    int nodes;
 };
 
 void productShare(void* context, int index, int count)
 {
     const ProductJob& p = *static_cast<const ProductJob*>(context);
     int begin, end;
-    shareOf(p.n, index, count, begin, end);
-    // One-based rows and columns: shifted views.
-    for (int i = begin; i < end; ++i)
-        p.y[i] = sp::row_dot(p.A - 1, p.ja - 1, p.x - 1, p.ia[i], p.ia[i + 1]);
+    shareOf(p.nodes, index, count, begin, end);
+    for (int i = begin; i < end; ++i) {
+        const int nv = p.nnviz[i];
+        const int32_t* nb = p.nviz + static_cast<std::size_t>(i) * kNeighbours;
+        const double* a = p.A + (p.ia[3 * i] - 1);
+        // The rows one after the other, as they lie: one forward stream of
+        // values (three streams at once defeat the hardware prefetcher).
+        for (int r = 0; r < 3; ++r, a += 3 * nv) {
+            // Partial sums by the neighbours' component and the parity of
+            // their place in the list, so that the additions do not wait on
+            // one another.
+            double s0 = 0.0, s1 = 0.0, s2 = 0.0, t0 = 0.0, t1 = 0.0, t2 = 0.0;
+            int k = 0;
+            for (; k + 1 < nv; k += 2) {
+                const double* xb = p.x + 3 * (nb[k] - 1);
+                const double* xc = p.x + 3 * (nb[k + 1] - 1);
+                s0 += a[3 * k] * xb[0];
+                s1 += a[3 * k + 1] * xb[1];
+                s2 += a[3 * k + 2] * xb[2];
+                t0 += a[3 * k + 3] * xc[0];
+                t1 += a[3 * k + 4] * xc[1];
+                t2 += a[3 * k + 5] * xc[2];
+            }
+            if (k < nv) {
+                const double* xb = p.x + 3 * (nb[k] - 1);
+                s0 += a[3 * k] * xb[0];
+                s1 += a[3 * k + 1] * xb[1];
+                s2 += a[3 * k + 2] * xb[2];
+            }
+            p.y[3 * i + r] = ((s0 + t0) + (s1 + t1)) + (s2 + t2);
+        }
+    }
 }
 
 // One right-preconditioned GMRES solve from GUESS, at most maxProducts
@@ -144,7 +177,7 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
         double* y = w + (ipar[8] - 1);
         switch (req) {
         case 1: {
-            ProductJob job{A, ia, ja, x, y, n};
+            ProductJob job{A, ia, s.NVIZ.data(), s.NNVIZ.data(), x, y, n / 3};
             s.threads.run(&productShare, &job, participantsFor(n, s.rowsPerThread));
             break;
         }
