@@ -112,9 +112,37 @@ inline double dot(const float* v, X x, int32_t begin, int32_t end)
     return (s0 + s1) + (s2 + s3);
 }
 
+// Rows of the backward sweep between two reports of its front.
+constexpr int32_t kFrontStep = 64;
+
+template <class Lower, class Upper>
+void sweep(int32_t n, const float* v, const int32_t* ls, const int32_t* us, const double* p, const double* y, double* x,
+           Lower lower, Upper upper, std::atomic<int32_t>* front)
+{
+    for (int32_t i = 0; i < n; ++i)
+        x[i] = y[i] - dot(v, lower(x, i), ls[i], ls[i + 1]);
+    for (int32_t r = 0; r < n; ++r) {
+        const int32_t i = n - 1 - r;
+        x[i] = (x[i] - dot(v, upper(x, i), us[r], us[r + 1])) * p[i];
+        if (front && (i % kFrontStep == 0))
+            front->store(i, std::memory_order_release);
+    }
+}
+
 } // namespace
 
 void LuSweeps::solve(const double* y, double* x) const
+{
+    run(y, x, nullptr);
+}
+
+void LuSweeps::solve(const double* y, double* x, std::atomic<int32_t>& front) const
+{
+    run(y, x, &front);
+    front.store(0, std::memory_order_release);
+}
+
+void LuSweeps::run(const double* y, double* x, std::atomic<int32_t>* front) const
 {
     const float* v = value_.data();
     const uint16_t* c = column_.data();
@@ -122,20 +150,19 @@ void LuSweeps::solve(const double* y, double* x) const
     const int32_t* us = uStart_.data();
     const double* p = pivot_.data();
     if (narrow_) {
-        for (int32_t i = 0; i < n_; ++i)
-            x[i] = y[i] - dot(v, Below{c, x + i}, ls[i], ls[i + 1]);
-        for (int32_t r = 0; r < n_; ++r) {
-            const int32_t i = n_ - 1 - r;
-            x[i] = (x[i] - dot(v, Above{c, x + i}, us[r], us[r + 1])) * p[i];
-        }
+        sweep(
+            n_, v, ls, us, p, y, x,
+            [c](const double* z, int32_t i) {
+                return Below{c, z + i};
+            },
+            [c](const double* z, int32_t i) {
+                return Above{c, z + i};
+            },
+            front);
         return;
     }
-    for (int32_t i = 0; i < n_; ++i)
-        x[i] = y[i] - dot(v, Whole{c, x}, ls[i], ls[i + 1]);
-    for (int32_t r = 0; r < n_; ++r) {
-        const int32_t i = n_ - 1 - r;
-        x[i] = (x[i] - dot(v, Whole{c, x}, us[r], us[r + 1])) * p[i];
-    }
+    auto whole = [c](const double* z, int32_t) { return Whole{c, z}; };
+    sweep(n_, v, ls, us, p, y, x, whole, whole, front);
 }
 
 } // namespace corvane::sparse

@@ -17,6 +17,7 @@
 #ifndef CORVANE_SPARSE_LU_SWEEPS_H
 #define CORVANE_SPARSE_LU_SWEEPS_H
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -36,10 +37,16 @@ public:
     void clear() { n_ = 0; }
     // x := (L U)^-1 y. x may be y.
     void solve(const double* y, double* x) const;
+    // The same solve, telling other threads how far it has gone: `front`
+    // (n on entry) falls during the backward sweep to a row below which
+    // nothing is final yet: once it reads f, x[f..n-1] hold their final
+    // values (a release store after them). It ends at 0.
+    void solve(const double* y, double* x, std::atomic<int32_t>& front) const;
 
 private:
     // Copies with the columns in the given width; false when they do not fit.
     bool copy(int32_t n, const double* alu, const int32_t* jlu, const int32_t* ju, bool narrow);
+    void run(const double* y, double* x, std::atomic<int32_t>* front) const;
 
     int32_t n_ = 0;
     bool narrow_ = false;

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace corvane::sparse;
@@ -124,6 +126,43 @@ TEST(LuSweeps, RefusesAFactorLargerThanItsRoom)
     LuSweeps small;
     small.reserve(m.n - 1, entries);
     EXPECT_FALSE(small.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+}
+
+// The solve that reports its front gives the same bits as the plain one, and
+// whatever a second thread reads above a front it has seen is final already.
+TEST(LuSweeps, ReportsAFrontAboveWhichTheSolutionIsFinal)
+{
+    const Csr m = convection_diffusion(60, 80, -30);
+    IlutGmres f;
+    ASSERT_EQ(f.factor(m, 20, 1e-6, 42), 0);
+    LuSweeps s;
+    s.reserve(m.n, static_cast<int64_t>(f.alu.size()));
+    ASSERT_TRUE(s.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+    const std::vector<double> y = randomVector(m.n, 11);
+    std::vector<double> want(y.size());
+    s.solve(y.data(), want.data());
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<double> x(y.size(), 0.0);
+        std::atomic<int32_t> front{m.n};
+        std::vector<double> seen(y.size(), 0.0);
+        int32_t lowestSeen = m.n;
+        std::thread reader([&] {
+            for (;;) {
+                const int32_t f = front.load(std::memory_order_acquire);
+                for (int32_t i = f; i < lowestSeen; ++i)
+                    seen[static_cast<size_t>(i)] = x[static_cast<size_t>(i)];
+                lowestSeen = std::min(lowestSeen, f);
+                if (f == 0)
+                    return;
+            }
+        });
+        s.solve(y.data(), x.data(), front);
+        reader.join();
+        EXPECT_EQ(front.load(), 0);
+        EXPECT_EQ(x, want);
+        EXPECT_EQ(seen, want);
+    }
 }
 
 } // namespace
