@@ -2,12 +2,13 @@
 
 #include "sparse/gmres.h"
 #include "sparse/ilut.h"
-#include "sparse/row_dot.h"
 
 #include "Kelvra.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace corvane::kelvra {
 
@@ -88,24 +89,106 @@ bool factor(HydroState& s, int n, int NumTermos, double TolPerm)
     return ierr == 0;
 }
 
-// y := A x for the compressed rows (1-based), the rows shared among the
-// threads: each row's sum is the same whichever thread makes it.
+// y := A x for the step's system, node by node, the nodes shared among the
+// threads. The three rows of a node hold the three unknowns of each of its
+// neighbours in list order, so one neighbour index serves nine values and the
+// column indices of the compressed rows are never read: the product streams
+// the values and little else. Each row's sum is made in the same order
+// whichever thread makes it.
 struct ProductJob {
-    const double* A;
-    const int32_t *ia, *ja;
+    const double* A;     // values, the rows of node i from SYSIA(3i - 2)
+    const int32_t* ia;   // SYSIA
+    const int32_t* nviz; // neighbour lists, kNeighbours apart (1-based nodes)
+    const int32_t* nnviz;
     const double* x;
     double* y;
-    int n;
+    int nodes;
 };
+
+// y := A x for nodes [begin, end).
+void productOfNodes(const ProductJob& p, int begin, int end)
+{
+    for (int i = begin; i < end; ++i) {
+        const int nv = p.nnviz[i];
+        const int32_t* nb = p.nviz + static_cast<std::size_t>(i) * kNeighbours;
+        const double* a = p.A + (p.ia[3 * i] - 1);
+        // The rows one after the other, as they lie: one forward stream of
+        // values (three streams at once defeat the hardware prefetcher).
+        for (int r = 0; r < 3; ++r, a += 3 * nv) {
+            // Partial sums by the neighbours' component and the parity of
+            // their place in the list, so that the additions do not wait on
+            // one another.
+            double s0 = 0.0, s1 = 0.0, s2 = 0.0, t0 = 0.0, t1 = 0.0, t2 = 0.0;
+            int k = 0;
+            for (; k + 1 < nv; k += 2) {
+                const double* xb = p.x + 3 * (nb[k] - 1);
+                const double* xc = p.x + 3 * (nb[k + 1] - 1);
+                s0 += a[3 * k] * xb[0];
+                s1 += a[3 * k + 1] * xb[1];
+                s2 += a[3 * k + 2] * xb[2];
+                t0 += a[3 * k + 3] * xc[0];
+                t1 += a[3 * k + 4] * xc[1];
+                t2 += a[3 * k + 5] * xc[2];
+            }
+            if (k < nv) {
+                const double* xb = p.x + 3 * (nb[k] - 1);
+                s0 += a[3 * k] * xb[0];
+                s1 += a[3 * k + 1] * xb[1];
+                s2 += a[3 * k + 2] * xb[2];
+            }
+            p.y[3 * i + r] = ((s0 + t0) + (s1 + t1)) + (s2 + t2);
+        }
+    }
+}
 
 void productShare(void* context, int index, int count)
 {
     const ProductJob& p = *static_cast<const ProductJob*>(context);
     int begin, end;
-    shareOf(p.n, index, count, begin, end);
-    // One-based rows and columns: shifted views.
-    for (int i = begin; i < end; ++i)
-        p.y[i] = sp::row_dot(p.A - 1, p.ja - 1, p.x - 1, p.ia[i], p.ia[i + 1]);
+    shareOf(p.nodes, index, count, begin, end);
+    productOfNodes(p, begin, end);
+}
+
+// z := M^-1 v and then A z, the product made behind the backward sweep: the
+// first participant runs the sweeps, the others take blocks of nodes from the
+// last as soon as every unknown their rows read is final, and the first joins
+// them when its sweeps are done. Each row's sum is the one productShare
+// makes, so the bits do not depend on who makes it.
+struct SweepProductJob {
+    const sparse::LuSweeps* sweeps;
+    const double* v;
+    ProductJob product; // x = z
+    double* z;
+    std::atomic<int32_t> front{0};     // the sweeps' front (unknowns)
+    std::atomic<int32_t> nextBlock{0}; // blocks of nodes taken, from the last
+};
+
+constexpr int kNodesPerBlock = 64;
+
+void sweepProductShare(void* context, int index, int)
+{
+    auto& j = *static_cast<SweepProductJob*>(context);
+    if (index == 0)
+        j.sweeps->solve(j.v, j.z, j.front);
+    const ProductJob& p = j.product;
+    const int blocks = (p.nodes + kNodesPerBlock - 1) / kNodesPerBlock;
+    for (;;) {
+        const int b = j.nextBlock.fetch_add(1, std::memory_order_relaxed);
+        if (b >= blocks)
+            return;
+        const int end = p.nodes - b * kNodesPerBlock;
+        const int begin = std::max(0, end - kNodesPerBlock);
+        // The lowest unknown the block's rows read.
+        int lowest = 3 * (end - 1);
+        for (int i = begin; i < end; ++i) {
+            const int32_t* nb = p.nviz + static_cast<std::size_t>(i) * kNeighbours;
+            for (int k = 0; k < p.nnviz[i]; ++k)
+                lowest = std::min(lowest, 3 * (nb[k] - 1));
+        }
+        while (j.front.load(std::memory_order_acquire) > lowest)
+            std::this_thread::yield();
+        productOfNodes(p, begin, end);
+    }
 }
 
 // One right-preconditioned GMRES solve from GUESS, at most maxProducts
@@ -120,7 +203,10 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
     std::fill(fpar, fpar + 16, 0.0);
     ipar[1] = 2; // right preconditioning
     ipar[2] = 2; // ||r|| <= fpar(1) ||rhs|| + fpar(2)
-    ipar[3] = static_cast<int>(std::min<std::size_t>(s.GMW.size(), 0x7fffffff));
+    // The solver's work space, and after it the product made behind the
+    // sweeps until the solver asks for it.
+    const std::size_t work = s.GMW.size() - static_cast<std::size_t>(n);
+    ipar[3] = static_cast<int>(std::min<std::size_t>(work, 0x7fffffff));
     ipar[4] = 10; // Krylov vectors per cycle
     ipar[5] = maxProducts;
     fpar[0] = TolConv;
@@ -135,6 +221,9 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
     double* sol = s.SOL.data();
     std::copy(s.GUESS.begin(), s.GUESS.begin() + n, sol);
     double* w = s.GMW.data();
+    double* made = w + work;        // A z made behind the sweeps
+    const double* madeOf = nullptr; // its z, until the solver takes it
+    const int participants = std::min(participantsFor(n, s.rowsPerThread), s.threads.count());
     for (;;) {
         sp::GMRES(n, rhs, sol, ipar, fpar, w);
         const int req = ipar[0];
@@ -142,10 +231,16 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
             break;
         const double* x = w + (ipar[7] - 1);
         double* y = w + (ipar[8] - 1);
+        const double* pending = madeOf;
+        madeOf = nullptr;
         switch (req) {
         case 1: {
-            ProductJob job{A, ia, ja, x, y, n};
-            s.threads.run(&productShare, &job, participantsFor(n, s.rowsPerThread));
+            if (pending == x) {
+                std::copy(made, made + n, y);
+                break;
+            }
+            ProductJob job{A, ia, s.NVIZ.data(), s.NNVIZ.data(), x, y, n / 3};
+            s.threads.run(&productShare, &job, participants);
             break;
         }
         case 2:
@@ -156,7 +251,12 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
             break;
         case 3:
         case 5:
-            if (s.sweeps.loaded())
+            if (s.sweeps.loaded() && participants > 1 && sp::gmres_product_follows(ipar) && x != y) {
+                SweepProductJob job{&s.sweeps, x, ProductJob{A, ia, s.NVIZ.data(), s.NNVIZ.data(), y, made, n / 3}, y};
+                job.front.store(n, std::memory_order_relaxed);
+                s.threads.run(&sweepProductShare, &job, participants);
+                madeOf = y;
+            } else if (s.sweeps.loaded())
                 s.sweeps.solve(x, y);
             else
                 sp::LUSOL(n, x, y, alu, jlu, ju);

@@ -549,4 +549,9 @@ void GMRES(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpa
         stage = solve.run(stage);
 }
 
+bool gmres_product_follows(const int32_t* ipar)
+{
+    return ipar[0] == kGmresRightPrecond && ipar[9] == kArnoldiRight;
+}
+
 } // namespace corvane::sparse

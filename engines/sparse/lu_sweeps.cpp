@@ -10,7 +10,7 @@ void LuSweeps::reserve(int32_t n, int64_t entries)
     lStart_.resize(rows + 1);
     uStart_.resize(rows + 1);
     value_.resize(room);
-    column_.resize(room);
+    column_.resize(2 * room);
     n_ = 0;
 }
 
@@ -19,70 +19,150 @@ bool LuSweeps::load(int32_t n, const double* alu, const int32_t* jlu, const int3
     n_ = 0;
     if (n <= 0 || static_cast<std::size_t>(n) > pivot_.size())
         return false;
+    if (!copy(n, alu, jlu, ju, true) && !copy(n, alu, jlu, ju, false))
+        return false;
+    n_ = n;
+    return true;
+}
+
+bool LuSweeps::copy(int32_t n, const double* alu, const int32_t* jlu, const int32_t* ju, bool narrow)
+{
     // 1-based views of the factor.
     const double* a = alu - 1;
     const int32_t* j = jlu - 1;
     const int32_t* u = ju - 1;
     const std::size_t room = value_.size();
+    uint16_t* col = column_.data();
     std::size_t next = 0;
+    // Entry `next` of row i, column c (1-based); false when it does not fit.
+    auto put = [&](int32_t i, int32_t k) {
+        if (next >= room)
+            return false;
+        value_[next] = static_cast<float>(a[k]);
+        const int32_t c = j[k];
+        if (narrow) {
+            const int32_t d = c < i ? i - c : c - i;
+            if (d > 0xffff)
+                return false;
+            col[next] = static_cast<uint16_t>(d);
+        } else {
+            const auto z = static_cast<uint32_t>(c - 1);
+            col[2 * next] = static_cast<uint16_t>(z & 0xffffu);
+            col[2 * next + 1] = static_cast<uint16_t>(z >> 16);
+        }
+        ++next;
+        return true;
+    };
     for (int32_t i = 1; i <= n; ++i) {
         lStart_[static_cast<std::size_t>(i - 1)] = static_cast<int32_t>(next);
-        for (int32_t k = j[i]; k < u[i]; ++k, ++next) {
-            if (next >= room)
+        for (int32_t k = j[i]; k < u[i]; ++k)
+            if (!put(i, k))
                 return false;
-            value_[next] = static_cast<float>(a[k]);
-            column_[next] = j[k] - 1;
-        }
         pivot_[static_cast<std::size_t>(i - 1)] = a[i];
     }
     lStart_[static_cast<std::size_t>(n)] = static_cast<int32_t>(next);
     for (int32_t i = n, r = 0; i >= 1; --i, ++r) {
         uStart_[static_cast<std::size_t>(r)] = static_cast<int32_t>(next);
-        for (int32_t k = u[i]; k < j[i + 1]; ++k, ++next) {
-            if (next >= room)
+        for (int32_t k = u[i]; k < j[i + 1]; ++k)
+            if (!put(i, k))
                 return false;
-            value_[next] = static_cast<float>(a[k]);
-            column_[next] = j[k] - 1;
-        }
     }
     uStart_[static_cast<std::size_t>(n)] = static_cast<int32_t>(next);
-    n_ = n;
+    narrow_ = narrow;
     return true;
 }
 
 namespace {
 
-// Sum over k in [begin, end) of v[k] * x[col[k]], in four partial sums.
-inline double dot(const float* v, const int32_t* col, const double* x, int32_t begin, int32_t end)
+// The column of entry k, as kept: at a distance from the row's own entry
+// (xi, the unknown of the row: below it for L, above it for U), or whole.
+struct Below {
+    const uint16_t* d;
+    const double* xi;
+    double operator()(int32_t k) const { return xi[-static_cast<int32_t>(d[k])]; }
+};
+struct Above {
+    const uint16_t* d;
+    const double* xi;
+    double operator()(int32_t k) const { return xi[d[k]]; }
+};
+struct Whole {
+    const uint16_t* h; // halves
+    const double* x;
+    double operator()(int32_t k) const
+    {
+        return x[static_cast<uint32_t>(h[2 * k]) | (static_cast<uint32_t>(h[2 * k + 1]) << 16)];
+    }
+};
+
+// Sum over k in [begin, end) of v[k] * x(k), in four partial sums.
+template <class X>
+inline double dot(const float* v, X x, int32_t begin, int32_t end)
 {
     double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
     int32_t k = begin;
     for (; k + 3 < end; k += 4) {
-        s0 += double(v[k]) * x[col[k]];
-        s1 += double(v[k + 1]) * x[col[k + 1]];
-        s2 += double(v[k + 2]) * x[col[k + 2]];
-        s3 += double(v[k + 3]) * x[col[k + 3]];
+        s0 += double(v[k]) * x(k);
+        s1 += double(v[k + 1]) * x(k + 1);
+        s2 += double(v[k + 2]) * x(k + 2);
+        s3 += double(v[k + 3]) * x(k + 3);
     }
     for (; k < end; ++k)
-        s0 += double(v[k]) * x[col[k]];
+        s0 += double(v[k]) * x(k);
     return (s0 + s1) + (s2 + s3);
+}
+
+// Rows of the backward sweep between two reports of its front.
+constexpr int32_t kFrontStep = 64;
+
+template <class Lower, class Upper>
+void sweep(int32_t n, const float* v, const int32_t* ls, const int32_t* us, const double* p, const double* y, double* x,
+           Lower lower, Upper upper, std::atomic<int32_t>* front)
+{
+    for (int32_t i = 0; i < n; ++i)
+        x[i] = y[i] - dot(v, lower(x, i), ls[i], ls[i + 1]);
+    for (int32_t r = 0; r < n; ++r) {
+        const int32_t i = n - 1 - r;
+        x[i] = (x[i] - dot(v, upper(x, i), us[r], us[r + 1])) * p[i];
+        if (front && (i % kFrontStep == 0))
+            front->store(i, std::memory_order_release);
+    }
 }
 
 } // namespace
 
 void LuSweeps::solve(const double* y, double* x) const
 {
+    run(y, x, nullptr);
+}
+
+void LuSweeps::solve(const double* y, double* x, std::atomic<int32_t>& front) const
+{
+    run(y, x, &front);
+    front.store(0, std::memory_order_release);
+}
+
+void LuSweeps::run(const double* y, double* x, std::atomic<int32_t>* front) const
+{
     const float* v = value_.data();
-    const int32_t* c = column_.data();
+    const uint16_t* c = column_.data();
     const int32_t* ls = lStart_.data();
-    for (int32_t i = 0; i < n_; ++i)
-        x[i] = y[i] - dot(v, c, x, ls[i], ls[i + 1]);
     const int32_t* us = uStart_.data();
     const double* p = pivot_.data();
-    for (int32_t r = 0; r < n_; ++r) {
-        const int32_t i = n_ - 1 - r;
-        x[i] = (x[i] - dot(v, c, x, us[r], us[r + 1])) * p[i];
+    if (narrow_) {
+        sweep(
+            n_, v, ls, us, p, y, x,
+            [c](const double* z, int32_t i) {
+                return Below{c, z + i};
+            },
+            [c](const double* z, int32_t i) {
+                return Above{c, z + i};
+            },
+            front);
+        return;
     }
+    auto whole = [c](const double* z, int32_t) { return Whole{c, z}; };
+    sweep(n_, v, ls, us, p, y, x, whole, whole, front);
 }
 
 } // namespace corvane::sparse

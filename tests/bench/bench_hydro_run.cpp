@@ -1,7 +1,8 @@
 // The hydrodynamic run on a ~20,000-node tidal channel (800 × 6 nine-node
 // quadrilaterals of 500 m, 20,813 nodes, the shape of the engine's step
 // benchmark), 200 steps of 60 s with the real engine and the iterative solver:
-// wall time per step, the share spent inside PASSOMH, the cost of one M file,
+// wall time per step, the share spent inside PASSOMH, the iterative solver's
+// products per step, the cost of one M file,
 // and the allocations made in each step after the first (global operator new
 // counted between consecutive engine calls; the steps that write results or
 // report progress are listed apart).
@@ -24,6 +25,7 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 double passomhSeg = 0;
+long long produtos = 0;                         // the iterative solver's products over the run
 Relogio::time_point primeiroPasso, ultimoPasso; // entry of the first and exit of the last engine step
 std::vector<long long> alocacoesNaEntrada;      // allocation count at each PASSOMH entry
 std::vector<size_t> mensagensNaEntrada;         // messages received by then
@@ -38,6 +40,7 @@ void passomhCronometrado(CORVANE_PARAMS(KELVRA_PASSOMH_ARGS))
         primeiroPasso = t0;
     ::PASSOMH(CORVANE_ARG_NAMES(KELVRA_PASSOMH_ARGS));
     ultimoPasso = Relogio::now();
+    produtos += *NumIteracoes;
     passomhSeg += std::chrono::duration<double>(ultimoPasso - t0).count();
 }
 
@@ -84,8 +87,9 @@ private:
         std::printf("channel %d x %d elements, %d nodes, %zu steps\n", nx, ny, numNos(), passos);
         const double passosSeg = std::chrono::duration<double>(ultimoPasso - primeiroPasso).count();
         std::printf("whole run: %.2f s (set-up and end %.2f s)\n", total, total - passosSeg);
-        std::printf("steps: %.1f ms per step, of which PASSOMH %.1f ms (%.1f %%)\n", 1000 * passosSeg / passos,
-                    1000 * passomhSeg / passos, 100 * passomhSeg / passosSeg);
+        std::printf("steps: %.1f ms per step, of which PASSOMH %.1f ms (%.1f %%); %.1f products per step\n",
+                    1000 * passosSeg / passos, 1000 * passomhSeg / passos, 100 * passomhSeg / passosSeg,
+                    static_cast<double>(produtos) / passos);
         // Steps 2.. that sent no message (no result, no progress report).
         long long maximo = 0;
         int quietos = 0, comAlocacao = 0;

@@ -74,6 +74,11 @@ using KrylovSolver = void (*)(int32_t n, const double* rhs, double* sol, int32_t
 // One step of the reverse-communication solve, see above.
 void GMRES(int32_t n, const double* rhs, double* sol, int32_t* ipar, double* fpar, double* w);
 
+// Whether the pending request is a right-preconditioner solve whose result y
+// the next request multiplies by the matrix (an Arnoldi step): a caller may
+// then make that product as soon as parts of y are known.
+bool gmres_product_follows(const int32_t* ipar);
+
 } // namespace corvane::sparse
 
 #endif

@@ -1,6 +1,7 @@
 // The factor laid out for the two sweeps: the same solve as LUSOL within the
-// rounding of single-precision values, in place too, and a factor larger
-// than the room kept for it is refused.
+// rounding of single-precision values, in place too, with the columns kept in
+// 16 bits and, for a factor too wide for them, in 32; a factor larger than the
+// room kept for it is refused.
 #include "ilut_gmres.h"
 #include "model_problems.h"
 #include "sparse/ilut.h"
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace corvane::sparse;
@@ -37,29 +40,59 @@ double maxAbs(const std::vector<double>& v)
     return m;
 }
 
+// A chain of n unknowns (each coupled to its two neighbours) whose first
+// `far` rows are coupled both ways to the rows `reach` further on: with reach
+// beyond 65,535 the factor's columns cannot be kept as 16-bit distances.
+Csr farCoupledChain(int32_t n, int32_t reach, int32_t far)
+{
+    Csr m;
+    m.n = n;
+    m.ia.push_back(1);
+    auto put = [&](int32_t col, double v) {
+        m.ja.push_back(col);
+        m.a.push_back(v);
+    };
+    for (int32_t i = 1; i <= n; ++i) {
+        if (i > reach && i - reach <= far)
+            put(i - reach, -0.6);
+        if (i > 1)
+            put(i - 1, -1.0);
+        put(i, 4.0);
+        if (i < n)
+            put(i + 1, -1.5);
+        if (i <= far && i + reach <= n)
+            put(i + reach, 0.7);
+        m.ia.push_back(static_cast<int32_t>(m.a.size()) + 1);
+    }
+    return m;
+}
+
 struct Case {
     const char* name;
-    int32_t k;     // grid side
-    double bx, by; // convection
+    Csr m;
     int32_t lfil;
     double droptol;
+    bool narrow; // columns kept as 16-bit distances
 };
 
 TEST(LuSweeps, SolvesAsLusolWithinSinglePrecision)
 {
     const Case cases[] = {
-        {"laplacian, no dropping", 12, 0, 0, 200, 0.0},
-        {"convection, fill 5", 20, 40, -25, 5, 1e-4},
-        {"strong convection, fill 30", 16, 300, 120, 30, 1e-8},
+        {"laplacian, no dropping", convection_diffusion(12, 0, 0), 200, 0.0, true},
+        {"convection, fill 5", convection_diffusion(20, 40, -25), 5, 1e-4, true},
+        {"strong convection, fill 30", convection_diffusion(16, 300, 120), 30, 1e-8, true},
+        {"couplings 65,535 rows apart", farCoupledChain(70000, 65535, 300), 10, 1e-8, true},
+        {"couplings 65,536 rows apart", farCoupledChain(70000, 65536, 300), 10, 1e-8, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Csr m = convection_diffusion(c.k, c.bx, c.by);
+        const Csr& m = c.m;
         IlutGmres f;
         ASSERT_EQ(f.factor(m, c.lfil, c.droptol, 2 * c.lfil + 2), 0);
         LuSweeps s;
         s.reserve(m.n, static_cast<int64_t>(f.alu.size()));
         ASSERT_TRUE(s.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+        EXPECT_EQ(s.narrow(), c.narrow);
         const std::vector<double> y = randomVector(m.n, 7);
         std::vector<double> want(y.size()), got(y.size());
         LUSOL(m.n, y.data(), want.data(), f.alu.data(), f.jlu.data(), f.ju.data());
@@ -93,6 +126,43 @@ TEST(LuSweeps, RefusesAFactorLargerThanItsRoom)
     LuSweeps small;
     small.reserve(m.n - 1, entries);
     EXPECT_FALSE(small.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+}
+
+// The solve that reports its front gives the same bits as the plain one, and
+// whatever a second thread reads above a front it has seen is final already.
+TEST(LuSweeps, ReportsAFrontAboveWhichTheSolutionIsFinal)
+{
+    const Csr m = convection_diffusion(60, 80, -30);
+    IlutGmres f;
+    ASSERT_EQ(f.factor(m, 20, 1e-6, 42), 0);
+    LuSweeps s;
+    s.reserve(m.n, static_cast<int64_t>(f.alu.size()));
+    ASSERT_TRUE(s.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+    const std::vector<double> y = randomVector(m.n, 11);
+    std::vector<double> want(y.size());
+    s.solve(y.data(), want.data());
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<double> x(y.size(), 0.0);
+        std::atomic<int32_t> front{m.n};
+        std::vector<double> seen(y.size(), 0.0);
+        int32_t lowestSeen = m.n;
+        std::thread reader([&] {
+            for (;;) {
+                const int32_t f = front.load(std::memory_order_acquire);
+                for (int32_t i = f; i < lowestSeen; ++i)
+                    seen[static_cast<size_t>(i)] = x[static_cast<size_t>(i)];
+                lowestSeen = std::min(lowestSeen, f);
+                if (f == 0)
+                    return;
+            }
+        });
+        s.solve(y.data(), x.data(), front);
+        reader.join();
+        EXPECT_EQ(front.load(), 0);
+        EXPECT_EQ(x, want);
+        EXPECT_EQ(seen, want);
+    }
 }
 
 } // namespace
