@@ -346,7 +346,10 @@ namespace {
 // 1e-4, open at its first section, fed at its last), then a 1D
 // hydrodynamic model made on it from the main menu, its inputs typed in the
 // window's grids and dialogs, verified and run there on the real engine, and
-// its results opened from the window.
+// its results opened from the window. The tracer model on that run goes on
+// to its results as a user reads them: the time list, a one-time table, the
+// station and section series written for the graph program and plotted, and
+// an isoline map in the map program.
 class OneDRoad : public UserRoad {
 protected:
     static void volta(QWidget* w)
@@ -560,6 +563,17 @@ protected:
         r->hide();
         boxes.clear();
 
+        // The graphs the graph program shows (an earlier road of the
+        // session may have left some).
+        const auto graficos = [] {
+            int n = 0;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* g = dynamic_cast<corvane::GraphViewer*>(t); g && g->isVisible())
+                    n += g->pages()->count();
+            return n;
+        };
+        const int graficosAntes = graficos();
+
         // The station's series for its graph: a line a stored record, the
         // station file's concentrations, and the graph program shows it.
         const QString estacao = estudo + "Planilhas/estacao.txt";
@@ -583,14 +597,7 @@ protected:
             chegou = chegou || serie.floatAt(k, conc) > 0;
         }
         EXPECT_TRUE(chegou) << "the station saw the tracer";
-        const auto graficos = [] {
-            int n = 0;
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (auto* g = dynamic_cast<corvane::GraphViewer*>(t); g && g->isVisible())
-                    n += g->pages()->count();
-            return n;
-        };
-        EXPECT_EQ(graficos(), 1) << "the graph program shows the station's graph";
+        EXPECT_EQ(graficos(), graficosAntes + 1) << "the graph program shows the station's graph";
 
         // The middle section's series: a line a stored time, the values of
         // the spatial results.
@@ -611,9 +618,20 @@ protected:
             EXPECT_NEAR(v[4].toDouble(), concentracao(QDir(pasta).filePath(espaciais[k]), QStringLiteral("S11")), 1e-6)
                 << "time " << k;
         }
-        EXPECT_EQ(graficos(), 2) << "the section's graph follows";
+        EXPECT_EQ(graficos(), graficosAntes + 2) << "the section's graph follows";
 
-        // An isoline map of the last time in the map program.
+        // An isoline map of the last time in the map program: a new map
+        // beside those an earlier road of the session left open.
+        const auto visor = [] {
+            corvane::MapViewer* m = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* v = qobject_cast<corvane::MapViewer*>(t); v && v->isVisible())
+                    m = v;
+            return m;
+        };
+        const int antes = visor() ? visor()->pageCount() : 0;
+        if (antes > 0)
+            answer({mrNo});
         revela(tempos);
         QTest::mouseClick(tempos->viewport(), Qt::LeftButton, {},
                           tempos->visualRect(tempos->model()->index(4, 0)).center());
@@ -623,13 +641,10 @@ protected:
         });
         clica(achado<QAbstractButton>(w, "btnsurferConcentracao"));
         EXPECT_EQ(pendingModalActions(), 0);
-        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
-        corvane::MapViewer* mapas = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<corvane::MapViewer*>(t); v && v->isVisible())
-                mapas = v;
+        EXPECT_EQ(boxes.size(), antes > 0 ? 1 : 0) << caixas().toStdString();
+        corvane::MapViewer* mapas = visor();
         ASSERT_NE(mapas, nullptr) << "no map window on the screen";
-        EXPECT_EQ(mapas->pageCount(), 1);
+        EXPECT_EQ(mapas->pageCount(), antes + 1);
         boxes.clear();
     }
     QString mh1id;
