@@ -644,7 +644,14 @@ protected:
         EXPECT_EQ(boxes.size(), antes > 0 ? 1 : 0) << caixas().toStdString();
         corvane::MapViewer* mapas = visor();
         ASSERT_NE(mapas, nullptr) << "no map window on the screen";
-        EXPECT_EQ(mapas->pageCount(), antes + 1);
+        ASSERT_EQ(mapas->pageCount(), antes + 1);
+        // The new map holds the tracer's isolines.
+        int isolinhas = 0;
+        for (const auto& forma : mapas->page(antes)->document()->Shapes)
+            if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(forma))
+                for (const auto& camada : quadro->Overlays)
+                    isolinhas += std::dynamic_pointer_cast<corvane::ContourLayer>(camada) != nullptr;
+        EXPECT_EQ(isolinhas, 1);
         boxes.clear();
     }
     QString mh1id;
