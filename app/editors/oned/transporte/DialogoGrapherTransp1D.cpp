@@ -87,9 +87,11 @@ TdlgGrapherTransp1D::TdlgGrapherTransp1D(QWidget* pai) : QDialog(pai), listas(th
     connect(btnCancelaGrapher, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(b);
     // The data module's save dialog, which starts in the study's
-    // spreadsheet folder and keeps the file picked last.
-    escolheArquivo = [this](const QString&) {
+    // spreadsheet folder, offering the file the edit names.
+    escolheArquivo = [this](const QString& atual) {
         TFileDialogZv& d = corvane::dmResources().dlgSalvaArquivo;
+        if (!atual.isEmpty())
+            d.setFileName(atual);
         return d.Execute(this) ? d.FileName() : QString();
     };
 }

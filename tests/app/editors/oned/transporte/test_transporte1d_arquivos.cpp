@@ -26,6 +26,7 @@ struct Pedido {
     int vezes = 0;
     TFileDialogZv::Kind tipo = TFileDialogZv::Open;
     QStringList filtros;
+    QString inicial;
 };
 
 class EscolhaArquivos : public Transporte1DProject {
@@ -42,6 +43,7 @@ protected:
             ++pedido.vezes;
             pedido.tipo = d.kind();
             pedido.filtros = d.Filters();
+            pedido.inicial = d.FileName();
             if (arquivo.isEmpty())
                 return false;
             d.setFileName(arquivo);
@@ -101,6 +103,10 @@ TEST_F(EscolhaArquivos, EachChooserFillsItsEditThroughTheProgramsDialog)
         EXPECT_EQ(pedido.vezes, 1);
         EXPECT_EQ(c.edicao->text(), c.escolhido);
     }
+    // The exchange file's dialog offers the file the edit names.
+    responde({});
+    grafico.btnAbreArquivoPerfil->click();
+    EXPECT_EQ(pedido.inicial, serie);
     // The base map's dialog lists Surfer maps.
     pedido = {};
     responde({});
