@@ -5,6 +5,9 @@
 // its results opened from the window.
 #include "EstradaUsuario.h"
 
+#include "ClientDataSet.h"
+#include "Estacoes.h"
+
 #include <QDialogButtonBox>
 #include <QTableWidget>
 
@@ -343,7 +346,10 @@ namespace {
 // 1e-4, open at its first section, fed at its last), then a 1D
 // hydrodynamic model made on it from the main menu, its inputs typed in the
 // window's grids and dialogs, verified and run there on the real engine, and
-// its results opened from the window.
+// its results opened from the window. The tracer model on that run goes on
+// to its results as a user reads them: the time list, a one-time table, the
+// station and section series written for the graph program and plotted, and
+// an isoline map in the map program.
 class OneDRoad : public UserRoad {
 protected:
     static void volta(QWidget* w)
@@ -478,6 +484,176 @@ protected:
         clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
         EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
     }
+    // The tracer's value at section `nome` in the spatial result
+    // `arquivo`, as the run wrote it.
+    static double concentracao(const QString& arquivo, const QString& nome)
+    {
+        corvane::ClientDataSet ds;
+        ds.loadFromFile(arquivo);
+        const int secao = ds.fieldIndex(QStringLiteral("SECAO")), conc = ds.fieldIndex(QStringLiteral("CONC"));
+        for (std::size_t i = 0; i < ds.rowCount(); ++i)
+            if (ds.stringAt(i, secao).trimmed() == nome)
+                return ds.floatAt(i, conc);
+        ADD_FAILURE() << "no row of " << nome.toStdString() << " in " << arquivo.toStdString();
+        return -1;
+    }
+    // The lines of the text file `arquivo`, without the empty ones.
+    static QStringList linhas(const QString& arquivo)
+    {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    // The graph dialog opened by `botao`, the exchange file `arquivo` typed
+    // there and the graph called.
+    void grafico(QWidget* w, const char* botao, const QString& arquivo)
+    {
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgGrapherPerfil");
+            digita(achado(d, "txtArquivoPerfil"), arquivo);
+            clica(achado<QAbstractButton>(d, "btnChamaGrapher"));
+        });
+        clica(achado<QAbstractButton>(w, botao));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        boxes.clear();
+    }
+    // After the tracer run in window `w`: the result list, the one-time
+    // table, the station and section series written for their graphs and
+    // plotted, and an isoline map, each checked against the files the run
+    // wrote in `pasta` (the spatial results `espaciais` in time order).
+    void leResultados(QWidget* w, const QString& pasta, const QStringList& espaciais)
+    {
+        // The result list: the five stored times, every half hour.
+        auto* tempos = achado<QAbstractItemView>(w, "vieResult");
+        revela(tempos);
+        ASSERT_NE(tempos->model(), nullptr);
+        ASSERT_EQ(tempos->model()->rowCount(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(tempos->model()->index(i, 0).data().toString().toDouble(), 1800.0 * i)
+                << tempos->model()->index(i, 0).data().toString().toStdString();
+
+        // The last time as a table of its sections in the result window.
+        QTest::mouseClick(tempos->viewport(), Qt::LeftButton, {},
+                          tempos->visualRect(tempos->model()->index(4, 0)).center());
+        clica(achado<QAbstractButton>(w, "btnVeResult"));
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        TfrmResultado* r = TfrmResultado::Instancia();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->isVisible());
+        QAbstractItemModel* tabela = r->modelo();
+        ASSERT_EQ(tabela->rowCount(), 21) << "one row a section";
+        // Every section's value as the spatial file holds it (the window
+        // shows five significant digits).
+        int colConc = -1, colSecao = -1;
+        for (int c = 0; c < tabela->columnCount(); ++c) {
+            const QString nome = tabela->headerData(c, Qt::Horizontal).toString();
+            colConc = nome == QStringLiteral("Concentração (mg/L)") ? c : colConc;
+            colSecao = nome == QStringLiteral("Seção") ? c : colSecao;
+        }
+        ASSERT_GE(colConc, 0);
+        ASSERT_GE(colSecao, 0);
+        for (int i = 0; i < 21; ++i) {
+            const QString nome = tabela->index(i, colSecao).data().toString().trimmed();
+            const double c = concentracao(QDir(pasta).filePath(espaciais.back()), nome);
+            EXPECT_NEAR(tabela->index(i, colConc).data().toString().toDouble(), c, 1e-4 * std::abs(c) + 1e-12)
+                << nome.toStdString();
+        }
+        r->hide();
+        boxes.clear();
+
+        // The graphs the graph program shows (an earlier road of the
+        // session may have left some).
+        const auto graficos = [] {
+            int n = 0;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* g = dynamic_cast<corvane::GraphViewer*>(t); g && g->isVisible())
+                    n += g->pages()->count();
+            return n;
+        };
+        const int graficosAntes = graficos();
+
+        // The station's series for its graph: a line a stored record, the
+        // station file's concentrations, and the graph program shows it.
+        const QString estacao = estudo + "Planilhas/estacao.txt";
+        auto* estacoes = achado<QAbstractItemView>(w, "grdEstacao");
+        revela(estacoes);
+        QTest::mouseClick(estacoes->viewport(), Qt::LeftButton, {},
+                          estacoes->visualRect(estacoes->model()->index(0, 0)).center());
+        grafico(w, "btnGrapherPerfil", estacao);
+        corvane::ClientDataSet serie;
+        serie.loadFromFile(QDir(pasta).filePath(NomeArquivoSerieEstacao(QStringLiteral("E1Q"), 1)));
+        const QStringList e = linhas(estacao);
+        ASSERT_EQ(e.size(), static_cast<int>(serie.rowCount()) + 1) << estacao.toStdString();
+        EXPECT_TRUE(e[0].startsWith(QStringLiteral("Seg,Hora,dias,Data&Hora,CONC_EST"))) << e[0].toStdString();
+        const int tempo = serie.fieldIndex(QStringLiteral("TEMPO")), conc = serie.fieldIndex(QStringLiteral("CONC"));
+        bool chegou = false;
+        for (std::size_t k = 0; k < serie.rowCount(); ++k) {
+            const QStringList v = e[static_cast<int>(k) + 1].split(',');
+            ASSERT_GE(v.size(), 5) << e[static_cast<int>(k) + 1].toStdString();
+            EXPECT_NEAR(v[0].toDouble(), serie.floatAt(k, tempo) / 1000, 1e-6);
+            EXPECT_NEAR(v[4].toDouble(), serie.floatAt(k, conc), 1e-6) << "record " << k;
+            chegou = chegou || serie.floatAt(k, conc) > 0;
+        }
+        EXPECT_TRUE(chegou) << "the station saw the tracer";
+        EXPECT_EQ(graficos(), graficosAntes + 1) << "the graph program shows the station's graph";
+
+        // The middle section's series: a line a stored time, the values of
+        // the spatial results.
+        const QString secao = estudo + "Planilhas/secao.txt";
+        auto* secoes = achado<QComboBox>(w, "cmbSecao");
+        revela(secoes);
+        secoes->setFocus();
+        digita(secoes, QStringLiteral("S11"));
+        ASSERT_EQ(secoes->currentText(), QStringLiteral("S11"));
+        grafico(w, "btnVeGraficoSerieSecao", secao);
+        const QStringList s = linhas(secao);
+        ASSERT_EQ(s.size(), 6) << secao.toStdString();
+        EXPECT_TRUE(s[0].startsWith(QStringLiteral("Seg,Hora,dias,Data&Hora,CONCENTRACAO_S11"))) << s[0].toStdString();
+        for (int k = 0; k < 5; ++k) {
+            const QStringList v = s[k + 1].split(',');
+            ASSERT_GE(v.size(), 5) << s[k + 1].toStdString();
+            EXPECT_EQ(v[0].toDouble(), 1800.0 * k);
+            EXPECT_NEAR(v[4].toDouble(), concentracao(QDir(pasta).filePath(espaciais[k]), QStringLiteral("S11")), 1e-6)
+                << "time " << k;
+        }
+        EXPECT_EQ(graficos(), graficosAntes + 2) << "the section's graph follows";
+
+        // An isoline map of the last time in the map program: a new map
+        // beside those an earlier road of the session left open.
+        const auto visor = [] {
+            corvane::MapViewer* m = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* v = qobject_cast<corvane::MapViewer*>(t); v && v->isVisible())
+                    m = v;
+            return m;
+        };
+        const int antes = visor() ? visor()->pageCount() : 0;
+        if (antes > 0)
+            answer({mrNo});
+        revela(tempos);
+        QTest::mouseClick(tempos->viewport(), Qt::LeftButton, {},
+                          tempos->visualRect(tempos->model()->index(4, 0)).center());
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Saída para o Surfer"));
+            clica(achado<QAbstractButton>(d, "btnChamaSurfer"));
+        });
+        clica(achado<QAbstractButton>(w, "btnsurferConcentracao"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(boxes.size(), antes > 0 ? 1 : 0) << caixas().toStdString();
+        corvane::MapViewer* mapas = visor();
+        ASSERT_NE(mapas, nullptr) << "no map window on the screen";
+        ASSERT_EQ(mapas->pageCount(), antes + 1);
+        // The new map holds the tracer's isolines.
+        int isolinhas = 0;
+        for (const auto& forma : mapas->page(antes)->document()->Shapes)
+            if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(forma))
+                for (const auto& camada : quadro->Overlays)
+                    isolinhas += std::dynamic_pointer_cast<corvane::ContourLayer>(camada) != nullptr;
+        EXPECT_EQ(isolinhas, 1);
+        boxes.clear();
+    }
     QString mh1id;
 };
 
@@ -540,6 +716,24 @@ TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)
         // The window has no page for the tracer's bounds yet: its upper
         // bound as that page stores it.
         exec(base, "UPDATE MODTRANSP1D SET MT1VALORMAXCONC = 1 WHERE MT1ID = " + mt1id);
+        // A tracer in the whole channel at the start, through the bulk edit
+        // of the initial condition.
+        revela(achado(w, "btnEditaCondicaoInicial"));
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgEdicaoSecoes1D");
+            digita(achado(d, "txtValor"), QStringLiteral("0.8"));
+            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        clica(achado<QAbstractButton>(w, "btnEditaCondicaoInicial"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDICAOINICIALSORVEL WHERE CI1CONC = 0.8 AND MT1ID = " + mt1id), "21")
+            << caixas().toStdString();
+        volta(w);
+        // A station on the middle section, its section chosen in the grid.
+        revela(achado(w, "btnInsereEstacao"));
+        clica(achado<QAbstractButton>(w, "btnInsereEstacao"));
+        auto* estacoes = achado<QAbstractItemView>(w, "grdEstacao");
+        digitaCelula(estacoes, 1, QStringLiteral("S11"));
         // On the channel's hydrodynamics, two hours in steps of a minute,
         // the sections every half hour.
         auto* hidro = achado<QComboBox>(w, "cmbMDHID");
@@ -560,6 +754,7 @@ TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 20000)) << caixas().toStdString();
         EXPECT_EQ(boxes, QStringList({"Os dados foram verificados e estão consistentes."}));
         EXPECT_EQ(consulta("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D"), "VE") << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT EQ1NUMERO || ' ' || SE1ID FROM ESTACAOSORVEL WHERE MT1ID = " + mt1id), "1 11");
         // The verification stored the typed times.
         EXPECT_EQ(consulta("SELECT MH1ID || ' ' || MT1TEMPOFINAL || ' ' || MT1INTERVALOTEMPO FROM MODTRANSP1D"),
                   consulta("SELECT MH1ID FROM KELVRA1D") + " 7200.0 60.0")
@@ -581,10 +776,13 @@ TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)
         EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D"), "OK");
         const QString pasta = estudo + "Resultados/" + consulta("SELECT MT1DIRETORIO FROM MODTRANSP1D");
-        EXPECT_EQ(QDir(pasta).entryList({"MQU*.CDS"}, QDir::Files, QDir::Name).size(), 5) << pasta.toStdString();
+        const QStringList espaciais = QDir(pasta).entryList({"MQU*.CDS"}, QDir::Files, QDir::Name);
+        EXPECT_EQ(espaciais.size(), 5) << pasta.toStdString();
         clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
         EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
         boxes.clear();
+        ASSERT_EQ(espaciais.size(), 5);
+        leResultados(w, pasta, espaciais);
         w->close();
     });
     menu("mnuCadastroModeloEuleriano1D");

@@ -1,6 +1,7 @@
 #include "DialogoGrapherTransp1D.h"
 
 #include "ConstrutorForm.h"
+#include "FileDialogs.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,10 +86,13 @@ TdlgGrapherTransp1D::TdlgGrapherTransp1D(QWidget* pai) : QDialog(pai), listas(th
     });
     connect(btnCancelaGrapher, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(b);
+    // The data module's save dialog, which starts in the study's
+    // spreadsheet folder, offering the file the edit names.
     escolheArquivo = [this](const QString& atual) {
-        return QFileDialog::getSaveFileName(
-            this, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), atual,
-            traduz(QT_TRANSLATE_NOOP("Corvane", "*.txt (*.txt);;Todos os arquivos (*.*) (*)")));
+        TFileDialogZv& d = corvane::dmResources().dlgSalvaArquivo;
+        if (!atual.isEmpty())
+            d.setFileName(atual);
+        return d.Execute(this) ? d.FileName() : QString();
     };
 }
 

@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -65,7 +64,10 @@ void nivel(QWidget* w, bool pleno, TAccessLevel senao)
 
 } // namespace
 
-TdlgSurferMapaTransp1D::TdlgSurferMapaTransp1D(QWidget* pai) : QDialog(pai)
+TdlgSurferMapaTransp1D::TdlgSurferMapaTransp1D(QWidget* pai)
+    : QDialog(pai),
+      dlgAbreArquivo(TFileDialogZv::Open, traduz(QT_TRANSLATE_NOOP("Corvane", "Abre Arquivo")), QString(),
+                     {QStringLiteral("*.srf (*.srf)")})
 {
     setObjectName(QStringLiteral("dlgSurferMapa"));
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saída para o Surfer")));
@@ -170,9 +172,7 @@ TdlgSurferMapaTransp1D::TdlgSurferMapaTransp1D(QWidget* pai) : QDialog(pai)
     connect(chkMalha, &QCheckBox::toggled, this, [this] { chkMalhaClick(); });
     connect(chkDefineLImites, &QCheckBox::toggled, this, [this] { chkDefineLImitesClick(); });
     connect(chkMediaTemporal, &QCheckBox::toggled, this, [this] { chkMediaTemporalClick(); });
-    escolheMapaBase = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.srf (*.srf)"));
-    };
+    escolheMapaBase = [this] { return dlgAbreArquivo.Execute(this) ? dlgAbreArquivo.FileName() : QString(); };
     chkIsolinhasClick();
     chkMalhaClick();
     chkDefineLImitesClick();

@@ -5,6 +5,7 @@
 // map limits with an alternative base map.
 #pragma once
 
+#include "FileDialogs.h"
 #include "MapaTransp1D.h"
 
 #include <QDialog>
@@ -72,6 +73,9 @@ public:
     std::function<QString()> escolheMapaBase;
 
 private:
+    // The open dialog of the base map, Surfer files only; it keeps the
+    // folder picked last between showings.
+    TFileDialogZv dlgAbreArquivo;
     int tipo_ = 0;
     std::vector<TItemValorMapa1D> itens_;
 };
