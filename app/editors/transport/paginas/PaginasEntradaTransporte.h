@@ -195,6 +195,8 @@ public:
     // Start the list-building threads (tests replace them).
     std::function<void(int totalNos)> iniciaListaNos;
     std::function<void(const TPedidoListaEstacao&)> iniciaListaEstacao;
+    // A list thread this page started has not ended yet.
+    bool listasEmCurso() const { return receptorNos_ || receptorEstacao_; }
 
     QTableView* vieResult = nullptr;
     TResultDataSource* fonteTempos = nullptr;

@@ -6,12 +6,15 @@
 
 #include "DatabaseError.h"
 #include "EditorFixture.h"
+#include "PaginasEntradaTransporte.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmMQA.h"
 #include "TfrmModeloEuleriano.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 
 #include <memory>
 
@@ -32,14 +35,27 @@ protected:
     }
     void TearDown() override
     {
+        esperaListas();
         if (w)
             w->close();
         w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ProjetoComMalha::TearDown();
+    }
+    // The list threads the window started end and are freed before the
+    // window goes: their receivers and threads free themselves through the
+    // event loop.
+    void esperaListas()
+    {
+        if (!w)
+            return;
+        if (auto* r = w->paginaDe<TPaginaResultadosTransporte>())
+            EXPECT_TRUE(QTest::qWaitFor([r] { return !r->listasEmCurso(); }, 10000)) << "a list thread never ended";
     }
     // A window of the kind shown from the menu (or made for `classe`).
     TfrmModeloEuleriano& janela(int tipo, bool dois = false)
     {
+        esperaListas();
         if (dois)
             w = std::make_unique<TfrmModelotransporte2dh>();
         else
