@@ -49,8 +49,9 @@ protected:
     {
         if (!w)
             return;
-        if (auto* r = w->paginaDe<TPaginaResultadosTransporte>())
+        if (auto* r = w->paginaDe<TPaginaResultadosTransporte>()) {
             EXPECT_TRUE(QTest::qWaitFor([r] { return !r->listasEmCurso(); }, 10000)) << "a list thread never ended";
+        }
     }
     // A window of the kind shown from the menu (or made for `classe`).
     TfrmModeloEuleriano& janela(int tipo, bool dois = false)
