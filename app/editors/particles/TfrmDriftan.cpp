@@ -353,8 +353,8 @@ void TfrmDriftan::HabilitaResultadosNuvem(bool habilita)
     for (const char* nome : {"btnveNUvem", "btnAnimacao", "btnLimitesNuvem", "btnSurferNuvem"})
         if (auto* b = findChild<TBitBtnZv*>(QString::fromLatin1(nome)))
             b->S()->setInterfaceLevel(habilita ? alFull : alDenied);
-    if (auto* g = findChild<QGroupBox*>(QStringLiteral("grpModProbabilistico")))
-        g->setEnabled(habilita);
+    if (grpModProbabilistico)
+        grpModProbabilistico->setEnabled(habilita);
 }
 
 void TfrmDriftan::HabilitaResultadosConcentracao(bool habilita)
