@@ -25,14 +25,20 @@ void TAbasModelo::monta(QTabWidget* dono, const QString& pai, const std::vector<
             filhas.push_back(&a);
     std::stable_sort(filhas.begin(), filhas.end(),
                      [](const AbaModelo* a, const AbaModelo* b) { return a->posicao < b->posicao; });
+    int ordem = 0;
     for (const AbaModelo* a : filhas) {
         const QString nome = QString::fromLatin1(a->nome);
         if (abas_.contains(nome))
             throw std::logic_error("tab " + std::string(a->nome) + " declared twice");
         auto* w = new QWidget(dono);
         w->setObjectName(nome);
-        dono->addTab(w, QCoreApplication::translate("Corvane", a->titulo));
+        const QString titulo = QCoreApplication::translate("Corvane", a->titulo);
+        if (a->condicional)
+            w->hide();
+        else
+            dono->addTab(w, titulo);
         abas_.insert(nome, w);
+        lugares_.insert(nome, Lugar{dono, titulo, ordem++});
         if (a->controle) {
             auto* c = new QTabWidget(w);
             c->setObjectName(QString::fromLatin1(a->controle));
@@ -50,6 +56,34 @@ QWidget* TAbasModelo::aba(const QString& nome) const
 QTabWidget* TAbasModelo::controle(const QString& nome) const
 {
     return controles_.value(nome);
+}
+
+void TAbasModelo::mostra(const QString& nome, bool visivel)
+{
+    QWidget* w = abas_.value(nome);
+    if (!w)
+        return;
+    const Lugar lugar = lugares_.value(nome);
+    const int indice = lugar.dono->indexOf(w);
+    if (!visivel) {
+        if (indice >= 0)
+            lugar.dono->removeTab(indice);
+        return;
+    }
+    if (indice >= 0)
+        return;
+    // After every tab of the same control built before it and shown now.
+    int antes = 0;
+    for (auto i = lugares_.cbegin(); i != lugares_.cend(); ++i)
+        if (i->dono == lugar.dono && i->ordem < lugar.ordem && lugar.dono->indexOf(abas_.value(i.key())) >= 0)
+            ++antes;
+    lugar.dono->insertTab(antes, w, lugar.titulo);
+}
+
+bool TAbasModelo::mostrada(const QString& nome) const
+{
+    QWidget* w = abas_.value(nome);
+    return w && lugares_.value(nome).dono->indexOf(w) >= 0;
 }
 
 std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginas(TJanelaModelo& janela, const std::vector<AbaModelo>& tabela)

@@ -25,6 +25,8 @@ using FabricaPagina = std::unique_ptr<TPaginaModelo> (*)(TJanelaModelo& janela);
 // the page control that holds them in `controle`; the window makes it inside
 // the tab, and the page that lays the tab out places it. `paginas`: the page
 // objects made for this tab, in this order, after every tab exists.
+// `condicional`: the tab is shown only when a page asks for it
+// (`TAbasModelo::mostra`); it is built out of the bar.
 struct AbaModelo {
     const char* nome;
     const char* titulo;
@@ -32,6 +34,7 @@ struct AbaModelo {
     int posicao = 0;
     const char* controle = nullptr;
     std::vector<FabricaPagina> paginas = {};
+    bool condicional = false;
 };
 
 // The tabs of one window as built from its table.
@@ -50,11 +53,27 @@ public:
     // `controle`); null when it has none.
     QTabWidget* controle(const QString& nome) const;
 
+    // Puts the tab `nome` into the bar of its page control at its place
+    // among the tabs shown there, or takes it out of the bar (rather than
+    // hiding it there: a hidden tab still counts in the bar's minimum
+    // width). A tab the table lacks is left alone.
+    void mostra(const QString& nome, bool visivel);
+    // Whether the tab `nome` is in the bar of its page control.
+    bool mostrada(const QString& nome) const;
+
 private:
     void monta(QTabWidget* dono, const QString& pai, const std::vector<AbaModelo>& tabela);
 
+    // Where a tab goes back when it is shown again.
+    struct Lugar {
+        QTabWidget* dono;
+        QString titulo;
+        int ordem; // among the tabs of `dono`, in the order they were built
+    };
+
     QHash<QString, QWidget*> abas_;
     QHash<QString, QTabWidget*> controles_;
+    QHash<QString, Lugar> lugares_;
 };
 
 // The page objects of `tabela`, row by row.

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -130,3 +131,25 @@ int ExecutaSql(TADOConnectionZV& conexao, const QString& sql, const TParametrosS
 // Binds `valores` in order to the markers ?1, ?2, ... of a statement in
 // SQLite's own dialect.
 void VinculaValores(corvane::SqliteStatement& st, const QVariantList& valores);
+
+// Runs `f` in one transaction of `conexao` (a TADOConnectionZV): committed
+// when `f` returns, whose value it returns; rolled back, and the exception
+// raised again, when `f` or the commit throws.
+template <class Conexao, class F>
+auto NumaTransacao(Conexao& conexao, F&& f) -> decltype(f())
+{
+    conexao.BeginTrans();
+    try {
+        if constexpr (std::is_void_v<decltype(f())>) {
+            f();
+            conexao.CommitTrans();
+        } else {
+            auto r = f();
+            conexao.CommitTrans();
+            return r;
+        }
+    } catch (...) {
+        conexao.RollbackTrans();
+        throw;
+    }
+}

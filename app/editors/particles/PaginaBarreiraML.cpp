@@ -175,9 +175,8 @@ TPaginaContencaoML::TPaginaContencaoML(TJanelaModelo& j, TServicosDriftan& servi
                                  QT_TRANSLATE_NOOP("Corvane", "Mostra os volumes retidos pelo contentor selecionado"),
                                  [this] { protegido([this] { btnVeResultContencaoClick(); }); });
     lay->addLayout(comBotoes(grdContencao, {btnInsereContencao, btnRemoveContencao, btnVeResultContencao}), 1);
-    auto* sub = nomeado<QTabWidget>(w, "bokContencao");
-    auto* pagina = nomeado<QWidget>(sub, "tabPosicionamentoContencao");
-    sub->addTab(pagina, traduz(QT_TRANSLATE_NOOP("Corvane", "Posicionamento da Barreira de Contenção")));
+    QTabWidget* sub = abasDe("tabContencaoRecolhimento");
+    QWidget* pagina = aba("tabPosicionamentoContencao");
     auto* lp = new QVBoxLayout(pagina);
     std::vector<TGridColumn> colunas = {coluna("PSCTEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo (s)"))};
     const char* cantos[][2] = {{"PSCAX", "Ax"}, {"PSCAY", "Ay"}, {"PSCBX", "Bx"}, {"PSCBY", "By"},

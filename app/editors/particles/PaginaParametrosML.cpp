@@ -667,9 +667,8 @@ void TPaginaParametrosML::chkCalculaConcentracaoClick()
 {
     const bool calcula = chkCalculaConcentracao->isChecked();
     nivel(grpConcentracao, calcula);
-    for (const char* nome : {"chkConcPorFonte", "grpResultadoConcentracao"})
-        if (QWidget* w = janela.pagina(s(nome)))
-            w->setEnabled(calcula);
+    for (QWidget* w : seguemConcentracao)
+        w->setEnabled(calcula);
 }
 
 void TPaginaParametrosML::chkConsideraConcMaxAdmissivelClick()

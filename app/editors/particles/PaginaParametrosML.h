@@ -7,6 +7,8 @@
 #include "PaginaEntradas.h"
 #include "ServicosDriftan.h"
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -31,6 +33,9 @@ public:
     void chkCicloOndaClick();
     void rgrTipoCondTransporteChange();
     void chkCalculaConcentracaoClick();
+    // The controls of other pages enabled only while the model computes
+    // concentrations (the window links them once every page is built).
+    std::vector<QWidget*> seguemConcentracao;
     void chkConsideraConcMaxAdmissivelClick();
     void chkComRessuspensaoClick();
     void chkGuardaPartSedimentadaClick();

@@ -166,6 +166,9 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
                 inicioLancamento = *inicio;
             p->mostraLancamento(inicio, fim);
         };
+        p->seguemConcentracao = {grpResultadoConcentracao};
+        if (auto* f = paginaDe<TPaginaFontesML>())
+            p->seguemConcentracao.insert(p->seguemConcentracao.begin(), f->chkConcPorFonte);
     }
     ligaCampoProximo();
     ligaRegistro();
@@ -295,16 +298,16 @@ void TfrmDriftan::montaResultados()
         if (vista == vieNuvem)
             montaBotoesNuvem(g, v);
         lay->addWidget(g, 1);
+        return g;
     };
     grupo("grpNuvem", QT_TRANSLATE_NOOP("Corvane", "Nuvem de Partículas"), "vieNuvem", fonteNuvem, vieNuvem,
           {{"txtIntervalotempoImpressaoNuvem", "MTLINTTEMPOIMPRNUVEM"},
            {"txtTempoInicialNuvem", "MTLTEMPOINICIALNUVEM"}});
-    grupo("grpResultadoConcentracao", QT_TRANSLATE_NOOP("Corvane", "Concentração"), "vieConcentracao",
-          fonteConcentracao, vieConcentracao,
-          {{"txtpassoTempoConcentracao", "MTLINTERVALOTEMPOCONCENTRACAO"},
-           {"txtTempoInicialConcentracao", "MTLTEMPOINICIALCONCENTRACAO"}});
-    if (auto* gc = aba->findChild<QGroupBox*>(QStringLiteral("grpResultadoConcentracao")))
-        montaBotoesConcentracao(gc);
+    grpResultadoConcentracao = grupo("grpResultadoConcentracao", QT_TRANSLATE_NOOP("Corvane", "Concentração"),
+                                     "vieConcentracao", fonteConcentracao, vieConcentracao,
+                                     {{"txtpassoTempoConcentracao", "MTLINTERVALOTEMPOCONCENTRACAO"},
+                                      {"txtTempoInicialConcentracao", "MTLTEMPOINICIALCONCENTRACAO"}});
+    montaBotoesConcentracao(grpResultadoConcentracao);
     montaProbabilidade(aba);
     auto* baixo = new QHBoxLayout;
     baixo->addWidget(grpModProbabilistico, 2);
@@ -350,8 +353,8 @@ void TfrmDriftan::HabilitaResultadosNuvem(bool habilita)
     for (const char* nome : {"btnveNUvem", "btnAnimacao", "btnLimitesNuvem", "btnSurferNuvem"})
         if (auto* b = findChild<TBitBtnZv*>(QString::fromLatin1(nome)))
             b->S()->setInterfaceLevel(habilita ? alFull : alDenied);
-    if (auto* g = findChild<QGroupBox*>(QStringLiteral("grpModProbabilistico")))
-        g->setEnabled(habilita);
+    if (grpModProbabilistico)
+        grpModProbabilistico->setEnabled(habilita);
 }
 
 void TfrmDriftan::HabilitaResultadosConcentracao(bool habilita)

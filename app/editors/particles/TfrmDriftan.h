@@ -144,6 +144,7 @@ public:
     void btnCalculaProbabilidadeClick();
     void btnVisualizaProbClick();
     class TGrupoProbabilidadeML* grpModProbabilistico = nullptr;
+    class QGroupBox* grpResultadoConcentracao = nullptr;
     class TDialogoProbTemporalML* dlgModProbTemporal = nullptr;
     // The time-window dialog shown modally; true when accepted (tests replace it).
     std::function<bool(class TDialogoProbTemporalML&)> executaDialogoProbTemporal;

@@ -187,25 +187,11 @@ std::vector<int> acrescenta(TADOConnectionZV& c, int msdid, int malid, int funid
     return recusados;
 }
 
-template <class F>
-auto numaTransacao(TADOConnectionZV& c, F&& f)
-{
-    c.BeginTrans();
-    try {
-        auto r = f();
-        c.CommitTrans();
-        return r;
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
-}
-
 } // namespace
 
 std::vector<int> InsereNosRegiaoSed(TADOConnectionZV& c, int msdid, int malid, int funid, const std::vector<int>& nos)
 {
-    return numaTransacao(c, [&] {
+    return NumaTransacao(c, [&] {
         if (nos.empty()) {
             ExecutaSql(c, QStringLiteral("DELETE FROM NOSDOFUNDO WHERE FUNID = :FUNID"),
                        {{QStringLiteral("FUNID"), funid}});
@@ -218,7 +204,7 @@ std::vector<int> InsereNosRegiaoSed(TADOConnectionZV& c, int msdid, int malid, i
 std::vector<int> SubstituiNosRegiaoSed(TADOConnectionZV& c, int msdid, int malid, int funid,
                                        const std::vector<int>& nos)
 {
-    return numaTransacao(c, [&] {
+    return NumaTransacao(c, [&] {
         const std::set<int> ficam(nos.begin(), nos.end());
         corvane::SqliteStatement del(c.handle(),
                                      QStringLiteral("DELETE FROM NOSDOFUNDO WHERE FUNID = ?1 AND NONUMERO = ?2"));
@@ -235,7 +221,7 @@ std::vector<int> SubstituiNosRegiaoSed(TADOConnectionZV& c, int msdid, int malid
 
 void TransfereNosRegiaoSed(TADOConnectionZV& c, int msdid, int malid, int funid, const std::vector<int>& nos)
 {
-    numaTransacao(c, [&] {
+    NumaTransacao(c, [&] {
         corvane::SqliteStatement up(c.handle(), QStringLiteral("UPDATE NOSDOFUNDO SET FUNID = ?1 WHERE MSDID = ?2 AND "
                                                                "MALID = ?3 AND NONUMERO = ?4"));
         for (int no : nos) {

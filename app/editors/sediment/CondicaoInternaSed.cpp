@@ -11,19 +11,6 @@
 
 namespace {
 
-template <class F>
-void numaTransacao(TADOConnectionZV& c, F&& f)
-{
-    c.BeginTrans();
-    try {
-        f();
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
-}
-
 // A comment is a "#" in the first column; an indented "#" is data (and fails).
 bool linhaDeDados(const QString& linha)
 {
@@ -77,7 +64,7 @@ TErroImportacaoSed ImportaCondInternaSed(TADOConnectionZV& c, int msdid, bool su
 {
     int n = 0;
     try {
-        numaTransacao(c, [&] {
+        NumaTransacao(c, [&] {
             if (substitui)
                 ExecutaSql(c, QStringLiteral("DELETE FROM CONDICAOINTERNAMODSED WHERE MSDID = :MSDID"),
                            {{QStringLiteral("MSDID"), msdid}});
@@ -121,7 +108,7 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
 {
     int n = 0;
     try {
-        numaTransacao(c, [&] {
+        NumaTransacao(c, [&] {
             ExecutaSql(c,
                        QStringLiteral("DELETE FROM CONDICAOINTERNAMODSEDVARIAVEL WHERE MSDID = :MSDID AND "
                                       "CISNOCONDICIONADO_A = :NO"),
@@ -151,7 +138,7 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
 
 void RemovePassoCondInternaSed(TADOConnectionZV& c, int msdid, int no, int passo)
 {
-    numaTransacao(c, [&] {
+    NumaTransacao(c, [&] {
         const TParametrosSql p{
             {QStringLiteral("K"), passo}, {QStringLiteral("MSDID"), msdid}, {QStringLiteral("NO"), no}};
         ExecutaSql(c,
@@ -184,7 +171,7 @@ bool CondInternaDoHidroSed(TADOConnectionZV& c, int msdid, int mdhid, bool subst
                            const std::function<void()>& passo)
 {
     try {
-        numaTransacao(c, [&] {
+        NumaTransacao(c, [&] {
             if (substitui)
                 ExecutaSql(c, QStringLiteral("DELETE FROM CONDICAOINTERNAMODSED WHERE MSDID = :MSDID"),
                            {{QStringLiteral("MSDID"), msdid}});

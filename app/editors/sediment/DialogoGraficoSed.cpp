@@ -23,18 +23,13 @@
 
 namespace {
 
-QString txt(const char* t)
-{
-    return traduz(t);
-}
-
 std::vector<QRadioButton*> radiosTempo(QGroupBox* g)
 {
     std::vector<QRadioButton*> r;
     auto* l = new QVBoxLayout(g);
     for (const char* t : {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                           QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")}) {
-        r.push_back(new QRadioButton(txt(t), g));
+        r.push_back(new QRadioButton(traduz(t), g));
         l->addWidget(r.back());
     }
     r[0]->setChecked(true);
@@ -63,14 +58,14 @@ const char* const kRotulosFormulas[] = {QT_TRANSLATE_NOOP("Corvane", "van Rijn (
 TdlgGrapherPerfilSed::TdlgGrapherPerfilSed(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("dlgGrapherPerfil"));
-    setWindowTitle(txt(QT_TRANSLATE_NOOP("Corvane", "Saida para o Grapher")));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Saida para o Grapher")));
     auto* l = new QVBoxLayout(this);
     auto* arq = new QHBoxLayout;
     txtArquivoPerfil = nomeado<QLineEdit>(this, "txtArquivoPerfil");
     arq->addWidget(txtArquivoPerfil, 1);
     btnAbreArquivoPerfil = nomeado<QPushButton>(this, "btnAbreArquivoPerfil");
     btnAbreArquivoPerfil->setText(QStringLiteral("..."));
-    btnAbreArquivoPerfil->setToolTip(txt(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
+    btnAbreArquivoPerfil->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
     connect(btnAbreArquivoPerfil, &QPushButton::clicked, this, [this] {
         const QString f = escolheArquivo ? escolheArquivo() : QString();
         if (!f.isEmpty())
@@ -86,8 +81,8 @@ TdlgGrapherPerfilSed::TdlgGrapherPerfilSed(QWidget* pai) : QDialog(pai)
     auto* caixa = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     btnChamaGrapher = caixa->button(QDialogButtonBox::Ok);
     btnChamaGrapher->setObjectName(QStringLiteral("btnChamaGrapher"));
-    btnChamaGrapher->setText(txt(QT_TRANSLATE_NOOP("Corvane", "Aceita")));
-    caixa->button(QDialogButtonBox::Cancel)->setText(txt(QT_TRANSLATE_NOOP("Corvane", "Cancela")));
+    btnChamaGrapher->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita")));
+    caixa->button(QDialogButtonBox::Cancel)->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancela")));
     connect(caixa, &QDialogButtonBox::accepted, this, [this] {
         if (aceita())
             accept();
@@ -99,25 +94,25 @@ TdlgGrapherPerfilSed::TdlgGrapherPerfilSed(QWidget* pai) : QDialog(pai)
 QWidget* TdlgGrapherPerfilSed::montaListas()
 {
     bokLista = nomeado<QStackedWidget>(this, "bokLista");
-    tabEstacoes = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Estações ")), bokLista);
+    tabEstacoes = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Estações ")), bokLista);
     auto* ge = new QGridLayout(tabEstacoes);
     grdEstSel = nomeado<QListWidget>(tabEstacoes, "grdEstSel");
     grdEstNaoSel = nomeado<QListWidget>(tabEstacoes, "grdEstNaoSel");
     btnSelecionaEstacao = nomeado<QPushButton>(tabEstacoes, "btnSelecionaEstacao");
     btnSelecionaEstacao->setText(QStringLiteral("<"));
-    btnSelecionaEstacao->setToolTip(txt(QT_TRANSLATE_NOOP("Corvane", "Seleciona a estação")));
+    btnSelecionaEstacao->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Seleciona a estação")));
     btnDesselecionaEstacao = nomeado<QPushButton>(tabEstacoes, "btnDesselecionaEstacao");
     btnDesselecionaEstacao->setText(QStringLiteral(">"));
-    btnDesselecionaEstacao->setToolTip(txt(QT_TRANSLATE_NOOP("Corvane", "Desseleciona a estação")));
-    ge->addWidget(new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Selecionadas")), tabEstacoes), 0, 0);
-    ge->addWidget(new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Não selecionadas")), tabEstacoes), 0, 2);
+    btnDesselecionaEstacao->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Desseleciona a estação")));
+    ge->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecionadas")), tabEstacoes), 0, 0);
+    ge->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Não selecionadas")), tabEstacoes), 0, 2);
     ge->addWidget(grdEstSel, 1, 0, 2, 1);
     ge->addWidget(btnSelecionaEstacao, 1, 1);
     ge->addWidget(btnDesselecionaEstacao, 2, 1);
     ge->addWidget(grdEstNaoSel, 1, 2, 2, 1);
     connect(btnSelecionaEstacao, &QPushButton::clicked, this, [this] { move(grdEstNaoSel, grdEstSel); });
     connect(btnDesselecionaEstacao, &QPushButton::clicked, this, [this] { move(grdEstSel, grdEstNaoSel); });
-    tabNos = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Lista de nós selecionados")), bokLista);
+    tabNos = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Lista de nós selecionados")), bokLista);
     auto* gn = new QGridLayout(tabNos);
     cmbNoSecao = nomeado<QComboBox>(tabNos, "cmbNoSecao");
     cmbNoSecao->setEditable(true);
@@ -129,7 +124,7 @@ QWidget* TdlgGrapherPerfilSed::montaListas()
     gn->addWidget(cmbNoSecao, 0, 0);
     gn->addWidget(btnInsereNoLista, 0, 1);
     gn->addWidget(btnRemoveNoLista, 0, 2);
-    gn->addWidget(new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Nós Selecionados")), tabNos), 1, 0, 1, 3);
+    gn->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós Selecionados")), tabNos), 1, 0, 1, 3);
     gn->addWidget(grdNoSel, 2, 0, 1, 3);
     connect(btnInsereNoLista, &QPushButton::clicked, this, [this] { insereNo(); });
     connect(btnRemoveNoLista, &QPushButton::clicked, this,
@@ -144,10 +139,10 @@ QWidget* TdlgGrapherPerfilSed::montaEixos()
     auto* w = new QWidget(this);
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    auto* tipo = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Tipo do Gráfico")), w);
+    auto* tipo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo do Gráfico")), w);
     auto* lt = new QVBoxLayout(tipo);
-    rgrSerieTemporal = new QRadioButton(txt(QT_TRANSLATE_NOOP("Corvane", "Séries Temporais")), tipo);
-    rgrVazaoSecao = new QRadioButton(txt(QT_TRANSLATE_NOOP("Corvane", "Vazão em uma seção")), tipo);
+    rgrSerieTemporal = new QRadioButton(traduz(QT_TRANSLATE_NOOP("Corvane", "Séries Temporais")), tipo);
+    rgrVazaoSecao = new QRadioButton(traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão em uma seção")), tipo);
     rgrSerieTemporal->setChecked(true);
     lt->addWidget(rgrSerieTemporal);
     lt->addWidget(rgrVazaoSecao);
@@ -155,35 +150,35 @@ QWidget* TdlgGrapherPerfilSed::montaEixos()
     bokEixos = nomeado<QStackedWidget>(w, "bokEixos");
     auto* serie = new QWidget(bokEixos);
     auto* ls = new QVBoxLayout(serie);
-    auto* vars = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Variáveis a serem plotadas")), serie);
+    auto* vars = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Variáveis a serem plotadas")), serie);
     auto* lv = new QVBoxLayout(vars);
-    chkHCorrigido = new QCheckBox(txt(QT_TRANSLATE_NOOP("Corvane", "Delta h")), vars);
+    chkHCorrigido = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Delta h")), vars);
     chkHCorrigido->setChecked(true);
-    chkVazaoSolidaEmX = new QCheckBox(txt(QT_TRANSLATE_NOOP("Corvane", "Vazão Sólida_x (Qs_x)")), vars);
-    chkVazaoSolidaEmY = new QCheckBox(txt(QT_TRANSLATE_NOOP("Corvane", "Vazão Sólida_y (Qs_y)")), vars);
-    chkModulovazaoSolida = new QCheckBox(txt(QT_TRANSLATE_NOOP("Corvane", "Módulo Vazão Sólida (Qs) ")), vars);
-    chkDeltaZ = new QCheckBox(txt(QT_TRANSLATE_NOOP("Corvane", "Delta Z")), vars);
+    chkVazaoSolidaEmX = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão Sólida_x (Qs_x)")), vars);
+    chkVazaoSolidaEmY = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão Sólida_y (Qs_y)")), vars);
+    chkModulovazaoSolida = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Módulo Vazão Sólida (Qs) ")), vars);
+    chkDeltaZ = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Delta Z")), vars);
     for (QCheckBox* c : {chkHCorrigido, chkVazaoSolidaEmX, chkVazaoSolidaEmY, chkModulovazaoSolida, chkDeltaZ})
         lv->addWidget(c);
     ls->addWidget(vars);
-    auto* tempo = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Eixo do Tempo")), serie);
+    auto* tempo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo do Tempo")), serie);
     rgrTipoTempo = radiosTempo(tempo);
     ls->addWidget(tempo);
     auto* vazao = new QWidget(bokEixos);
     auto* lz = new QVBoxLayout(vazao);
-    chkDefineAngulo = new QCheckBox(txt(QT_TRANSLATE_NOOP("Corvane", "Define ângulo da seção com X")), vazao);
+    chkDefineAngulo = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Define ângulo da seção com X")), vazao);
     txtAnguloFluxo = EditNumerico(vazao, "txtAnguloFluxo", 2, true);
     txtAnguloFluxo->setReadOnly(true);
     connect(chkDefineAngulo, &QCheckBox::toggled, this, [this](bool on) { txtAnguloFluxo->setReadOnly(!on); });
     lz->addWidget(chkDefineAngulo);
     lz->addWidget(txtAnguloFluxo);
-    auto* tv = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Eixo do Tempo")), vazao);
+    auto* tv = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo do Tempo")), vazao);
     rgrEixoTempoVazao = radiosTempo(tv);
     lz->addWidget(tv);
-    auto* aviso = new QLabel(txt(QT_TRANSLATE_NOOP("Corvane",
-                                                   "Liste no quadro abaixo, em ordem, os nós que formam a "
-                                                   "seção de cálculo da vazão. Dica: Invertendo a ordem "
-                                                   "da lista, troca o sinal da vazão.")),
+    auto* aviso = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                      "Liste no quadro abaixo, em ordem, os nós que formam a "
+                                                      "seção de cálculo da vazão. Dica: Invertendo a ordem "
+                                                      "da lista, troca o sinal da vazão.")),
                              vazao);
     aviso->setObjectName(QStringLiteral("lblAvisoNo"));
     aviso->setWordWrap(true);
@@ -203,36 +198,36 @@ QWidget* TdlgGrapherPerfilSed::montaSelecao()
     l->setContentsMargins(0, 0, 0, 0);
     bokParamSelecao = nomeado<QStackedWidget>(w, "bokParamSelecao");
     auto* metodos =
-        new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Métodos de Cálculos a serem plotados")), bokParamSelecao);
+        new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Métodos de Cálculos a serem plotados")), bokParamSelecao);
     auto* lm = new QVBoxLayout(metodos);
     for (const char* r : kRotulosFormulas) {
-        chkFormulas.push_back(new QCheckBox(txt(r).replace(QStringLiteral("&&"), QStringLiteral("&")), metodos));
+        chkFormulas.push_back(new QCheckBox(traduz(r).replace(QStringLiteral("&&"), QStringLiteral("&")), metodos));
         lm->addWidget(chkFormulas.back());
     }
-    auto* classes = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Classe de Sedimento")), bokParamSelecao);
+    auto* classes = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Classe de Sedimento")), bokParamSelecao);
     cmbCheckClasseSedimento = nomeado<QListWidget>(classes, "cmbCheckClasseSedimento");
     (new QVBoxLayout(classes))->addWidget(cmbCheckClasseSedimento);
     bokParamSelecao->addWidget(metodos);
     bokParamSelecao->addWidget(classes);
     l->addWidget(bokParamSelecao, 1);
-    auto* eixo = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Eixo Y")), w);
+    auto* eixo = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo Y")), w);
     auto* le = new QVBoxLayout(eixo);
     for (const char* t : {QT_TRANSLATE_NOOP("Corvane", "Exponencial"), QT_TRANSLATE_NOOP("Corvane", "Decimal"),
                           QT_TRANSLATE_NOOP("Corvane", "Compacto")}) {
-        rgrFormatoLabel.push_back(new QRadioButton(txt(t), eixo));
+        rgrFormatoLabel.push_back(new QRadioButton(traduz(t), eixo));
         le->addWidget(rgrFormatoLabel.back());
     }
     rgrFormatoLabel[1]->setChecked(true);
     auto* f = new QFormLayout;
     txtDigitosDecimais = EditNumerico(eixo, "txtDigitosDecimais", 0, false);
     txtDigitosDecimais->setValue(2);
-    auto* rotulo = new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Dígitos Decimais")), eixo);
+    auto* rotulo = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Decimais")), eixo);
     f->addRow(rotulo, txtDigitosDecimais);
     le->addLayout(f);
     for (QRadioButton* r : rgrFormatoLabel)
         connect(r, &QRadioButton::toggled, this, [this, rotulo] {
-            rotulo->setText(rgrFormatoLabel[2]->isChecked() ? txt(QT_TRANSLATE_NOOP("Corvane", "Dígitos Signif."))
-                                                            : txt(QT_TRANSLATE_NOOP("Corvane", "Dígitos Decimais")));
+            rotulo->setText(rgrFormatoLabel[2]->isChecked() ? traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Signif."))
+                                                            : traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Decimais")));
         });
     l->addWidget(eixo);
     return w;
@@ -285,12 +280,12 @@ bool TdlgGrapherPerfilSed::insereNo()
     const QString no = cmbNoSecao->currentText().trimmed();
     if (no.isEmpty()) {
         if (mostraErro)
-            mostraErro(txt(QT_TRANSLATE_NOOP("Corvane", "Selecione primeiro um nó.")));
+            mostraErro(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione primeiro um nó.")));
         return false;
     }
     if (!grdNoSel->findItems(no, Qt::MatchExactly).isEmpty()) {
         if (mostraErro)
-            mostraErro(txt(QT_TRANSLATE_NOOP("Corvane", "Este nó já foi selecionado.")));
+            mostraErro(traduz(QT_TRANSLATE_NOOP("Corvane", "Este nó já foi selecionado.")));
         return false;
     }
     grdNoSel->addItem(no);
@@ -309,22 +304,22 @@ bool TdlgGrapherPerfilSed::aceita()
     const TOpcoesGraficoSed o = opcoes();
     const bool unico = bokParamSelecao->currentIndex() == 0;
     if (o.secao && unico && o.formulas.empty())
-        return recusa(txt(QT_TRANSLATE_NOOP("Corvane", "Selecione um método de cálculo.")));
+        return recusa(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um método de cálculo.")));
     if (!o.secao && !(o.deltaH || o.deltaZ || o.modulo || o.qx || o.qy))
-        return recusa(txt(QT_TRANSLATE_NOOP("Corvane", "Selecione uma variável a ser plotada.")));
+        return recusa(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma variável a ser plotada.")));
     if (pontos().isEmpty())
-        return recusa(o.nos ? txt(QT_TRANSLATE_NOOP("Corvane", "Selecione um nó."))
-                            : txt(QT_TRANSLATE_NOOP("Corvane", "Selecione uma estação.")));
+        return recusa(o.nos ? traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um nó."))
+                            : traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma estação.")));
     const QString nome = txtArquivoPerfil->text().trimmed();
     if (nome.isEmpty())
-        return recusa(txt(QT_TRANSLATE_NOOP("Corvane", "O nome do arquivo é de preenchimento obrigatório.")));
+        return recusa(traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do arquivo é de preenchimento obrigatório.")));
     if (QFileInfo::exists(nome) &&
         !(pergunta &&
-          pergunta(txt(QT_TRANSLATE_NOOP("Corvane", "O arquivo %1 já existe. Deseja sobrescreve-lo?")).arg(nome))))
+          pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %1 já existe. Deseja sobrescreve-lo?")).arg(nome))))
         return false;
     const QString pasta = QFileInfo(nome).absolutePath();
     if (!QDir(pasta).exists())
-        return recusa(txt(QT_TRANSLATE_NOOP("Corvane", "O caminho %1 não existe.")).arg(pasta));
+        return recusa(traduz(QT_TRANSLATE_NOOP("Corvane", "O caminho %1 não existe.")).arg(pasta));
     return true;
 }
 

@@ -22,11 +22,6 @@
 
 namespace {
 
-QString txt(const char* texto)
-{
-    return traduz(texto);
-}
-
 TEditNumKqz* numero(QWidget* pai, const char* nome, int decimais, bool negativos)
 {
     auto* e = nomeado<TEditNumKqz>(pai, nome);
@@ -53,15 +48,15 @@ int contagem(const TEditNumKqz* e)
 TdlgInterpolarSed::TdlgInterpolarSed(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("dlgInterpolar"));
-    setWindowTitle(txt(QT_TRANSLATE_NOOP("Corvane", "Interpola")));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Interpola")));
     auto* l = new QVBoxLayout(this);
     rgrGerarGrid = nomeado<QRadioButton>(this, "rgrGerarGrid");
-    rgrGerarGrid->setText(txt(QT_TRANSLATE_NOOP("Corvane", "Gera grid")));
+    rgrGerarGrid->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Gera grid")));
     rgrGerarGrid->setChecked(true);
     l->addWidget(rgrGerarGrid);
     l->addWidget(montaNuvem());
     rgrUtilizarGrid = nomeado<QRadioButton>(this, "rgrUtilizarGrid");
-    rgrUtilizarGrid->setText(txt(QT_TRANSLATE_NOOP("Corvane", "Interpola usando grid do usuário")));
+    rgrUtilizarGrid->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Interpola usando grid do usuário")));
     l->addWidget(rgrUtilizarGrid);
     l->addWidget(montaGrade());
     l->addWidget(montaPaginas());
@@ -77,9 +72,9 @@ TdlgInterpolarSed::TdlgInterpolarSed(QWidget* pai) : QDialog(pai)
         QStringList linhas;
         if (!leLinhas || !leLinhas(f, linhas)) {
             if (mostraErro)
-                mostraErro(txt(QT_TRANSLATE_NOOP("Corvane",
-                                                 "Arquivo com formato incorreto. Erro encontrado na "
-                                                 "linha %1."))
+                mostraErro(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                    "Arquivo com formato incorreto. Erro encontrado na "
+                                                    "linha %1."))
                                .arg(1));
             return;
         }
@@ -104,7 +99,7 @@ QWidget* TdlgInterpolarSed::montaNuvem()
     grpGerarGrid = nomeado<QGroupBox>(this, "grpGerarGrid");
     auto* l = new QVBoxLayout(grpGerarGrid);
     auto* arq = new QHBoxLayout;
-    arq->addWidget(new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Arquivo X,Y,Limite Erosão")), grpGerarGrid));
+    arq->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo X,Y,Limite Erosão")), grpGerarGrid));
     txtArquivoNuvem = nomeado<QLineEdit>(grpGerarGrid, "txtArquivoNuvem");
     txtArquivoNuvem->setReadOnly(true);
     txtArquivoNuvem->setMinimumWidth(300);
@@ -114,25 +109,26 @@ QWidget* TdlgInterpolarSed::montaNuvem()
     arq->addWidget(btnAbreArquivoNuvem);
     l->addLayout(arq);
     grpColunas = nomeado<QGroupBox>(grpGerarGrid, "grpColunas");
-    grpColunas->setTitle(txt(QT_TRANSLATE_NOOP("Corvane", "Colunas")));
+    grpColunas->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Colunas")));
     auto* c = new QFormLayout(grpColunas);
     cmbCoordenadaX = lista(grpColunas, "cmbCoordenadaX");
     cmbCoordenadaY = lista(grpColunas, "cmbCoordenadaY");
     cmbPropriedade = lista(grpColunas, "cmbPropriedade");
-    c->addRow(txt(QT_TRANSLATE_NOOP("Corvane", "Coordenada X")), cmbCoordenadaX);
-    c->addRow(txt(QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")), cmbCoordenadaY);
-    c->addRow(txt(QT_TRANSLATE_NOOP("Corvane", "Propriedade")), cmbPropriedade);
+    c->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Coordenada X")), cmbCoordenadaX);
+    c->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Coordenada Y")), cmbCoordenadaY);
+    c->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Propriedade")), cmbPropriedade);
     l->addWidget(grpColunas);
     l->addWidget(montaGeometria());
     auto* m = new QHBoxLayout;
-    m->addWidget(new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Método de Interpolação:")), grpGerarGrid));
+    m->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Método de Interpolação:")), grpGerarGrid));
     cmbMetodo = lista(grpGerarGrid, "cmbMetodo");
-    cmbMetodo->addItems(
-        {txt(QT_TRANSLATE_NOOP("Corvane", "Kriging")), txt(QT_TRANSLATE_NOOP("Corvane", "Vizinho mais Próximo")),
-         txt(QT_TRANSLATE_NOOP("Corvane", "Triangulação Linear")),
-         txt(QT_TRANSLATE_NOOP("Corvane", "Distância Inversa Quadrática")),
-         txt(QT_TRANSLATE_NOOP("Corvane", "Vizinho Natural")), txt(QT_TRANSLATE_NOOP("Corvane", "Curvatura Mínima")),
-         txt(QT_TRANSLATE_NOOP("Corvane", "Média Móvel"))});
+    cmbMetodo->addItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Kriging")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Vizinho mais Próximo")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Triangulação Linear")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Distância Inversa Quadrática")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Vizinho Natural")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Curvatura Mínima")),
+                         traduz(QT_TRANSLATE_NOOP("Corvane", "Média Móvel"))});
     cmbMetodo->setCurrentIndex(-1);
     m->addWidget(cmbMetodo, 1);
     l->addLayout(m);
@@ -142,15 +138,15 @@ QWidget* TdlgInterpolarSed::montaNuvem()
 QWidget* TdlgInterpolarSed::montaGeometria()
 {
     grpGeometria = nomeado<QGroupBox>(grpGerarGrid, "grpGeometria");
-    grpGeometria->setTitle(txt(QT_TRANSLATE_NOOP("Corvane", "Geometria da Grid")));
+    grpGeometria->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Geometria da Grid")));
     auto* g = new QGridLayout(grpGeometria);
     const char* const titulos[] = {QT_TRANSLATE_NOOP("Corvane", "Mínimo"), QT_TRANSLATE_NOOP("Corvane", "Máximo"),
                                    QT_TRANSLATE_NOOP("Corvane", "Espaçamento"),
                                    QT_TRANSLATE_NOOP("Corvane", "Subdivisões")};
     for (int k = 0; k < 4; ++k)
-        g->addWidget(new QLabel(txt(titulos[k]), grpGeometria), 0, k + 1);
-    g->addWidget(new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Direção X")), grpGeometria), 1, 0);
-    g->addWidget(new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Direção Y")), grpGeometria), 2, 0);
+        g->addWidget(new QLabel(traduz(titulos[k]), grpGeometria), 0, k + 1);
+    g->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Direção X")), grpGeometria), 1, 0);
+    g->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Direção Y")), grpGeometria), 2, 0);
     txtMinimoX = numero(grpGeometria, "txtMinimoX", 3, true);
     txtMaximoX = numero(grpGeometria, "txtMaximoX", 3, true);
     txtEspacamentoX = numero(grpGeometria, "txtEspacamentoX", 3, false);
@@ -180,7 +176,7 @@ QWidget* TdlgInterpolarSed::montaGrade()
 {
     grpUtilizarGrid = nomeado<QGroupBox>(this, "grpUtilizarGrid");
     auto* l = new QHBoxLayout(grpUtilizarGrid);
-    l->addWidget(new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Nome do Arquivo (*.grd)")), grpUtilizarGrid));
+    l->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Nome do Arquivo (*.grd)")), grpUtilizarGrid));
     txtArquivoGrid = nomeado<QLineEdit>(grpUtilizarGrid, "txtArquivoGrid");
     txtArquivoGrid->setReadOnly(true);
     l->addWidget(txtArquivoGrid, 1);
@@ -211,7 +207,7 @@ QWidget* TdlgInterpolarSed::montaPaginas()
     guarda->setObjectName(QStringLiteral("interpolando"));
     auto* lg = new QVBoxLayout(guarda);
     lg->addWidget(
-        new QLabel(txt(QT_TRANSLATE_NOOP("Corvane", "Guardando os valores interpolados. Aguarde...")), guarda));
+        new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Guardando os valores interpolados. Aguarde...")), guarda));
     gauInterpolando = nomeado<QProgressBar>(guarda, "gauInterpolando");
     lg->addWidget(gauInterpolando);
     bokInterpolar->addWidget(guarda);
@@ -220,7 +216,7 @@ QWidget* TdlgInterpolarSed::montaPaginas()
     mapa->setObjectName(QStringLiteral("surfer"));
     (new QVBoxLayout(mapa))
         ->addWidget(new QLabel(
-            txt(QT_TRANSLATE_NOOP("Corvane", "Utilizando o programa Surfer para interpolar os valores. Aguarde...")),
+            traduz(QT_TRANSLATE_NOOP("Corvane", "Utilizando o programa Surfer para interpolar os valores. Aguarde...")),
             mapa));
     bokInterpolar->addWidget(mapa);
     return bokInterpolar;
@@ -301,14 +297,14 @@ TGeometriaLimiteSed TdlgInterpolarSed::geometria() const
 TdlgTransladaNuvemSed::TdlgTransladaNuvemSed(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("dlgTransladaNuvem"));
-    setWindowTitle(txt(QT_TRANSLATE_NOOP("Corvane", "Translada a nuvem ")));
+    setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Translada a nuvem ")));
     auto* l = new QVBoxLayout(this);
-    auto* g = new QGroupBox(txt(QT_TRANSLATE_NOOP("Corvane", "Posição da Origem")), this);
+    auto* g = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Posição da Origem")), this);
     auto* f = new QFormLayout(g);
     txtorigemx = numero(g, "txtorigemx", 4, true);
     txtOrigemY = numero(g, "txtOrigemY", 4, true);
-    f->addRow(txt(QT_TRANSLATE_NOOP("Corvane", "Eixo X")), txtorigemx);
-    f->addRow(txt(QT_TRANSLATE_NOOP("Corvane", "Eixo Y")), txtOrigemY);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo X")), txtorigemx);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo Y")), txtOrigemY);
     l->addWidget(g);
     auto* caixa = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(caixa, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -25,19 +25,6 @@ QString TipoFronteiraHidroSed(const QString& tipoNo, double vazao, bool variavel
 
 namespace {
 
-template <class F>
-void numaTransacao(TADOConnectionZV& c, F&& f)
-{
-    c.BeginTrans();
-    try {
-        f();
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
-}
-
 QString foraDaFronteira(int no)
 {
     return traduz(QT_TRANSLATE_NOOP("Corvane", "O nó %1 não faz parte da fronteira de terra.")).arg(no);
@@ -56,7 +43,7 @@ void AlteraFronteiraSed(TADOConnectionZV& c, int msdid, int malid, const std::ve
 {
     if (!tipo && !vazao)
         return;
-    numaTransacao(c, [&] {
+    NumaTransacao(c, [&] {
         corvane::SqliteStatement st(c.handle(), QStringLiteral("UPDATE CONDFRONTMODSED SET FTSTIPONO = ?1 WHERE "
                                                                "MSDID = ?2 AND MALID = ?3 AND CONID = ?4 AND "
                                                                "NONUMERO = ?5"));
@@ -80,7 +67,7 @@ void AlteraFronteiraSed(TADOConnectionZV& c, int msdid, int malid, const std::ve
 
 void RemovePassoVazaoSed(TADOConnectionZV& c, int msdid, int malid, const TLinhaFronteiraSed& s, int passo)
 {
-    numaTransacao(c, [&] {
+    NumaTransacao(c, [&] {
         const TParametrosSql p{{QStringLiteral("MSDID"), msdid},   {QStringLiteral("MALID"), malid},
                                {QStringLiteral("NO"), s.nonumero}, {QStringLiteral("CONID"), s.conid},
                                {QStringLiteral("CLSID"), s.clsid}, {QStringLiteral("K"), passo}};
@@ -101,7 +88,7 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
     TErroImportacaoSed erro;
     int n = 0;
     try {
-        numaTransacao(c, [&] {
+        NumaTransacao(c, [&] {
             corvane::SqliteStatement st(c.handle(), QStringLiteral("UPDATE CONDFRONTMODSED SET FTSTIPONO = ?1 "
                                                                    "WHERE MSDID = ?2 AND NONUMERO = ?3 AND MALID = "
                                                                    "?4"));
@@ -154,7 +141,7 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
     TErroImportacaoSed erro;
     int n = 0;
     try {
-        numaTransacao(c, [&] {
+        NumaTransacao(c, [&] {
             if (linhas.isEmpty())
                 throw corvane::ComponentError(QStringLiteral("Formato de arquivo incorreto"));
             n = 1;

@@ -13,7 +13,6 @@
 #include "TAppSurfer.h"
 #include "u_str.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -23,15 +22,10 @@
 
 namespace {
 
-QString txt(const char* text)
-{
-    return QCoreApplication::translate("Corvane", text);
-}
-
 QString erroLinha(int linha, const QString& campo)
 {
-    return txt("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha) + QLatin1Char(' ') +
-           txt("Campo %1").arg(campo);
+    return traduz("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha) + QLatin1Char(' ') +
+           traduz("Campo %1").arg(campo);
 }
 
 // Exchange files for the map program: metres to the tenth of a millimetre
@@ -111,7 +105,7 @@ QStringList ItensColunasNuvemSed(const TNuvemLimiteSed& nuvem)
 {
     QStringList itens;
     for (int k = 0; k < nuvem.titulos.size(); ++k)
-        itens << txt("Coluna") + QLatin1Char(' ') + QChar(QLatin1Char('A').unicode() + k) + QStringLiteral(": ") +
+        itens << traduz("Coluna") + QLatin1Char(' ') + QChar(QLatin1Char('A').unicode() + k) + QStringLiteral(": ") +
                      (nuvem.cabecalho ? nuvem.titulos[k] : QString());
     return itens;
 }
@@ -212,8 +206,8 @@ QString MensagemLimitesSemValorSed(const std::vector<int>& nos)
     for (int n : nos)
         lista << QString::number(n);
     if (nos.size() == 1)
-        return txt("O nó %1 não possui valor para o limite de erosao.").arg(lista.front());
-    return txt("Os nós %1 não possuem valor para o limite de erosao.").arg(lista.join(QStringLiteral(", ")));
+        return traduz("O nó %1 não possui valor para o limite de erosao.").arg(lista.front());
+    return traduz("Os nós %1 não possuem valor para o limite de erosao.").arg(lista.join(QStringLiteral(", ")));
 }
 
 std::vector<int> InterpolaLimiteErosaoSed(QWidget* janela, TADOConnectionZV& c, int msdid, int malid,
@@ -235,7 +229,7 @@ std::vector<int> InterpolaLimiteErosaoSed(QWidget* janela, TADOConnectionZV& c, 
     EscreveArquivoNos(p.arquivoNos, x, y, p.geografica);
     auto planilha = SurferDoModulo().GridResiduals(p.grade.arquivoGrade, p.arquivoNos.toStdString(), 1, 2, 3, 4, "");
     if (!planilha)
-        throw std::runtime_error(txt("O Programa Surfer não esta instalado.").toStdString());
+        throw std::runtime_error(traduz("O Programa Surfer não esta instalado.").toStdString());
     std::vector<int> numeros(x.size());
     for (size_t i = 0; i < numeros.size(); ++i)
         numeros[i] = static_cast<int>(i) + 1;

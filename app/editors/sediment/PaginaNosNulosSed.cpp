@@ -3,6 +3,8 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "PaginaParametrosSed.h"
+#include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
@@ -27,7 +29,10 @@ TPaginaNosNulosSed::TPaginaNosNulosSed(TJanelaModelo& j)
     selecionaNosMalha = [](int malid, TIntArray& sel, bool& mudou) {
         meshview::TfrmVisualizaMalha::SelecionaNosMalha(malid, sel, mudou);
     };
-    QWidget* transversal = janela.pagina(QStringLiteral("grpTranspTransversal"));
+    // The null nodes sit in the transverse transport group of the parameters
+    // page, built before this one.
+    const auto* parametros = paginaCriada<TPaginaParametrosSed>();
+    QWidget* transversal = parametros ? parametros->grpTranspTransversal : nullptr;
     QWidget* pai = transversal ? transversal : aba("tabParamVanRijn2007");
     grpValoresNulos = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Valores Nulos")), pai);
     grpValoresNulos->setObjectName(QStringLiteral("grpValoresNulos"));

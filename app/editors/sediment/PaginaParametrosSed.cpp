@@ -116,7 +116,7 @@ TPaginaParametrosSed::TPaginaParametrosSed(TJanelaModelo& j)
     acima->addWidget(rgrTipoModelo, 0, 0);
     acima->addWidget(grpModelo, 1, 0);
     acima->addWidget(grpTipoEscoamento, 2, 0);
-    acima->addWidget(pagina->findChild<QWidget*>(QStringLiteral("grpSimulacao")), 0, 1);
+    acima->addWidget(grpSimulacao, 0, 1);
     acima->addWidget(grpMetodoCalculo, 1, 1, 2, 1);
     acima->setRowStretch(3, 1);
     auto* rodape = new QHBoxLayout;
@@ -225,7 +225,7 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
     escolheLista(cmbNivelZ, C::MSDNIVELVEL);
     escolheLista(cmbProfundidade, C::MSDPROFVEL);
 
-    auto* simulacao = grupo(pagina, "grpSimulacao", QT_TRANSLATE_NOOP("Corvane", "Simulação"));
+    auto* simulacao = grpSimulacao = grupo(pagina, "grpSimulacao", QT_TRANSLATE_NOOP("Corvane", "Simulação"));
     auto* fsim = new QFormLayout(simulacao);
     txtInstanteInicial = campo(fsim, src, "txtInstanteInicial", C::MSDTEMPOINICIAL,
                                QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));

@@ -93,7 +93,7 @@ public:
               *txtPassotempoKelvra = nullptr, *txtDataInicialModelo = nullptr;
     TCheckBoxZv* chkCicloVelocidade = nullptr;
     TGroupBoxZv *grpCicloVelocidade = nullptr, *grpTipoEscoamento = nullptr, *grpVel3D = nullptr,
-                *grpMetodoCalculo = nullptr, *grpTranspTransversal = nullptr;
+                *grpMetodoCalculo = nullptr, *grpTranspTransversal = nullptr, *grpSimulacao = nullptr;
     TDBEditZv *txtInicioCiclo = nullptr, *txtFimCiclo = nullptr, *txtInstanteInicial = nullptr,
               *txtInstanteFinal = nullptr, *txtPassoTempo = nullptr, *txtsubDiretorio = nullptr,
               *txtViscosidade = nullptr, *txtFatorAcelMorfologica = nullptr, *txtFatorRegOnda = nullptr,

@@ -285,11 +285,12 @@ void TfrmModeloSedimentos::reacaoEstado()
 
 void TfrmModeloSedimentos::HabilitaResultados(bool temResultados)
 {
-    // The result buttons of the result pages follow (those built so far).
-    for (const char* nome : {"btnsurferMapas", "btnVeMapas", "btnVeNoNodal", "btnVeGraficoSerieNodal",
-                             "btnVeResultadoProbabilidade", "btnVeMapaProbabilidade", "btnAnimacao"})
-        if (auto* b = findChild<QWidget*>(QString::fromLatin1(nome)))
-            b->setEnabled(temResultados);
+    // The result buttons of the result page follow (once it is built).
+    if (TPaginaResultadosSed* p = paginaResultados())
+        for (QWidget* b : {p->btnsurferMapas, p->btnVeMapas, p->btnVeNoNodal, p->btnVeGraficoSerieNodal,
+                           p->btnVeResultadoProbabilidade, p->btnVeMapaProbabilidade, p->btnAnimacao})
+            if (b)
+                b->setEnabled(temResultados);
     resultadosHabilitados = temResultados;
 }
 

@@ -88,7 +88,10 @@ const std::vector<AbaModelo>& AbasTransporte()
         {"tabSedimentosFinos", "&Sedimentos Finos", "", 7, "bokSedimentos", {cria<TPaginaSedimentosFinos>}},
         {"tabParametrosFundo", "Parâmetros", "tabSedimentosFinos", 0},
         {"tabLeito", "Leito", "tabSedimentosFinos", 1},
-        {"tabResultados", "&Resultados", "", 8, nullptr, {cria<TPaginaResultadosTransporte>}},
+        {"tabResultados", "&Resultados", "", 8, "pgcResultados", {cria<TPaginaResultadosTransporte>}},
+        // The 3D sheet of a water-quality model coupled to a 3D hydrodynamic run.
+        {"tab2d", "2DH", "tabResultados", 0},
+        {"tab3d", "3D", "tabResultados", 1, nullptr, {}, true},
         {"tabEstacao", "Es&tações", "", 9, nullptr, {cria<TPaginaEstacoesTransporte>}},
         {"tabObservacao", "Observações", "", 10},
     };

@@ -35,28 +35,6 @@ QString linhaIncorreta(int n)
         .replace(QStringLiteral("%d"), QString::number(n));
 }
 
-// A transaction of the project connection, rolled back unless committed.
-class TTransacao {
-public:
-    TTransacao() : conn_(ProjectConnection()) { conn_.BeginTrans(); }
-    ~TTransacao()
-    {
-        if (!feita_)
-            conn_.RollbackTrans();
-    }
-    void confirma()
-    {
-        conn_.CommitTrans();
-        feita_ = true;
-    }
-    TTransacao(const TTransacao&) = delete;
-    TTransacao& operator=(const TTransacao&) = delete;
-
-private:
-    TADOConnectionZV& conn_;
-    bool feita_ = false;
-};
-
 } // namespace
 
 QString ArquivoDeEntrada()
@@ -67,25 +45,27 @@ QString ArquivoDeEntrada()
 
 void ImportaVazaoMontante(const QStringList& linhas, int mh1id, int se1id)
 {
-    TTransacao t;
-    ExecutaVinculado(QStringLiteral("DELETE FROM VAZAOMONTANTEPRADUN WHERE MH1ID = ?1 AND SE1ID = ?2"), {mh1id, se1id});
-    int c = 1;
-    for (const QString& linha : linhas) {
-        if (pulada(linha))
-            continue;
-        const auto v = numero(GetField(linha, 2));
-        if (!v)
-            throw TErroImportacao({linhaIncorreta(c)});
-        try {
-            ExecutaVinculado(QStringLiteral("INSERT INTO VAZAOMONTANTEPRADUN (MH1ID, SE1ID, VMHPASSOTEMPO, VMHVAZAO) "
-                                            "VALUES (?1, ?2, ?3, ?4)"),
-                             {mh1id, se1id, c, *v});
-        } catch (const std::exception&) {
-            throw TErroImportacao({linhaIncorreta(c)});
+    NumaTransacao(ProjectConnection(), [&] {
+        ExecutaVinculado(QStringLiteral("DELETE FROM VAZAOMONTANTEPRADUN WHERE MH1ID = ?1 AND SE1ID = ?2"),
+                         {mh1id, se1id});
+        int c = 1;
+        for (const QString& linha : linhas) {
+            if (pulada(linha))
+                continue;
+            const auto v = numero(GetField(linha, 2));
+            if (!v)
+                throw TErroImportacao({linhaIncorreta(c)});
+            try {
+                ExecutaVinculado(
+                    QStringLiteral("INSERT INTO VAZAOMONTANTEPRADUN (MH1ID, SE1ID, VMHPASSOTEMPO, VMHVAZAO) "
+                                   "VALUES (?1, ?2, ?3, ?4)"),
+                    {mh1id, se1id, c, *v});
+            } catch (const std::exception&) {
+                throw TErroImportacao({linhaIncorreta(c)});
+            }
+            ++c;
         }
-        ++c;
-    }
-    t.confirma();
+    });
 }
 
 void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did)
@@ -94,35 +74,36 @@ void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did)
     if (linhas.size() < secoes)
         throw TErroImportacao(
             {traduz(QT_TRANSLATE_NOOP("Corvane", "Não existem linhas suficientes no arquivo para todos os nós."))});
-    TTransacao t;
-    for (int i = 0; i < linhas.size(); ++i) {
-        const QString& linha = linhas[i];
-        if (pulada(linha))
-            continue;
-        const int n = i + 1;
-        const QString nome = GetField(linha, 1);
-        const QVariant se1id = ValorVinculado(
-            QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 AND SE1NOME = ?2"), {m1did, nome});
-        const QString geral =
-            traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ocorrido durante a importação da condição inicial, na linha %d."))
-                .replace(QStringLiteral("%d"), QString::number(n));
-        if (!se1id.isValid() || se1id.isNull())
-            throw TErroImportacao(
-                {traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. ")).replace(QStringLiteral("%s"), nome),
-                 geral});
-        const auto elevacao = numero(GetField(linha, 2));
-        const auto valor = numero(GetField(linha, 3));
-        if (!elevacao || !valor)
-            throw TErroImportacao({linhaIncorreta(n)});
-        try {
-            ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
-                                            "MH1ID = ?3 AND SE1ID = ?4"),
-                             {*elevacao, *valor, mh1id, se1id});
-        } catch (const std::exception&) {
-            throw TErroImportacao({geral});
+    NumaTransacao(ProjectConnection(), [&] {
+        for (int i = 0; i < linhas.size(); ++i) {
+            const QString& linha = linhas[i];
+            if (pulada(linha))
+                continue;
+            const int n = i + 1;
+            const QString nome = GetField(linha, 1);
+            const QVariant se1id = ValorVinculado(
+                QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 AND SE1NOME = ?2"), {m1did, nome});
+            const QString geral =
+                traduz(QT_TRANSLATE_NOOP("Corvane",
+                                         "Erro ocorrido durante a importação da condição inicial, na linha %d."))
+                    .replace(QStringLiteral("%d"), QString::number(n));
+            if (!se1id.isValid() || se1id.isNull())
+                throw TErroImportacao({traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
+                                           .replace(QStringLiteral("%s"), nome),
+                                       geral});
+            const auto elevacao = numero(GetField(linha, 2));
+            const auto valor = numero(GetField(linha, 3));
+            if (!elevacao || !valor)
+                throw TErroImportacao({linhaIncorreta(n)});
+            try {
+                ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
+                                                "MH1ID = ?3 AND SE1ID = ?4"),
+                                 {*elevacao, *valor, mh1id, se1id});
+            } catch (const std::exception&) {
+                throw TErroImportacao({geral});
+            }
         }
-    }
-    t.confirma();
+    });
 }
 
 QStringList ImportaCondInicialResultado(const QString& arquivo, int mh1id, int m1did, int tipoValor)
@@ -146,26 +127,26 @@ QStringList ImportaCondInicialResultado(const QString& arquivo, int mh1id, int m
             porNome[nomes[i].toString().trimmed()] = ids[i].toInt();
     }
     QStringList fora;
-    TTransacao t;
-    for (std::size_t i = 0; i < ds.rowCount(); ++i) {
-        const QString chave = ds.stringAt(i, 0).trimmed();
-        int se1id = 0;
-        if (porId) {
-            if (existentes.count(chave.toInt()))
-                se1id = chave.toInt();
-        } else if (const auto it = porNome.find(chave); it != porNome.end()) {
-            se1id = it->second;
+    NumaTransacao(ProjectConnection(), [&] {
+        for (std::size_t i = 0; i < ds.rowCount(); ++i) {
+            const QString chave = ds.stringAt(i, 0).trimmed();
+            int se1id = 0;
+            if (porId) {
+                if (existentes.count(chave.toInt()))
+                    se1id = chave.toInt();
+            } else if (const auto it = porNome.find(chave); it != porNome.end()) {
+                se1id = it->second;
+            }
+            // A row of a section the mesh lacks has no place in the model.
+            if (se1id == 0) {
+                fora << chave;
+                continue;
+            }
+            ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
+                                            "MH1ID = ?3 AND SE1ID = ?4"),
+                             {ds.floatAt(i, ce), ds.floatAt(i, cv), mh1id, se1id});
         }
-        // A row of a section the mesh lacks has no place in the model.
-        if (se1id == 0) {
-            fora << chave;
-            continue;
-        }
-        ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
-                                        "MH1ID = ?3 AND SE1ID = ?4"),
-                         {ds.floatAt(i, ce), ds.floatAt(i, cv), mh1id, se1id});
-    }
-    t.confirma();
+    });
     return fora;
 }
 
@@ -184,17 +165,17 @@ void EditaCondInicial1D(int mh1id, const TEdicaoCondInicial1D& e, const std::opt
                                e.fatorVelocidade,
                                e.velocidade.value_or(0),
                                mh1id};
-    TTransacao t;
-    if (!secoes) {
-        ExecutaVinculado(sql, base);
-    } else {
-        for (int se1id : *secoes) {
-            QVariantList v = base;
-            v << se1id;
-            ExecutaVinculado(sql + QStringLiteral(" AND SE1ID = ?8"), v);
+    NumaTransacao(ProjectConnection(), [&] {
+        if (!secoes) {
+            ExecutaVinculado(sql, base);
+        } else {
+            for (int se1id : *secoes) {
+                QVariantList v = base;
+                v << se1id;
+                ExecutaVinculado(sql + QStringLiteral(" AND SE1ID = ?8"), v);
+            }
         }
-    }
-    t.confirma();
+    });
 }
 
 int ProximoNumeroEstacao(int mh1id)

@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "LinhasModelo1D.h"
+#include "PaginaCondInicialTransp1D.h"
 #include "PaginaEstacoesTransp1D.h"
 #include "PaginaResultadosTransp1D.h"
 #include "ResultDataSource.h"
@@ -139,8 +140,8 @@ void TfrmModTransporte1D::HabilitaResultados(bool habilita)
     if (resultados_)
         resultados_->btnVeResult->S()->setInterfaceLevel(nivel);
     // "Resultado..." of the initial conditions copies from a stored time.
-    if (auto* b = findChild<TBitBtnZv*>(QStringLiteral("btnImportaCondInicialResultado")))
-        b->S()->setInterfaceLevel(nivel);
+    if (TPaginaCondInicialTransp1D* p = paginaCondInicial(); p && p->btnImportaCondInicialResultado)
+        p->btnImportaCondInicialResultado->S()->setInterfaceLevel(nivel);
 }
 
 void TfrmModTransporte1D::HabilitaBotoesResultado(bool habilita)

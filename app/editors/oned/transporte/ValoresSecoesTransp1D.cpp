@@ -1,8 +1,9 @@
 #include "ValoresSecoesTransp1D.h"
 
 #include "ClientDataSet.h"
+#include "ColunasSaidaTransp1D.h"
 #include "DatabaseError.h"
-#include "MeshUnit.h"
+#include "ExportaResultadosTransp1D.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TSecoes.h"
@@ -14,57 +15,12 @@
 #include <QSaveFile>
 
 #include <cmath>
-#include <initializer_list>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 namespace {
-
-bool umDe(int tipo, std::initializer_list<int> tipos)
-{
-    for (int t : tipos)
-        if (t == tipo)
-            return true;
-    return false;
-}
-
-// One value field of the one-time table: its name and what it holds, as
-// sums of result fields; a field without a source holds 0.
-struct TCampoTabela {
-    const char* nome;
-    std::vector<const char*> soma;
-    bool saturacao = false; // OD minus its saturation at the row's T and S
-};
-
-std::vector<TCampoTabela> CamposTabela(int tipo)
-{
-    if (tipo == 0)
-        return {{"CONC", {"CONC"}}};
-    std::vector<TCampoTabela> c = {{"CS", {"CONC_SALINIDADE"}}, {"CT", {"CONC_TEMPERATURA"}}};
-    if (umDe(tipo, {1, 3, 8}))
-        c.insert(c.end(), {{"CA", {"CONC_AMONIA"}},
-                           {"CN", {"CONC_NITRATO"}},
-                           {"CZ", {"CONC_ZOOPLANCTON"}},
-                           {"CNO", {"CONC_NITROGENIOORG"}},
-                           {"CC", {"CONC_CLOROFILA"}},
-                           {"NT", {"CONC_AMONIA", "CONC_NITRATO", "CONC_NITROGENIOORG"}},
-                           {"NK", {"CONC_AMONIA", "CONC_NITROGENIOORG"}}});
-    if (umDe(tipo, {1, 7, 8}))
-        c.insert(c.end(), {{"CFI", {"CONC_FOSFOROINORG"}},
-                           {"CFO", {"CONC_FOSFOROORG"}},
-                           {"FT", {"CONC_FOSFOROINORG", "CONC_FOSFOROORG"}}});
-    if (umDe(tipo, {1, 2, 9})) {
-        c.push_back({"COD", {"CONC_OD"}});
-        // Kind 9 computes no DBO.
-        c.push_back({"CDBO", tipo == 9 ? std::vector<const char*>{} : std::vector<const char*>{"CONC_DBO"}});
-        c.push_back({"COD_ODsat", {}, true});
-    }
-    if (tipo == 9)
-        c.push_back({"CCOD", {"CONC_CARBORG"}});
-    return c;
-}
 
 int Coluna(corvane::ClientDataSet& f, const QString& nome, const QString& arquivo)
 {
@@ -125,7 +81,11 @@ int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal
 
 TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSecoes1D& e)
 {
-    const std::vector<TCampoTabela> campos = e.texto ? std::vector<TCampoTabela>{} : CamposTabela(e.tipo);
+    // The table's value fields are those of the result window's table.
+    TOpcoesSaida1D opcoes;
+    opcoes.tipo = e.tipo;
+    const TColunasSaida1D campos =
+        e.texto ? TColunasSaida1D{} : ColunasSaidaTransp1D(TSaidaTransp1D::TabelaResultado, opcoes);
     // One value per position in the texto mode; the table's value fields
     // per position otherwise.
     const std::size_t v = e.texto ? 1 : campos.size();
@@ -152,22 +112,15 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
         f.loadFromFile(nome);
         const bool porId = f.fieldIndex(QStringLiteral("IDENT")) >= 0;
         const std::size_t linhas = std::min(S, f.rowCount());
-        // The columns each value sums, found once per file.
-        std::vector<std::vector<int>> fontes;
-        int cOD = -1, cT = -1, cS = -1;
-        if (e.texto)
-            fontes.push_back({Coluna(f, e.campo, nome)});
-        for (const TCampoTabela& k : campos) {
-            std::vector<int> cols;
-            for (const char* c : k.soma)
-                cols.push_back(Coluna(f, QString::fromLatin1(c), nome));
-            if (k.saturacao) {
-                cOD = Coluna(f, QStringLiteral("CONC_OD"), nome);
-                cT = Coluna(f, QStringLiteral("CONC_TEMPERATURA"), nome);
-                cS = Coluna(f, QStringLiteral("CONC_SALINIDADE"), nome);
-            }
-            fontes.push_back(std::move(cols));
-        }
+        // The field of the point file, or the fields each table value
+        // reads (a missing one fails with the file's name), found once per
+        // file.
+        const int cTexto = e.texto ? Coluna(f, e.campo, nome) : -1;
+        for (const TColunaSaida1D& k : campos)
+            if (!k.semValor)
+                for (TTipoSubstancia parte : FonteValor1D(k.tipo).parcelas)
+                    Coluna(f, CampoResultadoTransp1D(parte), nome);
+        const TLeitorValores1D leitor(f, campos, e.altitude);
         for (std::size_t r = 0; r < linhas; ++r) {
             const int p = indice.posicao(f, r, porId);
             if (p < 0)
@@ -178,11 +131,10 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
                 ordem.push_back(p);
             }
             for (std::size_t k = 0; k < v; ++k) {
-                double x = 0;
-                for (int c : fontes[k])
-                    x += f.floatAt(r, c);
-                if (!e.texto && campos[k].saturacao)
-                    x = ODSaturacao(f.floatAt(r, cOD), f.floatAt(r, cT), f.floatAt(r, cS), e.altitude);
+                double x = e.texto ? f.floatAt(r, cTexto) : leitor.valor(r, k);
+                // A field that this kind's files cannot fill holds 0.
+                if (std::isnan(x))
+                    x = 0;
                 soma[pos * v + k] += x;
             }
         }
@@ -230,8 +182,8 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
     }
     corvane::ClientDataSet tabela;
     tabela.addFieldDef(QStringLiteral("X"), corvane::FieldType::Double);
-    for (const TCampoTabela& k : campos)
-        tabela.addFieldDef(QString::fromLatin1(k.nome), corvane::FieldType::Double);
+    for (const TColunaSaida1D& k : campos)
+        tabela.addFieldDef(k.nome, corvane::FieldType::Double);
     tabela.addFieldDef(QStringLiteral("SECAO"), corvane::FieldType::String, 100);
     tabela.createDataSet();
     const int cSecao = static_cast<int>(v) + 1;

@@ -1,13 +1,13 @@
 #include "ResultadoCampoProximo.h"
 
 #include "ClientDataSet.h"
+#include "ConstrutorForm.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "NuvemML.h"
 #include "SharedRoutines.h"
 #include "TInfTemporal.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +21,6 @@ using corvane::ClientDataSet;
 using corvane::FieldType;
 
 namespace {
-QString tr(const char* t)
-{
-    return QCoreApplication::translate("Corvane", t);
-}
-
 // The stored columns copied, in the order of the text file's columns 9 to 19.
 constexpr const char* kCopiadas[] = {"ZE", "PSUB", "HE", "HF", "XI", "DM", "T90", "RADSUP", "RADTOPO", "TEMP", "SAL"};
 
@@ -34,14 +29,14 @@ QString cabecalho()
     const char* pares[][2] = {{"Tempo", "Seg"}, {"Tempo", "Hora"}, {"Tempo", "dias"}, {"Tempo", "Data"}};
     QStringList c;
     for (const auto& p : pares)
-        c << tr(p[0]) + QLatin1Char('_') + tr(p[1]);
+        c << traduz(p[0]) + QLatin1Char('_') + traduz(p[1]);
     for (const char* w : {"Vazão", "Mod-Vel", "Vel_X", "Vel_Y", "Altura_Topo", "profundidade", "Esp_Campo_Proximo",
                           "Esp_Campo_Afastado", "Comp_Campo_Proximo", "Diluicao_Minima"})
-        c << tr(w);
+        c << traduz(w);
     c << QStringLiteral("T90");
     for (const char* w :
          {"Rad_Sup", "Rad_Topo", "Temperatura", "Salinidade", "Cob_Nuvens", "Temp_Ponto_Orvalho", "Vel_Jato"})
-        c << tr(w);
+        c << traduz(w);
     return c.join(QLatin1Char('\t'));
 }
 
@@ -58,7 +53,7 @@ int LeResultadoCampoProximo(const QString& dir, const QString& destino, int emii
 {
     const QString origem = QDir(dir).filePath(QStringLiteral("CAMPOPROXIMO.CDS"));
     if (!QFileInfo::exists(origem))
-        throw std::runtime_error(tr("O arquivo %1 não foi encontrado").arg(origem).toStdString());
+        throw std::runtime_error(traduz("O arquivo %1 não foi encontrado").arg(origem).toStdString());
     const TInfTemporal tpo(
         static_cast<uint8_t>(d.tipoPontoOrvalho), std::vector<double>{d.pontoOrvalho.toDouble()}, d.intPontoOrvalho,
         QStringLiteral("SELECT EPOTEMPERATURA FROM EMISSARIOPONTOORVALHO WHERE MTLID=%1 ORDER BY EPOPASSOTEMPO")

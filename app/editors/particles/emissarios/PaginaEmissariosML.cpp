@@ -36,12 +36,6 @@ bool vazio(const corvane::SqlDataset& ds)
     return !ds.Active() || ds.IsEmpty();
 }
 
-QWidget* subPagina(QTabWidget* pai, const char* nome, const char* titulo)
-{
-    auto* w = nomeado<QWidget>(pai, nome);
-    pai->addTab(w, traduz(titulo));
-    return w;
-}
 // The model row's columns of a climate series: its type, constant and interval.
 // A series of a type has a constant page and a variable page (interval
 // and series) of their own.
@@ -106,11 +100,11 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
     campo(topo, janela.srcModelo(), "txtIntTempoCampoProx", "MTLINTTEMPOCAMPOPROX",
           QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)"));
     lay->addLayout(topo);
-    bokEmissario = nomeado<QTabWidget>(w, "bokEmissario");
+    bokEmissario = abasDe("tabCampoProximo");
     lay->addWidget(bokEmissario, 1);
 
     // Diffuser lines.
-    QWidget* linhas = subPagina(bokEmissario, "tabTubulacaoDifusora", QT_TRANSLATE_NOOP("Corvane", "Linha Difusora"));
+    QWidget* linhas = aba("tabTubulacaoDifusora");
     auto* ll = new QVBoxLayout(linhas);
     vieTubulacaoDifusora =
         grade(linhas, "vieTubulacaoDifusora", fonte(linhas, sqlEmissario),
@@ -165,7 +159,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                              btnCalculaCampoProx, btnVeResultCampoProx, btnGrapherCampoProx}));
 
     // Effluent.
-    QWidget* eflu = subPagina(bokEmissario, "tabDadosEfluente", QT_TRANSLATE_NOOP("Corvane", "Dados do Efluente"));
+    QWidget* eflu = aba("tabDadosEfluente");
     auto* le = new QHBoxLayout(eflu);
     vieDadosEfluente1 = grade(eflu, "vieDadosEfluente1", fonte(eflu, sqlEmissario),
                               {coluna("EMINOME", QT_TRANSLATE_NOOP("Corvane", "Tubulação Difusora")),
@@ -189,11 +183,11 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
     for (const auto& [c, celula] : celulasEflu)
         naoAplicavel(vieDadosEfluente1, c, celula);
     le->addWidget(vieDadosEfluente1, 2);
-    bokValoresEfluente = nomeado<QTabWidget>(eflu, "bokValoresEfluente");
+    bokValoresEfluente = abasDe("tabDadosEfluente");
     le->addWidget(bokValoresEfluente, 1);
-    const auto serieTab = [&](const char* nome, const char* titulo, TS tipo, const char* g, const char* valor,
-                              const char* ins, const char* rem, const char* imp) {
-        QWidget* t = subPagina(bokValoresEfluente, nome, titulo);
+    const auto serieTab = [&](const char* nome, TS tipo, const char* g, const char* valor, const char* ins,
+                              const char* rem, const char* imp) {
+        QWidget* t = aba(nome);
         auto* l = new QVBoxLayout(t);
         TGradeSerie& gs =
             montaSerie(t, tipo, subDetalhe(sqlEmissario, sqlSerie(SerieEmissario(tipo)), InvalidaQuando::PostEDelete),
@@ -201,21 +195,18 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         l->addLayout(comBotoes(gs.grade, {gs.btnInsere, gs.btnRemove, gs.btnImporta}));
         return t;
     };
-    tabVazaoEfluente = serieTab("tabVazaoEfluente", QT_TRANSLATE_NOOP("Corvane", "Vazão"), TS::Vazao,
-                                "grdVazaoEfluente", QT_TRANSLATE_NOOP("Corvane", "Vazão (m³/s)"),
-                                "btnInsereVazaoEfluente", "btnRemoveVazaoEfluente", "btnImportaVazao");
-    tabConcentracaoEfluente =
-        serieTab("tabConcentracaoEfluente", QT_TRANSLATE_NOOP("Corvane", "Concentração"), TS::Concentracao,
-                 "grdConcentracaoEfluente", QT_TRANSLATE_NOOP("Corvane", "Concentração"),
-                 "btnInsereConcentracaoEfluente", "btnRemoveConcentracaoEfluente", "btnImportaConc");
-    tabContaminanteEfluente =
-        serieTab("tabContaminanteEfluente", QT_TRANSLATE_NOOP("Corvane", "Contaminante"), TS::Contaminante,
-                 "grdContaminanteEfluente", QT_TRANSLATE_NOOP("Corvane", "T90"), "btnInsereContaminateEfluente",
-                 "btnRemoveT90Efluente", "btnImportaCurvaDecaimentoContaminante");
+    tabVazaoEfluente =
+        serieTab("tabVazaoEfluente", TS::Vazao, "grdVazaoEfluente", QT_TRANSLATE_NOOP("Corvane", "Vazão (m³/s)"),
+                 "btnInsereVazaoEfluente", "btnRemoveVazaoEfluente", "btnImportaVazao");
+    tabConcentracaoEfluente = serieTab("tabConcentracaoEfluente", TS::Concentracao, "grdConcentracaoEfluente",
+                                       QT_TRANSLATE_NOOP("Corvane", "Concentração"), "btnInsereConcentracaoEfluente",
+                                       "btnRemoveConcentracaoEfluente", "btnImportaConc");
+    tabContaminanteEfluente = serieTab("tabContaminanteEfluente", TS::Contaminante, "grdContaminanteEfluente",
+                                       QT_TRANSLATE_NOOP("Corvane", "T90"), "btnInsereContaminateEfluente",
+                                       "btnRemoveT90Efluente", "btnImportaCurvaDecaimentoContaminante");
 
     // Secchi depths.
-    QWidget* secchi =
-        subPagina(bokEmissario, "tabProfSecchi", QT_TRANSLATE_NOOP("Corvane", "Visibilidade da Coluna de Água"));
+    QWidget* secchi = aba("tabProfSecchi");
     auto* ls = new QHBoxLayout(secchi);
     vieProfDiscoSecchi = grade(secchi, "vieProfDiscoSecchi", fonte(secchi, sqlEmissario),
                                {coluna("EMINOME", QT_TRANSLATE_NOOP("Corvane", "Tubulação ")),
@@ -238,8 +229,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
     ls->addWidget(bokProfSecchi, 1);
 
     // Temperature and salinity.
-    QWidget* ts =
-        subPagina(bokEmissario, "tabTemperaturaSalinidade", QT_TRANSLATE_NOOP("Corvane", "Temperatura && Salinidade"));
+    QWidget* ts = aba("tabTemperaturaSalinidade");
     auto* lt = new QHBoxLayout(ts);
     vieTubulacaoSalTemp = grade(ts, "vieTubulacaoSalTemp", fonte(ts, sqlEmissario),
                                 {coluna("EMINOME", QT_TRANSLATE_NOOP("Corvane", "Tubulação")),
@@ -295,7 +285,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         comBotoes(grdTempSalPermanente, {btnInsereSalPermanente, btnRemoveSalPermanente, btnImportaTempSalPermanente}));
 
     // Climate.
-    QWidget* clima = subPagina(bokEmissario, "tabInfClimaticas", QT_TRANSLATE_NOOP("Corvane", "Inf. Climáticas"));
+    QWidget* clima = aba("tabInfClimaticas");
     auto* lc = new QVBoxLayout(clima);
     chkRadiacaoSolarCalculada = nomeado<QCheckBox>(clima, "chkRadiacaoSolarCalculada");
     chkRadiacaoSolarCalculada->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Radiação Solar Calculada pelo Modelo")));

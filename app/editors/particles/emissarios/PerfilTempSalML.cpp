@@ -40,11 +40,6 @@ bool TempSalDeDensidade(double densidade, double& salinidade, double& temperatur
 }
 
 namespace {
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
 int conta(const QString& sql, int chave)
 {
     return ValorSql(ProjectConnection(), sql, {{QStringLiteral("C"), chave}}).toInt();
@@ -95,7 +90,7 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
             ValorSql(conn, QStringLiteral("SELECT MAX(EPMID) FROM EMISSARIOPROFMEDICAO")).toLongLong();
         if (maior > 0)
             profundidade.setLastID(static_cast<uint32_t>(maior));
-        const QString pergunta = tr("Deseja remover as informações e salinidades existentes?");
+        const QString pergunta = traduz("Deseja remover as informações e salinidades existentes?");
         int np = 0;
         int primeiroPasso = 0; // steps already stored before the import
         std::vector<int> ids;
@@ -133,7 +128,7 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
                     profundidades.push_back(CampoRealImportacao(texto, f));
                 if (profundidades.empty())
                     throw std::runtime_error(
-                        tr("A primeira linha deve conter ao menos o valor de uma profundidade.").toStdString());
+                        traduz("A primeira linha deve conter ao menos o valor de uma profundidade.").toStdString());
                 np = static_cast<int>(profundidades.size());
                 continue;
             }
@@ -164,7 +159,7 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
         sp.reset();
         const int linha = lidas + 1;
         if (ui.showError)
-            ui.showError(tr("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha));
+            ui.showError(traduz("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha));
         return linha;
     }
     sp->release();

@@ -8,7 +8,6 @@
 #include "TdmKqz.h"
 #include "TextoCientificoPonto.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +20,6 @@
 using corvane::ClientDataSet;
 
 namespace {
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("Corvane", texto);
-}
-
 void escreve(const QString& arquivo, const QByteArray& dados)
 {
     QFile f(arquivo);
@@ -45,8 +39,8 @@ void escreve(const QString& arquivo, const QStringList& linhas)
 
 QString cabecalhoPosicoes()
 {
-    return tr("Posição_X") + QString(10, QLatin1Char(' ')) + tr("Posição_Y") + QString(11, QLatin1Char(' ')) +
-           tr("Fonte") + QLatin1Char('/') + tr("Região") + QString(10, QLatin1Char(' '));
+    return traduz("Posição_X") + QString(10, QLatin1Char(' ')) + traduz("Posição_Y") + QString(11, QLatin1Char(' ')) +
+           traduz("Fonte") + QLatin1Char('/') + traduz("Região") + QString(10, QLatin1Char(' '));
 }
 
 // The points files (NUVEM.TXT, FORA.TXT), written as bytes: a million
@@ -120,7 +114,7 @@ QString RotuloFonte(const TListaFontes& lista, int fonte)
 
 bool TNuvemML::IdFonteEscolhida(int& id) const
 {
-    if (fonteEscolhida.isEmpty() || fonteEscolhida == tr("Todas"))
+    if (fonteEscolhida.isEmpty() || fonteEscolhida == traduz("Todas"))
         return false;
     for (const auto& [texto, i] : FonteID)
         if (texto == fonteEscolhida) {
@@ -156,8 +150,8 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
     valor.reserve(n);
     std::optional<ArquivoPontos> linhas;
     if (comArquivo)
-        linhas.emplace(cabecalhoPosicoes() + tr("Massa_na_Água") + QString(11, QLatin1Char(' ')) +
-                           tr("Tempo de Vida").replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral("(h)"),
+        linhas.emplace(cabecalhoPosicoes() + traduz("Massa_na_Água") + QString(11, QLatin1Char(' ')) +
+                           traduz("Tempo de Vida").replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral("(h)"),
                        n);
     int ultimaFonte = 0;
     QString rotulo;
@@ -202,7 +196,7 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
         const qint64 limite = std::llround(tempo * 1000);
         const int aT = ColunaArquivo(a, "TEMPO"), aF = ColunaArquivo(a, "FONTE"), aX = ColunaArquivo(a, "POSICAOX"),
                   aY = ColunaArquivo(a, "POSICAOY"), aM = ColunaArquivo(a, "MASSA");
-        ArquivoPontos absorvidas(cabecalhoPosicoes() + tr("Massa"), a.rowCount());
+        ArquivoPontos absorvidas(cabecalhoPosicoes() + traduz("Massa"), a.rowCount());
         for (std::size_t r = 0; r < a.rowCount(); ++r) {
             const int fonte = a.integerAt(r, aF);
             if (!(a.floatAt(r, aT) <= static_cast<double>(limite)) || (filtra && fonte != id))

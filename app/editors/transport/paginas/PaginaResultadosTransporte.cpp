@@ -33,12 +33,10 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
     auto* layFolha = qobject_cast<QVBoxLayout*>(p->layout());
     // The 2DH sheet and the 3D one of a water-quality model coupled to a 3D
     // hydrodynamic run.
-    pgcResultados = nomeado<QTabWidget>(p, "pgcResultados");
-    QWidget* tab2d = nomeado<QWidget>(pgcResultados, "tab2d");
+    pgcResultados = abasDe("tabResultados");
+    QWidget* tab2d = aba("tab2d");
     auto* lay = new QVBoxLayout(tab2d);
-    pgcResultados->addTab(tab2d, QStringLiteral("2DH"));
-    tab3d = nomeado<QWidget>(pgcResultados, "tab3d");
-    tab3d->hide();
+    tab3d = aba("tab3d");
     pgcResultados->setUsesScrollButtons(false);
     if (layFolha)
         layFolha->addWidget(pgcResultados, 1);
@@ -102,7 +100,7 @@ void TPaginaResultadosTransporte::PreencheTemposEstacao(const QStringList& tempo
 
 bool TPaginaResultadosTransporte::tresD() const
 {
-    return pgcResultados->indexOf(tab3d) >= 0;
+    return janela.abas.mostrada(QStringLiteral("tab3d"));
 }
 
 void TPaginaResultadosTransporte::AdicionaTempo(double t)
@@ -156,13 +154,7 @@ void TPaginaResultadosTransporte::MostraFolha3D()
     const int tipo = Transporte(janela).tipoEditado();
     const bool tresD = tipo >= 1 && tipo <= 10 && t.Active() && !t.IsEmpty() &&
                        t.FieldByName(QString::fromLatin1(c::MT2BAROCLINICO)).AsInteger() == 1;
-    // Taken out of the tab bar rather than hidden in it (a hidden tab still
-    // counts in the bar's minimum width).
-    const bool mostrada = pgcResultados->indexOf(tab3d) >= 0;
-    if (tresD && !mostrada)
-        pgcResultados->addTab(tab3d, QStringLiteral("3D"));
-    else if (!tresD && mostrada)
-        pgcResultados->removeTab(pgcResultados->indexOf(tab3d));
+    janela.abas.mostra(QStringLiteral("tab3d"), tresD);
 }
 
 void TPaginaResultadosTransporte::registroAtual()

@@ -1,6 +1,7 @@
 #include "GraficoSeriesTransporte.h"
 
 #include "ConstrutorForm.h"
+#include "CoresSeries.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
 #include "GraphProgram.h"
@@ -17,13 +18,6 @@ bool qualidade(int k)
 {
     return k >= 1 && k <= 10;
 }
-
-constexpr std::array<int, 50> kCores = {
-    6710886,  255,     6684774,  3381708, 16750950, 3381504,  3394713,  16711935, 52479,    16711680,
-    128,      65280,   13369497, 26367,   13408767, 3355494,  16764108, 16751001, 16737894, 13395558,
-    10040064, 6684672, 6737049,  3381657, 3394764,  65535,    16763904, 16777113, 13421721, 10066278,
-    6710835,  3355392, 3368448,  6723891, 6736947,  13434726, 6723993,  3381657,  10092543, 13434879,
-    3368601,  3368652, 3368703,  3381759, 6724095,  6711039,  10066431, 13421823, 13395609, 16751052};
 
 constexpr std::array<int, 39> kSimbolos = {11, 3,  8,  11,  13, 20, 22, 25, 6,   10,  12, 15, 21,
                                            24, 27, 0,  28,  39, 34, 31, 40, 42,  44,  37, 58, 55,
@@ -77,11 +71,6 @@ int ColunaSerieTransporte(int tipoModelo, bool comIdade, int i, int variavel, in
     if (tipoModelo == 20)
         return 3 * i + 2 + variavel;
     return comIdade ? 2 * i + 3 + (variavel == 3 ? 1 : 0) : i + 4;
-}
-
-int CorSerie(int k)
-{
-    return kCores[static_cast<std::size_t>(((k % 50) + 50) % 50)];
 }
 
 int CorSubstancia(TTipoSubstancia s)
@@ -259,7 +248,7 @@ void DesenhaGraficoSeries(TGrapher& app, const TPedidoGraficoSeries& p)
                 const QString nome =
                     marcadas > 1 ? Format(QStringLiteral("%s: %s"), {nomeVar, p.rotulos[i - 1]}) : p.rotulos[i - 1];
                 AdicionaSerieGrapher(p.arquivo, nome, colunaX, ColunaSerieTransporte(p.tipoModelo, p.idade, i, v, 0),
-                                     CorSerie(k++), SimboloLinha(i), frequencia, feito, doc, graph);
+                                     CoresSeries(k++), SimboloLinha(i), frequencia, feito, doc, graph);
                 if (marcadas == 1)
                     tituloY = nomeVar;
             }

@@ -47,9 +47,8 @@ int OpcoesGraficoSeries(const TPedidoGraficoSeries& p);
 // water quality: enabled item `item` (0-based).
 int ColunaSerieTransporte(int tipoModelo, bool comIdade, int i, int variavel, int numItens);
 
-// The colour (BGR integer) of the k-th series of kinds 0 and 20 and of a
-// water-quality substance, and the unit text of the substance.
-int CorSerie(int k);
+// The colour (BGR integer) of a water-quality substance (the k-th series of
+// kinds 0 and 20 take `CoresSeries`), and the unit text of the substance.
 int CorSubstancia(TTipoSubstancia s);
 QString UnidadeSubstancia(TTipoSubstancia s);
 

@@ -102,6 +102,36 @@ TEST_F(BoundStatements, PositionalMarkersTakeTheValuesInOrder)
     EXPECT_EQ(st.value(0).toInt(), 3);
 }
 
+TEST_F(BoundStatements, ATransactionKeepsAllOrNothing)
+{
+    const auto conta = [this] { return ValorSql(*conn, QStringLiteral("SELECT COUNT(*) FROM PONTO")).toInt(); };
+    // Committed: both rows stay, and the value comes back.
+    EXPECT_EQ(NumaTransacao(*conn,
+                            [this] {
+                                ExecutaSql(*conn, QStringLiteral("INSERT INTO PONTO (PTOID) VALUES (4)"));
+                                return ExecutaSql(*conn, QStringLiteral("INSERT INTO PONTO (PTOID) VALUES (5)"));
+                            }),
+              1);
+    EXPECT_EQ(conta(), 5);
+    // A failure after a change rolls the change back and is raised.
+    EXPECT_THROW(NumaTransacao(*conn,
+                               [this] {
+                                   ExecutaSql(*conn, QStringLiteral("DELETE FROM PONTO"));
+                                   throw std::runtime_error("falhou");
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(conta(), 5);
+    // A failing statement inside does the same; the connection takes a new
+    // transaction afterwards.
+    EXPECT_ANY_THROW(NumaTransacao(*conn, [this] {
+        ExecutaSql(*conn, QStringLiteral("DELETE FROM PONTO WHERE PTOID=1"));
+        ExecutaSql(*conn, QStringLiteral("INSERT INTO PONTO (PTOID) VALUES (2)"));
+    }));
+    EXPECT_EQ(conta(), 5);
+    NumaTransacao(*conn, [this] { ExecutaSql(*conn, QStringLiteral("DELETE FROM PONTO WHERE PTOID>3")); });
+    EXPECT_EQ(conta(), 3);
+}
+
 // A control made on a parent of its own type is a new child; the parent
 // keeps its name (a group inside a group, a page inside a page).
 TEST(FormBuilders, AControlOnAParentOfItsOwnTypeIsANewChild)

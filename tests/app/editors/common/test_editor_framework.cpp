@@ -68,6 +68,44 @@ TEST(TabTable, RefusesATableThatCannotBeBuilt)
     }
 }
 
+TEST(TabTable, AConditionalTabComesBackToItsPlaceAmongTheTabsShown)
+{
+    const std::vector<AbaModelo> tabela = {
+        {"tabA", "&A", "", 0, "bokA"}, {"tabA0", "A0", "tabA", 0, nullptr, {}, true},
+        {"tabA1", "A1", "tabA", 1},    {"tabA2", "A2", "tabA", 2, nullptr, {}, true},
+        {"tabA3", "A3", "tabA", 3},
+    };
+    QTabWidget raiz;
+    TAbasModelo abas;
+    abas.monta(&raiz, tabela);
+    QTabWidget* bok = abas.controle(QStringLiteral("tabA"));
+    // Built out of the bar, and not drawn over it.
+    EXPECT_EQ(nomes(bok), (QStringList{"tabA1", "tabA3"}));
+    EXPECT_FALSE(abas.mostrada(QStringLiteral("tabA2")));
+    EXPECT_TRUE(abas.aba(QStringLiteral("tabA2"))->isHidden());
+
+    const struct {
+        const char* nome;
+        bool visivel;
+        QStringList barra;
+    } passos[] = {
+        {"tabA2", true, {"tabA1", "tabA2", "tabA3"}},
+        {"tabA2", true, {"tabA1", "tabA2", "tabA3"}}, // shown once
+        {"tabA0", true, {"tabA0", "tabA1", "tabA2", "tabA3"}},
+        {"tabA1", false, {"tabA0", "tabA2", "tabA3"}},
+        {"tabA2", false, {"tabA0", "tabA3"}},
+        {"tabA1", true, {"tabA0", "tabA1", "tabA3"}},
+        {"tabX", true, {"tabA0", "tabA1", "tabA3"}}, // not in the table
+    };
+    for (const auto& p : passos) {
+        abas.mostra(QString::fromLatin1(p.nome), p.visivel);
+        EXPECT_EQ(nomes(bok), p.barra) << p.nome << " " << p.visivel;
+    }
+    EXPECT_EQ(bok->tabText(bok->indexOf(abas.aba(QStringLiteral("tabA0")))), QStringLiteral("A0"));
+    EXPECT_TRUE(abas.mostrada(QStringLiteral("tabA1")));
+    EXPECT_FALSE(abas.mostrada(QStringLiteral("tabX")));
+}
+
 // ---- pages over a model record
 
 class Modelos : public editortest::ProjetoComMalha {

@@ -7,6 +7,7 @@
 #include "EditNum.h"
 #include "PaginaParametrosML.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -150,6 +151,21 @@ TEST_F(ParametrosDriftan, OptionsMakeTheirGroupsEditable)
     p.chkCicloVelocidade->click();
     EXPECT_EQ(janela->tblModelo().FieldByName(QStringLiteral("MTLCICLOVELOCIDADE")).AsString(), QStringLiteral("T"));
     EXPECT_TRUE(p.grpCicloVel->isEnabled());
+}
+
+TEST_F(ParametrosDriftan, TheConcentrationSwitchEnablesTheSourcesChoiceAndTheConcentrationResults)
+{
+    TfrmDriftan& w = abre();
+    QCheckBox* calcula = pagina().chkCalculaConcentracao;
+    auto* porFonte = w.findChild<QWidget*>(QStringLiteral("chkConcPorFonte"));
+    auto* resultados = w.findChild<QWidget*>(QStringLiteral("grpResultadoConcentracao"));
+    ASSERT_TRUE(porFonte && resultados);
+    for (int vez = 0; vez < 2; ++vez) {
+        calcula->click();
+        SCOPED_TRACE(calcula->isChecked());
+        EXPECT_EQ(porFonte->isEnabled(), calcula->isChecked());
+        EXPECT_EQ(resultados->isEnabled(), calcula->isChecked());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the refusals without a focused time and the time unit of the grid.
 #include "NuvemFixture.h"
 
+#include "GrupoProbabilidadeML.h"
 #include "ResultDataSource.h"
 #include "TabelasNuvemML.h"
 #include "TfrmDriftan.h"
@@ -66,6 +67,11 @@ TEST_F(TabelasNuvem, CloudTableWithAbsorbedParticlesThroughTheWindow)
 {
     TfrmDriftan& w = janela();
     ASSERT_EQ(w.fonteNuvem->RecordCount(), 2);
+    // The probability group follows the cloud results.
+    EXPECT_FALSE(w.grpModProbabilistico->testAttribute(Qt::WA_ForceDisabled));
+    w.HabilitaResultadosNuvem(false);
+    EXPECT_TRUE(w.grpModProbabilistico->testAttribute(Qt::WA_ForceDisabled));
+    w.HabilitaResultadosNuvem(true);
     w.vieNuvem->selectRow(1);
     w.btnveNUvemClick();
     ASSERT_EQ(mostrados.size(), 1u);

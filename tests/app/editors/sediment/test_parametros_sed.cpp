@@ -201,6 +201,10 @@ TEST_F(ParametrosSed, ActiveCoefficientPageAndTransverseGroupFollowTheFormulas)
     par().chkTranspTransversal->click();
     EXPECT_TRUE(par().txtCoeficienteK->isReadOnly());
     EXPECT_EQ(campo(C::MSDCOMTRANSPTRANSV).AsInteger(), 1);
+    // The null nodes of the transverse transport sit in its group.
+    auto* nulos = w->findChild<QWidget*>(QStringLiteral("grpValoresNulos"));
+    ASSERT_NE(nulos, nullptr);
+    EXPECT_EQ(nulos->parentWidget(), par().grpTranspTransversal);
 }
 
 TEST_F(ParametrosSed, FilterVariablesListTheTotalFormulasFirst)

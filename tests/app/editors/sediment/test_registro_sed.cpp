@@ -196,10 +196,20 @@ TEST_F(RegistroSed, ResultTimesStopAtTheFirstMissingFile)
         resultado(QString::fromLatin1(pasta), 7200);
     }
     abre();
+    // The result page's buttons follow the times found.
+    const auto botoesResultado = [this](bool habilitados) {
+        for (const char* nome : {"btnsurferMapas", "btnVeMapas", "btnVeNoNodal", "btnVeGraficoSerieNodal",
+                                 "btnVeResultadoProbabilidade", "btnVeMapaProbabilidade", "btnAnimacao"}) {
+            auto* b = w->findChild<QWidget*>(QString::fromLatin1(nome));
+            ASSERT_NE(b, nullptr) << nome;
+            EXPECT_EQ(b->testAttribute(Qt::WA_ForceDisabled), !habilitados) << nome;
+        }
+    };
     vaiPara(7);
     // Interval 3600, step 600, 0 to 7200: 0 is there, 3600 is missing.
     EXPECT_EQ(w->temposResultado, std::vector<double>({0.0}));
     EXPECT_TRUE(w->resultadosHabilitados);
+    botoesResultado(true);
     resultado(QStringLiteral("sed7"), 3600);
     w->tblModelo().Requery();
     vaiPara(7);
@@ -208,6 +218,7 @@ TEST_F(RegistroSed, ResultTimesStopAtTheFirstMissingFile)
     vaiPara(8);
     EXPECT_TRUE(w->temposResultado.empty());
     EXPECT_FALSE(w->resultadosHabilitados);
+    botoesResultado(false);
 }
 
 class TrocaMalha : public JanelaSed {

@@ -6,6 +6,7 @@
 
 #include "ClientDataSet.h"
 #include "ModelMessages.h"
+#include "PaginaCondInicialTransp1D.h"
 #include "PaginaEstacoesTransp1D.h"
 #include "PaginaResultadosTransp1D.h"
 #include "ResultDataSource.h"
@@ -74,6 +75,11 @@ protected:
         return t;
     }
     TAccessLevel nivelTabela() const { return w->paginaResultados()->btnVeResult->S()->InterfaceLevel(); }
+    // "Resultado..." of the initial conditions copies from a listed time.
+    TAccessLevel nivelCondInicial() const
+    {
+        return w->paginaCondInicial()->btnImportaCondInicialResultado->S()->InterfaceLevel();
+    }
 
     int mt1id = 0;
     QString pasta;
@@ -107,6 +113,7 @@ TEST_F(Transporte1DResultados, ListEndsAtTheFirstMissingFileAndOnlyForAModelWith
         estado(c.estado);
         EXPECT_EQ(listados(), c.listados);
         EXPECT_EQ(nivelTabela(), c.tabela);
+        EXPECT_EQ(nivelCondInicial(), c.tabela);
     }
 }
 
