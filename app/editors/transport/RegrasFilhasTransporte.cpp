@@ -256,6 +256,11 @@ void TdmMQA::ligaRegras()
             .arg(tempoDoModelo("RTUPASSOTEMPO", "MT2INTTEMPORADTEMPUMD")),
         &modelo);
     sqlRadTempUmd.setUniqueTable(QStringLiteral("RADTEMPARUMDMODTRANS"));
+    sql(sqlLimites,
+        QStringLiteral("SELECT MAX(NOCOORDENADAX) AS MAXX, MAX(NOCOORDENADAY) AS MAXY, MAX(NOCOORDENADAZ) AS MAXZ, "
+                       "MIN(NOCOORDENADAX) AS MINX, MIN(NOCOORDENADAY) AS MINY, MIN(NOCOORDENADAZ) AS MINZ FROM [NO] "
+                       "WHERE MALID = :MALID"),
+        nullptr);
     sql(sqlTipoConc,
         QStringLiteral("SELECT CIDESCRICAO, CISEQ, CICODIGO FROM CODIGOSINTERNOS WHERE (CITIPO = :CITIPO OR CITIPO = "
                        ":CITIPO2) AND CILINGUAGEM = :LINGUA ORDER BY CISEQ"),
