@@ -147,6 +147,10 @@ private:
     void ligaDefaults();
     void ligaChecagens();
     void ligaErros();
+    // The step times of the series follow the intervals being typed (see
+    // TemposSeriesTransporte.h).
+    void ligaTemposSeries();
+    void releSeries(const std::vector<TADOQueryZv*>& series);
     void criaLinhasFilhas();
     void atualizaAcoplamentos1D();
     void abre(TADOQueryZv& ds);
