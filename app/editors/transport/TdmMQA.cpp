@@ -66,6 +66,8 @@ TdmMQA::TdmMQA(TJanelaModelo& janela) : frm(janela)
 
 TdmMQA::~TdmMQA()
 {
+    for (const int link : linksModelo_)
+        tblTransp2DH().RemoveDataLink(link);
     FechaArquivos();
 }
 

@@ -156,6 +156,8 @@ private:
     void abre(TADOQueryZv& ds);
     TADOConnectionZV& conexao() const;
     std::vector<TADOQueryZv*> abertos_;
+    // The module's links on the window's model row, removed with the module.
+    std::vector<int> linksModelo_;
     // The contour chosen in the list, kept when the list is read again.
     int contornoEscolhido_ = 0;
 };

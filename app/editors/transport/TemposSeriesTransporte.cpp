@@ -112,8 +112,8 @@ void TdmMQA::ligaTemposSeries()
     // typed, and again when the edit is given up.
     const auto segue = [this](corvane::SqlDataset& ds, QStringList colunas, std::vector<TADOQueryZv*> series) {
         auto vistos = std::make_shared<std::vector<QVariant>>();
-        ds.AddDataLink([this, &ds, colunas = std::move(colunas), vistos, series = std::move(series)](
-                           corvane::DataEvent e, int) {
+        const int link = ds.AddDataLink([this, &ds, colunas = std::move(colunas), vistos, series = std::move(series)](
+                                            corvane::DataEvent e, int) {
             std::vector<QVariant> v;
             for (const QString& c : colunas)
                 v.push_back(valorDe(ds, c));
@@ -127,6 +127,9 @@ void TdmMQA::ligaTemposSeries()
             if (mudou && ds.State() != dsInsert && (e == E::FieldChanged || e == E::StateChanged || e == E::RowUpdated))
                 releSeries(series);
         });
+        // The model row is the window's and outlives the module.
+        if (&ds == &tblTransp2DH())
+            linksModelo_.push_back(link);
     };
     const QString inicio = QLatin1String(kInicio);
     segue(modelo, {inicio},
