@@ -9,6 +9,7 @@
 #include "MessageDlg.h"
 #include "PaginaModelo.h"
 #include "TdmMQA.h"
+#include "TemposSeriesTransporte.h"
 
 namespace {
 
@@ -22,24 +23,15 @@ bool vazio(const TField& f)
     return f.Value().isNull() || f.AsString().trimmed().isEmpty();
 }
 
-// The start time and an interval of the model row, as a column expression.
+// The time of a step of a series of the model row: its interval and start
+// time as typed (INTERVALOSERIE, INICIOSERIE), else as stored.
 QString tempoDoModelo(const char* passo, const char* intervalo)
 {
     return QStringLiteral(
-               "(V.%1 - 1) * (SELECT M.%2 FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID) + "
-               "(SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = V.MT2ID)")
+               "(V.%1 - 1) * COALESCE(:INTERVALOSERIE, (SELECT M.%2 FROM MODELOTRANSPORTE2DH M WHERE M.MT2ID = "
+               "V.MT2ID)) + COALESCE(:INICIOSERIE, (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH "
+               "M WHERE M.MT2ID = V.MT2ID))")
         .arg(QLatin1String(passo), QLatin1String(intervalo));
-}
-
-// The interval of a boundary series by its substance letter (the last
-// column takes every other letter).
-QString intervaloPorLetra(const char* letra, std::initializer_list<std::pair<char, const char*>> colunas,
-                          const char* outra)
-{
-    QString caso = QStringLiteral("CASE V.%1").arg(QLatin1String(letra));
-    for (const auto& [l, c] : colunas)
-        caso += QStringLiteral(" WHEN '%1' THEN M.%2").arg(QLatin1Char(l)).arg(QLatin1String(c));
-    return caso + QStringLiteral(" ELSE M.%1 END").arg(QLatin1String(outra));
 }
 
 } // namespace
@@ -88,20 +80,10 @@ void TdmMQA::ligaRegras()
                        ":CONID2 = 0) ORDER BY CT.CFEPOSICAO"),
         &sqlContorno);
     sqlCondFronteiraTerra.setUniqueTable(QStringLiteral("CONDFRONTTERRAEULERIANO"));
-    const QString terra = intervaloPorLetra("CFTTIPOCONC",
-                                            {{'T', "MT2INTTEMPOCONCTEMP"},
-                                             {'A', "MT2INTTEMPOCONCAMONIA"},
-                                             {'N', "MT2INTTEMPOCONCNITRATO"},
-                                             {'Z', "MT2INTTEMPOCONCZOOPLANCTON"},
-                                             {'G', "MT2INTTEMPOCONCNITROGENIO"},
-                                             {'I', "MT2INTTEMPOCONCFOSFINORG"},
-                                             {'F', "MT2INTTEMPOCONCFOSFORG"},
-                                             {'D', "MT2INTTEMPOCONCDBO"},
-                                             {'O', "MT2INTTEMPOCONCOD"},
-                                             {'C', "MT2INTTEMPOCONCCLOROFILA"}},
-                                            "MT2INTTEMPOCONCFRONTTERRA");
+    const QString terra = IntervaloSerieFronteiraSql(false, "CFTTIPOCONC");
     sql(sqlConcVariavelTempo,
-        QStringLiteral("SELECT V.*, (V.CFTPASSOTEMPO - 1) * (%1) + M.MT2TEMPOINICIALSIMULACAOTRANSP AS TEMPO FROM "
+        QStringLiteral("SELECT V.*, (V.CFTPASSOTEMPO - 1) * COALESCE(:INTERVALOSERIE, %1) + COALESCE(:INICIOSERIE, "
+                       "M.MT2TEMPOINICIALSIMULACAOTRANSP) AS TEMPO FROM "
                        "CONCENTRACAOFRONTTERRA V INNER JOIN MODELOTRANSPORTE2DH M ON M.MT2ID = V.MT2ID WHERE "
                        "V.MT2ID = :MT2ID AND V.NONUMERO = :NONUMERO AND V.CFTTIPOCONC = :TIPOSUBST ORDER BY "
                        "V.CFTPASSOTEMPO")
@@ -112,20 +94,10 @@ void TdmMQA::ligaRegras()
         QStringLiteral("SELECT * FROM CONDFRONTABERTAEULERIANO WHERE MT2ID = :MT2ID AND (CONID = :CONID OR 0 = "
                        ":CONID2) ORDER BY CFAPOSICAOCONABERTO"),
         &sqlContorno);
-    const QString aberta = intervaloPorLetra("FVATIPOSUBST",
-                                             {{'T', "MT2INTTEMPOFLUXOTEMPFTABERTA"},
-                                              {'A', "MT2INTTEMPOFLUXOAMONIAFTABERTA"},
-                                              {'N', "MT2INTTEMPOFLUXONITRATOFTABERTA"},
-                                              {'Z', "MT2INTTEMPOFLUXOZOOFTABERTA"},
-                                              {'G', "MT2INTTEMPOFLUXONITORGFTABERTA"},
-                                              {'I', "MT2INTTEMPOFLUXOFOSINORFTABERTA"},
-                                              {'F', "MT2INTTEMPOFLUXOFOSFORGFTABERTA"},
-                                              {'D', "MT2INTTEMPOFLUXODBOFTABERTA"},
-                                              {'O', "MT2INTTEMPOFLUXOODFTABERTA"},
-                                              {'C', "MT2INTTEMPOFLUXOCLFILAFTABERTA"}},
-                                             "MT2INTTEMPOFLUXOFTABERTA");
+    const QString aberta = IntervaloSerieFronteiraSql(true, "FVATIPOSUBST");
     sql(sqlFAbertaVariavelTempo,
-        QStringLiteral("SELECT V.*, (V.FVAPASSOTEMPO - 1) * (%1) + M.MT2TEMPOINICIALSIMULACAOTRANSP AS TEMPO FROM "
+        QStringLiteral("SELECT V.*, (V.FVAPASSOTEMPO - 1) * COALESCE(:INTERVALOSERIE, %1) + COALESCE(:INICIOSERIE, "
+                       "M.MT2TEMPOINICIALSIMULACAOTRANSP) AS TEMPO FROM "
                        "FLUXOVARIAVELFRONTABERTAMT V INNER JOIN MODELOTRANSPORTE2DH M ON M.MT2ID = V.MT2ID WHERE "
                        "V.MT2ID = :MT2ID AND V.NONUMERO = :NONUMERO AND V.FVATIPOSUBST = :TIPOSUBST ORDER BY "
                        "V.FVAPASSOTEMPO")
@@ -150,9 +122,11 @@ void TdmMQA::ligaRegras()
             QStringLiteral(" WHEN '%1' THEN P.%2").arg(QLatin1Char(l)).arg(ColunasFonte(QLatin1Char(l)).intervalo);
     intervaloFonte += QStringLiteral(" ELSE P.PFTINTTEMPOFONTE END");
     sql(sqlValorConcFonte,
-        QStringLiteral("SELECT V.*, (V.VCFPASSOTEMPO - 1) * (SELECT %1 FROM PARAMFONTEMODTRANSP P, FONTEBRISOL F WHERE "
-                       "F.FOEID = V.FOEID AND P.MT2ID = F.MT2ID) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM "
-                       "MODELOTRANSPORTE2DH M, FONTEBRISOL F WHERE F.FOEID = V.FOEID AND M.MT2ID = F.MT2ID) AS TEMPO "
+        QStringLiteral("SELECT V.*, (V.VCFPASSOTEMPO - 1) * COALESCE(:INTERVALOSERIE, (SELECT %1 FROM "
+                       "PARAMFONTEMODTRANSP P, FONTEBRISOL F WHERE "
+                       "F.FOEID = V.FOEID AND P.MT2ID = F.MT2ID)) + COALESCE(:INICIOSERIE, (SELECT "
+                       "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM "
+                       "MODELOTRANSPORTE2DH M, FONTEBRISOL F WHERE F.FOEID = V.FOEID AND M.MT2ID = F.MT2ID)) AS TEMPO "
                        "FROM VALORCONCFONTE V WHERE V.FOEID = :FOEID ORDER BY V.VCFPASSOTEMPO")
             .arg(intervaloFonte),
         &sqlFonte, "VCFID");
@@ -163,10 +137,12 @@ void TdmMQA::ligaRegras()
         &modelo);
     sqlNosRecirc.SetParam(QStringLiteral("NRETIPOSUBSTANCIA"), QStringLiteral("E"));
     sql(sqlNosRecircVar,
-        QStringLiteral("SELECT V.*, (V.NVTPASSOTEMPO - 1) * (SELECT R.NREINTVARIACAO FROM NOSRECIRCULACAO R WHERE "
+        QStringLiteral("SELECT V.*, (V.NVTPASSOTEMPO - 1) * COALESCE(:INTERVALOSERIE, (SELECT R.NREINTVARIACAO FROM "
+                       "NOSRECIRCULACAO R WHERE "
                        "R.MT2ID = V.MT2ID AND R.NRENORESULT = V.NRENORESULT AND R.NRETIPOSUBSTANCIA = "
-                       "V.NRETIPOSUBSTANCIA) + (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M "
-                       "WHERE M.MT2ID = V.MT2ID) AS TEMPO FROM NOSRECIRCVARTEMPO V WHERE V.MT2ID = :MT2ID AND "
+                       "V.NRETIPOSUBSTANCIA)) + COALESCE(:INICIOSERIE, (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM "
+                       "MODELOTRANSPORTE2DH M "
+                       "WHERE M.MT2ID = V.MT2ID)) AS TEMPO FROM NOSRECIRCVARTEMPO V WHERE V.MT2ID = :MT2ID AND "
                        "V.NRENORESULT = :NRENORESULT AND V.NRETIPOSUBSTANCIA = :NRETIPOSUBSTANCIA ORDER BY "
                        "V.NVTPASSOTEMPO"),
         &sqlNosRecirc);
@@ -192,20 +168,22 @@ void TdmMQA::ligaRegras()
     sqlEstacaoInfiltEsp.setUniqueTable(QStringLiteral("ESTACAOINFILTRACAOMTNOESP"));
     // The node station's series reads and writes its own table.
     sql(sqlInfiltVarTempoNoEsp,
-        QStringLiteral("SELECT V.*, (V.IVEPASSOTEMPO - 1) * (SELECT I.INFINTTEMPOESPECIFICO FROM INFILTRACAOMT I, "
-                       "ESTACAOINFILTRACAOMTNOESP E WHERE E.EIEID = V.EIEID AND I.INFID = E.INFID) + (SELECT "
+        QStringLiteral("SELECT V.*, (V.IVEPASSOTEMPO - 1) * COALESCE(:INTERVALOSERIE, (SELECT I.INFINTTEMPOESPECIFICO "
+                       "FROM INFILTRACAOMT I, "
+                       "ESTACAOINFILTRACAOMTNOESP E WHERE E.EIEID = V.EIEID AND I.INFID = E.INFID)) + "
+                       "COALESCE(:INICIOSERIE, (SELECT "
                        "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, INFILTRACAOMT I, "
                        "ESTACAOINFILTRACAOMTNOESP E WHERE E.EIEID = V.EIEID AND I.INFID = E.INFID AND M.MT2ID = "
-                       "I.MT2ID) AS TEMPO FROM INFILTRACAOMTVARTEMPONOESP V WHERE V.EIEID = :EIEID ORDER BY "
+                       "I.MT2ID)) AS TEMPO FROM INFILTRACAOMTVARTEMPONOESP V WHERE V.EIEID = :EIEID ORDER BY "
                        "V.IVEPASSOTEMPO"),
         &sqlEstacaoInfiltEsp);
     sqlInfiltVarTempoNoEsp.setUniqueTable(QStringLiteral("INFILTRACAOMTVARTEMPONOESP"));
     // The general interval of the infiltration times the station's and the
     // homogeneous series.
     const QString geral = QStringLiteral(
-        "(SELECT I.INFINTTEMPOGERAL FROM INFILTRACAOMT I WHERE I.INFID = %1) + (SELECT "
-        "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, INFILTRACAOMT I WHERE I.INFID = %1 AND M.MT2ID = "
-        "I.MT2ID)");
+        "COALESCE(:INTERVALOSERIE, (SELECT I.INFINTTEMPOGERAL FROM INFILTRACAOMT I WHERE I.INFID = %1)) + "
+        "COALESCE(:INICIOSERIE, (SELECT M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, INFILTRACAOMT I "
+        "WHERE I.INFID = %1 AND M.MT2ID = I.MT2ID))");
     sql(sqlEstacaoInfiltracao,
         QStringLiteral("SELECT * FROM ESTACAODEINFILTRACAOMT WHERE INFID = :INFID ORDER BY EILID"), &sqlInfiltracao,
         "EILID");
@@ -238,11 +216,13 @@ void TdmMQA::ligaRegras()
     sql(sqlNosGrupoAbs, QStringLiteral("SELECT * FROM NOSGRUPOABSORCAOMT WHERE GRAID = :GRAID ORDER BY NGQNO"),
         &sqlGrupoAbsorcao);
     sql(sqlAbsorcaoVariavel,
-        QStringLiteral("SELECT V.*, (V.CVGPASSOTEMPO - 1) * (SELECT M.MT2INTTEMPOABSORCAO FROM MODELOTRANSPORTE2DH M, "
-                       "GRUPOABSORCAOMT G WHERE G.GRAID = V.GRAID AND M.MT2ID = G.MT2ID) + (SELECT "
-                       "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, GRUPOABSORCAOMT G WHERE G.GRAID = "
-                       "V.GRAID AND M.MT2ID = G.MT2ID) AS TEMPO FROM CONCVARGRUPOABSMT V WHERE V.GRAID = :GRAID ORDER "
-                       "BY V.CVGPASSOTEMPO"),
+        QStringLiteral(
+            "SELECT V.*, (V.CVGPASSOTEMPO - 1) * COALESCE(:INTERVALOSERIE, (SELECT M.MT2INTTEMPOABSORCAO FROM "
+            "MODELOTRANSPORTE2DH M, "
+            "GRUPOABSORCAOMT G WHERE G.GRAID = V.GRAID AND M.MT2ID = G.MT2ID)) + COALESCE(:INICIOSERIE, (SELECT "
+            "M.MT2TEMPOINICIALSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH M, GRUPOABSORCAOMT G WHERE G.GRAID = "
+            "V.GRAID AND M.MT2ID = G.MT2ID)) AS TEMPO FROM CONCVARGRUPOABSMT V WHERE V.GRAID = :GRAID ORDER "
+            "BY V.CVGPASSOTEMPO"),
         &sqlGrupoAbsorcao, "CVGID");
     sqlAbsorcaoVariavel.setUniqueTable(QStringLiteral("CONCVARGRUPOABSMT"));
     sql(sqlRadTempUmd,
@@ -256,6 +236,11 @@ void TdmMQA::ligaRegras()
             .arg(tempoDoModelo("RTUPASSOTEMPO", "MT2INTTEMPORADTEMPUMD")),
         &modelo);
     sqlRadTempUmd.setUniqueTable(QStringLiteral("RADTEMPARUMDMODTRANS"));
+    sql(sqlLimites,
+        QStringLiteral("SELECT MAX(NOCOORDENADAX) AS MAXX, MAX(NOCOORDENADAY) AS MAXY, MAX(NOCOORDENADAZ) AS MAXZ, "
+                       "MIN(NOCOORDENADAX) AS MINX, MIN(NOCOORDENADAY) AS MINY, MIN(NOCOORDENADAZ) AS MINZ FROM [NO] "
+                       "WHERE MALID = :MALID"),
+        nullptr);
     sql(sqlTipoConc,
         QStringLiteral("SELECT CIDESCRICAO, CISEQ, CICODIGO FROM CODIGOSINTERNOS WHERE (CITIPO = :CITIPO OR CITIPO = "
                        ":CITIPO2) AND CILINGUAGEM = :LINGUA ORDER BY CISEQ"),
@@ -268,6 +253,7 @@ void TdmMQA::ligaRegras()
     ligaDefaults();
     ligaChecagens();
     ligaErros();
+    ligaTemposSeries();
 }
 
 void TdmMQA::ligaDefaults()

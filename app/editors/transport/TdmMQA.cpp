@@ -9,6 +9,7 @@
 #include "PaginaModelo.h"
 #include "PastasTransporte.h"
 #include "RunState.h"
+#include "SettingsFrames.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
 #include "TiposModeloTransporte.h"
@@ -52,6 +53,7 @@ TdmMQA::TdmMQA(TJanelaModelo& janela) : frm(janela)
                            &sqlAbsorcaoVariavel,
                            &sqlRadTempUmd,
                            &sqlTipoConc,
+                           &sqlLimites,
                            &sqlEstacaoInfiltEsp,
                            &sqlInfiltVarTempoNoEsp,
                            &sqlEstacaoInfiltracao,
@@ -64,6 +66,8 @@ TdmMQA::TdmMQA(TJanelaModelo& janela) : frm(janela)
 
 TdmMQA::~TdmMQA()
 {
+    for (const int link : linksModelo_)
+        tblTransp2DH().RemoveDataLink(link);
     FechaArquivos();
 }
 
@@ -120,6 +124,7 @@ void TdmMQA::FechaArquivos()
         (*it)->Close();
     }
     abertos_.clear();
+    sqlLimites.Close();
 }
 
 void TdmMQA::tblTransp2DHNewRecord()
@@ -195,6 +200,8 @@ void TdmMQA::tblTransp2DHAfterPost(bool primeira)
             if (std::find(abertos_.begin(), abertos_.end(), q) != abertos_.end())
                 q->Open();
     }
+    if (primeira)
+        AtualizaLimites();
     if (modeloHidroId > 0 && modeloHidroId == campo(t, "MDHID").AsInteger() && sqlEstacao.Active() &&
         sqlEstacao.IsEmpty())
         modeloHidroId = -modeloHidroId;
@@ -276,10 +283,35 @@ void TdmMQA::tblTransp2DHAfterScroll()
 {
     auto& t = tblTransp2DH();
     DiretorioAntes = t.Active() && !t.IsEmpty() ? campo(t, "MT2DIRETORIO").AsString() : QString();
+    AtualizaLimites();
+}
+
+void TdmMQA::AtualizaLimites()
+{
+    auto& t = tblTransp2DH();
+    if (!t.Active() || t.IsEmpty() || t.State() == dsInsert)
+        return;
+    const TField& malha = campo(t, "MALID");
+    if (malha.IsNull())
+        return;
+    const int malid = malha.AsInteger();
+    const QString chave = QStringLiteral("MALID");
+    if (sqlLimites.Active() && sqlLimites.Parameters().ParamByName(chave).Value.toInt() == malid)
+        return;
+    sqlLimites.Close();
+    sqlLimites.SetParam(chave, malid);
+    sqlLimites.Open();
+    if (!fraIsolinhas)
+        return;
+    const auto limite = [this](const char* nome) { return campo(sqlLimites, nome).AsFloat(); };
+    fraIsolinhas->ConfiguraCampos(malid, limite("MINX"), limite("MAXX"), limite("MINY"), limite("MAXY"), 0, 0, 0, 0,
+                                  100, 40);
 }
 
 void TdmMQA::srcTransp2DHDataChange(const QString& campo)
 {
+    if (campo.compare(QLatin1String("MALID"), Qt::CaseInsensitive) == 0)
+        AtualizaLimites();
     if (notNow)
         return;
     if (campo.compare(QLatin1String("MT2INTTEMPOSIMULACAOTRANSP"), Qt::CaseInsensitive) == 0) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TJanelaModelo;
+class TframeIsolinha;
 class QWidget;
 
 class TdmMQA {
@@ -52,6 +53,9 @@ public:
     std::function<bool()> abertoDoHidro;
     QWidget* txtTitulo = nullptr;
     QWidget* txtsubDiretorio = nullptr;
+    // The isoline frame of the window's map dialog: its grid spans the
+    // current mesh.
+    TframeIsolinha* fraIsolinhas = nullptr;
 
     // ---- the model row (the window's record)
     corvane::SqlDataset& tblTransp2DH();
@@ -83,6 +87,10 @@ public:
     // temperature reshape the substance tabs (`abasMudaram`).
     void srcTransp2DHDataChange(const QString& campo);
     std::function<void()> abasMudaram;
+    // The node extremes of the model's mesh read again when the row stands
+    // on another mesh (not while it is being inserted), and the isoline
+    // frame's grid set to them.
+    void AtualizaLimites();
 
     // ---- the child datasets
     TADOQueryZv tblParamFonteTransp;
@@ -117,6 +125,8 @@ public:
     TADOQueryZv sqlInfiltVarTempo;
     TADOQueryZv sqlAcoplamento1D;
     TADOQueryZv sqlTipoConc;
+    // MAXX, MAXY, MAXZ, MINX, MINY, MINZ of the nodes of mesh :MALID.
+    TADOQueryZv sqlLimites;
 
     // The access of `controles` follows the rows of `lista` from now on:
     // denied while it is closed or has no row, full otherwise (the buttons
@@ -137,11 +147,17 @@ private:
     void ligaDefaults();
     void ligaChecagens();
     void ligaErros();
+    // The step times of the series follow the intervals being typed (see
+    // TemposSeriesTransporte.h).
+    void ligaTemposSeries();
+    void releSeries(const std::vector<TADOQueryZv*>& series);
     void criaLinhasFilhas();
     void atualizaAcoplamentos1D();
     void abre(TADOQueryZv& ds);
     TADOConnectionZV& conexao() const;
     std::vector<TADOQueryZv*> abertos_;
+    // The module's links on the window's model row, removed with the module.
+    std::vector<int> linksModelo_;
     // The contour chosen in the list, kept when the list is read again.
     int contornoEscolhido_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "TfrmModeloEuleriano.h"
 
 #include "AbasTransporte.h"
+#include "AcoesResultadosTransporte.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -14,6 +15,7 @@
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdlgMalhaTransporte.h"
+#include "TdlgSurferMapaTransporte.h"
 #include "TdmKqz.h"
 #include "TdmMQA.h"
 #include "TfrmVisualizaMalha.h"
@@ -86,6 +88,8 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
     dm.txtTitulo = txtTitulo;
     if (auto* p = paginaDe<TPaginaParametrosTransporte>())
         dm.txtsubDiretorio = p->txtsubDiretorio;
+    if (auto* p = paginaDe<TPaginaResultadosTransporte>(); p && p->acoes)
+        dm.fraIsolinhas = p->acoes->dlgSurferMapa->fraIsolinhas;
     ligaCampos();
     registraMensagens();
     // A post of the navigator: the model row's own, retried once after the

@@ -5,6 +5,7 @@
 #include "DBControls.h"
 #include "DelphiFormat.h"
 #include "EditoresGrade.h"
+#include "Extensions.h"
 #include "GridZv.h"
 #include "ImportaTabelaFluxos.h"
 #include "InfiltracaoTransporte.h"
@@ -25,6 +26,7 @@
 
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -96,7 +98,12 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
          traduz("Permanente por estações"), traduz("Variável por estações")},
         {QStringLiteral("0"), QStringLiteral("11"), QStringLiteral("21"), QStringLiteral("13"), QStringLiteral("23")});
     rgrDistGeral->setColumns(3);
-    vertical(geral)->addWidget(rgrDistGeral);
+    btnDesenhaTaxa = botao(geral, "btnDesenhaTaxa", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
+                           QT_TRANSLATE_NOOP("Corvane", "Apresenta o vento em forma de mapa no Surfer."));
+    auto* topoGeral = new QHBoxLayout;
+    topoGeral->addWidget(rgrDistGeral, 1);
+    topoGeral->addWidget(btnDesenhaTaxa, 0, Qt::AlignTop);
+    vertical(geral)->addLayout(topoGeral);
     bokFluxoGeral = nomeado<QStackedWidget>(geral, "bokFluxoGeral");
     vertical(geral)->addWidget(bokFluxoGeral, 1);
 
@@ -158,7 +165,12 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
         esp, fonte, "rgrTipoDistEspecifico", c::INFTIPODISTESPECIFICO, QT_TRANSLATE_NOOP("Corvane", "Nós específicos"),
         {traduz("Permanentes"), traduz("Variáveis")}, {QStringLiteral("14"), QStringLiteral("24")});
     rgrDistEspecifico->setColumns(2);
-    vertical(esp)->addWidget(rgrDistEspecifico);
+    btnMostraFluxoEspVar = botao(esp, "btnMostraFluxoEspVar", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
+                                 QT_TRANSLATE_NOOP("Corvane", "Apresenta o vento em forma de mapa no Surfer."));
+    auto* topoEsp = new QHBoxLayout;
+    topoEsp->addWidget(rgrDistEspecifico, 1);
+    topoEsp->addWidget(btnMostraFluxoEspVar, 0, Qt::AlignTop);
+    vertical(esp)->addLayout(topoEsp);
     bokFluxoEsp = nomeado<QStackedWidget>(esp, "bokFluxoEsp");
     vertical(esp)->addWidget(bokFluxoEsp, 1);
     auto* nos = new TDataSource(pagina_, &d.sqlEstacaoInfiltEsp);
@@ -210,9 +222,17 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
         QObject::connect(r, &TRadioGroupZv::itemIndexChanged, r, [this](int) { mostraDistribuicao(); });
     d.sqlInfiltracao.AddDataLink([this, vivo = std::weak_ptr<bool>(vivo_)](corvane::DataEvent e, int) {
         if (!vivo.expired() && (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
-                                e == corvane::DataEvent::RowUpdated))
+                                e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::FieldChanged ||
+                                e == corvane::DataEvent::Closed))
             mostraDistribuicao();
     });
+    // The map buttons also follow their station lists as rows come and go.
+    for (corvane::SqlDataset* lista : {&d.sqlEstacaoInfiltracao, &d.sqlEstacaoInfiltEsp})
+        lista->AddDataLink([this, vivo = std::weak_ptr<bool>(vivo_)](corvane::DataEvent e, int) {
+            if (!vivo.expired() && e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged &&
+                e != corvane::DataEvent::Scrolled)
+                ajustaMapas();
+        });
 }
 
 void TPaginaInfiltracaoTransporte::ligaColunasEstacoes()
@@ -286,6 +306,23 @@ void TPaginaInfiltracaoTransporte::mostraDistribuicao()
     if (nome)
         bokFluxoGeral->setCurrentWidget(bokFluxoGeral->findChild<QWidget*>(QString::fromLatin1(nome)));
     bokFluxoEsp->setCurrentIndex(esp == 24 ? 1 : 0);
+    ajustaMapas();
+}
+
+void TPaginaInfiltracaoTransporte::ajustaMapas()
+{
+    TdmMQA& d = dados();
+    corvane::SqlDataset& inf = d.sqlInfiltracao;
+    const int geral = temLinha(inf) ? inf.FieldByName(QString::fromLatin1(c::INFTIPODISTGERAL)).AsInteger() : 0;
+    corvane::SqlDataset& estacoes = d.sqlEstacaoInfiltracao;
+    const bool campoGeral = geral != 0 && estacoes.Active() && !(estacoes.RecordCount() == 1 && geral == 23);
+    const auto nivel = [](QWidget* b, bool usavel) {
+        if (TExtensions* e = TExtensions::GetExtensions(b))
+            e->setInterfaceLevel(IIfLevel(usavel, alFull, alReadOnly));
+    };
+    nivel(btnDesenhaTaxa, campoGeral);
+    corvane::SqlDataset& nos = d.sqlEstacaoInfiltEsp;
+    nivel(btnMostraFluxoEspVar, nos.Active() && !nos.IsEmpty());
 }
 
 int TPaginaInfiltracaoTransporte::infid()

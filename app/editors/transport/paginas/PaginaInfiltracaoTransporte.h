@@ -13,6 +13,7 @@
 #include <optional>
 
 class QStackedWidget;
+class TBitBtnZv;
 class TDBRadioGroupZv;
 
 class TPaginaInfiltracaoTransporte : public TPaginaSubstancia {
@@ -22,7 +23,8 @@ public:
     void registroAtual() override;
 
     void tbcInfiltracaoChange();
-    // The sheets of the general and of the node distribution.
+    // The sheets of the general and of the node distribution, and the map
+    // buttons of the rates.
     void mostraDistribuicao();
     void btnIncluiInfiltracaoDoMHClick();
     void btnAlteralInfiltracaoEstacoesNosEspecificosClick();
@@ -46,6 +48,11 @@ public:
 
     TDBRadioGroupZv* rgrDistGeral = nullptr;
     TDBRadioGroupZv* rgrDistEspecifico = nullptr;
+    // The map of the general rates: usable for a distribution whose stations
+    // are open, but not for a single station in time (no field to draw).
+    TBitBtnZv* btnDesenhaTaxa = nullptr;
+    // The map of the values at given nodes: read-only without node stations.
+    TBitBtnZv* btnMostraFluxoEspVar = nullptr;
     QStackedWidget* bokFluxoGeral = nullptr;
     QStackedWidget* bokFluxoEsp = nullptr;
     TGridZv* grdEstacaoPermanente = nullptr;
@@ -59,6 +66,7 @@ public:
 private:
     // The coordinate formats and the node look-ups of the station grids.
     void ligaColunasEstacoes();
+    void ajustaMapas();
     int infid();
     QString arquivo();
     bool linhas(QStringList& l);

@@ -7,6 +7,7 @@
 
 #include "ConstrutorForm.h"
 #include "EditoresGrade.h"
+#include "Extensions.h"
 #include "GridZv.h"
 #include "InfiltracaoTransporte.h"
 #include "PaginaEntradas.h"
@@ -301,4 +302,69 @@ TEST_F(InfiltracaoTransporte, NodeStationsShowTheCoordinatesOfTheirNodes)
     // A geographic mesh shows degrees with eight places.
     exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT = 1 WHERE MALID = 1"));
     EXPECT_EQ(texto(p->grdEstacaoPermEsp, 1, 1), QStringLiteral("180.00000000"));
+}
+
+// The general distribution picks its sheet, and the rate maps are usable only
+// where there is a field to draw: a general distribution other than none
+// (a single station in time is no field), node stations for the node map.
+// The buttons follow a code typed into the row and the station lists.
+TEST_F(InfiltracaoTransporte, RateMapButtonsAndTheGeneralSheetFollowTheDistribution)
+{
+    janela(2);
+    vaiPara(21);
+    auto* p = w->paginaDe<TPaginaInfiltracaoTransporte>();
+    ASSERT_NE(p, nullptr);
+    TdmMQA& d = w->dados();
+    ASSERT_EQ(d.sqlInfiltracao.FieldByName(QStringLiteral("INFID")).AsInteger(), 91);
+    const auto nivel = [](QWidget* b) { return TExtensions::GetExtensions(b)->InterfaceLevel(); };
+    const struct {
+        int codigo, estacoes;
+        TAccessLevel mapa;
+        const char* folha; // none: the sheets hidden
+    } casos[] = {
+        {0, 2, alReadOnly, nullptr},
+        {11, 0, alFull, "tabEstavelHomogeneo"},
+        {21, 1, alFull, "tabInstavelHomogeneo"},
+        {13, 1, alFull, "tabEstacaoPermanente"},
+        {23, 1, alReadOnly, "tabEstacaoVariavel"},
+        {23, 2, alFull, "tabEstacaoVariavel"},
+        {13, 1, alFull, "tabEstacaoPermanente"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.codigo << " with " << c.estacoes << " stations");
+        exec(QStringLiteral("DELETE FROM ESTACAODEINFILTRACAOMT WHERE INFID = 91"));
+        for (int e = 1; e <= c.estacoes; ++e)
+            exec(QStringLiteral("INSERT INTO ESTACAODEINFILTRACAOMT (EILID, INFID, EILESTACAO, EILCOORDX, EILCOORDY) "
+                                "VALUES (%1, 91, 'e', 0, 0)")
+                     .arg(300 + e));
+        d.sqlEstacaoInfiltracao.Requery();
+        d.sqlInfiltracao.Edit();
+        d.sqlInfiltracao.FieldByName(QStringLiteral("INFTIPODISTGERAL")).setValue(c.codigo);
+        EXPECT_EQ(nivel(p->btnDesenhaTaxa), c.mapa);
+        EXPECT_EQ(!p->bokFluxoGeral->isHidden(), c.folha != nullptr);
+        if (c.folha) {
+            EXPECT_EQ(p->bokFluxoGeral->currentWidget()->objectName(), QString::fromLatin1(c.folha));
+        }
+        d.sqlInfiltracao.Post();
+    }
+    // Stations of a single station in time coming and going.
+    d.sqlInfiltracao.Edit();
+    d.sqlInfiltracao.FieldByName(QStringLiteral("INFTIPODISTGERAL")).setValue(23);
+    d.sqlInfiltracao.Post();
+    EXPECT_EQ(nivel(p->btnDesenhaTaxa), alReadOnly);
+    exec(
+        QStringLiteral("INSERT INTO ESTACAODEINFILTRACAOMT (EILID, INFID, EILESTACAO, EILCOORDX, EILCOORDY) VALUES "
+                       "(310, 91, 'f', 0, 0)"));
+    d.sqlEstacaoInfiltracao.Requery();
+    EXPECT_EQ(nivel(p->btnDesenhaTaxa), alFull);
+
+    EXPECT_EQ(nivel(p->btnMostraFluxoEspVar), alReadOnly) << "no node station yet";
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, EIETAXA, INFID, MALID, NONUMERO) VALUES (101, 1, "
+                       "91, 1, 4)"));
+    d.sqlEstacaoInfiltEsp.Requery();
+    EXPECT_EQ(nivel(p->btnMostraFluxoEspVar), alFull);
+    d.sqlEstacaoInfiltEsp.First();
+    d.sqlEstacaoInfiltEsp.Delete();
+    EXPECT_EQ(nivel(p->btnMostraFluxoEspVar), alReadOnly);
 }

@@ -3,12 +3,17 @@
 // after it), the velocity choice and the oxygen-saturation calculator.
 #include "TransporteFixture.h"
 
+#include "AcoesResultadosTransporte.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "EditNum.h"
 #include "LinhasIniciaisTransporte.h"
 #include "PaginaMalhaTransporte.h"
+#include "PaginasEntradaTransporte.h"
 #include "PlainContainers.h"
+#include "SettingsFrames.h"
 #include "ShellState.h"
+#include "TdlgSurferMapaTransporte.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,6 +217,37 @@ TEST_F(MalhaTransporte, AFailureAfterTheDeletionsLeavesEverythingAsBefore)
     EXPECT_TRUE(temResultado());
     EXPECT_EQ(campo("MALID").toInt(), 1);
     EXPECT_EQ(w->dados().sqlCondFronteiraTerra.RecordCount(), 12);
+}
+
+// The map dialog's isoline grid spans the model's mesh: set when the window
+// stands on a mesh, kept (with the user's edits) on the same mesh, set again
+// after a mesh change, and for a new row only once it is stored.
+TEST_F(MalhaTransporte, TheMapGridSpansTheNodesOfTheModelsMesh)
+{
+    TframeIsolinha& f = *w->paginaDe<TPaginaResultadosTransporte>()->acoes->dlgSurferMapa->fraIsolinhas;
+    const auto limites = [&f] {
+        return std::vector<double>{f.txtMinimoDirX->Value(), f.txtMaximoDirX->Value(), f.txtMinimoDirY->Value(),
+                                   f.txtMaximoDirY->Value()};
+    };
+    EXPECT_EQ(limites(), (std::vector<double>{0, 40, 0, 20})) << "mesh 1";
+    EXPECT_GT(f.txtSubDivisoesDirX->Value(), f.txtSubDivisoesDirY->Value()) << "twice as wide as high";
+    EXPECT_GT(f.txtEspacamentoDirX->Value(), 0);
+    f.txtMaximoDirX->setValue(35);
+    vaiPara(22);
+    vaiPara(21);
+    EXPECT_EQ(limites(), (std::vector<double>{0, 35, 0, 20})) << "the same mesh keeps the user's grid";
+
+    troca(3, {true});
+    EXPECT_EQ(limites(), (std::vector<double>{0, 20, 0, 20})) << "mesh 3";
+    w->dados().PostaModelo();
+
+    auto& t = w->tblModelo();
+    t.Append();
+    EXPECT_EQ(campo("MALID").toInt(), 1);
+    EXPECT_EQ(limites(), (std::vector<double>{0, 20, 0, 20})) << "a row being inserted moves nothing";
+    t.FieldByName(QStringLiteral("MT2TITULO")).setValue(QStringLiteral("novo"));
+    w->dados().PostaModelo();
+    EXPECT_EQ(limites(), (std::vector<double>{0, 40, 0, 20})) << "the stored row's mesh";
 }
 
 TEST_F(MalhaTransporte, ARowNeverStoredTakesTheMeshWithoutQuestions)

@@ -273,3 +273,84 @@ TEST_F(RegrasFilhas, JoinedListsWriteToTheirOwnTable)
     EXPECT_EQ(valor(QStringLiteral("SELECT MH1TITULO FROM KELVRA1D WHERE MH1ID = 3")).toString(),
               QStringLiteral("rio"));
 }
+
+// The step times follow an interval or the start time as it is typed, before
+// the row holding it is stored: the model row's intervals (by the
+// boundary series' letter), the infiltration's general and node intervals,
+// the internal condition's; a cancelled edit shows the stored times again.
+TEST_F(RegrasFilhas, StepTimesFollowTheIntervalsAsTheyAreTyped)
+{
+    exec(
+        QStringLiteral("INSERT INTO T90MODTRANSP (MT2ID, T90PASSOTEMPO, T90VALOR) VALUES (21, 1, 5), (21, 2, 5), "
+                       "(21, 3, 5)"));
+    exec(
+        QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPOCONCOD = 10, MT2INTTEMPOCONCFRONTTERRA = 20 WHERE "
+                       "MT2ID = 21"));
+    exec(
+        QStringLiteral("INSERT INTO CONDFRONTTERRAEULERIANO (CONID, MALID, NONUMERO, MT2ID, CFEPOSICAO, CFETIPONO) "
+                       "VALUES (1, 1, 2, 21, 1, '0')"));
+    exec(
+        QStringLiteral("INSERT INTO CONCENTRACAOFRONTTERRA (CFTID, CFTPASSOTEMPO, CFTVALOR, MALID, MT2ID, NONUMERO, "
+                       "CFTTIPOCONC) VALUES (1, 1, 0, 1, 21, 2, 'S'), (2, 2, 0, 1, 21, 2, 'S')"));
+    exec(
+        QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFINTTEMPOGERAL, "
+                       "INFINTTEMPOESPECIFICO) VALUES (91, 21, 'O', 600, 600)"));
+    exec(QStringLiteral(
+        "INSERT INTO INFILTRACAOVARIAVELNOTEMPO (INFID, IVTPASSOTEMPO, IVTTAXA) VALUES (91, 1, 1), (91, 2, 1)"));
+    exec(QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, INFID, MALID, NONUMERO) VALUES (92, 91, 1, 4)"));
+    exec(QStringLiteral(
+        "INSERT INTO INFILTRACAOMTVARTEMPONOESP (IVEPASSOTEMPO, EIEID, IVETAXA) VALUES (1, 92, 1), (2, 92, 1)"));
+    exec(
+        QStringLiteral("INSERT INTO NOSRECIRCULACAO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA, NRETIPORECIRCULACAO, "
+                       "NREINTVARIACAO, NRENO_A, NRENO_B) VALUES (21, 3, 'O', '1', 600, 4, 5)"));
+    exec(
+        QStringLiteral("INSERT INTO NOSRECIRCVARTEMPO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA, NVTPASSOTEMPO, NVTA, "
+                       "NVTB, NVTC) VALUES (21, 3, 'O', 1, 0.5, 0.5, 0), (21, 3, 'O', 2, 0.5, 0.5, 0)"));
+    w->close();
+    janela(2);
+    vaiPara(21);
+    TdmMQA& d = dm();
+    // Salinity on the boundary page, oxygen on the others: the first
+    // substances kind 2 shows.
+    ASSERT_EQ(d.sqlConcVariavelTempo.Parameters().ParamByName(QStringLiteral("TIPOSUBST")).Value.toString(),
+              QStringLiteral("S"));
+    corvane::SqlDataset& modelo = w->tblModelo();
+    // The time of the last step of each series, as listed now.
+    const auto tempos = [&d] {
+        std::vector<double> t;
+        for (TADOQueryZv* s : {&d.sqlT90Variavel, &d.sqlConcVariavelTempo, &d.sqlInfiltVarTempo,
+                               &d.sqlInfiltVarTempoNoEsp, &d.sqlNosRecircVar}) {
+            s->Last();
+            t.push_back(s->IsEmpty() ? -1 : s->FieldByName(QStringLiteral("TEMPO")).AsFloat());
+        }
+        return t;
+    };
+    ASSERT_EQ(tempos(), (std::vector<double>{7200, 20, 600, 600, 600}));
+    const struct {
+        corvane::SqlDataset* linha;
+        const char* coluna;
+        double valor;
+        std::vector<double> esperados;
+    } casos[] = {
+        {&modelo, "MT2INTTEMPOT90", 60, {120, 20, 600, 600, 600}},
+        {&modelo, "MT2INTTEMPOCONCOD", 30, {120, 20, 600, 600, 600}}, // oxygen's own, not salinity's
+        {&modelo, "MT2INTTEMPOCONCFRONTTERRA", 99, {120, 99, 600, 600, 600}},
+        {&modelo, "MT2TEMPOINICIALSIMULACAOTRANSP", 1000, {1120, 1099, 1600, 1600, 1600}},
+        {&d.sqlInfiltracao, "INFINTTEMPOGERAL", 120, {1120, 1099, 1120, 1600, 1600}},
+        {&d.sqlInfiltracao, "INFINTTEMPOESPECIFICO", 300, {1120, 1099, 1120, 1300, 1600}},
+        {&d.sqlNosRecirc, "NREINTVARIACAO", 50, {1120, 1099, 1120, 1300, 1050}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        if (!corvane::isEditing(*c.linha))
+            c.linha->Edit();
+        c.linha->FieldByName(QString::fromLatin1(c.coluna)).setValue(c.valor);
+        EXPECT_EQ(tempos(), c.esperados);
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT MT2INTTEMPOT90 FROM MODELOTRANSPORTE2DH WHERE MT2ID = 21")).toDouble(), 3600)
+        << "nothing stored yet";
+    for (corvane::SqlDataset* linha :
+         std::initializer_list<corvane::SqlDataset*>{&d.sqlNosRecirc, &d.sqlInfiltracao, &modelo})
+        linha->Cancel();
+    EXPECT_EQ(tempos(), (std::vector<double>{7200, 20, 600, 600, 600})) << "the edits given up";
+}
