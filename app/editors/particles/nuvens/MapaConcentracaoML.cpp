@@ -236,55 +236,15 @@ void AnimaConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, const 
                        const TOpcoesAnimacao& a, const std::vector<double>& tempos, const QStringList& textos,
                        const TJanelaAnimacao& janelaAnimacao)
 {
-    TCursorEspera cursor;
-    QCoreApplication::processEvents();
-    const std::vector<int> linhas = LinhasAnimacao(a.primeiro, a.ultimo, a.pulados);
-    TAppSurfer& s = SurferDoModulo();
-    auto fecha = [&] {
-        s.SetVisible(false);
-        s.DisConnect();
-    };
-    try {
-        TAnimacaoGIF animacao(a, c.pastaResultados, janelaAnimacao);
-        if (o.malha && c.escreveMalha)
-            c.escreveMalha(o.malhaFrame, o.usaRNProjeto ? c.diferencaRN : 0);
-        s.SetScreenUpdating(false);
-        const QString mapaBase = mapaBaseDe(o, c, a.arquivoMapaBase);
-        TTamanhoQuadroAnimacao tamanho;
-        for (std::size_t k = 0; k < linhas.size(); ++k) {
-            const int r = linhas[k];
-            if (r < 0 || r >= int(tempos.size()))
-                break;
-            const double t = tempos[std::size_t(r)];
-            if (janelaAnimacao.cancelado && janelaAnimacao.cancelado())
-                throw corvane::EAbort();
-            if (janelaAnimacao.passo)
-                janelaAnimacao.passo(
-                    traduz(textos_animacao::kCriandoImagem).replace(QStringLiteral("%s"), textos.value(r)),
-                    a.pulados + 1);
-            // Named from the time with a decimal point: the cloud frames of
-            // the same time are the same files.
-            animacao.acrescentaQuadro(RealParaTexto(t));
-            if (!animacao.desenhaMapa())
-                continue;
-            TPlotDocument plot;
-            DesenhaMapaBase(plot, mapaBase.toStdString(), o.mapaBase, true, k == 0);
+    AnimaQuadrosML(
+        a, c.pastaResultados, mapaBaseDe(o, c, a.arquivoMapaBase), o.mapaBase, tempos, textos, janelaAnimacao,
+        [&] {
+            if (o.malha && c.escreveMalha)
+                c.escreveMalha(o.malhaFrame, o.usaRNProjeto ? c.diferencaRN : 0);
+        },
+        [&](const TPlotDocument& plot, int r, double t, const TAnimacaoGIF& animacao) {
             camadasConcentracao(janela, o, c, plot, t, textos.value(r), [&] { animacao.rotuloTempo(*plot, r, t); });
-            tamanho.aplica(plot);
-            animacao.exportaQuadro(plot);
-        }
-        animacao.monta();
-    } catch (const corvane::EAbort&) {
-        fecha();
-        return;
-    } catch (...) {
-        try {
-            fecha();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
-    fecha();
+        });
 }
 
 int PrimeiroSemConcentracao(const std::vector<bool>& comPontos)

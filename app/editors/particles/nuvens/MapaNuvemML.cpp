@@ -338,9 +338,9 @@ std::vector<int> LinhasAnimacao(int primeiro, int ultimo, int pulados)
     return linhas;
 }
 
-void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
-                const TOpcoesAnimacao& a, const std::vector<double>& tempos, const QStringList& textos,
-                const TJanelaAnimacao& janelaAnimacao)
+void AnimaQuadrosML(const TOpcoesAnimacao& a, const QString& pastaResultados, const QString& mapaBase, bool comMapaBase,
+                    const std::vector<double>& tempos, const QStringList& textos, const TJanelaAnimacao& janelaAnimacao,
+                    const std::function<void()>& prepara, const TDesenhaQuadroML& desenha)
 {
     TCursorEspera cursor;
     QCoreApplication::processEvents();
@@ -353,10 +353,10 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
         s.DisConnect();
     };
     try {
-        TAnimacaoGIF animacao(a, nuvem.resultados, janelaAnimacao);
-        escreveMalha(o, c);
+        TAnimacaoGIF animacao(a, pastaResultados, janelaAnimacao);
+        if (prepara)
+            prepara();
         s.SetScreenUpdating(false);
-        const QString mapaBase = arquivoMapaBase(o, c, a.arquivoMapaBase);
         TTamanhoQuadroAnimacao tamanho;
         for (std::size_t k = 0; k < linhas.size(); ++k) {
             const int r = linhas[k];
@@ -370,15 +370,14 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
                     traduz(textos_animacao::kCriandoImagem).replace(QStringLiteral("%s"), textos.value(r)),
                     a.pulados + 1);
             // The picture is named from the time with a decimal point,
-            // whatever the user's number format.
+            // whatever the user's number format: the cloud and concentration
+            // pictures of one time are the same files.
             animacao.acrescentaQuadro(RealParaTexto(t));
             if (!animacao.desenhaMapa())
                 continue;
             TPlotDocument plot;
-            DesenhaMapaBase(plot, mapaBase.toStdString(), o.mapaBase, true, k == 0);
-            camadasDoTempo(janela, nuvem, o, c, plot, t);
-            animacao.rotuloTempo(*plot, r, t);
-            limites(plot, o);
+            DesenhaMapaBase(plot, mapaBase.toStdString(), comMapaBase, true, k == 0);
+            desenha(plot, r, t, animacao);
             tamanho.aplica(plot);
             animacao.exportaQuadro(plot);
         }
@@ -394,4 +393,18 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
         throw;
     }
     fecha();
+}
+
+void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
+                const TOpcoesAnimacao& a, const std::vector<double>& tempos, const QStringList& textos,
+                const TJanelaAnimacao& janelaAnimacao)
+{
+    AnimaQuadrosML(
+        a, nuvem.resultados, arquivoMapaBase(o, c, a.arquivoMapaBase), o.mapaBase, tempos, textos, janelaAnimacao,
+        [&] { escreveMalha(o, c); },
+        [&](const TPlotDocument& plot, int r, double t, const TAnimacaoGIF& animacao) {
+            camadasDoTempo(janela, nuvem, o, c, plot, t);
+            animacao.rotuloTempo(*plot, r, t);
+            limites(plot, o);
+        });
 }

@@ -99,6 +99,19 @@ private:
 // `pulados` + 1 up to `ultimo` (none past the first when it is before it).
 std::vector<int> LinhasAnimacao(int primeiro, int ultimo, int pulados);
 
+// The frame loop the particle animations share: the wait cursor, `prepara`
+// once, then for each row `a` chooses of `tempos` Cancel and the progress
+// step, the picture named from the time with a decimal point and, unless a
+// stored picture is reused, a plot holding the base map `mapaBase` (when
+// `comMapaBase`) on which `desenha` draws the row's layers, sized as the first
+// picture and exported; at the end the pictures are joined. A cancel stops
+// silently; the map program is hidden and released on every way out.
+using TDesenhaQuadroML =
+    std::function<void(const TPlotDocument& plot, int linha, double t, const TAnimacaoGIF& animacao)>;
+void AnimaQuadrosML(const TOpcoesAnimacao& a, const QString& pastaResultados, const QString& mapaBase, bool comMapaBase,
+                    const std::vector<double>& tempos, const QStringList& textos, const TJanelaAnimacao& janelaAnimacao,
+                    const std::function<void()>& prepara, const TDesenhaQuadroML& desenha);
+
 // The animation of the rows `a` chooses of `tempos` (s; `textos` their texts
 // as the grid shows them): a map per row exported as a GIF picture in the
 // results folder's "GIF" folder (named from the time with a decimal point,
