@@ -2,6 +2,7 @@
 
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
+#include "ShellState.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
 #include "TdmKqz.h"
@@ -47,9 +48,8 @@ bool TMalha::readMesh()
     TemMareMeteorologica = !field(col::MALHA::MALPERIODO).IsNull() ||
                            !field(col::MALHA::MALFATORAMPLIFICACAO).IsNull() || !field(col::MALHA::MALFASE).IsNull() ||
                            !field(col::MALHA::MALAMPLITUDE).IsNull();
-    flocal = std::make_unique<TLocal>(orZero(field(col::MALHA::MALCONSTANTEDAGRAVIDADE)),
-                                      orZero(field(col::MALHA::MALALTITUDE)), orZero(field(col::MALHA::MALLATITUDE)),
-                                      orZero(field(col::MALHA::MALLONGITUDE)));
+    flocal = TLocal(orZero(field(col::MALHA::MALCONSTANTEDAGRAVIDADE)), orZero(field(col::MALHA::MALALTITUDE)),
+                    orZero(field(col::MALHA::MALLATITUDE)), orZero(field(col::MALHA::MALLONGITUDE)));
     return field(col::MALHA::MALUSALONGLAT).AsInteger() == 1;
 }
 
@@ -63,25 +63,23 @@ void TMalha::readNodes()
     q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
     q.Open();
     numNos = q.RecordCount();
-    for (std::vector<double>* a : {&nos.X, &nos.Y, &nos.Z, &nos.Rugosidade})
+    for (std::vector<double>* a : {&nos.X, &nos.Y, &nos.XOriginal, &nos.YOriginal, &nos.Profundidade, &nos.Rugosidade})
         a->assign(numNos, 0.0);
-    fnos.assign(numNos, TNo{});
     constexpr double big = std::numeric_limits<double>::max();
     double lonMin = big, latMin = big;
-    TemZNulo = TemRugNulo = false;
+    TemProfundidadeNula = TemRugosidadeNula = false;
     int i = 0;
     for (; !q.Eof(); q.Next(), ++i) {
         const double x = q.Fields(0).AsFloat();
         const double y = q.Fields(1).AsFloat();
         latMin = std::min(latMin, y);
         lonMin = std::min(lonMin, x);
-        TemZNulo |= q.Fields(2).IsNull();
-        TemRugNulo |= q.Fields(3).IsNull();
-        nos.X[i] = x;
-        nos.Y[i] = y;
-        nos.Z[i] = orZero(q.Fields(2));
+        TemProfundidadeNula |= q.Fields(2).IsNull();
+        TemRugosidadeNula |= q.Fields(3).IsNull();
+        nos.X[i] = nos.XOriginal[i] = x;
+        nos.Y[i] = nos.YOriginal[i] = y;
+        nos.Profundidade[i] = orZero(q.Fields(2));
         nos.Rugosidade[i] = orZero(q.Fields(3));
-        fnos[i] = TNo{x, y, nos.Z[i], i + 1};
     }
     fgeo.origem = TOrigemGeografica{lonMin, latMin};
     // An empty mesh has no origin to give the windows.
@@ -145,7 +143,7 @@ void TMalha::Verifica(TModelo& modelo) const
     auto check = [&](bool condicao, int codigo, const QString& texto) {
         modelo.TestaCondicao(condicao, 0, codigo, texto, ModelMessage::Erro, mbYes);
     };
-    const double g = flocal->CteGravidade();
+    const double g = flocal.CteGravidade();
     check(g < 9.764 || g > 9.834, 103,
           QStringLiteral("O valor da aceleração da grávidade deve estar compreendido entre >= 9.764 e <= 9.834"));
     check(AreaBaciaExterna == 0 &&
@@ -198,4 +196,25 @@ void TMalha::RecuperaConstantesMare(TModelo* modelo, bool comFreq, bool emGrau, 
             phaMareMet = phaMareMet * 180.0 / std::numbers::pi;
     }
     estacoesMare->RecuperaConstantesMare(modelo, MareDatada, comFreq, emGrau);
+}
+
+bool CarregaMalha(int malid, int& MalhaRecuperadaID, TMalha& malha)
+{
+    if (MalhaRecuperadaID == malid)
+        return false;
+    try {
+        malha = TMalha(malid);
+    } catch (const std::exception&) {
+        malha = TMalha();
+        return false;
+    }
+    // The windows that show the mesh read its kind program-wide.
+    setMalhaGeografica(malha.Georeferencia().geografica);
+    if (malha.Completa()) {
+        MalhaRecuperadaID = malid;
+        return true;
+    }
+    malha.nos.X = malha.nos.XOriginal;
+    malha.nos.Y = malha.nos.YOriginal;
+    return false;
 }

@@ -21,6 +21,7 @@ class TModelo;
 // Place data of a mesh.
 class TLocal {
 public:
+    TLocal() = default;
     TLocal(double G, double alt, double lat, double lon)
         : fConstGravidade(G), fLatitude(lat), fLongitude(lon), fAltitude(alt)
     {
@@ -31,21 +32,15 @@ public:
     double Altitude() const { return fAltitude; }
 
 private:
-    double fConstGravidade, fLatitude, fLongitude, fAltitude;
+    double fConstGravidade = 0, fLatitude = 0, fLongitude = 0, fAltitude = 0;
 };
 
-// Node arrays, in node-number order.
-struct TNos {
-    std::vector<double> X, Y;       // metres (or as stored for a metric mesh)
-    std::vector<double> Z;          // depth, positive downward; a null depth reads 0
-    std::vector<double> Rugosidade; // amplitude of the equivalent bottom roughness, m
-    std::vector<int32_t> numero;    // not set by the mesh
-};
-
-// A node as stored, before any conversion.
-struct TNo {
-    double X = 0, Y = 0, Z = 0;
-    int32_t numero = 0; // 1-based node number
+// Node arrays, in node-number order: node n at index n - 1.
+struct TDadosNos {
+    std::vector<double> X, Y;                 // metres (about the mesh's own origin for a geographic mesh)
+    std::vector<double> XOriginal, YOriginal; // as stored (longitude and latitude for a geographic mesh)
+    std::vector<double> Profundidade;         // depth, positive downward; a null depth reads 0
+    std::vector<double> Rugosidade;           // amplitude of the equivalent bottom roughness, m; a null reads 0
 };
 
 class TMalha {
@@ -53,8 +48,14 @@ public:
     // Columns of the connectivity table.
     static constexpr int kColunas = 11;
 
+    // An empty mesh (no nodes, no elements).
+    TMalha() = default;
     // Reads mesh `malhaID` with its nodes, elements and tide stations.
+    // Database errors reach the caller.
     explicit TMalha(int malhaID);
+
+    // Every node has both a depth and a roughness.
+    bool Completa() const { return !TemProfundidadeNula && !TemRugosidadeNula; }
 
     // The mesh's checks for a model being verified, through its TestaCondicao.
     void Verifica(TModelo& modelo) const;
@@ -64,7 +65,7 @@ public:
     // Extent of the node arrays X and Y.
     void CalculaLimites(double& xMin, double& xMax, double& yMin, double& yMax) const;
 
-    const TLocal& Local() const { return *flocal; }
+    const TLocal& Local() const { return flocal; }
     const TGeoreferencia& Georeferencia() const { return fgeo; }
 
     // Entry (e, c) of the connectivity, e and c 1-based.
@@ -73,8 +74,7 @@ public:
     int32_t numNos = 0;
     int32_t NumElementos = 0;
     int32_t malid = 0;
-    TNos nos;
-    std::vector<TNo> fnos;
+    TDadosNos nos;
     double xMax = 0, xMin = 0, yMax = 0, yMin = 0;
     double fatorAmplificacao = 0;
     double periodoMareMet = 0;
@@ -83,8 +83,8 @@ public:
     double freqMareMet = 0;
     bool TemMareMeteorologica = false;
     std::unique_ptr<TEstacoesDeMare> estacoesMare;
-    bool TemZNulo = false;
-    bool TemRugNulo = false;
+    bool TemProfundidadeNula = false;
+    bool TemRugosidadeNula = false;
     double AreaBaciaExterna = 0;
     double AnguloNorteX = 0;
     int32_t banda = 0;
@@ -100,6 +100,16 @@ private:
     void readElements();
     void countNodeElements();
 
-    std::unique_ptr<TLocal> flocal;
+    TLocal flocal;
     TGeoreferencia fgeo;
 };
+
+// The mesh of a window, read again only for another mesh: loads mesh `malid`
+// into `malha` unless `MalhaRecuperadaID` already names it (then false and
+// nothing is touched). True only when the mesh was read now and is complete
+// (TMalha::Completa); then MalhaRecuperadaID := malid. An incomplete mesh is
+// loaded whole with its metric coordinates equal to the stored ones and the
+// cache id unchanged, so the next call reads it again. A mesh read sets the
+// program-wide geographic flag (setMalhaGeografica) to its kind. A database
+// error gives false with `malha` empty.
+bool CarregaMalha(int malid, int& MalhaRecuperadaID, TMalha& malha);

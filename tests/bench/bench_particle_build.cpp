@@ -266,8 +266,8 @@ int main(int argc, char** argv)
             auto cv = TModCampoProximo::leitorCorrente(ml, elementos);
             QString msg;
             for (int k = 0; k < 1000; ++k)
-                cv->RecuperaCV(ml, k * 36.0, ml.passoTempoModelo(), ml.consideraAdvMeioPoroso(), false, malha.nos.Z,
-                               malha.nos.Rugosidade, msg);
+                cv->RecuperaCV(ml, k * 36.0, ml.passoTempoModelo(), ml.consideraAdvMeioPoroso(), false,
+                               malha.nos.Profundidade, malha.nos.Rugosidade, msg);
         }
         if (cpuMs() - c0 < leitura) {
             leitura = cpuMs() - c0;

@@ -194,7 +194,7 @@ int main(int argc, char** argv)
     const auto l0 = Relogio::now();
     const double l0Cpu = cpuMs();
     for (int k = 0; k <= kPassos; ++k)
-        cv.RecuperaCV(modelo, k * kDt, kDt, true, false, malha.nos.Z, malha.nos.Rugosidade, msg);
+        cv.RecuperaCV(modelo, k * kDt, kDt, true, false, malha.nos.Profundidade, malha.nos.Rugosidade, msg);
     const double leituraCpu = (cpuMs() - l0Cpu) / (kPassos + 1);
     const double leitura = ms(l0, Relogio::now()) / (kPassos + 1);
 

@@ -97,8 +97,8 @@ int main(int argc, char** argv)
     for (int k = 0; k < steps - 1; ++k) {
         const auto t0 = Clock::now();
         QString msg;
-        m.cv->RecuperaCV(m, m.Tempo(), m.passoTempoExecucaoModelo(), false, false, malha.nos.Z, malha.nos.Rugosidade,
-                         msg);
+        m.cv->RecuperaCV(m, m.Tempo(), m.passoTempoExecucaoModelo(), false, false, malha.nos.Profundidade,
+                         malha.nos.Rugosidade, msg);
         const auto t1 = Clock::now();
         const long antes = hydro_test::allocationCount();
         m.ExecutaUmPassoTempo(m.cv->IncluiEfeitoOndas(), m.fIndArreb, m.cv->UBM(), m.cv->DPO(), m.cv->tp(),

@@ -107,7 +107,7 @@ void THidro::ComparaFronteiraTerra()
         if ((tipo == 3 || tipo == 6) && !absorvidoVel) {
             const double q = fFT->BV2[static_cast<size_t>(i)];
             if (fFT->MQBV2 == 1)
-                vn *= fEUV1[k] + Malha->nos.Z[static_cast<size_t>(n - 1)];
+                vn *= fEUV1[k] + Malha->nos.Profundidade[static_cast<size_t>(n - 1)];
             if (std::abs((vn - q) / (std::abs(q) + 1e-5)) > 0.1)
                 fronteiraDiferente = true;
         }

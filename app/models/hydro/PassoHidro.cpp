@@ -369,7 +369,7 @@ void THidro::ChamaDUTOSOL()
     a.GRHS = fGRHS.data();
     a.EUV1 = fEUV1.data();
     a.EUV2 = fEUV2.data();
-    a.Z = m.nos.Z.data();
+    a.Z = m.nos.Profundidade.data();
     a.CTCRISTA = s.CTCRISTA.data();
     a.QSOL = s.QSOL.data();
     a.AltBas = s.AltBas.data();

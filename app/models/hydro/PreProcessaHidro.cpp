@@ -104,7 +104,7 @@ void THidro::PreProcessa(bool comMensagens)
     // node data
     args.X = Malha->nos.X.data();
     args.Y = Malha->nos.Y.data();
-    args.Z = Malha->nos.Z.data();
+    args.Z = Malha->nos.Profundidade.data();
     args.Rugosidade = Malha->nos.Rugosidade.data();
     // boundary data
     args.HN = fHN.data();

@@ -192,7 +192,7 @@ void THidro::LacoIniciaSedimentos()
     if (fModSedCoesivo)
         fModSedCoesivo->ConfiguraExecucao(fContinua, fparamGMRES_MSC.tolConvergencia, fparamGMRES_MSC.tolPermanencia,
                                           fSolver, fparamGMRES_MSC.numTermos, fparamGMRES_MSC.ModoIntegracao);
-    fH = Malha->nos.Z;
+    fH = Malha->nos.Profundidade;
     fH.resize(static_cast<size_t>(std::max(Malha->numNos, 0)), 0.0);
     if (!fComModSed)
         return;
@@ -248,7 +248,7 @@ double THidro::RazaoPassoSedimento() const
 // formula's bed).
 void THidro::SomaLeito()
 {
-    const std::vector<double>& Z = Malha->nos.Z;
+    const std::vector<double>& Z = Malha->nos.Profundidade;
     std::copy(Z.begin(), Z.begin() + static_cast<std::ptrdiff_t>(std::min(Z.size(), fH.size())), fH.begin());
     if (fModSed) {
         const std::vector<double>& d = fModSed->fHCORR();

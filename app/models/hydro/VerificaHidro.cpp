@@ -389,8 +389,8 @@ void THidro::VerificaEntradas(bool iraExecutar)
                        "deve considerar as necessidades de campos de velocidade nos modelos de transpor-te, que "
                        "venham a ser vinculados ao MH."));
     const QString semCota = QStringLiteral("Malha com nós sem cota ou %1. Verifique a malha.");
-    Testa(Malha->TemZNulo, 0, 43, semCota.arg(QStringLiteral("profundidade")));
-    Testa(Malha->TemRugNulo, 0, 44, semCota.arg(QStringLiteral("rugosidade")));
+    Testa(Malha->TemProfundidadeNula, 0, 43, semCota.arg(QStringLiteral("profundidade")));
+    Testa(Malha->TemRugosidadeNula, 0, 44, semCota.arg(QStringLiteral("rugosidade")));
     Testa(fComAbsorcao == 0 && absorcao->fNumGrupos > 0, 94, 1094,
           QStringLiteral("Foram fornecidos dados de absorção, mas ela esta desligada. Continua? "));
     VerificaSedimentosAcoplados(iraExecutar);
@@ -456,7 +456,7 @@ void THidro::VerificaCondicaoInicial()
     double menor = std::numeric_limits<double>::max(), soma = 0;
     for (size_t i = 0; i < n; ++i) {
         menor = std::min(menor, fEUV1[3 * i]);
-        soma += fEUV1[3 * i] + Malha->nos.Z[i];
+        soma += fEUV1[3 * i] + Malha->nos.Profundidade[i];
     }
     Testa(menor < -20, 0, 0,
           QStringLiteral("Recomenda-se usar uma referência de nível local, para evitar razão > 10 entre magnitudes de "

@@ -317,7 +317,7 @@ bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
     double RS = 0;
     double t = TI;
     for (int p = 0; p < nT; ++p, t += intervaloTempo) {
-        if (!cv->RecuperaCV(ml, t, dt, ml.consideraAdvMeioPoroso(), false, m.nos.Z, m.nos.Rugosidade,
+        if (!cv->RecuperaCV(ml, t, dt, ml.consideraAdvMeioPoroso(), false, m.nos.Profundidade, m.nos.Rugosidade,
                             ml.mensagemErro())) {
             ml.EnviaStatus(ModelMessage::ResultadosParciais, 0, ml.msgErro(), 0, 0, mbYes, -1, true);
             throw corvane::EAbort();

@@ -213,7 +213,8 @@ void TDriftan::preparaEstado(RodadaML& r)
     d.numBarreiras = BarContencao->fNumBarreiras;
     r.e = std::make_unique<TEstadoRodadaML>(d);
     TEstadoRodadaML& e = *r.e;
-    e.profMin = m.nos.Z.empty() ? 0.0 : *std::min_element(m.nos.Z.begin(), m.nos.Z.end());
+    e.profMin =
+        m.nos.Profundidade.empty() ? 0.0 : *std::min_element(m.nos.Profundidade.begin(), m.nos.Profundidade.end());
     setCodErro(0);
     try {
         e.Dimensiona(limiteMemoria());
@@ -235,7 +236,7 @@ void TDriftan::preparaEstado(RodadaML& r)
     fNumPartRessuspensas = 0;
     const double dt = passoTempoModelo();
     e.nPassos = TEstadoRodadaML::NumPassos(TempoFinalModelo() - fTempoInicialSimulacao, dt);
-    std::copy(m.nos.Z.begin(), m.nos.Z.end(), e.prof.begin());
+    std::copy(m.nos.Profundidade.begin(), m.nos.Profundidade.end(), e.prof.begin());
     // Read with the hydrodynamic model in the window thread: the run's worker
     // thread may not use the project connection.
     r.pas = std::make_unique<TParamAlagaSeca>(hidro->ParamAlagaSeca());
@@ -267,7 +268,7 @@ void TDriftan::leCampos(RodadaML& r, double t, bool inicial)
         if (sed->Recupera(*this, t, dt, msg)) {
             const std::vector<double>& dz = sed->Valor(0);
             for (std::size_t n = 0; n < e.prof.size() && n < dz.size(); ++n)
-                e.prof[n] = dz[n] + m.nos.Z[n];
+                e.prof[n] = dz[n] + m.nos.Profundidade[n];
         } else {
             avisaLeitor(r, LeitorSed,
                         inicial ? Format(QStringLiteral("Verifique os resultados do %s."),

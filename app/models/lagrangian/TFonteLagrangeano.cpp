@@ -68,7 +68,7 @@ bool volumeInsuficiente(const TFonteLagrangeano& f, int k, const ModeloParticula
     double profundidade = f.hc[k];
     if (f.pfix[k] != 1) {
         const int no = m.elemento(e, 7) < 2 ? m.elemento(e, 6) : m.elemento(e, 9);
-        profundidade = m.nos.Z[no - 1];
+        profundidade = m.nos.Profundidade[no - 1];
     }
     return ml.passoTempoModelo() * f.qe[k] > f.xf[k] * f.yf[k] * profundidade;
 }
@@ -301,7 +301,7 @@ void TFonteLagrangeano::verificaElementos(ModeloParticulas& ml)
         const int n = m.elemento(e, 7) != 0 ? 9 : 6;
         double somaZ = 0;
         for (int c = 1; c <= n; ++c)
-            somaZ += m.nos.Z[m.elemento(e, c) - 1];
+            somaZ += m.nos.Profundidade[m.elemento(e, c) - 1];
         const double meanZ = somaZ / n;
         if (L == 0)
             L = ml.elevacaoNo(m.elemento(e, 1));

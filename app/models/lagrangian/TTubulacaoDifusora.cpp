@@ -48,7 +48,7 @@ double profundidadePonderada(const TMalha& m, int e, double x, double y)
     const int n = m.elemento(e, 7) != 0 ? 9 : 6;
     double z = 0;
     for (int c = 1; c <= n; ++c)
-        z += m.nos.Z[m.elemento(e, c) - 1] * w[c - 1];
+        z += m.nos.Profundidade[m.elemento(e, c) - 1] * w[c - 1];
     return z;
 }
 
@@ -57,7 +57,7 @@ double profundidadeMedia(const TMalha& m, int e)
     const int n = m.elemento(e, 7) != 0 ? 9 : 6;
     double z = 0;
     for (int c = 1; c <= n; ++c)
-        z += m.nos.Z[m.elemento(e, c) - 1];
+        z += m.nos.Profundidade[m.elemento(e, c) - 1];
     return z / n;
 }
 

@@ -451,7 +451,7 @@ void TDriftan::verificaCampoVelocidade()
     const TMalha& m = malhaHidro();
     QString leitor;
     const bool ok = cv->RecuperaCV(*this, fTempoInicialSimulacao, passoTempoModelo(), fconsAdvMeioPoroso == 1, false,
-                                   m.nos.Z, m.nos.Rugosidade, leitor);
+                                   m.nos.Profundidade, m.nos.Rugosidade, leitor);
     if (!ok) {
         const QString texto =
             Format(QStringLiteral("Verifique os resultados do %s."), {QStringLiteral("Modelo Hidrodinâmico")});

@@ -182,7 +182,7 @@ void TModSed::passoDoCampo(double tempo, bool comMedio)
         if (!r)
             continue;
         QString msg;
-        if (!r->RecuperaCV(*this, tempo, fpassoTempoExec, false, false, m.nos.Z, m.nos.Rugosidade, msg)) {
+        if (!r->RecuperaCV(*this, tempo, fpassoTempoExec, false, false, m.nos.Profundidade, m.nos.Rugosidade, msg)) {
             fmsgErro = msg;
             EnviaStatus(kErroModSed, 0, fmsgErro, 0, 0, mbYes, -1, true);
         }

@@ -61,7 +61,7 @@ void TModSed::chamaSediunico(int comOndas, double indArreb, const std::vector<do
     TolvikSediunicoArgs a{};
     // 1-6 mesh, field, erodible thickness
     a.RUG = m.nos.Rugosidade.data();
-    a.Z = m.nos.Z.data();
+    a.Z = m.nos.Profundidade.data();
     a.X = m.nos.X.data();
     a.Y = m.nos.Y.data();
     a.EUV = EUV1.data();
@@ -138,7 +138,7 @@ void TModSed::chamaSedicamada(int comOndas, double indArreb, const std::vector<d
     TolvikSedicamadaArgs a{};
     // 1-5 mesh and field
     a.RUG = m.nos.Rugosidade.data();
-    a.Z = m.nos.Z.data();
+    a.Z = m.nos.Profundidade.data();
     a.X = m.nos.X.data();
     a.Y = m.nos.Y.data();
     a.EUV = EUV1.data();

@@ -52,7 +52,7 @@ void TBrisol::PreencheAdtm(BrisolAdtmArgs& a, int primeiroPasso, int32_t& codigo
     a.NN2T = fNN2T.data(); a.Elementos = m.Elementos.data(); a.NCI = ci.fNCI.data();
     a.fRegiaoNo = fRegiaoNo.data(); a.fQdtEstRegiao = fVazioInt.data(); a.LISTA = ab.LISTA.data();
     // 83-96 nodes, land and open boundary values, sources, inflow starts, normals, areas
-    a.X = m.nos.X.data(); a.Y = m.nos.Y.data(); a.Z = m.nos.Z.data(); a.fhp = fhp.data();
+    a.X = m.nos.X.data(); a.Y = m.nos.Y.data(); a.Z = m.nos.Profundidade.data(); a.fhp = fhp.data();
     a.Rugosidade = m.nos.Rugosidade.data(); a.CV2 = _ft->_CV2[0].data(); a.TempoTrans = _ft->_TempoTrans.data();
     a.PERID = _fa->_PERID.data(); a.CONCP = _fa->_CONCP[0].data(); a.cnf = fonte[0]->cnf.data();
     a.fTIND = fTIND.data(); a.CNX = fCNX.data(); a.SNX = fSNX.data(); a.AREA = fAREA.data();

@@ -75,7 +75,7 @@ void TModQual::chamaMotor(int s, int primeiroPasso)
     a.USAESP = fUsaEsp; a.NNABS = ab.fNumNos; a.COMABSORCAO = fComAbsorcao; a.NFCOD = fNFCOD;
     a.PRIMEIRO = primeiroPasso;
     // 123-143 nodes, boundary values, source, geometry, flow of both levels, wind
-    a.X = m.nos.X.data(); a.Y = m.nos.Y.data(); a.Z = m.nos.Z.data(); a.HP = fhp.data();
+    a.X = m.nos.X.data(); a.Y = m.nos.Y.data(); a.Z = m.nos.Profundidade.data(); a.HP = fhp.data();
     a.RUGOSIDADE = m.nos.Rugosidade.data(); a.CV2 = _ft->_CV2[s].data(); a.TEMPOTRANS = _ft->_TempoTrans.data();
     a.CONCP = _fa->_CONCP[s].data(); a.PERID = _fa->_PERID.data(); a.CNF = f.cnf.data(); a.TIND = fTIND.data();
     a.CNX = fCNX.data(); a.SNX = fSNX.data(); a.AREA = fAREA.data(); a.ELEOLD = fEleOld.data();

@@ -19,7 +19,7 @@ void TModTransporte::PreparaCampo(const std::vector<double>* HReal, bool com3d)
     if (fKelvra->fComModSed() && fAcoplado && HReal)
         std::copy_n(HReal->begin(), std::min(fH.size(), HReal->size()), fH.begin());
     else
-        std::copy(m.nos.Z.begin(), m.nos.Z.end(), fH.begin());
+        std::copy(m.nos.Profundidade.begin(), m.nos.Profundidade.end(), fH.begin());
     if (fAcoplado) {
         if (fKelvra->vista())
             cv->AbsorveDados(*fKelvra->vista(), fH, fconsAdvMeioPoroso == 1, com3d);

@@ -243,7 +243,7 @@ void TModSedCoesivo::RecuperaCondicaoInicial(bool continua, double tempo)
 bool TModSedCoesivo::Inicializa()
 {
     if (!fContinua)
-        fHLim = Malha().nos.Z;
+        fHLim = Malha().nos.Profundidade;
     return TBrisol::Inicializa();
 }
 

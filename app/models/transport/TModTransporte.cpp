@@ -267,7 +267,7 @@ void TModTransporte::Preprocessamento(int NN1, int NN2, const std::vector<int32_
     fNODREP.resize(m.numNos, 0);
     if (!fAcoplado) {
         QString msg;
-        fH = m.nos.Z;
+        fH = m.nos.Profundidade;
         if (!cv->RecuperaCV(*this, fTempo, passoTempoModelo(), fconsAdvMeioPoroso == 1, false, fH, m.nos.Rugosidade,
                             msg)) {
             fmsgErro = msg;
@@ -367,7 +367,7 @@ bool TModTransporte::Inicializa()
     RecuperaCondicaoInicial(fContinua, t0);
     const TMalha& m = Malha();
     const int n = m.numNos;
-    fH = m.nos.Z;
+    fH = m.nos.Profundidade;
     fhp.assign(n, 0.0);
     const TSedimentosHidro& s = fKelvra->sedimentos();
     if (fKelvra->fComModSed() && codErro() == 0) {

@@ -62,11 +62,11 @@ TEST_F(Mesh, GeographicNodesConvertAboutTheMeshsOwnOrigin)
     EXPECT_NEAR(m.nos.Y[1], 0, 1e-9);
     EXPECT_NEAR(m.nos.X[2], 0, 1e-9);
     EXPECT_NEAR(m.nos.Y[2], 111198.941, 1e-3);
-    EXPECT_EQ(m.fnos[1].X, -39);
-    EXPECT_EQ(m.fnos[12].numero, 13);
-    EXPECT_TRUE(m.TemZNulo);
-    EXPECT_EQ(m.nos.Z[4], 0);
-    EXPECT_FALSE(m.TemRugNulo);
+    EXPECT_EQ(m.nos.XOriginal[1], -39);
+    EXPECT_EQ(m.nos.YOriginal[0], -20);
+    EXPECT_TRUE(m.TemProfundidadeNula);
+    EXPECT_EQ(m.nos.Profundidade[4], 0);
+    EXPECT_FALSE(m.TemRugosidadeNula);
     EXPECT_DOUBLE_EQ(m.xMin, 0);
     EXPECT_DOUBLE_EQ(m.yMin, 0);
 

@@ -230,7 +230,7 @@ void TModGeracaoOnda::Executa()
     try {
         Inicializa(fContinua);
         while (fTempo <= TempoFinalModelo()) {
-            ExecutaUmPassoTempo(Malha->nos.Z);
+            ExecutaUmPassoTempo(Malha->nos.Profundidade);
             if (!executando())
                 break;
             EntrePassos();

@@ -120,7 +120,7 @@ void TModGeracaoOnda::verificaNosSecos()
     bool cortada = false;
     double menor = std::numeric_limits<double>::max();
     for (int i = 0; i < Malha->numNos; ++i) {
-        const double z = Malha->nos.Z[i];
+        const double z = Malha->nos.Profundidade[i];
         if (z + fNivelMedio > 0)
             continue;
         menor = std::min(menor, z);

@@ -41,7 +41,7 @@ void TSwelkin::Inicializa()
     InterpolaBatimetria(fwindowHnd, true, fiinput == 3, true);
 }
 
-void TSwelkin::AbsorveMalha(const TNos& nos)
+void TSwelkin::AbsorveMalha(const TDadosNos& nos)
 {
     std::vector<double> H(nos.X.size(), 0.0);
     if (fLeAlteracaoFundo) {
@@ -56,8 +56,8 @@ void TSwelkin::AbsorveMalha(const TNos& nos)
             EnviaStatus(ModelMessage::Aviso, 0, msg, 0, 0, TMsgDlgBtn(0), -1, true);
         }
     }
-    for (size_t i = 0; i < H.size() && i < nos.Z.size(); ++i)
-        H[i] += nos.Z[i];
+    for (size_t i = 0; i < H.size() && i < nos.Profundidade.size(); ++i)
+        H[i] += nos.Profundidade[i];
     fBatimetria->AbsorveValores(nos.X, nos.Y, H);
 }
 

@@ -30,7 +30,7 @@
 class TADOQueryZv;
 class THidro;
 class TMalha;
-struct TNos;
+struct TDadosNos;
 class TEstacoesMPO;
 class MHAcopladoMPO;
 class TCorridaBaseMPO;
@@ -73,7 +73,7 @@ public:
     // The mesh nodes join the depth points: their depth plus the bed change
     // of the coupled sediment model (a reader failure is warned with 1028,
     // code 1, and the nodes go without it).
-    void AbsorveMalha(const TNos& nos);
+    void AbsorveMalha(const TDadosNos& nos);
     // A standalone run: Executa(nullptr, nullptr, ...) with no nodes.
     void Executa() override;
     // Runs the offshore grid first when the model asks for it, then its own

@@ -118,12 +118,12 @@ TEST_F(SedimentRun, SingleSedimentStepPassesAll78Positions)
     const TFronteiraMS& f = *m->Front;
     const TCondicaoInternaMSNC& ci = *m->fCondInt;
     const std::vector<A> esperado = {
-        P(g.nos.Rugosidade.data()), P(g.nos.Z.data()), P(g.nos.X.data()), P(g.nos.Y.data()), P(m->EUV1.data()),
-        P(m->fEspLim->Valor.data()), P(m->fHCORR.data()), P(m->fQSX.data()), P(m->fQSY.data()), P(f.vazaoSol.data()),
-        P(m->fAreaNO.data()), P(tp.data()), P(ubm.data()), P(dpo.data()), P(ci.fPNCI.data()), P(f.cnx.data()),
-        P(f.snx.data()), P(f.compLado.data()), P(m->fFIX.data()), P(m->fFIY.data()), P(m->fDSEmAntes.data()),
-        P(g.Elementos.data()), P(g.NODREP.data()), P(m->fFormula.data()), P(f.posNo.data()), P(f.NoDaPos.data()),
-        P(f.tipoNO.data()), P(ci.fNCI.data()), P(arreb.data()), P(m->fNosNulos.data()),
+        P(g.nos.Rugosidade.data()), P(g.nos.Profundidade.data()), P(g.nos.X.data()), P(g.nos.Y.data()),
+        P(m->EUV1.data()), P(m->fEspLim->Valor.data()), P(m->fHCORR.data()), P(m->fQSX.data()), P(m->fQSY.data()),
+        P(f.vazaoSol.data()), P(m->fAreaNO.data()), P(tp.data()), P(ubm.data()), P(dpo.data()), P(ci.fPNCI.data()),
+        P(f.cnx.data()), P(f.snx.data()), P(f.compLado.data()), P(m->fFIX.data()), P(m->fFIY.data()),
+        P(m->fDSEmAntes.data()), P(g.Elementos.data()), P(g.NODREP.data()), P(m->fFormula.data()), P(f.posNo.data()),
+        P(f.NoDaPos.data()), P(f.tipoNO.data()), P(ci.fNCI.data()), P(arreb.data()), P(m->fNosNulos.data()),
         // 31-64
         A(60.0), A(9.81), A(60.0), A(2650.0), A(g.MassaEspecificaAgua), A(0.2), A(0.1), A(0.0000013), A(0.4), A(0.21),
         A(0.022), A(0.23), A(1.5), A(2.5), A(3.5), A(4.5), A(5.5), A(6.5), A(7.5), A(8.5), A(9.5), A(10.5), A(11.5),
@@ -160,14 +160,14 @@ TEST_F(SedimentRun, LayeredBedStepPassesAll83Positions)
     const TFronteiraMS& f = *m->Front;
     const TCondicaoInternaMSNC& ci = *m->fCondInt;
     const std::vector<A> esperado = {
-        P(g.nos.Rugosidade.data()), P(g.nos.Z.data()), P(g.nos.X.data()), P(g.nos.Y.data()), P(m->EUV1.data()),
-        P(m->fDSEm.data()), P(m->fQSX.data()), P(m->fQSY.data()), P(f.vazaoSol.data()), P(m->fDiametroSed.data()),
-        P(m->fFracaoSed.data()), P(m->fHCORR.data()), P(m->fTolerancia.data()), P(m->fMASSAESPSED.data()),
-        P(m->fPorosidade.data()), P(m->fEspLim->Valor.data()), P(m->SE0m.data()), P(m->fCondInicial.data()),
-        P(ubm.data()), P(dpo.data()), P(tp.data()), P(ci.fPNCI.data()), P(f.cnx.data()), P(f.snx.data()),
-        P(f.compLado.data()), P(m->fAreaNO.data()), P(m->fFIX.data()), P(m->fFIY.data()), P(m->fDSEmAntes.data()),
-        P(g.Elementos.data()), P(g.NODREP.data()), P(f.posNo.data()), P(f.NoDaPos.data()), P(f.tipoNO.data()),
-        P(ci.fNCI.data()), P(arreb.data()), P(m->fNosNulos.data()),
+        P(g.nos.Rugosidade.data()), P(g.nos.Profundidade.data()), P(g.nos.X.data()), P(g.nos.Y.data()),
+        P(m->EUV1.data()), P(m->fDSEm.data()), P(m->fQSX.data()), P(m->fQSY.data()), P(f.vazaoSol.data()),
+        P(m->fDiametroSed.data()), P(m->fFracaoSed.data()), P(m->fHCORR.data()), P(m->fTolerancia.data()),
+        P(m->fMASSAESPSED.data()), P(m->fPorosidade.data()), P(m->fEspLim->Valor.data()), P(m->SE0m.data()),
+        P(m->fCondInicial.data()), P(ubm.data()), P(dpo.data()), P(tp.data()), P(ci.fPNCI.data()), P(f.cnx.data()),
+        P(f.snx.data()), P(f.compLado.data()), P(m->fAreaNO.data()), P(m->fFIX.data()), P(m->fFIY.data()),
+        P(m->fDSEmAntes.data()), P(g.Elementos.data()), P(g.NODREP.data()), P(f.posNo.data()), P(f.NoDaPos.data()),
+        P(f.tipoNO.data()), P(ci.fNCI.data()), P(arreb.data()), P(m->fNosNulos.data()),
         // 38-67
         A(60.0), A(9.81), A(60.0), A(g.MassaEspecificaAgua), A(0.0000013), A(0.21), A(0.022), A(0.23), A(1.5), A(2.5),
         A(3.5), A(4.5), A(5.5), A(6.5), A(7.5), A(8.5), A(9.5), A(10.5), A(11.5), A(12.5), A(13.5), A(14.5), A(15.5),

@@ -110,11 +110,20 @@ TEST_F(Run, EveryArgumentOfTheStepComesFromTheModel)
     EXPECT_EQ(a.fCSFWY, &m->fCSFWY);
     EXPECT_EQ(a.fCSFWT, &m->fCSFWT);
     // 71-121 arrays (the model's own; freed at the end, so compared by address)
-    const void* esperados[] = {
-        m->_fa->_nbv1.data(),       m->_ft->_NBV2.data(), m->_ft->_NN2C.data(), m->fNosComVazao.data(),
-        m->fNODREP.data(),          m->fNODCON.data(),    m->fNN2T.data(),      malha.Elementos.data(),
-        malha.nos.X.data(),         malha.nos.Y.data(),   malha.nos.Z.data(),   malha.nos.Rugosidade.data(),
-        m->_ft->_TempoTrans.data(), m->_fa->_PERID.data()};
+    const void* esperados[] = {m->_fa->_nbv1.data(),
+                               m->_ft->_NBV2.data(),
+                               m->_ft->_NN2C.data(),
+                               m->fNosComVazao.data(),
+                               m->fNODREP.data(),
+                               m->fNODCON.data(),
+                               m->fNN2T.data(),
+                               malha.Elementos.data(),
+                               malha.nos.X.data(),
+                               malha.nos.Y.data(),
+                               malha.nos.Profundidade.data(),
+                               malha.nos.Rugosidade.data(),
+                               m->_ft->_TempoTrans.data(),
+                               m->_fa->_PERID.data()};
     const void* recebidos[] = {a.NBV1,      a.NBV2, a.NN2C, a.nosComVazao, a.NODREP,     a.NODCON,     a.NN2T,
                                a.Elementos, a.X,    a.Y,    a.Z,           a.Rugosidade, a.TempoTrans, a.PERID};
     for (std::size_t k = 0; k < std::size(esperados); ++k)

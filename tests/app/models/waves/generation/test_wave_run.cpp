@@ -105,7 +105,7 @@ TEST_F(WaveRun, TheEngineGetsTheModelsArraysInTheirPlaces)
     EXPECT_EQ(a.AngMedia, m->vento()->angMedia().data());
     EXPECT_EQ(a.X, malha.nos.X.data());
     EXPECT_EQ(a.Y, malha.nos.Y.data());
-    EXPECT_EQ(a.H, malha.nos.Z.data()) << "alone, the mesh depths";
+    EXPECT_EQ(a.H, malha.nos.Profundidade.data()) << "alone, the mesh depths";
     EXPECT_EQ(a.Rugosidade, malha.nos.Rugosidade.data());
     EXPECT_EQ(a.FETCHV, m->Campos().FETCHV.data());
     EXPECT_EQ(a.UBM, m->Campos().UBM.data());

@@ -243,10 +243,10 @@ TEST_F(Driver, ABedChangeReaderFailureWarnsAndGoesOn)
     escreve();
     auto m = cria();
     m->fBatimetria->LeValores(m->ArquivoProjeto(), m->fMPOID, m->Georeferencia());
-    TNos nos;
+    TDadosNos nos;
     nos.X = {1, 2};
     nos.Y = {3, 4};
-    nos.Z = {5, 6};
+    nos.Profundidade = {5, 6};
     m->fLeAlteracaoFundo = [](std::vector<double>& dz, QString& msg) {
         dz.assign(2, 1.0);
         msg = QStringLiteral("sem resultado");
