@@ -7,6 +7,7 @@
 #include "TExecMH.h"
 #include "TFluxosNos.h"
 #include "THidro.h"
+#include "TMalha.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,7 +23,6 @@
 #include <stdexcept>
 #include "ComposicaoMapa.h"
 #include "EditNum.h"
-#include "MeshLoader.h"
 #include "MeshMaps.h"
 #include "PlainChoices.h"
 #include "PlainEdits.h"
@@ -224,10 +224,11 @@ void DesenhaMapaFluxo(QWidget* janela, int mdhid, int malid, int partes, int tip
                       const TOpcoesMapaFluxo& o, const TCalculaFluxo& calcula)
 {
     const std::vector<double> valores = ValoresMapaFluxo(calcula(mdhid, tipoMapa, tempoMapa), partes);
-    TIntArray nod;
-    TRealArray x, y, h, rh;
+    TMalha malha;
     int cache = 0;
-    CarregaMalhaSimples(malid, cache, nod, x, y, h, rh);
+    CarregaMalha(malid, cache, malha);
+    const TRealArray& x = malha.nos.XOriginal;
+    const TRealArray& y = malha.nos.YOriginal;
     const QDir estudo(DiretorioBase());
     QString mapaBase;
     const QString grafico =

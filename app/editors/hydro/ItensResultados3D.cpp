@@ -1,6 +1,6 @@
 #include "ItensResultados3D.h"
 #include "DelphiFormat.h"
-#include "MeshLoader.h"
+#include "Georeferencia.h"
 #include "TemposModelo.h"
 
 #include <QComboBox>
@@ -48,7 +48,7 @@ QStringList ItensProfundidadesMapa(const std::vector<double>& profundidades)
     return itens;
 }
 
-TEstacao EstacaoDaLinha(const TLinhaEstacao& l, const TQuadroMalha& quadro)
+TEstacao EstacaoDaLinha(const TLinhaEstacao& l, const TGeoreferencia& quadro)
 {
     const auto inteiro = [](const QVariant& v) { return v.isNull() || !v.isValid() ? 0 : v.toInt(); };
     TEstacao e;

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-struct TQuadroMalha;
+struct TGeoreferencia;
 
 // The items of cmbTempo for the output times `tempos` (s), in order, in the
 // unit checked under "Listagem": 0 seconds "#0.000", 1 hours "#0.000",
@@ -38,7 +38,7 @@ struct TLinhaEstacao {
 // The station record of a row: the name trimmed, element and node (0 when
 // empty), the coordinates in metres (converted on a geographic mesh), the
 // number; prof stays 0 for the writers.
-TEstacao EstacaoDaLinha(const TLinhaEstacao& linha, const TQuadroMalha& quadro);
+TEstacao EstacaoDaLinha(const TLinhaEstacao& linha, const TGeoreferencia& quadro);
 
 // The 3D station writer's choice from the graph group: the level item, the
 // depth, or the profile time read from cmbTempo's text in the unit checked

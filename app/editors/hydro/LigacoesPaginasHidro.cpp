@@ -14,10 +14,10 @@
 // (SerieVetoresJanela.h).
 #include "FileDialogs.h"
 #include "FonteResultadosHidro.h"
+#include "GeoreferenciaMalha.h"
 #include "GraficosJanela.h"
 #include "Grapher.h"
 #include "MapaSerieVetores.h"
-#include "MeshLoader.h"
 #include "PaginaEstacoesGrafico.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaNivelMedio.h"
@@ -60,6 +60,7 @@
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
+#include "TMalha.h"
 #include "TemposModelo.h"
 #include "TfrmResconstroiResultTemporais.h"
 
@@ -132,7 +133,7 @@ void LigaMapasResultado(TfrmModeloHidrodinamico& w, TPaginaMapasResultado& p)
     p.geraArquivoVetores = [&w](const QString& arquivo, TPosicaoVetores posicao, const TEntradaVetores& e) {
         TEntradaVetores comOrigem = e;
         if (comOrigem.geografica)
-            comOrigem.origem = QuadroMalha(w.IdMalha()).origem;
+            comOrigem.origem = GeoreferenciaMalha(w.IdMalha()).origem;
         return GeraArquivoVetores(arquivo, posicao, comOrigem);
     };
 }
@@ -284,12 +285,11 @@ int campoInteiro(TJanelaModelo& j, const char* nome)
 // spans a context holds point into these arrays.
 struct MalhaModelo {
     int carregada = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc;
+    TMalha malha;
 
     void carrega(int malid)
     {
-        CarregaMalha(malid, carregada, nod, x, y, h, rh, xc, yc);
+        CarregaMalha(malid, carregada, malha);
         if (carregada != malid)
             carregada = 0; // an incomplete mesh is read each time
     }
@@ -339,7 +339,9 @@ ContextoSeries ContextoSeriesModelo(TJanelaModelo& j, MalhaModelo& m)
     m.carrega(j.IdMalha());
     ContextoSeries c;
     c.pastaResultados = DiretorioResultados(campoTexto(j, col::MODELOHIDRODINAMICO::MDHDIRETORIO));
-    c.malha = MalhaSeries{m.h, m.rh, m.xc, m.yc, m.nod, static_cast<int32_t>(m.nod.size() / 11)};
+    const TMalha& malha = m.malha;
+    c.malha = MalhaSeries{malha.nos.Profundidade, malha.nos.Rugosidade, malha.nos.X, malha.nos.Y,
+                          malha.Elementos,        malha.NumElementos};
     c.rhoG = LeValoresMalha(j).rhoG;
     c.dataInicial =
         DiaDataInicial(j.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());

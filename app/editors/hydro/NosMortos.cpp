@@ -1,7 +1,6 @@
 #include "NosMortos.h"
 
 #include "ElementGeometry.h"
-#include "MeshLoader.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -158,10 +157,13 @@ int CalculaNosMortos(int mdhid, int malid, TMalhaCarregada& m, double limiarGrau
 {
     TADOConnectionZV& conn = ProjectConnection();
     corvane::Savepoint sp(conn, QStringLiteral("nos_mortos"));
-    CarregaMalha(malid, m.MalhaRecuperadaID, m.nod, m.x, m.y, m.h, m.rh, m.xc, m.yc);
-    const int nElem = static_cast<int>(m.nod.size() / 11);
-    const std::vector<TElementosNo> elementos = ElementosDosNos(m.nod, nElem, static_cast<int>(m.xc.size()));
-    const TMalhaNosMortos malha{m.nod, nElem, m.xc, m.yc, elementos};
+    CarregaMalha(malid, m.MalhaRecuperadaID, m.malha);
+    const TMalha& carregada = m.malha;
+    const TRealArray& xc = carregada.nos.X;
+    const TRealArray& yc = carregada.nos.Y;
+    const std::vector<TElementosNo> elementos =
+        ElementosDosNos(carregada.Elementos, carregada.NumElementos, static_cast<int>(xc.size()));
+    const TMalhaNosMortos malha{carregada.Elementos, carregada.NumElementos, xc, yc, elementos};
     TADOQueryZv contornos(&conn, QStringLiteral("SELECT CONID, CONTIPOCONTORNO FROM CONTORNO WHERE MALID=:MALID AND "
                                                 "(CONTIPOCONTORNO IS NULL OR CONTIPOCONTORNO<>'IU')"));
     contornos.SetParam(QStringLiteral("MALID"), malid, ftInteger);
@@ -182,9 +184,9 @@ int CalculaNosMortos(int mdhid, int malid, TMalhaCarregada& m, double limiarGrau
         std::vector<TEntradaTerra> L;
         for (lista.First(); !lista.Eof(); lista.Next()) {
             const int no = lista.Fields(0).AsInteger();
-            if (no < 1 || static_cast<size_t>(no) > m.xc.size())
+            if (no < 1 || static_cast<size_t>(no) > xc.size())
                 continue;
-            L.push_back({no, m.xc[static_cast<size_t>(no - 1)], m.yc[static_cast<size_t>(no - 1)],
+            L.push_back({no, xc[static_cast<size_t>(no - 1)], yc[static_cast<size_t>(no - 1)],
                          lista.Fields(1).AsString() == QLatin1String("TA")});
         }
         const bool externo = contornos.Fields(1).AsString() == QLatin1String("EX");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "SharedRoutines.h"
+#include "TMalha.h"
 
 #include <QString>
 
@@ -49,11 +50,10 @@ struct TMarcaNoMorto {
 std::vector<TMarcaNoMorto> PercorreContorno(std::vector<TEntradaTerra> L, bool externo, const TMalhaNosMortos& malha,
                                             double limiarGraus, bool marcaAfluxo);
 
-// The window's mesh arrays, loaded once per mesh (CarregaMalha).
+// The window's mesh, loaded once per mesh (CarregaMalha).
 struct TMalhaCarregada {
     int MalhaRecuperadaID = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc;
+    TMalha malha;
 };
 
 // The action of the "No Morto" button for model `mdhid` on mesh `malid`:

@@ -6,8 +6,8 @@
 #include "DBControls.h"
 #include "DataSetModel.h"
 #include "DialogosAbsorcao.h"
+#include "GeoreferenciaMalha.h"
 #include "GruposAbsorcao.h"
-#include "MeshLoader.h"
 #include "SchemaColumns.h"
 #include "VistaMalhaHidro.h"
 
@@ -299,9 +299,9 @@ void TPaginaAbsorcao::campoAlterado(const QString& campo)
 
 void TPaginaAbsorcao::malhaMetrica(const std::vector<double>*& x, const std::vector<double>*& y)
 {
-    CarregaMalha(janela.IdMalha(), malhaId_, nod_, x_, y_, h_, rh_, xc_, yc_);
-    x = &xc_;
-    y = &yc_;
+    CarregaMalha(janela.IdMalha(), malhaId_, malha_);
+    x = &malha_.nos.X;
+    y = &malha_.nos.Y;
 }
 
 void TPaginaAbsorcao::dlgInsereGrupoClick()
@@ -326,7 +326,7 @@ void TPaginaAbsorcao::btnImportarAbsorcaoClick()
         const int malid = janela.IdMalha();
         TMalhaAbsorcao malha;
         malha.totalNos = ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {malid}).toInt();
-        const TQuadroMalha quadro = QuadroMalha(malid);
+        const TGeoreferencia quadro = GeoreferenciaMalha(malid);
         malha.centroParaMetrico = [quadro](double& x, double& y) { quadro.ParaMetrico(x, y); };
         malha.coordenadas = [this](const std::vector<double>*& x, const std::vector<double>*& y) {
             malhaMetrica(x, y);

@@ -8,6 +8,7 @@
 #include "PaginaEntradas.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
+#include "TMalha.h"
 
 #include <QStackedWidget>
 
@@ -78,6 +79,5 @@ private:
     // The model's mesh in metres, read once while it stays the model's mesh.
     void malhaMetrica(const std::vector<double>*& x, const std::vector<double>*& y);
     int malhaId_ = 0;
-    TIntArray nod_;
-    TRealArray x_, y_, h_, rh_, xc_, yc_;
+    TMalha malha_;
 };

@@ -5,7 +5,6 @@
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "EditoresAcoplados.h"
-#include "MeshLoader.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
@@ -126,11 +125,11 @@ void TPaginaAcoplamento1D::niveis()
 
 void TPaginaAcoplamento1D::malha()
 {
-    if (malhaId_ == janela.IdMalha() && !nod_.empty())
+    if (malhaId_ == janela.IdMalha() && !malha_.Elementos.empty())
         return;
-    CarregaMalha(janela.IdMalha(), malhaId_, nod_, x_, y_, h_, rh_, xc_, yc_);
+    CarregaMalha(janela.IdMalha(), malhaId_, malha_);
     malhaId_ = janela.IdMalha();
-    nElem_ = static_cast<int>(nod_.size() / 11);
+    nElem_ = malha_.NumElementos;
 }
 
 double TPaginaAcoplamento1D::comprimento(int no)
@@ -138,7 +137,7 @@ double TPaginaAcoplamento1D::comprimento(int no)
     if (janela.IdMalha() <= 0)
         return 0;
     malha();
-    return ComprimentoLado(nod_, nElem_, xc_, yc_, no);
+    return ComprimentoLado(malha_.Elementos, nElem_, malha_.nos.X, malha_.nos.Y, no);
 }
 
 TLigacao1DMH TPaginaAcoplamento1D::atual() const
@@ -170,7 +169,7 @@ bool TPaginaAcoplamento1D::btnAceitaAcoplamentoClick(const TLigacao1DMH& a, cons
     }
     try {
         malha();
-        ConfereAcoplamento1D(a, janela.IdModelo(), janela.IdMalha(), nod_, nElem_, antiga);
+        ConfereAcoplamento1D(a, janela.IdModelo(), janela.IdMalha(), malha_.Elementos, nElem_, antiga);
         GravaAcoplamento1D(a, janela.IdModelo(), janela.IdMalha(), antiga);
         janela.InvalidaVerificacao();
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 
 #include "Acoplamento1D.h"
 #include "PaginaEntradas.h"
+#include "TMalha.h"
 
 #include <functional>
 #include <memory>
@@ -56,6 +57,5 @@ private:
     void niveis();
     int malhaId_ = 0;
     int nElem_ = 0;
-    TIntArray nod_;
-    TRealArray x_, y_, h_, rh_, xc_, yc_;
+    TMalha malha_;
 };

@@ -7,7 +7,6 @@
 #include "GradeClausulas.h"
 #include "LeitoresOnda.h"
 #include "MenuCoordMalha.h"
-#include "MeshLoader.h"
 #include "OcorrenciaResultados.h"
 #include "PaginaMapasResultado.h"
 #include "PaginaTemposResultado.h"
@@ -189,11 +188,11 @@ TContextoCampos TPaginaCamposResultado::Contexto()
     TContextoCampos c;
     c.pastaResultados = DiretorioResultados(t.FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     c.comOndas = t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
-    CarregaMalha(janela.IdMalha(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_);
-    c.x = x_;
-    c.y = y_;
-    c.h = h_;
-    c.rugosidade = rh_;
+    CarregaMalha(janela.IdMalha(), malhaCarregada_, malha_);
+    c.x = malha_.nos.XOriginal;
+    c.y = malha_.nos.YOriginal;
+    c.h = malha_.nos.Profundidade;
+    c.rugosidade = malha_.nos.Rugosidade;
     TADOQueryZv malha(&janela.conexao(), QStringLiteral("SELECT MALMASSAESPECIFICAAGUA, MALCONSTANTEDAGRAVIDADE FROM "
                                                         "MALHA WHERE MALID = :MALID"));
     malha.SetParam(QStringLiteral("MALID"), janela.IdMalha());

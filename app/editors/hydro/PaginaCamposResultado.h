@@ -7,6 +7,7 @@
 
 #include "CalculaCampos.h"
 #include "PaginaModelo.h"
+#include "TMalha.h"
 
 #include <QVariant>
 
@@ -61,8 +62,7 @@ private:
     void preencheVariaveis();
     QAbstractItemView* listaTempos2D() const;
     int malhaCarregada_ = 0;
-    std::vector<int> nod_;
-    std::vector<double> x_, y_, h_, rh_, xc_, yc_;
+    TMalha malha_;
 };
 
 // Binds the map page's occurrence clauses to the grids of the field page

@@ -6,7 +6,6 @@
 #include "FluxosHidro.h"
 #include "FormZv.h"
 #include "LeituraReal.h"
-#include "MeshLoader.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
@@ -366,11 +365,10 @@ void TPaginaCondicaoInicial::btnFiltraElevacaoInicialClick()
     p.valorMax = e.valorMax;
     p.nosSelecionados = e.nofixo;
     p.nosFronteira = e.noFront;
-    TRealArray h, rh;
-    CarregaMalhaSimples(malid, malhaCarregada_, nod_, x_, y_, h, rh);
+    CarregaMalha(malid, malhaCarregada_, malha_);
     if (corvane::isEditing(sqlCondicaoInicial))
         sqlCondicaoInicial.Post();
-    SuavizaElevacaoInicial(janela.IdModelo(), malid, nod_, x_, y_, p);
+    SuavizaElevacaoInicial(janela.IdModelo(), malid, malha_.Elementos, malha_.nos.XOriginal, malha_.nos.YOriginal, p);
     reabre();
     janela.InvalidaVerificacao();
 }

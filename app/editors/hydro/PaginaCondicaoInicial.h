@@ -8,6 +8,7 @@
 
 #include "CondicaoInicialHidro.h"
 #include "PaginaEntradas.h"
+#include "TMalha.h"
 
 #include <memory>
 #include <optional>
@@ -64,7 +65,6 @@ private:
     std::optional<TEdicaoCondicaoInicial> linhaUnica() const;
     void posImportacaoResultado(double tempo);
     std::optional<std::vector<int>> filtro_;
-    TIntArray nod_;
-    TRealArray x_, y_;
+    TMalha malha_;
     int malhaCarregada_ = 0;
 };

@@ -7,7 +7,6 @@
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
 #include "GridZv.h"
-#include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
@@ -335,7 +334,7 @@ void TPaginaEstacoes::recusaEstacao(const QString& texto)
 
 void TPaginaEstacoes::carregaMalha()
 {
-    CarregaMalha(janela.IdMalha(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_);
+    CarregaMalha(janela.IdMalha(), malhaCarregada_, malha_);
     if (malhaCarregada_ != janela.IdMalha()) // an incomplete mesh is read each time
         malhaCarregada_ = 0;
 }
@@ -370,17 +369,17 @@ void TPaginaEstacoes::sqlEstacaoBeforePost()
                                  {QString::number(total)}));
         f(col::ESTACAO::MALID).setValue(malid);
     }
-    setMalhaGeografica(QuadroMalha(malid).usaLongLat);
     carregaMalha();
+    setMalhaGeografica(malha_.Georeferencia().geografica);
     if (f(col::ESTACAO::NONUMERO).IsNull()) {
         double px = f(col::ESTACAO::ESTCOORDENADAX).AsFloat(), py = f(col::ESTACAO::ESTCOORDENADAY).AsFloat();
-        QuadroMalha(malid).ParaMetrico(px, py);
-        const auto [xmin, xmax] = std::minmax_element(xc_.begin(), xc_.end());
-        const auto [ymin, ymax] = std::minmax_element(yc_.begin(), yc_.end());
-        const double dx = xc_.empty() ? 0 : 0.0005 * (*xmax - *xmin);
-        const double dy = yc_.empty() ? 0 : 0.0005 * (*ymax - *ymin);
-        for (size_t i = 0; i < xc_.size(); ++i) {
-            if (std::fabs(xc_[i] - px) > dx || std::fabs(yc_[i] - py) > dy)
+        malha_.Georeferencia().ParaMetrico(px, py);
+        const auto [xmin, xmax] = std::minmax_element(malha_.nos.X.begin(), malha_.nos.X.end());
+        const auto [ymin, ymax] = std::minmax_element(malha_.nos.Y.begin(), malha_.nos.Y.end());
+        const double dx = malha_.nos.X.empty() ? 0 : 0.0005 * (*xmax - *xmin);
+        const double dy = malha_.nos.Y.empty() ? 0 : 0.0005 * (*ymax - *ymin);
+        for (size_t i = 0; i < malha_.nos.X.size(); ++i) {
+            if (std::fabs(malha_.nos.X[i] - px) > dx || std::fabs(malha_.nos.Y[i] - py) > dy)
                 continue;
             if (janela.Pergunta(
                     Format(traduz(QT_TRANSLATE_NOOP("Corvane",
@@ -396,7 +395,8 @@ void TPaginaEstacoes::sqlEstacaoBeforePost()
             break;
         }
         if (f(col::ESTACAO::NONUMERO).IsNull()) {
-            const int elemento = LocalizaElemento(static_cast<int>(nod_.size() / 11), px, py, xc_, yc_, nod_);
+            const int elemento =
+                LocalizaElemento(malha_.NumElementos, px, py, malha_.nos.X, malha_.nos.Y, malha_.Elementos);
             if (elemento == 0)
                 recusaEstacao(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                        "As coordenadas dadas são de um ponto fora da "

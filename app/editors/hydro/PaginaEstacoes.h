@@ -5,6 +5,7 @@
 
 #include "PaginaModelo.h"
 #include "SharedRoutines.h"
+#include "TMalha.h"
 
 #include <QStringList>
 
@@ -60,8 +61,7 @@ private:
     void carregaMalha();
     [[noreturn]] void recusaEstacao(const QString& texto);
     int malhaCarregada_ = 0;
-    TIntArray nod_;
-    TRealArray x_, y_, h_, rh_, xc_, yc_;
+    TMalha malha_;
     bool ajustando_ = false;
     QVariant noVisto_, xVisto_, yVisto_;
 };

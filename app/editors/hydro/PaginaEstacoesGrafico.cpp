@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "GeoreferenciaMalha.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
 #include "PaginaEstacoes.h"
@@ -118,7 +119,7 @@ std::optional<TEstacao> TPaginaEstacoesGrafico::estacaoSelecionada(const TGridZv
     const TLinhaEstacao linha{valor(col::ESTACAO::ESTNOME),        valor(col::ESTACAO::ESTELEMENTO),
                               valor(col::ESTACAO::NONUMERO),       valor(col::ESTACAO::ESTCOORDENADAX),
                               valor(col::ESTACAO::ESTCOORDENADAY), valor(col::ESTACAO::ESTNUMERO)};
-    return EstacaoDaLinha(linha, QuadroMalha(janela.IdMalha()));
+    return EstacaoDaLinha(linha, GeoreferenciaMalha(janela.IdMalha()));
 }
 
 std::vector<std::pair<QString, bool>> TPaginaEstacoesGrafico::linhasEstacoes(const TGridZv* view) const

@@ -10,7 +10,6 @@
 #pragma once
 
 #include "ItensResultados3D.h"
-#include "MeshLoader.h"
 #include "PaginaModelo.h"
 #include "VerificaResultados3D.h"
 

@@ -11,10 +11,10 @@
 #include "Extensions.h"
 #include "GridZv.h"
 #include "LanguageChoice.h"
-#include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "SchemaColumns.h"
+#include "TMalha.h"
 #include "dlgMapaDadosMet.h"
 
 #include <QBoxLayout>
@@ -300,11 +300,10 @@ const TRealArray& TPaginaFluxos::areas()
 {
     const int malid = janela.IdMalha();
     if (malid != 0 && idAreaMalhaAreaNos != malid) {
-        TIntArray nod;
-        TRealArray x, y, h, rh, xc, yc;
+        TMalha malha;
         int cache = 0;
-        CarregaMalha(malid, cache, nod, x, y, h, rh, xc, yc);
-        areas_ = AreasNos(nod, xc, yc);
+        CarregaMalha(malid, cache, malha);
+        areas_ = AreasNos(malha.Elementos, malha.nos.X, malha.nos.Y);
         idAreaMalhaAreaNos = malid;
     }
     return areas_;
@@ -369,14 +368,13 @@ void TPaginaFluxos::fraInfiltbtnMostraDistSurferClick()
 {
     if (!saidas->escolheIsolinhas(janela))
         return;
-    TIntArray nod;
-    TRealArray x, y, h, rh;
+    TMalha malha;
     int cache = 0;
-    CarregaMalhaSimples(janela.IdMalha(), cache, nod, x, y, h, rh);
+    CarregaMalha(janela.IdMalha(), cache, malha);
     const double inicio = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     const std::vector<double> v =
         ValoresMapaFluxo(calculaFluxo(janela.IdModelo(), MapaInfiltracao, inicio), PartesGeral | PartesEspecifico);
-    saidas->mapaIsovalores(janela, x, y, v, traduz("Infiltração"));
+    saidas->mapaIsovalores(janela, malha.nos.XOriginal, malha.nos.YOriginal, v, traduz("Infiltração"));
 }
 
 bool TSaidasFluxos::escolheIsolinhas(TJanelaModelo& janela)

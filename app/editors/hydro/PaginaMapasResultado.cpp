@@ -10,7 +10,6 @@
 #include "DialogZv.h"
 #include "FundoModelosLigados.h"
 #include "LeitoresOnda.h"
-#include "MeshLoader.h"
 #include "MeshMaps.h"
 #include "MessageDlg.h"
 #include "OpcoesResultadoHidro.h"
@@ -256,11 +255,10 @@ std::optional<TEscolha3DMapa> TPaginaMapasResultado::escolha3D() const
 
 void TPaginaMapasResultado::carregaMalha()
 {
-    TQuadroMalha quadro;
     const int antes = malhaCarregada_;
-    CarregaMalha(janela.IdMalha(), malhaCarregada_, nod_, x_, y_, h_, rh_, xc_, yc_, &quadro);
+    CarregaMalha(janela.IdMalha(), malhaCarregada_, malha_);
     if (malhaCarregada_ != antes || antes != janela.IdMalha())
-        geografica_ = quadro.usaLongLat;
+        geografica_ = malha_.Georeferencia().geografica;
     if (malhaCarregada_ != janela.IdMalha())
         malhaCarregada_ = 0; // an incomplete mesh is read each time
 }
@@ -327,9 +325,10 @@ TContextoMapasResultado TPaginaMapasResultado::contexto(bool tresD)
     c.janela = tab ? tab->window() : nullptr;
     c.pastaRascunho = DiretorioRascunho();
     carregaMalha();
-    c.nod = &nod_, c.x = &x_, c.y = &y_, c.h = &h_, c.rh = &rh_, c.xMetrico = &xc_, c.yMetrico = &yc_;
+    c.nod = &malha_.Elementos, c.x = &malha_.nos.XOriginal, c.y = &malha_.nos.YOriginal, c.h = &malha_.nos.Profundidade,
+    c.rh = &malha_.nos.Rugosidade, c.xMetrico = &malha_.nos.X, c.yMetrico = &malha_.nos.Y;
     c.geografica = geografica_;
-    c.numElementos = static_cast<int>(nod_.size() / 11);
+    c.numElementos = malha_.NumElementos;
     const TLimitesMalha l = LeLimitesMalha(janela.IdMalha());
     c.minX = l.minX, c.maxX = l.maxX, c.minY = l.minY, c.maxY = l.maxY;
     TADOQueryZv malha(&janela.conexao(),

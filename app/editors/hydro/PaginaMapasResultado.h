@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PaginaModelo.h"
+#include "TMalha.h"
 #include "VelocidadeVertical3D.h"
 #include "dlgSurferMapa.h"
 
@@ -85,8 +86,7 @@ private:
     void carregaMalha();
     std::function<QWidget*(const QString&)> controle() const;
     TListaTemposMapa tempos(bool pagina3D) const;
-    std::vector<int32_t> nod_;
-    std::vector<double> x_, y_, h_, rh_, xc_, yc_;
+    TMalha malha_;
     bool geografica_ = false;
     int malhaCarregada_ = 0;
 };

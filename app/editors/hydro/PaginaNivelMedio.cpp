@@ -1,20 +1,20 @@
 #include "PaginaNivelMedio.h"
 
 #include "ConstrutorForm.h"
-#include "Coordinates.h"
 #include "DateTimeDays.h"
+#include "DelphiFormat.h"
 #include "EditoresGrade.h"
 #include "FileDialogs.h"
 #include "GradeDetalhe.h"
 #include "GraficosResultado.h"
 #include "Grapher.h"
 #include "GridZv.h"
-#include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "ModeloHidroRegistro.h"
 #include "NivelMedio.h"
-#include "NosMortos.h"
 #include "SchemaColumns.h"
+#include "ShellState.h"
+#include "TMalha.h"
 #include "TemposModelo.h"
 #include "TextFileLines.h"
 
@@ -184,15 +184,19 @@ void TPaginaNivelMedio::graficoNivelVariavel(const QString& arquivo, int eixo, i
     const TTemposNivel tp = tempos(t, col::MODELOHIDRODINAMICO::MDHINTERVALOTEMPONIVELVARIAVEL);
     QStringList linhas;
     if (no > 0) {
-        TMalhaCarregada m;
-        CarregaMalha(janela.IdMalha(), m.MalhaRecuperadaID, m.nod, m.x, m.y, m.h, m.rh, m.xc, m.yc);
-        if (no > static_cast<int>(m.xc.size()))
+        TMalha m;
+        int carregada = 0;
+        CarregaMalha(janela.IdMalha(), carregada, m);
+        if (no > m.numNos)
             return;
-        const auto metros = [](double& x, double& y) {
-            if (UsaLongLat())
-                GeoParaMetrico(x, y);
-        };
-        linhas = LinhasNivelCombinado(janela.IdModelo(), m.xc[size_t(no - 1)], m.yc[size_t(no - 1)], tp,
+        // The node and the stations convert from their stored coordinates
+        // about the mesh's own origin, so they meet in metres also on a mesh
+        // still lacking a depth or a roughness (whose nos.X, nos.Y are stored).
+        const TGeoreferencia geo = m.Georeferencia();
+        const auto metros = [geo](double& x, double& y) { geo.ParaMetrico(x, y); };
+        double x = m.nos.XOriginal[size_t(no - 1)], y = m.nos.YOriginal[size_t(no - 1)];
+        metros(x, y);
+        linhas = LinhasNivelCombinado(janela.IdModelo(), x, y, tp,
                                       t.FieldByName(col::MODELOHIDRODINAMICO::MDHDISTMINADMFA).AsFloat(),
                                       t.FieldByName(col::MODELOHIDRODINAMICO::MDHPOTENCIAFA).AsFloat(), metros);
     } else if (!sqlEstacaoNivelVariavel.IsEmpty()) {
@@ -297,8 +301,8 @@ void TPaginaNivelMedio::constroiVariavel(QWidget* p)
     // Coordinates with eight decimals while the mesh is geographic.
     for (int c : {1, 2})
         grdEstacaoNivelVariavel->setItemDelegateForColumn(c, new TDelegadoFormato(grdEstacaoNivelVariavel, [] {
-                                                              return UsaLongLat() ? QStringLiteral("#0.00000000")
-                                                                                  : QStringLiteral("#0.0000");
+                                                              return MalhaGeografica() ? QStringLiteral("#0.00000000")
+                                                                                       : QStringLiteral("#0.0000");
                                                           }));
     linha->addWidget(grdEstacaoNivelVariavel, 2);
     auto* be = new QVBoxLayout;

@@ -54,7 +54,6 @@
 #include "DialogoIsovalores.h"
 #include "GraficosJanela.h"
 #include "MapaIsovalores.h"
-#include "MeshLoader.h"
 #include "MeshMaps.h"
 #include "PaginaFronteira.h"
 #include "PaginaModelosAcoplados.h"
@@ -62,6 +61,7 @@
 #include "PlainChoices.h"
 #include "SettingsFrames.h"
 #include "ShellState.h"
+#include "TMalha.h"
 
 TfrmModeloHidrodinamico* frmModeloHidrodinamico = nullptr;
 
@@ -389,9 +389,8 @@ void TfrmModeloHidrodinamico::MapaIsovalores(const std::vector<double>& x, const
 
 void TfrmModeloHidrodinamico::MapaIsovalores(const std::vector<double>& valores, const QString& titulo)
 {
-    TRealArray x, y, h, rh, xc, yc;
-    LeNosMalha(IdMalha(), x, y, h, rh, xc, yc, false);
-    MapaIsovalores(x, y, valores, titulo);
+    const TMalha malha(IdMalha());
+    MapaIsovalores(malha.nos.XOriginal, malha.nos.YOriginal, valores, titulo);
 }
 
 // The hydrodynamic window's lists that other parts of the program refresh:

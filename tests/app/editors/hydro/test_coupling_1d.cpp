@@ -3,7 +3,7 @@
 #include "AcopladosFixture.h"
 #include "Acoplamento1D.h"
 #include "DatabaseError.h"
-#include "MeshLoader.h"
+#include "TMalha.h"
 
 #include <functional>
 
@@ -14,7 +14,9 @@ protected:
     void SetUp() override
     {
         AcopladosProject::SetUp();
-        nElem = LeElementosMalha(1, nod);
+        const TMalha malha(1);
+        nod = malha.Elementos;
+        nElem = malha.NumElementos;
     }
     static QString recusa(const std::function<void()>& f)
     {
@@ -79,8 +81,9 @@ TEST_F(Coupling1D, SideOfTheCentralNodeAndItsLength)
     ASSERT_TRUE(LadoDoNoCentral(nod, nElem, 8, a, b)); // first element that has it
     EXPECT_EQ(std::pair(a, b), std::pair(3, 13));
     EXPECT_FALSE(LadoDoNoCentral(nod, nElem, 3, a, b));
-    TRealArray x, y, h, rh, xc, yc;
-    LeNosMalha(1, x, y, h, rh, xc, yc, false);
+    const TMalha malha(1);
+    const TRealArray& xc = malha.nos.X;
+    const TRealArray& yc = malha.nos.Y;
     EXPECT_DOUBLE_EQ(ComprimentoLado(nod, nElem, xc, yc, 6), 20.0);
     EXPECT_DOUBLE_EQ(ComprimentoLado(nod, nElem, xc, yc, 2), 20.0);
     EXPECT_EQ(ComprimentoLado(nod, nElem, xc, yc, 7), 0.0);

@@ -5,7 +5,7 @@
 #include "FluxosHidro.h"
 #include "LinkedMarquel.h"
 #include "MeshEngines.h"
-#include "MeshLoader.h"
+#include "TMalha.h"
 
 #include <QFile>
 
@@ -61,11 +61,10 @@ TEST_F(FluxInputs, GeneralMapButtonOnlyInMode23WithoutASingleStation)
 TEST_F(FluxInputs, NodeAreasSumToTheMeshArea)
 {
     setMeshEngines(&meshtest::linkedMarquel());
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc;
+    TMalha malha;
     int cache = 0;
-    CarregaMalha(1, cache, nod, x, y, h, rh, xc, yc);
-    const TRealArray a = AreasNos(nod, xc, yc);
+    CarregaMalha(1, cache, malha);
+    const TRealArray a = AreasNos(malha.Elementos, malha.nos.X, malha.nos.Y);
     setMeshEngines(nullptr);
     ASSERT_EQ(a.size(), 15u);
     EXPECT_NEAR(std::accumulate(a.begin(), a.end(), 0.0), 800.0, 1e-9);
@@ -81,12 +80,9 @@ TEST_F(FluxInputs, LocalValueOf36MmPerHourMapsToOneMillionthAtItsNode)
         EXPECT_NEAR(local[i], i == 7 ? 1e-6 : 0.0, 1e-18) << i + 1;
     EXPECT_EQ(ValoresMapaFluxo(v, PartesGeral), std::vector<double>(15, 0.0));
 
-    TIntArray nod;
-    TRealArray x, y, h, rh;
-    int cache = 0;
-    CarregaMalhaSimples(1, cache, nod, x, y, h, rh);
+    const TMalha malha(1);
     const QString arquivo = scratch.path("Fluxo.txt");
-    const auto [menor, maior] = GravaArquivoFluxo(arquivo, "Fluxo", x, y, local);
+    const auto [menor, maior] = GravaArquivoFluxo(arquivo, "Fluxo", malha.nos.XOriginal, malha.nos.YOriginal, local);
     EXPECT_EQ(menor, 0.0);
     EXPECT_NEAR(maior, 1e-6, 1e-18);
     QFile f(arquivo);

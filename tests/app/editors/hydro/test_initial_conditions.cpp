@@ -5,10 +5,10 @@
 #include "CondicaoInicialFixture.h"
 #include "CondicaoInicialHidro.h"
 #include "MeshEngines.h"
-#include "MeshLoader.h"
 #include "MeshUnit.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
+#include "TMalha.h"
 #include "filtro.h"
 
 #include <QDir>
@@ -216,16 +216,13 @@ TEST_F(InitialConditions, SmoothingCallsTheFilterOnceAndStoresTheLevels)
     gravadaFiltro = {};
     exec(
         QStringLiteral("UPDATE CONDICAOINICIAL SET CDIELEVACAO=CASE WHEN NONUMERO=8 THEN 1 ELSE 0 END WHERE MDHID=12"));
-    TIntArray nod;
-    TRealArray x, y, h, rh;
-    int cache = 0;
-    CarregaMalhaSimples(1, cache, nod, x, y, h, rh);
+    const TMalha malha(1);
     TParamSuavizacao p;
     p.passos = 2;
     p.ponderaCoord = true;
     p.nosSelecionados = {3};
     ListaNosFronteira(1, p.nosFronteira, false, true); // the open side keeps its levels
-    SuavizaElevacaoInicial(12, 1, nod, x, y, p);
+    SuavizaElevacaoInicial(12, 1, malha.Elementos, malha.nos.XOriginal, malha.nos.YOriginal, p);
     setFiltroEngines(nullptr);
 
     const ChamadaFiltro& c = gravadaFiltro;

@@ -6,7 +6,7 @@
 #include "Coordinates.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
-#include "MeshLoader.h"
+#include "Georeferencia.h"
 
 #include <QLocale>
 
@@ -57,7 +57,7 @@ TEST(ItensResultados3D, StationRecordOfARow)
 {
     // A station inside an element: no node; the number from the hidden column.
     TLinhaEstacao linha{QStringLiteral("  Foz "), 7, QVariant(), 120.5, 80.25, 3};
-    TEstacao e = EstacaoDaLinha(linha, TQuadroMalha{});
+    TEstacao e = EstacaoDaLinha(linha, TGeoreferencia{});
     EXPECT_EQ(e.nome, QStringLiteral("Foz"));
     EXPECT_EQ(e.elemento, 7);
     EXPECT_EQ(e.no, 0);
@@ -68,8 +68,8 @@ TEST(ItensResultados3D, StationRecordOfARow)
 
     // On a geographic mesh the stored longitude and latitude become metres
     // about the mesh's origin.
-    TQuadroMalha geo;
-    geo.usaLongLat = true;
+    TGeoreferencia geo;
+    geo.geografica = true;
     geo.origem = TOrigemGeografica{-48.6, -27.7};
     linha = {QStringLiteral("B"), QVariant(), 5, -48.5, -27.6, 1};
     e = EstacaoDaLinha(linha, geo);

@@ -206,6 +206,54 @@ TEST_F(NivelMedio, PageImportsFactorAndGraphs)
     w.close();
 }
 
+TEST_F(NivelMedio, NodeGraphWeighsTheStationsInMetresOnBothKindsOfMesh)
+{
+    exec(
+        QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHINTERVALOTEMPONIVELVARIAVEL=3600, "
+                       "MDHTEMPOINICIALSIMULACAO=0, MDHDISTMINADMFA=0.001, MDHPOTENCIAFA=2 WHERE MDHID=12"));
+    corvane::GraphProgram::setFactory([] { return std::make_shared<corvane::GraphApplication>(); });
+    corvane::setMessageBoxHook([](const corvane::MessageRequest&) { return int(mrYes); });
+    // Node 2 at (10, 0) with station A on node 1 and B at (40, 0): inverse
+    // squared distances weigh A nine times B, so the levels are 1.2 and 2.2.
+    // The geographic mesh stores the same layout in degrees (1e-4 per metre
+    // of the metric one) and has no roughness, like the metric one: its node
+    // and its stations must still meet in metres.
+    struct Caso {
+        const char* nome;
+        bool geografica;
+        const char* estacoes;
+    };
+    for (const Caso& c : {Caso{"metric", false, "A 0 0 2\n1 1\n2 2\nB 40 0 2\n1 3\n2 4"},
+                          Caso{"geographic", true, "A -48 -27 2\n1 1\n2 2\nB -47.996 -27 2\n1 3\n2 4"}}) {
+        SCOPED_TRACE(c.nome);
+        if (c.geografica) {
+            exec(QStringLiteral("UPDATE MALHA SET MALUSALONGLAT=1 WHERE MALID=1"));
+            exec(
+                QStringLiteral("UPDATE [NO] SET NOCOORDENADAX=-48+NOCOORDENADAX*1e-4, "
+                               "NOCOORDENADAY=-27+NOCOORDENADAY*1e-4 WHERE MALID=1"));
+        }
+        exec(QStringLiteral("DELETE FROM VALORNIVELVARIAVEL"));
+        exec(QStringLiteral("DELETE FROM ESTACAONIVELVARIAVEL"));
+        ASSERT_TRUE(ImportaEstacoesNivel(12, linhas(c.estacoes), responde(true)).ok());
+        TfrmModeloHidrodinamico w;
+        auto* p = w.paginaDe<TPaginaNivelMedio>();
+        ASSERT_NE(p, nullptr);
+        w.show();
+        ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
+        const QString nivel = scratch.path(QStringLiteral("NIVELFA.TXT"));
+        p->graficoNivelVariavel(nivel, 2, 2);
+        QFile f(nivel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(l.size(), 3);
+        // The engine's minimum distance shifts the weights a little.
+        EXPECT_NEAR(l[1].section(' ', 4).toDouble(), 1.2, 1e-4);
+        EXPECT_NEAR(l[2].section(' ', 4).toDouble(), 2.2, 1e-4);
+        w.close();
+    }
+    corvane::setMessageBoxHook({});
+}
+
 TEST(GraficoGrapher, VersionParserAndBranches)
 {
     struct Caso {

@@ -1,6 +1,5 @@
 // Dead corners and inflow candidates of the land boundary.
 #include "FronteiraFixture.h"
-#include "MeshLoader.h"
 #include "NosMortos.h"
 
 using namespace hydrotest;
@@ -61,11 +60,14 @@ TEST_F(NosMortos, InflowSectionBetweenTwoRightCorners)
 
 TEST_F(NosMortos, ShortAndStraightContours)
 {
-    CarregaMalha(1, malha.MalhaRecuperadaID, malha.nod, malha.x, malha.y, malha.h, malha.rh, malha.xc, malha.yc);
-    const std::vector<TElementosNo> elementos = ElementosDosNos(malha.nod, 2, 15);
+    CarregaMalha(1, malha.MalhaRecuperadaID, malha.malha);
+    const TMalha& carregada = malha.malha;
+    const std::vector<TElementosNo> elementos = ElementosDosNos(carregada.Elementos, 2, 15);
     EXPECT_EQ(elementos[2], (TElementosNo{1, 2, 0, 0, 0, 0, 0})) << "node 3 in both elements";
-    const TMalhaNosMortos m{malha.nod, 2, malha.xc, malha.yc, elementos};
-    auto entrada = [&](int no) { return TEntradaTerra{no, malha.xc[size_t(no - 1)], malha.yc[size_t(no - 1)], false}; };
+    const TMalhaNosMortos m{carregada.Elementos, 2, carregada.nos.X, carregada.nos.Y, elementos};
+    auto entrada = [&](int no) {
+        return TEntradaTerra{no, carregada.nos.X[size_t(no - 1)], carregada.nos.Y[size_t(no - 1)], false};
+    };
     std::vector<TEntradaTerra> reta;
     for (int no : {1, 2, 3, 4, 5})
         reta.push_back(entrada(no));
