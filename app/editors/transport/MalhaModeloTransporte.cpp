@@ -26,26 +26,31 @@ TResumoMalhaTransporte ResumoMalha(TADOConnectionZV& conexao, int malid)
 
 void TMalhaTransporte::carrega(int malid)
 {
-    if (malid == malhaRecuperadaID && !x.empty())
+    if (malid == malhaRecuperadaID && malha.numNos > 0)
         return;
     int lida = 0;
-    CarregaMalha(malid, lida, nod, x, y, h, rh, xc, yc, &quadro);
+    CarregaMalha(malid, lida, malha);
     // A mesh with a node lacking depth or roughness still places stations:
     // its metric copies come from its own frame all the same.
-    xc = x;
-    yc = y;
-    for (size_t i = 0; i < xc.size(); ++i)
-        quadro.ParaMetrico(xc[i], yc[i]);
-    malhaRecuperadaID = x.empty() ? 0 : malid;
+    if (!malha.Completa()) {
+        TDadosNos& nos = malha.nos;
+        nos.X = nos.XOriginal;
+        nos.Y = nos.YOriginal;
+        for (size_t i = 0; i < nos.X.size(); ++i)
+            malha.Georeferencia().ParaMetrico(nos.X[i], nos.Y[i]);
+    }
+    malhaRecuperadaID = malha.numNos == 0 ? 0 : malid;
 }
 
 int TMalhaTransporte::DescobreElem(double xp, double yp) const
 {
-    return LocalizaElemento(totalElementos(), xp, yp, xc, yc, nod);
+    return LocalizaElemento(totalElementos(), xp, yp, malha.nos.X, malha.nos.Y, malha.Elementos);
 }
 
 int TMalhaTransporte::NoProximo(double xp, double yp, double tolerancia) const
 {
+    const TRealArray& xc = malha.nos.X;
+    const TRealArray& yc = malha.nos.Y;
     for (size_t i = 0; i < xc.size(); ++i)
         if (std::fabs(xc[i] - xp) <= tolerancia && std::fabs(yc[i] - yp) <= tolerancia)
             return static_cast<int>(i) + 1;

@@ -4,7 +4,8 @@
 // node values. The copy is read again only for another mesh.
 #pragma once
 
-#include "MeshLoader.h"
+#include "SharedRoutines.h"
+#include "TMalha.h"
 
 #include <QString>
 
@@ -33,12 +34,12 @@ public:
     // both lie within `tolerancia` of the point; 0 when none.
     int NoProximo(double xp, double yp, double tolerancia) const;
     // A stored coordinate pair of the held mesh in metres.
-    void ParaMetrico(double& x, double& y) const { quadro.ParaMetrico(x, y); }
-    int totalElementos() const { return nod.empty() ? 0 : static_cast<int>(nod.size() / 11); }
-    int totalNos() const { return static_cast<int>(x.size()); }
+    void ParaMetrico(double& x, double& y) const { malha.Georeferencia().ParaMetrico(x, y); }
+    int totalElementos() const { return malha.NumElementos; }
+    int totalNos() const { return malha.numNos; }
 
     int malhaRecuperadaID = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc;
-    TQuadroMalha quadro;
+    // Metric coordinates (nos.X, nos.Y) from the mesh's own frame even when
+    // a node lacks depth or roughness.
+    TMalha malha;
 };

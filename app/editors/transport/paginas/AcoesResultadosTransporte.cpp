@@ -13,7 +13,6 @@
 #include "JanelaTransporte.h"
 #include "MapaIsovalores.h"
 #include "MapasResultadoTransporte.h"
-#include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
 #include "PaginaModelo.h"
@@ -27,6 +26,7 @@
 #include "SubstanciaTipoConc.h"
 #include "TAppControl.h"
 #include "TFrameAnimacao.h"
+#include "TMalha.h"
 #include "TabelaResultadoTransporte.h"
 #include "TdlgGrapherPerfilTransporte.h"
 #include "TdlgSurferMapaTransporte.h"
@@ -549,15 +549,15 @@ void TAcoesResultadosTransporte::MapaResultadoDe(int tag, const QTableView* list
     if (p.malha) {
         // The mesh outline files the mesh layers read.
         int recuperada = 0;
-        TIntArray nod;
-        TRealArray x, y, h, rh, xc, yc;
-        CarregaMalha(p.campo.malid, recuperada, nod, x, y, h, rh, xc, yc);
+        TMalha malha;
+        CarregaMalha(p.campo.malid, recuperada, malha);
         const int numElem =
             ValorSql(janela_.conexao(), QStringLiteral("SELECT MALNUMELEMENTOS FROM MALHA WHERE MALID = :MALID"),
                      {{QStringLiteral("MALID"), p.campo.malid}})
                 .toInt();
         const TOpcoesFrameMalha& m = p.opcoesMalha;
-        EscreveBLNMalhaEm(p.pastaRascunho.toStdString(), numElem, nod, x, y, h, rh, m.arqNumElem.toStdString(),
+        EscreveBLNMalhaEm(p.pastaRascunho.toStdString(), numElem, malha.Elementos, malha.nos.XOriginal,
+                          malha.nos.YOriginal, malha.nos.Profundidade, malha.nos.Rugosidade, m.arqNumElem.toStdString(),
                           m.arqNumProp.toStdString(), m.numRug || m.numProf || m.numNos, m.numElem, m.fatorReducao, rn,
                           m.linhasInternas);
     }

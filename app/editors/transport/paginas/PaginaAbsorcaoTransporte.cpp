@@ -1,7 +1,6 @@
 #include "ConstrutorForm.h"
 #include "GridZv.h"
 #include "ImportaAbsorcao.h"
-#include "MeshLoader.h"
 #include "NosAbsorcao.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
@@ -9,6 +8,7 @@
 #include "SelecaoNosAbsorcao.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
+#include "TMalha.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdmMQA.h"
 #include "TextFileLines.h"
@@ -246,11 +246,9 @@ struct TCoordenadas {
 TCoordenadas coordenadas(int malha)
 {
     int carregada = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh;
-    TCoordenadas c;
-    CarregaMalha(malha, carregada, nod, x, y, h, rh, c.x, c.y);
-    return c;
+    TMalha m;
+    CarregaMalha(malha, carregada, m);
+    return TCoordenadas{std::move(m.nos.X), std::move(m.nos.Y)};
 }
 
 } // namespace

@@ -272,8 +272,8 @@ void TPaginaCondicaoInicialTransporte::btnFiltraCIClick()
     auto& ds = dados().sqlCondicaoInicial;
     ds.Close();
     try {
-        SuavizaCondicaoInicial(janela.conexao(), janela.IdModelo(), malid, colunas, malha_.nod, malha_.x, malha_.y,
-                               malha_.totalNos(), p);
+        SuavizaCondicaoInicial(janela.conexao(), janela.IdModelo(), malid, colunas, malha_.malha.Elementos,
+                               malha_.malha.nos.XOriginal, malha_.malha.nos.YOriginal, malha_.totalNos(), p);
     } catch (...) {
         reabre(no);
         throw;

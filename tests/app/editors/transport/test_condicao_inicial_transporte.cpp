@@ -7,9 +7,9 @@
 #include "ConstrutorForm.h"
 #include "LinhasIniciaisTransporte.h"
 #include "MeshEngines.h"
-#include "MeshLoader.h"
 #include "PaginasEntradaTransporte.h"
 #include "ResultFileFixture.h"
+#include "TMalha.h"
 #include "filtro.h"
 
 #include <QDir>
@@ -144,14 +144,12 @@ TEST_F(CondicaoInicialTransporte, SmoothingKeepsEveryValueOnItsNode)
                    QStringLiteral("INSERT INTO CONDICAOINICIAL2DH (MT2ID, MALID, NONUMERO, CINNIVEL, CINCONCOD, "
                                   "CINCONCDBO, CINDELTAH) VALUES (21, 1, :NO, 0, :OD, 5, 0)"),
                    {{QStringLiteral("NO"), no}, {QStringLiteral("OD"), no == 15 ? 100.0 : 1.0}});
-    int id = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc;
-    CarregaMalha(1, id, nod, x, y, h, rh, xc, yc);
+    const TMalha malha(1);
     TParamSuavizacao p;
     p.ponderaCoord = false;
     p.nosSelecionados = {15};
-    SuavizaCondicaoInicial(conn(), 21, 1, ColunasCondicaoInicialDoTipo(2), nod, x, y, 15, p);
+    SuavizaCondicaoInicial(conn(), 21, 1, ColunasCondicaoInicialDoTipo(2), malha.Elementos, malha.nos.XOriginal,
+                           malha.nos.YOriginal, 15, p);
     EXPECT_EQ(coluna(QStringLiteral("SELECT CINCONCOD FROM CONDICAOINICIAL2DH WHERE MT2ID = 21 AND NONUMERO = 15")),
               QStringLiteral("100"));
     EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL2DH WHERE MT2ID = 21 AND CINCONCOD >= 100")),
