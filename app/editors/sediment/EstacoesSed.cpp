@@ -73,37 +73,42 @@ void CopiaEstacoesHidroSed(TADOConnectionZV& c, int msdid, int mdhid)
 
 void TMalhaEstacoesSed::carrega(int malid)
 {
-    if (malid == carregada && !x.empty())
+    if (malid == carregada && malha.numNos > 0)
         return;
     int id = 0;
-    CarregaMalha(malid, id, nod, x, y, h, rh, xm, ym, &quadro);
+    CarregaMalha(malid, id, malha);
     // A mesh without depth or roughness everywhere comes back with its
-    // metric copies equal to the stored pairs: convert them here, so the
-    // checks always compare metres with metres.
-    xm = x;
-    ym = y;
-    for (std::size_t i = 0; i < xm.size(); ++i)
-        quadro.ParaMetrico(xm[i], ym[i]);
-    nElementos = x.empty() ? 0 : static_cast<int>(nod.size() / 11);
+    // metric coordinates equal to the stored pairs: convert them here, so
+    // the checks always compare metres with metres.
+    if (!malha.Completa()) {
+        TDadosNos& nos = malha.nos;
+        nos.X = nos.XOriginal;
+        nos.Y = nos.YOriginal;
+        for (std::size_t i = 0; i < nos.X.size(); ++i)
+            malha.Georeferencia().ParaMetrico(nos.X[i], nos.Y[i]);
+    }
     carregada = malid;
 }
 
 std::optional<int> NoProximoSed(const TMalhaEstacoesSed& m, double x, double y)
 {
-    if (m.xm.empty())
+    const std::vector<double>& xm = m.malha.nos.X;
+    const std::vector<double>& ym = m.malha.nos.Y;
+    if (xm.empty())
         return std::nullopt;
-    const auto [xmin, xmax] = std::minmax_element(m.xm.begin(), m.xm.end());
-    const auto [ymin, ymax] = std::minmax_element(m.ym.begin(), m.ym.end());
+    const auto [xmin, xmax] = std::minmax_element(xm.begin(), xm.end());
+    const auto [ymin, ymax] = std::minmax_element(ym.begin(), ym.end());
     const double tolX = 0.0005 * (*xmax - *xmin), tolY = 0.0005 * (*ymax - *ymin);
-    m.quadro.ParaMetrico(x, y);
-    for (std::size_t i = 0; i < m.xm.size(); ++i)
-        if (std::fabs(m.xm[i] - x) <= tolX && std::fabs(m.ym[i] - y) <= tolY)
+    m.malha.Georeferencia().ParaMetrico(x, y);
+    for (std::size_t i = 0; i < xm.size(); ++i)
+        if (std::fabs(xm[i] - x) <= tolX && std::fabs(ym[i] - y) <= tolY)
             return static_cast<int>(i) + 1;
     return std::nullopt;
 }
 
 int ElementoDoPontoSed(const TMalhaEstacoesSed& m, double x, double y)
 {
-    m.quadro.ParaMetrico(x, y);
-    return LocalizaElemento(m.nElementos, x, y, m.xm, m.ym, m.nod);
+    const TMalha& malha = m.malha;
+    malha.Georeferencia().ParaMetrico(x, y);
+    return LocalizaElemento(malha.NumElementos, x, y, malha.nos.X, malha.nos.Y, malha.Elementos);
 }

@@ -3,8 +3,8 @@
 // model's stations, and where a point station falls on the mesh.
 #pragma once
 
-#include "MeshLoader.h"
 #include "NomeEstacao.h"
+#include "TMalha.h"
 
 #include <QString>
 
@@ -25,10 +25,9 @@ void CopiaEstacoesHidroSed(TADOConnectionZV& c, int msdid, int mdhid);
 
 // The mesh of a model as the station checks need it.
 struct TMalhaEstacoesSed {
-    TIntArray nod;
-    TRealArray x, y, h, rh, xm, ym;
-    TQuadroMalha quadro;
-    int nElementos = 0;
+    // Metric coordinates (nos.X, nos.Y) from the mesh's own frame even when
+    // a node lacks depth or roughness.
+    TMalha malha;
     int carregada = 0;
     // Loads mesh `malid` unless it is the one held.
     void carrega(int malid);

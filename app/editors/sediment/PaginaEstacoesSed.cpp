@@ -194,8 +194,8 @@ void TPaginaEstacoesSed::antesDeGravarEstacao(corvane::SqlDataset& ds)
             define(E::EMSELEMENTO, QVariant());
             define(E::MALID, janela.IdMalha());
             define(E::NONUMERO, *perto);
-            define(E::EMSCOORDENADAX, malha_.x[static_cast<std::size_t>(*perto - 1)]);
-            define(E::EMSCOORDENADAY, malha_.y[static_cast<std::size_t>(*perto - 1)]);
+            define(E::EMSCOORDENADAX, malha_.malha.nos.XOriginal[static_cast<std::size_t>(*perto - 1)]);
+            define(E::EMSCOORDENADAY, malha_.malha.nos.YOriginal[static_cast<std::size_t>(*perto - 1)]);
             return;
         }
     }

@@ -6,9 +6,9 @@
 
 #include "FileDialogs.h"
 #include "FiltroGrade.h"
-#include "MeshLoader.h"
 #include "PaginaEntradas.h"
 #include "SharedRoutines.h"
+#include "TMalha.h"
 
 #include <QDialog>
 
@@ -80,8 +80,6 @@ private:
     // The model's mesh as the interpolation samples it (reloaded only when
     // the mesh differs from `malhaCarregada_`).
     int malhaCarregada_ = 0;
-    TIntArray nod_;
-    TRealArray x_, y_, h_, rh_;
-    TQuadroMalha quadro_;
+    TMalha malha_;
     std::vector<int> semValor_;
 };

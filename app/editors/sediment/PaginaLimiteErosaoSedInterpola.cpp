@@ -72,10 +72,10 @@ bool TPaginaLimiteErosaoSed::AceitaInterpolacao()
         TInterpolacaoLimiteSed p;
         {
             TCursorEspera espera;
-            CarregaMalhaSimples(janela.IdMalha(), malhaCarregada_, nod_, x_, y_, h_, rh_, &quadro_);
+            CarregaMalha(janela.IdMalha(), malhaCarregada_, malha_);
         }
         p.geraGrade = gera;
-        p.geografica = quadro_.usaLongLat;
+        p.geografica = malha_.Georeferencia().geografica;
         if (gera && !preparaNuvem(p))
             return false;
         if (!gera)
@@ -99,9 +99,9 @@ bool TPaginaLimiteErosaoSed::preparaNuvem(TInterpolacaoLimiteSed& p)
 {
     TdlgInterpolarSed& d = dlgInterpolar();
     const TGeometriaLimiteSed g = d.geometria();
-    const auto [xMin, xMax] = std::minmax_element(x_.begin(), x_.end());
-    const auto [yMin, yMax] = std::minmax_element(y_.begin(), y_.end());
-    if (x_.empty())
+    const auto [xMin, xMax] = std::minmax_element(malha_.nos.XOriginal.begin(), malha_.nos.XOriginal.end());
+    const auto [yMin, yMax] = std::minmax_element(malha_.nos.YOriginal.begin(), malha_.nos.YOriginal.end());
+    if (malha_.nos.XOriginal.empty())
         return false;
     int colX = d.cmbCoordenadaX->currentIndex(), colY = d.cmbCoordenadaY->currentIndex(),
         colP = d.cmbPropriedade->currentIndex();
@@ -169,7 +169,7 @@ void TPaginaLimiteErosaoSed::interpola(TInterpolacaoLimiteSed& p)
     QApplication::processEvents();
     SurferDoModulo().SetPageUnits(2);
     p.arquivoNos = QDir(DiretorioRascunho()).filePath(QStringLiteral("NOSSed%1.TXT").arg(janela.IdModelo()));
-    d.gauInterpolando->setRange(0, static_cast<int>(x_.size()) + 1);
+    d.gauInterpolando->setRange(0, static_cast<int>(malha_.nos.XOriginal.size()) + 1);
     d.gauInterpolando->setValue(0);
     bool primeiro = true;
     auto passo = [&] {
@@ -180,7 +180,8 @@ void TPaginaLimiteErosaoSed::interpola(TInterpolacaoLimiteSed& p)
         d.gauInterpolando->setValue(d.gauInterpolando->value() + 1);
         QApplication::processEvents();
     };
-    semValor_ = InterpolaLimiteErosaoSed(&d, janela.conexao(), janela.IdModelo(), janela.IdMalha(), p, x_, y_, passo);
+    semValor_ = InterpolaLimiteErosaoSed(&d, janela.conexao(), janela.IdModelo(), janela.IdMalha(), p,
+                                         malha_.nos.XOriginal, malha_.nos.YOriginal, passo);
     janela.InvalidaVerificacao();
     reabre();
 }

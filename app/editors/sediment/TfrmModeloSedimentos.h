@@ -11,6 +11,7 @@
 #include "MensagensExecucao.h"
 #include "PaginasExecucao.h"
 #include "TFormModelo.h"
+#include "TMalha.h"
 #include "VistaMalhaSed.h"
 
 #include <QDateTime>
@@ -137,8 +138,7 @@ public:
     // What the map builder reads of the window (the mesh loaded first).
     TContextoMapaSed ContextoMapa();
     // The mesh of the current model (CarregaMalha, kept while its id is MalharecuperadaId).
-    TIntArray nodMalha;
-    TRealArray xMalha, yMalha, hMalha, rhMalha;
+    TMalha MalhaModelo;
     void CarregaMalhaModelo();
 
     // ---- run control (TfrmModeloSedimentosExecucao.cpp)

@@ -9,7 +9,6 @@
 #include "ElementGeometry.h"
 #include "MapaIsovalores.h"
 #include "MapasSed.h"
-#include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
 #include "PaginaFundoSed.h"
@@ -45,9 +44,9 @@ TdlgSurferMapaSed& TfrmModeloSedimentos::dlgSurferMapa()
 void TfrmModeloSedimentos::CarregaMalhaModelo()
 {
     const int malid = campo(C::MALID).AsInteger();
-    if (malid == MalharecuperadaId && !xMalha.empty())
+    if (malid == MalharecuperadaId && MalhaModelo.numNos > 0)
         return;
-    CarregaMalhaSimples(malid, MalharecuperadaId, nodMalha, xMalha, yMalha, hMalha, rhMalha);
+    CarregaMalha(malid, MalharecuperadaId, MalhaModelo);
 }
 
 TContextoMapaSed TfrmModeloSedimentos::ContextoMapa()
@@ -64,9 +63,10 @@ TContextoMapaSed TfrmModeloSedimentos::ContextoMapa()
     c.porFormula = campo(C::MSDTIPOMODELO).AsInteger() == 1;
     c.formulas = ListaFormulas;
     c.classes = LeClassesSedimento(msdid, QStringLiteral("I"));
-    c.nod = nodMalha;
-    c.numElementos = static_cast<int>(nodMalha.size() / kColunasConectividade);
-    c.x = xMalha, c.y = yMalha, c.h = hMalha, c.rh = rhMalha;
+    const TDadosNos& nos = MalhaModelo.nos;
+    c.nod = MalhaModelo.Elementos;
+    c.numElementos = MalhaModelo.NumElementos;
+    c.x = nos.XOriginal, c.y = nos.YOriginal, c.h = nos.Profundidade, c.rh = nos.Rugosidade;
     c.diferencaRN = ValorSql(conexao(), QStringLiteral("SELECT MALDIFERENCARN FROM MALHA WHERE MALID=:MALID"),
                              {{QStringLiteral("MALID"), malid}})
                         .toDouble();
@@ -129,9 +129,10 @@ void TfrmModeloSedimentos::MapaResultado(int modo)
     // The isoline grid over the mesh's nodes (the user's edits stay while
     // the mesh is the same).
     CarregaMalhaModelo();
-    if (!xMalha.empty()) {
-        const auto [x0, x1] = std::minmax_element(xMalha.begin(), xMalha.end());
-        const auto [y0, y1] = std::minmax_element(yMalha.begin(), yMalha.end());
+    if (MalhaModelo.numNos > 0) {
+        const TDadosNos& nos = MalhaModelo.nos;
+        const auto [x0, x1] = std::minmax_element(nos.XOriginal.begin(), nos.XOriginal.end());
+        const auto [y0, y1] = std::minmax_element(nos.YOriginal.begin(), nos.YOriginal.end());
         d.fraIsoConc->ConfiguraCampos(malid, *x0, *x1, *y0, *y1, 0, 0, 0, 0, 200, 40);
     }
     if (modo == 1)
