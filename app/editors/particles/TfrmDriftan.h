@@ -11,6 +11,7 @@
 #include "ServicosDriftan.h"
 #include "TExecML.h"
 #include "TFormModelo.h"
+#include "TMalha.h"
 #include "TStatusML.h"
 
 #include <QDialog>
@@ -321,8 +322,7 @@ private:
     bool executaDialogoNuvem(class TDialogoSurferNuvemML& d);
     QPointer<class TDialogoSurferNuvemML> dlgSurferNuvem_;
     // The mesh of the last cloud map with its mesh (id in MalhaRecuperadaID).
-    std::vector<int> nod_;
-    std::vector<double> xg_, yg_, prof_, rug_;
+    TMalha malha_;
 
     std::unique_ptr<TADOQueryZv> sqlMalha_, sqlKelvra_;
     TMensagensExecucao mensagens_;

@@ -12,7 +12,6 @@
 #include "EditNum.h"
 #include "MapaIsovalores.h"
 #include "MenuCoordMalha.h"
-#include "MeshLoader.h"
 #include "MessageDlg.h"
 #include "PaginaFontesML.h"
 #include "PlainEdits.h"
@@ -22,6 +21,7 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TFrameAnimacao.h"
+#include "TMalha.h"
 #include "TdmKqz.h"
 
 #include <QComboBox>
@@ -97,14 +97,15 @@ TContextoMapaNuvem TfrmDriftan::contextoMapaNuvem()
     c.cores = CoresClasses;
     const int malid = IdMalha();
     c.escreveMalha = [this, malid](const TOpcoesFrameMalha& f, double diferencaRN) {
-        CarregaMalhaSimples(malid, MalhaRecuperadaID, nod_, xg_, yg_, prof_, rug_);
+        CarregaMalha(malid, MalhaRecuperadaID, malha_);
         const int elementos =
             ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM ELEMENTO WHERE MALID=:MALID"),
                      {{QStringLiteral("MALID"), malid}})
                 .toInt();
-        EscreveBLNMalhaEm(nuvemML.rascunho.toStdString(), elementos, nod_, xg_, yg_, prof_, rug_,
-                          f.arqNumElem.toStdString(), f.arqNumProp.toStdString(), f.numNos || f.numRug || f.numProf,
-                          f.numElem, f.fatorReducao, diferencaRN, f.linhasInternas);
+        const TDadosNos& nos = malha_.nos;
+        EscreveBLNMalhaEm(nuvemML.rascunho.toStdString(), elementos, malha_.Elementos, nos.XOriginal, nos.YOriginal,
+                          nos.Profundidade, nos.Rugosidade, f.arqNumElem.toStdString(), f.arqNumProp.toStdString(),
+                          f.numNos || f.numRug || f.numProf, f.numElem, f.fatorReducao, diferencaRN, f.linhasInternas);
     };
     return c;
 }

@@ -1,10 +1,11 @@
 #include "GraficosJanela.h"
 
 #include "DialogZv.h"
-#include "MeshLoader.h"
+#include "GeoreferenciaMalha.h"
 #include "PaginaModelo.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
+#include "TMalha.h"
 #include "TemposModelo.h"
 
 #include <QPointer>
@@ -22,11 +23,6 @@ public:
         setObjectName(QStringLiteral("donoDlgGrapherPerfil"));
     }
     TDialogoGrapherPerfil dialogo;
-};
-
-struct MalhaMetrica {
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc;
 };
 
 } // namespace
@@ -51,15 +47,15 @@ TContextoGrafico ContextoGraficoModelo(TJanelaModelo& janela, bool Is2DH, bool N
     c.arquivoEstacoes = ArquivoRascunho(QStringLiteral("ESTACOES.TXT"));
     c.arquivoNos = ArquivoRascunho(QStringLiteral("NONODAL.TXT"));
     const int malid = janela.IdMalha();
-    auto malha = std::make_shared<MalhaMetrica>();
+    auto malha = std::make_shared<TMalha>();
     c.metricoNo = [malha, malid](int no) {
-        if (malha->xc.empty()) {
+        if (malha->numNos == 0) {
             int carregada = 0;
-            CarregaMalha(malid, carregada, malha->nod, malha->x, malha->y, malha->h, malha->rh, malha->xc, malha->yc);
+            CarregaMalha(malid, carregada, *malha);
         }
-        if (no < 1 || no > int(malha->xc.size()))
+        if (no < 1 || no > malha->numNos)
             return std::pair{0.0, 0.0};
-        return std::pair{malha->xc[std::size_t(no - 1)], malha->yc[std::size_t(no - 1)]};
+        return std::pair{malha->nos.X[std::size_t(no - 1)], malha->nos.Y[std::size_t(no - 1)]};
     };
     c.metricoEstacao = [&janela](const QString& nome) {
         const TEstacaoArray e = EstacoesGrafico(janela, {nome});
@@ -73,7 +69,7 @@ TEstacaoArray EstacoesGrafico(TJanelaModelo& janela, const QStringList& nomes)
     TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT ESTNUMERO, ESTELEMENTO, NONUMERO, ESTCOORDENADAX, "
                                                     "ESTCOORDENADAY FROM ESTACAO WHERE MDHID = :MDHID AND ESTNOME = "
                                                     ":NOME"));
-    const TQuadroMalha quadro = QuadroMalha(janela.IdMalha());
+    const TGeoreferencia quadro = GeoreferenciaMalha(janela.IdMalha());
     TEstacaoArray e;
     for (const QString& nome : nomes) {
         q.Close();
