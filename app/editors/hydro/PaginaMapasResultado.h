@@ -55,7 +55,7 @@ public:
     // readers, boxes, wait window).
     TContextoMapasResultado contexto(bool tresD);
 
-    // The pages other pieces belong to, linked by the window: the time-list
+    // The pages other controls belong to, linked by the window: the time-list
     // page (without it, the window's lists without selection), the field
     // page's clause grids vieFiltro2D and vieFiltro3d (without it, none), and
     // the 3D page's vertical choice over the model's stored levels (without
