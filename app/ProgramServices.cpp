@@ -6,7 +6,6 @@
 #include "EsperaModelo.h"
 #include "FonteReconstrucaoBase.h"
 #include "HydroModelAdapter.h"
-#include "MeshLoader.h"
 #include "MeshUnit.h"
 #include "RoteiroMPOHidro.h"
 #include "RunState.h"
@@ -81,10 +80,6 @@ void registerOutputEntryPoints()
 
 void installModelServices()
 {
-    DefineCarregaMalhaSimples([](int malid, int& cacheId, std::vector<int32_t>& elementos, std::vector<double>& x,
-                                 std::vector<double>& y, std::vector<double>& h, std::vector<double>& rh) {
-        CarregaMalhaSimples(malid, cacheId, elementos, x, y, h, rh);
-    });
     DefineListaNosFronteira([](int malid, std::vector<int32_t>& nos, bool terra, bool aberta) {
         return ListaNosFronteira(malid, nos, terra, aberta);
     });

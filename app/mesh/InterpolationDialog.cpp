@@ -133,7 +133,7 @@ void TdlgInterpolar::buildDialog()
         for (QGroupBox* g : {grpColunas, grpGeometria})
             g->setEnabled(nomeado);
         cmbMetodo->setCurrentIndex(0);
-        const bool geo = janela_->quadro.usaLongLat;
+        const bool geo = janela_->malha.Georeferencia().geografica;
         for (TEditNumKqz* e : {txtMinimoX, txtMaximoX, txtEspacamentoX, txtMinimoY, txtMaximoY, txtEspacamentoY})
             e->setDecimalPlaces(geo ? 7 : 4);
         rgrGerarGridClick();

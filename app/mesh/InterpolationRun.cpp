@@ -57,7 +57,7 @@ bool TdlgInterpolar::preparaNuvem(TParamInterpolacao& p, const TLimitesMalha& m)
     if (translada) {
         dados = QDir(DiretorioRascunho()).filePath(QStringLiteral("NUVEM%1.TXT").arg(janela_->MalID()));
         TransladaNuvem(nuvem, chkComTitulos->isChecked(), colX, colY, colProp, ox - txtMinimoX->Value(),
-                       oy - txtMinimoY->Value(), janela_->quadro.usaLongLat, dados);
+                       oy - txtMinimoY->Value(), janela_->malha.Georeferencia().geografica, dados);
         colX = 0;
         colY = 1;
         colProp = 2;
@@ -90,10 +90,11 @@ void TdlgInterpolar::grava(TParamInterpolacao& p)
 {
     TfrmMalha& w = *janela_;
     const int malid = w.MalID();
-    CarregaMalha(malid, w.MalhaRecuperadaID, w.nod, w.x, w.y, w.h, w.rh, w.xc, w.yc, &w.quadro);
+    CarregaMalha(malid, w.MalhaRecuperadaID, w.malha);
     p.arquivoNos = QDir(DiretorioRascunho()).filePath(QStringLiteral("NOS%1.TXT").arg(malid));
     lblEstado->setText(txt("Guardando os valores interpolados. Aguarde..."));
-    const TIntArray semValor = InterpolaNos(janela_, malid, p, w.x, w.y, w.quadro.usaLongLat);
+    const TIntArray semValor = InterpolaNos(janela_, malid, p, w.malha.nos.XOriginal, w.malha.nos.YOriginal,
+                                            w.malha.Georeferencia().geografica);
     // The arrays of the window no longer hold what is stored.
     w.MalhaRecuperadaID = 0;
     w.sqlNo.Requery();

@@ -4,8 +4,8 @@
 #include "BoundaryContours.h"
 #include "Coordinates.h"
 #include "DatabaseError.h"
+#include "Georeferencia.h"
 #include "MeshEngines.h"
-#include "MeshLoader.h"
 #include "MeshModels.h"
 #include "MeshStatistics.h"
 #include "MeshUnit.h"
@@ -30,10 +30,10 @@ QString tr(const char* text)
 
 // The mesh's own frame for the figures: its flag and the smallest
 // coordinates of the nodes being written.
-TQuadroMalha frameOf(int malid, const TRealArray& x, const TRealArray& y)
+TGeoreferencia frameOf(int malid, const TRealArray& x, const TRealArray& y)
 {
-    TQuadroMalha q;
-    q.usaLongLat =
+    TGeoreferencia q;
+    q.geografica =
         ConsultaValor(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID=%1").arg(malid)).toInt() == 1;
     if (!x.empty())
         q.origem = {*std::min_element(x.begin(), x.end()), *std::min_element(y.begin(), y.end())};
@@ -100,7 +100,7 @@ void insertElements(int malid, const TMalhaLida& m, TResultadoImportacao& r, con
 // Jacobians, volume, areas; advisory boxes for the user.
 void computeFigures(int malid, TResultadoImportacao& r)
 {
-    const TQuadroMalha frame = frameOf(malid, r.x, r.y);
+    const TGeoreferencia frame = frameOf(malid, r.x, r.y);
     TRealArray xc = r.x, yc = r.y;
     for (int i = 0; i < r.nNos; ++i)
         frame.ParaMetrico(xc[i], yc[i]);

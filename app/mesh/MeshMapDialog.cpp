@@ -212,8 +212,10 @@ bool TdlgSurferMalha::btnChamaSurferClick()
     corvane::postPendingEdit(janela_->tblMalha);
     TfrmMalha& w = *janela_;
     if (o.malha || o.isolinhas)
-        CarregaMalha(w.MalID(), w.MalhaRecuperadaID, w.nod, w.x, w.y, w.h, w.rh, w.xc, w.yc, &w.quadro);
+        CarregaMalha(w.MalID(), w.MalhaRecuperadaID, w.malha);
     dlgSurferMalha->Close(mrOk);
-    GeraMapaMalha(janela_, w.MalID(), o, w.nod, w.x, w.y, w.h, w.rh, DiretorioRascunho());
+    const TDadosNos& nos = w.malha.nos;
+    GeraMapaMalha(janela_, w.MalID(), o, w.malha.Elementos, nos.XOriginal, nos.YOriginal, nos.Profundidade,
+                  nos.Rugosidade, DiretorioRascunho());
     return true;
 }

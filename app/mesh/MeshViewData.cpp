@@ -48,8 +48,7 @@ void TDadosVisualizaMalha::RemoveElemento(int32_t elem, bool comUndo)
 
 bool TDadosVisualizaMalha::OrientaElemento(int32_t ne)
 {
-    const TOrigemGeografica origem = OrigemGeografica();
-    return meshview::OrientaElemento(NosM, Elementos, ne, geografico ? &origem : nullptr, meshEngines());
+    return meshview::OrientaElemento(NosM, Elementos, ne, origemMetrica(), meshEngines());
 }
 
 int32_t TDadosVisualizaMalha::NoMedioAresta(int32_t elemento, int32_t no1, int32_t no2) const

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ColorMap.h"
+#include "Coordinates.h"
 #include "MeshViewTypes.h"
 #include "MeshViewUndo.h"
 #include "SharedRoutines.h"
@@ -79,6 +80,12 @@ public:
     int PosFimDistX = 0;
     int PosFimDistY = -50;
     bool geografico = false; // the mesh is in longitude and latitude
+    // The view's metric frame for a geographic mesh: the origin its lengths,
+    // areas and angles are measured about, set by the window as it frames
+    // the map and loads the mesh.
+    TOrigemGeografica origem{};
+    // The origin to convert about, none for a metric mesh.
+    const TOrigemGeografica* origemMetrica() const { return geografico ? &origem : nullptr; }
 
 private:
     void criaNosMedios(int32_t ne);

@@ -7,6 +7,7 @@
 #include "MeshEngines.h"
 #include "MeshModels.h"
 #include "MessageDlg.h"
+#include "ShellState.h"
 #include "TAppControl.h"
 #include "TfrmMalha.h"
 #include "WindowParts.h"
@@ -142,7 +143,7 @@ void TfrmMalha::gravaTopologiaVista(TEdicaoVista& vista)
     }
     // The arrays follow what is stored, also after a rollback.
     MalhaRecuperadaID = 0;
-    CarregaMalha(malid, MalhaRecuperadaID, nod, x, y, h, rh, xc, yc, &quadro);
+    CarregaMalha(malid, MalhaRecuperadaID, malha);
     for (corvane::SqlDataset* ds :
          std::initializer_list<corvane::SqlDataset*>{&sqlNo, &sqlElemento, &sqlContorno, &sqlRodada})
         ds->Requery();
@@ -167,17 +168,19 @@ void TfrmMalha::gravaValoresVista(TEdicaoVista& vista)
     }
     HourGlass(true);
     if (MalhaRecuperadaID != malid) {
-        LeNosMalha(malid, x, y, h, rh, xc, yc, true, &quadro);
-        LeElementosMalha(malid, nod);
+        malha = TMalha(malid);
+        setMalhaGeografica(malha.Georeferencia().geografica);
         MalhaRecuperadaID = malid;
     }
     const QVariant atual = sqlNo.IsEmpty() ? QVariant() : sqlNo.FieldByName(QStringLiteral("NONUMERO")).Value();
-    GravaValoresAlterados(malid, vista, nod, x, y, h, rh);
-    // The metric copies follow the stored coordinates.
-    xc = x;
-    yc = y;
-    for (size_t i = 0; i < xc.size(); ++i)
-        quadro.ParaMetrico(xc[i], yc[i]);
+    TDadosNos& nos = malha.nos;
+    GravaValoresAlterados(malid, vista, malha.Elementos, nos.XOriginal, nos.YOriginal, nos.Profundidade,
+                          nos.Rugosidade);
+    // The metric coordinates follow the stored ones.
+    nos.X = nos.XOriginal;
+    nos.Y = nos.YOriginal;
+    for (size_t i = 0; i < nos.X.size(); ++i)
+        malha.Georeferencia().ParaMetrico(nos.X[i], nos.Y[i]);
     sqlNo.Requery();
     if (atual.isValid())
         sqlNo.Locate(QStringLiteral("NONUMERO"), {atual});
@@ -186,16 +189,19 @@ void TfrmMalha::gravaValoresVista(TEdicaoVista& vista)
 
 void TfrmMalha::figurasAposEdicao()
 {
-    const int nElem = static_cast<int>(nod.size() / 11);
-    const int nNos = static_cast<int>(xc.size());
+    const int nElem = malha.NumElementos;
+    const int nNos = static_cast<int>(malha.nos.X.size());
+    const int32_t* nod = malha.Elementos.data();
+    const double* xc = malha.nos.X.data();
+    const double* yc = malha.nos.Y.data();
     if (nElem > 0 && nNos > 0) {
         const auto& marquel = meshEngines();
         int32_t flag = 0, elem = 0, no = 0;
-        marquel.JACOBIANO(nElem, nNos, &flag, &elem, &no, nod.data(), xc.data(), yc.data(), 0.0);
+        marquel.JACOBIANO(nElem, nNos, &flag, &elem, &no, nod, xc, yc, 0.0);
         if (flag >= 1) {
             MessageDlg(Format(txt("Jacobiano <= 0 no elemento %d, nó %d."), {elem, no}), mtError, mbOK);
         } else {
-            marquel.JACOBIANO(nElem, nNos, &flag, &elem, &no, nod.data(), xc.data(), yc.data(), 1e-8);
+            marquel.JACOBIANO(nElem, nNos, &flag, &elem, &no, nod, xc, yc, 1e-8);
             if (flag >= 1)
                 MessageDlg(
                     Format(txt("Elemento mal condicionado. Jacobiano <= 1.0e-8 no elemento %d, nó %d."), {elem, no}),

@@ -113,11 +113,12 @@ void TferramentasNos::btnSuavizaMalhaClick()
                       "ser desastroso! Continua?")))
         return;
     TfrmMalha& w = *janela_;
-    CarregaMalha(malid, w.MalhaRecuperadaID, w.nod, w.x, w.y, w.h, w.rh, w.xc, w.yc, &w.quadro);
-    SuavizaMalha(w.nod, w.x, w.y, w.h, w.rh, p);
+    CarregaMalha(malid, w.MalhaRecuperadaID, w.malha);
+    TDadosNos& m = w.malha.nos;
+    SuavizaMalha(w.malha.Elementos, m.XOriginal, m.YOriginal, m.Profundidade, m.Rugosidade, p);
     Ampulheta a(janela_);
     TIntArray nos = w.nosDaGrade();
-    GravaNosSuavizados(malid, nos, w.x, w.y, w.h, w.rh, p);
+    GravaNosSuavizados(malid, nos, m.XOriginal, m.YOriginal, m.Profundidade, m.Rugosidade, p);
     // The metric copies are read again at the next use.
     w.MalhaRecuperadaID = 0;
     w.sqlNo.Requery();
@@ -225,13 +226,14 @@ void TferramentasNos::btnCotaAreaVolumeClick()
     if (malid == 0)
         return;
     const TIntArray nos = w.nosDaGrade();
-    CarregaMalha(malid, w.MalhaRecuperadaID, w.nod, w.x, w.y, w.h, w.rh, w.xc, w.yc, &w.quadro);
+    CarregaMalha(malid, w.MalhaRecuperadaID, w.malha);
+    const TRealArray& h = w.malha.nos.Profundidade;
     MaxZ = -1e300;
     MinZ = 1e300;
     for (int n : nos)
-        if (n >= 1 && size_t(n) <= w.h.size()) {
-            MaxZ = std::max(MaxZ, w.h[size_t(n - 1)]);
-            MinZ = std::min(MinZ, w.h[size_t(n - 1)]);
+        if (n >= 1 && size_t(n) <= h.size()) {
+            MaxZ = std::max(MaxZ, h[size_t(n - 1)]);
+            MinZ = std::min(MinZ, h[size_t(n - 1)]);
         }
     if (MaxZ < MinZ)
         return;
@@ -244,8 +246,8 @@ void TferramentasNos::btnCotaAreaVolumeClick()
     const double rn =
         chkUsaRNProjeto_CotaArea->isChecked() ? w.tblMalha.FieldByName(QStringLiteral("MALDIFERENCARN")).AsFloat() : 0;
     TRealArray area;
-    AreasInfluencia(int(w.nod.size() / 11), w.nod, w.xc, w.yc, area);
-    const auto niveis = CurvaCotaAreaVolume(area, w.h, nos, StrToFloat(txtNAMinimo->text()),
+    AreasInfluencia(w.malha.NumElementos, w.malha.Elementos, w.malha.nos.X, w.malha.nos.Y, area);
+    const auto niveis = CurvaCotaAreaVolume(area, h, nos, StrToFloat(txtNAMinimo->text()),
                                             StrToFloat(txtNAMaximo->text()), StrToFloat(txtDeltaZ->text()), rn);
     const QString arquivo =
         QDir(DiretorioRascunho()).filePath(Format(QStringLiteral("%sAV.txt"), {QStringLiteral("Cota")}));

@@ -513,9 +513,8 @@ void TfrmMalha::closeEvent(QCloseEvent* e)
     }
     HourGlass(true);
     closeDataSets();
-    for (TRealArray* a : {&x, &y, &h, &rh, &xc, &yc, &area})
-        a->clear();
-    nod.clear();
+    malha = TMalha();
+    area.clear();
     MalhaRecuperadaID = 0;
     HourGlass(false);
     TformCorvane::closeEvent(e);
@@ -537,8 +536,8 @@ void TfrmMalha::btnCalculaAreaInfluenciaClick()
         TfrmMalha* w;
         ~Cursor() { w->HourGlass(false); }
     } cursor{this};
-    CarregaMalha(malid, MalhaRecuperadaID, nod, x, y, h, rh, xc, yc, &quadro);
-    AreasInfluencia(static_cast<int>(nod.size() / 11), nod, xc, yc, area);
+    CarregaMalha(malid, MalhaRecuperadaID, malha);
+    AreasInfluencia(malha.NumElementos, malha.Elementos, malha.nos.X, malha.nos.Y, area);
     GravaAreasInfluencia(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")), area);
     TfrmResultado::Mostra(txt("Àrea de influência dos nós"), 20);
 }

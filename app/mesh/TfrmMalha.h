@@ -8,7 +8,6 @@
 #include "DataSource.h"
 #include "DialogZv.h"
 #include "GridZv.h"
-#include "MeshLoader.h"
 #include "MeshSmoothing.h"
 #include "Navzv.h"
 #include "PlainButtons.h"
@@ -17,6 +16,7 @@
 #include "PlainEdits.h"
 #include "TADOQueryZv.h"
 #include "TADOTableZV.h"
+#include "TMalha.h"
 #include "formCorvane.h"
 
 #include <QLabel>
@@ -83,10 +83,11 @@ public:
     // none beyond the areas held (a mesh without elements).
     std::optional<double> AreaInfluenciaNo(int no);
     bool jarodou = false;
+    // The current mesh as read last (MalhaRecuperadaID names it once read
+    // complete) and the areas of influence of its nodes.
     int MalhaRecuperadaID = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc, area;
-    TQuadroMalha quadro;
+    TMalha malha;
+    TRealArray area;
 
     TADOTableZV tblMalha;
     TADOQueryZv sqlNo, sqlElemento, sqlContorno, sqlRodada, sqlEstudo;

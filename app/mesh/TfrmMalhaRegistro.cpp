@@ -245,8 +245,8 @@ void TfrmMalha::chkUsaLongLatClick()
     if (!tblMalha.Active() || tblMalha.IsEmpty() || tblMalha.State() == dsBrowse)
         return;
     TField& escolha = tblMalha.FieldByName(QStringLiteral("MALUSALONGLAT"));
-    if (escolha.AsInteger() == 1 && !x.empty() && MalhaRecuperadaID == MalID() &&
-        !CoordenadasGeograficasValidas(x, y)) {
+    if (escolha.AsInteger() == 1 && !malha.nos.XOriginal.empty() && MalhaRecuperadaID == MalID() &&
+        !CoordenadasGeograficasValidas(malha.nos.XOriginal, malha.nos.YOriginal)) {
         MessageDlg(txt("As coordenadas da malha estão fora do intervalo admissível de longitudes (-180 a 180) e "
                        "latitudes (-90 a 90)."),
                    mtError, mbOK);
@@ -287,10 +287,10 @@ void TfrmMalha::btnVerificaClick()
         return;
     TdlgVerificaCotaFundoRugosidade dlg(this, LeResumoCotaRugosidade(malid));
     dlg.exec();
-    CarregaMalha(malid, MalhaRecuperadaID, nod, x, y, h, rh, xc, yc, &quadro);
+    CarregaMalha(malid, MalhaRecuperadaID, malha);
     // A geographic mesh is checked in metres: degrees of longitude shrink
     // with latitude and would distort the angles.
-    VerificaGeometriaMalha(static_cast<int>(nod.size() / 11), nod, xc, yc);
+    VerificaGeometriaMalha(malha.NumElementos, malha.Elementos, malha.nos.X, malha.nos.Y);
 }
 
 void TfrmMalha::levelChanged()
@@ -305,7 +305,7 @@ void TfrmMalha::levelChanged()
     // The wet area at the new level from the areas in hand; the volume waits
     // for "Recalcula".
     TField& seca = tblMalha.FieldByName(QStringLiteral("MALAREASECA"));
-    seca.setValue(SomaNos(area, h, L).areaMolhada);
+    seca.setValue(SomaNos(area, malha.nos.Profundidade, L).areaMolhada);
     MostraResumoMalha();
 }
 
@@ -315,14 +315,12 @@ void TfrmMalha::firstAreaAndVolume()
     if (malid == 0)
         return;
     int cache = 0;
-    TIntArray n;
-    TRealArray lx, ly, lh, lrh, lxc, lyc;
-    CarregaMalha(malid, cache, n, lx, ly, lh, lrh, lxc, lyc);
-    const int nElem = static_cast<int>(n.size() / 11);
-    if (nElem < 1)
+    TMalha m;
+    CarregaMalha(malid, cache, m);
+    if (m.NumElementos < 1)
         return;
     const double L = tblMalha.FieldByName(QStringLiteral("MALNIVELAGUAMEDIO")).AsFloat();
-    const TVolumeArea va = VolumeAreaElementos(nElem, n, lxc, lyc, lh, L);
+    const TVolumeArea va = VolumeAreaElementos(m.NumElementos, m.Elementos, m.nos.X, m.nos.Y, m.nos.Profundidade, L);
     if (!va.valido)
         return;
     postCalculado([&] {
@@ -338,14 +336,16 @@ void TfrmMalha::loadNodeAreas()
     const int malid = MalID();
     if (malid == 0 || malid == MalhaRecuperadaID)
         return;
-    const int nElem = LeElementosMalha(malid, nod);
-    if (nElem < 1) {
+    TMalha lida(malid);
+    if (lida.NumElementos < 1) {
         area.clear();
         return;
     }
+    // The areas need the elements only: an incomplete mesh is held too.
+    malha = std::move(lida);
     MalhaRecuperadaID = malid;
-    LeNosMalha(malid, x, y, h, rh, xc, yc, true, &quadro);
-    AreasInfluencia(nElem, nod, xc, yc, area);
+    setMalhaGeografica(malha.Georeferencia().geografica);
+    AreasInfluencia(malha.NumElementos, malha.Elementos, malha.nos.X, malha.nos.Y, area);
 }
 
 std::optional<double> TfrmMalha::AreaInfluenciaNo(int no)
@@ -356,8 +356,8 @@ std::optional<double> TfrmMalha::AreaInfluenciaNo(int no)
     if (area.empty()) {
         if (MalhaRecuperadaID != MalID())
             loadNodeAreas();
-        else if (!nod.empty())
-            AreasInfluencia(static_cast<int>(nod.size() / 11), nod, xc, yc, area);
+        else if (malha.NumElementos > 0)
+            AreasInfluencia(malha.NumElementos, malha.Elementos, malha.nos.X, malha.nos.Y, area);
     }
     if (no < 1 || no > static_cast<int>(area.size()))
         return std::nullopt;
@@ -393,13 +393,13 @@ void TfrmMalha::mnuRecalculaPropClick()
     if (malid == 0)
         return;
     HourGlass(true);
-    CarregaMalha(malid, MalhaRecuperadaID, nod, x, y, h, rh, xc, yc, &quadro);
-    const int nElem = static_cast<int>(nod.size() / 11);
+    CarregaMalha(malid, MalhaRecuperadaID, malha);
+    const int nElem = malha.NumElementos;
     int tri = 0, quad = 0;
-    ContaElementos(nElem, nod, tri, quad);
-    AreasInfluencia(nElem, nod, xc, yc, area);
+    ContaElementos(nElem, malha.Elementos, tri, quad);
+    AreasInfluencia(nElem, malha.Elementos, malha.nos.X, malha.nos.Y, area);
     const double L = tblMalha.FieldByName(QStringLiteral("MALNIVELAGUAMEDIO")).AsFloat();
-    const TSomasNos s = SomaNos(area, h, L);
+    const TSomasNos s = SomaNos(area, malha.nos.Profundidade, L);
     const std::pair<const char*, QVariant> values[] = {{"MALVOLUME", s.volume},
                                                        {"MALNUMELEMTRIAN", tri},
                                                        {"MALNUMELEMQUAD", quad},

@@ -30,6 +30,8 @@
 #include <functional>
 #include <memory>
 
+class TMalha;
+
 class TSoleirasMH;
 class TEstruturasFlutuantes;
 class QToolButton;
@@ -456,10 +458,11 @@ private:
     void circuloPiscante(QPoint centro);
     void carregaSqlMalha();
     void carregaMalhas1D();
-    void carregaNos(TRealArray& xc, TRealArray& yc);
+    void carregaNos(const TMalha& malha, TRealArray& xc, TRealArray& yc);
+    void carregaFronteirasNos();
     void carregaFronteirasTransporte();
     void carregaSedimento();
-    void carregaElementos(const TRealArray& xc, const TRealArray& yc);
+    void carregaElementos(const TMalha& malha, const TRealArray& xc, const TRealArray& yc);
     void ajustaJanelaMapa();
     void ajustaPainelBusca();
     void gravaCopiaMalha() const;

@@ -1,7 +1,7 @@
 // Loading of the mesh view: the mesh row with its picture and outline files,
-// the nodes with their boundary data and the model's boundary values, the 1D
-// meshes, the map window, the elements, node areas, spatial index, scratch
-// dump, stations, sills and ducts.
+// the nodes and elements of the mesh value type with the boundary data and
+// the model's boundary values, the 1D meshes, the map window, node areas,
+// spatial index, scratch dump, stations, sills and ducts.
 #include "ProgramHooks.h"
 #include "TfrmVisualizaMalha.h"
 
@@ -13,6 +13,7 @@
 #include "ShellState.h"
 #include "TADOQueryZv.h"
 #include "TDutosMH.h"
+#include "TMalha.h"
 #include "TSoleirasMH.h"
 #include "TdmKqz.h"
 #include "u_str.h"
@@ -144,7 +145,7 @@ void TfrmVisualizaMalha::CarregaDados()
     }
     if (ExisteMapa)
         JanelaDaImagem();
-    setOrigemGeografica(std::min(imgMapa->RealXI(), imgMapa->RealXF()), std::min(imgMapa->RealYI(), imgMapa->RealYF()));
+    origem = {std::min(imgMapa->RealXI(), imgMapa->RealXF()), std::min(imgMapa->RealYI(), imgMapa->RealYF())};
     nosModificados.clear();
     CarregaMalhaModelo();
     if (NoMarcado + 1 > static_cast<int>(NosM.size()))
@@ -194,51 +195,68 @@ void TfrmVisualizaMalha::carregaMalhas1D()
     }
 }
 
-void TfrmVisualizaMalha::carregaNos(TRealArray& xc, TRealArray& yc)
+// The editable nodes from the mesh as stored (node n at index n - 1), with
+// the metric coordinates of a geographic mesh about the view's frame.
+void TfrmVisualizaMalha::carregaNos(const TMalha& malha, TRealArray& xc, TRealArray& yc)
 {
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT N.NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE, "
-                                 "F.FROTIPOFRONTEIRA, C.CFRTIPONO, C.CFRTIPONOABERTO, C.CFRDEFASAGEM, "
-                                 "C.CFRANGNORMALX, C.CFRELEVACAOBASE, C.CFRDECLIVIDADE, C.CFRVAZAO, "
-                                 "C.CFRCOTAALAGAMENTO FROM ([NO] N LEFT JOIN FRONTEIRA F ON (F.MALID = N.MALID AND "
-                                 "F.NONUMERO = N.NONUMERO)) LEFT JOIN CONDICOESFRONTEIRA C ON (C.MALID = N.MALID "
-                                 "AND C.NONUMERO = N.NONUMERO AND C.MDHID = :MDHID) WHERE N.MALID = :MALID "
-                                 "ORDER BY N.NONUMERO"));
-    q.SetParam(QStringLiteral("MDHID"), ModeloHidroID);
-    q.SetParam(QStringLiteral("MALID"), MalhaID);
-    q.Open();
-    int total = 0;
-    for (q.First(); !q.Eof(); q.Next())
-        total = std::max(total, q.Fields(0).AsInteger());
+    const TDadosNos& nos = malha.nos;
+    const int total = malha.numNos;
     NosM.assign(total, TNo{});
-    xc.assign(total, 0);
-    yc.assign(total, 0);
-    for (q.First(); !q.Eof(); q.Next()) {
-        const int k = q.Fields(0).AsInteger() - 1;
-        if (k < 0)
-            continue;
+    xc = nos.XOriginal;
+    yc = nos.YOriginal;
+    for (int k = 0; k < total; ++k) {
         TNo& n = NosM[k];
-        n.x = xc[k] = q.Fields(1).AsFloat();
-        n.y = yc[k] = q.Fields(2).AsFloat();
-        n.z = q.Fields(3).AsFloat();
-        n.rugosidade = q.Fields(4).AsFloat();
-        n.tipo = tipoFronteira(q.Fields(5).AsString());
-        n.TipoNo = q.Fields(6).AsString();
-        n.TipoNoAberto = q.Fields(7).AsString();
-        n.diffase = q.Fields(8).AsFloat();
-        n.angulo = q.Fields(9).AsFloat();
-        n.nivelmedio = q.Fields(10).AsFloat();
-        n.talude = q.Fields(11).AsFloat();
-        n.vazao = q.Fields(12).AsFloat();
-        n.cotaAlag = q.Fields(13).AsFloat();
+        n.x = nos.XOriginal[k];
+        n.y = nos.YOriginal[k];
+        n.z = nos.Profundidade[k];
+        n.rugosidade = nos.Rugosidade[k];
         minxMalha = std::min(minxMalha, n.x);
         maxxMalha = std::max(maxxMalha, n.x);
         minyMalha = std::min(minyMalha, n.y);
         maxyMalha = std::max(maxyMalha, n.y);
     }
+    carregaFronteirasNos();
     if (geografico)
         for (int k = 0; k < total; ++k)
-            GeoParaMetrico(xc[k], yc[k]);
+            GeoParaMetrico(origem, xc[k], yc[k]);
+}
+
+// What the view shows of the boundaries beside the mesh itself: the kind of
+// each boundary node and the hydrodynamic model's values at it.
+void TfrmVisualizaMalha::carregaFronteirasNos()
+{
+    const int total = static_cast<int>(NosM.size());
+    auto no = [&](TADOQueryZv& q) -> TNo* {
+        const int k = q.Fields(0).AsInteger() - 1;
+        return k >= 0 && k < total ? &NosM[k] : nullptr;
+    };
+    TADOQueryZv f(&ProjectConnection(),
+                  QStringLiteral("SELECT NONUMERO, FROTIPOFRONTEIRA FROM FRONTEIRA WHERE MALID = :MALID"));
+    f.SetParam(QStringLiteral("MALID"), MalhaID);
+    f.Open();
+    for (f.First(); !f.Eof(); f.Next())
+        if (TNo* n = no(f))
+            n->tipo = tipoFronteira(f.Fields(1).AsString());
+    TADOQueryZv c(&ProjectConnection(),
+                  QStringLiteral("SELECT NONUMERO, CFRTIPONO, CFRTIPONOABERTO, CFRDEFASAGEM, CFRANGNORMALX, "
+                                 "CFRELEVACAOBASE, CFRDECLIVIDADE, CFRVAZAO, CFRCOTAALAGAMENTO FROM "
+                                 "CONDICOESFRONTEIRA WHERE MALID = :MALID AND MDHID = :MDHID"));
+    c.SetParam(QStringLiteral("MALID"), MalhaID);
+    c.SetParam(QStringLiteral("MDHID"), ModeloHidroID);
+    c.Open();
+    for (c.First(); !c.Eof(); c.Next()) {
+        TNo* n = no(c);
+        if (!n)
+            continue;
+        n->TipoNo = c.Fields(1).AsString();
+        n->TipoNoAberto = c.Fields(2).AsString();
+        n->diffase = c.Fields(3).AsFloat();
+        n->angulo = c.Fields(4).AsFloat();
+        n->nivelmedio = c.Fields(5).AsFloat();
+        n->talude = c.Fields(6).AsFloat();
+        n->vazao = c.Fields(7).AsFloat();
+        n->cotaAlag = c.Fields(8).AsFloat();
+    }
 }
 
 void TfrmVisualizaMalha::carregaFronteirasTransporte()
@@ -380,31 +398,18 @@ void TfrmVisualizaMalha::ajustaJanelaMapa()
     }
 }
 
-void TfrmVisualizaMalha::carregaElementos(const TRealArray& xc, const TRealArray& yc)
+void TfrmVisualizaMalha::carregaElementos(const TMalha& malha, const TRealArray& xc, const TRealArray& yc)
 {
-    const int total = ConsultaValor(Format(QStringLiteral("SELECT COUNT(*) as TOTALELEMENTOS FROM ELEMENTO WHERE "
-                                                          "MALID = %d"),
-                                           {MalhaID}))
-                          .toInt();
-    Elementos.assign(std::max(total, 0), TElemento{});
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT * FROM ELEMENTO WHERE MALID = :MALID ORDER BY ELENUMERO"));
-    q.SetParam(QStringLiteral("MALID"), MalhaID);
-    q.Open();
-    TField* eleno[9];
-    for (int k = 0; k < 9; ++k)
-        eleno[k] = &q.FieldByName(QStringLiteral("ELENO%1").arg(k + 1));
-    TField& numero = q.FieldByName(QStringLiteral("ELENUMERO"));
-    const int n = static_cast<int>(Elementos.size());
-    for (q.First(); !q.Eof(); q.Next()) {
-        const int e = numero.AsInteger() - 1;
-        if (e < 0 || e >= n)
-            continue;
+    const int n = malha.NumElementos;
+    Elementos.assign(n, TElemento{});
+    const int nNos = static_cast<int>(NosM.size());
+    for (int e = 0; e < n; ++e) {
         TElemento& el = Elementos[e];
-        el.numvertices = !eleno[8]->IsNull() || !eleno[7]->IsNull() ? 4 : 3;
+        // An empty position of the connectivity reads 0.
+        el.numvertices = malha.elemento(e + 1, 9) != 0 || malha.elemento(e + 1, 8) != 0 ? 4 : 3;
         for (int k = 0; k < 9; ++k) {
-            const int v = eleno[k]->IsNull() ? -1 : eleno[k]->AsInteger() - 1;
-            el.vertice[k] = v >= 0 && v < static_cast<int>(NosM.size()) ? v : -1;
+            const int v = malha.elemento(e + 1, k + 1) - 1;
+            el.vertice[k] = v >= 0 && v < nNos ? v : -1;
             IncluiElementoNo(e, el.vertice[k]);
             if (k >= el.numvertices && el.vertice[k] >= 0)
                 NosM[el.vertice[k]].tipoNoElem = 5;
@@ -446,13 +451,14 @@ void TfrmVisualizaMalha::gravaCopiaMalha() const
 
 void TfrmVisualizaMalha::CarregaMalhaModelo()
 {
-    geografico = ConsultaValor(Format(QStringLiteral("SELECT MALUSALONGLAT FROM MALHA WHERE MALID =%d "), {MalhaID}))
-                     .trimmed() == QLatin1String("1");
+    // Without a 2DH mesh (a view of 1D meshes alone) there are no nodes.
+    const TMalha malha = MalhaID > 0 ? TMalha(MalhaID) : TMalha();
+    geografico = malha.Georeferencia().geografica;
     setMalhaGeografica(geografico);
     minxMalha = minyMalha = 1e38;
     maxxMalha = maxyMalha = -1e38;
     TRealArray xc, yc;
-    carregaNos(xc, yc);
+    carregaNos(malha, xc, yc);
     NosT.clear();
     if (ModoOperacao == TModoOperacao::Brisol)
         carregaFronteirasTransporte();
@@ -478,7 +484,7 @@ void TfrmVisualizaMalha::CarregaMalhaModelo()
         }
     }
     ajustaJanelaMapa();
-    carregaElementos(xc, yc);
+    carregaElementos(malha, xc, yc);
     if (ModoOperacao == TModoOperacao::selecaoNoFront || ModoOperacao == TModoOperacao::selecaoElementos) {
         for (int e : ElemsSelecionados)
             if (e >= 1 && e <= static_cast<int>(Elementos.size()))
@@ -487,7 +493,7 @@ void TfrmVisualizaMalha::CarregaMalhaModelo()
             if (e >= 1 && e <= static_cast<int>(Elementos.size()))
                 Elementos[e - 1].SelPorOutrosGrupos = true;
     }
-    setOrigemGeografica(minxMalha, minyMalha);
+    origem = {minxMalha, minyMalha};
     quadtree = std::make_unique<TQuadTree>(
         std::min(minxMalha, imgMapa->RealXI()), std::min(minyMalha, imgMapa->RealYF()),
         std::max(maxxMalha, imgMapa->RealXF()), std::max(maxyMalha, imgMapa->RealYI()), &NosM, &Elementos, geografico);

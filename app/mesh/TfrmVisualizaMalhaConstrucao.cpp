@@ -80,11 +80,9 @@ void TfrmVisualizaMalha::constroiElemento(int x, int y)
             for (int k = 0; k < 3; ++k)
                 c[k] = {NosM[el.vertice[k]].x, NosM[el.vertice[k]].y};
             TPosicao novo = P;
-            if (geografico) {
-                const TOrigemGeografica origem = OrigemGeografica();
+            if (geografico)
                 for (TPosicao* q : {&c[0], &c[1], &c[2], &novo})
                     GeoParaMetrico(origem, q->x, q->y);
-            }
             if (retaCruzaSegmento(c[2], novo, c[0], c[1]))
                 Bipe();
         }

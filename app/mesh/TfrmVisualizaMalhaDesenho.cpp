@@ -591,7 +591,7 @@ void TfrmVisualizaMalha::MontaMapaBase(bool comContornos, bool comImagem)
     comImagem = comImagem && ExisteMapa;
     if (comImagem)
         JanelaDaImagem();
-    setOrigemGeografica(std::min(imgMapa->RealXI(), imgMapa->RealXF()), std::min(imgMapa->RealYI(), imgMapa->RealYF()));
+    origem = {std::min(imgMapa->RealXI(), imgMapa->RealXF()), std::min(imgMapa->RealYI(), imgMapa->RealYF())};
     cores.Reinicia();
     TPedidoMapaBase p;
     p.janela = {imgMapa->RealXI(), imgMapa->RealYI(), imgMapa->RealXF(), imgMapa->RealYF()};

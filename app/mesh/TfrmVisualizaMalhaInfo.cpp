@@ -47,7 +47,7 @@ void TfrmVisualizaMalha::MostraInfoElemento(int e)
         x[k] = NosM[el.vertice[k]].x;
         y[k] = NosM[el.vertice[k]].y;
         if (geografico)
-            GeoParaMetrico(x[k], y[k]);
+            GeoParaMetrico(origem, x[k], y[k]);
     }
     txtInformacao->appendPlainText(txt("Elemento: ") + QString::number(e + 1));
     txtInformacao->appendPlainText(Format(QStringLiteral("%s: %s"), {txt("Nós"), nos.join(QStringLiteral(", "))}));

@@ -520,8 +520,7 @@ void TfrmVisualizaMalha::moveTrilha(int x, int y)
 {
     TPosicao cursor;
     imgMapa->WindowToReal(x, y, cursor.x, cursor.y);
-    const TOrigemGeografica origem = OrigemGeografica();
-    strDistancia = trilha.Texto(funcaoAtiva == TFuncoes::CalcDistancia, cursor, geografico ? &origem : nullptr);
+    strDistancia = trilha.Texto(funcaoAtiva == TFuncoes::CalcDistancia, cursor, origemMetrica());
     if (trilha.EstadoCalcDist == EmEsperaAtePos && !trilha.SeqPosCalcDist.empty()) {
         const TPosicao& ultimo = trilha.SeqPosCalcDist.back();
         linhasSobrepostas_ = {{QLine(pixel(ultimo.x, ultimo.y), QPoint(x, y)), ToQColor(kVermelho), 1}};
@@ -604,9 +603,7 @@ void TfrmVisualizaMalha::imgMapaMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, 
             if (!polig.empty())
                 polig.back() = {X, Y};
         } else if (SobreNo >= 0 && SobreNo < static_cast<int>(NosM.size())) {
-            const TOrigemGeografica origem = OrigemGeografica();
-            MoveNo({NosM, Elementos, quadtree.get(), nosSelecionados, nosModificados, geografico ? &origem : nullptr,
-                    meshEngines()},
+            MoveNo({NosM, Elementos, quadtree.get(), nosSelecionados, nosModificados, origemMetrica(), meshEngines()},
                    SobreNo, X, Y, false);
         }
         terminaArrasto();
@@ -648,10 +645,9 @@ void TfrmVisualizaMalha::soltaNoOuSecao(int x, int y)
         } else if (moveuObj) {
             double X = 0, Y = 0;
             imgMapa->WindowToReal(x - Xoff, y - Yoff, X, Y);
-            const TOrigemGeografica origem = OrigemGeografica();
-            if (MoveNo({NosM, Elementos, quadtree.get(), nosSelecionados, nosModificados,
-                        geografico ? &origem : nullptr, meshEngines()},
-                       d, X, Y, true))
+            if (MoveNo(
+                    {NosM, Elementos, quadtree.get(), nosSelecionados, nosModificados, origemMetrica(), meshEngines()},
+                    d, X, Y, true))
                 DescartaImagensElementos();
         }
         terminaArrasto();

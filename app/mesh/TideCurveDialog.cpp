@@ -200,9 +200,10 @@ void TpagConstantesHarmonicas::curva(bool porNo, TRealArray& elev, TRealArray& h
         daEstacao(sqlEstacaoMare.FieldByName(QStringLiteral("EDMID")).AsInteger());
     } else {
         const int malid = janela_->MalID();
-        CarregaMalha(malid, janela_->MalhaRecuperadaID, janela_->nod, janela_->x, janela_->y, janela_->h, janela_->rh,
-                     janela_->xc, janela_->yc, &janela_->quadro);
-        const TQuadroMalha quadro = QuadroMalha(malid);
+        CarregaMalha(malid, janela_->MalhaRecuperadaID, janela_->malha);
+        // The stations go to metres about the origin of the nodes in hand.
+        const TDadosNos& nos = janela_->malha.nos;
+        const TGeoreferencia& quadro = janela_->malha.Georeferencia();
         std::vector<TCurvaEstacao> estacoes;
         for (sqlEstacaoMare.First(); !sqlEstacaoMare.Eof(); sqlEstacaoMare.Next()) {
             TCurvaEstacao e;
@@ -214,10 +215,9 @@ void TpagConstantesHarmonicas::curva(bool porNo, TRealArray& elev, TRealArray& h
             estacoes.push_back(std::move(e));
         }
         const int k = cmbNoFrontAberta->currentText().toInt();
-        if (k < 1 || static_cast<size_t>(k) > janela_->xc.size())
+        if (k < 1 || static_cast<size_t>(k) > nos.X.size())
             throw std::runtime_error(txt("Selecione um nó da fronteira aberta.").toStdString());
-        elev = CurvaMareNoPonto(estacoes, numero(txtDistMinima), numero(txtPotencia), janela_->xc[k - 1],
-                                janela_->yc[k - 1]);
+        elev = CurvaMareNoPonto(estacoes, numero(txtDistMinima), numero(txtPotencia), nos.X[k - 1], nos.Y[k - 1]);
     }
     if (chkUtilizaMareMet->isChecked() && !datada)
         SomaMareMalha(janela_->MalID(), elev, t0, dt, false, chkUsaFormulacaoAntiga->isChecked(), 0, 0, 0);

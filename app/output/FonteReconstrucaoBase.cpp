@@ -7,6 +7,7 @@
 #include "ProgramHooks.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
+#include "TMalha.h"
 #include "TModelo.h"
 #include "TdmKqz.h"
 
@@ -159,12 +160,14 @@ TFonteReconstrucao FonteReconstrucaoBaseDeDados()
     f.servicos = [](const TLinhaModeloReconstrucao& m) {
         TServicosReconstrucao s;
         s.carregaMalha = [](int malid) {
-            if (!CarregaMalhaSimplesDoPrograma())
-                throw corvane::ComponentError("O carregador de malhas não está disponível nesta versão.");
-            TMalhaReconstrucao out;
+            // The stations are placed on the coordinates as stored.
+            TMalha malha;
             int cache = 0;
-            std::vector<double> h, rh;
-            CarregaMalhaSimplesDoPrograma()(malid, cache, out.elementos, out.x, out.y, h, rh);
+            CarregaMalha(malid, cache, malha);
+            TMalhaReconstrucao out;
+            out.elementos = std::move(malha.Elementos);
+            out.x = std::move(malha.nos.XOriginal);
+            out.y = std::move(malha.nos.YOriginal);
             return out;
         };
         s.calcEst = [](int32_t elem, int32_t nElem, int32_t nNodes, int32_t* nn, int32_t* status, double x, double y,

@@ -384,16 +384,19 @@ void TfrmFiltro::btnAplicaFiltroClick()
             if (!f.grdNoSel->Cells(0, r).trimmed().isEmpty())
                 preservados.push_back(StrToInt(f.grdNoSel->Cells(0, r).trimmed()));
     const TMalhaFiltro& m = *malhaAtual();
-    if (!CarregaMalhaSimplesDoPrograma() || !ListaNosFronteiraDoPrograma())
+    if (!ListaNosFronteiraDoPrograma())
         erro(tr("O carregador de malhas não está disponível nesta versão."));
-    CarregaMalhaSimplesDoPrograma()(m.malid, MalhaRecuperadaID, nod, x, y, h, rh);
+    CarregaMalha(m.malid, MalhaRecuperadaID, malha);
+    const std::vector<double>& x = malha.nos.XOriginal;
+    const std::vector<double>& y = malha.nos.YOriginal;
+    const std::vector<int32_t>& nod = malha.Elementos;
     std::vector<int32_t> fronteira;
     const int numFronteira = ListaNosFronteiraDoPrograma()(m.malid, fronteira, f.chkPreservaFronteiraTerra->isChecked(),
                                                            f.chkPreservaFronteiraAberta->isChecked());
     std::vector<double> v(size_t(m.numNos));
     for (int i = 0; i < m.numNos; ++i)
         v[size_t(i)] = StrToFloat(valores[size_t(coluna_ - 1)][i]);
-    const int ne = int(nod.size() / 11);
+    const int ne = malha.NumElementos;
     if (int(x.size()) != m.numNos || int(y.size()) != m.numNos)
         erro(tr("A malha carregada não tem o número de nós da lista."));
     std::vector<int32_t> contagens(size_t(m.numNos));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ClientDataSet.h"
+#include "TMalha.h"
 #include "filtro.h"
 #include "formCorvane.h"
 
@@ -53,9 +54,9 @@ public:
     // The single window, shown modally.
     static void Mostra();
 
+    // The chosen mesh as read last (MalhaRecuperadaID names it once read complete).
     int MalhaRecuperadaID = 0;
-    std::vector<double> x, y, h, rh;
-    std::vector<int32_t> nod;
+    TMalha malha;
     std::vector<QStringList> valores; // [column][node row]
     QString firstLine;
 

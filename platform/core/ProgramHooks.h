@@ -5,7 +5,7 @@
 // behaviour (a test override with a built-in default) does not register.
 //
 // A process-wide slot registers at static initialisation, one line:
-//     PROGRAM_HOOK("DefineCarregaMalhaSimples", [] { return bool(carrega()); });
+//     PROGRAM_HOOK("DefineListaNosFronteira", [] { return bool(lista()); });
 // A slot that each window of a class holds registers once for the class and
 // is probed on a window built the program's way:
 //     PROGRAM_MEMBER_HOOK(TfrmX, "TfrmX::mostraY", [](const TfrmX& w) { return bool(w.mostraY); });

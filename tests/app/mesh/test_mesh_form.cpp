@@ -271,7 +271,7 @@ TEST_F(MeshForm, ImportThroughTheDialogAndSummary)
     EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM [NO] WHERE MALID=1"), "15");
     EXPECT_EQ(ConsultaValor("SELECT COUNT(*) FROM FRONTEIRA WHERE MALID=1 AND FROTIPOFRONTEIRA='TE'"), "12");
     EXPECT_EQ(form->sqlNo.RecordCount(), 15);
-    EXPECT_EQ(form->x.size(), 15u) << "the window's arrays hold the new mesh";
+    EXPECT_EQ(form->malha.nos.XOriginal.size(), 15u) << "the window's arrays hold the new mesh";
 
     // Depths come later; with 2 m everywhere and the mean level 0, the
     // recalculation stores a 200 m² mesh holding 400 m³.
@@ -412,8 +412,8 @@ TEST_F(MeshForm, ScreenshotsOfTheGeneralPageAndTheImportDialog)
 }
 
 // A geographic mesh without a stored volume: its first area and volume come
-// in square metres from its own frame, whatever mesh was loaded before, and
-// the window's coordinates stay in degrees.
+// in square metres from its own frame and the window's coordinates stay in
+// degrees.
 TEST_F(MeshForm, FirstAreaOfAGeographicMeshInMetres)
 {
     QStringList sql = {
@@ -431,7 +431,6 @@ TEST_F(MeshForm, FirstAreaOfAGeographicMeshInMetres)
                    .arg(-48.2 + 0.001 * ((n - 1) % 5), 0, 'g', 17)
                    .arg(-25.4 + 0.001 * ((n - 1) / 5), 0, 'g', 17);
     exec(sql.join(QString()));
-    setOrigemGeografica(100, 60);
     show();
     // 0.004 degree of longitude by 0.002 of latitude on the sphere of 6371230 m.
     const double m = 6371230 * M_PI / 180;
@@ -440,9 +439,9 @@ TEST_F(MeshForm, FirstAreaOfAGeographicMeshInMetres)
     EXPECT_NEAR(areaStored, expected, expected * 2e-3);
     EXPECT_NEAR(ConsultaValor("SELECT MALVOLUME FROM MALHA WHERE MALID=1").toDouble(), 2 * areaStored,
                 1e-6 * areaStored);
-    ASSERT_EQ(form->x.size(), 15u);
-    EXPECT_DOUBLE_EQ(form->x[0], -48.2) << "stored coordinates stay in degrees";
-    EXPECT_TRUE(form->quadro.usaLongLat);
+    ASSERT_EQ(form->malha.nos.XOriginal.size(), 15u);
+    EXPECT_DOUBLE_EQ(form->malha.nos.XOriginal[0], -48.2) << "stored coordinates stay in degrees";
+    EXPECT_TRUE(form->malha.Georeferencia().geografica);
 }
 
 TEST_F(MeshForm, GeographicChoiceNeedsDegrees)
@@ -454,8 +453,8 @@ TEST_F(MeshForm, GeographicChoiceNeedsDegrees)
         int kept;
     } cases[] = {{{320000, 500000}, {7450000, 7460000}, 0}, {{-43.2, -43.1}, {-22.9, -22.8}, 1}};
     for (const auto& c : cases) {
-        form->x = c.x;
-        form->y = c.y;
+        form->malha.nos.XOriginal = c.x;
+        form->malha.nos.YOriginal = c.y;
         form->MalhaRecuperadaID = 1;
         form->tblMalha.Edit();
         boxes.texts.clear();

@@ -1,9 +1,11 @@
-// The mesh loader: the cache id, incomplete meshes, geographic meshes in
-// metres from their own frame whatever was loaded before, 6-node triangles
-// and a mesh without elements.
-#include "Coordinates.h"
+// The mesh loaders (the nine arrays and the windows' cached loader of the
+// mesh value type): the cache id, incomplete meshes, geographic meshes in
+// metres from their own frame whatever was loaded before, 6-node triangles,
+// a mesh without elements and database errors.
 #include "MeshFormFixture.h"
 #include "MeshLoader.h"
+#include "ShellState.h"
+#include "TMalha.h"
 
 #include <gtest/gtest.h>
 
@@ -99,15 +101,12 @@ TEST_F(MeshLoader, IncompleteMeshLoadsWholeWithoutTheCache)
 
 TEST_F(MeshLoader, GeographicMeshInMetresFromItsOwnFrame)
 {
-    // The process-wide origin points somewhere else before the load.
-    setOrigemGeografica(10, 10);
     TQuadroMalha frame;
     ASSERT_TRUE(CarregaMalha(2, cache, nod, x, y, h, rh, xc, yc, &frame));
     EXPECT_TRUE(frame.usaLongLat);
     EXPECT_TRUE(UsaLongLat());
     EXPECT_DOUBLE_EQ(frame.origem.longitude, -48.2);
     EXPECT_DOUBLE_EQ(frame.origem.latitude, -25.4);
-    EXPECT_DOUBLE_EQ(LongitudeOrigem(), -48.2);
     EXPECT_DOUBLE_EQ(x[0], -48.2) << "x keeps degrees";
     EXPECT_NEAR(xc[0], 0, 1e-9);
     EXPECT_NEAR(yc[0], 0, 1e-9);
@@ -120,7 +119,6 @@ TEST_F(MeshLoader, GeographicMeshInMetresFromItsOwnFrame)
     int other = 0;
     CarregaMalha(3, other, nod, x, y, h, rh, xc, yc);
     EXPECT_FALSE(UsaLongLat());
-    setOrigemGeografica(0, 0);
     int third = 0;
     TRealArray x2, y2, h2, rh2, xc2, yc2;
     TIntArray nod2;
@@ -150,4 +148,75 @@ TEST_F(MeshLoader, MeshWithoutElements)
     module->bdKqzADO.Execute("ALTER TABLE ELEMENTO RENAME TO ELEMENTO_X");
     EXPECT_THROW(LeElementosMalha(3, nod), std::exception);
     EXPECT_FALSE(CarregaMalha(3, cache, nod, x, y, h, rh, xc, yc));
+}
+
+TEST_F(MeshLoader, ValueTypeCacheIdKeepsTheMesh)
+{
+    TMalha malha;
+    ASSERT_TRUE(CarregaMalha(2, cache, malha));
+    EXPECT_EQ(cache, 2);
+    EXPECT_TRUE(MalhaGeografica()) << "the windows read the kind program-wide";
+    malha.nos.XOriginal[0] = 12345;
+    EXPECT_FALSE(CarregaMalha(2, cache, malha));
+    EXPECT_EQ(malha.nos.XOriginal[0], 12345) << "the second call touches nothing";
+    ASSERT_EQ(malha.Elementos.size(), 11u);
+    EXPECT_EQ(malha.elemento(1, 9), 5);
+    EXPECT_EQ(malha.elemento(1, 10), 0);
+    EXPECT_EQ(malha.elemento(1, 11), 0);
+}
+
+TEST_F(MeshLoader, ValueTypeIncompleteMeshLoadsWholeWithoutTheCache)
+{
+    TMalha malha;
+    ASSERT_FALSE(CarregaMalha(1, cache, malha));
+    EXPECT_EQ(cache, 0);
+    EXPECT_FALSE(MalhaGeografica());
+    ASSERT_EQ(malha.numNos, 9);
+    EXPECT_EQ(malha.nos.Rugosidade[2], 0);
+    EXPECT_EQ(malha.nos.Rugosidade[3], 0.02);
+    EXPECT_EQ(malha.nos.Profundidade[8], 4.5);
+    EXPECT_EQ(malha.nos.X, malha.nos.XOriginal);
+    EXPECT_EQ(malha.nos.Y, malha.nos.YOriginal);
+    // Elements in ELENUMERO order; 6-node triangles leave columns 7..11 at 0.
+    ASSERT_EQ(malha.NumElementos, 2);
+    EXPECT_EQ(malha.elemento(1, 1), 1);
+    EXPECT_EQ(malha.elemento(2, 1), 2);
+    for (int k = 7; k <= 11; ++k)
+        EXPECT_EQ(malha.elemento(1, k) + malha.elemento(2, k), 0) << "column " << k;
+    malha.nos.XOriginal.clear();
+    EXPECT_FALSE(CarregaMalha(1, cache, malha));
+    EXPECT_EQ(malha.nos.XOriginal.size(), 9u) << "not cached: the next call reads it again";
+}
+
+TEST_F(MeshLoader, ValueTypeGeographicMeshInMetresFromItsOwnFrame)
+{
+    // A metric mesh read first by another holder changes nothing of the
+    // geographic one's metres.
+    int other = 0;
+    TMalha metrica;
+    CarregaMalha(3, other, metrica);
+    TMalha malha;
+    ASSERT_TRUE(CarregaMalha(2, cache, malha));
+    const TGeoreferencia& g = malha.Georeferencia();
+    EXPECT_TRUE(g.geografica);
+    EXPECT_DOUBLE_EQ(g.origem.longitude, -48.2);
+    EXPECT_DOUBLE_EQ(g.origem.latitude, -25.4);
+    EXPECT_DOUBLE_EQ(malha.nos.XOriginal[0], -48.2) << "the stored coordinates keep degrees";
+    EXPECT_NEAR(malha.nos.X[0], 0, 1e-9);
+    EXPECT_NEAR(malha.nos.Y[0], 0, 1e-9);
+    // 0.01 degree of latitude on the sphere of 6371230 m.
+    EXPECT_NEAR(malha.nos.Y[8], 0.02 * 6371230 * M_PI / 180, 1e-3);
+    EXPECT_GT(malha.nos.X[8], 1900);
+}
+
+TEST_F(MeshLoader, ValueTypeDatabaseErrorGivesAnEmptyMesh)
+{
+    TMalha malha;
+    ASSERT_TRUE(CarregaMalha(2, cache, malha));
+    module->bdKqzADO.Execute("ALTER TABLE ELEMENTO RENAME TO ELEMENTO_X");
+    int outro = 0;
+    EXPECT_FALSE(CarregaMalha(3, outro, malha));
+    EXPECT_EQ(outro, 0);
+    EXPECT_EQ(malha.numNos, 0);
+    EXPECT_TRUE(malha.Elementos.empty());
 }

@@ -4,10 +4,10 @@
 // geographic coordinates kept as stored, and the dialog's checks.
 #include "ComposicaoMapa.h"
 #include "MeshFormFixture.h"
-#include "MeshLoader.h"
 #include "MeshMapDialog.h"
 #include "MeshMaps.h"
 #include "SettingsFrames.h"
+#include "TMalha.h"
 #include "TfrmMalha.h"
 
 #include <QTimer>
@@ -61,7 +61,7 @@ protected:
         exec(sql.join(QString()));
         open();
         int cache = 0;
-        CarregaMalha(1, cache, nod, x, y, h, rh, xc, yc);
+        CarregaMalha(1, cache, malha);
     }
     void TearDown() override
     {
@@ -90,8 +90,11 @@ protected:
     }
     std::shared_ptr<Gravador> servidor;
     QString rascunho;
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc;
+    // The mesh as the windows load it, under the names of the routines' arguments.
+    TMalha malha;
+    TIntArray& nod = malha.Elementos;
+    TRealArray &x = malha.nos.XOriginal, &y = malha.nos.YOriginal;
+    TRealArray &h = malha.nos.Profundidade, &rh = malha.nos.Rugosidade;
     Boxes boxes;
 };
 

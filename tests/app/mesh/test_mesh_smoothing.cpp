@@ -3,8 +3,8 @@
 // elements after a coordinate smoothing, only the filtered rows written, the
 // refusals of a pasted table and a line that cannot be stored.
 #include "MeshFormFixture.h"
-#include "MeshLoader.h"
 #include "MeshSmoothing.h"
+#include "TMalha.h"
 
 #include <algorithm>
 
@@ -63,7 +63,7 @@ protected:
         exec(sql.join(QString()));
         open();
         int cache = 0;
-        CarregaMalha(1, cache, nod, x, y, h, rh, xc, yc);
+        CarregaMalha(1, cache, malha);
         for (int j = 0; j < 5; ++j)
             for (int i = 0; i < 5; ++i)
                 if (i == 0 || j == 0 || i == 4 || j == 4)
@@ -89,8 +89,12 @@ protected:
             n[size_t(i)] = i + 1;
         return n;
     }
-    TIntArray nod, fronteira;
-    TRealArray x, y, h, rh, xc, yc;
+    TIntArray fronteira;
+    // The mesh as the windows load it, under the names of the routines' arguments.
+    TMalha malha;
+    TIntArray& nod = malha.Elementos;
+    TRealArray &x = malha.nos.XOriginal, &y = malha.nos.YOriginal;
+    TRealArray &h = malha.nos.Profundidade, &rh = malha.nos.Rugosidade;
 };
 
 TEST_F(MeshSmoothing, DepthWithinTheLimitsOrItsOwnRange)

@@ -7,6 +7,7 @@
 #include "MeshViewWindowFixture.h"
 #include "TAppControl.h"
 #include "TEstruturasFlutuantes.h"
+#include "TMalha.h"
 #include "TfrmVisualizaMalha.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,48 @@ TEST_F(MeshViewWindow, HydroModelLoadsTheMixedMeshStationsAndCoupledRiver)
     TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(DiretorioRascunho() + "/Malha1.bak") || DiretorioRascunho().isEmpty());
+}
+
+// A geographic mesh is measured in metres about the view's own frame (the
+// lower left corner of its map window): a mesh read meanwhile by another
+// window changes none of its figures.
+TEST_F(MeshViewWindow, GeographicMeshIsMeasuredAboutTheViewsOwnFrame)
+{
+    // The fixture's metres as 1e-5 degree each at 48 W, 25 S, without the
+    // river (its sections are in metres); a mesh far away.
+    exec(
+        "UPDATE MALHA SET MALUSALONGLAT = 1 WHERE MALID = 1; DELETE FROM ACOPLAMENTO1D;"
+        "UPDATE [NO] SET NOCOORDENADAX = -48 + NOCOORDENADAX * 1e-5, NOCOORDENADAY = -25 + NOCOORDENADAY * 1e-5 "
+        "WHERE MALID = 1;"
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (2, 1, 'Longe', 1);"
+        "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE) VALUES "
+        "(2, 1, 100, 60, 1, 0.02);");
+    open();
+    Boxes boxes;
+    aoAbrir([](TfrmVisualizaMalha& f) {
+        ASSERT_TRUE(f.geografico);
+        EXPECT_DOUBLE_EQ(f.origem.longitude, std::min(f.imgMapa->RealXI(), f.imgMapa->RealXF()));
+        EXPECT_DOUBLE_EQ(f.origem.latitude, std::min(f.imgMapa->RealYI(), f.imgMapa->RealYF()));
+        auto areaDoTriangulo = [&f] {
+            f.txtInformacao->clear();
+            f.MostraInfoElemento(1);
+            const QString t = f.txtInformacao->toPlainText();
+            const int i = t.indexOf("Área: ");
+            return i < 0 ? -1.0 : t.mid(i + 6).section('\n', 0, 0).toDouble();
+        };
+        // Legs of 0.001 degree of longitude and of latitude on the sphere of 6371230 m.
+        const double m = 6371230 * M_PI / 180 * 0.001;
+        const double esperada = 0.5 * m * std::cos(25 * M_PI / 180) * m;
+        const double antes = areaDoTriangulo();
+        EXPECT_NEAR(antes, esperada, esperada * 2e-3) << f.origem.longitude << " " << f.origem.latitude;
+        const double areaNo = f.NosM[9].areaInfluencia;
+        EXPECT_GT(areaNo, 0);
+        const TMalha outra(2);
+        EXPECT_DOUBLE_EQ(areaDoTriangulo(), antes);
+        EXPECT_EQ(f.NosM[9].areaInfluencia, areaNo);
+    });
+    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
 }
 
 TEST_F(MeshViewWindow, OutlineWhollyEastOfTheMeshIsDropped)

@@ -5,10 +5,10 @@
 // and the drawn tide and area-volume curves from the graph program.
 #include "GraphProgram.h"
 #include "MeshFormFixture.h"
-#include "MeshLoader.h"
 #include "MeshStatistics.h"
 #include "MeshUnit.h"
 #include "NodeEditing.h"
+#include "TMalha.h"
 #include "TideCurves.h"
 
 #include <QApplication>
@@ -83,10 +83,11 @@ TEST_F(NodeEditing, AreaVolumeCurveOfThe100mSquare)
 {
     exec("UPDATE [NO] SET NOCOORDENADAZ = 2, NORUGOSIDADE = 0.02;");
     int cache = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc, area;
-    CarregaMalha(1, cache, nod, x, y, h, rh, xc, yc);
-    AreasInfluencia(1, nod, xc, yc, area);
+    TMalha malha;
+    TRealArray area;
+    CarregaMalha(1, cache, malha);
+    const TRealArray& h = malha.nos.Profundidade;
+    AreasInfluencia(1, malha.Elementos, malha.nos.X, malha.nos.Y, area);
     const auto niveis = CurvaCotaAreaVolume(area, h, {1, 2, 3, 4, 5, 6, 7, 8, 9}, -2, 0, 1, 0);
     ASSERT_EQ(niveis.size(), 3u);
     const QString f = scratch.path("CotaAV.txt");

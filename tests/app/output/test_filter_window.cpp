@@ -19,6 +19,7 @@
 #include "PlainChoices.h"
 #include "PlainEdits.h"
 #include "SettingsFrames.h"
+#include "ShellTestSupport.h"
 #include "TfrmFiltro.h"
 #include "filtro.h"
 
@@ -40,31 +41,12 @@ protected:
         saved = FormatSettings();
         FormatSettings().DecimalSeparator = ',';
         FormatSettings().ThousandSeparator = '.';
-        DefineCarregaMalhaSimples([this](int malid, int& cache, std::vector<int32_t>& el, std::vector<double>& x,
-                                         std::vector<double>& y, std::vector<double>& h, std::vector<double>& rh) {
-            EXPECT_EQ(malid, 31);
-            ++loads;
-            if (cache == malid)
-                return;
-            auto n = [](int i, int j) { return j * 5 + i + 1; };
-            const int e1[9] = {n(0, 0), n(2, 0), n(2, 2), n(0, 2), n(1, 0), n(2, 1), n(1, 2), n(0, 1), n(1, 1)};
-            const int e2[9] = {n(2, 0), n(4, 0), n(4, 2), n(2, 2), n(3, 0), n(4, 1), n(3, 2), n(2, 1), n(3, 1)};
-            el.assign(22, 0);
-            for (int c = 0; c < 9; ++c) {
-                el[size_t(c) * 2] = e1[c];
-                el[size_t(c) * 2 + 1] = e2[c];
-            }
-            x.clear();
-            y.clear();
-            for (int j = 0; j < 3; ++j)
-                for (int i = 0; i < 5; ++i) {
-                    x.push_back(10.0 * i);
-                    y.push_back(10.0 * j);
-                }
-            h.assign(kNos, 5);
-            rh.assign(kNos, 0.02);
-            cache = malid;
-        });
+        // Mesh 31 in a scratch project base, read by the window's own loader.
+        shelltest::isolateSettings();
+        const QString base = QString::fromStdString((dir / "projeto.mdb").string());
+        shelltest::copyTemplate(base);
+        shelltest::execRaw(base, malhaNoBanco());
+        module = shelltest::openModule(base, recorder);
         DefineListaNosFronteira([](int, std::vector<int32_t>& nos, bool terra, bool aberta) {
             nos.clear();
             if (terra)
@@ -93,7 +75,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        DefineCarregaMalhaSimples({});
+        module.reset();
         DefineListaNosFronteira({});
         corvane::setMessageBoxHook({});
         FormatSettings() = saved;
@@ -117,11 +99,40 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
+    // Two 9-node quadrilaterals, elements 1 and 2 of mesh 31, on the lattice
+    // of 10 m (node j*5 + i + 1 at 10 i, 10 j); depth 5, roughness 0.02.
+    static QString malhaNoBanco()
+    {
+        QStringList sql = {"INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (31, 3, 'Baía', 0);"};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 5; ++i)
+                sql << QString(
+                           "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, "
+                           "NORUGOSIDADE) VALUES (31, %1, %2, %3, 5, 0.02);")
+                           .arg(j * 5 + i + 1)
+                           .arg(10 * i)
+                           .arg(10 * j);
+        auto n = [](int i, int j) { return j * 5 + i + 1; };
+        const int elementos[2][9] = {{n(0, 0), n(2, 0), n(2, 2), n(0, 2), n(1, 0), n(2, 1), n(1, 2), n(0, 1), n(1, 1)},
+                                     {n(2, 0), n(4, 0), n(4, 2), n(2, 2), n(3, 0), n(4, 1), n(3, 2), n(2, 1), n(3, 1)}};
+        for (int e = 0; e < 2; ++e) {
+            QStringList v;
+            for (int c : elementos[e])
+                v << QString::number(c);
+            sql << QString(
+                       "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, "
+                       "ELENO7, ELENO8, ELENO9) VALUES (31, %1, %2);")
+                       .arg(e + 1)
+                       .arg(v.join(", "));
+        }
+        return sql.join(QString());
+    }
     fs::path dir;
+    shelltest::Recorder recorder;
+    std::unique_ptr<TdmKqz> module;
     TFormatSettings saved;
     std::unique_ptr<TfrmFiltro> w;
     QStringList boxes;
-    int loads = 0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "CarregadorMalha.h"
+#include "FonteReconstrucaoBase.h"
 #include "MainMenu.h"
 #include "PlainChoices.h"
 #include "ProgramServices.h"
@@ -114,10 +115,8 @@ TEST_F(ProgramServicesTest, MapOutputCommandsAreEnabledAndOpenTheirWindows)
 
 TEST_F(ProgramServicesTest, MeshServicesAndModelClassesAreInstalled)
 {
-    DefineCarregaMalhaSimples({});
     DefineListaNosFronteira({});
     corvane::installModelServices();
-    ASSERT_TRUE(CarregaMalhaSimplesDoPrograma());
     ASSERT_TRUE(ListaNosFronteiraDoPrograma());
     EXPECT_TRUE(TExecMH::Fabrica::defined());
     EXPECT_TRUE(TExecME::Fabrica::defined());
@@ -127,17 +126,15 @@ TEST_F(ProgramServicesTest, MeshServicesAndModelClassesAreInstalled)
     corvane::installModelServices();
     EXPECT_TRUE(FabricaTransporte1D::defined());
 
-    // The mesh form's loader and boundary list answer: a mesh the base does
-    // not hold has no elements, nodes or boundary.
-    int cache = 0;
-    std::vector<int32_t> elementos, nos;
-    std::vector<double> x, y, h, rh;
-    CarregaMalhaSimplesDoPrograma()(77, cache, elementos, x, y, h, rh);
-    EXPECT_TRUE(elementos.empty());
-    EXPECT_TRUE(x.empty());
+    // The rebuild's mesh and the mesh form's boundary list answer: a mesh the
+    // base does not hold has no elements, nodes or boundary.
+    const TMalhaReconstrucao malha =
+        FonteReconstrucaoBaseDeDados().servicos(TLinhaModeloReconstrucao{}).carregaMalha(77);
+    EXPECT_TRUE(malha.elementos.empty());
+    EXPECT_TRUE(malha.x.empty());
+    std::vector<int32_t> nos;
     EXPECT_EQ(ListaNosFronteiraDoPrograma()(77, nos, true, true), 0);
 
     FabricaHidroLeitura::define({});
-    DefineCarregaMalhaSimples({});
     DefineListaNosFronteira({});
 }

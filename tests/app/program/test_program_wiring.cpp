@@ -93,7 +93,7 @@ TEST_F(ProgramWiringTest, StartUpSetsEveryProcessWideHook)
     // The registry is filled by the slots' own files: the mesh services, the
     // model classes and the thread factories at the least.
     for (const char* n :
-         {"DefineCarregaMalhaSimples", "setAlteraMalha", "TExecMH::Fabrica", "FabricaTransporte1D",
+         {"DefineListaNosFronteira", "setAlteraMalha", "TExecMH::Fabrica", "FabricaTransporte1D",
           "DefineFabricaCoupledSedimentModel", "setCalculaAngulosParaModTransporte", "DefineSaidasResultado"})
         EXPECT_TRUE(std::count(nomes.begin(), nomes.end(), n)) << n << " is not in the registry";
     confere(corvane::ProgramHooks::unset(), nomes, "process-wide");
