@@ -17,9 +17,9 @@
 #include "MapProgram.h"
 #include "MapProgramDocument.h"
 #include "MeshExport.h"
-#include "MeshLoader.h"
 #include "SqliteStatement.h"
 #include "TAppSurfer.h"
+#include "TMalha.h"
 #include "TdmKqz.h"
 
 #include <QApplication>
@@ -64,10 +64,9 @@ int main(int argc, char** argv)
         corvane::MapServerFactory{nullptr, nullptr, [] { return std::make_shared<corvane::MapApplication>(); }}));
     SurferDoModulo().Connect(true, false);
 
-    int cache = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh;
-    CarregaMalhaSimples(1, cache, nod, x, y, h, rh);
+    const TMalha malha(1);
+    const std::vector<double>& x = malha.nos.XOriginal;
+    const std::vector<double>& y = malha.nos.YOriginal;
     const auto [x0, x1] = std::minmax_element(x.begin(), x.end());
     const auto [y0, y1] = std::minmax_element(y.begin(), y.end());
     const double lx = *x1 - *x0, ly = *y1 - *y0;

@@ -1,9 +1,8 @@
-// The mesh loaders (the nine arrays and the windows' cached loader of the
-// mesh value type): the cache id, incomplete meshes, geographic meshes in
-// metres from their own frame whatever was loaded before, 6-node triangles,
-// a mesh without elements and database errors.
+// The mesh value type and the windows' cached loader: the cache id,
+// incomplete meshes, geographic meshes in metres from their own frame
+// whatever was loaded before, 6-node triangles, a mesh without elements and
+// database errors.
 #include "MeshFormFixture.h"
-#include "MeshLoader.h"
 #include "ShellState.h"
 #include "TMalha.h"
 
@@ -59,98 +58,23 @@ protected:
         open();
     }
     int cache = 0;
-    TIntArray nod;
-    TRealArray x, y, h, rh, xc, yc;
 };
 
 } // namespace
 
-TEST_F(MeshLoader, CacheIdKeepsTheArrays)
-{
-    ASSERT_TRUE(CarregaMalha(2, cache, nod, x, y, h, rh, xc, yc));
-    EXPECT_EQ(cache, 2);
-    x[0] = 12345;
-    EXPECT_FALSE(CarregaMalha(2, cache, nod, x, y, h, rh, xc, yc));
-    EXPECT_EQ(x[0], 12345) << "the second call touches nothing";
-    EXPECT_EQ(nod.size(), 11u);
-    EXPECT_EQ(nod[8], 5);
-    EXPECT_EQ(nod[9], 0);
-    EXPECT_EQ(nod[10], 0);
-}
-
-TEST_F(MeshLoader, IncompleteMeshLoadsWholeWithoutTheCache)
-{
-    ASSERT_FALSE(CarregaMalha(1, cache, nod, x, y, h, rh, xc, yc));
-    EXPECT_EQ(cache, 0);
-    ASSERT_EQ(x.size(), 9u);
-    EXPECT_EQ(rh[2], 0);
-    EXPECT_EQ(rh[3], 0.02);
-    EXPECT_EQ(h[8], 4.5);
-    EXPECT_EQ(xc, x);
-    EXPECT_EQ(yc, y);
-    // Elements in ELENUMERO order; 6-node triangles leave columns 6..10 at 0.
-    ASSERT_EQ(nod.size(), 22u);
-    EXPECT_EQ(nod[0], 1);
-    EXPECT_EQ(nod[1], 2);
-    for (int k = 6; k < 11; ++k)
-        EXPECT_EQ(nod[0 + 2 * k] + nod[1 + 2 * k], 0) << "column " << k;
-    // Not cached: the next call reads it again.
-    EXPECT_FALSE(CarregaMalha(1, cache, nod, x, y, h, rh, xc, yc));
-    EXPECT_EQ(x.size(), 9u);
-}
-
-TEST_F(MeshLoader, GeographicMeshInMetresFromItsOwnFrame)
-{
-    TQuadroMalha frame;
-    ASSERT_TRUE(CarregaMalha(2, cache, nod, x, y, h, rh, xc, yc, &frame));
-    EXPECT_TRUE(frame.usaLongLat);
-    EXPECT_TRUE(UsaLongLat());
-    EXPECT_DOUBLE_EQ(frame.origem.longitude, -48.2);
-    EXPECT_DOUBLE_EQ(frame.origem.latitude, -25.4);
-    EXPECT_DOUBLE_EQ(x[0], -48.2) << "x keeps degrees";
-    EXPECT_NEAR(xc[0], 0, 1e-9);
-    EXPECT_NEAR(yc[0], 0, 1e-9);
-    // 0.01 degree of latitude on the sphere of 6371230 m.
-    EXPECT_NEAR(yc[8], 0.02 * 6371230 * M_PI / 180, 1e-3);
-    EXPECT_GT(xc[8], 1900);
-
-    // A metric mesh loaded afterwards, then the geographic one by another
-    // holder: metres still from its own frame.
-    int other = 0;
-    CarregaMalha(3, other, nod, x, y, h, rh, xc, yc);
-    EXPECT_FALSE(UsaLongLat());
-    int third = 0;
-    TRealArray x2, y2, h2, rh2, xc2, yc2;
-    TIntArray nod2;
-    ASSERT_TRUE(CarregaMalha(2, third, nod2, x2, y2, h2, rh2, xc2, yc2));
-    EXPECT_NEAR(xc2[0], 0, 1e-9);
-}
-
-TEST_F(MeshLoader, SimpleLoadKeepsTheStoredCoordinates)
-{
-    TQuadroMalha frame;
-    ASSERT_TRUE(CarregaMalhaSimples(2, cache, nod, x, y, h, rh, &frame));
-    EXPECT_DOUBLE_EQ(x[4], -48.19);
-    EXPECT_TRUE(UsaLongLat());
-    double mx = x[8], my = y[8];
-    frame.ParaMetrico(mx, my);
-    EXPECT_NEAR(my, 0.02 * 6371230 * M_PI / 180, 1e-3);
-}
-
 TEST_F(MeshLoader, MeshWithoutElements)
 {
-    nod.assign(5, 7);
-    EXPECT_EQ(LeElementosMalha(3, nod), 0);
-    EXPECT_TRUE(nod.empty());
-    EXPECT_TRUE(LeNosMalha(3, x, y, h, rh, xc, yc, false));
-    EXPECT_EQ(x.size(), 1u);
-    // A database error reaches the direct caller, and makes the loader false.
+    const TMalha malha(3);
+    EXPECT_EQ(malha.NumElementos, 0);
+    EXPECT_TRUE(malha.Elementos.empty());
+    EXPECT_EQ(malha.numNos, 1);
+    EXPECT_TRUE(malha.Completa());
+    // A database error reaches the direct reader.
     module->bdKqzADO.Execute("ALTER TABLE ELEMENTO RENAME TO ELEMENTO_X");
-    EXPECT_THROW(LeElementosMalha(3, nod), std::exception);
-    EXPECT_FALSE(CarregaMalha(3, cache, nod, x, y, h, rh, xc, yc));
+    EXPECT_THROW(TMalha{3}, std::exception);
 }
 
-TEST_F(MeshLoader, ValueTypeCacheIdKeepsTheMesh)
+TEST_F(MeshLoader, CacheIdKeepsTheMesh)
 {
     TMalha malha;
     ASSERT_TRUE(CarregaMalha(2, cache, malha));
@@ -165,7 +89,7 @@ TEST_F(MeshLoader, ValueTypeCacheIdKeepsTheMesh)
     EXPECT_EQ(malha.elemento(1, 11), 0);
 }
 
-TEST_F(MeshLoader, ValueTypeIncompleteMeshLoadsWholeWithoutTheCache)
+TEST_F(MeshLoader, IncompleteMeshLoadsWholeWithoutTheCache)
 {
     TMalha malha;
     ASSERT_FALSE(CarregaMalha(1, cache, malha));
@@ -188,7 +112,7 @@ TEST_F(MeshLoader, ValueTypeIncompleteMeshLoadsWholeWithoutTheCache)
     EXPECT_EQ(malha.nos.XOriginal.size(), 9u) << "not cached: the next call reads it again";
 }
 
-TEST_F(MeshLoader, ValueTypeGeographicMeshInMetresFromItsOwnFrame)
+TEST_F(MeshLoader, GeographicMeshInMetresFromItsOwnFrame)
 {
     // A metric mesh read first by another holder changes nothing of the
     // geographic one's metres.
@@ -209,7 +133,7 @@ TEST_F(MeshLoader, ValueTypeGeographicMeshInMetresFromItsOwnFrame)
     EXPECT_GT(malha.nos.X[8], 1900);
 }
 
-TEST_F(MeshLoader, ValueTypeDatabaseErrorGivesAnEmptyMesh)
+TEST_F(MeshLoader, DatabaseErrorGivesAnEmptyMesh)
 {
     TMalha malha;
     ASSERT_TRUE(CarregaMalha(2, cache, malha));
