@@ -81,10 +81,9 @@ void TMalha::readNodes()
         nos.Profundidade[i] = orZero(q.Fields(2));
         nos.Rugosidade[i] = orZero(q.Fields(3));
     }
-    fgeo.origem = TOrigemGeografica{lonMin, latMin};
-    // An empty mesh has no origin to give the windows.
+    // An empty mesh keeps the default origin.
     if (numNos > 0)
-        setOrigemGeografica(lonMin, latMin);
+        fgeo.origem = TOrigemGeografica{lonMin, latMin};
 }
 
 void TMalha::convertNodes()

@@ -6,7 +6,8 @@
 //
 // A mesh in longitude and latitude keeps its own origin (the minimum stored
 // longitude and latitude of its nodes) and converts its nodes, stations and
-// tide stations about it; the program-wide origin is set too, for the windows.
+// tide stations about it; whoever converts points of this mesh takes that
+// origin from Georeferencia().
 #pragma once
 
 #include "EstacoesDeMare.h"

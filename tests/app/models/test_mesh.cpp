@@ -70,8 +70,7 @@ TEST_F(Mesh, GeographicNodesConvertAboutTheMeshsOwnOrigin)
     EXPECT_DOUBLE_EQ(m.xMin, 0);
     EXPECT_DOUBLE_EQ(m.yMin, 0);
 
-    // Stations converted through the mesh, whatever origin the program holds now.
-    setOrigemGeografica(10, 10);
+    // Stations converted through the mesh's frame.
     exec(
         QStringLiteral("INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,"
                        "ESTNOME,ESTNUMERO) VALUES (1,1,2,5,-39,-20,1,'Boia',7);"));
