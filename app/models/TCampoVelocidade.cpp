@@ -301,9 +301,9 @@ void TCampoVelocidade::AbsorveDados(const THidroVista& kelvra, const std::vector
         break;
     case FaixaProfundidade: {
         const double d = fFaixa[0];
-        const std::vector<double>& Hk = kelvra.fH();
+        const std::vector<double>& profundidade = kelvra.fH();
         for (int i = 0; i < n; ++i) {
-            const double D = Hk[i] + fValor[0][i];
+            const double D = profundidade[i] + fValor[0][i];
             const double e = P > 1 ? D / (P - 1) : 0.0;
             if (!(e > 0))
                 continue; // a dry node keeps its previous values

@@ -27,7 +27,12 @@ TMalha::TMalha(int malhaID) : malid(malhaID)
     convertNodes();
     readElements();
     countNodeElements();
-    estacoesMare = std::make_unique<TEstacoesDeMare>(malid, false, fgeo);
+}
+
+void TMalha::LeEstacoesMare()
+{
+    if (!estacoesMare)
+        estacoesMare = std::make_unique<TEstacoesDeMare>(malid, false, fgeo);
 }
 
 // The mesh row; true when the mesh is given in longitude and latitude.
@@ -81,10 +86,9 @@ void TMalha::readNodes()
         nos.Profundidade[i] = orZero(q.Fields(2));
         nos.Rugosidade[i] = orZero(q.Fields(3));
     }
-    fgeo.origem = TOrigemGeografica{lonMin, latMin};
-    // An empty mesh has no origin to give the windows.
+    // An empty mesh keeps the default origin.
     if (numNos > 0)
-        setOrigemGeografica(lonMin, latMin);
+        fgeo.origem = TOrigemGeografica{lonMin, latMin};
 }
 
 void TMalha::convertNodes()
@@ -154,7 +158,8 @@ void TMalha::Verifica(TModelo& modelo) const
           102,
           QStringLiteral("Existem nós na fronteira aberta que pertencem a bacia externa. Portanto a área da bacia "
                          "externa é de preenchimento obrigatório."));
-    const bool consistente = estacoesMare->FaseConstantesMareEhConsistente();
+    // Stations never read hold no constants: nothing to be inconsistent.
+    const bool consistente = !estacoesMare || estacoesMare->FaseConstantesMareEhConsistente();
     const int tipoFase = dmKqz ? dmKqz->TipoFase() : 1;
     check(!consistente && tipoFase == 1, 1002,
           QStringLiteral("Conforme especificado no item Ferramentas/Fase de Const. Harmônica, este projeto presume "
@@ -195,6 +200,7 @@ void TMalha::RecuperaConstantesMare(TModelo* modelo, bool comFreq, bool emGrau, 
         if (!emGrau)
             phaMareMet = phaMareMet * 180.0 / std::numbers::pi;
     }
+    LeEstacoesMare();
     estacoesMare->RecuperaConstantesMare(modelo, MareDatada, comFreq, emGrau);
 }
 

@@ -1,12 +1,13 @@
 // The 2DH mesh of a model: node coordinates, depth and roughness, the
 // element connectivity in the engines' layout, the number of elements at each
 // node, the mesh's physical constants and place, its meteorological tide
-// constituent and its tide stations. Built in the window thread when a model
-// is built, read-only afterwards.
+// constituent and, for the models that drive a tide, its tide stations. Built
+// in the window thread when a model is built, read-only afterwards.
 //
 // A mesh in longitude and latitude keeps its own origin (the minimum stored
 // longitude and latitude of its nodes) and converts its nodes, stations and
-// tide stations about it; the program-wide origin is set too, for the windows.
+// tide stations about it; whoever converts points of this mesh takes that
+// origin from Georeferencia().
 #pragma once
 
 #include "EstacoesDeMare.h"
@@ -50,9 +51,15 @@ public:
 
     // An empty mesh (no nodes, no elements).
     TMalha() = default;
-    // Reads mesh `malhaID` with its nodes, elements and tide stations.
-    // Database errors reach the caller.
+    // Reads mesh `malhaID` with its nodes and elements (not its tide
+    // stations: see LeEstacoesMare). Database errors reach the caller.
     explicit TMalha(int malhaID);
+
+    // Reads the mesh's tide stations into estacoesMare, their coordinates
+    // converted through Georeferencia(); once read they stay. The
+    // hydrodynamic model reads them when it builds its mesh. Database errors
+    // reach the caller.
+    void LeEstacoesMare();
 
     // Every node has both a depth and a roughness.
     bool Completa() const { return !TemProfundidadeNula && !TemRugosidadeNula; }
@@ -60,7 +67,7 @@ public:
     // The mesh's checks for a model being verified, through its TestaCondicao.
     void Verifica(TModelo& modelo) const;
     // Prepares the meteorological tide constituent and loads the constants of
-    // the tide stations.
+    // the tide stations (read first when they were not).
     void RecuperaConstantesMare(TModelo* modelo, bool comFreq, bool emGrau, bool MareDatada, bool utilizaMareMet);
     // Extent of the node arrays X and Y.
     void CalculaLimites(double& xMin, double& xMax, double& yMin, double& yMax) const;
@@ -82,7 +89,7 @@ public:
     double phaMareMet = 0;
     double freqMareMet = 0;
     bool TemMareMeteorologica = false;
-    std::unique_ptr<TEstacoesDeMare> estacoesMare;
+    std::unique_ptr<TEstacoesDeMare> estacoesMare; // null until LeEstacoesMare
     bool TemProfundidadeNula = false;
     bool TemRugosidadeNula = false;
     double AreaBaciaExterna = 0;

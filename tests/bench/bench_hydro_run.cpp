@@ -125,7 +125,7 @@ private:
         ctx.X = &X;
         ctx.Y = &Y;
         ctx.Elementos = &elementos;
-        ctx.H = &H;
+        ctx.profundidade = &H;
         const CamposResultado r{EUV, vazio, vazio, vazio, vazio, vazio, vazio, iar};
         corvane::ClientDataSet tbl;
         const QString arquivo = scratch.path(QStringLiteral("M00003600m000.CDS"));

@@ -175,7 +175,9 @@ void THidro::LacoInicio()
     L.camposEspaciais = CamposHidro(fTipoEfeitoOndas != 0);
 }
 
-// Set-up, second part: station files and the run's arrays.
+// Set-up, second part: station files and the run's arrays, every node and
+// element array of the run born here; the depths are the mesh's until the
+// coupled sediment models add their initial bed change.
 void THidro::LacoPreparaArrays()
 {
     EstadoLacoHidro& L = *fLaco;
@@ -194,6 +196,17 @@ void THidro::LacoPreparaArrays()
     zera(L.arrebentou, n);
     for (auto* v : {&fU0, &fU2, &fV0, &fV2, &fW0, &L.RHO3D})
         zera(*v, nv);
+    for (auto* v : {&L.fluxoVertical, &L.TEMP, &L.areaNos})
+        zera(*v, n);
+    zera(L.auxElem, tam(Malha->NumElementos));
+    zera(L.auxSoleira1, tam(fSoleira->nSoleira));
+    zera(L.auxSoleira2, tam(fSoleira->nSoleira));
+    zera(L.auxDuto1, tam(fDuto->nDuto));
+    zera(L.auxDuto2, tam(fDuto->nDuto));
+    modelEngines().marquel.AREANOS(Malha->NumElementos, Malha->numNos, Malha->nos.X.data(), Malha->nos.Y.data(),
+                                   L.areaNos.data(), Malha->Elementos.data());
+    fH = Malha->nos.Profundidade;
+    fH.resize(n, 0.0);
     LacoIniciaSedimentos();
     L.H0 = fH;
     if (fMQA)
@@ -237,30 +250,22 @@ void THidro::LacoResultadosIniciais()
 
     L.razaoBaciaExterna =
         Malha->AreaBaciaExterna > 0 ? passoTempoModelo() / Malha->AreaBaciaExterna : Malha->AreaBaciaExterna;
-    zera(L.auxSoleira1, tam(fSoleira->nSoleira));
-    zera(L.auxSoleira2, tam(fSoleira->nSoleira));
-    zera(L.auxDuto1, tam(fDuto->nDuto));
-    zera(L.auxDuto2, tam(fDuto->nDuto));
-    zera(L.auxElem, tam(Malha->NumElementos));
     L.comEstruturas = fSoleira->nSoleira > 0 || fDuto->nDuto > 0;
 }
 
-// Set-up, fourth part: the remaining arrays, the nodal areas, the clock of
-// the first step and the progress and step-control state.
+// Set-up, fourth part: the coupled quality model's densities, the steps'
+// Courant numbers, the clock of the first step and the progress and
+// step-control state.
 void THidro::LacoPreparaPassos()
 {
     EstadoLacoHidro& L = *fLaco;
-    const size_t n = tam(Malha->numNos);
     Setexecutando(true);
     L.razaoPassoSed = RazaoPassoSedimento();
-    zera(L.fluxoVertical, n);
-    zera(L.TEMP, n);
     LacoIniciaQualidade();
     L.RHOt2 = L.RHOt1 = L.RHOt0 = L.RHO;
+    // The steps' Courant numbers: a run that fails before its first step
+    // writes no Courant file.
     zera(L.courantElem, tam(Malha->NumElementos));
-    zera(L.areaNos, n);
-    modelEngines().marquel.AREANOS(Malha->NumElementos, Malha->numNos, Malha->nos.X.data(), Malha->nos.Y.data(),
-                                   L.areaNos.data(), Malha->Elementos.data());
     fTempo = fTempo + fpassoTempoExec;
     RecuperaVento(fTempo);
     acopla1d->ConfiguraExecucao(fContinua, fParamGMRES.tolConvergencia, fParamGMRES.tolPermanencia, fSolver,

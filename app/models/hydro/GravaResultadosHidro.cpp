@@ -19,7 +19,7 @@ ContextoResultados THidro::ContextoResultadosMH() const
     c.X = &Malha->nos.X;
     c.Y = &Malha->nos.Y;
     c.Elementos = &Malha->Elementos;
-    c.H = &fH;
+    c.profundidade = &fH;
     c.velNulasMeioPorosoRugoso = pas ? pas->fVelNulasMeioPorosoRugoso : 0;
     c.comOndas = fTipoEfeitoOndas != 0;
     c.comPerfil = fModoCalculoPerfil != QLatin1String("NC");

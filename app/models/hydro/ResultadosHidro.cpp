@@ -56,7 +56,7 @@ ValoresEstacao valoresEstacao(const ContextoResultados& ctx, const PosicaoEstaca
     ValoresEstacao e;
     if (pos.no >= 0) {
         const size_t n = at(pos.no);
-        e = {r.EUV[3 * n], (*ctx.H)[n], r.EUV[3 * n + 1], r.EUV[3 * n + 2]};
+        e = {r.EUV[3 * n], (*ctx.profundidade)[n], r.EUV[3 * n + 1], r.EUV[3 * n + 2]};
         if (comOndas) {
             e.dpo = r.DPO[n];
             e.ato = r.HS[n];
@@ -65,7 +65,7 @@ ValoresEstacao valoresEstacao(const ContextoResultados& ctx, const PosicaoEstaca
         }
         return e;
     }
-    e = MediaEstacao(pos.nos, pos.pesos, r.EUV, *ctx.H);
+    e = MediaEstacao(pos.nos, pos.pesos, r.EUV, *ctx.profundidade);
     if (!comOndas)
         return e;
     double s = 0, c = 0;
@@ -94,7 +94,7 @@ void GravaArquivoHidro(corvane::ClientDataSet& tbl, const QString& arquivo, cons
     const bool ondas = ctx.comOndas && tbl.fieldCount() > 3;
     for (int32_t i = 0; i < ctx.numNos; ++i) {
         const size_t k = at(i);
-        const bool seco = VelocidadeNula(ctx.velNulasMeioPorosoRugoso, r.EUV[3 * k], (*ctx.H)[k]);
+        const bool seco = VelocidadeNula(ctx.velNulasMeioPorosoRugoso, r.EUV[3 * k], (*ctx.profundidade)[k]);
         tbl.setFloatAt(k, 0, r.EUV[3 * k]);
         tbl.setFloatAt(k, 1, seco ? 0.0 : r.EUV[3 * k + 1]);
         tbl.setFloatAt(k, 2, seco ? 0.0 : r.EUV[3 * k + 2]);
@@ -136,7 +136,7 @@ void GravaArquivoProfundidades3D(corvane::ClientDataSet& tbl, const QString& arq
     const int porNo = static_cast<int>(ctx.profundidades.size());
     for (int32_t i = 0; i < ctx.numNos; ++i) {
         const size_t k = at(i);
-        const double H = (*ctx.H)[k] + GRHS[3 * k];
+        const double H = (*ctx.profundidade)[k] + GRHS[3 * k];
         const Velocidade media{r.EUV[3 * k + 1], r.EUV[3 * k + 2]};
         for (int j = 0; j < porNo; ++j) {
             const double d = static_cast<double>(ctx.profundidades[at(j)]);

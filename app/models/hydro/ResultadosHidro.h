@@ -26,14 +26,14 @@ struct ContextoResultados {
     int32_t NumElementos = 0;
     const std::vector<double>* X = nullptr; // node coordinates
     const std::vector<double>* Y = nullptr;
-    const std::vector<int32_t>* Elementos = nullptr; // column-major, NumElementos per column, 1-based nodes
-    const std::vector<double>* H = nullptr;          // water depth per node during the run (fH)
-    int32_t velNulasMeioPorosoRugoso = 0;            // 1: no velocity where the column is empty
-    bool comOndas = false;                           // the wave fields are written too
-    bool comPerfil = false;                          // the velocity profile is computed (mode not "NC")
-    int32_t NP = 2;                                  // points on the vertical
-    std::vector<int32_t> planos;                     // N file: planes, 0 = the surface point
-    std::vector<float> profundidades;                // P file: >= 0 below the surface, < 0 above the bed
+    const std::vector<int32_t>* Elementos = nullptr;   // column-major, NumElementos per column, 1-based nodes
+    const std::vector<double>* profundidade = nullptr; // water depth per node during the run (fH)
+    int32_t velNulasMeioPorosoRugoso = 0;              // 1: no velocity where the column is empty
+    bool comOndas = false;                             // the wave fields are written too
+    bool comPerfil = false;                            // the velocity profile is computed (mode not "NC")
+    int32_t NP = 2;                                    // points on the vertical
+    std::vector<int32_t> planos;                       // N file: planes, 0 = the surface point
+    std::vector<float> profundidades;                  // P file: >= 0 below the surface, < 0 above the bed
 };
 
 // The arrays of one result time (node order; layered arrays point k of node

@@ -2,7 +2,8 @@
 // checked after its own inputs, given the model's start and final times,
 // started with the run, stepped after every good step when the clocks agree,
 // and finished with the run. Their bed change is part of the run's depths:
-// fH is the mesh depth plus the bed change of each model.
+// fH, born as the mesh depth with the run's other arrays, gains the bed
+// change of each model here.
 #include "DatabaseError.h"
 #include "Estacoes.h"
 #include "ExecutaHidro.h"
@@ -192,8 +193,6 @@ void THidro::LacoIniciaSedimentos()
     if (fModSedCoesivo)
         fModSedCoesivo->ConfiguraExecucao(fContinua, fparamGMRES_MSC.tolConvergencia, fparamGMRES_MSC.tolPermanencia,
                                           fSolver, fparamGMRES_MSC.numTermos, fparamGMRES_MSC.ModoIntegracao);
-    fH = Malha->nos.Profundidade;
-    fH.resize(static_cast<size_t>(std::max(Malha->numNos, 0)), 0.0);
     if (!fComModSed)
         return;
     if (fModSed) {
@@ -248,8 +247,9 @@ double THidro::RazaoPassoSedimento() const
 // formula's bed).
 void THidro::SomaLeito()
 {
-    const std::vector<double>& Z = Malha->nos.Profundidade;
-    std::copy(Z.begin(), Z.begin() + static_cast<std::ptrdiff_t>(std::min(Z.size(), fH.size())), fH.begin());
+    const std::vector<double>& profundidade = Malha->nos.Profundidade;
+    std::copy(profundidade.begin(),
+              profundidade.begin() + static_cast<std::ptrdiff_t>(std::min(profundidade.size(), fH.size())), fH.begin());
     if (fModSed) {
         const std::vector<double>& d = fModSed->fHCORR();
         SomaBloco(fH, d, InicioBlocoFormula(d.size(), fH.size(), fIndiceFormModSed));

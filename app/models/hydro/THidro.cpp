@@ -162,6 +162,7 @@ void THidro::LeParametros(const LinhaModeloHidro& l, const TCriaMH& a)
 
     fdataInicMare = l.valor(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
     Malha = std::make_unique<TMalha>(l.inteiro(col::MODELOHIDRODINAMICO::MALID));
+    Malha->LeEstacoesMare();
     fNosMalha = NosDaMalha(*Malha);
     fDryNode.assign(static_cast<size_t>(Malha->numNos), 0);
 

@@ -363,8 +363,8 @@ private:
     // Checks 42 to 47.
     void VerificaSedimentosAcoplados(bool iraExecutar);
     void AjustaTemposSedimentos();
-    // Set-up: the cohesive model configured, the depths from the mesh plus
-    // the initial bed change of each model.
+    // Set-up: the cohesive model configured; each model started, its initial
+    // bed change added to the run's depths (fH, the mesh depth until then).
     void LacoIniciaSedimentos();
     // This model's step over the non-cohesive model's, 0 without one.
     double RazaoPassoSedimento() const;

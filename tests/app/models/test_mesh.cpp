@@ -70,8 +70,7 @@ TEST_F(Mesh, GeographicNodesConvertAboutTheMeshsOwnOrigin)
     EXPECT_DOUBLE_EQ(m.xMin, 0);
     EXPECT_DOUBLE_EQ(m.yMin, 0);
 
-    // Stations converted through the mesh, whatever origin the program holds now.
-    setOrigemGeografica(10, 10);
+    // Stations converted through the mesh's frame.
     exec(
         QStringLiteral("INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,"
                        "ESTNOME,ESTNUMERO) VALUES (1,1,2,5,-39,-20,1,'Boia',7);"));
@@ -153,6 +152,9 @@ TEST_F(Mesh, MeteorologicalTideAndTideStationPhases)
                        "INSERT INTO CONSTANTEDEMARE VALUES (3,44714.164313,1,7.0,42);"));
     open();
     TMalha m(1);
+    EXPECT_EQ(m.estacoesMare, nullptr) << "read only by the models that drive a tide";
+    m.LeEstacoesMare();
+    ASSERT_NE(m.estacoesMare, nullptr);
     ASSERT_EQ(m.estacoesMare->qtd(), 1);
     EXPECT_NEAR(m.estacoesMare->coordX[0], 104492.204, 1e-3);
     EXPECT_TRUE(m.TemMareMeteorologica);
@@ -169,6 +171,22 @@ TEST_F(Mesh, MeteorologicalTideAndTideStationPhases)
     m.Verifica(model);
     ASSERT_EQ(window.numbers(), std::vector<int>{1035});
     EXPECT_TRUE(window.received[0].status.msg.contains(QStringLiteral("radianos")));
+}
+
+// A window's read of the mesh never touches the tide stations: it loads
+// even where their table cannot be read.
+TEST_F(Mesh, WindowLoadReadsNoTideStations)
+{
+    mesh(1, 9.81, {QStringLiteral("0.02")});
+    exec(QStringLiteral("DROP TABLE ESTACOESDEMARE;"));
+    open();
+    TMalha m;
+    int cache = 0;
+    EXPECT_FALSE(CarregaMalha(1, cache, m)) << "incomplete: node 5 has no depth";
+    EXPECT_EQ(m.numNos, 13);
+    EXPECT_EQ(m.NumElementos, 2);
+    EXPECT_EQ(m.estacoesMare, nullptr);
+    EXPECT_THROW(m.LeEstacoesMare(), std::exception);
 }
 
 } // namespace

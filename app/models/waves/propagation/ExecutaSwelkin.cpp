@@ -43,22 +43,22 @@ void TSwelkin::Inicializa()
 
 void TSwelkin::AbsorveMalha(const TDadosNos& nos)
 {
-    std::vector<double> H(nos.X.size(), 0.0);
+    std::vector<double> profundidade(nos.X.size(), 0.0);
     if (fLeAlteracaoFundo) {
-        std::vector<double> dz(H.size(), 0.0);
+        std::vector<double> dz(profundidade.size(), 0.0);
         QString msg;
         if (fLeAlteracaoFundo(dz, msg)) {
-            for (size_t i = 0; i < H.size() && i < dz.size(); ++i)
-                H[i] += dz[i];
+            for (size_t i = 0; i < profundidade.size() && i < dz.size(); ++i)
+                profundidade[i] += dz[i];
         } else {
             setCodErro(1);
             fmsgErro = msg;
             EnviaStatus(ModelMessage::Aviso, 0, msg, 0, 0, TMsgDlgBtn(0), -1, true);
         }
     }
-    for (size_t i = 0; i < H.size() && i < nos.Profundidade.size(); ++i)
-        H[i] += nos.Profundidade[i];
-    fBatimetria->AbsorveValores(nos.X, nos.Y, H);
+    for (size_t i = 0; i < profundidade.size() && i < nos.Profundidade.size(); ++i)
+        profundidade[i] += nos.Profundidade[i];
+    fBatimetria->AbsorveValores(nos.X, nos.Y, profundidade);
 }
 
 void TSwelkin::Executa()

@@ -4,6 +4,7 @@
 // checks); the tests give a small fake.
 #pragma once
 
+#include "Georeferencia.h"
 #include "ModelMessages.h"
 
 #include <QObject>
@@ -22,6 +23,7 @@ struct TMalhaAcopladaMPO {
     const double* Y = nullptr;
     const double* rugosidade = nullptr; // node roughness, m
     double gravidade = 9.81;
+    TGeoreferencia geo; // how the mesh's stored coordinates became X, Y
 };
 
 // The smoothing of the propagated fields on the mesh.

@@ -56,8 +56,9 @@ QObject* MHAcopladoMPOHidro::JanelaMH() const
 TMalhaAcopladaMPO MHAcopladoMPOHidro::MalhaMH() const
 {
     const TMalha& m = fHidro.mal();
-    return {m.NumElementos, m.numNos,       m.Elementos.data(),      m.NODREP.data(),
-            m.nos.X.data(), m.nos.Y.data(), m.nos.Rugosidade.data(), m.Local().CteGravidade()};
+    return {m.NumElementos,   m.numNos,       m.Elementos.data(),      m.NODREP.data(),
+            m.nos.X.data(),   m.nos.Y.data(), m.nos.Rugosidade.data(), m.Local().CteGravidade(),
+            m.Georeferencia()};
 }
 
 TFiltroMPO MHAcopladoMPOHidro::FiltroMPO() const

@@ -52,6 +52,7 @@ std::vector<double> coordenadas(const double* v, int32_t n)
 
 TRoteiroMPO::TRoteiroMPO(MHAcopladoMPO& kelvra, int32_t tipoTransfValores)
 {
+    const TGeoreferencia geoMH = kelvra.MalhaMH().geo;
     std::vector<int32_t> ids;
     TADOQueryZv q(&ProjectConnection(), kLinhas);
     q.SetParam(QStringLiteral("MDHID"), kelvra.IdMH(), ftInteger);
@@ -64,7 +65,7 @@ TRoteiroMPO::TRoteiroMPO(MHAcopladoMPO& kelvra, int32_t tipoTransfValores)
         if (it != ids.end()) {
             r.IndMPO = static_cast<int32_t>(it - ids.begin());
         } else {
-            auto m = std::make_unique<TSwelkin>(kelvra.JanelaMH(), rdfid, true, kelvra.IdMH());
+            auto m = std::make_unique<TSwelkin>(kelvra.JanelaMH(), rdfid, true, kelvra.IdMH(), &geoMH);
             m->fNivelMedio = 0;
             m->fTipoTransferenciaValores = tipoTransfValores;
             ids.push_back(rdfid);
@@ -191,7 +192,9 @@ void TRoteiroMPO::preparaAcoplado(MHAcopladoMPO& kelvra, int ind, const std::vec
 {
     TSwelkin& m = *fMPO[ind];
     if (!fMPOAcoplado[ind]) {
-        fMPOAcoplado[ind] = std::make_unique<TSwelkin>(kelvra.JanelaMH(), m.fModeloAcoplado, true, kelvra.IdMH());
+        const TGeoreferencia geoMH = kelvra.MalhaMH().geo;
+        fMPOAcoplado[ind] =
+            std::make_unique<TSwelkin>(kelvra.JanelaMH(), m.fModeloAcoplado, true, kelvra.IdMH(), &geoMH);
         TSwelkin& o = *fMPOAcoplado[ind];
         o.PreparaDiretorioResultadosMPO();
         o.fCorrente->LeValores(o.ArquivoProjeto(), o.fMPOID, o.Georeferencia());

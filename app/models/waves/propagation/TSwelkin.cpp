@@ -82,8 +82,8 @@ bool naThreadDaJanela()
 
 } // namespace
 
-TSwelkin::TSwelkin(QObject* window, int32_t mpoid, bool acoplado, int32_t mdhid)
-    : fGeo{MalhaGeografica(), OrigemGeografica()}, fArquivoProjeto(ProjectConnection().fileName())
+TSwelkin::TSwelkin(QObject* window, int32_t mpoid, bool acoplado, int32_t mdhid, const TGeoreferencia* geoMH)
+    : fArquivoProjeto(ProjectConnection().fileName())
 {
     setWindow(window);
     EnviaStatus(MensagemMPO::Texto, 0, QStringLiteral("Aguarde... Lendo os dados do modelo..."), 0, 0, TMsgDlgBtn(0),
@@ -100,12 +100,13 @@ TSwelkin::TSwelkin(QObject* window, int32_t mpoid, bool acoplado, int32_t mdhid)
         return;
     fMPOID = mpoid;
     leLinha(q);
-    calculaOrigemLargo();
     if (fModeloAcoplado > 0)
         leModeloAcoplado(q);
     fNivelMareOnda = real(q, col::REFDIF::RDFNIVELMAREONDAS);
     constroiMalha(q, acoplado, mdhid);
     q.Close();
+    defineGeoreferencia(geoMH);
+    calculaOrigemLargo();
 
     fDirRascunho = JuntaCaminhoMPO(fDiretorioEstudo, QStringLiteral("Rascunho"));
     fSalvouArqBatimetria = false;
@@ -134,7 +135,6 @@ void TSwelkin::leLinha(TADOQueryZv& q)
     fLIOLargo = real(q, col::REFDIF::RDFCOMPLIOGRANDE);
     fOrigemX = real(q, col::REFDIF::RDFPOSICAOXORIGEM);
     fOrigemY = real(q, col::REFDIF::RDFPOSICAOYORIGEM);
-    fGeo.ParaMetrico(fOrigemX, fOrigemY);
     fAnguloNorte = real(q, col::REFDIF::RDFANGULONORTE);
     fAnguloLTCNorte = real(q, col::REFDIF::RDFANGULOLTCNORTE);
     fCoefAmortFundo = real(q, col::REFDIF::RDFCOEFAMORTFUNDO);
@@ -196,7 +196,6 @@ void TSwelkin::leModeloAcoplado(TADOQueryZv& q)
     fndModeloAcoplado = inteiro(q, "OMNUMDIVINTY");
     fPosicaoXOrigemModeloAcoplado = real(q, "OMPOSICAOXORIGEM");
     fPosicaoYOrigemModeloAcoplado = real(q, "OMPOSICAOYORIGEM");
-    fGeo.ParaMetrico(fPosicaoXOrigemModeloAcoplado, fPosicaoYOrigemModeloAcoplado);
     fLTCModeloAcoplado = real(q, "OMCOMPLTC");
     fLIOModeloAcoplado = real(q, "OMCOMPLIO");
 }
@@ -232,6 +231,21 @@ void TSwelkin::constroiMalha(TADOQueryZv& q, bool acoplado, int32_t mdhid)
         fMalhaPropria = std::make_unique<TMalha>(malidBatimetria);
     }
     fMalha = fMalhaPropria.get();
+}
+
+// The frame chosen (see the constructor's note), then the grid origins read
+// as stored become metres in it.
+void TSwelkin::defineGeoreferencia(const TGeoreferencia* geoMH)
+{
+    if (geoMH)
+        fGeo = *geoMH;
+    else if (fMalha)
+        fGeo = fMalha->Georeferencia();
+    else
+        fGeo = TGeoreferencia{MalhaGeografica(), TOrigemGeografica{fOrigemX, fOrigemY}};
+    fGeo.ParaMetrico(fOrigemX, fOrigemY);
+    if (fModeloAcoplado > 0)
+        fGeo.ParaMetrico(fPosicaoXOrigemModeloAcoplado, fPosicaoYOrigemModeloAcoplado);
 }
 
 // The run's arrays first, then the hydrodynamic model (with its mesh), the

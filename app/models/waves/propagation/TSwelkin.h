@@ -50,7 +50,13 @@ public:
     // `acoplado` it belongs to the wave script of 2DH model `mdhid`. Without
     // a REFDIF row nothing is read or built. A database, mesh or model
     // failure leaves the constructor, freeing whatever was built.
-    TSwelkin(QObject* window, int32_t mpoid, bool acoplado, int32_t mdhid);
+    //
+    // The model's points become metres in the frame of the mesh it works
+    // on: `geoMH`, the frame of the running 2DH model's mesh, when given (a
+    // coupled model's grid meets that model's nodes); else that of the mesh
+    // joining its bathymetry; a model with neither takes the program-wide
+    // geographic flag and its own grid origin as the frame's origin.
+    TSwelkin(QObject* window, int32_t mpoid, bool acoplado, int32_t mdhid, const TGeoreferencia* geoMH = nullptr);
     ~TSwelkin() override;
 
     QString TipoModelo() const override { return QStringLiteral("MPO"); }
@@ -191,6 +197,7 @@ private:
     void leLinha(TADOQueryZv& q);
     void leModeloAcoplado(TADOQueryZv& q);
     void constroiMalha(TADOQueryZv& q, bool acoplado, int32_t mdhid);
+    void defineGeoreferencia(const TGeoreferencia* geoMH);
     void calculaOrigemLargo();
     void verificaGrades();
     void verificaOndas(bool acopladoKelvra);

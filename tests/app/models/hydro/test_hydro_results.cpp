@@ -49,7 +49,7 @@ struct MalhaPequena {
         c.X = &X;
         c.Y = &Y;
         c.Elementos = &Elementos;
-        c.H = &H;
+        c.profundidade = &H;
         return c;
     }
 };

@@ -30,7 +30,8 @@ public:
                 X.data(),
                 Y.data(),
                 rugosidade.data(),
-                9.81};
+                9.81,
+                geo};
     }
     TFiltroMPO FiltroMPO() const override { return filtro; }
     double NivelNo(int32_t i) const override { return nivel[i]; }
@@ -58,6 +59,7 @@ public:
     std::vector<double> X, Y, H, nivel, rugosidade;
     std::vector<int32_t> Elementos, NODREP;
     TFiltroMPO filtro;
+    TGeoreferencia geo; // the mesh's frame (metric unless a test says otherwise)
     double limite = 0.1, inicio = 0, fim = 86400;
     std::vector<int> codigos;
     std::vector<QString> textos;

@@ -123,28 +123,60 @@ TEST_F(Model, ParentModelColumnsForAFedModel)
     EXPECT_EQ(m->fOnda->freqs, (std::vector<double>{10, 8}));
 }
 
-TEST_F(Model, GeographicOriginIsCopiedWhenBuilt)
+// The grid origin, the depth points and the stations become metres in the
+// frame of the mesh the model works on, whatever the program loaded before
+// or after: the running model's mesh for a coupled model, else the mesh
+// joining the bathymetry, else (no mesh) the program's flag with the model's
+// own grid origin.
+TEST_F(Model, PointsBecomeMetresInTheFrameOfItsMesh)
 {
+    struct Caso {
+        const char* nome;
+        bool comMalha;     // mesh 3 (geographic, smallest node at -48.2, -27.3) joins the bathymetry
+        bool comQuadroMH;  // a running model's frame is handed over
+        bool flagPrograma; // the program-wide geographic flag when built
+        bool geografica;   // the frame expected
+        TOrigemGeografica origem;
+    };
+    const Caso casos[] = {
+        {"sem malha", false, false, true, true, {-48.1, -27.2}},
+        {"sem malha, programa métrico", false, false, false, false, {}},
+        {"malha da batimetria", true, false, false, true, {-48.2, -27.3}},
+        {"malha do modelo em execução", true, true, false, true, {-48.4, -27.5}},
+    };
     escreve({{"RDFPOSICAOXORIGEM", "-48.1"}, {"RDFPOSICAOYORIGEM", "-27.2"}});
     exec(QStringLiteral("UPDATE ESTACAOMPO SET EPOCOORDENADAX=-48.05, EPOCOORDENADAY=-27.15"));
-    setMalhaGeografica(true);
-    setOrigemGeografica(-48.2, -27.3);
-    const auto m = cria();
-    // Another mesh loaded later does not move this model's points.
-    setOrigemGeografica(-10, -10);
+    exec(QStringLiteral("INSERT INTO MALHA (MALID,ESTID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT) VALUES (3,1,9.81,1)"));
+    exec(
+        QStringLiteral("INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ) VALUES "
+                       "(3,1,-48.2,-27.1,4),(3,2,-48.0,-27.3,5),(3,3,-48.1,-27.2,6)"));
+    open();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE REFDIF SET MALIDBATIMETRIA=%1").arg(c.comMalha ? 3 : 0));
+        setMalhaGeografica(c.flagPrograma);
+        const TGeoreferencia quadroMH{true, {-48.4, -27.5}};
+        const auto m = std::make_unique<TSwelkin>(&window, 1, c.comQuadroMH, 0, c.comQuadroMH ? &quadroMH : nullptr);
+        // The program's flag moving later does not move this model's points.
+        setMalhaGeografica(!c.flagPrograma);
+        EXPECT_EQ(m->Georeferencia().geografica, c.geografica);
+        const TGeoreferencia esperado{c.geografica, c.origem};
+        double x = -48.1, y = -27.2;
+        esperado.ParaMetrico(x, y);
+        EXPECT_NEAR(m->fOrigemX, x, 1e-6);
+        EXPECT_NEAR(m->fOrigemY, y, 1e-6);
+        m->Verifica(false, false); // reads the depth points in the same frame
+        double px = 0, py = 0;
+        esperado.ParaMetrico(px, py);
+        ASSERT_FALSE(m->fBatimetria->X.empty());
+        EXPECT_NEAR(m->fBatimetria->X[0], px, 1e-6);
+        EXPECT_NEAR(m->fBatimetria->Y[0], py, 1e-6);
+        double sx = -48.05, sy = -27.15;
+        esperado.ParaMetrico(sx, sy);
+        EXPECT_NEAR(m->fEstacao->coordX[0], sx, 1e-6);
+        EXPECT_NEAR(m->fEstacao->coordY[0], sy, 1e-6);
+    }
     setMalhaGeografica(false);
-    double x = -48.1, y = -27.2;
-    GeoParaMetrico(TOrigemGeografica{-48.2, -27.3}, x, y);
-    EXPECT_NEAR(m->fOrigemX, x, 1e-6);
-    EXPECT_NEAR(m->fOrigemY, y, 1e-6);
-    m->Verifica(false, false); // reads the depth points with the copy
-    double px = 0, py = 0;
-    GeoParaMetrico(TOrigemGeografica{-48.2, -27.3}, px, py);
-    EXPECT_NEAR(m->fBatimetria->X[0], px, 1e-6);
-    EXPECT_NEAR(m->fBatimetria->Y[0], py, 1e-6);
-    double sx = -48.05, sy = -27.15;
-    GeoParaMetrico(TOrigemGeografica{-48.2, -27.3}, sx, sy);
-    EXPECT_NEAR(m->fEstacao->coordX[0], sx, 1e-6);
 }
 
 TEST_F(Model, WithoutARowKeepsDefaultsAndStopsAtTheFirstCheck)

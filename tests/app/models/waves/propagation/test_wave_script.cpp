@@ -62,6 +62,23 @@ protected:
     static double altura(double amp) { return 3.1 * amp; }
 };
 
+// The script's models meet the running model's nodes: their grid origin
+// becomes metres in that model's mesh frame, not in the program's.
+TEST_F(Script, ModelsTakeTheRunningModelsFrame)
+{
+    exec(QStringLiteral("UPDATE REFDIF SET RDFPOSICAOXORIGEM=-48.1, RDFPOSICAOYORIGEM=-27.2 WHERE RDFID=1"));
+    linhas({{1, 0, 0.5}});
+    mh.geo = TGeoreferencia{true, {-48.3, -27.4}};
+    auto r = roteiro();
+    ASSERT_EQ(r->fMPO.size(), 1u);
+    const TSwelkin& m = *r->fMPO[0];
+    EXPECT_TRUE(m.Georeferencia().geografica);
+    double x = -48.1, y = -27.2;
+    mh.geo.ParaMetrico(x, y);
+    EXPECT_NEAR(m.fOrigemX, x, 1e-6);
+    EXPECT_NEAR(m.fOrigemY, y, 1e-6);
+}
+
 TEST_F(Script, StartsOnTheSecondRowAndRampsBetweenRows)
 {
     linhas({{1, 0, 0.5}, {1, 3600, 1.0}, {2, 7200, 0.25}}, 139);
