@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace {
 
@@ -56,31 +55,7 @@ Ellipsoid makeEllipsoid()
 
 const Ellipsoid kWgs84 = makeEllipsoid();
 
-std::mutex originMutex;
-TOrigemGeografica origin;
-
 } // namespace
-
-TOrigemGeografica OrigemGeografica()
-{
-    std::lock_guard lock(originMutex);
-    return origin;
-}
-
-double LongitudeOrigem()
-{
-    return OrigemGeografica().longitude;
-}
-double LatitudeOrigem()
-{
-    return OrigemGeografica().latitude;
-}
-
-void setOrigemGeografica(double longitude, double latitude)
-{
-    std::lock_guard lock(originMutex);
-    origin = {longitude, latitude};
-}
 
 // The distance to the origin's meridian is R·arccos(√(sin²φ + cos²φ·cos²Δλ)),
 // that is R·arcsin(cos φ·sin Δλ); the arcsine form keeps full precision near
@@ -95,22 +70,12 @@ void GeoParaMetrico(const TOrigemGeografica& o, double& X, double& Y)
     Y = kRaioTerra * (phi - o.latitude * kGrauParaRad);
 }
 
-void GeoParaMetrico(double& X, double& Y)
-{
-    GeoParaMetrico(OrigemGeografica(), X, Y);
-}
-
 void MetricoParaGeo(const TOrigemGeografica& o, double& X, double& Y)
 {
     const double phi = o.latitude * kGrauParaRad + Y / kRaioTerra;
     const double s = std::clamp(std::sin(X / kRaioTerra) / std::cos(phi), -1.0, 1.0);
     X = o.longitude + std::asin(s) * kRadParaGrau;
     Y = phi * kRadParaGrau;
-}
-
-void MetricoParaGeo(double& X, double& Y)
-{
-    MetricoParaGeo(OrigemGeografica(), X, Y);
 }
 
 namespace {

@@ -5,11 +5,9 @@
 // from UTM on the WGS 84 ellipsoid by Krüger's series of the transverse
 // Mercator projection.
 //
-// The origin is process-wide: every mesh load sets it, model threads read it.
-// It is stored as one pair under a lock, so a reader never sees the longitude
-// of one mesh with the latitude of another; a run takes its own copy with
-// OrigemGeografica() when it starts and converts with the overloads that take
-// the origin.
+// There is no program-wide origin: each mesh converts about its own (the
+// smallest longitude and latitude of its nodes), and whoever converts passes
+// the origin of the mesh it works on.
 #pragma once
 
 struct TOrigemGeografica {
@@ -17,22 +15,13 @@ struct TOrigemGeografica {
     double latitude = 0;  // degrees
 };
 
-// The origin of the last mesh loaded.
-TOrigemGeografica OrigemGeografica();
-double LongitudeOrigem();
-double LatitudeOrigem();
-// Set by the mesh loaders: the smallest first and second node coordinates.
-void setOrigemGeografica(double longitude, double latitude);
-
 // On entry X is a longitude and Y a latitude in degrees; on return the
 // metric coordinates about the origin: X the great-circle distance to the
 // origin's meridian (negative to its west), Y the meridian distance to the
 // origin's latitude (negative to its south).
-void GeoParaMetrico(double& X, double& Y);
 void GeoParaMetrico(const TOrigemGeografica& origem, double& X, double& Y);
 
 // The exact inverse of GeoParaMetrico: metres in, longitude and latitude out.
-void MetricoParaGeo(double& X, double& Y);
 void MetricoParaGeo(const TOrigemGeografica& origem, double& X, double& Y);
 
 // The UTM zone, the hemisphere (true for latitude >= 0), easting and northing.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <GeographicLib/UTMUPS.hpp>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -82,34 +81,6 @@ TEST(MetricoParaGeo, IsTheExactInverseOfGeoParaMetrico)
                 EXPECT_NEAR(x, lon, 1e-9) << o.longitude << "," << o.latitude << " " << dlon << " " << dlat;
                 EXPECT_NEAR(y, lat, 1e-9) << o.longitude << "," << o.latitude << " " << dlon << " " << dlat;
             }
-}
-
-TEST(OrigemGeografica, ThePairIsReadWholeWhileAMeshLoadSetsIt)
-{
-    // Each writer sets a pair with latitude = -longitude; a reader must never
-    // see the longitude of one pair with the latitude of another.
-    std::atomic<bool> stop{false};
-    std::thread writer([&] {
-        for (int i = 0; i < 200000; ++i)
-            setOrigemGeografica(i, -i);
-        stop = true;
-    });
-    bool mixed = false;
-    while (!stop) {
-        const TOrigemGeografica o = OrigemGeografica();
-        mixed |= o.latitude != -o.longitude;
-    }
-    writer.join();
-    EXPECT_FALSE(mixed);
-    setOrigemGeografica(-43, -23);
-    double x = -42, y = -22;
-    GeoParaMetrico(x, y); // the global origin
-    EXPECT_GT(x, 0);
-    EXPECT_GT(y, 0);
-    MetricoParaGeo(x, y);
-    EXPECT_NEAR(x, -42, 1e-9);
-    EXPECT_NEAR(y, -22, 1e-9);
-    setOrigemGeografica(0, 0);
 }
 
 TEST(LatLongParaUTM, AgreesWithGeographicLibWithinOneMillimetre)
