@@ -36,19 +36,7 @@ set(rank_components 5)
 
 # Known exceptions, "<file relative to APP_DIR>|<included header or linked library>",
 # each with the reason it is still there.
-set(layer_known_exceptions
-  # The wave propagation model grids its fields through the map automation
-  # object and the gridding of app/output; it should drive the Qt-free
-  # gridding core of platform/mapprogram instead.
-  "models/waves/propagation/InterpolaSwelkin.cpp|GeraGrade.h"
-  "models/waves/propagation/InterpolaSwelkin.cpp|TAppSurfer.h"
-  "models/waves/propagation/TransfereGrade.cpp|GeraGrade.h"
-  "models/waves/propagation/TransfereGrade.cpp|TAppSurfer.h"
-  "models/waves/propagation/CMakeLists.txt|corvane_output_gridding"
-  # The model unit's map object is an instance of app/output's map
-  # automation object.
-  "models/SurferModelos.cpp|TAppSurfer.h"
-  "models/CMakeLists.txt|corvane_output_mapauto")
+set(layer_known_exceptions)
 if(DEFINED LAYER_EXCEPTIONS)
   set(layer_known_exceptions ${LAYER_EXCEPTIONS})
 endif()

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "ModelMessages.h"
-#include "SurferModelos.h"
 
 #include <QObject>
 #include <QString>

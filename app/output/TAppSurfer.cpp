@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "MapViewer.h"
+#include "ParametrosGrade.h"
 #include "TAppControl.h"
 
 using namespace corvane;
@@ -295,63 +296,58 @@ void TAppSurfer::GridData(const std::string& nomeArqIso, const std::string& arqS
 {
     MapApplication& a = app();
     const GridDataMember member = gridMember(versao);
-    GridDataArgs g;
-    g.DataFile = nomeArqIso;
-    g.xCol = ColX;
-    g.yCol = ColY;
-    g.zCol = colProp;
+    TParamGrade p;
+    p.arquivoDados = nomeArqIso;
+    p.arquivoGrade = arqSai;
+    p.xMin = MinimoX;
+    p.xMax = MaximoX;
+    p.yMin = MinimoY;
+    p.yMax = MaximoY;
+    p.valorMin = MinimoZ;
+    p.valorMax = MaximoZ;
+    p.subDivisoesX = SubDivisoesX;
+    p.subDivisoesY = SubDivisoesY;
+    p.colX = ColX;
+    p.colY = ColY;
+    p.colValor = colProp;
+    const TAjusteGrade ajuste{.Metodo = Metodo,
+                              .SearchRad1 = SearchRad1,
+                              .SearchRad2 = SearchRad2,
+                              .MCMaxResidual = MCMaxResidual,
+                              .MetodoDuplicata = MetodoDuplicata,
+                              .SearchEnable = SearchEnable,
+                              .SearchNumberSector = SearchNumberSector,
+                              .SearchAngle = SearchAngle,
+                              .MinData = MinData,
+                              .DataPerSect = DataPerSect,
+                              .MaxEmpty = MaxEmpty,
+                              .SearchMaxData = SearchMaxData,
+                              .MCMaxIterations = MCMaxIterations,
+                              .MCInternalTension = MCInternalTension,
+                              .MCBoundaryTension = MCBoundaryTension,
+                              .MCRelaxationFactor = MCRelaxationFactor,
+                              .ZLimitMinMethod = ZLimitMinMethod,
+                              .ZLimitMaxMethod = ZLimitMaxMethod};
+    // The arguments of the current member; the older members take fewer.
+    GridDataArgs g = ArgumentosGrade(p, ajuste);
     g.ExclusionFilter = exclusionFilter;
-    g.DupMethod = MetodoDuplicata;
-    g.NumCols = int(std::lround(SubDivisoesX));
-    g.NumRows = int(std::lround(SubDivisoesY));
-    g.xMin = MinimoX;
-    g.xMax = MaximoX;
-    g.yMin = MinimoY;
-    g.yMax = MaximoY;
-    g.Algorithm = Metodo;
-    g.ShowReport = false;
-    g.SearchEnable = SearchEnable;
-    g.SearchNumSectors = SearchNumberSector;
-    g.SearchRad1 = SearchRad1;
-    g.SearchRad2 = SearchRad2;
-    g.SearchAngle = SearchAngle;
-    g.SearchMinData = MinData;
-    g.SearchDataPerSect = DataPerSect;
-    g.SearchMaxEmpty = MaxEmpty;
-    g.AnisotropyRatio = 1;
-    g.AnisotropyAngle = 0;
-    g.IDPower = 2;
-    g.IDSmoothing = 0;
-    g.KrigType = 1;
-    g.KrigDriftType = 1;
     g.KrigVariogram = {a.NewVarioComponent(3, 1.0, 1.0, 1.0, 1.0, 0.0)};
-    g.MCMaxResidual = MCMaxResidual;
-    g.MCMaxIterations = MCMaxIterations;
-    g.MCInternalTension = MCInternalTension;
-    g.MCBoundaryTension = MCBoundaryTension;
-    g.MCRelaxationFactor = MCRelaxationFactor;
     if (member == GridDataMember::GridData || member == GridDataMember::GridData2) {
         g.ShepSmoothFactor = g.ShepQuadraticNeighbors = g.ShepWeightingNeighbors = g.ShepRange1 = g.ShepRange2 = 0;
         g.RegrMaxXOrder = g.RegrMaxYOrder = g.RegrMaxTotalOrder = g.RBBasisType = g.RBRSquared = 0;
     }
-    g.OutGrid = arqSai;
-    g.OutFmt = 3;
-    g.SearchMaxData = SearchMaxData;
-    g.LocalPolyPower = 2;
     if (member == GridDataMember::GridData2) {
         g.TriangleFileOptions = 0;
         g.DataFileOptions = 0;
     }
-    if (member == GridDataMember::GridData4 || member == GridDataMember::GridData6) {
-        g.SaveReportAs.clear();
-        g.ReportFormat = 0;
-    }
-    if (member == GridDataMember::GridData6) {
-        g.ZLimitMinMethod = ZLimitMinMethod;
-        g.ZLimitMaxMethod = ZLimitMaxMethod;
-        g.ZLimitMin = MinimoZ;
-        g.ZLimitMax = MaximoZ;
-        g.ZTransformMethod = 0;
+    if (member != GridDataMember::GridData4 && member != GridDataMember::GridData6)
+        g.ReportFormat.reset();
+    if (member != GridDataMember::GridData6) {
+        g.ZLimitMinMethod.reset();
+        g.ZLimitMaxMethod.reset();
+        g.ZLimitMin.reset();
+        g.ZLimitMax.reset();
+        g.ZTransformMethod.reset();
     }
     if (!a.GridData(member, g))
         throw std::runtime_error("Não foi possível fazer a interpolação.");

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "GridDataFile.h"
 #include "GridOperations.h"
 #include "Gridding.h"
 #include "PlotDocument.h"
@@ -22,54 +23,6 @@ namespace corvane {
 enum class PageUnits : int { Inches = 1, Centimeters = 2 };
 // Window states.
 enum class WindowState : int { Normal = 1, Minimized = 2, Maximized = 3 };
-
-// The variogram component handed to kriging.
-struct VarioComponent {
-    Variogram variogram;
-};
-
-// Arguments of the gridding members. An unset optional is an omitted
-// argument: the map program uses its own default for it.
-struct GridDataArgs {
-    std::string DataFile;
-    int xCol = 1, yCol = 2, zCol = 3;
-    std::string ExclusionFilter;
-    std::optional<int> DupMethod;
-    std::optional<double> xDupTol, yDupTol;
-    std::optional<int> NumCols, NumRows;
-    std::optional<double> xMin, xMax, yMin, yMax;
-    std::optional<int> Algorithm;
-    bool ShowReport = false;
-    std::optional<int> SearchEnable, SearchNumSectors;
-    std::optional<double> SearchRad1, SearchRad2, SearchAngle;
-    std::optional<int> SearchMinData, SearchDataPerSect, SearchMaxEmpty;
-    std::string FaultFileName, BreakFileName;
-    std::optional<double> AnisotropyRatio, AnisotropyAngle;
-    std::optional<double> IDPower, IDSmoothing;
-    std::optional<int> KrigType, KrigDriftType;
-    std::string KrigStdDevGrid;
-    std::vector<VarioComponent> KrigVariogram;
-    std::optional<double> MCMaxResidual;
-    std::optional<int> MCMaxIterations;
-    std::optional<double> MCInternalTension, MCBoundaryTension, MCRelaxationFactor;
-    std::optional<double> ShepSmoothFactor, ShepQuadraticNeighbors, ShepWeightingNeighbors, ShepRange1, ShepRange2;
-    std::optional<double> RegrMaxXOrder, RegrMaxYOrder, RegrMaxTotalOrder, RBBasisType, RBRSquared;
-    std::string OutGrid;
-    std::optional<int> OutFmt;
-    std::optional<int> SearchMaxData;
-    std::string KrigStdDevFormat, DataMetric, LocalPolyOrder;
-    std::optional<double> LocalPolyPower;
-    std::string TriangleFileName;
-    std::optional<int> TriangleFileOptions, DataFileOptions;
-    std::optional<bool> BlankOutsideHull;
-    std::optional<double> InflateHull, xSize, ySize;
-    std::string SaveReportAs;
-    std::optional<int> ReportFormat;
-    std::optional<int> ZLimitMinMethod, ZLimitMaxMethod;
-    std::optional<double> ZLimitMin, ZLimitMax;
-    std::optional<int> ZTransformMethod;
-    std::string SaveSettingsAs, LoadSettingsAs, OutGridOptions;
-};
 
 // The gridding members of the map program's versions (all reach the same gridding).
 enum class GridDataMember { GridData, GridData2, GridData3, GridData4, GridData6 };
@@ -148,9 +101,6 @@ public:
     std::function<void(double)> gridProgress;
     const std::atomic<bool>* gridCancel = nullptr;
 
-    // Gridding settings from the member's arguments (exposed for tests).
-    static GridSettings gridSettings(const GridDataArgs& args, const std::vector<DataPoint>& data);
-
 private:
     void changed();
     bool alive_ = true;
@@ -159,8 +109,5 @@ private:
     std::weak_ptr<Document> active_;
     int untitled_ = 0;
 };
-
-// Reads x, y, z columns (1-based) of a data file; rows whose columns are not numbers are skipped.
-std::vector<DataPoint> readDataPoints(const std::string& fileName, int xCol, int yCol, int zCol);
 
 } // namespace corvane

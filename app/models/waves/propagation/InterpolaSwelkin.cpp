@@ -1,15 +1,13 @@
 // Depths and currents of a wave propagation model on its grids: the point
-// files, their gridding by the model classes' map automation, and the
-// sampling of the grid files on the GPO and on the offshore grid.
+// files, their gridding, and the sampling of the grid files on the GPO and
+// on the offshore grid.
 #include "TSwelkin.h"
 
 #include "Caminhos.h"
 
 #include "AmostraGrade.h"
-#include "GeraGrade.h"
+#include "GeraGradeArquivo.h"
 #include "MensagensMPO.h"
-#include "SurferModelos.h"
-#include "TAppSurfer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,25 +33,11 @@ bool constante(const std::vector<double>& v)
     return *mn == *mx;
 }
 
-// Connected for one gridding and disconnected again, also when it fails.
-class ConexaoSurfer {
-public:
-    ConexaoSurfer(bool visivel, bool novaInstancia) : fTrava(TravaSurferModelos())
-    {
-        SurferModelos().Connect(visivel, novaInstancia);
-    }
-    ~ConexaoSurfer() { SurferModelos().DisConnect(); }
-
-private:
-    std::lock_guard<std::mutex> fTrava;
-};
-
 } // namespace
 
-void TSwelkin::geraGrade(QObject* /*hnd*/, bool visivel, bool novaInstancia, const QString& pontos,
-                         const QString& grade, TGrade& g, double zMin, double zMax, int32_t colValor)
+void TSwelkin::geraGrade(const QString& pontos, const QString& grade, const TGrade& g, double zMin, double zMax,
+                         int32_t colValor)
 {
-    ConexaoSurfer conexao(visivel, novaInstancia);
     TParamGrade p;
     p.arquivoDados = pontos.toStdString();
     p.arquivoGrade = grade.toStdString();
@@ -76,11 +60,11 @@ void TSwelkin::geraGrade(QObject* /*hnd*/, bool visivel, bool novaInstancia, con
     p.oferece = false;
     p.zLimiteMin = -1;
     p.zLimiteMax = -1;
-    // No window: nothing is asked and every failure reaches the caller.
-    GeraGrade(TJanelaGrade{}, SurferModelos(), g.MetodoInterpolacao, p);
+    // Nothing is asked and every failure reaches the caller.
+    GeraGradeArquivo(g.MetodoInterpolacao, p);
 }
 
-bool TSwelkin::InterpolaBatimetria(QObject* hnd, bool pergunta, bool modeloAoLargo, bool RefazGrid)
+bool TSwelkin::InterpolaBatimetria(QObject* /*hnd*/, bool pergunta, bool modeloAoLargo, bool RefazGrid)
 {
     EnviaStatus(MensagemMPO::Texto, 0,
                 QStringLiteral("Aguarde... Obtendo os valores de batimetria para o Modelo de Propagação de Ondas."), 24,
@@ -95,7 +79,7 @@ bool TSwelkin::InterpolaBatimetria(QObject* hnd, bool pergunta, bool modeloAoLar
     std::vector<double> vmin, vmax;
     fBatimetria->CriaArquivo(pontos, fNivelMedio, vmin, vmax, RefazGrid);
     if (RefazGrid)
-        geraGrade(hnd, true, false, pontos, grade, fGradeBat, vmin[0], vmax[0], 3);
+        geraGrade(pontos, grade, fGradeBat, vmin[0], vmax[0], 3);
 
     if (modeloAoLargo && !InterpolaGrade(grade, fDrLargo, true, false))
         return false;
@@ -132,12 +116,12 @@ bool TSwelkin::InterpolaCorrente(bool fazGrid, bool modeloAoLargo)
     std::vector<double> vmin, vmax;
     if (fazGrid) {
         fCorrente->CriaArquivo(pontos, vmin, vmax);
-        geraGrade(nullptr, false, true, pontos, gradeX, fGradeCor, vmin[2], vmax[2], 3);
+        geraGrade(pontos, gradeX, fGradeCor, vmin[2], vmax[2], 3);
     }
     if (!InterpolaGrade(gradeX, fUR, modeloAoLargo, fazGrid))
         return false;
     if (fazGrid)
-        geraGrade(nullptr, false, true, pontos, gradeY, fGradeCor, vmin[3], vmax[3], 4);
+        geraGrade(pontos, gradeY, fGradeCor, vmin[3], vmax[3], 4);
     if (!InterpolaGrade(gradeY, fVR, modeloAoLargo, fazGrid))
         return false;
     if (constante(fUR)) {

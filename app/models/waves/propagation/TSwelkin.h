@@ -209,13 +209,14 @@ private:
     void verificaGPO();
     // Stops the run on a grid that cannot be used.
     bool falhaGrade(const QString& texto);
-    // Grids a point file with the model's map automation.
+    // Runs the engine over a grid: the spectral run or the run of one wave.
     bool executaGrade(TArgsExecucaoMPO& a);
     void transfereNos(const TnosAcoplados& nos, const TCamposNosMPO& locais, TCamposNosMPO& saida);
     void transfereGrade(const TnosAcoplados& nos, const TLimitesMPO& lim, TCamposNosMPO& saida);
     void suaviza(MHAcopladoMPO& kelvra, TCamposNosMPO& saida);
-    void geraGrade(QObject* hnd, bool visivel, bool novaInstancia, const QString& pontos, const QString& grade,
-                   TGrade& g, double zMin, double zMax, int32_t colValor);
+    // Grids column `colValor` of a point file over the grid record's window.
+    void geraGrade(const QString& pontos, const QString& grade, const TGrade& g, double zMin, double zMax,
+                   int32_t colValor);
 
     std::unique_ptr<TMalha> fMalhaPropria; // the mesh built here, when fMalha is not fKelvra's
     TGeoreferencia fGeo;

@@ -1,15 +1,13 @@
 // The gridded transfer of a coupled run: the text file of the run gridded
-// field by field by the map program over the coupled nodes' box, at the
+// field by field (linear triangulation) over the coupled nodes' box, at the
 // GPO's resolution, and each grid sampled at the nodes.
 #include "TSwelkin.h"
 
 #include "Caminhos.h"
-#include "GeraGrade.h"
+#include "GeraGradeArquivo.h"
 #include "MensagensMPO.h"
 #include "SurferGridReader.h"
-#include "SurferModelos.h"
 #include "TAppControl.h"
-#include "TAppSurfer.h"
 
 #include <QStringList>
 
@@ -77,8 +75,6 @@ void TSwelkin::transfereGrade(const TnosAcoplados& nos, const TLimitesMPO& lim, 
         EnviaStatus(MensagemMPO::Texto, 0, QString::fromUtf8(c.texto), 0, 0, TMsgDlgBtn(0), -1, true);
         if (lim.min[c.campo] == lim.max[c.campo])
             continue;
-        std::lock_guard<std::mutex> trava(TravaSurferModelos());
-        SurferModelos().Connect(false, false);
         TParamGrade p;
         p.arquivoDados = texto.toStdString();
         p.arquivoGrade = JuntaCaminhoMPO(fDirRascunho, QString::fromLatin1(c.arquivo)).toStdString();
@@ -101,8 +97,7 @@ void TSwelkin::transfereGrade(const TnosAcoplados& nos, const TLimitesMPO& lim, 
         p.oferece = true;
         p.zLimiteMin = -1;
         p.zLimiteMax = -1;
-        int32_t metodo = 2;
-        GeraGrade(TJanelaGrade{}, SurferModelos(), metodo, p);
+        GeraGradeArquivo(mgTriangulacaoLinear, p);
     }
     EnviaStatus(MensagemMPO::Texto, 0,
                 QStringLiteral("Aguarde... Calculando os valores para os pontos selecionados..."), 0, 0, TMsgDlgBtn(0),

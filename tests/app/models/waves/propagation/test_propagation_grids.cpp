@@ -5,11 +5,11 @@
 #include "PropagationFixture.h"
 
 #include "AmostraGrade.h"
+#include "GeraGrade.h"
 #include "MensagensMPO.h"
 #include "PontosMPO.h"
 #include "ShellTestSupport.h"
 #include "SurferGrid.h"
-#include "SurferModelos.h"
 #include "TAppSurfer.h"
 
 #include <QFile>
@@ -283,40 +283,102 @@ TEST_F(Grids, CurrentGridsAreGriddedAndSampled)
         }
 }
 
-// Depth and current grids are made through the model unit's map object:
-// a server of the object put in its place does each gridding.
-TEST_F(Grids, GriddingGoesThroughTheModelUnitsMapObject)
+// What the windows' gridding writes through the map program for a point
+// file over a grid record's window: the record's method and divisions, the
+// data limits of the field, search radii bounded by a fifth of the extents.
+QByteArray gradeDoProgramaDeMapas(const QString& pontos, const TGrade& g, int32_t coluna, double zMin, double zMax,
+                                  const QString& saida)
 {
-    struct Devolve {
-        ~Devolve() { DefineSurferModelos(nullptr); }
-    } devolve;
-    int servidores = 0;
-    const auto poeObjetoContado = [&servidores] {
-        servidores = 0;
-        auto feito = [&servidores] {
-            ++servidores;
-            return corvane::MapApplication::create();
-        };
-        DefineSurferModelos(std::make_unique<TAppSurfer>(
-            corvane::MapServerFactory{[] { return std::shared_ptr<corvane::MapApplication>(); }, feito, feito}));
-    };
+    const auto servidor = [] { return corvane::MapApplication::create(); };
+    TAppSurfer surfer(
+        corvane::MapServerFactory{[] { return std::shared_ptr<corvane::MapApplication>(); }, servidor, servidor});
+    surfer.Connect(false, false);
+    TParamGrade p;
+    p.arquivoDados = pontos.toStdString();
+    p.arquivoGrade = saida.toStdString();
+    p.xMin = g.minX;
+    p.xMax = g.maxX;
+    p.yMin = g.minY;
+    p.yMax = g.maxY;
+    p.valorMin = zMin;
+    p.valorMax = zMax;
+    p.subDivisoesX = g.numDivX;
+    p.subDivisoesY = g.numDivY;
+    p.extensaoX = g.maxX - g.minX;
+    p.extensaoY = g.maxY - g.minY;
+    p.colValor = coluna;
+    p.limiteRaioX = 0.2 * p.extensaoX;
+    p.limiteRaioY = 0.2 * p.extensaoY;
+    int32_t metodo = g.MetodoInterpolacao;
+    GeraGrade(TJanelaGrade{}, surfer, metodo, p);
+    surfer.DisConnect();
+    return shelltest::readFile(saida);
+}
 
-    const auto m = comPontos({{"RDFUTILIZAKELVRA", "'1'"}});
-    pontosDoPlano();
+// The depth and current grids the model writes, with no map program
+// session, are byte for byte the map program's for every method code, on
+// curved fields that no method reproduces exactly (points every 50 m, so
+// that no method that searches blanks a node).
+TEST_F(Grids, DepthAndCurrentGridsAreTheMapProgramsForEveryMethod)
+{
+    escreve({{"RDFUTILIZAKELVRA", "'1'"}});
+    exec(QStringLiteral("DELETE FROM REFDIFBATIMETRIA"));
+    QStringList profundidades, correntes;
+    for (int x = 0; x <= 1200; x += 50)
+        for (int y = 0; y <= 700; y += 50) {
+            const double onda = std::sin(x / 170.0) * std::cos(y / 130.0);
+            profundidades << QStringLiteral("(1,%1,%2,%3)").arg(x).arg(y).arg(plano(x, y) + 2 * onda, 0, 'f', 4);
+            correntes << QStringLiteral("(1,%1,%2,%3,%4)")
+                             .arg(x)
+                             .arg(y)
+                             .arg(0.3 + 0.2 * onda, 0, 'f', 4)
+                             .arg(0.1 - 0.15 * std::cos(x / 90.0), 0, 'f', 4);
+        }
+    exec(QStringLiteral("INSERT INTO REFDIFBATIMETRIA (RDFID,RDBCOORDX,RDBCOORDY,RDBPROFUNDIDADE) VALUES ") +
+         profundidades.join(','));
+    exec(QStringLiteral("INSERT INTO REFDIFCORRENTE (RDFID,RDCCOORDX,RDCCOORDY,RDCU,RDCV) VALUES ") +
+         correntes.join(','));
+    const auto m = cria();
     m->fBatimetria->LeValores(m->ArquivoProjeto(), m->fMPOID, m->Georeferencia());
-    poeObjetoContado();
-    ASSERT_TRUE(m->InterpolaBatimetria(nullptr, false, false, true));
-    EXPECT_EQ(servidores, 1) << "depth grid";
-    EXPECT_TRUE(QFileInfo::exists(grade(resultados())));
-
-    exec(
-        QStringLiteral("INSERT INTO REFDIFCORRENTE (RDFID,RDCCOORDX,RDCCOORDY,RDCU,RDCV) VALUES "
-                       "(1,0,0,0.1,0),(1,1200,0,0.3,0.2),(1,1200,700,0.5,0.4),(1,0,700,0.3,0.2)"));
     m->fCorrente->LeValores(m->ArquivoProjeto(), 1, m->Georeferencia());
-    poeObjetoContado();
-    ASSERT_TRUE(m->InterpolaCorrente(true, false));
-    EXPECT_EQ(servidores, 1) << "current grids";
-    EXPECT_TRUE(QFileInfo::exists(rascunho() + QStringLiteral("GRID-X1.GRD")));
+    // Grids of 13 x 8 nodes: the moving average's window (two cells) then
+    // holds enough points everywhere.
+    m->fGradeBat.numDivX = m->fGradeCor.numDivX = 13;
+    m->fGradeBat.numDivY = m->fGradeCor.numDivY = 8;
+
+    struct Grades {
+        QByteArray profundidade, u, v;
+    };
+    const QString arquivoU = rascunho() + QStringLiteral("GRID-X1.GRD");
+    const QString arquivoV = rascunho() + QStringLiteral("GRID-Y1.GRD");
+    std::vector<Grades> doModelo;
+    for (int32_t metodo = mgKriging; metodo <= mgMediaMovel; ++metodo) {
+        SCOPED_TRACE(metodo);
+        for (const QString& f : {grade(resultados()), arquivoU, arquivoV})
+            QFile::remove(f);
+        m->fGradeBat.MetodoInterpolacao = m->fGradeCor.MetodoInterpolacao = metodo;
+        EXPECT_TRUE(m->InterpolaBatimetria(nullptr, false, false, true));
+        EXPECT_TRUE(m->InterpolaCorrente(true, false));
+        doModelo.push_back(Grades{shelltest::readFile(grade(resultados())), shelltest::readFile(arquivoU),
+                                  shelltest::readFile(arquivoV)});
+        EXPECT_GT(doModelo.back().v.size(), 100);
+    }
+    EXPECT_EQ(corvane::MapApplication::running(), nullptr) << "the model started a map program session";
+
+    std::vector<double> zMin, zMax, uvMin, uvMax;
+    m->fBatimetria->CriaArquivo(scratch.path(QStringLiteral("limites.txt")), m->fNivelMedio, zMin, zMax, false);
+    m->fCorrente->CriaArquivo(scratch.path(QStringLiteral("corrente.txt")), uvMin, uvMax);
+    const QString pontosZ = rascunho() + QStringLiteral("PROF1.TXT");
+    const QString pontosUV = rascunho() + QStringLiteral("COR1.TXT");
+    const QString referencia = scratch.path(QStringLiteral("referencia.grd"));
+    for (int32_t metodo = mgKriging; metodo <= mgMediaMovel; ++metodo) {
+        SCOPED_TRACE(metodo);
+        m->fGradeBat.MetodoInterpolacao = m->fGradeCor.MetodoInterpolacao = metodo;
+        const Grades& g = doModelo[static_cast<size_t>(metodo)];
+        EXPECT_EQ(g.profundidade, gradeDoProgramaDeMapas(pontosZ, m->fGradeBat, 3, zMin[0], zMax[0], referencia));
+        EXPECT_EQ(g.u, gradeDoProgramaDeMapas(pontosUV, m->fGradeCor, 3, uvMin[2], uvMax[2], referencia));
+        EXPECT_EQ(g.v, gradeDoProgramaDeMapas(pontosUV, m->fGradeCor, 4, uvMin[3], uvMax[3], referencia));
+    }
 }
 
 TEST_F(Grids, SingleValuedCurrentIsReported)
