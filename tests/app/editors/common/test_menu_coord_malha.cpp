@@ -28,16 +28,15 @@ TEST_F(CopiaComCoordenadas, NodeTakenFromTheNamedColumn)
     TGridZv grade;
     grade.setModel(&model);
     // Node 5 is (40, 0), depth 4.5; node 11 is (0, 20), depth 7.5; node 1 is (0, 0).
-    const QStringList porNo = TMenuComCoordMalhaEventHandler::TextoComXYRh(conn(), grade, 1, 1).split("\r\n");
+    const QStringList porNo = TMenuComCoordMalhaEventHandler::TextoComXYRh(grade, 1, 1).split("\r\n");
     ASSERT_EQ(porNo.size(), 4);
     EXPECT_EQ(porNo[0], QString::fromUtf8("Ordem\tNó\tCoordenada_X\tCoordenada_Y\tCoordenada_Z\tRugosidade"));
     EXPECT_EQ(porNo[1], "1\t5\t40.00000000\t0.00000000\t4.50\t0.00");
     EXPECT_EQ(porNo[2], "2\t11\t0.00000000\t20.00000000\t7.50\t0.00");
     // Without a column (or one outside the view) the first shown column serves.
-    EXPECT_EQ(TMenuComCoordMalhaEventHandler::TextoComXYRh(conn(), grade, 1, 7),
-              TMenuComCoordMalhaEventHandler::TextoComXYRh(conn(), grade, 1));
-    EXPECT_TRUE(
-        TMenuComCoordMalhaEventHandler::TextoComXYRh(conn(), grade, 1).contains("1\t5\t0.00000000\t0.00000000\t2.50"));
+    EXPECT_EQ(TMenuComCoordMalhaEventHandler::TextoComXYRh(grade, 1, 7),
+              TMenuComCoordMalhaEventHandler::TextoComXYRh(grade, 1));
+    EXPECT_TRUE(TMenuComCoordMalhaEventHandler::TextoComXYRh(grade, 1).contains("1\t5\t0.00000000\t0.00000000\t2.50"));
 
     // The popup item reads its column at each click.
     int coluna = 1;

@@ -65,7 +65,7 @@ TEST(BoundaryBase, ReadsModelsMeshAndOpenBoundary)
     EXPECT_EQ(w.cmbModeloMaior->EditValue().toInt(), 1);
     EXPECT_EQ(w.cmbModeloMenor->EditValue().toInt(), 2);
 
-    const MalhaFronteira m = LeMalhaFronteira(ProjectConnection(), 3);
+    const MalhaFronteira m = LeMalhaFronteira(3);
     ASSERT_EQ(m.nos.size(), 4u);
     ASSERT_EQ(m.elementos.size(), 2u);
     EXPECT_EQ(m.elementos[1].vertice[2], 3);
