@@ -52,4 +52,24 @@ TEST_F(CopiaComCoordenadas, NodeTakenFromTheNamedColumn)
     EXPECT_TRUE(QApplication::clipboard()->text().contains("1\t5\t0.00000000\t0.00000000\t2.50"));
 }
 
+// A mesh numbered with a gap: each node by its stored number, a number the
+// mesh lacks repeating the last node located.
+TEST_F(CopiaComCoordenadas, StoredNumbersWithAGap)
+{
+    exec(
+        "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE) VALUES "
+        "(2, 1, 1, 1, 1, 0.01), (2, 4, 30, 3, 6, 0.04)");
+    QStandardItemModel model(3, 1);
+    model.setHorizontalHeaderLabels({"Nó"});
+    for (int r = 0; r < 3; ++r)
+        model.setItem(r, 0, new QStandardItem(QString::number(4 - r)));
+    TGridZv grade;
+    grade.setModel(&model);
+    const QStringList linhas = TMenuComCoordMalhaEventHandler::TextoComXYRh(grade, 2).split("\r\n");
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_EQ(linhas[1], "4\t30.00000000\t3.00000000\t6.00\t0.04");
+    EXPECT_EQ(linhas[2], "3\t30.00000000\t3.00000000\t6.00\t0.04");
+    EXPECT_EQ(linhas[3], "2\t30.00000000\t3.00000000\t6.00\t0.04");
+}
+
 } // namespace
