@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "ElementGeometry.h"
 #include "TADOQueryZv.h"
+#include "TMalha.h"
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
@@ -244,16 +245,14 @@ void GravaContornos(int malid, const TIntArray& contornos, int ultimo, const TRe
 
 void GravaContornos(int malid, const TIntArray& contornos, int ultimo, const TProgressoContornos& progresso)
 {
-    TADOQueryZv q(
-        &ProjectConnection(),
-        QStringLiteral("SELECT NONUMERO, NOCOORDENADAX FROM [NO] WHERE MALID=%1 ORDER BY NONUMERO").arg(malid));
-    q.Open();
+    const TMalha m(malid);
+    // The x of node n at n - 1; a stored number outside 1..numNos has no place.
     TRealArray x;
-    for (q.First(); !q.Eof(); q.Next()) {
-        const int n = q.Fields(0).AsInteger();
-        if (n >= 1 && n <= q.RecordCount()) {
+    for (int i = 0; i < m.numNos; ++i) {
+        const int n = m.nos.Numero[i];
+        if (n >= 1 && n <= m.numNos) {
             x.resize(std::max<size_t>(x.size(), n), 0.0);
-            x[n - 1] = q.Fields(1).AsFloat();
+            x[n - 1] = m.nos.XOriginal[i];
         }
     }
     GravaContornos(malid, contornos, ultimo, x, progresso);

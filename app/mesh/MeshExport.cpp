@@ -4,6 +4,7 @@
 #include "DelphiFormat.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
+#include "TMalha.h"
 #include "TdmKqz.h"
 
 #include <QLocale>
@@ -69,32 +70,24 @@ QString shortest(double v)
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
-void elementLines(int malid, QStringList& out)
+void elementLines(const TMalha& m, QStringList& out)
 {
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO5, ELENO6, ELENO7, ELENO8, "
-                                 "ELENO9 FROM ELEMENTO WHERE MALID = %1 ORDER BY ELENUMERO")
-                      .arg(malid));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantList args;
-        for (int k = 0; k < 10; ++k)
-            args << q.Fields(k).AsInteger();
+    for (int e = 1; e <= m.NumElementos; ++e) {
+        QVariantList args{m.NumeroElemento[e - 1]};
+        for (int k = 1; k <= 9; ++k)
+            args << m.elemento(e, k);
         out << Format(QStringLiteral("%d %6d %6d %6d %6d %6d %6d %6d %6d %6d"), args, FormatoPrograma());
     }
 }
 
-void nodeLines(int malid, QStringList& out)
+// The stored values under the stored numbers.
+void nodeLines(const TMalha& m, QStringList& out)
 {
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE FROM "
-                                 "[NO] WHERE MALID = %1 ORDER BY NONUMERO")
-                      .arg(malid));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        QString line = QString::number(q.Fields(0).AsInteger());
-        for (int k = 1; k <= 4; ++k)
-            line += datanodReal(q.Fields(k).IsNull() ? 0.0 : q.Fields(k).AsFloat());
+    const TDadosNos& n = m.nos;
+    for (int i = 0; i < m.numNos; ++i) {
+        QString line = QString::number(n.Numero[i]);
+        for (double v : {n.XOriginal[i], n.YOriginal[i], n.Profundidade[i], n.Rugosidade[i]})
+            line += datanodReal(v);
         out << line;
     }
 }
@@ -103,11 +96,8 @@ void nodeLines(int malid, QStringList& out)
 
 QStringList LinhasArgusOne(int malid, const TProgressoExportacao& progresso)
 {
-    TADOQueryZv els(&ProjectConnection(), QStringLiteral("SELECT ELENUMERO, ELENO1, ELENO2, ELENO3, ELENO4, ELENO8 "
-                                                         "FROM ELEMENTO WHERE MALID = %1 ORDER BY ELENUMERO")
-                                              .arg(malid));
-    els.Open();
-    const int nElem = els.RecordCount();
+    const TMalha m(malid);
+    const int nElem = m.NumElementos;
     int pos = 0;
     auto step = [&] {
         if (progresso)
@@ -118,40 +108,31 @@ QStringList LinhasArgusOne(int malid, const TProgressoExportacao& progresso)
     TIntArray ordem;
     std::vector<TIntArray> cantos;
     cantos.reserve(nElem);
-    TIntArray numeros;
-    for (els.First(); !els.Eof(); els.Next()) {
-        const int k = els.Fields(5).AsInteger() > 0 ? 4 : 3;
+    for (int e = 1; e <= nElem; ++e) {
+        const int k = m.elemento(e, 8) > 0 ? 4 : 3;
         TIntArray c;
         for (int j = 1; j <= k; ++j) {
-            const int no = els.Fields(j).AsInteger();
+            const int no = m.elemento(e, j);
             auto [it, fresh] = novo.try_emplace(no, static_cast<int>(ordem.size()) + 1);
             if (fresh)
                 ordem.push_back(no);
             c.push_back(it->second);
         }
         cantos.push_back(std::move(c));
-        numeros.push_back(els.Fields(0).AsInteger());
         step();
     }
-    TADOQueryZv nos(
-        &ProjectConnection(),
-        QStringLiteral("SELECT NONUMERO, NOCOORDENADAX, NOCOORDENADAY FROM [NO] WHERE MALID = %1").arg(malid));
-    nos.Open();
-    std::unordered_map<int, std::pair<double, double>> xy;
-    xy.reserve(nos.RecordCount());
-    for (nos.First(); !nos.Eof(); nos.Next())
-        xy[nos.Fields(0).AsInteger()] = {nos.Fields(1).AsFloat(), nos.Fields(2).AsFloat()};
 
     QStringList out;
     out << QStringLiteral("%1 %2").arg(nElem).arg(ordem.size()) << QString();
     for (size_t i = 0; i < ordem.size(); ++i) {
-        const auto it = xy.find(ordem[i]);
-        const auto p = it == xy.end() ? std::pair<double, double>{0, 0} : it->second;
-        out << QStringLiteral("N %1 %2 %3").arg(i + 1).arg(shortest(p.first), shortest(p.second));
+        // A corner that names no stored node sits at the origin.
+        const int k = m.IndiceNo(ordem[i]);
+        const double x = k < 0 ? 0 : m.nos.XOriginal[k], y = k < 0 ? 0 : m.nos.YOriginal[k];
+        out << QStringLiteral("N %1 %2 %3").arg(i + 1).arg(shortest(x), shortest(y));
         step();
     }
     for (int e = 0; e < nElem; ++e) {
-        QString line = QStringLiteral("E %1").arg(numeros[e]);
+        QString line = QStringLiteral("E %1").arg(m.NumeroElemento[e]);
         for (int c : cantos[e])
             line += QLatin1Char(' ') + QString::number(c);
         out << line;
@@ -162,12 +143,11 @@ QStringList LinhasArgusOne(int malid, const TProgressoExportacao& progresso)
 
 QStringList LinhasDatanod(int malid, int conidCorrente)
 {
+    const TMalha m(malid);
     QStringList out;
-    out << QStringLiteral("%1 %2").arg(
-        ConsultaValor(QStringLiteral("SELECT COUNT(*) FROM ELEMENTO WHERE MALID = %1").arg(malid)),
-        ConsultaValor(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID = %1").arg(malid)));
-    elementLines(malid, out);
-    nodeLines(malid, out);
+    out << QStringLiteral("%1 %2").arg(m.NumElementos).arg(m.numNos);
+    elementLines(m, out);
+    nodeLines(m, out);
 
     const std::vector<Row> aberta =
         boundaryRows(QStringLiteral("SELECT NONUMERO, FROTIPOFRONTEIRA FROM FRONTEIRA WHERE CONID=:CONID AND "

@@ -63,13 +63,14 @@ bool TMalha::readMesh()
 void TMalha::readNodes()
 {
     TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,NORUGOSIDADE AS VALOR FROM [NO] "
-                                 "WHERE MALID = :MALID ORDER BY NONUMERO"));
+                  QStringLiteral("SELECT NOCOORDENADAX,NOCOORDENADAY,NOCOORDENADAZ,NORUGOSIDADE AS VALOR,NONUMERO FROM "
+                                 "[NO] WHERE MALID = :MALID ORDER BY NONUMERO"));
     q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
     q.Open();
     numNos = q.RecordCount();
     for (std::vector<double>* a : {&nos.X, &nos.Y, &nos.XOriginal, &nos.YOriginal, &nos.Profundidade, &nos.Rugosidade})
         a->assign(numNos, 0.0);
+    nos.Numero.assign(numNos, 0);
     constexpr double big = std::numeric_limits<double>::max();
     double lonMin = big, latMin = big;
     TemProfundidadeNula = TemRugosidadeNula = false;
@@ -85,6 +86,7 @@ void TMalha::readNodes()
         nos.Y[i] = nos.YOriginal[i] = y;
         nos.Profundidade[i] = orZero(q.Fields(2));
         nos.Rugosidade[i] = orZero(q.Fields(3));
+        nos.Numero[i] = q.Fields(4).AsInteger();
     }
     // An empty mesh keeps the default origin.
     if (numNos > 0)
@@ -113,10 +115,24 @@ void TMalha::readElements()
     q.Open();
     NumElementos = q.RecordCount();
     Elementos.assign(static_cast<std::size_t>(kColunas) * NumElementos, 0);
+    NumeroElemento.assign(NumElementos, 0);
     int e = 0;
-    for (; !q.Eof(); q.Next(), ++e)
+    for (; !q.Eof(); q.Next(), ++e) {
+        NumeroElemento[e] = q.Fields(1).AsInteger();
         for (int k = 0; k < 9; ++k)
             Elementos[e + static_cast<std::size_t>(k) * NumElementos] = q.Fields(k + 2).AsInteger();
+    }
+}
+
+// Node n sits at index n - 1 unless the stored numbering has gaps; then the
+// ascending numbers are searched.
+int TMalha::IndiceNo(int numero) const
+{
+    const auto& n = nos.Numero;
+    if (numero >= 1 && static_cast<std::size_t>(numero) <= n.size() && n[numero - 1] == numero)
+        return numero - 1;
+    const auto it = std::lower_bound(n.begin(), n.end(), numero);
+    return it != n.end() && *it == numero ? static_cast<int>(it - n.begin()) : -1;
 }
 
 // One pass over the connectivity; a number outside the mesh counts nowhere.

@@ -36,12 +36,15 @@ private:
     double fConstGravidade = 0, fLatitude = 0, fLongitude = 0, fAltitude = 0;
 };
 
-// Node arrays, in node-number order: node n at index n - 1.
+// Node arrays, in stored-number order. The mesh writers number the nodes
+// 1..numNos without gaps, so node n sits at index n - 1; Numero keeps the
+// stored numbers for whoever must key by them.
 struct TDadosNos {
     std::vector<double> X, Y;                 // metres (about the mesh's own origin for a geographic mesh)
     std::vector<double> XOriginal, YOriginal; // as stored (longitude and latitude for a geographic mesh)
     std::vector<double> Profundidade;         // depth, positive downward; a null depth reads 0
     std::vector<double> Rugosidade;           // amplitude of the equivalent bottom roughness, m; a null reads 0
+    std::vector<int32_t> Numero;              // stored node number (NONUMERO), ascending
 };
 
 class TMalha {
@@ -77,6 +80,9 @@ public:
 
     // Entry (e, c) of the connectivity, e and c 1-based.
     int32_t elemento(int e, int c) const { return Elementos[(e - 1) + static_cast<std::size_t>(c - 1) * NumElementos]; }
+    // Index in the node arrays of the node stored as number `numero`; -1
+    // when the mesh holds no such node.
+    int IndiceNo(int numero) const;
 
     int32_t numNos = 0;
     int32_t NumElementos = 0;
@@ -97,8 +103,9 @@ public:
     int32_t banda = 0;
     double MassaEspecificaAr = 0;
     double MassaEspecificaAgua = 0;
-    std::vector<int32_t> Elementos; // kColunas columns of NumElementos entries, column by column
-    std::vector<int32_t> NODREP;    // elements holding each node
+    std::vector<int32_t> Elementos;      // kColunas columns of NumElementos entries, column by column
+    std::vector<int32_t> NumeroElemento; // stored element number (ELENUMERO) of each row of Elementos
+    std::vector<int32_t> NODREP;         // elements holding each node
 
 private:
     bool readMesh();

@@ -18,7 +18,7 @@
 #include "SchemaColumns.h"
 #include "SeriesSed.h"
 #include "ShellState.h"
-#include "TADOQueryZv.h"
+#include "TMalha.h"
 #include "TdmKqz.h"
 #include "TfrmResultado.h"
 
@@ -280,14 +280,9 @@ bool TPaginaResultadosSed::CalculaProbabilidade(std::vector<double>& p, TRealArr
     y.clear();
     {
         TCursorEspera cursor;
-        TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT NOCOORDENADAX, NOCOORDENADAY FROM [NO] WHERE MALID = "
-                                                        ":MALID ORDER BY NONUMERO"));
-        q.SetParam(QStringLiteral("MALID"), janela.IdMalha());
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            x.push_back(q.Fields(0).AsFloat());
-            y.push_back(q.Fields(1).AsFloat());
-        }
+        TMalha malha(janela.IdMalha());
+        x = std::move(malha.nos.XOriginal);
+        y = std::move(malha.nos.YOriginal);
     }
     const std::shared_ptr<TEsperaModelo> espera = EsperaModelo();
     if (espera)
@@ -404,16 +399,9 @@ void TPaginaResultadosSed::VeMapas()
     {
         TCursorEspera espera;
         // The nodes' coordinates as stored.
-        TRealArray x, y;
-        TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT NOCOORDENADAX, NOCOORDENADAY FROM [NO] WHERE MALID = "
-                                                        ":MALID ORDER BY NONUMERO"));
-        q.SetParam(QStringLiteral("MALID"), janela.IdMalha());
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            x.push_back(q.Fields(0).AsFloat());
-            y.push_back(q.Fields(1).AsFloat());
-        }
-        GravaResultadoNosSed(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m, x, y, leResultado(t));
+        const TMalha malha(janela.IdMalha());
+        GravaResultadoNosSed(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m, malha.nos.XOriginal,
+                             malha.nos.YOriginal, leResultado(t));
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(texto), m.unico ? 17 : 22);
 }

@@ -2,6 +2,7 @@
 
 #include "DateTimeDays.h"
 #include "TADOQueryZv.h"
+#include "TMalha.h"
 
 namespace corvane::convert {
 
@@ -38,36 +39,32 @@ std::vector<ModeloFronteira> LeModelosFronteira(TADOConnectionZV& db, TipoModelo
     return modelos;
 }
 
-MalhaFronteira LeMalhaFronteira(TADOConnectionZV& db, int malId)
+// Nodes and elements at their stored numbers (number n at n - 1), so that a
+// numbering with gaps keeps every element on its own nodes.
+MalhaFronteira LeMalhaFronteira(int malId)
 {
+    const TMalha malha(malId);
     MalhaFronteira m;
-    TADOQueryZv nos(&db, QStringLiteral("SELECT NONUMERO,NOCOORDENADAX,NOCOORDENADAY FROM [NO] WHERE MALID=:MALID"));
-    nos.SetParam(QStringLiteral("MALID"), malId);
-    nos.Open();
-    for (nos.First(); !nos.Eof(); nos.Next()) {
-        const int numero = nos.FieldByName(QStringLiteral("NONUMERO")).AsInteger();
+    for (int i = 0; i < malha.numNos; ++i) {
+        const int numero = malha.nos.Numero[i];
         if (numero < 1)
             continue;
         if (static_cast<std::size_t>(numero) > m.nos.size())
             m.nos.resize(static_cast<std::size_t>(numero));
         meshview::TNo& n = m.nos[static_cast<std::size_t>(numero - 1)];
         n.numero = numero;
-        n.x = nos.FieldByName(QStringLiteral("NOCOORDENADAX")).AsFloat();
-        n.y = nos.FieldByName(QStringLiteral("NOCOORDENADAY")).AsFloat();
+        n.x = malha.nos.XOriginal[i];
+        n.y = malha.nos.YOriginal[i];
     }
-    TADOQueryZv el(&db, QStringLiteral("SELECT * FROM ELEMENTO WHERE MALID = :MALID ORDER BY ELENUMERO"));
-    el.SetParam(QStringLiteral("MALID"), malId);
-    el.Open();
-    for (el.First(); !el.Eof(); el.Next()) {
-        const int numero = el.FieldByName(QStringLiteral("ELENUMERO")).AsInteger();
+    for (int linha = 1; linha <= malha.NumElementos; ++linha) {
+        const int numero = malha.NumeroElemento[linha - 1];
         if (numero < 1)
             continue;
         if (static_cast<std::size_t>(numero) > m.elementos.size())
             m.elementos.resize(static_cast<std::size_t>(numero));
         meshview::TElemento& e = m.elementos[static_cast<std::size_t>(numero - 1)];
         for (int k = 0; k < 9; ++k) {
-            const TField& f = el.FieldByName(QStringLiteral("ELENO%1").arg(k + 1));
-            const int no = f.IsNull() ? 0 : f.AsInteger();
+            const int no = malha.elemento(linha, k + 1);
             // A node outside the mesh's node list is no node.
             e.vertice[static_cast<std::size_t>(k)] =
                 no >= 1 && static_cast<std::size_t>(no) <= m.nos.size() ? no - 1 : -1;

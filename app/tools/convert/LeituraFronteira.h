@@ -12,7 +12,8 @@ namespace corvane::convert {
 // Opens `q` on the models of `tipo` in the study `estudoId`, by title.
 void AbreModelosFronteira(TADOQueryZv& q, TADOConnectionZV& db, TipoModeloFronteira tipo, int estudoId);
 std::vector<ModeloFronteira> LeModelosFronteira(TADOConnectionZV& db, TipoModeloFronteira tipo, int estudoId);
-MalhaFronteira LeMalhaFronteira(TADOConnectionZV& db, int malId);
+// The larger mesh `malId` of the project, its stored coordinates.
+MalhaFronteira LeMalhaFronteira(int malId);
 // The open-boundary nodes (land boundaries left out) by their position along the boundary.
 std::vector<NoFronteira> LeNosFronteira(TADOConnectionZV& db, int mdhId, int malId);
 

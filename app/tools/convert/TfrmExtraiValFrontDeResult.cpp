@@ -165,7 +165,7 @@ void TfrmExtraiValFrontDeResult::btnGeraArquivoClick()
                           mtConfirmation, mbYes | mbNo) == mrYes;
     };
     VerificaTempos(p.maior, p.menor);
-    const MalhaFronteira malha = LeMalhaFronteira(ProjectConnection(), p.maior.malId);
+    const MalhaFronteira malha = LeMalhaFronteira(p.maior.malId);
     std::vector<NoFronteira> nos = LeNosFronteira(ProjectConnection(), p.menor.mdhId, p.menor.malId);
     HourGlass(true);
     const bool completo = GeraFronteira(p, malha, std::move(nos));

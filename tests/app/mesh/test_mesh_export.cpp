@@ -118,6 +118,23 @@ TEST_F(Export, ArgusOneNumbersCornersByFirstAppearance)
     }
 }
 
+// A mesh whose stored numbers have gaps is written under its own numbers, each
+// element on the coordinates of the nodes it names.
+TEST_F(Export, NumbersWithGapsStayTheStoredOnes)
+{
+    module->bdKqzADO.Execute("INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (2, 1, 'b')");
+    module->bdKqzADO.Execute(
+        "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE) VALUES "
+        "(2, 1, 0, 0, 1, 0.02), (2, 2, 10, 0, 2, 0.02), (2, 5, 0, 10, 3, 0.02)");
+    module->bdKqzADO.Execute("INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3) VALUES (2, 7, 1, 2, 5)");
+    EXPECT_EQ(LinhasArgusOne(2), (QStringList{"1 3", "", "N 1 0 0", "N 2 10 0", "N 3 0 10", "E 7 1 2 3"}));
+    const QStringList d = LinhasDatanod(2, 0);
+    ASSERT_GE(d.size(), 5);
+    EXPECT_EQ(d[0], "1 3");
+    EXPECT_EQ(d[1], "7      1      2      5      0      0      0      0      0      0");
+    EXPECT_EQ(d[4], "5         0.000000000        10.000000000         3.000000000         0.020000000");
+}
+
 TEST_F(Export, FileReplacedOnlyWhole)
 {
     const QString f = scratch.path("m.inp");

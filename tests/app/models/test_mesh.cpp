@@ -104,6 +104,31 @@ TEST_F(Mesh, ConnectivityIsColumnMajorWithElementCountsPerNode)
     EXPECT_EQ(m.NODREP, expected);
 }
 
+// Node n sits at n - 1 in a mesh numbered without gaps; the stored numbers
+// still find every node where the numbering has gaps.
+TEST_F(Mesh, StoredNumbersFindTheNodesWithOrWithoutGaps)
+{
+    mesh(1, 9.81, {QStringLiteral("0.02")}, 0);
+    exec(
+        QStringLiteral("INSERT INTO [NO] (MALID,NONUMERO,NOCOORDENADAX,NOCOORDENADAY) VALUES (2,1,0,0),(2,2,5,0),"
+                       "(2,5,0,5),(2,9,5,5);"
+                       "INSERT INTO ELEMENTO VALUES (2,4,1,2,5,0,0,0,0,0,0),(2,8,2,9,5,0,0,0,0,0,0);"));
+    open();
+    const TMalha inteira(1);
+    for (int n = 1; n <= inteira.numNos; ++n)
+        EXPECT_EQ(inteira.IndiceNo(n), n - 1) << n;
+    EXPECT_EQ(inteira.NumeroElemento, (std::vector<int32_t>{1, 2}));
+
+    const TMalha m(2);
+    EXPECT_EQ(m.nos.Numero, (std::vector<int32_t>{1, 2, 5, 9}));
+    EXPECT_EQ(m.NumeroElemento, (std::vector<int32_t>{4, 8}));
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 1}, {5, 2}, {9, 3}, {3, -1}, {4, -1}, {0, -1}, {10, -1}};
+    for (const auto& [numero, indice] : cases)
+        EXPECT_EQ(m.IndiceNo(numero), indice) << numero;
+    EXPECT_EQ(m.nos.XOriginal[m.IndiceNo(9)], 5);
+    EXPECT_EQ(TMalha().IndiceNo(1), -1) << "an empty mesh";
+}
+
 struct CheckCase {
     const char* what;
     double gravity;

@@ -3,9 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "Extensions.h"
-#include "TADOConnectionZV.h"
-#include "TADOQueryZv.h"
-#include "TdmKqz.h"
+#include "TMalha.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,14 +12,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
-
-#include <map>
-
-namespace {
-struct NoMalha {
-    double x = 0, y = 0, z = 0, rugosidade = 0;
-};
-} // namespace
 
 int PrimeiraColunaVisivel(const QTableView& view)
 {
@@ -36,13 +26,12 @@ int PrimeiraColunaVisivel(const QTableView& view)
     return 0;
 }
 
-QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid)
+QString TMenuComCoordMalhaEventHandler::TextoComXYRh(const QTableView& view, int malid)
 {
-    return TextoComXYRh(conn, view, malid, -1);
+    return TextoComXYRh(view, malid, -1);
 }
 
-QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid,
-                                                     int colunaNo)
+QString TMenuComCoordMalhaEventHandler::TextoComXYRh(const QTableView& view, int malid, int colunaNo)
 {
     const QAbstractItemModel* m = view.model();
     if (!m)
@@ -59,30 +48,29 @@ QString TMenuComCoordMalhaEventHandler::TextoComXYRh(TADOConnectionZV& conn, con
         texto += traduz(r).replace(QLatin1Char(' '), QLatin1Char('_')) + QLatin1Char('\t');
     texto += traduz(QT_TRANSLATE_NOOP("Corvane", "Rugosidade")) + QStringLiteral("\r\n");
 
-    std::map<int, NoMalha> nos;
-    TADOQueryZv q(&conn, QStringLiteral("SELECT NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ, NORUGOSIDADE "
-                                        "FROM [NO] WHERE MALID=:MALID"));
-    q.SetParam(QStringLiteral("MALID"), malid);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        nos[q.Fields(0).AsInteger()] = {q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsFloat(),
-                                        q.Fields(4).AsFloat()};
+    const TMalha malha(malid);
+    const TDadosNos& nos = malha.nos;
     if (colunaNo < 0 || colunaNo >= m->columnCount())
         colunaNo = colunas.empty() ? -1 : colunas.front();
-    NoMalha ultimo;
+    // The stored values of the last node located.
+    double x = 0, y = 0, z = 0, rugosidade = 0;
     for (int r = 0; r < m->rowCount(); ++r) {
         if (view.isRowHidden(r) || colunas.empty())
             continue;
         bool ok = false;
         const int numero = m->index(r, colunaNo).data().toString().trimmed().toInt(&ok);
-        if (const auto it = nos.find(numero); ok && it != nos.end())
-            ultimo = it->second;
+        if (const int k = ok ? malha.IndiceNo(numero) : -1; k >= 0) {
+            x = nos.XOriginal[k];
+            y = nos.YOriginal[k];
+            z = nos.Profundidade[k];
+            rugosidade = nos.Rugosidade[k];
+        }
         for (int c : colunas)
             texto += m->index(r, c).data().toString() + QLatin1Char('\t');
-        texto += FormatFloat(QStringLiteral("0.00000000"), ultimo.x) + QLatin1Char('\t') +
-                 FormatFloat(QStringLiteral("0.00000000"), ultimo.y) + QLatin1Char('\t') +
-                 FormatFloat(QStringLiteral("0.00"), ultimo.z) + QLatin1Char('\t') +
-                 FormatFloat(QStringLiteral("0.00"), ultimo.rugosidade) + QStringLiteral("\r\n");
+        texto += FormatFloat(QStringLiteral("0.00000000"), x) + QLatin1Char('\t') +
+                 FormatFloat(QStringLiteral("0.00000000"), y) + QLatin1Char('\t') +
+                 FormatFloat(QStringLiteral("0.00"), z) + QLatin1Char('\t') +
+                 FormatFloat(QStringLiteral("0.00"), rugosidade) + QStringLiteral("\r\n");
     }
     return texto;
 }
@@ -96,7 +84,7 @@ void TMenuComCoordMalhaEventHandler::ExportaComXYRh(const QTableView& view, int 
 {
     QApplication::clipboard()->clear();
     TCursorEspera espera;
-    QApplication::clipboard()->setText(TextoComXYRh(ProjectConnection(), view, malid, colunaNo));
+    QApplication::clipboard()->setText(TextoComXYRh(view, malid, colunaNo));
 }
 
 QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid)

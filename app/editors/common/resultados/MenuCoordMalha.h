@@ -10,7 +10,6 @@
 
 class QMenu;
 class QTableView;
-class TADOConnectionZV;
 
 // The index of the first visible column of the view, 0 when none is visible.
 int PrimeiraColunaVisivel(const QTableView& view);
@@ -20,14 +19,14 @@ class TMenuComCoordMalhaEventHandler : public QObject {
 public:
     using QObject::QObject;
     // The text copied for the shown rows of `view` (first value = node number)
-    // on mesh `malid`: the column captions and "Coordenada_X", "Coordenada_Y",
+    // on mesh `malid` of the project: the column captions and "Coordenada_X", "Coordenada_Y",
     // "Coordenada_Z", "Rugosidade", then per row its texts and the node's
     // x, y ("0.00000000"), depth and roughness ("0.00"); TABs between, CR LF
     // line ends. A node not in the mesh repeats the last node located.
-    static QString TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid);
+    static QString TextoComXYRh(const QTableView& view, int malid);
     // The same with the node number read from the view's column `colunaNo`
     // (a grid whose first shown column holds something else).
-    static QString TextoComXYRh(TADOConnectionZV& conn, const QTableView& view, int malid, int colunaNo);
+    static QString TextoComXYRh(const QTableView& view, int malid, int colunaNo);
     // Handler of the popup item "Copiar tabela com &x,y,h,rh": the text to
     // the clipboard.
     static void ExportaComXYRh(const QTableView& view, int malid);

@@ -6,10 +6,9 @@
 #include "DelphiFormat.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
-#include "TADOQueryZv.h"
 #include "TLeito.h"
+#include "TMalha.h"
 #include "TabelaResultadoTransporte.h"
-#include "TdmKqz.h"
 #include "ValorSubstancia.h"
 
 #include <QDir>
@@ -369,17 +368,8 @@ TExtremosEstatistico CalculaCampoEstatistico(const TEntradaCampoEstatistico& e, 
 
 TNosEstatistico NosEstatisticoDaMalha(int malid)
 {
-    TNosEstatistico nos;
-    TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ "
-                                                       "FROM [NO] WHERE MALID = :MALID ORDER BY NONUMERO"));
-    q.SetParam(QStringLiteral("MALID"), malid);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        nos.x.push_back(q.Fields(1).AsFloat());
-        nos.y.push_back(q.Fields(2).AsFloat());
-        nos.z.push_back(q.Fields(3).AsFloat());
-    }
-    return nos;
+    TMalha m(malid);
+    return {std::move(m.nos.XOriginal), std::move(m.nos.YOriginal), std::move(m.nos.Profundidade)};
 }
 
 TExtremosEstatistico CalculaCampoEstatistico(const TEntradaCampoEstatistico& e)

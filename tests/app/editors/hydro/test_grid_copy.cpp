@@ -30,7 +30,7 @@ TEST_F(GridCopy, ShownRowsWithTheNodesCoordinates)
     QTableView view;
     view.setModel(&model);
     view.setColumnHidden(2, true);
-    const QString text = TMenuComCoordMalhaEventHandler::TextoComXYRh(conn(), view, 1);
+    const QString text = TMenuComCoordMalhaEventHandler::TextoComXYRh(view, 1);
     const QStringList lines = text.split("\r\n");
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QString::fromUtf8("Nó\tTipo\tCoordenada_X\tCoordenada_Y\tCoordenada_Z\tRugosidade"));
@@ -57,7 +57,7 @@ TEST_F(GridCopy, PopupItemComesFirstAndCopiesTheShownRows)
     EXPECT_EQ(item->objectName(), "popExportaComCoordMalha");
     EXPECT_EQ(item->text(), "Copiar tabela com &x,y,h,rh");
     item->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), TMenuComCoordMalhaEventHandler::TextoComXYRh(conn(), grade, 1));
+    EXPECT_EQ(QApplication::clipboard()->text(), TMenuComCoordMalhaEventHandler::TextoComXYRh(grade, 1));
     EXPECT_TRUE(QApplication::clipboard()->text().contains("20.00000000"));
 }
 

@@ -23,8 +23,10 @@ const char* kFixture =
     "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TITULO, MT2TIPOMODELO, MT2DIRETORIO) VALUES "
     "(7, 5, 3, 1, 'Sedimentos', 20, 'MT7'), (8, 5, 3, 1, 'Euleriano', 0, 'MT8');"
     "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES "
-    "(3, 1, 0, 0), (3, 2, 10, 0), (3, 3, 10, 10), (3, 4, 0, 10), (4, 1, 7, 2), (4, 2, 2, 7), (4, 3, 5, 5);"
-    "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3) VALUES (3, 1, 1, 2, 3), (3, 2, 1, 3, 4);"
+    "(3, 1, 0, 0), (3, 2, 10, 0), (3, 3, 10, 10), (3, 4, 0, 10), (4, 1, 7, 2), (4, 2, 2, 7), (4, 3, 5, 5),"
+    "(6, 1, 0, 0), (6, 2, 10, 0), (6, 4, 0, 10);"
+    "INSERT INTO ELEMENTO (MALID, ELENUMERO, ELENO1, ELENO2, ELENO3) VALUES (3, 1, 1, 2, 3), (3, 2, 1, 3, 4),"
+    "(6, 2, 1, 2, 4);"
     "INSERT INTO CONDICOESFRONTEIRA (MDHID, MALID, NONUMERO, CFRTIPOFRONTEIRA, CFRPOSICAOCONABERTO) VALUES "
     "(2, 4, 1, 'NA', 2), (2, 4, 2, 'NA', 1), (2, 4, 3, 'TE', 3);";
 
@@ -65,12 +67,20 @@ TEST(BoundaryBase, ReadsModelsMeshAndOpenBoundary)
     EXPECT_EQ(w.cmbModeloMaior->EditValue().toInt(), 1);
     EXPECT_EQ(w.cmbModeloMenor->EditValue().toInt(), 2);
 
-    const MalhaFronteira m = LeMalhaFronteira(ProjectConnection(), 3);
+    const MalhaFronteira m = LeMalhaFronteira(3);
     ASSERT_EQ(m.nos.size(), 4u);
     ASSERT_EQ(m.elementos.size(), 2u);
     EXPECT_EQ(m.elementos[1].vertice[2], 3);
     EXPECT_EQ(m.elementos[1].vertice[3], -1);
     EXPECT_EQ(m.elementos[1].numvertices, 3);
+    // Stored numbers with gaps: every node and element at its number.
+    const MalhaFronteira g = LeMalhaFronteira(6);
+    ASSERT_EQ(g.nos.size(), 4u);
+    ASSERT_EQ(g.elementos.size(), 2u);
+    EXPECT_EQ(g.elementos[1].vertice[2], 3);
+    EXPECT_EQ(g.nos[3].numero, 4);
+    EXPECT_EQ(g.nos[3].y, 10);
+    EXPECT_EQ(g.elementos[0].vertice[0], -1) << "no element 1";
 
     const std::vector<NoFronteira> nos = LeNosFronteira(ProjectConnection(), 2, 4);
     ASSERT_EQ(nos.size(), 2u);
