@@ -209,6 +209,11 @@ function(corvane_unity_build)
       continue()
     endif()
     set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+    # In a batch every source is an included file, so g++ takes a fixture in
+    # an anonymous namespace that a test class derives from for one in a
+    # header. The file-by-file build (CORVANE_UNITY_BUILD=OFF) still reports
+    # the real ones.
+    target_compile_options(${t} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     get_target_property(dir ${t} SOURCE_DIR)
     get_target_property(sources ${t} SOURCES)
     foreach(s IN LISTS sources)
