@@ -10,6 +10,11 @@
 # using-directives that leak into the next file) is listed below and compiled
 # on its own. A new clash shows as a compile error in a unity_*.cxx file: add
 # the file to the list (or give the helper a name of its own).
+#
+# Measured (cold, -j14): a batch of eight test sources under the sanitizers
+# takes 51-67 s of CPU against 99-107 s file by file; the whole Release
+# build went from 5,267 to 3,455 s of CPU with this, the -O1 of the test
+# programs and AUTOMOC only where needed.
 option(CORVANE_UNITY_BUILD "Compile the sources of app/ and its tests in batches (unity build)" ON)
 set(CORVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
