@@ -61,9 +61,9 @@ private:
 
 #define PROGRAM_HOOK_CAT2(a, b) a##b
 #define PROGRAM_HOOK_CAT(a, b) PROGRAM_HOOK_CAT2(a, b)
-#define PROGRAM_HOOK(name, isSet)                                                 \
-    [[maybe_unused]] static const bool PROGRAM_HOOK_CAT(programHook_, __LINE__) = \
+#define PROGRAM_HOOK(name, isSet)                                                    \
+    [[maybe_unused]] static const bool PROGRAM_HOOK_CAT(programHook_, __COUNTER__) = \
         ::corvane::ProgramHooks::add(name, isSet)
-#define PROGRAM_MEMBER_HOOK(W, name, isSet)                                       \
-    [[maybe_unused]] static const bool PROGRAM_HOOK_CAT(programHook_, __LINE__) = \
+#define PROGRAM_MEMBER_HOOK(W, name, isSet)                                          \
+    [[maybe_unused]] static const bool PROGRAM_HOOK_CAT(programHook_, __COUNTER__) = \
         ::corvane::ProgramHooks::addMember<W>(name, isSet)
