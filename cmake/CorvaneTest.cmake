@@ -1,25 +1,33 @@
-# A test program's own code needs no -O3: in a Release build it is compiled
-# with -O1. Program sources a test compiles in itself (an engine's file
-# outside tests/) keep the build type's level, so that what is tested is
-# what ships. The libraries a test links keep their flags. A batch of test
-# sources compiles in 12-19 s of CPU at -O1 against 21-27 s at -O3; the
+# A test program's own code needs no full optimisation: it is compiled with
+# -O1 in a Release build and with -O0 in a RelWithDebInfo build (the
+# sanitizer build, whose libraries are -O1). Program sources a test compiles in
+# itself (an engine's file outside tests/) keep the build type's level, so
+# that what is tested is what ships, and read no precompiled header (they
+# are Qt-free, and the test programs' header is compiled at the test level).
+# The libraries a test links keep their flags. A batch of test sources
+# compiles in 12-19 s of CPU at -O1 against 21-27 s at -O3; under the
+# sanitizers a test source takes about a third less at -O0 than at -O1; the
 # suite's run time is unchanged.
-option(CORVANE_TEST_O1 "Compile the test programs' own sources with -O1 in Release builds" ON)
+option(CORVANE_TEST_LOW_OPT "Compile the test programs' own sources with less optimisation (-O1 Release, -O0 RelWithDebInfo)" ON)
+set(CORVANE_TEST_OPT_LEVEL "$<$<CONFIG:Release>:-O1>$<$<CONFIG:RelWithDebInfo>:-O0>")
 
 function(_corvane_test_optimization name)
-  if(NOT CORVANE_TEST_O1)
+  get_target_property(done ${name} CORVANE_TEST_LEVEL_SET)
+  if(NOT CORVANE_TEST_LOW_OPT OR done)
     return()
   endif()
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  set_target_properties(${name} PROPERTIES CORVANE_TEST_LEVEL_SET ON)
+  target_compile_options(${name} PRIVATE ${CORVANE_TEST_OPT_LEVEL})
   foreach(s IN LISTS ARGN)
     get_filename_component(path ${s} ABSOLUTE)
     string(FIND "${path}" "${PROJECT_SOURCE_DIR}/tests/" in_tests)
     if(path MATCHES "\\.(c|cpp)$" AND NOT in_tests EQUAL 0)
-      set(level "$<$<CONFIG:Release>:-O3>")
+      set(level "$<$<CONFIG:Release>:-O3>$<$<CONFIG:RelWithDebInfo>:-O1>")
       get_property(options SOURCE ${s} PROPERTY COMPILE_OPTIONS)
       if(NOT level IN_LIST options)
         set_property(SOURCE ${s} APPEND PROPERTY COMPILE_OPTIONS ${level})
       endif()
+      set_property(SOURCE ${s} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
 endfunction()
@@ -57,6 +65,8 @@ include(GoogleTest)
 # every window is checked at.
 function(corvane_test_at_screen_sizes target)
   cmake_parse_arguments(S "" "" "LABELS" ${ARGN})
+  get_target_property(sources ${target} SOURCES)
+  _corvane_test_optimization(${target} ${sources})
   foreach(size 1366x768 1920x1080)
     string(REPLACE "x" ";" wh ${size})
     list(GET wh 0 width)

@@ -25,6 +25,7 @@
 #include "dlgSurferMapa.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QWidget>

@@ -551,7 +551,7 @@ TEST(ElementGeometry, CentresAndQuadrilaterals)
 
 namespace {
 
-TEST(StepsTo43, Conversions)
+TEST(StepsTo43, TideStationsAndTheErosionStress)
 {
     const Conversion cases[] = {
         {"25.0 gives every mesh with constants one station, numbered in mesh order",
