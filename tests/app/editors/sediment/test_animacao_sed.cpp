@@ -4,6 +4,7 @@
 #include "AnimacaoSed.h"
 
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "EscolhasMapaSed.h"
 
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include <set>
 

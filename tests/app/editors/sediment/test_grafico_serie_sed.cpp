@@ -118,6 +118,7 @@ TEST(GraficoSerieSed, DrawingAsRecorded)
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include "ColunasSaidaTransp1D.h"
 
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include <cmath>
 
