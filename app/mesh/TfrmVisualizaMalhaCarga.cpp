@@ -195,21 +195,25 @@ void TfrmVisualizaMalha::carregaMalhas1D()
     }
 }
 
-// The editable nodes from the mesh as stored (node n at index n - 1), with
-// the metric coordinates of a geographic mesh about the view's frame.
+// The editable nodes from the mesh as stored, each at its stored number
+// (node n at index n - 1, as the connectivity and the boundary rows name it),
+// with the metric coordinates of a geographic mesh about the view's frame.
 void TfrmVisualizaMalha::carregaNos(const TMalha& malha, TRealArray& xc, TRealArray& yc)
 {
     const TDadosNos& nos = malha.nos;
-    const int total = malha.numNos;
+    const int total = nos.Numero.empty() ? 0 : std::max(nos.Numero.back(), 0);
     NosM.assign(total, TNo{});
-    xc = nos.XOriginal;
-    yc = nos.YOriginal;
-    for (int k = 0; k < total; ++k) {
+    xc.assign(total, 0);
+    yc.assign(total, 0);
+    for (int i = 0; i < malha.numNos; ++i) {
+        const int k = nos.Numero[i] - 1;
+        if (k < 0)
+            continue;
         TNo& n = NosM[k];
-        n.x = nos.XOriginal[k];
-        n.y = nos.YOriginal[k];
-        n.z = nos.Profundidade[k];
-        n.rugosidade = nos.Rugosidade[k];
+        n.x = xc[k] = nos.XOriginal[i];
+        n.y = yc[k] = nos.YOriginal[i];
+        n.z = nos.Profundidade[i];
+        n.rugosidade = nos.Rugosidade[i];
         minxMalha = std::min(minxMalha, n.x);
         maxxMalha = std::max(maxxMalha, n.x);
         minyMalha = std::min(minyMalha, n.y);
@@ -400,15 +404,19 @@ void TfrmVisualizaMalha::ajustaJanelaMapa()
 
 void TfrmVisualizaMalha::carregaElementos(const TMalha& malha, const TRealArray& xc, const TRealArray& yc)
 {
+    // Each element at its stored number, as the view's element lists name it.
     const int n = malha.NumElementos;
     Elementos.assign(n, TElemento{});
     const int nNos = static_cast<int>(NosM.size());
-    for (int e = 0; e < n; ++e) {
+    for (int i = 0; i < n; ++i) {
+        const int e = malha.NumeroElemento[i] - 1;
+        if (e < 0 || e >= n)
+            continue;
         TElemento& el = Elementos[e];
         // An empty position of the connectivity reads 0.
-        el.numvertices = malha.elemento(e + 1, 9) != 0 || malha.elemento(e + 1, 8) != 0 ? 4 : 3;
+        el.numvertices = malha.elemento(i + 1, 9) != 0 || malha.elemento(i + 1, 8) != 0 ? 4 : 3;
         for (int k = 0; k < 9; ++k) {
-            const int v = malha.elemento(e + 1, k + 1) - 1;
+            const int v = malha.elemento(i + 1, k + 1) - 1;
             el.vertice[k] = v >= 0 && v < nNos ? v : -1;
             IncluiElementoNo(e, el.vertice[k]);
             if (k >= el.numvertices && el.vertice[k] >= 0)

@@ -103,13 +103,21 @@ bool TPaginaResultadosTransporte::tresD() const
     return janela.abas.mostrada(QStringLiteral("tab3d"));
 }
 
-void TPaginaResultadosTransporte::AdicionaTempo(double t)
+bool TPaginaResultadosTransporte::intervaloResultados(double& t0, double& dt) const
 {
     auto& m = janela.tblModelo();
     if (!m.Active() || m.IsEmpty())
+        return false;
+    t0 = m.FieldByName(QString::fromLatin1(c::MT2TEMPOINICIALSIMULACAOTRANSP)).AsFloat();
+    dt = m.FieldByName(QString::fromLatin1(c::MT2INTTEMPORESULTESP)).AsFloat();
+    return true;
+}
+
+void TPaginaResultadosTransporte::AdicionaTempo(double t)
+{
+    double t0 = 0, dt = 0;
+    if (!intervaloResultados(t0, dt))
         return;
-    const double t0 = m.FieldByName(QString::fromLatin1(c::MT2TEMPOINICIALSIMULACAOTRANSP)).AsFloat();
-    const double dt = m.FieldByName(QString::fromLatin1(c::MT2INTTEMPORESULTESP)).AsFloat();
     for (TResultDataSource* f : {fonteTempos, tresD() ? resultados3D->fonteTempos3D : nullptr})
         if (f && t0 + (f->RecordCount() - 1) * dt < t)
             f->SetValue(f->AppendRecord(), 0, t);
@@ -117,11 +125,9 @@ void TPaginaResultadosTransporte::AdicionaTempo(double t)
 
 void TPaginaResultadosTransporte::PreparaTempos(int n)
 {
-    auto& m = janela.tblModelo();
-    if (!m.Active() || m.IsEmpty())
+    double t0 = 0, dt = 0;
+    if (!intervaloResultados(t0, dt))
         return;
-    const double t0 = m.FieldByName(QString::fromLatin1(c::MT2TEMPOINICIALSIMULACAOTRANSP)).AsFloat();
-    const double dt = m.FieldByName(QString::fromLatin1(c::MT2INTTEMPORESULTESP)).AsFloat();
     fonteTempos->TimeSeries(t0, dt, n);
     if (tresD())
         resultados3D->fonteTempos3D->TimeSeries(t0, dt, n);

@@ -215,6 +215,8 @@ private:
     // The 3D sheet is visible for a water-quality model with MT2BAROCLINICO 1.
     void MostraFolha3D();
     bool tresD() const;
+    // The model's start time and result interval; false without a model row.
+    bool intervaloResultados(double& t0, double& dt) const;
     void listaNos();
     QPointer<TReceptorListaEstacao> receptorNos_, receptorEstacao_;
     int malhaListada_ = 0;
