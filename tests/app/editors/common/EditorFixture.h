@@ -54,6 +54,11 @@ protected:
         module = shelltest::openModule(file, recorder);
         module->SetEstudoID(1);
         setDiretorioBase(base);
+        // The program's scratch folder: where the windows write the files
+        // they hand the map and graph programs. Left empty, every test of a
+        // folder would write them to the one working folder at once.
+        setDiretorioRascunho(scratch.path(QStringLiteral("Rascunho")));
+        QDir().mkpath(DiretorioRascunho());
     }
     void TearDown() override
     {
