@@ -1,5 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include "ShellState.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QDir>
@@ -22,6 +24,14 @@ void isolateSettings()
     if (home.isValid() && qgetenv("HOME") != home.path().toLocal8Bit())
         qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    // The scratch folder is set when the program opens a study; a test that
+    // opens none would otherwise have the windows write their scratch files
+    // beside the file system's root.
+    if (home.isValid() && DiretorioRascunho().isEmpty()) {
+        const QString rascunho = home.path() + QStringLiteral("/Rascunho");
+        QDir().mkpath(rascunho);
+        setDiretorioRascunho(rascunho);
+    }
 }
 
 ScratchDir::ScratchDir()
