@@ -177,10 +177,7 @@ void TfrmMalha::gravaValoresVista(TEdicaoVista& vista)
     GravaValoresAlterados(malid, vista, malha.Elementos, nos.XOriginal, nos.YOriginal, nos.Profundidade,
                           nos.Rugosidade);
     // The metric coordinates follow the stored ones.
-    nos.X = nos.XOriginal;
-    nos.Y = nos.YOriginal;
-    for (size_t i = 0; i < nos.X.size(); ++i)
-        malha.Georeferencia().ParaMetrico(nos.X[i], nos.Y[i]);
+    malha.RecalculaCoordenadasMetricas();
     sqlNo.Requery();
     if (atual.isValid())
         sqlNo.Locate(QStringLiteral("NONUMERO"), {atual});

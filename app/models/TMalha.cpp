@@ -93,6 +93,13 @@ void TMalha::readNodes()
         fgeo.origem = TOrigemGeografica{lonMin, latMin};
 }
 
+void TMalha::RecalculaCoordenadasMetricas()
+{
+    nos.X = nos.XOriginal;
+    nos.Y = nos.YOriginal;
+    convertNodes();
+}
+
 void TMalha::convertNodes()
 {
     constexpr double big = std::numeric_limits<double>::max();

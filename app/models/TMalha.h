@@ -66,6 +66,10 @@ public:
 
     // Every node has both a depth and a roughness.
     bool Completa() const { return !TemProfundidadeNula && !TemRugosidadeNula; }
+    // X and Y (and their extent) from the stored coordinates again, in
+    // metres about the mesh's own origin: after the stored ones changed, or
+    // after a loader left an incomplete mesh's X and Y as stored.
+    void RecalculaCoordenadasMetricas();
 
     // The mesh's checks for a model being verified, through its TestaCondicao.
     void Verifica(TModelo& modelo) const;

@@ -80,13 +80,8 @@ void TMalhaEstacoesSed::carrega(int malid)
     // A mesh without depth or roughness everywhere comes back with its
     // metric coordinates equal to the stored pairs: convert them here, so
     // the checks always compare metres with metres.
-    if (!malha.Completa()) {
-        TDadosNos& nos = malha.nos;
-        nos.X = nos.XOriginal;
-        nos.Y = nos.YOriginal;
-        for (std::size_t i = 0; i < nos.X.size(); ++i)
-            malha.Georeferencia().ParaMetrico(nos.X[i], nos.Y[i]);
-    }
+    if (!malha.Completa())
+        malha.RecalculaCoordenadasMetricas();
     carregada = malid;
 }
 

@@ -32,13 +32,8 @@ void TMalhaTransporte::carrega(int malid)
     CarregaMalha(malid, lida, malha);
     // A mesh with a node lacking depth or roughness still places stations:
     // its metric copies come from its own frame all the same.
-    if (!malha.Completa()) {
-        TDadosNos& nos = malha.nos;
-        nos.X = nos.XOriginal;
-        nos.Y = nos.YOriginal;
-        for (size_t i = 0; i < nos.X.size(); ++i)
-            malha.Georeferencia().ParaMetrico(nos.X[i], nos.Y[i]);
-    }
+    if (!malha.Completa())
+        malha.RecalculaCoordenadasMetricas();
     malhaRecuperadaID = malha.numNos == 0 ? 0 : malid;
 }
 

@@ -133,7 +133,6 @@ corvane::GridDataArgs ArgumentosGrade(const TParamGrade& p, const TAjusteGrade& 
     g.OutFmt = int(corvane::GridFormat::Binary7);
     g.SearchMaxData = a.SearchMaxData;
     g.LocalPolyPower = 2;
-    g.SaveReportAs.clear();
     g.ReportFormat = 0;
     g.ZLimitMinMethod = a.ZLimitMinMethod;
     g.ZLimitMaxMethod = a.ZLimitMaxMethod;

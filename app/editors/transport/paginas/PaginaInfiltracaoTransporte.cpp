@@ -66,6 +66,15 @@ QWidget* folha(QStackedWidget* pilha, const char* nome)
     return f;
 }
 
+// A distribution choice with its map button at its top right.
+void escolhaComMapa(QWidget* pagina, QWidget* escolha, QWidget* mapa)
+{
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(escolha, 1);
+    topo->addWidget(mapa, 0, Qt::AlignTop);
+    vertical(pagina)->addLayout(topo);
+}
+
 TGridZv* grade(QWidget* pai, TDataSource* fonte, const char* nome, std::vector<TGridColumn> colunas)
 {
     auto* g = nomeado<TGridZv>(pai, nome);
@@ -100,10 +109,7 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
     rgrDistGeral->setColumns(3);
     btnDesenhaTaxa = botao(geral, "btnDesenhaTaxa", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
                            QT_TRANSLATE_NOOP("Corvane", "Apresenta o vento em forma de mapa no Surfer."));
-    auto* topoGeral = new QHBoxLayout;
-    topoGeral->addWidget(rgrDistGeral, 1);
-    topoGeral->addWidget(btnDesenhaTaxa, 0, Qt::AlignTop);
-    vertical(geral)->addLayout(topoGeral);
+    escolhaComMapa(geral, rgrDistGeral, btnDesenhaTaxa);
     bokFluxoGeral = nomeado<QStackedWidget>(geral, "bokFluxoGeral");
     vertical(geral)->addWidget(bokFluxoGeral, 1);
 
@@ -167,10 +173,7 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
     rgrDistEspecifico->setColumns(2);
     btnMostraFluxoEspVar = botao(esp, "btnMostraFluxoEspVar", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
                                  QT_TRANSLATE_NOOP("Corvane", "Apresenta o vento em forma de mapa no Surfer."));
-    auto* topoEsp = new QHBoxLayout;
-    topoEsp->addWidget(rgrDistEspecifico, 1);
-    topoEsp->addWidget(btnMostraFluxoEspVar, 0, Qt::AlignTop);
-    vertical(esp)->addLayout(topoEsp);
+    escolhaComMapa(esp, rgrDistEspecifico, btnMostraFluxoEspVar);
     bokFluxoEsp = nomeado<QStackedWidget>(esp, "bokFluxoEsp");
     vertical(esp)->addWidget(bokFluxoEsp, 1);
     auto* nos = new TDataSource(pagina_, &d.sqlEstacaoInfiltEsp);
