@@ -1,8 +1,12 @@
 #include "AcoplamentoTransporte.h"
 
+#include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "TADOConnectionZV.h"
+#include "TADOQueryZv.h"
+
+#include <vector>
 
 namespace {
 
@@ -117,4 +121,36 @@ std::optional<QString> AceitaAcoplamento1D(TADOConnectionZV& c, const TAcoplamen
         tiposDistribuicao(c, a.mt1idAnt, 0);
     sp.release();
     return std::nullopt;
+}
+
+int CriaAcoplamentos1D(TADOConnectionZV& c, int mt2id, int mdhid)
+{
+    const TParametrosSql chaves = {{QStringLiteral("MT2ID"), mt2id}, {QStringLiteral("MDHID"), mdhid}};
+    corvane::Savepoint sp(c, QStringLiteral("acoplamentos_1d"));
+    // A 1D model that stays coupled keeps its row and the 1D transport model
+    // chosen for it; the others go, and each new one gets a row.
+    ExecutaSql(c,
+               QStringLiteral("DELETE FROM ACOPLAMENTOMT1D WHERE MT2ID=:MT2ID AND MH1ID NOT IN (SELECT MH1ID FROM "
+                              "ACOPLAMENTO1D WHERE MDHID=:MDHID)"),
+               chaves);
+    TADOQueryZv novos(&c, QStringLiteral("SELECT DISTINCT A.MH1ID FROM ACOPLAMENTO1D A WHERE A.MDHID=:MDHID AND NOT "
+                                         "EXISTS (SELECT 1 FROM ACOPLAMENTOMT1D L WHERE L.MT2ID=:MT2ID AND "
+                                         "L.MH1ID=A.MH1ID) ORDER BY A.MH1ID"));
+    novos.SetParam(QStringLiteral("MDHID"), mdhid);
+    novos.SetParam(QStringLiteral("MT2ID"), mt2id);
+    std::vector<int> mh1ids;
+    for (novos.Open(); !novos.Eof(); novos.Next())
+        mh1ids.push_back(novos.Fields(0).AsInteger());
+    novos.Close();
+    for (const int mh1id : mh1ids)
+        ExecutaSql(c,
+                   QStringLiteral("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID) VALUES (:MT2ID, :AHTID, :MH1ID)"),
+                   {{QStringLiteral("MT2ID"), mt2id},
+                    {QStringLiteral("AHTID"), static_cast<qint64>(NewClockId())},
+                    {QStringLiteral("MH1ID"), mh1id}});
+    const int n = ValorSql(c, QStringLiteral("SELECT COUNT(*) FROM ACOPLAMENTOMT1D WHERE MT2ID=:MT2ID"),
+                           {{QStringLiteral("MT2ID"), mt2id}})
+                      .toInt();
+    sp.release();
+    return n;
 }

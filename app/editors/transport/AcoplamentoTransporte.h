@@ -50,3 +50,8 @@ struct TAcoplamento1D {
 // transaction.
 std::optional<QString> AceitaAcoplamento1D(TADOConnectionZV& c, const TAcoplamento1D& a,
                                            const std::function<bool(const QString&)>& confirma);
+
+// The coupling rows of a transport model on hydrodynamic model `mdhid`: its
+// rows replaced by one per 1D hydrodynamic model coupled with `mdhid`, in
+// one transaction. The number of rows.
+int CriaAcoplamentos1D(TADOConnectionZV& c, int mt2id, int mdhid);

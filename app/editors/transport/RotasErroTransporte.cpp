@@ -61,7 +61,7 @@ constexpr Folhas kNada = {nullptr, nullptr, nullptr};
 void parametros(Tabela& t)
 {
     t.serie(1, kParametros, kNada,
-            {"cmbMDHID", "txtPassoTempoHidro", "txtInicioCiclo", "txtFimCiclo", "txtInstanteFinal",
+            {"cmbMDHID", "txtPassotempoKelvra", "txtInicioCiclo", "txtFimCiclo", "txtInstanteFinal",
              "txtInstanteInicial", "txtInstanteFinal", "cmbProfundidade"});
     // The dissipative-interface limits: minimum (odd) and maximum (even) of
     // each substance on its own sheet.

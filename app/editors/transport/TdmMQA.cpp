@@ -59,7 +59,8 @@ TdmMQA::TdmMQA(TJanelaModelo& janela) : frm(janela)
                            &sqlEstacaoInfiltracao,
                            &sqlEstacaoInfiltVarTempo,
                            &sqlInfiltVarTempo,
-                           &sqlAcoplamento1D})
+                           &sqlAcoplamento1D,
+                           &sqlKelvra})
         q->setConnection(&conexao());
     ligaRegras();
 }
@@ -125,6 +126,7 @@ void TdmMQA::FechaArquivos()
     }
     abertos_.clear();
     sqlLimites.Close();
+    sqlKelvra.Close();
 }
 
 void TdmMQA::tblTransp2DHNewRecord()
@@ -200,8 +202,12 @@ void TdmMQA::tblTransp2DHAfterPost(bool primeira)
             if (std::find(abertos_.begin(), abertos_.end(), q) != abertos_.end())
                 q->Open();
     }
-    if (primeira)
+    if (primeira) {
         AtualizaLimites();
+        // A model stored on its hydrodynamic run for the first time: its
+        // couplings to the run's 1D models.
+        AcoplaModelos1D();
+    }
     if (modeloHidroId > 0 && modeloHidroId == campo(t, "MDHID").AsInteger() && sqlEstacao.Active() &&
         sqlEstacao.IsEmpty())
         modeloHidroId = -modeloHidroId;
@@ -284,6 +290,7 @@ void TdmMQA::tblTransp2DHAfterScroll()
     auto& t = tblTransp2DH();
     DiretorioAntes = t.Active() && !t.IsEmpty() ? campo(t, "MT2DIRETORIO").AsString() : QString();
     AtualizaLimites();
+    AbreKelvra();
 }
 
 void TdmMQA::AtualizaLimites()
@@ -310,10 +317,14 @@ void TdmMQA::AtualizaLimites()
 
 void TdmMQA::srcTransp2DHDataChange(const QString& campo)
 {
-    if (campo.compare(QLatin1String("MALID"), Qt::CaseInsensitive) == 0)
+    if (campo.compare(QLatin1String("MALID"), Qt::CaseInsensitive) == 0) {
         AtualizaLimites();
+        AbreKelvra();
+    }
     if (notNow)
         return;
+    if (campo.compare(QLatin1String("MDHID"), Qt::CaseInsensitive) == 0)
+        AcoplaModelos1D();
     if (campo.compare(QLatin1String("MT2INTTEMPOSIMULACAOTRANSP"), Qt::CaseInsensitive) == 0) {
         if (avisaHidro)
             avisaHidro();

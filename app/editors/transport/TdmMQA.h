@@ -127,6 +127,23 @@ public:
     TADOQueryZv sqlTipoConc;
     // MAXX, MAXY, MAXZ, MINX, MINY, MINZ of the nodes of mesh :MALID.
     TADOQueryZv sqlLimites;
+    // The hydrodynamic runs of the model's mesh :MALID by title (only the
+    // given one when the window was opened from the hydrodynamic editor).
+    TADOQueryZv sqlKelvra;
+
+    // ---- the hydrodynamic run of the model row (TdmMQAKelvra.cpp)
+    // Reads the run list again when it is closed or on another mesh.
+    void AbreKelvra();
+    // Column `coluna` of the row's run in the list (null without one).
+    QVariant Kelvra(const char* coluna) const;
+    // Whether `mdhid` names a run of the list.
+    bool KelvraNaLista(int mdhid) const;
+    // The refusal of run key `mdhid` when it names no run of the list (empty
+    // when it does, or for no run).
+    QString RecusaKelvra(const QVariant& mdhid) const;
+    // A stored row on run MDHID: its coupling rows, one per 1D hydrodynamic
+    // model of the run, and the lists that show them read again.
+    void AcoplaModelos1D();
 
     // The access of `controles` follows the rows of `lista` from now on:
     // denied while it is closed or has no row, full otherwise (the buttons

@@ -4,6 +4,7 @@
 #include "TfrmModeloEuleriano.h"
 
 #include "ConstrutorForm.h"
+#include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "Extensions.h"
@@ -176,10 +177,12 @@ void TfrmModeloEuleriano::AtualizaAparencia()
         acoplado = ValorSql(conexao(), QStringLiteral("SELECT MDHID FROM MODELOHIDRODINAMICO WHERE MT2ID = :MT2ID"),
                             {{QStringLiteral("MT2ID"), t.FieldByName(c::MT2ID).AsInteger()}})
                        .isValid();
-    if (dmMQA->modeloHidroId != 0 || acoplado) {
-        nivel(p->cmbMDHID, alReadOnly);
-        nivel(p->chkCicloVelocidade, alReadOnly);
-    }
+    // Coupled, the run and its cycle are the hydrodynamic model's; else they
+    // follow the mesh-view button (usable while a model row is current).
+    const TAccessLevel hidro = dmMQA->modeloHidroId != 0 || acoplado ? alReadOnly : atual ? alFull : alDenied;
+    nivel(p->cmbMDHID, hidro);
+    nivel(p->chkCicloVelocidade, hidro);
+    p->chkCicloVelocidadeClick();
 }
 
 void TfrmModeloEuleriano::mostraMalha()

@@ -185,6 +185,13 @@ void TPaginaEstacoesTransporte::campoAlterado(const QString& campo)
     const QVariant mdhid = t.FieldByName(QStringLiteral("MDHID")).Value();
     if (t.State() == dsInsert || mdhid.isNull() || mdhid.toInt() <= 0 || janela.IdModelo() <= 0)
         return;
+    // A key that names no run of the mesh copies nothing and keeps the
+    // model's stations.
+    const QString recusa = dados().RecusaKelvra(mdhid);
+    if (!recusa.isEmpty()) {
+        janela.Mensagem(recusa, mtWarning);
+        return;
+    }
     ofereceCopia(mdhid.toInt());
 }
 

@@ -1,17 +1,22 @@
 #include "PaginaInfiltracaoTransporte.h"
 
+#include "CodigosSubstancia.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DelphiFormat.h"
+#include "DialogZv.h"
+#include "EditNum.h"
 #include "EditoresGrade.h"
 #include "Extensions.h"
 #include "GridZv.h"
 #include "ImportaTabelaFluxos.h"
 #include "InfiltracaoTransporte.h"
 #include "LeituraReal.h"
+#include "MapaInfiltracaoTransporte.h"
 #include "PaginaEntradas.h"
 #include "PlainButtons.h"
+#include "PlainChoices.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
@@ -20,14 +25,17 @@
 #include "TextFileLines.h"
 #include "TextImport.h"
 #include "UiImportacaoTransporte.h"
+#include "dlgMapaDadosMet.h"
 
 #include "DataSource.h"
 #include "MessageDlg.h"
 
+#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -108,7 +116,8 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
         {QStringLiteral("0"), QStringLiteral("11"), QStringLiteral("21"), QStringLiteral("13"), QStringLiteral("23")});
     rgrDistGeral->setColumns(3);
     btnDesenhaTaxa = botao(geral, "btnDesenhaTaxa", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
-                           QT_TRANSLATE_NOOP("Corvane", "Apresenta o vento em forma de mapa no Surfer."));
+                           QT_TRANSLATE_NOOP("Corvane", "Apresenta o vento em forma de mapa no Surfer."),
+                           [this] { mapaTaxas(PartesGeral); });
     escolhaComMapa(geral, rgrDistGeral, btnDesenhaTaxa);
     bokFluxoGeral = nomeado<QStackedWidget>(geral, "bokFluxoGeral");
     vertical(geral)->addWidget(bokFluxoGeral, 1);
@@ -172,7 +181,8 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
         {traduz("Permanentes"), traduz("Variáveis")}, {QStringLiteral("14"), QStringLiteral("24")});
     rgrDistEspecifico->setColumns(2);
     btnMostraFluxoEspVar = botao(esp, "btnMostraFluxoEspVar", QT_TRANSLATE_NOOP("Corvane", "Mapa..."),
-                                 QT_TRANSLATE_NOOP("Corvane", "Apresenta o vento em forma de mapa no Surfer."));
+                                 QT_TRANSLATE_NOOP("Corvane", "Apresenta o vento em forma de mapa no Surfer."),
+                                 [this] { mapaTaxas(PartesEspecifico); });
     escolhaComMapa(esp, rgrDistEspecifico, btnMostraFluxoEspVar);
     bokFluxoEsp = nomeado<QStackedWidget>(esp, "bokFluxoEsp");
     vertical(esp)->addWidget(bokFluxoEsp, 1);
@@ -568,4 +578,68 @@ void TPaginaInfiltracaoTransporte::btnImportaEstEspClick()
         ImportaSerieNoInfiltracao(l, eieid, UiImportacaoTransporte(janela));
     }
     dados().sqlInfiltVarTempoNoEsp.Requery();
+}
+
+bool TPaginaInfiltracaoTransporte::TempoSelecionado(double& tempoSeg) const
+{
+    // The series on show: the uniform or the station series of the general
+    // values, or the series of a node station.
+    corvane::SqlDataset* serie = nullptr;
+    QTabWidget* folhas = abasDe("tabFluxo");
+    const QWidget* atual = folhas ? folhas->currentWidget() : nullptr;
+    const QString nomeGeral = bokFluxoGeral->currentWidget() ? bokFluxoGeral->currentWidget()->objectName() : QString();
+    if (atual == aba("tabFluxoGeral") && bokFluxoGeral->isVisible()) {
+        if (nomeGeral == QLatin1String("tabEstacaoVariavel"))
+            serie = &dados().sqlEstacaoInfiltVarTempo;
+        else if (nomeGeral == QLatin1String("tabInstavelHomogeneo"))
+            serie = &dados().sqlInfiltVarTempo;
+    } else if (atual == aba("tabFluxoEsp") && bokFluxoEsp->currentIndex() == 1) {
+        serie = &dados().sqlInfiltVarTempoNoEsp;
+    }
+    if (!serie || !serie->Active() || serie->IsEmpty())
+        return false;
+    tempoSeg = serie->FieldByName(QStringLiteral("TEMPO")).AsFloat();
+    return true;
+}
+
+void TPaginaInfiltracaoTransporte::mapaTaxas(int partes)
+{
+    double tempo = 0;
+    const bool temTempo = TempoSelecionado(tempo);
+    const std::optional<TOpcoesMapaFluxo> o = pedeMapa ? pedeMapa(tempo, temTempo) : dialogoMapa(tempo, temTempo);
+    if (!o)
+        return;
+    corvane::SqlDataset& r = janela.tblModelo();
+    if (corvane::isEditing(r))
+        r.Post();
+    corvane::postPendingEdit(dados().sqlInfiltracao);
+    const double inicio = r.FieldByName(QStringLiteral("MT2TEMPOINICIALSIMULACAOTRANSP")).AsFloat();
+    const double tempoMapa = temTempo ? tempo : inicio;
+    const QString l = letra();
+    const int sub = l.isEmpty() ? -1 : SubstanciaDaLetra(l.at(0));
+    const TTipoSubstancia substancia = sub < 0 ? TTipoSubstancia::Euleriano : static_cast<TTipoSubstancia>(sub);
+    const TCalculaFluxo calcula =
+        calculaFluxo ? calculaFluxo
+                     : InfiltracaoDoModeloTransporte(janela.IdModelo(), janela.IdMalha(), substancia, inicio);
+    DesenhaMapaFluxo(janela.janelaWidget(), janela.IdModelo(), janela.IdMalha(), partes, MapaInfiltracao, tempoMapa, *o,
+                     calcula);
+}
+
+std::optional<TOpcoesMapaFluxo> TPaginaInfiltracaoTransporte::dialogoMapa(double tempo, bool temTempo)
+{
+    QWidget* w = janela.janelaWidget();
+    if (!w)
+        return std::nullopt;
+    if (!dlgMapaDadosMet_)
+        dlgMapaDadosMet_ = new TdlgMapaDadosMet(w, [this] { return janela.IdMalha(); });
+    TdlgMapaDadosMet& d = *dlgMapaDadosMet_;
+    // The series list their times in seconds: never a date.
+    d.txtDataSelecionada->setVisible(false);
+    d.lblTempoVento->setVisible(temTempo);
+    d.txtTempo->setVisible(temTempo);
+    if (temTempo)
+        d.txtTempo->setValue(tempo);
+    if (d.dlgMapaDadosMet->Execute() != mrOk)
+        return std::nullopt;
+    return OpcoesMapaFluxo(*d.fraIsoVento, d.chkComMapaBase->isChecked());
 }

@@ -6,7 +6,10 @@
 // the grid shows.
 #pragma once
 
+#include "FluxosHidro.h"
 #include "PaginasEntradaTransporte.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 class QStackedWidget;
 class TBitBtnZv;
 class TDBRadioGroupZv;
+class TdlgMapaDadosMet;
 
 class TPaginaInfiltracaoTransporte : public TPaginaSubstancia {
 public:
@@ -46,6 +50,18 @@ public:
     // "Valor " of the bulk edit, prefilled; none on Cancel (a dialog unless set).
     std::function<std::optional<QString>(const QString&)> pedeValor;
 
+    // The rate map of the tab's substance (`partes`: PartesGeral for the
+    // general values, PartesEspecifico for the node values) at the time of
+    // the series step in focus, else at the model's start, after the map
+    // dialog (its options; none when cancelled: a dialog unless set).
+    void mapaTaxas(int partes);
+    // The time (s) of the focused step of the series on show; false when no
+    // series is on show.
+    bool TempoSelecionado(double& tempoSeg) const;
+    std::function<std::optional<TOpcoesMapaFluxo>(double tempo, bool temTempo)> pedeMapa;
+    // The nodal values of the map (the model's infiltration unless set).
+    TCalculaFluxo calculaFluxo;
+
     TDBRadioGroupZv* rgrDistGeral = nullptr;
     TDBRadioGroupZv* rgrDistEspecifico = nullptr;
     // The map of the general rates: usable for a distribution whose stations
@@ -71,5 +87,8 @@ private:
     QString arquivo();
     bool linhas(QStringList& l);
     void insereEstacao(corvane::SqlDataset& ds, QWidget* grade, bool noDaMalha);
+    std::optional<TOpcoesMapaFluxo> dialogoMapa(double tempo, bool temTempo);
+    // Made at first use, kept by the window.
+    QPointer<TdlgMapaDadosMet> dlgMapaDadosMet_;
     std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
+#include "PaginaParametrosTransporte.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
@@ -129,6 +130,10 @@ TPaginaMalhaTransporte::TPaginaMalhaTransporte(TJanelaModelo& j) : TPaginaTransp
     g3->addWidget(rgrNivelZ3d, 0, 0);
     g3->addWidget(cmbNivelZ, 0, 1);
     g3->addWidget(rgrProfundidade3d, 1, 0);
+    if (auto* p = paginaCriada<TPaginaParametrosTransporte>(); p && p->cmbProfundidade) {
+        cmbProfundidade = p->cmbProfundidade;
+        g3->addWidget(cmbProfundidade, 1, 1);
+    }
     gv->addWidget(rgrVel2DH);
     gv->addWidget(rgrVel3D);
     gv->addWidget(grpVel3D);
@@ -182,7 +187,8 @@ void TPaginaMalhaTransporte::campoAlterado(const QString& campo)
 {
     if (campo.isEmpty() || campo.compare(s(c::MALID), Qt::CaseInsensitive) == 0)
         mostraMalha();
-    if (campo.isEmpty() || campo.compare(s(c::MT2TIPOVELOCIDADE), Qt::CaseInsensitive) == 0)
+    if (campo.isEmpty() || campo.compare(s(c::MT2TIPOVELOCIDADE), Qt::CaseInsensitive) == 0 ||
+        campo.compare(s(c::MDHID), Qt::CaseInsensitive) == 0)
         mostraVelocidade();
 }
 
@@ -217,11 +223,13 @@ void TPaginaMalhaTransporte::mostraVelocidade()
 void TPaginaMalhaTransporte::niveisVelocidade()
 {
     const bool d3 = rgrVel3D->isChecked();
-    auto* profundidade =
-        janela.janelaWidget() ? janela.janelaWidget()->findChild<QWidget*>(QStringLiteral("cmbProfundidade")) : nullptr;
-    nivel(profundidade, d3 && rgrProfundidade3d->isChecked() ? alFull : alReadOnly);
+    nivel(cmbProfundidade, d3 && rgrProfundidade3d->isChecked() ? alFull : alReadOnly);
     nivel(cmbNivelZ, d3 && rgrNivelZ3d->isChecked() ? alFull : alReadOnly);
-    nivel(grpVel3D, d3 ? alFull : alReadOnly);
+    // A run that computed no vertical velocity profile ("NC") offers no 3D.
+    const bool semPerfis =
+        dados().Kelvra(col::MODELOHIDRODINAMICO::MDHCALCULOPERFILVELOCIDADE).toString() == QLatin1String("NC");
+    nivel(rgrVel3D, semPerfis ? alReadOnly : alFull);
+    nivel(grpVel3D, d3 && !semPerfis ? alFull : alReadOnly);
 }
 
 void TPaginaMalhaTransporte::rgrTipoVelClick()

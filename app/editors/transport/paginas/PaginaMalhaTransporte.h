@@ -48,6 +48,7 @@ public:
     QRadioButton* rgrProfundidade3d = nullptr;
     QGroupBox* grpVel3D = nullptr;
     TDBEditZv* cmbNivelZ = nullptr;
+    QWidget* cmbProfundidade = nullptr;
     QLineEdit* txtTemperaturaCalc = nullptr;
     QLineEdit* txtSalinidadeCalc = nullptr;
     QLineEdit* txtAltitudeCalc = nullptr;

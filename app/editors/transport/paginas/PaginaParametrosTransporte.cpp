@@ -2,41 +2,124 @@
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "DBLookupCombo.h"
+#include "DataSource.h"
+#include "Extensions.h"
+#include "PlainContainers.h"
+#include "PlainEdits.h"
 #include "SchemaColumns.h"
+#include "TdmMQA.h"
 #include "TiposModeloTransporte.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace c = col::MODELOTRANSPORTE2DH;
+namespace h = col::MODELOHIDRODINAMICO;
+
+namespace {
+
+TGroupBoxZv* grupo(QWidget* pai, const char* nome, const char* titulo)
+{
+    auto* g = nomeado<TGroupBoxZv>(pai, nome);
+    g->setTitle(traduz(titulo));
+    return g;
+}
+
+QLineEdit* calculado(QFormLayout* f, const char* nome, const char* rotulo)
+{
+    auto* e = nomeado<TEditZv>(f->parentWidget(), nome);
+    e->setReadOnly(true);
+    f->addRow(traduz(rotulo), e);
+    return e;
+}
+
+bool temLinha(corvane::SqlDataset& t)
+{
+    return t.Active() && (!t.IsEmpty() || t.State() == dsInsert);
+}
+
+QWidget* achado(QFormLayout* f, const char* nome)
+{
+    return f->parentWidget()->findChild<QWidget*>(QString::fromLatin1(nome));
+}
+
+} // namespace
 
 TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPaginaTransporte(j)
 {
     QWidget* tab = aba("tabParametros");
-    new QVBoxLayout(tab);
-    auto* f = MontaCampos(
-        tab, janela.srcModelo(),
-        {{"txtsubDiretorio", c::MT2DIRETORIO, QT_TRANSLATE_NOOP("Corvane", "Subdiretório")},
-         {"cmbMDHID", c::MDHID, QT_TRANSLATE_NOOP("Corvane", "Modelo hidrodinâmico")},
-         {"txtInstanteInicial", c::MT2TEMPOINICIALSIMULACAOTRANSP,
-          QT_TRANSLATE_NOOP("Corvane", "Instante inicial (s)")},
-         {"txtInstanteFinal", c::MT2TEMPOFINALSIMULACAOTRANSP, QT_TRANSLATE_NOOP("Corvane", "Instante final (s)")},
-         {"txtPassoTempo", c::MT2INTTEMPOSIMULACAOTRANSP, QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)")},
-         {"chkCicloVelocidade", c::MT2CICLOVELOCIDADE, QT_TRANSLATE_NOOP("Corvane", "Ciclo de velocidade")},
-         {"txtInicioCiclo", c::MT2TEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Início do ciclo (s)")},
-         {"txtFimCiclo", c::MT2TEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Fim do ciclo (s)")},
-         {"cmbProfundidade", c::MT2PROFVEL, QT_TRANSLATE_NOOP("Corvane", "Nível ou profundidade")},
-         {"txtNumPeclet", c::MT2NUMPECLETMAX, QT_TRANSLATE_NOOP("Corvane", "Número de Peclet máximo")},
-         {"chkUsaEspessura", c::MT2USAESPESSURA, QT_TRANSLATE_NOOP("Corvane", "Usa espessura da camada")}});
-    txtPassoTempoHidro = nomeado<QLineEdit>(f->parentWidget(), "txtPassoTempoHidro");
-    txtPassoTempoHidro->setReadOnly(true);
-    f->insertRow(2, traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de tempo do hidrodinâmico (s)")), txtPassoTempoHidro);
-    txtsubDiretorio = f->parentWidget()->findChild<QWidget*>(QStringLiteral("txtsubDiretorio"));
-    cmbMDHID = f->parentWidget()->findChild<QWidget*>(QStringLiteral("cmbMDHID"));
-    chkCicloVelocidade = f->parentWidget()->findChild<QWidget*>(QStringLiteral("chkCicloVelocidade"));
+    auto* lay = new QVBoxLayout(tab);
+    TDataSource* src = janela.srcModelo();
+    auto* linha = new QHBoxLayout;
+
+    auto* grpSimulacao = grupo(tab, "grpSimulacao", QT_TRANSLATE_NOOP("Corvane", "Simulação"));
+    MontaCampos(
+        grpSimulacao, src,
+        {{"txtInstanteInicial", c::MT2TEMPOINICIALSIMULACAOTRANSP,
+          QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)")},
+         {"txtInstanteFinal", c::MT2TEMPOFINALSIMULACAOTRANSP, QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)")},
+         {"txtPassoTempo", c::MT2INTTEMPOSIMULACAOTRANSP, QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s)")}});
+    auto* fo =
+        MontaCampos(grpSimulacao, src,
+                    {{"txtsubDiretorio", c::MT2DIRETORIO, QT_TRANSLATE_NOOP("Corvane", "Subdiretório de Resultados")},
+                     {"txtNumPeclet", c::MT2NUMPECLETMAX, QT_TRANSLATE_NOOP("Corvane", "Num. Peclet Máximo")},
+                     {"chkUsaEspessura", c::MT2USAESPESSURA, QT_TRANSLATE_NOOP("Corvane", "Usa Espessura da Camada")}});
+    txtsubDiretorio = achado(fo, "txtsubDiretorio");
+    qobject_cast<QVBoxLayout*>(grpSimulacao->layout())->addStretch(1);
+    linha->addWidget(grpSimulacao, 1);
+
+    auto* grpModelo = grupo(tab, "grpModeloHidrodinamico", QT_TRANSLATE_NOOP("Corvane", "Modelo Hidrodinâmico"));
+    auto* fm = new QFormLayout(grpModelo);
+    TdmMQA& dm = dados();
+    cmbMDHID = nomeado<TDBLookupComboBoxZv>(grpModelo, "cmbMDHID");
+    cmbMDHID->setListSource(new TDataSource(cmbMDHID, &dm.sqlKelvra));
+    cmbMDHID->setKeyField(QString::fromLatin1(h::MDHID));
+    cmbMDHID->setListField(QString::fromLatin1(h::MDHTITULORODADAMH));
+    cmbMDHID->setDataSource(src);
+    cmbMDHID->setDataField(QString::fromLatin1(c::MDHID));
+    fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo")), cmbMDHID);
+    auto* sim =
+        grupo(grpModelo, "grpSimulacaoKelvra", QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico"));
+    auto* fs = new QFormLayout(sim);
+    txtInstanteInicialKelvra =
+        calculado(fs, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
+    txtInstanteFinalKelvra =
+        calculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
+    txtPassotempoKelvra = calculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
+    txtDataInicialModelo = calculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
+    fm->addRow(sim);
+    auto* ciclo = new QWidget(grpModelo);
+    auto* fc0 =
+        MontaCampos(ciclo, src, {{"chkCicloVelocidade", c::MT2CICLOVELOCIDADE, QT_TRANSLATE_NOOP("Corvane", "Ciclo")}});
+    chkCicloVelocidade = achado(fc0, "chkCicloVelocidade");
+    grpCicloVelocidade = grupo(grpModelo, "grpCicloVelocidade", QT_TRANSLATE_NOOP("Corvane", "Ciclo de Velocidade"));
+    MontaCampos(grpCicloVelocidade, src,
+                {{"txtInicioCiclo", c::MT2TEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Início (s)")},
+                 {"txtFimCiclo", c::MT2TEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Fim (s)")}});
+    fm->addRow(ciclo, grpCicloVelocidade);
+    if (auto* k = qobject_cast<QAbstractButton*>(chkCicloVelocidade))
+        QObject::connect(k, &QAbstractButton::clicked, k, [this] { chkCicloVelocidadeClick(); });
+    linha->addWidget(grpModelo, 1);
+    lay->addLayout(linha);
+
+    // The depth of a 3D velocity: the velocity group places it.
+    auto* profundidade = nomeado<TDBEditZv>(tab, "cmbProfundidade");
+    profundidade->setDataSource(src);
+    profundidade->setDataField(QString::fromLatin1(c::MT2PROFVEL));
+    cmbProfundidade = profundidade;
+
+    // The chosen run's values follow the run list as it is read.
+    dm.sqlKelvra.AddDataLink([this](corvane::DataEvent e, int) {
+        if (e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged)
+            mostraHidro();
+    });
     ColocaNaAba(abasDe("tabParametros"), 1);
 }
 
@@ -54,15 +137,50 @@ void TPaginaParametrosTransporte::aplicaTipo(int tipo)
 
 void TPaginaParametrosTransporte::registroAtual()
 {
-    // The hydrodynamic model's time step as its row stores it.
-    auto& r = janela.tblModelo();
-    const bool temLinha = r.Active() && (!r.IsEmpty() || r.State() == dsInsert);
-    const int mdhid = temLinha ? r.FieldByName(QString::fromLatin1(c::MDHID)).AsInteger() : 0;
-    QString passo;
-    if (mdhid > 0)
-        passo = ValorSql(janela.conexao(),
-                         QStringLiteral("SELECT MDHPASSOTEMPOSIMULACAO FROM MODELOHIDRODINAMICO WHERE MDHID = :MDHID"),
-                         {{QStringLiteral("MDHID"), mdhid}})
-                    .toString();
-    txtPassoTempoHidro->setText(passo);
+    // The run list of the row's mesh, read before the row shows its run.
+    dados().AbreKelvra();
+    mostraHidro();
+    chkCicloVelocidadeClick();
+}
+
+void TPaginaParametrosTransporte::campoAlterado(const QString& campo)
+{
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MDHID), Qt::CaseInsensitive) == 0)
+        mostraHidro();
+    if (campo.isEmpty() || campo.compare(QLatin1String(c::MT2CICLOVELOCIDADE), Qt::CaseInsensitive) == 0)
+        chkCicloVelocidadeClick();
+}
+
+void TPaginaParametrosTransporte::mostraHidro()
+{
+    const TdmMQA& dm = dados();
+    const auto texto = [&dm](const char* coluna) {
+        const QVariant v = dm.Kelvra(coluna);
+        return v.isNull() ? QString() : QLocale::c().toString(v.toDouble(), 'g', 15);
+    };
+    txtInstanteInicialKelvra->setText(texto(h::MDHTEMPOINICIALSIMULACAO));
+    txtInstanteFinalKelvra->setText(texto(h::MDHTEMPOFINALSIMULACAO));
+    txtPassotempoKelvra->setText(texto(h::MDHINTTEMPORESULTESP));
+    const QVariant data = dm.Kelvra(h::MDHDATAINICIALMODELO);
+    txtDataInicialModelo->setText(data.isNull() ? QString()
+                                                : QLocale().toString(data.toDateTime().date(), QLocale::ShortFormat));
+}
+
+void TPaginaParametrosTransporte::chkCicloVelocidadeClick()
+{
+    auto& t = janela.tblModelo();
+    const bool ciclo =
+        temLinha(t) && t.FieldByName(QString::fromLatin1(c::MT2CICLOVELOCIDADE)).AsString().trimmed() == "T";
+    if (TExtensions* e = TExtensions::GetExtensions(grpCicloVelocidade))
+        e->setInterfaceLevel(ciclo ? alFull : alReadOnly);
+}
+
+void TPaginaParametrosTransporte::antesDeGravar()
+{
+    auto& t = janela.tblModelo();
+    if (!temLinha(t))
+        return;
+    const QString recusa = dados().RecusaKelvra(t.FieldByName(QString::fromLatin1(c::MDHID)).Value());
+    if (!recusa.isEmpty())
+        janela.Recusa(cmbMDHID, recusa);
 }

@@ -1,21 +1,40 @@
-// "&Parâmetros": the model's results folder, hydrodynamic model, times,
-// velocity cycle and velocity kind, Péclet number and layer thickness, over
-// the hydrodynamic and kinetic sub-pages.
+// "&Parâmetros": the model's simulation times, its hydrodynamic run (chosen
+// by its title among the runs of the model's mesh, with that run's times and
+// start date beside it) and the velocity cycle, the results folder, the
+// Péclet number and the layer thickness, over the hydrodynamic and kinetic
+// sub-pages.
 #pragma once
 
 #include "PaginaTransporte.h"
 
+class QGroupBox;
 class QLineEdit;
 class QWidget;
+class TDBLookupComboBoxZv;
 
 class TPaginaParametrosTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaParametrosTransporte(TJanelaModelo& janela);
     void aplicaTipo(int tipo) override;
     void registroAtual() override;
+    void campoAlterado(const QString& campo) override;
+    void antesDeGravar() override;
+
+    // The cycle's instants editable only while "Ciclo" is checked.
+    void chkCicloVelocidadeClick();
 
     QWidget* txtsubDiretorio = nullptr;
-    QWidget* cmbMDHID = nullptr;
+    TDBLookupComboBoxZv* cmbMDHID = nullptr;
     QWidget* chkCicloVelocidade = nullptr;
-    QLineEdit* txtPassoTempoHidro = nullptr;
+    QGroupBox* grpCicloVelocidade = nullptr;
+    // The 3D depth, placed by the velocity group.
+    QWidget* cmbProfundidade = nullptr;
+    // The chosen run's initial and final instants, time step and start date.
+    QLineEdit* txtInstanteInicialKelvra = nullptr;
+    QLineEdit* txtInstanteFinalKelvra = nullptr;
+    QLineEdit* txtPassotempoKelvra = nullptr;
+    QLineEdit* txtDataInicialModelo = nullptr;
+
+private:
+    void mostraHidro();
 };
