@@ -131,9 +131,9 @@ TEST_F(RodadaRealDriftan, AModelMadeInTheWindowRunsAndListsItsClouds)
     // after the window is shown again (concentrations were not computed:
     // their group stays off).
     const auto botoesUsaveis = [&] {
-        for (const char* nome : {"btnveNUvem", "btnLimitesNuvem", "btmMostraGrade", "btnSurferNuvem", "btnAnimacao",
-                                 "btnGerenteAnimacao", "btnCalculaProbabilidade", "btntemporesidencia",
-                                 "btnTempoResidenciaSurfer"}) {
+        for (const char* nome :
+             {"btnveNUvem", "btnLimitesNuvem", "btmMostraGrade", "btnSurferNuvem", "btnAnimacao", "btnGerenteAnimacao",
+              "btnCalculaProbabilidade", "btntemporesidencia", "btnTempoResidenciaSurfer"}) {
             auto* b = w.findChild<QWidget*>(QString::fromLatin1(nome));
             ASSERT_TRUE(b) << nome;
             EXPECT_TRUE(b->isEnabled()) << nome;
