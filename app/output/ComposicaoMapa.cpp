@@ -241,19 +241,27 @@ void DesenhaMapaMalha(const TPlotDocument& plot, bool desenhaMalha, bool numElem
         camadaRotulos(plot, arquivoPropNos, {4, textos_mapa::kRugosidade, 2, 1, 255, false}, fonte, tamanhoFonte);
 }
 
-void AjustaLimitesMapa(const TPlotDocument& plot, bool defineLimites, double xMin, double xMax, double yMin,
-                       double yMax)
+std::shared_ptr<MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, bool defineLimites, double xMin, double xMax,
+                                            double yMin, double yMax)
 {
     TAppSurfer& s = SurferDoModulo();
+    std::shared_ptr<MapFrame> f;
     if (defineLimites) {
-        auto f = quadroEm(*plot, quadro.posicao);
+        // The plot's first shape is its map frame, with or without a base
+        // map; a base map whose first shape is no frame leaves the first
+        // frame after it. Nothing recorded for an earlier plot is read.
+        for (int i = 1; i <= plot->Count() && !f; ++i)
+            f = quadroEm(*plot, i);
         if (!f)
-            throw std::runtime_error("O mapa não tem o quadro do mapa base.");
+            throw std::runtime_error(textos_mapa::kSemQuadroLimites);
         f->SetLimits(xMin, xMax, yMin, yMax);
+        for (AxisProps& eixo : f->Axes)
+            eixo.ShowLabels = true;
     }
     if (s.GetVisible())
         s.SetWindowState(1);
     plot->Zoom(1);
+    return f;
 }
 
 namespace {

@@ -5,8 +5,8 @@
 //
 // The order is always: DesenhaMapaBase, then the layers (each fitted by
 // AplicaEscalaMapaBase), then AjustaLimitesMapa. The base map's frame is
-// recorded by the first and read by the other two; one map is composed at a
-// time, in the window thread.
+// recorded by the first and read by the layers' fitting; one map is composed
+// at a time, in the window thread.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,7 @@ class QWidget;
 
 namespace corvane {
 class Layer;
+class MapFrame;
 class PlotDocument;
 } // namespace corvane
 
@@ -58,9 +59,12 @@ void DesenhaMapaMalha(const TPlotDocument& plot, bool desenhaMalha, bool numElem
                       const std::string& arquivoNumElementos, const std::string& arquivoPropNos,
                       const std::string& fonte, double tamanhoFonte);
 
-// Sets the base frame's limits when asked, the window state and the zoom.
-void AjustaLimitesMapa(const TPlotDocument& plot, bool defineLimites, double xMin, double xMax, double yMin,
-                       double yMax);
+// With `defineLimites`: the plot's map frame (its first shape, whether or
+// not a base map was drawn) takes the limits and each of its four axes shows
+// its labels; throws when the plot holds no map frame. Then the window state
+// and the zoom. Returns the frame limited (null without limits).
+std::shared_ptr<corvane::MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, bool defineLimites, double xMin,
+                                                     double xMax, double yMin, double yMax);
 
 // Adds a picture as a new frame of the animation: the first frame carries
 // the looping block, every frame a 30-hundredths delay; with `transparente`
@@ -75,6 +79,7 @@ inline constexpr const char* kNaoEhPlot =
     "O arquivo com o mapa base não será desenhado pois não é do tipo 'Plot Document'.";
 inline constexpr const char* kFalhaMapaBase = "Não foi possível abrir o mapa base com o programa Surfer.";
 inline constexpr const char* kMapaBaseAusente = "O arquivo com o mapa base não foi encontrado.";
+inline constexpr const char* kSemQuadroLimites = "O mapa não tem quadro para os limites: nenhuma camada foi desenhada.";
 inline constexpr const char* kMalha = "Malha";
 inline constexpr const char* kLinhasInternas = "Linhas Internas";
 inline constexpr const char* kNumeroElementos = "Numero dos Elementos";

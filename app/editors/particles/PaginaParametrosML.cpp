@@ -7,6 +7,7 @@
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "GridDivisions.h"
+#include "RegrasEmissario.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 
@@ -582,14 +583,15 @@ void TPaginaParametrosML::preencheListas3D()
         q.SetParam(QStringLiteral("PONTOS"), pontos);
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
-            cmbNivelZ->addItem(q.Fields(0).AsString(), q.Fields(0).AsInteger());
+            cmbNivelZ->addItem(TextoPlanoResultado(q.Fields(0).AsInteger(), pontos), q.Fields(0).AsInteger());
     }
     TADOQueryZv q(&janela.conexao(), QStringLiteral("SELECT PROID, PROPROFUNDIDADE FROM PROFUNDIDADERESULTADO3D WHERE "
                                                     "MDHID=:MDHID ORDER BY PROPROFUNDIDADE"));
     q.SetParam(QStringLiteral("MDHID"), mdhid);
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
-        cmbProfundidade->addItem(FormatFloat(QStringLiteral("#0.00"), q.Fields(1).AsFloat()), q.Fields(0).AsInteger());
+        cmbProfundidade->addItem(TextoProfundidadeResultado(q.Fields(0).AsInteger(), q.Fields(1).AsFloat()),
+                                 q.Fields(0).AsInteger());
     const int n = cmbNivelZ->findData(r.FieldByName(s(M::MTLNIVELVEL)).Value());
     cmbNivelZ->setCurrentIndex(std::max(0, n));
     const int p = cmbProfundidade->findData(r.FieldByName(s(M::MTLPROFVEL)).Value());

@@ -10,6 +10,7 @@
 #include "DialogosDriftan.h"
 #include "EntryPoints.h"
 #include "ErrosExecucao.h"
+#include "Extensions.h"
 #include "GrupoProbabilidadeML.h"
 #include "MessageDlg.h"
 #include "PaginasDriftan.h"
@@ -313,6 +314,13 @@ void TfrmDriftan::montaResultados()
     baixo->addWidget(grpModProbabilistico, 2);
     montaResidencia(aba, baixo);
     linhas->addLayout(baixo);
+    // Results stay usable under the edit lock of a model that ran: every
+    // button of the page and the probability group keep their own levels
+    // (set as the result files appear); the time and interval edits of the
+    // clouds and concentrations are inputs and follow the lock.
+    for (TBitBtnZv* b : aba->findChildren<TBitBtnZv*>())
+        b->S()->setParentLevel(false);
+    TExtensions::GetExtensions(grpModProbabilistico)->setParentLevel(false);
 }
 
 QString TfrmDriftan::DiretorioResultados(const QString& dir) const

@@ -239,6 +239,14 @@ void TdlgGrapherPerfilSed::move(QListWidget* de, QListWidget* para)
         para->addItem(i);
 }
 
+void TdlgGrapherPerfilSed::padroes()
+{
+    rgrSerieTemporal->setChecked(true);
+    bokEixos->setCurrentIndex(0);
+    for (QCheckBox* c : chkFormulas)
+        c->setChecked(true);
+}
+
 void TdlgGrapherPerfilSed::prepara(bool nos, const QString& arquivo, const QStringList& selecionadas,
                                    const QStringList& outras, const std::vector<int>& formulasModelo,
                                    const QStringList& classes, bool unico)
@@ -303,7 +311,7 @@ bool TdlgGrapherPerfilSed::aceita()
     };
     const TOpcoesGraficoSed o = opcoes();
     const bool unico = bokParamSelecao->currentIndex() == 0;
-    if (o.secao && unico && o.formulas.empty())
+    if (unico && o.formulas.empty())
         return recusa(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione um método de cálculo.")));
     if (!o.secao && !(o.deltaH || o.deltaZ || o.modulo || o.qx || o.qy))
         return recusa(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione uma variável a ser plotada.")));

@@ -42,6 +42,9 @@ public:
     std::vector<QCheckBox*> chkFormulas;
     QListWidget* cmbCheckClasseSedimento = nullptr;
 
+    // The settings of a window's showing: the time-series kind and its page,
+    // every formula box ticked.
+    void padroes();
     // Prepares an opening: the list page, the file name, the stations
     // (selected first), the formulas the model computes, the classes.
     void prepara(bool nos, const QString& arquivo, const QStringList& selecionadas, const QStringList& outras,
@@ -50,6 +53,7 @@ public:
     void acrescentaNo(const QString& no);
     bool insereNo();
     // The checks of "Aceita": false leaves the dialog open (the message shown).
+    // A single-sediment graph needs a formula box ticked, or it has no curve.
     bool aceita();
     TOpcoesGraficoSed opcoes() const;
     QStringList pontos() const;

@@ -184,7 +184,7 @@ void DesenhaGraficoSerieSed(TGrapher& app, const QString& arquivo, const TModelo
         }
         if (graph) {
             corvane::GraphLegend& legenda = doc.Shapes().addLegend(true, QStringLiteral("GRAPH"));
-            const double k = std::trunc((legenda.EntryCount() - 1) / 3.0) + 1;
+            const double k = (legenda.EntryCount() - 1) / 3.0 + 1;
             int colunas = static_cast<int>(std::nearbyint(std::min(k, 3.0)));
             legenda.set(QStringLiteral("ColumnCount"), colunas);
             for (int e = 1; e <= legenda.EntryCount(); ++e) {

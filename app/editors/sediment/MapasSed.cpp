@@ -350,10 +350,6 @@ void TExecucaoMapaSed::classes(const TPlotDocument& plot) const
 void TExecucaoMapaSed::limites(const TPlotDocument& plot) const
 {
     AjustaLimitesMapa(plot, o_.defineLimites, o_.xMin, o_.xMax, o_.yMin, o_.yMax);
-    if (o_.defineLimites && plot && plot->Count() > 0)
-        if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1)))
-            for (corvane::AxisProps& eixo : quadro->Axes)
-                eixo.ShowLabels = true;
 }
 
 void TExecucaoMapaSed::desenhaTempo(std::size_t k, int linha, TAnimacaoGIF* gif)

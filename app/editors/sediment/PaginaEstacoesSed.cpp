@@ -86,7 +86,9 @@ TPaginaEstacoesSed::TPaginaEstacoesSed(TJanelaModelo& j)
                            });
     for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil, btnMapaEstacao})
         b->S()->setParentLevel(false);
-    mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
+    mostraResultado = [](const QString& titulo, int tipo) {
+        TfrmResultado::Instancia()->MostraArquivo(ArquivoTabelaSed(), titulo, tipo);
+    };
     l->addLayout(comBotoes(grdEstacao, {btnInsereEstacao, btnRemoveEstacao, btnImportaEstacoes, btnCopiaEstacoes,
                                         btnVePerfil, btnGrapherPerfil, btnMapaEstacao}));
     if (auto* lp = qobject_cast<QBoxLayout*>(p->layout()))
@@ -326,7 +328,7 @@ void TPaginaEstacoesSed::VePerfil()
                            sqlEstacao.FieldByName(E::EMSCOORDENADAX).AsFloat(),
                            sqlEstacao.FieldByName(E::EMSCOORDENADAY).AsFloat()};
         GravaSerieEstacoesSed(
-            QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m,
+            ArquivoTabelaSed(), m,
             DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MSDDIRETORIO).AsString()), {e},
             {nome}, false, kSemSecaoSed);
     }

@@ -174,7 +174,9 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     bf->addStretch(1);
     gf->addLayout(bf);
     lay->addWidget(filtros);
-    mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
+    mostraResultado = [](const QString& titulo, int tipo) {
+        TfrmResultado::Instancia()->MostraArquivo(ArquivoTabelaSed(), titulo, tipo);
+    };
 }
 
 void TPaginaResultadosSed::registroAtual()
@@ -318,7 +320,7 @@ void TPaginaResultadosSed::VeResultadoProbabilidade()
         return; // cancelled: no table of a partial count
     {
         TCursorEspera cursor;
-        GravaProbabilidadeSed(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), x, y, p);
+        GravaProbabilidadeSed(ArquivoTabelaSed(), x, y, p);
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
 }
@@ -338,8 +340,8 @@ void TPaginaResultadosSed::VeNoNodal()
     {
         TCursorEspera espera;
         TModeloSerieSed m = ModeloSerieSed(janela.conexao(), janela.IdModelo());
-        GravaSerieNosSed(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m, TemposSelecionados(),
-                         {{texto, no, 0, 0}}, false, kSemSecaoSed, leResultado);
+        GravaSerieNosSed(ArquivoTabelaSed(), m, TemposSelecionados(), {{texto, no, 0, 0}}, false, kSemSecaoSed,
+                         leResultado);
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da série nodal do nó %1")).arg(texto), 18);
 }
@@ -400,8 +402,7 @@ void TPaginaResultadosSed::VeMapas()
         TCursorEspera espera;
         // The nodes' coordinates as stored.
         const TMalha malha(janela.IdMalha());
-        GravaResultadoNosSed(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")), m, malha.nos.XOriginal,
-                             malha.nos.YOriginal, leResultado(t));
+        GravaResultadoNosSed(ArquivoTabelaSed(), m, malha.nos.XOriginal, malha.nos.YOriginal, leResultado(t));
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(texto), m.unico ? 17 : 22);
 }

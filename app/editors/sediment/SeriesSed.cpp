@@ -5,9 +5,11 @@
 #include "MeshExport.h"
 #include "PaginaParametrosSed.h"
 #include "SharedRoutines.h"
+#include "ShellState.h"
 #include "TADOQueryZv.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cmath>
 
@@ -124,6 +126,11 @@ TModeloSerieSed ModeloSerieSed(TADOConnectionZV& c, int msdid)
             m.formulas.push_back(f.codigo);
     m.classes = LeClassesSedimento(msdid, QStringLiteral("C")).nomes;
     return m;
+}
+
+QString ArquivoTabelaSed()
+{
+    return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds"));
 }
 
 QStringList SiglasFormulasSed(const std::vector<int>& formulas)

@@ -25,6 +25,9 @@ struct TModeloSerieSed {
 class TADOConnectionZV;
 // The kind, chosen formulas and classes of model `msdid` (t0 left 0).
 TModeloSerieSed ModeloSerieSed(TADOConnectionZV& c, int msdid);
+// The table file of the scratch folder that the window's tables are written
+// to and the result window shows.
+QString ArquivoTabelaSed();
 // The short codes of formulas ("AW", ..., "YA").
 QStringList SiglasFormulasSed(const std::vector<int>& formulas);
 

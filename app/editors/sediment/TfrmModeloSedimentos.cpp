@@ -359,6 +359,7 @@ void TfrmModeloSedimentos::aoMostrar()
         tabela_.Locate(QString::fromLatin1(C::MSDID), {ModeloSedimentoID});
     boknavegacao->setCurrentWidget(EXECUTANDO ? tabExecuta : tabEdita);
     paginaParametros()->hidroFixo = modeloHidroId != 0;
+    dlgGrapherPerfil().padroes();
     if (MalhaID == 0 || ModeloSedimentoID != 0)
         registroAtual();
     else

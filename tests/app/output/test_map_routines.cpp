@@ -147,6 +147,55 @@ TEST_F(MapRoutines, BaseMapIsPastedWithItsPageSetUp)
     EXPECT_DOUBLE_EQ(frame.xMapPerPU(), scale);
 }
 
+// Limits go to the plot's map frame whether or not a base map was drawn: a
+// base map whose frame stood second (after a title) must not send the limits
+// of a later map without a base map to a shape that plot lacks.
+TEST_F(MapRoutines, LimitsWithAndWithoutABaseMap)
+{
+    BlnPolyline land;
+    land.points = {{0, 80}, {100, 80}, {100, 100}, {0, 100}, {0, 80}};
+    writeBlnFile(at("land.bln"), {land});
+    {
+        PlotDocument base;
+        base.AddText(1, 1, "Baía");
+        base.AddBaseMap(at("land.bln"));
+        base.SaveAs(at("titled.srf"));
+    }
+    BlnPolyline mesh;
+    mesh.points = {{0, 0}, {50, 0}, {50, 50}, {0, 0}};
+    writeBlnFile(at("MALHA.BLN"), {mesh});
+    const auto compose = [&](const std::string& baseFile) {
+        TPlotDocument plot;
+        DesenhaMapaBase(plot, baseFile, !baseFile.empty(), true, false);
+        DesenhaMapaMalha(plot, true, false, false, false, false, false, 0, at("MALHA.BLN"), "", "", "", "Arial", 8);
+        return plot;
+    };
+    const struct {
+        const char* caso;
+        std::string base;
+    } cases[] = {{"titled base map", at("titled.srf")}, {"no base map", ""}, {"plain base map", baseMap()}};
+    for (const auto& c : cases) {
+        TPlotDocument plot = compose(c.base);
+        for (auto& shape : plot->Shapes)
+            if (shape->Type() == ShapeType::MapFrame)
+                for (AxisProps& eixo : static_cast<MapFrame&>(*shape).Axes)
+                    eixo.ShowLabels = false;
+        std::shared_ptr<MapFrame> frame;
+        ASSERT_NO_THROW(frame = AjustaLimitesMapa(plot, true, -10, 110, -5, 105)) << c.caso;
+        ASSERT_TRUE(frame) << c.caso;
+        EXPECT_DOUBLE_EQ(frame->xMin, -10) << c.caso;
+        EXPECT_DOUBLE_EQ(frame->yMax, 105) << c.caso;
+        for (const AxisProps& eixo : frame->Axes)
+            EXPECT_TRUE(eixo.ShowLabels) << c.caso;
+        EXPECT_FALSE(AjustaLimitesMapa(plot, false, 0, 1, 0, 1)) << "no limits asked: " << c.caso;
+    }
+    // A plot without any map frame cannot take limits.
+    TPlotDocument empty;
+    DesenhaMapaBase(empty, "", false, true, false);
+    EXPECT_THROW(AjustaLimitesMapa(empty, true, 0, 1, 0, 1), std::runtime_error);
+    EXPECT_NO_THROW(AjustaLimitesMapa(empty, false, 0, 1, 0, 1));
+}
+
 TEST_F(MapRoutines, ReuseQuestionOnlyWithAVisiblePlot)
 {
     TPlotDocument first;

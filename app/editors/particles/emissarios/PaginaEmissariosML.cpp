@@ -6,6 +6,7 @@
 #include "DataSource.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
+#include "TfrmResultado.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
@@ -71,7 +72,8 @@ const TClimaModelo* climaDe(TSerieEmissarioTipo tipo)
 
 TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& servicos)
     : TPaginaItensML(j),
-      sqlEmissario(detalhe(QStringLiteral("SELECT * FROM EMISSARIO WHERE MTLID=:MTLID ORDER BY EMINOME"),
+      sqlEmissario(detalhe(QStringLiteral("SELECT EMISSARIO.*, NULL AS COMPRIMENTO FROM EMISSARIO WHERE MTLID=:MTLID "
+                                          "ORDER BY EMINOME"),
                            InvalidaQuando::PostEDelete)),
       sqlProfMedicao(
           subDetalhe(sqlEmissario,
@@ -110,6 +112,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         grade(linhas, "vieTubulacaoDifusora", fonte(linhas, sqlEmissario),
               {coluna("EMINOME", QT_TRANSLATE_NOOP("Corvane", "Nome")),
                coluna("EMIPROFUNDIDADE", QT_TRANSLATE_NOOP("Corvane", "Prof. NAmin(m)")),
+               coluna("COMPRIMENTO", QT_TRANSLATE_NOOP("Corvane", "Comp. (m)")),
                coluna("EMIANGINCLFUNDO", QT_TRANSLATE_NOOP("Corvane", "Ângulo")),
                coluna("EMIQTDDIFUSORES", QT_TRANSLATE_NOOP("Corvane", "Qtd.")),
                coluna("EMIORIFICIOPORDIF", QT_TRANSLATE_NOOP("Corvane", "Orifícios por Dif.")),
@@ -120,7 +123,8 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                coluna("EMICOORDXFINAL", QT_TRANSLATE_NOOP("Corvane", "Coord. X")),
                coluna("EMICOORDYFINAL", QT_TRANSLATE_NOOP("Corvane", "Coord. Y"))});
     EnterAvanca(vieTubulacaoDifusora);
-    for (int c = 7; c <= 10; ++c)
+    faixasTubulacaoDifusora();
+    for (int c = 8; c <= 11; ++c)
         vieTubulacaoDifusora->setItemDelegateForColumn(
             c, new TDelegadoTexto(vieTubulacaoDifusora, [this](int, const QVariant& v) {
                 if (v.isNull())
@@ -599,4 +603,32 @@ void TPaginaEmissariosML::importaSerie(TSerieEmissarioTipo tipo)
             return ImportaSerieEmissario(*g.serie, arquivo, dono, ui);
         },
         *g.dados);
+}
+
+void TPaginaEmissariosML::faixasTubulacaoDifusora()
+{
+    // The line's length, from its end points; shown, never edited.
+    vieTubulacaoDifusora->setItemDelegateForColumn(
+        2,
+        new TDelegadoTexto(
+            vieTubulacaoDifusora,
+            [this](int linha, const QVariant&) {
+                double c[4];
+                int k = 0;
+                for (const char* campo : {"EMICOORDXINICIAL", "EMICOORDYINICIAL", "EMICOORDXFINAL", "EMICOORDYFINAL"}) {
+                    const QVariant v = sqlEmissario.valueAt(linha, sqlEmissario.FieldByName(campo).Index());
+                    if (v.isNull())
+                        return QString();
+                    c[k++] = v.toDouble();
+                }
+                return FormataReal(QStringLiteral("#0.0000"), ComprimentoLinha(c[0], c[1], c[2], c[3]));
+            },
+            [](int) { return false; }));
+    auto* cabecalho = new TCabecalhoFaixas(vieTubulacaoDifusora);
+    vieTubulacaoDifusora->setHorizontalHeader(cabecalho);
+    cabecalho->setFaixas(
+        {traduz(QT_TRANSLATE_NOOP("Corvane", "Gerais")), traduz(QT_TRANSLATE_NOOP("Corvane", "Difusores")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Posição Inicial (m)")),
+         traduz(QT_TRANSLATE_NOOP("Corvane", "Posição Final (m)"))},
+        {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 3});
 }

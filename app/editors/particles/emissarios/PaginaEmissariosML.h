@@ -76,6 +76,8 @@ public:
     std::function<void()> calculaCampoProximo, veResultadoCampoProximo, graficoCampoProximo;
 
 private:
+    // The length column and the bands of the diffuser-line grid.
+    void faixasTubulacaoDifusora();
     TGradeSerie& montaSerie(QWidget* pai, TSerieEmissarioTipo tipo, TADOQueryZv& dados, const char* grade,
                             const char* titulo, const char* insere, const char* remove, const char* importa);
     int donoSerie(const TSerieEmissario& s) const;

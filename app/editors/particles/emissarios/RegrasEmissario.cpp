@@ -1,5 +1,7 @@
 #include "RegrasEmissario.h"
 
+#include "DelphiFormat.h"
+
 #include "SharedRoutines.h"
 
 #include <QCoreApplication>
@@ -134,5 +136,5 @@ QString TextoProfundidadeResultado(int proid, double profundidade)
 {
     if (proid == 0)
         return QCoreApplication::translate("Corvane", "Variável");
-    return QLocale().toString(profundidade, 'f', 5);
+    return FormatFloat(QStringLiteral("#0.00000"), profundidade, FormatSettings());
 }

@@ -194,9 +194,8 @@ void camadasConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, cons
         isolinhas(janela, o, c, plot, tempo, textoTempo);
     if (rotulo)
         rotulo();
-    AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
-    if (o.defineLimites)
-        LimitesNosEixos(plot, o.xMin, o.xMax, o.yMin, o.yMax);
+    if (auto quadro = AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax))
+        LimitesNosEixos(*quadro, o.xMin, o.xMax, o.yMin, o.yMax);
 }
 
 } // namespace

@@ -147,15 +147,10 @@ void camadaIsolinhas(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o
 
 } // namespace
 
-void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double yMin, double yMax)
+void LimitesNosEixos(corvane::MapFrame& quadro, double xMin, double xMax, double yMin, double yMax)
 {
-    if (plot->Count() == 0)
-        return;
-    auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1));
-    if (!quadro)
-        return;
-    for (std::size_t k = 0; k < quadro->Axes.size(); ++k) {
-        corvane::AxisProps& a = quadro->Axes[k];
+    for (std::size_t k = 0; k < quadro.Axes.size(); ++k) {
+        corvane::AxisProps& a = quadro.Axes[k];
         const bool horizontal = k == corvane::AxisBottom || k == corvane::AxisTop;
         a.AutoScale = false;
         a.Minimum = a.FirstTick = horizontal ? xMin : yMin;
@@ -289,9 +284,8 @@ void camadasDoTempo(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o,
 
 void limites(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
 {
-    AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
-    if (o.defineLimites)
-        LimitesNosEixos(plot, o.xMin, o.xMax, o.yMin, o.yMax);
+    if (auto quadro = AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax))
+        LimitesNosEixos(*quadro, o.xMin, o.xMax, o.yMin, o.yMax);
 }
 
 } // namespace

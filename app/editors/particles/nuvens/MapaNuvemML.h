@@ -74,9 +74,9 @@ bool VerificaMapaNuvem(const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
 void DesenhaMapaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c,
                       double tempo);
 
-// The map limits kept by the axes of the plot's first map frame (each axis
+// The map limits kept by the axes of the limited map frame (each axis
 // off automatic scaling, from the minimum to the maximum of its direction).
-void LimitesNosEixos(const TPlotDocument& plot, double xMin, double xMax, double yMin, double yMax);
+void LimitesNosEixos(corvane::MapFrame& quadro, double xMin, double xMax, double yMin, double yMax);
 
 // An isoline map of the results page in the map program, shown with screen
 // updating off while `desenha` composes the plot; on every way out screen

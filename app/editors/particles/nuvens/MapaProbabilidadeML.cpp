@@ -53,8 +53,7 @@ void MapaProbabilidade(QWidget* janela, const TOpcoesMapaProbabilidade& o, const
         int32_t metodo = iso.metodo;
         bool primeiraGrade = true;
         DesenhaIsolinhas(janela, plot, metodo, primeiraGrade, p);
-        AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax);
-        if (o.defineLimites)
-            LimitesNosEixos(plot, o.xMin, o.xMax, o.yMin, o.yMax);
+        if (auto quadro = AjustaLimitesMapa(plot, o.defineLimites, o.xMin, o.xMax, o.yMin, o.yMax))
+            LimitesNosEixos(*quadro, o.xMin, o.xMax, o.yMin, o.yMax);
     });
 }

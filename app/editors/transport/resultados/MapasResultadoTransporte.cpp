@@ -310,10 +310,6 @@ TRotinasMapaTransporte TRotinasMapaTransporte::padrao(QWidget* janela, const TPe
     const double x0 = p.xMin, x1 = p.xMax, y0 = p.yMin, y1 = p.yMax;
     r.limites = [define, x0, x1, y0, y1](const TPlotDocumentoMapa& plot) {
         AjustaLimitesMapa(plot, define, x0, x1, y0, y1);
-        if (define && plot && plot->Count() > 0)
-            if (auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1)))
-                for (corvane::AxisProps& eixo : quadro->Axes)
-                    eixo.ShowLabels = true;
     };
     r.campo = [](const TEntradaCampoEstatistico& e) { return CalculaCampoEstatistico(e); };
     r.finaliza = [](bool visivel, const TPlotDocumentoMapa& ultimo) {

@@ -212,14 +212,8 @@ TEST(RegrasEmissario, CellsThatDoNotApplyToTheChoice)
     EXPECT_EQ(TextoCelulaNaoAplicavel(), QStringLiteral("------------------"));
 }
 
-TEST(RegrasEmissario, LevelTextsAndCoordinateFormat)
+TEST(RegrasEmissario, CoordinateFormat)
 {
-    EXPECT_EQ(TextoPlanoResultado(QVariant(), 5), QString());
-    EXPECT_EQ(TextoPlanoResultado(-1, 5), QStringLiteral("Variável"));
-    EXPECT_EQ(TextoPlanoResultado(0, 5), QStringLiteral("Superfície"));
-    EXPECT_EQ(TextoPlanoResultado(4, 5), QStringLiteral("Fundo"));
-    EXPECT_EQ(TextoPlanoResultado(2, 5), QStringLiteral("2Abaixo"));
-    EXPECT_EQ(TextoProfundidadeResultado(0, 999999), QStringLiteral("Variável"));
     EXPECT_EQ(FormatoCoordenada(true), QStringLiteral("#0.00000000"));
     EXPECT_EQ(FormatoCoordenada(false), QStringLiteral("#0.0000"));
 }

@@ -6,10 +6,16 @@
 #include "ClientDataSet.h"
 #include "DBControls.h"
 #include "DatabaseError.h"
+#include "ErrosExecucao.h"
 #include "Extensions.h"
 #include "GraficoCampoProximo.h"
 #include "GraphProgram.h"
 #include "PaginaEmissariosML.h"
+#include "PaginaEntradas.h"
+#include "SharedRoutines.h"
+
+#include <QApplication>
+#include <QImage>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,6 +23,7 @@
 
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <cmath>
 
 namespace drifttest {
 namespace {
@@ -71,6 +78,56 @@ TEST_F(PaginaEmissarios, NewOutfallDefaultsAndTheParts)
     EXPECT_FALSE(p->bokProfSecchi->isHidden());
     EXPECT_EQ(p->bokTempSal->currentWidget(), p->tabTempSalVariavel);
     e.Post();
+}
+
+// The diffuser-line grid: its bands, and the line's length beside the depth,
+// computed from the end points and never edited. Leaves
+// "ml_linha_difusora.png", the window at 1366x768 on that page, in the
+// test's folder.
+TEST_F(PaginaEmissarios, DiffuserLineGridShowsItsLength)
+{
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    TGridZv* g = p->vieTubulacaoDifusora;
+    const auto titulo = [&](int c) { return g->model()->headerData(c, Qt::Horizontal).toString(); };
+    EXPECT_EQ(titulo(1), QStringLiteral("Prof. NAmin(m)"));
+    EXPECT_EQ(titulo(2), QStringLiteral("Comp. (m)"));
+    EXPECT_EQ(titulo(3), QStringLiteral("Ângulo"));
+    EXPECT_EQ(titulo(8), QStringLiteral("Coord. X"));
+    const auto texto = [&](int linha, int coluna) {
+        QStyleOptionViewItem o;
+        const QModelIndex i = g->model()->index(linha, coluna);
+        static_cast<TDelegadoTexto*>(g->itemDelegateForColumn(coluna))->initStyleOption(&o, i);
+        return o.text;
+    };
+    const struct {
+        double xi, yi, xf, yf;
+        QString comprimento;
+    } casos[] = {{1000, 2000, 1030, 2040, QStringLiteral("50.0000")},
+                 {0, 5, 0, -7, QStringLiteral("12.0000")},
+                 {-1e200, 0, 1e200, 2e200, QStringLiteral("inteiro")}};
+    for (const auto& c : casos) {
+        p->btnInsereTubulacaoDifusoraClick();
+        TADOQueryZv& e = p->sqlEmissario;
+        define(e, "EMINOME", QStringLiteral("L%1").arg(e.RecordCount()));
+        define(e, "EMICOORDXINICIAL", c.xi);
+        define(e, "EMICOORDYINICIAL", c.yi);
+        define(e, "EMICOORDXFINAL", c.xf);
+        define(e, "EMICOORDYFINAL", c.yf);
+        e.Post();
+        const QString t = texto(e.RecNo() - 1, 2);
+        if (c.comprimento == QLatin1String("inteiro")) // 2·√2·1e200, beyond a naive sum of squares
+            EXPECT_NEAR(t.toDouble(), 2 * std::sqrt(2.0) * 1e200, 1e188) << t.toStdString();
+        else
+            EXPECT_EQ(t, FormataReal(QStringLiteral("#0.0000"), c.comprimento.toDouble()));
+    }
+    EXPECT_EQ(g->itemDelegateForColumn(2)->createEditor(g, QStyleOptionViewItem(), g->model()->index(0, 2)), nullptr)
+        << "the length is never edited";
+
+    w.resize(1366, 768);
+    MostraPaginasDe(w, g);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().toImage().save(QStringLiteral("ml_linha_difusora.png")));
 }
 
 // Dew point and cloud cover: "Constante" shows the constant, "Variável" the

@@ -4,12 +4,17 @@
 #include "DriftanFixture.h"
 
 #include "DataSource.h"
+#include "DelphiFormat.h"
 #include "EditNum.h"
+#include "ErrosExecucao.h"
 #include "PaginaParametrosML.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QRadioButton>
+#include <QScrollArea>
 
 namespace drifttest {
 namespace {
@@ -136,6 +141,42 @@ TEST_F(ParametrosDriftan, TheVelocityKindFollowsThe3DChoice)
     p.rgrVel2DH->click();
     EXPECT_EQ(tipo(), 1);
     EXPECT_FALSE(p.grpVel3D->isEnabled());
+}
+
+// The 3D level lists as the page shows them: the planes of the hydrodynamic
+// model below its point count by name, the depths with five places. Leaves
+// "ml_parametros.png" in the test's folder.
+TEST_F(ParametrosDriftan, The3DListsNameThePlanesAndDepths)
+{
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='NT', MDHID=6"));
+    exec(QStringLiteral("INSERT INTO PLANORESULTADO3D (MDHID, PLAPLANO) VALUES (6, 0), (6, 2), (6, 4), (6, 5)"));
+    abre();
+    TPaginaParametrosML& p = pagina();
+    const auto itens = [](const QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    EXPECT_EQ(itens(p.cmbNivelZ), QStringList({"Variável", "Superfície", "2Abaixo", "Fundo"}));
+    const QChar d = FormatSettings().DecimalSeparator;
+    EXPECT_EQ(itens(p.cmbProfundidade), QStringList({"Variável", QStringLiteral("1") + d + QStringLiteral("50000"),
+                                                     QStringLiteral("3") + d + QStringLiteral("00000")}));
+    p.rgrVel3D->click();
+    p.cmbNivelZ->setCurrentIndex(2);
+    emit p.cmbNivelZ->activated(2);
+    EXPECT_EQ(janela->tblModelo().FieldByName(QStringLiteral("MTLNIVELVEL")).AsInteger(), 2);
+    EXPECT_EQ(p.cmbNivelZ->currentText(), QStringLiteral("2Abaixo"));
+
+    // "ml_parametros.png": the window at 1366x768 on this page, in the test's folder.
+    janela->resize(1366, 768);
+    MostraPaginasDe(*janela, p.cmbNivelZ);
+    QApplication::processEvents();
+    for (QWidget* w = p.cmbNivelZ->parentWidget(); w; w = w->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(w))
+            rolagem->ensureWidgetVisible(p.grpVel3D);
+    QApplication::processEvents();
+    EXPECT_TRUE(janela->grab().toImage().save(QStringLiteral("ml_parametros.png")));
 }
 
 TEST_F(ParametrosDriftan, OptionsMakeTheirGroupsEditable)

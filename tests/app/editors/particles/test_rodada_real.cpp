@@ -127,6 +127,25 @@ TEST_F(RodadaRealDriftan, AModelMadeInTheWindowRunsAndListsItsClouds)
     EXPECT_EQ(w.fonteNuvem->TempoSegundos(3), 3600.0);
     EXPECT_TRUE(QFile::exists(DiretorioResultados(QStringLiteral("ML%1").arg(mtlid)) +
                               NomeArquivoResultado(QStringLiteral("NUV"), 3600)));
+    // The results are reached under the edit lock of the run model, also
+    // after the window is shown again (concentrations were not computed:
+    // their group stays off).
+    const auto botoesUsaveis = [&] {
+        for (const char* nome :
+             {"btnveNUvem", "btnLimitesNuvem", "btmMostraGrade", "btnSurferNuvem", "btnAnimacao", "btnGerenteAnimacao",
+              "btnCalculaProbabilidade", "btntemporesidencia", "btnTempoResidenciaSurfer"}) {
+            auto* b = w.findChild<QWidget*>(QString::fromLatin1(nome));
+            ASSERT_TRUE(b) << nome;
+            EXPECT_TRUE(b->isEnabled()) << nome;
+        }
+        EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("btnVeConcentracao"))->isEnabled());
+        EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("txtTempoInicialNuvem"))->property("readOnly").toBool());
+    };
+    botoesUsaveis();
+    w.close();
+    w.show();
+    QApplication::processEvents();
+    botoesUsaveis();
     w.close();
 }
 

@@ -10,15 +10,20 @@
 #include "EditorFixture.h"
 #include "Kelvra.h"
 #include "Marquel.h"
+#include "PaginasSed.h"
 #include "ShellState.h"
 #include "TModSed.h"
 #include "TfrmModeloSedimentos.h"
+#include "TfrmResultado.h"
 #include "Tolvik.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTableView>
+#include <QTableWidget>
 
 namespace {
 
@@ -101,6 +106,34 @@ TEST_F(ExecucaoRealSed, CheckedAndRunOnTheRealEngine)
         EXPECT_GT(p, anterior) << nome << " in code order";
         anterior = p;
     }
+
+    // The results are reached under the edit lock of the run model: the
+    // field of a stored time and a node's series, in the result window with
+    // their value columns (two formulas, each in its band).
+    auto* r = w->paginaResultados();
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{r->btnVeMapas, r->btnsurferMapas, r->btnAnimacao, r->btnGerenteAnimacao,
+                                         r->btnVeNoNodal, r->btnVeGraficoSerieNodal})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    const auto colunasVisiveis = [] {
+        QStringList c;
+        const TfrmResultado* f = TfrmResultado::Instancia();
+        for (int k = 0; k < f->modelo()->columnCount(); ++k)
+            if (!f->grade()->isColumnHidden(k))
+                c << f->modelo()->headerData(k, Qt::Horizontal).toString();
+        return c;
+    };
+    r->vieResult->setCurrentCell(5, 0);
+    r->btnVeMapas->click();
+    EXPECT_EQ(colunasVisiveis(),
+              QStringList({"X", "Y", "Nó", "Sedimento", "Delta h", "Qs (ton/d/m)", "Delta h", "Qs (ton/d/m)"}))
+        << caixas.textos.join(" | ").toStdString();
+    r->cmbNoNodal->setEditText(QStringLiteral("7"));
+    r->btnVeNoNodal->click();
+    EXPECT_EQ(colunasVisiveis(), QStringList({"Tempo", "Delta h", "Qs (ton/d/m)", "Delta h", "Qs (ton/d/m)"}))
+        << caixas.textos.join(" | ").toStdString();
+    EXPECT_EQ(TfrmResultado::Instancia()->modelo()->rowCount(), 6);
+    TfrmResultado::Instancia()->hide();
 }
 
 } // namespace

@@ -157,6 +157,7 @@ TEST(DialogoGraficoSed, AcceptChecksInOrderAndTheNodeList)
              d.txtArquivoPerfil->clear();
          },
          QStringLiteral("Selecione um método de cálculo.")},
+        {"series without a formula draw no curve", semFormula, QStringLiteral("Selecione um método de cálculo.")},
         {"a section needs no variable",
          [&](TdlgGrapherPerfilSed& d) {
              secao(d);
@@ -201,6 +202,7 @@ TEST(DialogoGraficoSed, AcceptChecksInOrderAndTheNodeList)
         TdlgGrapherPerfilSed d(nullptr);
         d.prepara(false, existente, {QStringLiteral("A")}, {}, {7}, {}, true);
         d.chkHCorrigido->setChecked(true);
+        d.chkFormulas[0]->setChecked(true);
         QStringList perguntas;
         d.pergunta = [&](const QString& t) {
             perguntas << t;

@@ -9,6 +9,7 @@
 #include "DialogoMapaSed.h"
 #include "MapFrame.h"
 #include "MapProgram.h"
+#include "MapViewer.h"
 #include "PaginaEstacoesSed.h"
 #include "PaginasSed.h"
 #include "PlotDocument.h"
@@ -118,6 +119,67 @@ TEST_F(MapasJanelaSed, ResultPageButtonsOpenTheDialogAndDraw)
     EXPECT_LT(d.bokSurferMapa->indexOf(d.tabVetores), 0) << "the probability map has no vectors";
     EXPECT_EQ(servidor->documents().size(), 1u);
     EXPECT_EQ(lidos.size(), 1u);
+}
+
+// "Define Limites do Mapa" without a base map: the map's frame takes the
+// limits and shows the labels of its four axes, with no message. Leaves
+// "sed_mapa_limites.png", the map program's window at 1366x768, in the
+// test's folder.
+TEST_F(MapasJanelaSed, LimitsWithoutABaseMap)
+{
+    resultado(QStringLiteral("sed1"), 0);
+    resultado(QStringLiteral("sed1"), 3600);
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    auto* r = w->paginaResultados();
+    r->MostraTempos({0, 3600}, QDateTime());
+    r->vieResult->selectionModel()->select(r->vieResult->model()->index(1, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    r->leResultado = [&](double) {
+        TResultadoEspacialMS s;
+        for (int n = 0; n < 30; ++n) {
+            s.dh.push_back(0.01 * (n % 15));
+            s.qx.push_back(1);
+            s.qy.push_back(0);
+        }
+        return s;
+    };
+    int mostrado = 0;
+    w->executaDialogoMapa = [&](TdlgSurferMapaSed& d) {
+        ++mostrado;
+        d.chkMapaBase->setChecked(false);
+        d.chkDefineLImites->setChecked(true);
+        d.txtXminimo->setText(QStringLiteral("-10"));
+        d.txtXmaximo->setText(QStringLiteral("60"));
+        d.txtYMinimo->setText(QStringLiteral("-5"));
+        d.txtYMaximo->setText(QStringLiteral("25"));
+        d.erro = [](const QString& t) { ADD_FAILURE() << t.toStdString(); };
+        return d.btnChamaSurferClick();
+    };
+    ASSERT_TRUE(r->btnsurferMapas->isEnabled());
+    r->btnsurferMapas->click();
+    EXPECT_EQ(mostrado, 1);
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(servidor->documents().size(), 1u);
+    auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->documents().front());
+    ASSERT_TRUE(plot && plot->Count() >= 1);
+    auto quadro = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(1));
+    ASSERT_TRUE(quadro) << "the first shape is the map frame";
+    EXPECT_DOUBLE_EQ(quadro->xMin, -10);
+    EXPECT_DOUBLE_EQ(quadro->xMax, 60);
+    EXPECT_DOUBLE_EQ(quadro->yMin, -5);
+    EXPECT_DOUBLE_EQ(quadro->yMax, 25);
+    for (const corvane::AxisProps& eixo : quadro->Axes)
+        EXPECT_TRUE(eixo.ShowLabels);
+
+    corvane::MapViewer* viewer = corvane::MapViewer::forApplication(servidor);
+    viewer->refresh();
+    viewer->showNormal();
+    viewer->resize(1366, 768);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer->grab().toImage().save(QStringLiteral("sed_mapa_limites.png")));
+    viewer->hide();
 }
 
 } // namespace

@@ -221,6 +221,88 @@ TEST_F(GraficoSed, StationGraphFromTheWindow)
     w->SaidaGrapher(true);
 }
 
+// The graph dialog as a window's showing leaves it: the time series, every
+// formula the model computes ticked, so that accepting it at once draws the
+// Delta h curves of both formulas at both stations. Without a formula it
+// says so instead of opening an empty graph. The legend's columns come from
+// its entries by real division: three entries take two columns.
+TEST_F(GraficoSed, DefaultGraphDrawsItsCurves)
+{
+    estacao(1);
+    estacao(2);
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    w->paginaResultados()->MostraTempos({0, 3600, 7200}, QDateTime());
+    std::shared_ptr<corvane::GraphApplication> feito;
+    corvane::GraphProgram::setFactory([&] {
+        feito = std::make_shared<corvane::GraphApplication>();
+        return feito;
+    });
+    const auto todasEstacoes = [](TdlgGrapherPerfilSed& d) {
+        while (d.grdEstNaoSel->count() > 0) {
+            d.grdEstNaoSel->setCurrentRow(0);
+            d.btnSelecionaEstacao->click();
+        }
+    };
+    const auto curvas = [&] {
+        QStringList nomes;
+        for (const QString& c : feito ? feito->callTexts() : QStringList())
+            if (c.contains(QStringLiteral("Name = ")))
+                nomes << c.section(QStringLiteral("Name = "), 1);
+        return nomes;
+    };
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        EXPECT_TRUE(d.rgrSerieTemporal->isChecked());
+        EXPECT_EQ(d.bokEixos->currentIndex(), 0);
+        EXPECT_EQ(d.bokParamSelecao->currentIndex(), 0);
+        todasEstacoes(d);
+        return d.aceita();
+    };
+    w->paginaEstacoes()->btnGrapherPerfil->click();
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
+    EXPECT_EQ(curvas(), QStringList({"Delta-h_vRijn-84 :A", "Delta-h_vRijn_07 :A", "Delta-h_vRijn-84 :B",
+                                     "Delta-h_vRijn_07 :B"}));
+
+    // No formula ticked: the message, and no graph.
+    feito.reset();
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        for (QCheckBox* c : d.chkFormulas)
+            c->setChecked(false);
+        return d.aceita();
+    };
+    w->paginaEstacoes()->btnGrapherPerfil->click();
+    EXPECT_EQ(caixas.textos.value(0), "Selecione um método de cálculo.");
+    EXPECT_FALSE(feito);
+
+    // Shown again, the window ticks the boxes again; three curves of one
+    // station make a legend of two columns.
+    w->close();
+    w->show();
+    vaiPara(1);
+    w->paginaResultados()->MostraTempos({0, 3600, 7200}, QDateTime());
+    w->executaDialogoGrapher = [&](TdlgGrapherPerfilSed& d) {
+        EXPECT_TRUE(d.chkFormulas[0]->isChecked() && d.chkFormulas[5]->isChecked());
+        d.chkFormulas[5]->setChecked(false);
+        d.chkDeltaZ->setChecked(true);
+        d.chkModulovazaoSolida->setChecked(true);
+        while (d.grdEstSel->count() > 0) {
+            d.grdEstSel->setCurrentRow(0);
+            d.btnDesselecionaEstacao->click();
+        }
+        d.grdEstNaoSel->setCurrentRow(0);
+        d.btnSelecionaEstacao->click();
+        return d.aceita();
+    };
+    w->paginaEstacoes()->btnGrapherPerfil->click();
+    EXPECT_EQ(curvas().size(), 3) << curvas().join('|').toStdString();
+    ASSERT_TRUE(feito);
+    const QStringList colunas = feito->callTexts().filter(QStringLiteral("ColumnCount"));
+    ASSERT_FALSE(colunas.isEmpty());
+    EXPECT_TRUE(colunas.front().endsWith(QStringLiteral("= 2"))) << colunas.join('|').toStdString();
+    corvane::GraphProgram::setFactory({});
+}
+
 // The section discharge through stations A (20, 10) and B (40, 10) as the
 // window writes it: reversing the list keeps it when the angle is given and
 // changes its sign with the default angle, from the first to the last station.
