@@ -26,7 +26,7 @@ QString nome(const char* coluna)
 } // namespace
 
 TJanelaOndas::TJanelaOndas(const QString& titulo, const TRegistroModelo& registro, TTabelaErros erros, QWidget* owner)
-    : TFormModelo(titulo, registro, owner), erros_(erros)
+    : TFormModelo(titulo, registro, owner), erros_(erros), perguntas_(erros)
 {
 }
 
@@ -193,6 +193,12 @@ void TJanelaOndas::constroi(bool executar)
 {
     if (Executando() || IdModelo() <= 0 || !fabricaExecucao)
         return;
+    // A new run starts from nothing: the results of an earlier one go only
+    // when the user agrees.
+    const QString estado = estadoModelo();
+    if (executar && estado != QLatin1String("NT") && estado != QLatin1String("VE") &&
+        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
+        return;
     corvane::postPendingEdit(tblModelo());
     for (const auto& p : paginas())
         for (const auto& d : p->detalhes())
@@ -209,9 +215,10 @@ void TJanelaOndas::constroi(bool executar)
     }
     if (!criado) {
         execucao_.reset();
-        // A question answered No stops the model on purpose.
+        // An advice answered No stops the checks like an error: the user
+        // goes on editing at the field the advice named (shown as it asked).
         if (respondeuNao_)
-            gravaEstado(QStringLiteral("CA"));
+            InvalidaVerificacao();
         return;
     }
     if (!executar) {
@@ -312,7 +319,7 @@ void TJanelaOndas::MostraErroExecucao(const QString& texto, int codigo, bool avi
 bool TJanelaOndas::perguntaModelo(const TBlocoStatus& status, int codigo)
 {
     if (codigo > 0)
-        erros_.mostra(*this, codigo);
+        perguntas_.mostra(*this, codigo);
     const bool sim = Pergunta(status ? status->msg : QString());
     if (status)
         status->tempo = sim ? 1 : 0;

@@ -50,8 +50,10 @@ protected:
     void montaConsole(const char* nomeModelo, const char* prefixoPasta);
 
     // Builds the model: `executar` false only verifies (a clean model becomes
-    // "VE"), true verifies and starts the run ("EX"). A question answered No
-    // ends "CA"; a failed check leaves the state and shows its control.
+    // "VE"), true asks before the results of an earlier run go, verifies and
+    // starts the run ("EX"). A failed check, or an advice answered No, leaves
+    // the model editable at the control it names (a verified one back to
+    // "NT").
     void constroi(bool executar);
     // What the model is built with (key, times, step).
     virtual TCriaModelo argumentos(bool executar) const;
@@ -93,6 +95,9 @@ protected:
     TMensagensExecucao mensagens_;
     std::unique_ptr<TExecucaoModelo> execucao_;
     TTabelaErros erros_;
+    // The controls the model's questions name (the error table unless the
+    // window gives its own: a question may share its number with an error).
+    TTabelaErros perguntas_;
     QString nomeModelo_;
     QString prefixoPasta_;
     // The state a run in progress ends with when it reaches its end ("" = OK).

@@ -58,6 +58,12 @@ constexpr TControleErro kErrosMPO[] = {
     {32, "tabInterpolacao", "txtMaxXProf", "RDFMAXXGRADEPROF"},
 };
 
+// The controls the model's questions name: the incident azimuth's advice
+// (number 12, as the LIO end line's error) points at the wave components.
+constexpr TControleErro kPerguntasMPO[] = {
+    {12, "tabOndas", "grdComponentes", nullptr},
+};
+
 const std::vector<AbaModelo>& abasMPO()
 {
     static const std::vector<AbaModelo> tabela = {
@@ -83,6 +89,7 @@ TfrmPropagOndas::TfrmPropagOndas(QWidget* owner)
                    TTabelaErros(kErrosMPO), owner)
 {
     setObjectName(QStringLiteral("frmPropagOndas"));
+    perguntas_ = TTabelaErros(kPerguntasMPO);
     montaJanela(abasMPO(), "tabObservacao", "navPropagOndas", {"tabEdita", "tabExecuta", "tabFimExecucao"});
     montaConsole(QT_TRANSLATE_NOOP("Corvane", "Modelo de Propagação de Ondas"), "MPO");
     completaLayout();

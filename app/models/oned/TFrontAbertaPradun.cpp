@@ -3,8 +3,11 @@
 #include "ModelEngines.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
+#include "TConsultaAmostra.h"
 #include "TModelo.h"
 #include "TdmKqz.h"
+
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -183,23 +186,31 @@ void TFrontAbertaPradun::recuperaHarmonica(double tempo)
     }
 }
 
-// Each step's rows are matched to the entries by key.
+// Each step's rows are matched to the entries by key. The steps are read as
+// the run reaches them, in the run's own thread: through a connection of
+// that thread to the project file.
 void TFrontAbertaPradun::lePasso(int32_t passo, std::vector<double>& valores)
 {
-    TADOQueryZv q(&ProjectConnection(),
-                  QStringLiteral("SELECT SE1ID,EFAELEVACAO FROM ELEVFRONTABERTAVARIAVELPRADUN WHERE MH1ID=:MH1ID AND "
-                                 "EFAPASSOTEMPO=:PASSO ORDER BY SE1ID"));
-    q.SetParam(QStringLiteral("MH1ID"), fModeloID, ftInteger);
-    q.SetParam(QStringLiteral("PASSO"), passo, ftInteger);
-    q.Open();
+    const void* linha = QThread::currentThread();
+    if (!fQrySerie || fLinhaSerie != linha) {
+        fQrySerie = std::make_unique<TConsultaAmostra>(
+            ProjectConnection().fileName(),
+            QStringLiteral("SELECT SE1ID,EFAELEVACAO FROM ELEVFRONTABERTAVARIAVELPRADUN WHERE MH1ID=%1 AND "
+                           "EFAPASSOTEMPO=:PASSOTEMPO ORDER BY SE1ID")
+                .arg(fModeloID));
+        fLinhaSerie = linha;
+    }
+    TConsultaAmostra& q = *fQrySerie;
+    q.abre(passo);
     std::fill(fVisto.begin(), fVisto.end(), 0);
-    for (; !q.Eof(); q.Next()) {
-        const int i = Posicao(q.Fields(0).AsInteger());
+    while (q.proxima()) {
+        const int i = Posicao(static_cast<int32_t>(q.valor(0)));
         if (i < 0)
             continue;
-        valores[i] = orZero(q.Fields(1));
+        valores[i] = q.valor(1);
         fVisto[i] = 1;
     }
+    q.fecha();
     if (passo > NumMaxInf)
         return;
     for (int i = 0; i < ns1; ++i)

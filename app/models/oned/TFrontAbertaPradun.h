@@ -6,6 +6,7 @@
 #include "PrevMare.h"
 #include "SeriesWindow.h"
 #include "TAcoplamento1D.h"
+#include "TConsultaAmostra.h"
 #include "TMalha1D.h"
 #include "Verificador1D.h"
 
@@ -71,6 +72,9 @@ private:
     double fMaiorDefasagem = 0;
     QString fEntradaIncompleta; // first entry missing from some series step
     std::vector<char> fVisto;
+    // The series query of the thread that reads the steps.
+    std::unique_ptr<TConsultaAmostra> fQrySerie;
+    const void* fLinhaSerie = nullptr;
     // Prediction buffers: per station the levels of every entry, per entry
     // the levels of every station.
     std::vector<std::vector<double>> fNiveis;

@@ -97,6 +97,7 @@ protected:
     void confereEstado();
     void progresso(bool primeiro);
     void falhaPasso(const QString& erro);
+    void falhaInicio(const QString& erro);
     void registraLog(const QString& texto) const;
     void liberaMotor();
     void leResultado(double tempo, std::vector<double>& E, std::vector<double>& U, std::vector<double>* Q) const;

@@ -3,6 +3,7 @@
 // call and the result files.
 #include "TKelvra1D.h"
 
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ModelEngines.h"
 #include "TAppControl.h"
@@ -181,6 +182,18 @@ void TKelvra1D::falhaPasso(const QString& erro)
     EnviaStatus(ModelMessage::Erro, 0, texto(), 0, 0, mbYes, -1, true);
 }
 
+// What stopped the run before or between its steps reaches the window as an
+// error, the run's code recorded; the window ends the run as partial.
+void TKelvra1D::falhaInicio(const QString& erro)
+{
+    const QString texto = QString::asprintf("Tempo: %12.4f - ", fTempo) +
+                          QStringLiteral("Erro na execução do %1: %2 ").arg(kNomeModelo, erro);
+    registraLog(texto);
+    if (codErro() == 0)
+        setCodErro(1);
+    EnviaStatus(ModelMessage::Erro, 0, texto, 0, 0, mbYes, -1, true);
+}
+
 void TKelvra1D::ExecutaUmPassoTempo(const TAcoplamento1D* acp, const std::vector<double>* euv)
 {
     flprint += 5;
@@ -204,17 +217,29 @@ void TKelvra1D::ExecutaUmPassoTempo(const TAcoplamento1D* acp, const std::vector
 void TKelvra1D::Executa()
 {
     std::exception_ptr erro;
+    // The elapsed time of a run that fails to start counts from here.
+    ftempoInicioExec = ftickCountAnterior = TickCount();
     try {
         Inicializa();
-        fExecutando = true;
-        while (fTempo <= fTempoFinalSimulacao + 1e-5) {
+        // A start that recorded an error code runs no step.
+        fExecutando = codErro() == 0;
+        while (fExecutando && fTempo <= fTempoFinalSimulacao + 1e-5) {
             ExecutaUmPassoTempo();
             EntrePassos();
             if (!fExecutando)
                 break;
         }
+    } catch (const corvane::EAbort&) {
+        // A failed check: its message has gone to the window.
+        erro = std::current_exception();
+    } catch (const std::exception& e) {
+        erro = std::current_exception();
+        if (!facoplado2D)
+            falhaInicio(QString::fromUtf8(e.what()));
     } catch (...) {
         erro = std::current_exception();
+        if (!facoplado2D)
+            falhaInicio(QString());
     }
     if (!facoplado2D) {
         ftickCountAnterior = TickCount();

@@ -3,6 +3,7 @@
 // progress and the "MQU" and "E1Q" files; the release of the engine.
 #include "TModTransporte1D.h"
 
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ModelEngines.h"
 #include "TAppControl.h"
@@ -319,6 +320,8 @@ void TModTransporte1D::Executa()
     const bool sozinho = !fAcoplado && !(fKelvra && fKelvra->acoplado2D());
     if (sozinho)
         EnviaMensagem(ModelMessage::InicioExecucao, 0, 0);
+    // The elapsed time of a run that fails to start counts from here.
+    ftempoInicioExec = ftickCountAnterior = TickCount();
     try {
         if (!fKelvra)
             throw std::runtime_error("O modelo hidrodinâmico é de preenchimento obrigatório.");
@@ -332,6 +335,8 @@ void TModTransporte1D::Executa()
                     break;
             }
         }
+    } catch (const corvane::EAbort&) {
+        // A failed check: its message has gone to the window.
     } catch (const std::exception& e) {
         // The window shows the box; the worker only reports.
         erroExecucao(QString::asprintf("Tempo: %12.4f - ", fTempo) +

@@ -454,6 +454,34 @@ TEST_F(MeshViewMouse, ClicksExtendAndJoinTheOneDNetwork)
     EXPECT_EQ(alterou, 2);
 }
 
+// A click on a 1D section of the model's network shows that section's
+// profile (distance, -h) through the view's profile dialog; a click beside
+// the network shows none.
+TEST_F(MeshViewMouse, AClickOnAOneDSectionShowsItsProfile)
+{
+    open();
+    Boxes boxes;
+    QStringList titulos;
+    std::vector<std::vector<QPointF>> perfis;
+    QTimer::singleShot(0, [&] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        QApplication::processEvents();
+        f.mostraPerfil = [&](const QString& titulo, const std::vector<QPointF>& pontos) {
+            titulos << titulo;
+            perfis.push_back(pontos);
+        };
+        Mouse m{f.imgMapa, {}};
+        m.click(px(f, 50, 50));  // the 2DH mesh's middle: no section
+        m.click(px(f, 120, 60)); // section A
+        f.reject();
+    });
+    TfrmVisualizaMalha::MostraMalha1DHidro(3, 7);
+    EXPECT_EQ(titulos, QStringList{"Seção A"});
+    ASSERT_EQ(perfis.size(), 1u);
+    EXPECT_EQ(perfis[0], (std::vector<QPointF>{{5, -2.5}}));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+}
+
 TEST_F(MeshViewMouse, DistanceBetweenTwoNodesNamesThemAndTheTrailLeavesNoTrace)
 {
     open();

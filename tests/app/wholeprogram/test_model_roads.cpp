@@ -7,9 +7,15 @@
 
 #include "ClientDataSet.h"
 #include "Estacoes.h"
+#include "FileDialogs.h"
+#include "ResultLayouts.h"
+#include "StudyFolders.h"
 
 #include <QDialogButtonBox>
 #include <QTableWidget>
+#include <QTextStream>
+
+#include <cmath>
 
 using namespace roadtest;
 
@@ -390,8 +396,10 @@ protected:
         }
     }
     // The 1D hydrodynamic model made in its open window `w` from the insert
-    // on, its inputs typed, verified and run to its end page and back.
-    void rodaHidro1D(QWidget* w)
+    // on, its inputs typed, verified and run to its end page and back: two
+    // hours at a constant level at the open end, or (`serie`) a day under
+    // the tide of a series of levels every 600 s imported from a file.
+    void rodaHidro1D(QWidget* w, bool serie = false)
     {
         EXPECT_EQ(w->objectName(), "frmKelvra1D");
         QWidget* nav = achado(w, "navKelvra1D");
@@ -417,13 +425,15 @@ protected:
         EXPECT_EQ(consulta("SELECT SE1ID FROM FRONTABERTAPRADUN WHERE MH1ID = " + mh1id), "1");
         boxes.clear();
 
-        // Two hours in steps of a minute, the sections every half hour.
+        // Two hours in steps of a minute, the sections every half hour; a
+        // day under the series, the sections every six hours.
         revela(achado(w, "txtTempoFinal"));
-        digita(achado(w, "txtTempoFinal"), QStringLiteral("7200"));
+        digita(achado(w, "txtTempoFinal"), serie ? QStringLiteral("86400") : QStringLiteral("7200"));
         digita(achado(w, "txtPassoTempo"), QStringLiteral("60"));
         revela(achado(w, "txtIntTempoResult"));
-        digita(achado(w, "txtIntTempoResult"), QStringLiteral("1800"));
-        digita(achado(w, "txtIntTempoResultTemp"), QStringLiteral("1800"));
+        const QString intervalo = serie ? QStringLiteral("21600") : QStringLiteral("1800");
+        digita(achado(w, "txtIntTempoResult"), intervalo);
+        digita(achado(w, "txtIntTempoResultTemp"), intervalo);
 
         // The still water at the channel's normal depth, through the bulk
         // edit of the initial condition.
@@ -452,6 +462,10 @@ protected:
         EXPECT_EQ(consulta("SELECT FTMVAZAO FROM FRONTMONTANTEPRADUN WHERE MH1ID = " + mh1id), "-20.0")
             << caixas().toStdString();
         boxes.clear();
+        if (serie) {
+            importaMare(w);
+            ASSERT_FALSE(HasFatalFailure());
+        }
 
         clica(achado<QAbstractButton>(w, "btnVerificar"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 20000)) << caixas().toStdString();
@@ -461,7 +475,10 @@ protected:
         // Stored again, the model has its own result folder.
         EXPECT_EQ(consulta("SELECT PRADUNIRETORIO FROM KELVRA1D"), "PRADUN" + mh1id);
         EXPECT_EQ(consulta("SELECT MH1TEMPOFINAL || ' ' || MH1PASSOTEMPO || ' ' || MH1INTTEMPORESULT FROM KELVRA1D"),
-                  "7200.0 60.0 1800.0");
+                  serie ? "86400.0 60.0 21600.0" : "7200.0 60.0 1800.0");
+        if (serie) {
+            EXPECT_EQ(consulta("SELECT MH1TIPOFRONTABERTA || ' ' || MH1INTTEMPOFRONTABERTA FROM KELVRA1D"), "3 600.0");
+        }
         boxes.clear();
 
         // The run: started from the run dialog, watched until the end page.
@@ -483,6 +500,43 @@ protected:
         EXPECT_EQ(QDir(pasta).entryList({"M1D*.CDS"}, QDir::Files, QDir::Name).size(), 5) << pasta.toStdString();
         clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
         EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
+    }
+    // The open end under a tide given as a series: the kind chosen, the
+    // series' interval typed and its 145 levels (a day every 600 s, about
+    // the mean level typed in the grid) imported from a file.
+    void importaMare(QWidget* w)
+    {
+        auto* tipo = achado(w, "rgrTipoFronteiraAberta");
+        revela(tipo);
+        // A radio button takes the click on its mark or its label.
+        QAbstractButton* porSerie = comTexto(tipo, QStringLiteral("Valores dados ou importados de arquivo"));
+        ASSERT_NE(porSerie, nullptr);
+        QTest::mouseClick(porSerie, Qt::LeftButton, {}, QPoint(8, porSerie->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(porSerie->isChecked());
+        revela(achado(w, "txtIntervaloAberta"));
+        digita(achado(w, "txtIntervaloAberta"), QStringLiteral("600"));
+        const QString arquivo = estudo + "Planilhas/mare.txt";
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+            QTextStream out(&f);
+            out << "# tempo (s), nivel (m)\n";
+            for (int k = 0; k <= 144; ++k)
+                out << 600 * k << ' ' << QString::number(0.3 * std::sin(2 * M_PI * 600 * k / 44712.0), 'f', 4) << '\n';
+        }
+        TFileDialogZv::setHook([arquivo](TFileDialogZv& d) {
+            d.setFileName(arquivo);
+            return true;
+        });
+        clica(achado<QAbstractButton>(w, "btnImportaSerieAberta"));
+        TFileDialogZv::setHook({});
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT COUNT(*) || ' ' || MAX(EFAPASSOTEMPO) FROM ELEVFRONTABERTAVARIAVELPRADUN WHERE "
+                           "MH1ID = " +
+                           mh1id),
+                  "145 145");
+        boxes.clear();
     }
     // The tracer's value at section `nome` in the spatial result
     // `arquivo`, as the run wrote it.
@@ -681,6 +735,60 @@ TEST_F(OneDRoad, OneDHydrodynamicModelRunOnTheChannel)
     });
     menu("mnuCadastroModeloHidrodinamico1d");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+// A day under the tide at the open end, the levels given as a series; then
+// the mesh edited under the model in the 1D mesh window: "Edita" resets the
+// model's results, and a section inserted removes the model with its
+// series, each after the window's question.
+TEST_F(OneDRoad, TideSeriesRunThenAMeshEditRemovesTheModel)
+{
+    onModal([&](QWidget* w) {
+        rodaHidro1D(w, true);
+        ASSERT_FALSE(HasFatalFailure());
+        // The series' day at the open end: the level there follows it.
+        const QString pasta = estudo + "Resultados/PRADUN" + mh1id;
+        corvane::ClientDataSet ds;
+        ds.loadFromFile(QDir(pasta).filePath(NomeArquivoResultado(PrefixoResultado::Hidro1D, 21600)));
+        const int nivel = ds.fieldIndex(QStringLiteral("ELEVACAO"));
+        ASSERT_GE(nivel, 0);
+        ASSERT_EQ(ds.rowCount(), 21u);
+        EXPECT_NEAR(ds.floatAt(0, nivel), 3.3103 + 0.3 * std::sin(2 * M_PI * 21600 / 44712.0), 1e-3)
+            << "the open end's level at 6 h";
+        w->close();
+    });
+    menu("mnuCadastroModeloHidrodinamico1d");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    ASSERT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "OK") << caixas().toStdString();
+    boxes.clear();
+
+    answer({mrYes, mrYes});
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmMalha1D");
+        auto* insere = achado<QAbstractButton>(w, "btnInsereSecao");
+        revela(insere);
+        EXPECT_FALSE(insere->isEnabled()) << "the geometry of a mesh whose model has results is read only";
+        clica(botaoDica(achado(w, "navMalha1D"), QStringLiteral("Edita")));
+        EXPECT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "NT") << caixas().toStdString();
+        clica(insere);
+        EXPECT_EQ(boxes, (QStringList{"Para editar esta malha, serão removidos todos os resultados dos modelos "
+                                      "hidrodinâmicos 1D associados a ela. Confirma?",
+                                      "Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D "
+                                      "associados a esta malha. Confirma?"}));
+        auto* secoes = achado<QAbstractItemView>(w, "grdSecao");
+        digitaCelula(secoes, 0, QStringLiteral("S22"));
+        w->close();
+    });
+    menu("mnuCadastroMalha1D");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    EXPECT_EQ(boxes.size(), 2) << caixas().toStdString();
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM KELVRA1D"), "0");
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM ELEVFRONTABERTAVARIAVELPRADUN"), "0");
+    EXPECT_EQ(consulta("SELECT COUNT(*) || ' ' || M1DFOIVERIFICADA FROM SECAO1D S JOIN MALHA1D M ON "
+                       "M.M1DID = S.M1DID"),
+              "22 0")
+        << "the new section leaves the network to be verified";
 }
 
 TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)

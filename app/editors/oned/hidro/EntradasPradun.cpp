@@ -139,12 +139,14 @@ QStringList ImportaCondInicialResultado(const QString& arquivo, int mh1id, int m
             }
             // A row of a section the mesh lacks has no place in the model.
             if (se1id == 0) {
-                fora << chave;
+                fora << traduz(QT_TRANSLATE_NOOP("Corvane", "%1: a seção não pertence à malha do modelo.")).arg(chave);
                 continue;
             }
-            ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
-                                            "MH1ID = ?3 AND SE1ID = ?4"),
-                             {ds.floatAt(i, ce), ds.floatAt(i, cv), mh1id, se1id});
+            if (ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 "
+                                                "WHERE MH1ID = ?3 AND SE1ID = ?4"),
+                                 {ds.floatAt(i, ce), ds.floatAt(i, cv), mh1id, se1id}) == 0)
+                fora << traduz(QT_TRANSLATE_NOOP("Corvane", "%1: o modelo não tem condição inicial nesta seção."))
+                            .arg(chave);
         }
     });
     return fora;

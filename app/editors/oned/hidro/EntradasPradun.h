@@ -41,7 +41,8 @@ void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did);
 // The initial condition from the spatial result `arquivo` of the model:
 // elevation and, by the value kind, discharge or velocity of each section of
 // mesh `m1did` the result names (by IDENT when the file has it, else by
-// name). Rows of sections not in the mesh are skipped and returned.
+// name). Rows of sections not in the mesh, or without an initial-condition
+// row of the model, are skipped and returned, each as its section and why.
 QStringList ImportaCondInicialResultado(const QString& arquivo, int mh1id, int m1did, int tipoValor);
 
 // Bulk edit of the initial condition: every filled value becomes

@@ -187,14 +187,58 @@ TFaixas1D GravaResultadoSecoes(const QString& arquivo, bool csv, const TSecoes& 
     return faixas;
 }
 
+namespace {
+
+// The worksheet of the station series: a line a time (ms) in time order,
+// six cells a station; a station without a time keeps empty cells there, so
+// no later station's values move into its columns.
+class PlanilhaEstacoes1D {
+public:
+    explicit PlanilhaEstacoes1D(double dataInicialDias) : dataInicial_(dataInicialDias) {}
+    void novaEstacao(const QString& nome)
+    {
+        for (const char* t : {"Elevação", "Velocidade", "Vazão", "Area_Hidraulica", "Raio_Hidraulico", "Tensão_Fundo"})
+            cabecalho_ += QLatin1Char(',') + QString::fromUtf8(t) + QLatin1Char('_') + nome;
+        ++estacoes_;
+    }
+    void valores(double tempoMs, const QString& celulas)
+    {
+        auto& linha = linhas_[std::llround(tempoMs)];
+        linha.resize(static_cast<std::size_t>(estacoes_));
+        linha.back() = celulas;
+    }
+    void salva(QTextStream& out) const
+    {
+        out << cabecalho_ << '\n';
+        const QString vazias(6, QLatin1Char(','));
+        for (const auto& [ms, celulas] : linhas_) {
+            const double t = static_cast<double>(ms);
+            out << FormataReal(QStringLiteral("#0.00"), t / 1000) << ','
+                << FormataReal(QStringLiteral("#0.00"), t / 3600000) << ','
+                << FormataReal(QStringLiteral("#0.000000"), t / 86400000) << ','
+                << FormataReal(QStringLiteral("#0.000000"), dataInicial_ + t / 86400000);
+            for (int k = 0; k < estacoes_; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                out << (i < celulas.size() && !celulas[i].isEmpty() ? QLatin1Char(',') + celulas[i] : vazias);
+            }
+            out << '\n';
+        }
+    }
+
+private:
+    double dataInicial_;
+    QString cabecalho_ = QStringLiteral("Seg,Hora,dias,Data&Hora");
+    int estacoes_ = 0;
+    std::map<qint64, std::vector<QString>> linhas_;
+};
+
+} // namespace
+
 int GravaSerieEstacoes(const QString& arquivo, const std::vector<TEstacaoSerie1D>& estacoes, bool csv,
                        const QString& pasta, const TSecoes& s, double rho, double gr, double dataInicialDias,
                        QStringList* fora)
 {
-    QStringList linhas{QStringLiteral("Seg,Hora,dias,Data&Hora")};
-    // The rows of the worksheet by time (ms): a later file with more or
-    // other times lines up with the first one's.
-    std::map<qint64, int> linhaDoTempo;
+    PlanilhaEstacoes1D planilha(dataInicialDias);
     QFile f(arquivo);
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
@@ -209,11 +253,9 @@ int GravaSerieEstacoes(const QString& arquivo, const std::vector<TEstacaoSerie1D
         if (!csv)
             return;
         abre(f);
-        for (const QString& l : linhas)
-            out << l << '\n';
+        planilha.salva(out);
     };
     int contador = 1;
-    bool primeira = true;
     try {
         for (const TEstacaoSerie1D& e : estacoes) {
             const int p = e.secao > 0 ? s.BuscaPosicao(static_cast<int32_t>(e.secao)) : -1;
@@ -236,13 +278,8 @@ int GravaSerieEstacoes(const QString& arquivo, const std::vector<TEstacaoSerie1D
             const int cq = ds.fieldByName(QStringLiteral("VAZAO")).index();
             const int ca = ds.fieldByName(QStringLiteral("AREA")).index();
             const int cr = ds.fieldByName(QStringLiteral("RAIOHIDRAULICO")).index();
-            if (csv) {
-                QString& l0 = linhas[0];
-                for (const char* t :
-                     {"Elevação", "Velocidade", "Vazão", "Area_Hidraulica", "Raio_Hidraulico", "Tensão_Fundo"})
-                    l0 += QLatin1Char(',') + QString::fromUtf8(t) + QLatin1Char('_') + e.nome;
-            }
-            const int largura = static_cast<int>(linhas[0].count(QLatin1Char(','))) - 3 - 6;
+            if (csv)
+                planilha.novaEstacao(e.nome);
             for (std::size_t i = 0; i < ds.rowCount(); ++i) {
                 const double tempo = ds.floatAt(i, ct);
                 const double E = ds.floatAt(i, ce), U = ds.floatAt(i, cu), Q = ds.floatAt(i, cq), A = ds.floatAt(i, ca),
@@ -254,27 +291,14 @@ int GravaSerieEstacoes(const QString& arquivo, const std::vector<TEstacaoSerie1D
                                .arg(g(tempo / 1000), g(E), g(U), g(Q), g(A), g(RH), g(tf));
                     continue;
                 }
-                const qint64 chave = std::llround(tempo);
-                auto it = linhaDoTempo.find(chave);
-                if (it == linhaDoTempo.end()) {
-                    // A time the first station lacks gets its own line, the
-                    // stations before it left blank.
-                    linhas << FormataReal(QStringLiteral("#0.00"), tempo / 1000) + QLatin1Char(',') +
-                                  FormataReal(QStringLiteral("#0.00"), tempo / 3600000) + QLatin1Char(',') +
-                                  FormataReal(QStringLiteral("#0.000000"), tempo / 86400000) + QLatin1Char(',') +
-                                  FormataReal(QStringLiteral("#0.000000"), dataInicialDias + tempo / 86400000) +
-                                  QString(primeira ? 0 : std::max(largura, 0), QLatin1Char(','));
-                    it = linhaDoTempo.emplace(chave, static_cast<int>(linhas.size()) - 1).first;
-                }
-                QString& l = linhas[it->second];
-                l += QLatin1Char(',') + FloatToStr(E, FormatoPrograma()) + QLatin1Char(',') + e9(U) + QLatin1Char(',') +
-                     FloatToStr(Q, FormatoPrograma()) + QLatin1Char(',') + FloatToStr(A, FormatoPrograma()) +
-                     QLatin1Char(',') + e9(RH) + QLatin1Char(',') + e9(tf);
+                planilha.valores(tempo, FloatToStr(E, FormatoPrograma()) + QLatin1Char(',') + e9(U) + QLatin1Char(',') +
+                                            FloatToStr(Q, FormatoPrograma()) + QLatin1Char(',') +
+                                            FloatToStr(A, FormatoPrograma()) + QLatin1Char(',') + e9(RH) +
+                                            QLatin1Char(',') + e9(tf));
             }
             if (!csv)
                 out << "</ROWDATA></DATAPACKET>";
             contador = 1 + static_cast<int>(ds.rowCount());
-            primeira = false;
         }
     } catch (...) {
         salva();

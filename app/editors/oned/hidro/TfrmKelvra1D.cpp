@@ -356,6 +356,7 @@ void TfrmKelvra1D::btnImportaCondInicialResultadoClick()
                                            "todos os resultados associados. Confirma?"))))
         return;
     const int mh1id = MH1ID();
+    QStringList ignoradas;
     {
         TCursorEspera espera;
         // The time stays a number: a text written with the user's settings
@@ -363,7 +364,8 @@ void TfrmKelvra1D::btnImportaCondInicialResultadoClick()
         const QString arquivo =
             QDir(DiretorioResultados(DiretorioAntes)).filePath(NomeArquivoResultado(PrefixoResultado::Hidro1D, *tempo));
         try {
-            ImportaCondInicialResultado(arquivo, mh1id, IdMalha(), campo(col::KELVRA1D::MH1TIPOVALORCI).AsInteger());
+            ignoradas = ImportaCondInicialResultado(arquivo, mh1id, IdMalha(),
+                                                    campo(col::KELVRA1D::MH1TIPOVALORCI).AsInteger());
         } catch (const std::exception& e) {
             if (AppControl)
                 AppControl->AddLog(QString::fromUtf8(e.what()));
@@ -389,6 +391,10 @@ void TfrmKelvra1D::btnImportaCondInicialResultadoClick()
     if (auto* ci = paginaDe<TPaginaCondInicial1D>())
         ci->sqlCondInicial.Requery();
     registroAtual();
+    if (!ignoradas.isEmpty())
+        mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Linhas do resultado que não foram importadas:")) +
+                     QLatin1Char('\n') + ignoradas.join(QLatin1Char('\n')),
+                 mtWarning);
 }
 
 void TfrmKelvra1D::keyPressEvent(QKeyEvent* e)

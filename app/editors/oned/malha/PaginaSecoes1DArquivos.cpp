@@ -100,6 +100,9 @@ void TPaginaSecoes1D::importaSecoes()
     try {
         TCursorEspera espera;
         ImportaSecoes1D(m1did, linhas, remove);
+        // New sections join no connection: the network wants connecting and
+        // verifying again before a model runs on it.
+        malha_.MarcaVerificada(false);
     } catch (const TErroImportacao1D& e) {
         mostraErroImportacao(janela, e);
     }
@@ -204,6 +207,8 @@ void PlotaPerfilSecao(QWidget* janela, const QString& arquivo, const QString& no
         graph.set(QStringLiteral("Title.Text"),
                   Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Perfil da seção %s")), {nome}));
         graph.set(QStringLiteral("Title.Line.Style"), QStringLiteral("Invisible"));
+        // Drawn while hidden, then shown: the user asked to see the graph.
+        app.setVisible(true);
         doc.Maximize();
         app.setWindowState(1);
         doc.ViewFitToWindow();

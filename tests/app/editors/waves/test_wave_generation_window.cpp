@@ -119,6 +119,14 @@ TEST_F(JanelaGeracao, AModelRunAloneEndsOkWithItsResultTimesListedAndShownAsATab
     EXPECT_EQ(r->modelo()->rowCount(), 15) << "one row per node";
     EXPECT_EQ(r->tipoVisao(), 10);
     r->hide();
+    // "Executa..." again asks before the results go; No keeps them.
+    caixas.textos.clear();
+    caixas.respostas = {mrNo};
+    janela.btnExecuta->click();
+    EXPECT_EQ(caixas.textos, QStringList{"Os resultados existentes serão perdidos. Deseja continuar?"});
+    EXPECT_FALSE(janela.Executando());
+    EXPECT_EQ(estadoGravado(5), QStringLiteral("OK"));
+    EXPECT_EQ(TemposOND(pasta), esperados);
     // A model with results is read only until they are removed.
     EXPECT_FALSE(janela.Editavel());
     caixas.respostas = {mrYes};
@@ -172,7 +180,9 @@ TEST_F(JanelaGeracao, VerificationGivesVeOrStopsAtTheQuestionOfALongWindDuration
     ASSERT_FALSE(caixas.textos.isEmpty());
     EXPECT_EQ(caixas.textos.first(), QStringLiteral("A duração do vento definida é maior que 24 horas. Confirma?"));
     EXPECT_EQ(caixas.textos.size(), 1) << "no message after the No";
-    EXPECT_EQ(estadoGravado(5), QStringLiteral("CA"));
+    // The user goes on editing at the field the question named.
+    EXPECT_EQ(estadoGravado(5), QStringLiteral("NT"));
+    EXPECT_TRUE(janela.Editavel());
     EXPECT_EQ(janela.focusWidget(), janela.findChild<QWidget*>(QStringLiteral("txtDuracaoVento")));
 }
 

@@ -20,6 +20,8 @@
 #include "WindowMessages.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTableView>
@@ -287,6 +289,73 @@ TEST_F(JanelaPropagacao, ACancelledRunEndsCaAndTheCloseWaitsForIt)
     EXPECT_LT(janela.paginaProgresso.gauge->value(), janela.paginaProgresso.gauge->maximum());
     janela.close();
     EXPECT_FALSE(janela.isVisible());
+}
+
+// The incident azimuth far from the one the grid serves: the advice is asked
+// at the wave components, and a No leaves the model to be edited there.
+TEST_F(JanelaPropagacao, ADeclinedAzimuthAdviceLeavesTheModelEditableAtItsComponents)
+{
+    praia();
+    exec(QStringLiteral("UPDATE REFDIFCOMPONDA SET RCODIRECAO = 100 WHERE RCFID = 31"));
+    for (const char* estado : {"NT", "VE"}) {
+        SCOPED_TRACE(estado);
+        exec(QStringLiteral("UPDATE REFDIF SET RDFESTADOEXECUCAO = '%1' WHERE RDFID = 3").arg(estado));
+        Caixas caixas;
+        caixas.respostas = {mrNo};
+        TfrmPropagOndas janela;
+        janela.show();
+        janela.btnVerificar->click();
+        ASSERT_EQ(caixas.textos.size(), 1) << caixas.textos.join(" | ").toStdString();
+        EXPECT_TRUE(caixas.textos[0].startsWith("Pelo Ângulo LTC-Norte da GPO deste modelo, recomenda-se Azimute"))
+            << caixas.textos[0].toStdString();
+        EXPECT_EQ(estadoGravado(3), QStringLiteral("NT")) << "declined, the model is not verified, nor cancelled";
+        EXPECT_TRUE(janela.Editavel());
+        QWidget* componentes = janela.findChild<QWidget*>(QStringLiteral("grdComponentes"));
+        ASSERT_NE(componentes, nullptr);
+        EXPECT_TRUE(componentes->isVisible()) << "the window shows the page of the direction";
+        janela.close();
+    }
+}
+
+// "Executa..." on a model with results asks before they go: No keeps them
+// and the state, Yes runs.
+TEST_F(JanelaPropagacao, ANewRunOfAModelWithResultsAsksFirst)
+{
+    praia();
+    exec(QStringLiteral("UPDATE REFDIF SET RDFESTADOEXECUCAO = 'OK' WHERE RDFID = 3"));
+    const QString pasta = base + QStringLiteral("Resultados/praia/");
+    QDir().mkpath(pasta);
+    const QString resultado = pasta + QStringLiteral("RESULT.CDS");
+    const auto grava = [&] {
+        QFile f(resultado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    grava();
+    struct Caso {
+        int resposta;
+        bool roda;
+        const char* estado;
+    };
+    for (const Caso c : {Caso{mrNo, false, "OK"}, Caso{mrYes, true, "EX"}}) {
+        SCOPED_TRACE(c.resposta);
+        Caixas caixas;
+        caixas.respostas = {c.resposta};
+        bool cancelada = false;
+        TfrmPropagOndas janela;
+        janela.fabricaExecucao = [&] { return std::make_unique<ExecucaoRoteirizada>(&cancelada); };
+        janela.show();
+        janela.btnExecuta->click();
+        EXPECT_EQ(caixas.textos, QStringList{"Os resultados existentes serão perdidos. Deseja continuar?"});
+        EXPECT_EQ(janela.Executando(), c.roda);
+        EXPECT_EQ(estadoGravado(3), QString::fromLatin1(c.estado));
+        EXPECT_EQ(QFileInfo::exists(resultado), !c.roda);
+        if (c.roda) {
+            janela.paginaProgresso.btnCancela->click();
+            corvane::sendMessage(&janela, ModelMessage::FimExecucao, std::make_shared<TStatusModelo>());
+        }
+        janela.close();
+    }
 }
 
 TEST_F(JanelaPropagacao, RemovingAModelTakesItsStationsAlong)

@@ -229,7 +229,7 @@ protected:
         for (const auto& c : CamposHidro1D())
             ds.addFieldDef(c.name, c.type, c.size);
         ds.createDataSet();
-        for (const char* s : {"S2", "S3", "ZZ"}) {
+        for (const char* s : {"S2", "S3", "ZZ", "S4"}) {
             ds.append();
             ds.fieldByName(QStringLiteral("SECAO")).setAsString(QString::fromLatin1(s));
             ds.fieldByName(QStringLiteral("ELEVACAO")).setAsFloat(4.25);
@@ -244,6 +244,8 @@ protected:
 TEST_F(Kelvra1DResultado, InitialConditionFromAStoredResultStoresTheDischargeAndThenEmptiesTheResults)
 {
     ASSERT_EQ(w->numeroResultados(), 2);
+    // S4 lost its row of the model: the result's row for it has no place.
+    exec(QStringLiteral("DELETE FROM CONDINICPRADUN WHERE MH1ID = 20 AND SE1ID = 4"));
     QStringList oferecidos;
     w->escolheTempoCondInicial = [&](const QStringList& textos, const std::vector<double>& tempos) {
         oferecidos = textos;
@@ -261,6 +263,10 @@ TEST_F(Kelvra1DResultado, InitialConditionFromAStoredResultStoresTheDischargeAnd
     EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID = 20"), "NT");
     EXPECT_EQ(valor("SELECT MH1TEMPOINICIAL FROM KELVRA1D WHERE MH1ID = 20"), "3600");
     EXPECT_FALSE(QFileInfo::exists(resultados("rio") + NomeArquivoResultado(PrefixoResultado::Hidro1D, 0)));
+    // The rows left out are named, each with its reason.
+    EXPECT_EQ(mensagens, QStringList{"Linhas do resultado que não foram importadas:\n"
+                                     "ZZ: a seção não pertence à malha do modelo.\n"
+                                     "S4: o modelo não tem condição inicial nesta seção."});
 }
 
 TEST_F(Kelvra1DResultado, AFailedResultImportKeepsTheResultsAndTheState)

@@ -193,26 +193,30 @@ TEST_F(Resultados1D, StationWorksheetHasSixTitlesPerStationAndAlignsRowsByTime)
 {
     estacao(1, {0, 600000});
     estacao(2, {0, 600000, 1200000});
+    // The third station lacks the middle time the others have.
+    estacao(4, {0, 1200000});
     TMalha1D m(10);
     const QString arquivo = scratch.path(QStringLiteral("ESTACOES1D.TXT"));
     QStringList fora;
-    const int n = GravaSerieEstacoes(arquivo, {{"E1", 1, 2}, {"SEM", 3, 0}, {"E2", 2, 3}}, true, resultados("rio"),
-                                     m.secao(), 1025, 9.81, 46023, &fora);
-    EXPECT_EQ(n, 4);
+    const int n = GravaSerieEstacoes(arquivo, {{"E1", 1, 2}, {"SEM", 3, 0}, {"E2", 2, 3}, {"E4", 4, 4}}, true,
+                                     resultados("rio"), m.secao(), 1025, 9.81, 46023, &fora);
+    EXPECT_EQ(n, 3);
     EXPECT_EQ(fora, QStringList{"SEM"});
     const QStringList linhas = le(arquivo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 4);
     EXPECT_EQ(linhas[0],
               "Seg,Hora,dias,Data&Hora,Elevação_E1,Velocidade_E1,Vazão_E1,Area_Hidraulica_E1,"
               "Raio_Hidraulico_E1,Tensão_Fundo_E1,Elevação_E2,Velocidade_E2,Vazão_E2,Area_Hidraulica_E2,"
-              "Raio_Hidraulico_E2,Tensão_Fundo_E2");
-    EXPECT_EQ(linhas[2],
-              "600.00,0.17,0.006944,46023.006944,1.25,0.000000000E+00,3,4,0.000000000E+00,"
-              "0.000000000E+00,1.25,0.000000000E+00,3,4,0.000000000E+00,0.000000000E+00");
-    // The third time only the second station has: its columns after blanks.
-    EXPECT_EQ(linhas[3],
-              "1200.00,0.33,0.013889,46023.013889,,,,,,,1.25,0.000000000E+00,3,4,0.000000000E+00,"
-              "0.000000000E+00");
+              "Raio_Hidraulico_E2,Tensão_Fundo_E2,Elevação_E4,Velocidade_E4,Vazão_E4,Area_Hidraulica_E4,"
+              "Raio_Hidraulico_E4,Tensão_Fundo_E4");
+    const QString v = QStringLiteral("1.25,0.000000000E+00,3,4,0.000000000E+00,0.000000000E+00");
+    EXPECT_EQ(linhas[1], "0.00,0.00,0.000000,46023.000000," + v + ',' + v + ',' + v);
+    // The middle time: the third station's cells are empty, not shifted.
+    EXPECT_EQ(linhas[2], "600.00,0.17,0.006944,46023.006944," + v + ',' + v + ",,,,,,");
+    // The last time the first station lacks: its columns left blank.
+    EXPECT_EQ(linhas[3], "1200.00,0.33,0.013889,46023.013889,,,,,,," + v + ',' + v);
+    for (const QString& l : linhas)
+        EXPECT_EQ(l.count(QLatin1Char(',')), 3 + 3 * 6) << l.toStdString();
 
     EXPECT_THROW(GravaSerieEstacoes(arquivo, {{"E9", 9, 2}}, false, resultados("rio"), m.secao(), 1025, 9.81, 0),
                  corvane::ComponentError);

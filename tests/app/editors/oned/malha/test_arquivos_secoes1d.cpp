@@ -144,6 +144,7 @@ TEST_F(Arquivos, TheProfileGraphDrawsTheBottomLevelInMagenta)
         "title.Text = Cota Z (m)",
         "Title.Text = Perfil da seção S7",
         "Title.Line.Style = Invisible",
+        "Visible = true",
         "WindowState = 1",
         "ViewFitToWindow()",
     };

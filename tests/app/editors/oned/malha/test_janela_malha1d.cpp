@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "DialogoMapa1D.h"
 #include "FileDialogs.h"
+#include "GraphViewer.h"
 #include "GridZv.h"
 #include "LayoutCheck.h"
 #include "PaginaConectividade1D.h"
@@ -18,8 +19,10 @@
 #include "TfrmMalha1D.h"
 #include "dlgPerfil.h"
 
+#include <QApplication>
 #include <QChartView>
 #include <QDialog>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -174,6 +177,34 @@ TEST_F(Janela, ProfilePointsKeepTheirOrderNumbersAndSectionNamesAreChecked)
             EXPECT_EQ(gravadas, 1);
         }
     }
+}
+
+TEST_F(Janela, TheProfileGraphButtonShowsTheSectionsProfileInTheGraphProgram)
+{
+    const int a = secao("A", 0, 0);
+    pontos(a, 3);
+    abre();
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {a}));
+    auto& s = pagina<TPaginaSecoes1D>();
+    ASSERT_TRUE(s.btnGraficoPerfil->isEnabled());
+    const auto visores = [] {
+        std::vector<corvane::GraphViewer*> v;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* g = dynamic_cast<corvane::GraphViewer*>(t); g && g->isVisible())
+                v.push_back(g);
+        return v;
+    };
+    const std::size_t antes = visores().size();
+    {
+        Caixas caixas;
+        s.btnGraficoPerfil->click();
+        EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
+    }
+    const auto depois = visores();
+    ASSERT_EQ(depois.size(), antes + 1) << "the graph program shows no graph";
+    EXPECT_EQ(depois.back()->pages()->count(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(DiretorioRascunho()).filePath(QStringLiteral("Perfil_A.txt"))));
+    corvane::closeGraphViewers();
 }
 
 TEST_F(Janela, ASectionWithConnectionsIsNotRemoved)
@@ -534,6 +565,48 @@ TEST_F(Janela, AMalformedSectionFileNamesItsLineAndChangesNothing)
     }
     TFileDialogZv::setHook({});
     EXPECT_EQ(valor("SELECT GROUP_CONCAT(SE1NOME) FROM SECAO1D WHERE M1DID=10").toString(), QStringLiteral("A"));
+}
+
+TEST_F(Janela, AnImportedSectionFileLeavesTheMeshToBeVerifiedAgain)
+{
+    const int a = secao("A", 0, 0), b = secao("B", 10, 0);
+    liga({"A", "B"}, trecho());
+    pontos(a, 2);
+    pontos(b, 2);
+    run("UPDATE MALHA1D SET M1DFOIVERIFICADA = -1 WHERE M1DID=10");
+    const QString arquivo = scratch.path(QStringLiteral("secoes.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("C 0 0 0 10 2\n1 0 1 0.03\n2 10 1 0.03\nD 20 0 20 10 0\n");
+    }
+    abre();
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(arquivo);
+        return true;
+    });
+    struct Caso {
+        const char* nome;
+        int removeExistentes;
+        const char* secoes;
+    };
+    for (const Caso c : {Caso{"kept", mrNo, "A,B,C,D"}, Caso{"replaced", mrYes, "C,D"}}) {
+        SCOPED_TRACE(c.nome);
+        run("UPDATE MALHA1D SET M1DFOIVERIFICADA = -1 WHERE M1DID=10");
+        janela->tblModelo().Requery();
+        ASSERT_TRUE(janela->tblModelo().Locate("M1DID", {10}));
+        Caixas caixas;
+        caixas.respostas = {c.removeExistentes};
+        pagina<TPaginaSecoes1D>().btnImportaSecoes->click();
+        EXPECT_EQ(caixas.textos, QStringList{"Deseja remover os registros existentes?"});
+        EXPECT_EQ(valor("SELECT GROUP_CONCAT(SE1NOME) FROM (SELECT SE1NOME FROM SECAO1D WHERE M1DID=10 ORDER BY 1)")
+                      .toString(),
+                  QString::fromLatin1(c.secoes));
+        EXPECT_FALSE(verificada()) << "imported sections left the mesh verified";
+    }
+    TFileDialogZv::setHook({});
+    // Replacing the sections took their connections with them.
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CONECSECAO1D WHERE M1DID=10").toInt(), 0);
 }
 
 } // namespace
