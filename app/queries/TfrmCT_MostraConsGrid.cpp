@@ -52,8 +52,9 @@ bool takesDisplayFormat(TFieldType t)
     }
 }
 
-// A long text as its lines ("\n" or "\r\n" apart), each after one blank,
-// so that a record stays on one line of the exported file.
+// A long text as its lines ("\n" or "\r\n" apart) with one blank between
+// them, so that a record stays on one line of the exported file; the value
+// starts where its column starts.
 void appendMemoLines(QString& out, const QString& memo)
 {
     const QStringView all(memo);
@@ -62,7 +63,8 @@ void appendMemoLines(QString& out, const QString& memo)
         const qsizetype nl = all.indexOf(QLatin1Char('\n'), from);
         const qsizetype end = nl < 0 ? all.size() : nl;
         const qsizetype cut = nl > from && all[nl - 1] == QLatin1Char('\r') ? end - 1 : end;
-        out += QLatin1Char(' ');
+        if (from > 0)
+            out += QLatin1Char(' ');
         out += all.sliced(from, cut - from);
         if (nl < 0)
             return;

@@ -166,7 +166,7 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
     EXPECT_EQ(w->grid()->dataModel()->columnCount(), 2);
     const QString file = path(QStringLiteral("saida.txt"));
     w->SalvaGradeTexto(file);
-    EXPECT_EQ(fileText(file), QStringLiteral("NOME\tOBS\r\nFoz\t a b\r\nMeio\t só uma\r\nNascente\t \r\n"));
+    EXPECT_EQ(fileText(file), QStringLiteral("NOME\tOBS\r\nFoz\ta b\r\nMeio\tsó uma\r\nNascente\t\r\n"));
     // The hidden page's hidden memo stands on the result's memo column: the
     // lines of the current row, as the export writes them.
     auto* memo = w->findChild<TDBMemoZv*>(QStringLiteral("DBMemo1"));
@@ -185,12 +185,12 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
 TEST_F(RunWindowTest, ExportPutsEachMemoOnOneLine)
 {
     // Every line break of a memo ("\n" or "\r\n") becomes one blank before
-    // the next line; a carriage return alone is text.
+    // the next line, and nothing comes before the first; a carriage return
+    // alone is text.
     const struct {
         const char* memo;
         const char* exported;
-    } cases[] = {{"a\nb", " a b"},     {"a\r\n\r\nb", " a  b"}, {"\n", "  "},
-                 {"fim\r\n", " fim "}, {"a\rb", " a\rb"},       {"", " "}};
+    } cases[] = {{"a\nb", "a b"}, {"a\r\n\r\nb", "a  b"}, {"\n", " "}, {"fim\r\n", "fim "}, {"a\rb", "a\rb"}, {"", ""}};
     db->ExecuteNative(QStringLiteral("CREATE TABLE NOTAS (N INTEGER, M MEMO)"));
     QString expected = QStringLiteral("N\tM\r\n");
     int n = 0;
