@@ -31,8 +31,6 @@
 
 namespace {
 
-const QString kConsultaSQL = QStringLiteral(" [Consulta SQL] ");
-
 QString noConnectionText()
 {
     return QStringLiteral("QUELLAN: DatabaseName ou Connection não definida");

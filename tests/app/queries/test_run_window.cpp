@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include "ProgramPrinter.h"
 
 using querytest::QueryTest;
 
@@ -78,7 +79,15 @@ TEST_F(RunWindowTest, OpeningLogsAndShowsTheQuerysKinds)
     w = TfrmCT_MostraCons::prepare(2, 0, false, true);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->shownKinds(), (QList<int>{0, 11}));
+    // The report goes to the program's printer; without a place to print
+    // the set-up opens, and cancelling it prints nothing.
+    corvane::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+    corvane::programPrinter().setOutputFileName(QString());
+    boxes.clear();
+    onModal([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
     w->kindButton(11)->click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("Escolha na configuração da impressora onde imprimir.")));
     EXPECT_TRUE(w->onGridPage());
     EXPECT_EQ(w->TipoConsulta, 0);
 
