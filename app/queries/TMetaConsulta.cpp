@@ -189,6 +189,9 @@ void TMetaConsulta::MontaMenu(QMenu& menu)
         for (int bit = 0; bit <= 10; ++bit)
             if (tipo & (1 << bit))
                 kinds.push_back(bit);
+        // A query whose only output is the report opens its report.
+        if (kinds.empty() && tipo >= 2048 && tipo < 4096)
+            kinds.push_back(tsRelatorio);
         if (kinds.size() == 1) {
             item->Tipo = kinds.front();
             item->setText(caption + dots);

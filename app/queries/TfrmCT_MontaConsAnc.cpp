@@ -31,8 +31,6 @@
 
 namespace {
 
-const QString kConsultaSQL = QStringLiteral(" [Consulta SQL] ");
-
 QString noConnectionText()
 {
     return QStringLiteral("QUELLAN: DatabaseName ou Connection não definida");
@@ -101,6 +99,12 @@ TfrmCT_MontaConsAnc::TfrmCT_MontaConsAnc(QWidget* owner) : TFormZv(owner)
     tblConsutab_->OnNewRecord = [this](corvane::SqlDataset&) { tblConsutabNewRecord(); };
     tblConsutab_->BeforePost = [this](corvane::SqlDataset&) { tblConsutabBeforePost(); };
     tblConsutab_->AfterCancel = [this](corvane::SqlDataset&) { SQLModified = false; };
+    // The stored row is the copy later edits compare with; the new id a
+    // first store writes is no edit of the statement.
+    tblConsutab_->AfterPost = [this](corvane::SqlDataset&) {
+        rememberStoredRow();
+        SQLModified = false;
+    };
     tblConsutab_->AfterDelete = [this](corvane::SqlDataset&) { tblConsutabAfterDelete(); };
     consLink_ = tblConsutab_->AddDataLink([this](corvane::DataEvent e, int) {
         using corvane::DataEvent;
@@ -375,7 +379,10 @@ void TfrmCT_MontaConsAnc::FormShow()
     pgcConsulta_->setCurrentIndex(0);
     btnPermissao_->setVisible(catalogue.UsesBibSecurity);
     if (!Admin) {
-        AddTableFilter(*tblConsutab_, QStringLiteral("USRID=%1").arg(UsrID));
+        // Without a user identity (id 0) the rows without an owner, the
+        // queries the base ships with, are the user's too.
+        AddTableFilter(*tblConsutab_,
+                       UsrID == 0 ? QStringLiteral("USRID=0 OR USRID IS NULL") : QStringLiteral("USRID=%1").arg(UsrID));
         if (!catalogue.ApplicationName.isEmpty())
             AddTableFilter(*tblConsutab_,
                            QStringLiteral("APPNAME='%1'").arg(QString(catalogue.ApplicationName).replace('\'', "''")));

@@ -34,6 +34,9 @@ class TDataSource;
 
 // The statement being defined: read-only like every stored statement, and
 // keeping the declared types of its result columns for the chart checks.
+// The entry of the table lists that stands for a lookup statement.
+inline const QString kConsultaSQL = QStringLiteral(" [Consulta SQL] ");
+
 class TConsultaDefinida : public TConsultaLeitura {
 public:
     using TConsultaLeitura::TConsultaLeitura;

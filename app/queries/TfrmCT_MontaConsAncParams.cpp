@@ -31,7 +31,6 @@ QStringList tableColumns(TADOConnectionZV& c, const QString& table);
 
 namespace {
 
-const QString kConsultaSQL = QStringLiteral(" [Consulta SQL] ");
 const char* const kLookupColumns[3] = {"LOOKUPFIELD", "DISPLAYFIELD", "SELFRELATIONFIELD"};
 
 // The type column shows the type's name.

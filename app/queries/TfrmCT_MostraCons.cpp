@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,8 +71,10 @@ TfrmCT_MostraCons::TfrmCT_MostraCons(QWidget* owner) : TFormZv(owner)
 TfrmCT_MostraCons::~TfrmCT_MostraCons()
 {
     FormClose();
-    // The grid lets go of the result before the result goes.
+    // The grids let go of their rows before the rows go.
     grid_->setDataSource(nullptr);
+    reportGrid_->setDataSource(nullptr);
+    srcRelatorio_->setDataSet(nullptr);
     srcMutante_->setDataSet(nullptr);
 }
 
@@ -106,7 +109,13 @@ void TfrmCT_MostraCons::buildWindow()
                 }
             });
         } else {
-            connect(btn, &QToolButton::clicked, this, [this] { btnRelatorioClick(); });
+            connect(btn, &QToolButton::clicked, this, [this] {
+                try {
+                    btnRelatorioClick();
+                } catch (const std::exception& e) {
+                    corvane::showException(this, e);
+                }
+            });
         }
         pl->addWidget(btn);
         buttons_[static_cast<size_t>(i)] = btn;
@@ -177,23 +186,16 @@ void TfrmCT_MostraCons::buildWindow()
     grid_ = new TDBPrintGrid(tabGrid_);
     grid_->setObjectName(QStringLiteral("grdConsulta"));
     grid_->setDataSource(srcMutante_);
-    grid_->ColSizing = UserDefined;
-    grid_->LeftMargin = 20;
-    grid_->RightMargin = 15;
-    grid_->HeaderOffset = 25;
-    grid_->FooterOffset = 10;
-    grid_->RowSpacing = 1;
-    grid_->ColSpacing = 1;
-    grid_->RepeatGridTitle = true;
-    grid_->PrintColors.FirstRow = QColor(0xC0, 0xC0, 0xC0);
-    grid_->PrintFonts.FixedCols = QFont(QStringLiteral("Arial"), 13);
-    grid_->PrintFonts.FirstRow = QFont(QStringLiteral("Arial"), 12, QFont::Bold);
-    grid_->PrintFonts.Data = QFont(QStringLiteral("Arial"), 12);
-    grid_->LinesWidth = {3, 3, 2, 2, 2, 2};
-    grid_->OnPrintHeader = [this](int down, int across, int) { GridPrintHeader(down, across); };
-    grid_->OnPrintFooter = [this](int down, int across, int) { GridPrintFooter(down, across); };
+    configurePrint(*grid_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tl->addWidget(grid_, 1);
+    // The report prints as the grid prints, from a grid never shown.
+    reportGrid_ = new TDBPrintGrid(tabGrid_);
+    reportGrid_->setObjectName(QStringLiteral("grdRelatorio"));
+    reportGrid_->setVisible(false);
+    configurePrint(*reportGrid_);
+    srcRelatorio_ = new TDataSource(this, nullptr);
+    reportGrid_->setDataSource(srcRelatorio_);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
         if (!grid_->horizontalHeader()->property("applying").toBool())
             try {
@@ -259,6 +261,25 @@ void TfrmCT_MostraCons::buildWindow()
         showKindButtons();
     });
     resize(520, 397);
+}
+
+void TfrmCT_MostraCons::configurePrint(TDBPrintGrid& g)
+{
+    g.ColSizing = UserDefined;
+    g.LeftMargin = 20;
+    g.RightMargin = 15;
+    g.HeaderOffset = 25;
+    g.FooterOffset = 10;
+    g.RowSpacing = 1;
+    g.ColSpacing = 1;
+    g.RepeatGridTitle = true;
+    g.PrintColors.FirstRow = QColor(0xC0, 0xC0, 0xC0);
+    g.PrintFonts.FixedCols = QFont(QStringLiteral("Arial"), 13);
+    g.PrintFonts.FirstRow = QFont(QStringLiteral("Arial"), 12, QFont::Bold);
+    g.PrintFonts.Data = QFont(QStringLiteral("Arial"), 12);
+    g.LinesWidth = {3, 3, 2, 2, 2, 2};
+    g.OnPrintHeader = [this](int down, int across, int) { GridPrintHeader(down, across); };
+    g.OnPrintFooter = [this](int down, int across, int) { GridPrintFooter(down, across); };
 }
 
 QToolButton* TfrmCT_MostraCons::kindButton(int bit) const
@@ -343,6 +364,15 @@ void TfrmCT_MostraCons::MostraConsulta(int consultaId, int tipo, const QString&,
     std::unique_ptr<TfrmCT_MostraCons> w = prepare(consultaId, tipo, projeto, true);
     if (w) {
         w->FormShow();
+        // A report-only query: its report prints once the result shows.
+        if (tipo == tsRelatorio)
+            QTimer::singleShot(0, w.get(), [form = w.get()] {
+                try {
+                    form->btnRelatorioClick();
+                } catch (const std::exception& e) {
+                    corvane::showException(form, e);
+                }
+            });
         w->ShowModal();
     }
 }
@@ -402,7 +432,7 @@ void TfrmCT_MostraCons::SelConsulta()
         runs_ = true;
         SincronizaCampos();
         AplicaFormatoCampos();
-        if (TipoConsulta != 0)
+        if (TipoConsulta != 0 && TipoConsulta != tsRelatorio)
             MontaGrafico(TipoConsulta);
         else
             showGridPage();
@@ -443,7 +473,7 @@ void TfrmCT_MostraCons::btngridgraficoClick(int bit)
 
 QSize TfrmCT_MostraCons::clientSizeForShow() const
 {
-    if (TipoConsulta != 0)
+    if (TipoConsulta != 0 && TipoConsulta != tsRelatorio)
         return {504, 432};
     int chars = 0;
     for (int i = 0; i < sqlMutante_->FieldCount(); ++i)

@@ -58,7 +58,8 @@ public:
 
     // ---- actions
     void btngridgraficoClick(int bit);
-    void btnRelatorioClick() {}
+    // "Relatório": prints the grouped report of the result.
+    void btnRelatorioClick();
     // The client size FormShow gives the window.
     QSize clientSizeForShow() const;
     // Sizes the window for its output (never below what its controls need)
@@ -80,8 +81,14 @@ public:
     // ---- export and printing
     void SalvaGradeTexto(const QString& fileName);
     void btnArquivoGridClick();
-    // Prints the grid on `printer` (the default printer when null).
+    // Prints the grid on `printer` (the program's printer when null).
     void printGrid(QPrinter* printer = nullptr);
+    // Prints the report of the result on `printer` (the program's printer
+    // when null): the group columns head their groups, the value columns
+    // follow, with the totals asked for.
+    void printReport(QPrinter* printer = nullptr);
+    // The printer set-up: changes the program's printer and stores its
+    // orientation as the query's paper orientation.
     void btnSetupPrintGridClick();
     // Stores the printer's orientation as the query's paper orientation.
     void storeOrientation(QPageLayout::Orientation o);
@@ -96,7 +103,8 @@ public:
 
     // ---- charts
     void MontaGrafico(int kind);
-    // Prints the chart on one page of `printer` (the default printer when null).
+    // Prints the chart on one page of `printer` (the program's printer when
+    // null), in the query's paper orientation.
     void printChart(QPrinter* printer = nullptr);
     QImage chartImage() const;
 
@@ -115,6 +123,10 @@ private:
     void GridPrintHeader(int down, int across);
     void GridPrintFooter(int down, int across);
     void printText(const QString& text, double xMm, double yMm, int align, int down, int across);
+    void configurePrint(TDBPrintGrid& g);
+    // The paper orientation a letter ("R", "P") asks for, else the printer's.
+    static QPageLayout::Orientation orientationOf(const QString& letter, const QPrinter& printer);
+    TDBPrintGrid& printingGrid() const { return printing_ ? *printing_ : *grid_; }
     void applyColumnDisplay();
     void FormClose();
 
@@ -135,6 +147,9 @@ private:
     QWidget* tabGrid_ = nullptr;
     QLabel* lblTitulo_ = nullptr;
     TDBPrintGrid* grid_ = nullptr;
+    TDBPrintGrid* reportGrid_ = nullptr;
+    TDBPrintGrid* printing_ = nullptr;
+    TDataSource* srcRelatorio_ = nullptr;
     QueryChartView* chart_ = nullptr;
     QCheckBox* chkMarcas_ = nullptr;
     QWidget* btnFormatacao_ = nullptr;

@@ -2,6 +2,7 @@
 #include "TfrmCT_MostraCons.h"
 
 #include "DatabaseError.h"
+#include "PrintSettings.h"
 #include "TField.h"
 
 #include <QCheckBox>
@@ -42,11 +43,10 @@ QImage TfrmCT_MostraCons::chartImage() const
 
 void TfrmCT_MostraCons::printChart(QPrinter* printer)
 {
-    std::unique_ptr<QPrinter> own;
-    if (!printer) {
-        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = own.get();
-    }
+    printer = corvane::printerOrDefault(printer);
+    if (!printer)
+        return;
+    const corvane::OrientationScope orientation(*printer, orientationOf(consultaValue("ORIENTACAOPAPEL"), *printer));
     QPainter p;
     if (!p.begin(printer))
         throw corvane::ComponentError(QStringLiteral("Não foi possível iniciar a impressão"));

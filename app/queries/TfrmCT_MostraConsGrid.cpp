@@ -7,6 +7,8 @@
 #include "DatabaseError.h"
 #include "FieldText.h"
 #include "PlainButtons.h"
+#include "ProgramPrinter.h"
+#include "RelatorioConsulta.h"
 #include "TADOConnectionZV.h"
 #include "TField.h"
 #include "TMetaConsulta.h"
@@ -19,7 +21,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -52,8 +53,9 @@ bool takesDisplayFormat(TFieldType t)
     }
 }
 
-// A long text as its lines ("\n" or "\r\n" apart), each after one blank,
-// so that a record stays on one line of the exported file.
+// A long text as its lines ("\n" or "\r\n" apart) with one blank between
+// them, so that a record stays on one line of the exported file; the value
+// starts where its column starts.
 void appendMemoLines(QString& out, const QString& memo)
 {
     const QStringView all(memo);
@@ -62,7 +64,8 @@ void appendMemoLines(QString& out, const QString& memo)
         const qsizetype nl = all.indexOf(QLatin1Char('\n'), from);
         const qsizetype end = nl < 0 ? all.size() : nl;
         const qsizetype cut = nl > from && all[nl - 1] == QLatin1Char('\r') ? end - 1 : end;
-        out += QLatin1Char(' ');
+        if (from > 0)
+            out += QLatin1Char(' ');
         out += all.sliced(from, cut - from);
         if (nl < 0)
             return;
@@ -97,7 +100,7 @@ public:
 
 struct CampoRow {
     int seq = 0;
-    QString nome, formato, visivel, quebra, icones;
+    QString nome, formato, visivel, quebra, icones, relatDisplay, relatTotal;
     int largura = 0, zoom = 0;
 };
 
@@ -118,6 +121,8 @@ std::vector<CampoRow> readCampos(int consultaId)
         r.zoom = q.FieldByName(QStringLiteral("NUMLINHASZOOM")).AsInteger();
         r.quebra = q.FieldByName(QStringLiteral("IMPRIMIRQUEBRANDOLINHAS")).AsString();
         r.icones = q.FieldByName(QStringLiteral("MEMOVISUALIZARICONES")).AsString();
+        r.relatDisplay = q.FieldByName(QStringLiteral("RELATDISPLAY")).AsString();
+        r.relatTotal = q.FieldByName(QStringLiteral("RELATTOTAL")).AsString();
         out.push_back(r);
     }
     return out;
@@ -375,32 +380,78 @@ void TfrmCT_MostraCons::btnArquivoGridClick()
     SalvaGradeTexto(file);
 }
 
+QPageLayout::Orientation TfrmCT_MostraCons::orientationOf(const QString& letter, const QPrinter& printer)
+{
+    if (letter == QLatin1String("R"))
+        return QPageLayout::Portrait;
+    if (letter == QLatin1String("P"))
+        return QPageLayout::Landscape;
+    return printer.pageLayout().orientation();
+}
+
 void TfrmCT_MostraCons::printGrid(QPrinter* printer)
 {
-    const QString o = consultaValue("ORIENTACAOPAPEL");
-    std::unique_ptr<QPrinter> own;
-    if (!printer) {
-        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = own.get();
-    }
-    if (o == QLatin1String("R"))
-        grid_->PaperOrientation = QPageLayout::Portrait;
-    else if (o == QLatin1String("P"))
-        grid_->PaperOrientation = QPageLayout::Landscape;
-    else
-        grid_->PaperOrientation = printer->pageLayout().orientation();
+    printer = corvane::printerOrDefault(printer);
+    if (!printer)
+        return;
+    grid_->PaperOrientation = orientationOf(consultaValue("ORIENTACAOPAPEL"), *printer);
     printed_.clear();
     grid_->HeaderOffset = 25;
     grid_->Print(1, printer);
 }
 
+void TfrmCT_MostraCons::btnRelatorioClick()
+{
+    printReport();
+}
+
+void TfrmCT_MostraCons::printReport(QPrinter* printer)
+{
+    if (!sqlMutante_->Active())
+        return;
+    printer = corvane::printerOrDefault(printer);
+    if (!printer)
+        return;
+    // The report's columns: the grid's, in its order, each as its settings
+    // row says (a value column "V", else a group column).
+    std::vector<ColunaRelatorio> colunas;
+    const std::vector<CampoRow> rows = readCampos(consultaId_);
+    TDataSetModel* model = grid_->dataModel();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const TField* f = model->fieldOf(c);
+        if (!f)
+            continue;
+        ColunaRelatorio col;
+        col.campo = f->Index();
+        for (const CampoRow& r : rows)
+            if (r.seq == f->Index()) {
+                col.grupo = r.relatDisplay != QLatin1String("V");
+                col.total = !col.grupo && r.relatTotal == QLatin1String("T");
+            }
+        colunas.push_back(col);
+    }
+    TRelatorioConsulta relatorio(*sqlMutante_, colunas);
+    srcRelatorio_->setDataSet(&relatorio.linhas());
+    struct Release {
+        TfrmCT_MostraCons* w;
+        ~Release()
+        {
+            w->printing_ = nullptr;
+            w->srcRelatorio_->setDataSet(nullptr);
+        }
+    } release{this};
+    printing_ = reportGrid_;
+    reportGrid_->PaperOrientation = orientationOf(consultaValue("TIPORELATORIO"), *printer);
+    printed_.clear();
+    reportGrid_->HeaderOffset = 25;
+    reportGrid_->Print(1, printer);
+}
+
 void TfrmCT_MostraCons::btnSetupPrintGridClick()
 {
-    QPrinter printer;
-    QPageSetupDialog dlg(&printer, this);
-    if (dlg.exec() != QDialog::Accepted)
+    if (!corvane::runPrinterSetup(this))
         return;
-    storeOrientation(printer.pageLayout().orientation());
+    storeOrientation(corvane::programPrinter().pageLayout().orientation());
 }
 
 void TfrmCT_MostraCons::storeOrientation(QPageLayout::Orientation o)
@@ -441,8 +492,8 @@ struct PageMetrics {
 
 void TfrmCT_MostraCons::printText(const QString& text, double xMm, double yMm, int align, int down, int across)
 {
-    QPainter* p = grid_->PrintPainter();
-    QPrinter* printer = grid_->PrintPrinter();
+    QPainter* p = printingGrid().PrintPainter();
+    QPrinter* printer = printingGrid().PrintPrinter();
     if (!p || !printer)
         return;
     const PageMetrics m(*printer);
@@ -458,8 +509,8 @@ void TfrmCT_MostraCons::printText(const QString& text, double xMm, double yMm, i
 
 void TfrmCT_MostraCons::GridPrintHeader(int down, int across)
 {
-    QPainter* p = grid_->PrintPainter();
-    QPrinter* printer = grid_->PrintPrinter();
+    QPainter* p = printingGrid().PrintPainter();
+    QPrinter* printer = printingGrid().PrintPrinter();
     if (!p || !printer)
         return;
     const PageMetrics m(*printer);
@@ -467,25 +518,25 @@ void TfrmCT_MostraCons::GridPrintHeader(int down, int across)
     p->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
     const QString title = lblTitulo_->text();
     printText(title, 0, 8, Qt::AlignHCenter, down, across);
-    grid_->HeaderOffset = 25;
+    printingGrid().HeaderOffset = 25;
     if (down == 1 && across == 1 && NumParam > 0) {
         double y = m.vMm(p->fontMetrics().height()) + 16;
         p->setFont(QFont(QStringLiteral("Arial"), 9));
         for (const QString& line : ParamPrint) {
             if (line.isEmpty())
                 continue;
-            printText(line, grid_->LeftMargin, y, Qt::AlignLeft, down, across);
+            printText(line, printingGrid().LeftMargin, y, Qt::AlignLeft, down, across);
             y += m.vMm(p->fontMetrics().height());
         }
-        grid_->HeaderOffset = static_cast<int>(y + 8);
-        firstHeaderOffset_ = grid_->HeaderOffset;
+        printingGrid().HeaderOffset = static_cast<int>(y + 8);
+        firstHeaderOffset_ = printingGrid().HeaderOffset;
     }
 }
 
 void TfrmCT_MostraCons::GridPrintFooter(int down, int across)
 {
-    QPainter* p = grid_->PrintPainter();
-    QPrinter* printer = grid_->PrintPrinter();
+    QPainter* p = printingGrid().PrintPainter();
+    QPrinter* printer = printingGrid().PrintPrinter();
     if (!p || !printer)
         return;
     const PageMetrics m(*printer);
@@ -493,7 +544,7 @@ void TfrmCT_MostraCons::GridPrintFooter(int down, int across)
     p->setFont(QFont(QStringLiteral("Arial"), 9));
     const QString date = QStringLiteral("Impressão: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     const double y = m.hMm - m.vMm(p->fontMetrics().height());
-    printText(date, m.wMm - grid_->RightMargin, y - 2, Qt::AlignRight, down, across);
+    printText(date, m.wMm - printingGrid().RightMargin, y - 2, Qt::AlignRight, down, across);
     const QString page = QStringLiteral("Página : %1%2").arg(down).arg(QChar(QLatin1Char('A').unicode() + across - 1));
-    printText(page, grid_->LeftMargin, y - 2, Qt::AlignLeft, down, across);
+    printText(page, printingGrid().LeftMargin, y - 2, Qt::AlignLeft, down, across);
 }

@@ -375,9 +375,10 @@ void TDBPrintGrid::Print(int nCopias, QPrinter* printer)
     corvane::SqlDataset* ds = model_->DataSet();
     if (!ds || !ds->Active() || ds->IsEmpty())
         return;
-    std::unique_ptr<QPrinter> own;
-    printer = corvane::printerOrDefault(printer, own);
-    printer->setPageOrientation(PaperOrientation);
+    printer = corvane::printerOrDefault(printer);
+    if (!printer)
+        return;
+    const corvane::OrientationScope orientation(*printer, PaperOrientation);
 
     PrintProgress progress(*this);
     struct Cleanup {

@@ -259,7 +259,8 @@ QStringList TDataSetModel::lookupTexts(int column) const
         return out;
     if (const TField* t = l->dataSet->FindField(l->listField))
         for (int r = 0; r < l->dataSet->RecordCount(); ++r)
-            out.append(l->dataSet->valueAt(r, t->Index()).toString());
+            if (!l->offered || l->offered(r))
+                out.append(l->dataSet->valueAt(r, t->Index()).toString());
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     struct Lookup {
         corvane::SqlDataset* dataSet = nullptr;
         QString keyField, listField;
+        // The records the list offers (all when unset).
+        std::function<bool(int record)> offered = nullptr;
     };
     // One entry per model column (a null dataset: a plain column).
     void setLookups(const std::vector<Lookup>& lookups) { lookups_ = lookups; }

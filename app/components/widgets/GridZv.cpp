@@ -149,7 +149,8 @@ void TGridZv::syncColumns()
     std::vector<TDataSetModel::Lookup> lookups;
     for (const TGridColumn& c : visibleColumns()) {
         captions.append(c.Caption);
-        lookups.push_back({c.LookupDataSet, c.KeyFieldName, c.ListFieldNames.section(QLatin1Char(';'), 0, 0)});
+        lookups.push_back(
+            {c.LookupDataSet, c.KeyFieldName, c.ListFieldNames.section(QLatin1Char(';'), 0, 0), c.LookupOffered});
     }
     model_->setCaptions(captions);
     model_->setLookups(lookups);

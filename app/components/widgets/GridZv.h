@@ -23,6 +23,9 @@ struct TGridColumn {
     corvane::SqlDataset* LookupDataSet = nullptr;
     QString KeyFieldName;
     QString ListFieldNames;
+    // The records of the lookup dataset the column's list offers when a cell
+    // is edited (every record when unset); the shown texts are not limited.
+    std::function<bool(int lookupRecord)> LookupOffered = nullptr;
     // Width in characters (digits of the grid's font), as a field's display
     // width; 0 keeps the view's default width.
     int DisplayWidth = 0;

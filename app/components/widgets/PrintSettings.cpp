@@ -2,7 +2,9 @@
 
 #include "DatabaseError.h"
 #include "MessageDlg.h"
+#include "ProgramPrinter.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -33,12 +35,22 @@ int TPrintRun::NumPagesY() const
 
 namespace corvane {
 
-QPrinter* printerOrDefault(QPrinter* given, std::unique_ptr<QPrinter>& own)
+QPrinter* printerOrDefault(QPrinter* given)
 {
     if (given)
         return given;
-    own = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return own.get();
+    return ensurePrinterReady(QApplication::activeWindow()) ? &programPrinter() : nullptr;
+}
+
+OrientationScope::OrientationScope(QPrinter& printer, QPageLayout::Orientation o)
+    : printer_(printer), before_(printer.pageLayout().orientation())
+{
+    printer_.setPageOrientation(o);
+}
+
+OrientationScope::~OrientationScope()
+{
+    printer_.setPageOrientation(before_);
 }
 
 void beginCopy(QPainter& p, QPrinter* printer)

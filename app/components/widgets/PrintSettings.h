@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPageLayout>
 #include <functional>
 #include <memory>
 
@@ -82,9 +83,21 @@ protected:
 
 namespace corvane {
 
-// The printer to print on: the given one, else the system's default printer
-// at high resolution, kept alive by `own`.
-QPrinter* printerOrDefault(QPrinter* given, std::unique_ptr<QPrinter>& own);
+// The printer to print on: the given one, else the program's printer once it
+// can print (null when the user cancelled its set-up).
+QPrinter* printerOrDefault(QPrinter* given);
+// Keeps a printer's orientation while a print sets its own.
+class OrientationScope {
+public:
+    OrientationScope(QPrinter& printer, QPageLayout::Orientation o);
+    ~OrientationScope();
+    OrientationScope(const OrientationScope&) = delete;
+    OrientationScope& operator=(const OrientationScope&) = delete;
+
+private:
+    QPrinter& printer_;
+    QPageLayout::Orientation before_;
+};
 // Opens `p` on the printer for one copy; raises "Não foi possível iniciar a
 // impressão" when the printer cannot start.
 void beginCopy(QPainter& p, QPrinter* printer);

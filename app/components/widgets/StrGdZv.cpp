@@ -332,9 +332,10 @@ void StringGridPrint::printCopy(QPainter& p, int copy) const
 
 void TStringGridZv::Print(int nCopias, QPrinter* printer)
 {
-    std::unique_ptr<QPrinter> own;
-    printer = corvane::printerOrDefault(printer, own);
-    printer->setPageOrientation(PaperOrientation);
+    printer = corvane::printerOrDefault(printer);
+    if (!printer)
+        return;
+    const corvane::OrientationScope orientation(*printer, PaperOrientation);
     const TFirstPage first = FirstPage.resolved(HeaderOffset, FooterOffset);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Cleanup {

@@ -210,6 +210,8 @@ bool TfrmPrincipal::AbreBase(const QString& FileName)
     corvane::VerificaUnidadesDeFase(
         dmKqz->TipoFase(), [this](const QString& q) { return MessageDlg(q, mtConfirmation, mbYes | mbNo) == mrYes; });
     showStudyPanel(false);
+    // The stored-query entries are those of the base now open.
+    buildStoredQueryMenu();
     return true;
 }
 

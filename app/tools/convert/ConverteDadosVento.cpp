@@ -180,6 +180,9 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
 
 QString TextoVentoDominante(const RegistroVento& registro)
 {
+    // An empty record has no sectors to name.
+    if (registro.azimutes.empty())
+        return tr("O arquivo não contém dados de vento.");
     std::string dominante, reinante;
     CalculaVentoDominanteReinante(registro.azimutes, registro.velocidades, dominante, reinante);
     return Format(tr("Vento Dominante %s. Vento Reinante %s."),

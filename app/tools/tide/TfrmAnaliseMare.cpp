@@ -323,8 +323,7 @@ QWidget* TfrmAnaliseMare::criaParametros()
     grdInferencia =
         grade(inf, "grdInferencia", srcInferencias,
               {colunaConstituinte("IAMCONSTANALISADA", txt("Constituinte Analisada"), &qryConstAnalisaveis),
-               coluna("FREQANALISADA", txt("Freqüência Analisada")),
-               colunaConstituinte("IAMCONSTINFERIDA", txt("Constituinte a Inferir"), &qryConstPares),
+               coluna("FREQANALISADA", txt("Freqüência Analisada")), colunaInferida(),
                coluna("FREQINFERIDA", txt("Freqüência a Inferir")),
                coluna("IAMRELAMPLITUDE", txt("Amplitude Relativa")), coluna("IAMDIFFASE", txt("Diferença de Fase"))});
     hi->addWidget(grdInferencia, 1);
@@ -844,6 +843,20 @@ void TfrmAnaliseMare::navAnaliseMareButtonClick(TAllButtons button)
     srcResultadosDataChange();
 }
 
+TGridColumn TfrmAnaliseMare::colunaInferida()
+{
+    // Shows any paired constituent; offers those whose Rayleigh pair is the
+    // row's analysed constituent.
+    TGridColumn c = colunaConstituinte("IAMCONSTINFERIDA", txt("Constituinte a Inferir"), &qryConstPares);
+    c.LookupOffered = [this](int registro) {
+        const TField* par = qryConstPares.FindField(QStringLiteral("NCMRAYLEIGHPAR"));
+        const TField& analisada = qryInferencias.FieldByName(QStringLiteral("IAMCONSTANALISADA"));
+        return par && !analisada.IsNull() &&
+               qryConstPares.valueAt(registro, par->Index()).toInt() == analisada.AsInteger();
+    };
+    return c;
+}
+
 void TfrmAnaliseMare::inferenciaBeforePost()
 {
     auto vazio = [this](const char* f) { return qryInferencias.FieldByName(QString::fromLatin1(f)).IsNull(); };
@@ -855,6 +868,13 @@ void TfrmAnaliseMare::inferenciaBeforePost()
         throw corvane::ComponentError(txt("A relação de amplitude é de preenchimento obrigatório"));
     if (vazio("IAMDIFFASE"))
         throw corvane::ComponentError(txt("A diferença de fase é de preenchimento obrigatório"));
+    if (ConsultaValorMare(QStringLiteral("SELECT COUNT(*) FROM NOMECONSTANTEMARE WHERE NCMNUMERO=:I AND "
+                                         "NCMRAYLEIGHPAR=:A AND NCMTIPO<>'0' AND NCMNUMERO<>216"),
+                          {{"I", qryInferencias.FieldByName(QStringLiteral("IAMCONSTINFERIDA")).AsInteger()},
+                           {"A", qryInferencias.FieldByName(QStringLiteral("IAMCONSTANALISADA")).AsInteger()}})
+            .toInt() == 0)
+        throw corvane::ComponentError(
+            txt("A constituinte a inferir deve ter a constituinte analisada como seu par de Rayleigh"));
     if (qryInferencias.State() == dsInsert &&
         ConsultaValorMare(QStringLiteral("SELECT COUNT(*) FROM INFEREANALISEMARE WHERE ANMID=:ANMID AND "
                                          "IAMCONSTANALISADA=:C"),

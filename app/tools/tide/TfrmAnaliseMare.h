@@ -99,6 +99,8 @@ private:
     void reabreDetalhes();
     void mostraDataMedia();
     void inferenciaBeforePost();
+    // The "Constituinte a Inferir" column.
+    TGridColumn colunaInferida();
     void aguaRasaBeforePost();
     // The analysed constituent of the inference row before the edit.
     QVariant analisadaAnterior_;

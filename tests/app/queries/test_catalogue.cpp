@@ -70,7 +70,9 @@ TEST_F(CatalogueTest, EachQueryGivesTheEntriesOfItsKinds)
          1,
          {"Níveis", "  Linha... *10/1", "  Barras Verticais... *10/2"}},
         {"no kind", "Nada", "T", 0, 0, {"Nada -"}},
-        {"report bit only", "Relatório", "T", 2048, 0, {"Relatório -"}},
+        {"report bit only: the report", "Relatório", "T", 2048, 0, {"Relatório *10/11"}},
+        {"report with a parameter", "Relatório", "T", 2048, 1, {"Relatório... *10/11"}},
+        {"report with a higher bit: nothing", "Alto", "T", 2048 | 4096, 0, {"Alto -"}},
         {"empty name takes the title", "", "Título &Geral", 1, 0, {"Título &Geral *10/0"}},
         {"a single kind that is a chart", "Pizza", "T", 64, 0, {"Pizza *10/6"}},
     };

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <deque>
 
 using querytest::QueryTest;
@@ -498,6 +499,81 @@ TEST_F(DefinitionTest, AnUntypedParameterIsAskedForAndTheRowSavedFirst)
     EXPECT_EQ(opened, QStringList{QStringLiteral("10/0")});
     EXPECT_EQ(column(10, "SQLCORRETA"), QStringLiteral("T"));
     EXPECT_EQ(w->sqlMutante().RecordCount(), 0); // Q > 1000
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DefinitionTest, ANewQueryPassesItsFirstTestRunAndReachesTheMenu)
+{
+    MetaConsulta().ApplicationName = QStringLiteral("Corvane");
+    open();
+    ASSERT_EQ(w->tblConsutab().State(), dsInsert);
+    w->chkTabela()->setChecked(true);
+    // Typed as a user types, each edit in its turn.
+    w->activateWindow();
+    const std::pair<QLineEdit*, QString> typed[] = {{w->edtNome(), QStringLiteral("Pasta\\Vazoes")},
+                                                    {w->edtTitulo(), QStringLiteral("Vazoes")},
+                                                    {w->edtDescricao(), QStringLiteral("As vazoes")}};
+    for (const auto& [edit, text] : typed) {
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+    w->memSQL()->setFocus();
+    w->memSQL()->setPlainText(QStringLiteral("SELECT NOME, Q FROM VAZAO"));
+    answers = {mrYes};
+    QTest::mouseClick(w->btnVisualiza(), Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("É necessário gravar os dados antes de mostrar a consulta. Confirma a "
+                                                "gravação?")});
+    const int id = w->tblConsutab().FieldByName(QStringLiteral("CONSULTAID")).AsInteger();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("%1/0").arg(id)});
+    EXPECT_EQ(column(id, "SQLCORRETA"), QStringLiteral("T"));
+    EXPECT_EQ(w->lblEstado()->text(), QStringLiteral("Consulta Correta"));
+    w.reset();
+    QMenu menu;
+    MetaConsulta().UsesBibSecurity = false;
+    MetaConsulta().MontaMenu(menu);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Pasta"));
+    MetaConsulta().ApplicationName.clear();
+}
+
+} // namespace
+
+namespace {
+
+// The base as the program makes it: its shipped queries have no owner.
+class ShippedQueriesTest : public QueryTest {};
+
+TEST_F(ShippedQueriesTest, WithoutAUserTheShippedQueriesAreListed)
+{
+    MetaConsulta().UsrID = 0;
+    MetaConsulta().ApplicationName = QStringLiteral("Corvane");
+    const QString shipped = one(QStringLiteral("SELECT COUNT(*) FROM CT_CONSULTAS WHERE USRID IS NULL"));
+    EXPECT_EQ(shipped, QStringLiteral("9"));
+    exec(
+        QStringLiteral("INSERT INTO CT_CONSULTAS (CONSULTAID, NOMECONSULTA, TITULO, DESCRICAO, TIPOCONSULTA, SQL, "
+                       "USRID, APPNAME) VALUES (900, 'Alheia', 'A', 'A', 1, 'SELECT 1', 5, 'Corvane')"));
+    exec(
+        QStringLiteral("INSERT INTO CT_CONSULTAS (CONSULTAID, NOMECONSULTA, TITULO, DESCRICAO, TIPOCONSULTA, SQL, "
+                       "USRID, APPNAME) VALUES (901, 'Minha', 'M', 'M', 1, 'SELECT 1', 0, 'Corvane')"));
+    auto w = std::make_unique<TfrmCT_MontaCons>();
+    w->CheckFlag = true;
+    w->show();
+    settle();
+    EXPECT_FALSE(w->Admin);
+    EXPECT_EQ(w->tblConsutab().RecordCount(), 10);
+    EXPECT_FALSE(w->tblConsutab().Locate(QStringLiteral("CONSULTAID"), {900}));
+    ASSERT_TRUE(w->tblConsutab().Locate(QStringLiteral("CONSULTAID"), {1}));
+    settle();
+    EXPECT_EQ(w->memSQL()->toPlainText().left(14), QStringLiteral("SELECT MALNOME"));
+    // A shipped query stored again is the current user's.
+    w->tblConsutab().FieldByName(QStringLiteral("TITULO")).setValue(QStringLiteral("Malhas do estudo"));
+    w->gravaConsulta();
+    EXPECT_EQ(one(QStringLiteral("SELECT USRID FROM CT_CONSULTAS WHERE CONSULTAID = 1")), QStringLiteral("0"));
+    w.reset();
+    MetaConsulta().ApplicationName.clear();
 }
 
 } // namespace

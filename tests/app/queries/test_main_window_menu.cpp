@@ -63,4 +63,28 @@ TEST_F(ConsultasMenuTest, TheMainWindowListsTheStoredQueriesAndAClickRunsOne)
     EXPECT_EQ(queryOne(file_, QStringLiteral("SELECT COUNT(*) FROM CT_LOG")), QStringLiteral("1"));
 }
 
+TEST_F(ConsultasMenuTest, AnotherBaseBringsItsOwnQueriesToTheMenu)
+{
+    TfrmPrincipal w;
+    QMenu* consultas = w.menu().menu("mnuConsultas");
+    ASSERT_TRUE(consultas);
+    ASSERT_EQ(consultas->actions().size(), 9);
+
+    const QString other = path("outra.mdb");
+    shelltest::copyTemplate(other);
+    exec(other, QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (1, 'E', '%1/'); "
+                               "DELETE FROM CT_PARAMS; DELETE FROM CT_CAMPOS; DELETE FROM CT_CONSULTAS; "
+                               "INSERT INTO CT_CONSULTAS (CONSULTAID, NOMECONSULTA, TITULO, TIPOCONSULTA, SQL, "
+                               "SQLCORRETA, APPNAME) VALUES (77, 'Da outra base', 'O', 1, 'SELECT 1', 'T', 'Corvane');")
+                    .arg(path("estudo")));
+    ASSERT_TRUE(w.AbreBase(other));
+    QStringList captions;
+    for (QAction* a : consultas->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Da outra base")});
+    auto* item = qobject_cast<TMenuConsulta*>(consultas->actions().first());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ConsultaID, 77);
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include "ProgramPrinter.h"
 
 using querytest::QueryTest;
 
@@ -78,7 +79,15 @@ TEST_F(RunWindowTest, OpeningLogsAndShowsTheQuerysKinds)
     w = TfrmCT_MostraCons::prepare(2, 0, false, true);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->shownKinds(), (QList<int>{0, 11}));
+    // The report goes to the program's printer; without a place to print
+    // the set-up opens, and cancelling it prints nothing.
+    corvane::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+    corvane::programPrinter().setOutputFileName(QString());
+    boxes.clear();
+    onModal([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
     w->kindButton(11)->click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("Escolha na configuração da impressora onde imprimir.")));
     EXPECT_TRUE(w->onGridPage());
     EXPECT_EQ(w->TipoConsulta, 0);
 
@@ -166,7 +175,7 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
     EXPECT_EQ(w->grid()->dataModel()->columnCount(), 2);
     const QString file = path(QStringLiteral("saida.txt"));
     w->SalvaGradeTexto(file);
-    EXPECT_EQ(fileText(file), QStringLiteral("NOME\tOBS\r\nFoz\t a b\r\nMeio\t só uma\r\nNascente\t \r\n"));
+    EXPECT_EQ(fileText(file), QStringLiteral("NOME\tOBS\r\nFoz\ta b\r\nMeio\tsó uma\r\nNascente\t\r\n"));
     // The hidden page's hidden memo stands on the result's memo column: the
     // lines of the current row, as the export writes them.
     auto* memo = w->findChild<TDBMemoZv*>(QStringLiteral("DBMemo1"));
@@ -185,12 +194,12 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
 TEST_F(RunWindowTest, ExportPutsEachMemoOnOneLine)
 {
     // Every line break of a memo ("\n" or "\r\n") becomes one blank before
-    // the next line; a carriage return alone is text.
+    // the next line, and nothing comes before the first; a carriage return
+    // alone is text.
     const struct {
         const char* memo;
         const char* exported;
-    } cases[] = {{"a\nb", " a b"},     {"a\r\n\r\nb", " a  b"}, {"\n", "  "},
-                 {"fim\r\n", " fim "}, {"a\rb", " a\rb"},       {"", " "}};
+    } cases[] = {{"a\nb", "a b"}, {"a\r\n\r\nb", "a  b"}, {"\n", " "}, {"fim\r\n", "fim "}, {"a\rb", "a\rb"}, {"", ""}};
     db->ExecuteNative(QStringLiteral("CREATE TABLE NOTAS (N INTEGER, M MEMO)"));
     QString expected = QStringLiteral("N\tM\r\n");
     int n = 0;

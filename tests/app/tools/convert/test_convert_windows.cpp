@@ -124,6 +124,27 @@ TEST(ConvertWindows, WindRefusalsAndNoToReplacementKeepTheOutput)
     EXPECT_EQ(readFile(out), "old");
 }
 
+TEST(ConvertWindows, WindFileWithTitlesAndNoDataRowsSaysSo)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("vento.txt"), out = dir.filePath("saida.txt");
+    for (const char* texto : {"data\tu\tv\n", "data\tu\tv"}) {
+        SCOPED_TRACE(texto);
+        writeFile(in, texto);
+        QFile::remove(out);
+        TfrmConverteDadosVento w;
+        {
+            PickFile pick(in);
+            w.btnAbreArquivoSurferClick();
+        }
+        w.chkComTitulos->setChecked(true);
+        w.txtArquivoSaida->setText(out);
+        Boxes boxes(mrYes);
+        w.btnAceitaProjeto->click();
+        EXPECT_EQ(boxes.texts, QStringList{"O arquivo não contém dados de vento."});
+    }
+}
+
 TEST(ConvertWindows, OutlineGroupLevelAndRun)
 {
     QTemporaryDir dir;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QTableWidget>
@@ -268,6 +269,35 @@ TEST_F(JanelaAnalise, NewAnalysedConstituentClearsTheInferredOne)
     inf.FieldByName("IAMCONSTANALISADA").setValue(18);
     EXPECT_TRUE(inf.FieldByName("IAMCONSTINFERIDA").IsNull());
     inf.Cancel();
+}
+
+TEST_F(JanelaAnalise, InferredConstituentsArePairedWithTheAnalysedOne)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    exec("INSERT INTO INFEREANALISEMARE VALUES (10, 49, 51, 0.27, 12.5)");
+    abre();
+    // The list of the cell offers the constituents whose Rayleigh pair is S2.
+    TGridZv* grade = w->grdInferencia;
+    const QModelIndex celula = grade->model()->index(0, 2);
+    EXPECT_EQ(celula.data().toString(), "K2");
+    grade->setCurrentIndex(celula);
+    grade->edit(celula);
+    auto* lista = grade->findChild<QComboBox*>("cmbLookup");
+    ASSERT_TRUE(lista);
+    QStringList oferecidas;
+    for (int i = 0; i < lista->count(); ++i)
+        oferecidas << lista->itemText(i);
+    EXPECT_EQ(oferecidas, (QStringList{"K2", "L2", "R2", "T2"}));
+    lista->setEditText("N2"); // paired with M2, not S2
+    grade->itemDelegateForIndex(celula)->setModelData(lista, grade->model(), celula);
+    EXPECT_EQ(caixas.value(0), "A constituinte a inferir deve ter a constituinte analisada como seu par de Rayleigh");
+    EXPECT_EQ(valor("SELECT IAMCONSTINFERIDA FROM INFEREANALISEMARE WHERE ANMID=10"), "51");
+
+    auto& inf = w->qryInferencias;
+    inf.Edit();
+    inf.FieldByName("IAMCONSTINFERIDA").setValue(48); // T2
+    EXPECT_EQ(erroPost(inf), "");
+    EXPECT_EQ(valor("SELECT IAMCONSTINFERIDA FROM INFEREANALISEMARE WHERE ANMID=10"), "48");
 }
 
 TEST_F(JanelaAnalise, DeletedAnalysisTakesItsDetailRowsAlong)
