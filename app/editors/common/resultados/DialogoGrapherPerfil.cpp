@@ -315,7 +315,8 @@ void TDialogoGrapherPerfil::liga()
     clique(btnChamaGrapher, [this] { btnChamaGrapherClick(); });
     clique(btnCancelaGrapher, [this] { dlgGrapherPerfil->Close(mrCancel); });
     // Enter in the node box moves to the insert button.
-    QObject::connect(cmbNoSecao, &QComboBox::activated, btnInsereNoLista, [this] { btnInsereNoLista->setFocus(); });
+    QObject::connect(cmbNoSecao, &QComboBox::activated, btnInsereNoLista,
+                     corvane::guarded(cmbNoSecao, [this] { btnInsereNoLista->setFocus(); }));
 }
 
 std::vector<TCheckBoxZv*> TDialogoGrapherPerfil::variaveis() const

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "EditNum.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -77,7 +78,7 @@ TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
     QObject::connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     lay->addWidget(botoes);
     for (QCheckBox* c : {chkMalha, chkIsolinhas})
-        QObject::connect(c, &QCheckBox::toggled, this, [this] { aplicaEscolhas(); });
+        QObject::connect(c, &QCheckBox::toggled, this, corvane::guarded(c, [this] { aplicaEscolhas(); }));
     aplicaEscolhas();
 }
 
