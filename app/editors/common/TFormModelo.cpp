@@ -6,6 +6,7 @@
 #include "EstadoModelo.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
+#include "PlainContainers.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
 #include "WindowParts.h"
@@ -60,7 +61,7 @@ void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* ob
 
     // The pages scroll when the screen is smaller than the tallest page, so
     // the navigator and the run buttons below them stay on the screen.
-    auto* rolagem = new QScrollArea(central_);
+    auto* rolagem = new TScrollBoxZv(central_);
     rolagem->setObjectName(QStringLiteral("rolModelo"));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);

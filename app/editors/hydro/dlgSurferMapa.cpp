@@ -306,7 +306,7 @@ void TdlgSurferMapa::buildCorpo()
 void TdlgSurferMapa::layOut()
 {
     auto* janela = new QVBoxLayout(dlgSurferMapa);
-    auto* rolagem = new QScrollArea(dlgSurferMapa);
+    auto* rolagem = new TScrollBoxZv(dlgSurferMapa);
     rolagem->setObjectName(QStringLiteral("rolSurferMapa"));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);

@@ -125,7 +125,7 @@ TdlgSurferMapaSed::TdlgSurferMapaSed(QWidget* pai) : QDialog(pai)
     lm->addStretch(1);
     tabClasses = montaClasses();
     // The animation frame scrolls too on a small screen.
-    auto* rolagem = new QScrollArea(bokSurferMapa);
+    auto* rolagem = new TScrollBoxZv(bokSurferMapa);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     fraAnima = new TFrameAnimacao(rolagem);
@@ -180,7 +180,7 @@ TdlgSurferMapaSed::TdlgSurferMapaSed(QWidget* pai) : QDialog(pai)
 QWidget* TdlgSurferMapaSed::montaIsolinhas()
 {
     // The isoline sheet scrolls: its frames are taller than a small screen.
-    auto* rolagem = new QScrollArea(bokSurferMapa);
+    auto* rolagem = new TScrollBoxZv(bokSurferMapa);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     auto* aba = nomeado<QWidget>(rolagem, "tabIsolinhas");

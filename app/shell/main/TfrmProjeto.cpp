@@ -257,10 +257,10 @@ void TfrmProjeto::btnAbreDiretorioClick()
         picked = corvane::withTrailingSlash(picked);
         // Only a stored study's own files move: a study not yet stored has
         // none (its folder is only proposed), and a folder holding the open
-        // base is never emptied under it.
+        // base is never emptied under it (a disk root is answered below).
         if (tblProjeto.State() != dsInsert && !current.isEmpty() &&
             corvane::canonicalFolder(current) != corvane::canonicalFolder(picked) && DirExists(current) &&
-            !holdsOpenBase(current)) {
+            (corvane::isDiskRoot(current) || !holdsOpenBase(current))) {
             const QString q =
                 txt("ATENCÃO! Todos os arquivos existentes no diretório %s serão movidos para "
                     "diretório %s. Os arquivos do Surfer criados pelo usuário poderão perder seus "

@@ -102,7 +102,7 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     dlgGrapherPerfil->resize(640, 820);
     // The choices scroll on a short screen; OK and Cancela stay below them.
     auto* janela = new QVBoxLayout(dlgGrapherPerfil);
-    auto* rolagem = new QScrollArea(dlgGrapherPerfil);
+    auto* rolagem = new TScrollBoxZv(dlgGrapherPerfil);
     rolagem->setObjectName(QStringLiteral("rolGrapherPerfil"));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);

@@ -330,7 +330,7 @@ TdlgSurferMapa1D::TdlgSurferMapa1D(QWidget* pai) : QDialog(pai)
     bokSurferMapa = nomeado<QTabWidget>(this, "bokSurferMapa");
     // The pages scroll on a small screen (the isoline frame is tall).
     const auto rolante = [](QWidget* pagina) {
-        auto* r = new QScrollArea;
+        auto* r = new TScrollBoxZv;
         r->setWidgetResizable(true);
         r->setFrameShape(QFrame::NoFrame);
         r->setWidget(pagina);

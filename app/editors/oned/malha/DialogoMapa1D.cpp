@@ -52,7 +52,7 @@ TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
     AjustaQuadroMalha1D(*fraMalha);
     // The pages scroll on a small screen (the isoline frame is tall).
     const auto rolante = [](QWidget* pagina) {
-        auto* r = new QScrollArea;
+        auto* r = new TScrollBoxZv;
         r->setWidgetResizable(true);
         r->setFrameShape(QFrame::NoFrame);
         r->setWidget(pagina);

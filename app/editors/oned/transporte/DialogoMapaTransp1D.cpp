@@ -48,7 +48,7 @@ QDoubleSpinBox* limite(QWidget* pai, const char* nome)
 // A page that scrolls on a small screen (the isoline frame is tall).
 QScrollArea* rolante(QWidget* pagina)
 {
-    auto* r = new QScrollArea;
+    auto* r = new TScrollBoxZv;
     r->setWidgetResizable(true);
     r->setFrameShape(QFrame::NoFrame);
     r->setWidget(pagina);

@@ -6,6 +6,7 @@
 #include "OpcoesFramesMapa.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
+#include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "SettingsFrames.h"
 #include "TFrameAnimacao.h"
@@ -79,7 +80,7 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     bokSurferMapa = nomeado<QTabWidget>(this, "bokSurferMapa");
     bokSurferMapa->setTabBarAutoHide(true); // a map alone has no tab row
     // The isoline sheet scrolls: its frames are taller than a small screen.
-    auto* rolagem = new QScrollArea(bokSurferMapa);
+    auto* rolagem = new TScrollBoxZv(bokSurferMapa);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     tabIsolinhas = nomeado<QWidget>(rolagem, "tabIsolinhas");
