@@ -199,7 +199,7 @@ void TfrmCT_MontaConsAnc::buildWindow()
     bokConsultas_->setObjectName(QStringLiteral("bokConsultas"));
     top->addWidget(bokConsultas_);
     connect(bokConsultas_, &QStackedWidget::currentChanged, this, [this](int page) {
-        setWindowTitle(QStringLiteral("Definição de Consultas") +
+        setWindowTitle(QStringLiteral("Definição de Consultas - ") +
                        (page == 0 ? QStringLiteral("Definição") : QStringLiteral("Construtor")));
     });
 

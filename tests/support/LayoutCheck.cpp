@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QTabBar>
@@ -158,6 +159,7 @@ public:
                     .arg(minimum.height())
                     .arg(available.width())
                     .arg(available.height()));
+        checkScrolling();
         checkTree(window_);
     }
 
@@ -168,6 +170,27 @@ private:
     {
         if (!problems.contains(problem))
             problems << problem;
+    }
+
+    // At the size it opens at, a window shows its pages and settings whole:
+    // a scrolling box around them shows no scroll bar (lists and grids scroll
+    // their rows as they should).
+    void checkScrolling()
+    {
+        for (QScrollArea* area : window_->findChildren<QScrollArea*>()) {
+            if (!area->isVisible() || isInternal(area, window_))
+                continue;
+            const bool across = area->horizontalScrollBar()->isVisible();
+            const bool down = area->verticalScrollBar()->isVisible();
+            if (across || down)
+                add(QStringLiteral("%1 opens with %2 scroll bar(s) in a window of %3x%4")
+                        .arg(describe(area))
+                        .arg(across && down ? QStringLiteral("both")
+                             : across       ? QStringLiteral("a horizontal")
+                                            : QStringLiteral("a vertical"))
+                        .arg(window_->width())
+                        .arg(window_->height()));
+        }
     }
 
     void checkTree(QWidget* root)
@@ -224,6 +247,7 @@ private:
                         .arg(describe(w->parentWidget())));
         }
         checkText(w);
+        checkCaption(w);
         if (auto* box = qobject_cast<QDialogButtonBox*>(w))
             checkButtonBox(box);
         if (auto* table = qobject_cast<QTableView*>(w))
@@ -269,6 +293,17 @@ private:
             if (g->width() < need)
                 add(QStringLiteral("%1 shows its title cut").arg(describe(w)));
         }
+    }
+
+    // A button the user can see says what it does: a caption or a glyph.
+    void checkCaption(QWidget* w)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        if (!b || !(qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)))
+            return;
+        auto* tool = qobject_cast<QToolButton*>(w);
+        if (b->text().trimmed().isEmpty() && b->icon().isNull() && !(tool && tool->arrowType() != Qt::NoArrow))
+            add(QStringLiteral("%1 has neither caption nor glyph").arg(describe(w)));
     }
 
     void checkTabTexts(QTabBar* bar)

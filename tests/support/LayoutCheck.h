@@ -1,8 +1,11 @@
 // A check of a window's layout as the user sees it: the window fits the
 // available screen, every visible control has at least its minimum size and
 // lies inside its parent, no button box is cut off and no label, button,
-// group title, tab or column header shows its text cut. Every page of every
-// tab widget is visited. Each problem found is one line naming the control.
+// group title, tab or column header shows its text cut, no visible button
+// lacks both caption and glyph, and no scrolling box around pages or
+// settings needs scroll bars at the size the window opens at. Every page of
+// every tab widget is visited. Each problem found is one line naming the
+// control.
 #pragma once
 
 #include <QStringList>

@@ -76,28 +76,60 @@ void ExecutaPrograma(const QString& fileName, const QString& params, const QStri
         QDesktopServices::openUrl(QUrl::fromUserInput(fileName, dir));
 }
 
+namespace {
+
+// The folder picker: an existing folder is chosen as it is; with
+// sdAllowCreate a name typed for a folder that does not exist is taken too
+// (asked first with sdPrompt, created with sdPerformCreate). Qt's folder mode
+// refuses a new name, and its any-file mode opens a folder instead of
+// choosing it, so the choice is made here.
+class FolderDialog : public QFileDialog {
+public:
+    FolderDialog(QWidget* parent, const QString& dir, int options)
+        : QFileDialog(parent, QString(), dir), options_(options)
+    {
+        setFileMode((options & sdAllowCreate) ? QFileDialog::AnyFile : QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly, true);
+    }
+
+    // The folder chosen.
+    QString chosen() const { return chosen_; }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const QString picked = files.isEmpty() || files.front().isEmpty() ? directory().absolutePath() : files.front();
+        if (!(options_ & sdAllowCreate)) {
+            chosen_ = picked;
+            QFileDialog::accept();
+            return;
+        }
+        if (!QFileInfo(picked).isDir()) {
+            if ((options_ & sdPrompt) &&
+                QMessageBox::question(
+                    this, QApplication::applicationDisplayName(),
+                    QString::fromUtf8("O diretório \"%1\" não existe. Deseja criá-lo?").arg(picked)) !=
+                    QMessageBox::Yes)
+                return;
+            if ((options_ & sdPerformCreate) && !QDir().mkpath(picked))
+                return;
+        }
+        chosen_ = picked;
+        QDialog::accept();
+    }
+
+private:
+    int options_;
+    QString chosen_;
+};
+
+} // namespace
+
 bool SelectDirectoryDlg(QString& dir, int options, int)
 {
-    QFileDialog dlg(QApplication::activeWindow(), QString(), dir);
-    dlg.setFileMode((options & sdAllowCreate) ? QFileDialog::AnyFile : QFileDialog::Directory);
-    dlg.setOption(QFileDialog::ShowDirsOnly, true);
-    for (;;) {
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return false;
-        const QString chosen = dlg.selectedFiles().front();
-        if (!QFileInfo(chosen).isDir()) {
-            if (!(options & sdAllowCreate))
-                continue;
-            if ((options & sdPrompt) &&
-                QMessageBox::question(
-                    &dlg, QApplication::applicationDisplayName(),
-                    QString::fromUtf8("O diretório \"%1\" não existe. Deseja criá-lo?").arg(chosen)) !=
-                    QMessageBox::Yes)
-                continue;
-            if ((options & sdPerformCreate) && !QDir().mkpath(chosen))
-                continue;
-        }
-        dir = chosen;
-        return true;
-    }
+    FolderDialog dlg(QApplication::activeWindow(), dir, options);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    dir = dlg.chosen().isEmpty() && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().front() : dlg.chosen();
+    return !dir.isEmpty();
 }

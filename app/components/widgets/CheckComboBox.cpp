@@ -1,6 +1,7 @@
 #include "CheckComboBox.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -14,15 +15,32 @@ TcxCheckComboBox::TcxCheckComboBox(QWidget* parent) : QComboBox(parent), model_(
     setModel(model_);
     setMinimumContentsLength(12);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    // A click toggles the item and leaves the list open for the next one.
+    // A click anywhere on an item (its box or its text) toggles it once and
+    // leaves the list open for the next one; Space toggles the current item.
+    // The items are not user-checkable, so the list's own check-box handling
+    // never toggles them a second time.
     connect(view(), &QAbstractItemView::pressed, this,
             [this](const QModelIndex& index) { setChecked(index.row(), !Checked(index.row())); });
+    view()->installEventFilter(this);
+}
+
+bool TcxCheckComboBox::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == view() && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Select) {
+            const int row = view()->currentIndex().row();
+            setChecked(row, !Checked(row));
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 void TcxCheckComboBox::AddItem(const QString& description, const QString& shortDescription, int tag)
 {
     auto* item = new QStandardItem(description);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setFlags(Qt::ItemIsEnabled);
     item->setData(Qt::Unchecked, Qt::CheckStateRole);
     item->setData(shortDescription, kShortRole);
     item->setData(tag, kTagRole);

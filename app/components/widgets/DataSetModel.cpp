@@ -198,14 +198,17 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
         else
             corvane::setFieldText(*f, value.toString(), label);
     } catch (const std::exception& e) {
-        // The typed text is refused; the row keeps what it had.
-        if (!(postWhenComplete_ && ds->State() == dsInsert))
+        // The typed text is refused; the cell keeps what it had (and, while
+        // the row waits for the user to leave it, so do its other cells).
+        if (!postOnRowLeave_ && !(postWhenComplete_ && ds->State() == dsInsert))
             ds->Cancel();
         corvane::showException(nullptr, e);
         return false;
     }
-    // A new row waits for its other values.
+    // A new row waits for its other values; any row, for the user to leave it.
     if (postWhenComplete_ && ds->State() == dsInsert && !rowComplete())
+        return true;
+    if (postOnRowLeave_ && !(postWhenComplete_ && ds->State() == dsInsert))
         return true;
     try {
         ds->Post();

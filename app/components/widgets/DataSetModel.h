@@ -50,6 +50,9 @@ public:
     // A new row is posted only once every shown field holds a value (or when
     // the user leaves it); a row that fails to post stays for a correction.
     void setPostWhenComplete(bool on) { postWhenComplete_ = on; }
+    // A typed value only goes into the row; the view posts the row when the
+    // user leaves it. Otherwise each cell is posted as it is typed.
+    void setPostOnRowLeave(bool on) { postOnRowLeave_ = on; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -78,6 +81,7 @@ private:
     QList<int> columns_; // field index of each model column
     std::vector<Lookup> lookups_;
     bool postWhenComplete_ = false;
+    bool postOnRowLeave_ = false;
 
     const Lookup* lookupOf(int column) const;
     // The list text of a key, or of the text itself when no row has it.

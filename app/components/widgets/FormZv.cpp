@@ -1,5 +1,6 @@
 #include "FormZv.h"
 
+#include "GridZv.h"
 #include "ScreenFit.h"
 
 #include "DatabaseError.h"
@@ -209,6 +210,11 @@ void TFormZv::showEvent(QShowEvent* e)
 
 void TFormZv::closeEvent(QCloseEvent* e)
 {
+    // What was typed in a grid's row is stored, or the window stays with it.
+    if (!postGridRows(this)) {
+        e->ignore();
+        return;
+    }
     if (OnClose)
         OnClose(this);
     QDialog::closeEvent(e);

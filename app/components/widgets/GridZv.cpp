@@ -1,5 +1,6 @@
 #include "GridZv.h"
 
+#include "DatabaseError.h"
 #include "FieldText.h"
 #include "GridClipboard.h"
 #include "MessageDlg.h"
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
@@ -84,6 +87,9 @@ private:
 
 TGridZv::TGridZv(QWidget* parent) : QTableView(parent), model_(new TDataSetModel(this))
 {
+    // A row is stored when the user leaves it, so a check over several of
+    // its cells (a station's X and Y) sees them all.
+    model_->setPostOnRowLeave(true);
     setModel(model_);
     setItemDelegate(new LookupDelegate(model_, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -96,6 +102,7 @@ TGridZv::TGridZv(QWidget* parent) : QTableView(parent), model_(new TDataSetModel
                      [this] { CopyTable(); });
     S()->setPopupMenu(menu);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+    connect(qApp, &QApplication::focusChanged, this, &TGridZv::focusMoved);
     // the dataset follows the current row, and the row the dataset
     connect(model_, &TDataSetModel::currentRowChanged, this, [this](int row) {
         if (followingDataSet_)
@@ -125,9 +132,78 @@ void TGridZv::setDataSource(TDataSource* ds)
                     d->setRecNo(cur.row() + 1);
                 } catch (const std::exception& e) {
                     corvane::showException(this, e);
+                    // The refused row stays current, with what was typed.
+                    const int back = d->RecNo() - 1, column = cur.column();
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, back, column] {
+                            followingDataSet_ = true;
+                            if (back >= 0 && back < model_->rowCount())
+                                setCurrentIndex(model_->index(back, std::max(0, column)));
+                            followingDataSet_ = false;
+                        },
+                        Qt::QueuedConnection);
                 }
                 followingDataSet_ = false;
             });
+}
+
+bool TGridZv::postRow()
+{
+    corvane::SqlDataset* d = model_->DataSet();
+    if (!d || !d->Active() || !corvane::isEditing(*d))
+        return true;
+    try {
+        d->Post();
+        return true;
+    } catch (const corvane::EAbort&) {
+    } catch (const std::exception& e) {
+        corvane::showException(this, e);
+        // A read-only base can take nothing: the row is given up.
+        if (corvane::isReadOnlyDatabaseError(e)) {
+            d->Cancel();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool postGridRows(QWidget* window)
+{
+    for (TGridZv* g : window->findChildren<TGridZv*>())
+        if (!g->postRow())
+            return false;
+    return true;
+}
+
+void TGridZv::focusMoved(QWidget* old, QWidget* now)
+{
+    // Only a move to another control of the same window leaves the row: a
+    // message box, a popup or another window takes the focus for a moment.
+    if (!old || !now || (old != this && !isAncestorOf(old)) || now == this || isAncestorOf(now) ||
+        now->window() != window())
+        return;
+    // After the cell editor has written its text into the row.
+    QMetaObject::invokeMethod(
+        this, [this] { postRow(); }, Qt::QueuedConnection);
+}
+
+bool TGridZv::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    auto* key = event && trigger == AnyKeyPressed && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)
+                                                                                       : nullptr;
+    if (!key || key->text().isEmpty() || !key->text().at(0).isPrint())
+        return QTableView::edit(index, trigger, event);
+    if (!QTableView::edit(index, trigger, nullptr))
+        return false;
+    // The editor opened on the cell's text; the typed key replaces it.
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !isAncestorOf(editor))
+        return true;
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->selectAll();
+    QCoreApplication::sendEvent(editor, event);
+    return true;
 }
 
 void TGridZv::setColumns(const std::vector<TGridColumn>& cols)

@@ -55,6 +55,11 @@ public:
     // leaves it), instead of at each cell.
     void setPostWhenComplete(bool on) { model_->setPostWhenComplete(on); }
 
+    // Posts the row being edited or inserted (the grid does when the user
+    // leaves the row or the grid); a refusal shows its message, and the row
+    // stays current with what was typed. False when refused.
+    bool postRow();
+
     bool AllowPaste() const { return allowPaste_; }
     void setAllowPaste(bool on);
     QChar ClipboardDelimiter() const { return delimiter_; }
@@ -72,8 +77,16 @@ public:
     TSetPasteDataEvent OnBeforeSetPasteData, OnAfterSetPasteData;
     TPasteErrorEvent OnPasteError;
 
+protected:
+    // A cell opened by typing starts from the key typed, not after the text
+    // the cell held.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
 private:
     void syncColumns();
+    // Focus moved from `old` to `now`: leaving the grid for another control of
+    // its window posts the row.
+    void focusMoved(QWidget* old, QWidget* now);
     // The columns with a display width get it again (a model reset forgets it).
     void applyColumnWidths();
     // The columns the view shows, in order.
@@ -90,3 +103,7 @@ private:
     bool followingDataSet_ = false;
     bool selectionFollowed_ = false;
 };
+
+// Posts the row each grid of `window` is editing, as the window closes; false
+// at the first refusal (its message shown, the row kept).
+bool postGridRows(QWidget* window);

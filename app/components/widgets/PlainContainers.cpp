@@ -28,3 +28,14 @@ void TPageControlZV::Loaded()
         for (int i = 0; i < count() && i < captions2_.size(); ++i)
             setTabText(i, captions2_[i]);
 }
+
+QSize TScrollBoxZv::sizeHint() const
+{
+    QWidget* w = widget();
+    if (!w)
+        return QScrollArea::sizeHint();
+    const int f = 2 * frameWidth();
+    const QSize content = widgetResizable() ? w->sizeHint().expandedTo(w->minimumSizeHint()) : w->size();
+    const QMargins m = viewportMargins();
+    return content + QSize(f + m.left() + m.right(), f + m.top() + m.bottom());
+}

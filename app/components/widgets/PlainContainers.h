@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -62,6 +63,17 @@ private:
 };
 
 using TPageControlcxZV = TPageControlZV;
+
+// A scrolling box around a window's pages or a dialog's settings: the window
+// opens at the size its content asks for, with no scroll bars, and scrolls
+// only when the screen is smaller than that (Qt's own box asks for a fixed
+// share of the font size whatever its content).
+class TScrollBoxZv : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TScrollBoxZv(QWidget* parent = nullptr) : QScrollArea(parent) {}
+    QSize sizeHint() const override;
+};
 
 class TcxTabControlZV : public QTabBar {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QResizeEvent>
 #include <set>
 
@@ -116,6 +117,25 @@ void TformCorvane::closeEvent(QCloseEvent* e)
         ~Reset() { flag = false; }
     } reset{closing_};
     TFormZv::closeEvent(e);
+}
+
+bool TformCorvane::event(QEvent* e)
+{
+    // Before the first show sizes the window from its layout.
+    if (e->type() == QEvent::Polish)
+        reserveStatusBar();
+    return TFormZv::event(e);
+}
+
+void TformCorvane::reserveStatusBar()
+{
+    QLayout* l = layout();
+    if (statusBarReserved_ || !l || l->indexOf(statusBar_) >= 0)
+        return;
+    statusBarReserved_ = true;
+    QMargins m = l->contentsMargins();
+    m.setBottom(m.bottom() + statusBar_->sizeHint().height());
+    l->setContentsMargins(m);
 }
 
 void TformCorvane::resizeEvent(QResizeEvent* e)

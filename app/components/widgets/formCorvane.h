@@ -57,6 +57,7 @@ public slots:
     void reject() override;
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -64,6 +65,10 @@ protected:
 
 private:
     void layoutStatusBar();
+    // The window's layout keeps the status bar's height free at its bottom,
+    // so its last row (a button row) never lies under the bar.
+    void reserveStatusBar();
+    bool statusBarReserved_ = false;
     bool closing_ = false; // inside the close handling
     QStatusBar* statusBar_;
     QLabel* panels_[3];

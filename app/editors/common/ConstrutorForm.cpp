@@ -2,6 +2,7 @@
 
 #include "DBControls.h"
 #include "DataSource.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "SqliteStatement.h"
 #include "TADOQueryZv.h"
@@ -43,9 +44,11 @@ TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* 
                  QLayout* lay)
 {
     TBitBtnZv* b = botao(pai, nome, texto, dica, lay);
-    // A button given no action (nullptr, the caller connecting its own) runs nothing.
+    // A button given no action (nullptr, the caller connecting its own) runs
+    // nothing; an action runs under the program's guard, so an exception shows
+    // its message and the window keeps what was typed.
     if (acao)
-        QObject::connect(b, &QPushButton::clicked, b, [acao = std::move(acao)] { acao(); });
+        QObject::connect(b, &QPushButton::clicked, b, corvane::guarded(b, std::move(acao)));
     return b;
 }
 

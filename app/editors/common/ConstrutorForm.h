@@ -95,7 +95,8 @@ TDBRadioGroupZv* radios(QWidget* pai, TDataSource* fonte, const char* nome, cons
 // A button named `nome` with the translated caption `texto` and hint `dica`
 // (either may be null), added to `lay` when one is given.
 TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica = nullptr, QLayout* lay = nullptr);
-// The same, running `acao` on each click (nothing for an empty `acao`).
+// The same, running `acao` on each click (nothing for an empty `acao`) under
+// the program's guard: an exception shows in the error box over the window.
 TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* dica, std::function<void()> acao,
                  QLayout* lay = nullptr);
 

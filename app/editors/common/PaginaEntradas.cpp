@@ -6,6 +6,7 @@
 #include "DatabaseError.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
+#include "GuardedAction.h"
 #include "MessageDlg.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
@@ -158,17 +159,18 @@ void TPaginaEntradas::ligaChave(QAbstractButton* chk, const QString& campo, cons
                                 const QVariant& desligado)
 {
     chaves_.push_back({chk, campo, ligado, desligado});
-    QObject::connect(chk, &QAbstractButton::clicked, chk, [this, chk, campo, ligado, desligado](bool on) {
-        corvane::SqlDataset& r = janela.tblModelo();
-        if (!r.Active() || r.IsEmpty())
-            return;
-        protegido([&] {
-            if (!corvane::isEditing(r))
-                r.Edit();
-            r.FieldByName(campo).setValue(on ? ligado : desligado);
-        });
-        chk->setChecked(r.FieldValues(campo).toString() == ligado.toString());
-    });
+    QObject::connect(chk, &QAbstractButton::clicked, chk,
+                     corvane::guarded(chk, [this, chk, campo, ligado, desligado](bool on) {
+                         corvane::SqlDataset& r = janela.tblModelo();
+                         if (!r.Active() || r.IsEmpty())
+                             return;
+                         protegido([&] {
+                             if (!corvane::isEditing(r))
+                                 r.Edit();
+                             r.FieldByName(campo).setValue(on ? ligado : desligado);
+                         });
+                         chk->setChecked(r.FieldValues(campo).toString() == ligado.toString());
+                     }));
 }
 
 void TPaginaEntradas::mostraChaves()

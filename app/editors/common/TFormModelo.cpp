@@ -4,7 +4,9 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "EstadoModelo.h"
+#include "GridZv.h"
 #include "MessageDlg.h"
+#include "PlainContainers.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
 #include "WindowParts.h"
@@ -59,7 +61,7 @@ void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* ob
 
     // The pages scroll when the screen is smaller than the tallest page, so
     // the navigator and the run buttons below them stay on the screen.
-    auto* rolagem = new QScrollArea(central_);
+    auto* rolagem = new TScrollBoxZv(central_);
     rolagem->setObjectName(QStringLiteral("rolModelo"));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
@@ -298,6 +300,13 @@ void TFormModelo::keyPressEvent(QKeyEvent* e)
         TfrmLogUsoSis::MostraLog();
         return;
     }
+    // Return in a field ends nothing: a model window has no default button,
+    // so the key never runs "Verificar" (which stores the record) or any
+    // other button by the way. A focused button still takes its own Return.
+    if (mods == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
     TformCorvane::keyPressEvent(e);
 }
 
@@ -321,8 +330,27 @@ void TFormModelo::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // A record the base refuses keeps the window open with what was typed
+    // and the reason; only input a read-only base cannot take is given up.
+    if (!postGridRows(this)) {
+        e->ignore();
+        return;
+    }
     try {
         corvane::postPendingEdit(tabela_);
+    } catch (const corvane::EAbort&) {
+        // A post given up by the user (an earlier folder name declined): the
+        // window closes without a message.
+        tabela_.Cancel();
+    } catch (const std::exception& ex) {
+        MessageDlg(textoErroFechar() + QString::fromUtf8(ex.what()), mtError, mbOK);
+        if (!corvane::isReadOnlyDatabaseError(ex)) {
+            e->ignore();
+            return;
+        }
+        tabela_.Cancel();
+    }
+    try {
         aoFechar();
         fechaDados();
     } catch (const corvane::EAbort&) {

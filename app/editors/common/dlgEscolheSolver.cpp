@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "GuardedAction.h"
 #include "MessageDlg.h"
 
 #include <QButtonGroup>
@@ -101,8 +102,10 @@ dlgEscolheSolver::dlgEscolheSolver(QWidget* parent) : QDialog(parent)
 
     lay->addWidget(buildContinuacao());
 
-    connect(rgrSolverGMRES, &QRadioButton::toggled, this, [this] { rgrSolverClick(); });
-    connect(chkOtimizaGMRES, &QCheckBox::toggled, this, [this] { chkOtimizaGMRESClick(); });
+    connect(rgrSolverGMRES, &QRadioButton::toggled, this,
+            corvane::guarded(rgrSolverGMRES, [this] { rgrSolverClick(); }));
+    connect(chkOtimizaGMRES, &QCheckBox::toggled, this,
+            corvane::guarded(chkOtimizaGMRES, [this] { chkOtimizaGMRESClick(); }));
     ValoresIniciais();
     rgrSolverClick();
 }
@@ -148,17 +151,18 @@ QWidget* dlgEscolheSolver::buildContinuacao()
     botoes->addWidget(btnComecaExecucao);
     botoes->addWidget(btndesisteExecucao);
     lay->addLayout(botoes);
-    connect(chkContinuaExec, &QCheckBox::toggled, this, [this] { chkContinuaExecClick(); });
+    connect(chkContinuaExec, &QCheckBox::toggled, this,
+            corvane::guarded(chkContinuaExec, [this] { chkContinuaExecClick(); }));
     connect(btndesisteExecucao, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnComecaExecucao, &QPushButton::clicked, this, [this] {
-        try {
-            if (!aoComecar || aoComecar())
-                accept();
-        } catch (const corvane::EAbort&) {
-        } catch (const std::exception& e) {
-            corvane::showException(this, e);
-        }
-    });
+    connect(btnComecaExecucao, &QPushButton::clicked, this, corvane::guarded(btnComecaExecucao, [this] {
+                try {
+                    if (!aoComecar || aoComecar())
+                        accept();
+                } catch (const corvane::EAbort&) {
+                } catch (const std::exception& e) {
+                    corvane::showException(this, e);
+                }
+            }));
     return painel;
 }
 

@@ -4,6 +4,7 @@
 #include "EditNum.h"
 #include "Extensions.h"
 #include "FrameParts.h"
+#include "GuardedAction.h"
 #include "OpcoesAnimacao.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -191,11 +192,14 @@ void TFrameAnimacao::buildLabel(QGridLayout* g)
 
 void TFrameAnimacao::connectHandlers()
 {
-    connect(btnProcuraMapaBase, &QPushButton::clicked, this, [this] { btnProcuraMapaBaseClick(); });
-    connect(btnProcuraArqAnimacao, &QPushButton::clicked, this, [this] { btnProcuraArqAnimacaoClick(); });
-    connect(chktipo, &QCheckBox::clicked, this, [this] { chktipoClick(); });
-    connect(chkGeraAnima, &QCheckBox::clicked, this, [this] { chkGeraAnimaClick(); });
-    connect(chkIncluiAnimacaoTempo, &QCheckBox::clicked, this, [this] { chkIncluiAnimacaoTempoClick(); });
+    connect(btnProcuraMapaBase, &QPushButton::clicked, this,
+            corvane::guarded(btnProcuraMapaBase, [this] { btnProcuraMapaBaseClick(); }));
+    connect(btnProcuraArqAnimacao, &QPushButton::clicked, this,
+            corvane::guarded(btnProcuraArqAnimacao, [this] { btnProcuraArqAnimacaoClick(); }));
+    connect(chktipo, &QCheckBox::clicked, this, corvane::guarded(chktipo, [this] { chktipoClick(); }));
+    connect(chkGeraAnima, &QCheckBox::clicked, this, corvane::guarded(chkGeraAnima, [this] { chkGeraAnimaClick(); }));
+    connect(chkIncluiAnimacaoTempo, &QCheckBox::clicked, this,
+            corvane::guarded(chkIncluiAnimacaoTempo, [this] { chkIncluiAnimacaoTempoClick(); }));
     connect(chkTipoSaidaTempo, &TRadioGroupZv::itemIndexChanged, this, [this] { chkTipoSaidaTempoClick(); });
 }
 

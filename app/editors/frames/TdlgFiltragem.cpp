@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "Extensions.h"
+#include "GuardedAction.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
@@ -78,8 +79,10 @@ TdlgFiltragem::TdlgFiltragem(QWidget* owner) : TFormZv(owner)
     b->addWidget(btnFazFiltragemCondIni);
     b->addWidget(btnCancelaFiltragemCondIni);
     l->addLayout(b);
-    connect(btnFazFiltragemCondIni, &QPushButton::clicked, this, [this] { btnFazFiltragemCondIniClick(); });
-    connect(btnCancelaFiltragemCondIni, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(btnFazFiltragemCondIni, &QPushButton::clicked, this,
+            corvane::guarded(btnFazFiltragemCondIni, [this] { btnFazFiltragemCondIniClick(); }));
+    connect(btnCancelaFiltragemCondIni, &QPushButton::clicked, this,
+            corvane::guarded(btnCancelaFiltragemCondIni, [this] { done(mrCancel); }));
     mostra = [](TdlgFiltragem& d) { return d.exec(); };
 }
 

@@ -11,6 +11,7 @@
 #include "Extensions.h"
 #include "FileDialogs.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "ImportaTabelaFluxos.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
@@ -340,14 +341,14 @@ void TfraFluxosPorArea::ligaBotoes()
     // A refused post or a database error inside a handler is shown, never
     // let out of the event loop.
     const auto liga = [this](QAbstractButton* b, void (TfraFluxosPorArea::*f)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, f] {
-            try {
-                (this->*f)();
-            } catch (const corvane::EAbort&) {
-            } catch (const std::exception& e) {
-                corvane::showException(this, e);
-            }
-        });
+        connect(b, &QAbstractButton::clicked, this, corvane::guarded(b, [this, f] {
+                    try {
+                        (this->*f)();
+                    } catch (const corvane::EAbort&) {
+                    } catch (const std::exception& e) {
+                        corvane::showException(this, e);
+                    }
+                }));
     };
     for (QRadioButton* r : {rgrSegVarTempo, rgrHorasVarTempo, rgrDiasVarTempo, rgrDataHoraVarTempo})
         liga(r, &TfraFluxosPorArea::rgrSegVarTempoClick);

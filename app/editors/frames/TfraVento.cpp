@@ -6,6 +6,7 @@
 #include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
@@ -60,13 +61,13 @@ TBitBtnZv* TfraVento::novoBotao(QWidget* pai, const char* nome, const char* text
     TBitBtnZv* b = ::botao(pai, nome, texto, dica);
     const QString n = QString::fromLatin1(nome);
     botoes_[n] = b;
-    QObject::connect(b, &QPushButton::clicked, this, [this, n, op = std::move(operacao)] {
-        const std::function<void()> corpo = op ? op : [] {};
-        if (envolve)
-            envolve(n, corpo);
-        else
-            corpo();
-    });
+    QObject::connect(b, &QPushButton::clicked, this, corvane::guarded(b, [this, n, op = std::move(operacao)] {
+                         const std::function<void()> corpo = op ? op : [] {};
+                         if (envolve)
+                             envolve(n, corpo);
+                         else
+                             corpo();
+                     }));
     return b;
 }
 
@@ -89,7 +90,7 @@ TGroupBoxZv* TfraVento::grupoUnidades(QWidget* pai, const char* nome, QRadioButt
         botoes[i] = nomeado<QRadioButton>(g, nomes[i]);
         botoes[i]->setText(traduz(textos[i]));
         l->addWidget(botoes[i]);
-        QObject::connect(botoes[i], &QRadioButton::clicked, this, clique);
+        QObject::connect(botoes[i], &QRadioButton::clicked, this, corvane::guarded(botoes[i], clique));
     }
     botoes[0]->setChecked(true);
     return g;

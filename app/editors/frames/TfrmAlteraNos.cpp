@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
+#include "GuardedAction.h"
 #include "LeituraReal.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
@@ -82,8 +83,8 @@ TfrmAlteraNos::TfrmAlteraNos(QWidget* owner) : TFormZv(owner)
     botoes->addWidget(btnAlteraOk);
     botoes->addWidget(btnAlteraSai);
     l->addLayout(botoes);
-    connect(btnAlteraOk, &QPushButton::clicked, this, [this] { btnAlteraOkClick(); });
-    connect(btnAlteraSai, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(btnAlteraOk, &QPushButton::clicked, this, corvane::guarded(btnAlteraOk, [this] { btnAlteraOkClick(); }));
+    connect(btnAlteraSai, &QPushButton::clicked, this, corvane::guarded(btnAlteraSai, [this] { done(mrCancel); }));
     mostra = [](TfrmAlteraNos& d) { d.exec(); };
 }
 

@@ -1,5 +1,6 @@
 #include "OpcoesResultadoHidro.h"
 
+#include "GuardedAction.h"
 #include "OpcoesFramesMapa.h"
 
 #include <QAbstractButton>
@@ -31,14 +32,15 @@ void LigaCaixasOpcao(const std::function<QWidget*(const QString&)>& controle)
         QWidget* grupo = controle(QString::fromLatin1(c.grupo));
         if (!caixa || !grupo)
             continue;
-        QObject::connect(caixa, &QAbstractButton::toggled, grupo, [caixa, grupo] { aplica(caixa, grupo); });
+        QObject::connect(caixa, &QAbstractButton::toggled, grupo,
+                         corvane::guarded(caixa, [caixa, grupo] { aplica(caixa, grupo); }));
         aplica(caixa, grupo);
     }
     if (auto* nivel = qobject_cast<QAbstractButton*>(controle(QStringLiteral("chkUtilizaNivelMedioVariavel")))) {
-        QObject::connect(nivel, &QAbstractButton::clicked, nivel, [controle, nivel] {
-            const QVariant tipo = nivel->property("tipoFronteiraAberta");
-            AjustaDistanciaFronteiraAberta(controle, tipo.toString());
-        });
+        QObject::connect(nivel, &QAbstractButton::clicked, nivel, corvane::guarded(nivel, [controle, nivel] {
+                             const QVariant tipo = nivel->property("tipoFronteiraAberta");
+                             AjustaDistanciaFronteiraAberta(controle, tipo.toString());
+                         }));
     }
 }
 

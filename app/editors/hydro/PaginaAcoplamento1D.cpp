@@ -5,6 +5,7 @@
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "EditoresAcoplados.h"
+#include "GuardedAction.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
@@ -251,7 +252,7 @@ void TPaginaAcoplamento1D::dialogo(TLigacao1DMH& a, bool mostra, const std::func
         EncheLista(secao, *sqlSecaoAberta, col::SECAO1D::SE1ID, col::SECAO1D::SE1NOME, atual);
     };
     secoes(a.SE1ID);
-    QObject::connect(modelo, &QComboBox::activated, &d, [secoes] { secoes(0); });
+    QObject::connect(modelo, &QComboBox::activated, &d, corvane::guarded(modelo, [secoes] { secoes(0); }));
     for (QComboBox* c : {modelo, secao, no})
         c->setEnabled(!mostra);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Hidrodinâmico 1D")), modelo);
@@ -273,23 +274,23 @@ void TPaginaAcoplamento1D::dialogo(TLigacao1DMH& a, bool mostra, const std::func
         botoes->addWidget(cancelar);
     }
     f->addRow(botoes);
-    QObject::connect(aceitar, &QPushButton::clicked, &d, [&] {
-        a = {chave(modelo), chave(secao), chave(no)};
-        if (aceita(a))
-            d.accept();
-    });
-    QObject::connect(editar, &QPushButton::clicked, &d, [&, mostra] {
-        protegido([&] {
-            corvane::postPendingEdit(janela.tblModelo());
-            const int k = editaModelo1D(chave(modelo));
-            janela.tblModelo().Requery();
-            const int s = chave(secao);
-            EncheLista(modelo, sqlKelvra1D, col::KELVRA1D::MH1ID, col::KELVRA1D::MH1TITULO, k);
-            secoes(s);
-        });
-        if (mostra)
-            d.reject();
-    });
+    QObject::connect(aceitar, &QPushButton::clicked, &d, corvane::guarded(aceitar, [&] {
+                         a = {chave(modelo), chave(secao), chave(no)};
+                         if (aceita(a))
+                             d.accept();
+                     }));
+    QObject::connect(editar, &QPushButton::clicked, &d, corvane::guarded(editar, [&, mostra] {
+                         protegido([&] {
+                             corvane::postPendingEdit(janela.tblModelo());
+                             const int k = editaModelo1D(chave(modelo));
+                             janela.tblModelo().Requery();
+                             const int s = chave(secao);
+                             EncheLista(modelo, sqlKelvra1D, col::KELVRA1D::MH1ID, col::KELVRA1D::MH1TITULO, k);
+                             secoes(s);
+                         });
+                         if (mostra)
+                             d.reject();
+                     }));
     d.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CondicaoInternaMH.h"
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "ImportaCondicoesInternas.h"
 #include "ModeloHidroRegistro.h"
 #include "SchemaColumns.h"
@@ -71,17 +72,29 @@ TPaginaCondicaoInterna::TPaginaCondicaoInterna(TJanelaModelo& j)
 
     for (TframeCondicaoInterna* f : frames) {
         QObject::connect(f->btnInsereNoRecirculacao, &QPushButton::clicked, f,
-                         [this] { protegido([this] { fraCondInternabtnInsereNoRecirculacaoClick(); }); });
+                         corvane::guarded(f->btnInsereNoRecirculacao, [this] {
+                             protegido([this] { fraCondInternabtnInsereNoRecirculacaoClick(); });
+                         }));
         QObject::connect(f->btnRemoveCondInterna, &QPushButton::clicked, f,
-                         [this] { protegido([this] { fraCondInternabtnRemoveCondInternaClick(); }); });
+                         corvane::guarded(f->btnRemoveCondInterna, [this] {
+                             protegido([this] { fraCondInternabtnRemoveCondInternaClick(); });
+                         }));
         QObject::connect(f->btnImportaCondicaoInterna, &QPushButton::clicked, f,
-                         [this] { protegido([this] { fraCondInternabtnImportaCondicaoInternaClick(); }); });
+                         corvane::guarded(f->btnImportaCondicaoInterna, [this] {
+                             protegido([this] { fraCondInternabtnImportaCondicaoInternaClick(); });
+                         }));
         QObject::connect(f->btnInsereVarTempoCondInterna, &QPushButton::clicked, f,
-                         [this] { protegido([this] { fraCondInternabtnInsereVarTempoCondInternaClick(); }); });
+                         corvane::guarded(f->btnInsereVarTempoCondInterna, [this] {
+                             protegido([this] { fraCondInternabtnInsereVarTempoCondInternaClick(); });
+                         }));
         QObject::connect(f->btnremoveVarTempoCondInt, &QPushButton::clicked, f,
-                         [this] { protegido([this] { fraCondInternabtnremoveVarTempoCondIntClick(); }); });
+                         corvane::guarded(f->btnremoveVarTempoCondInt, [this] {
+                             protegido([this] { fraCondInternabtnremoveVarTempoCondIntClick(); });
+                         }));
         QObject::connect(f->btnImportaCondInterna, &QPushButton::clicked, f,
-                         [this] { protegido([this] { fraCondInternabtnImportaCondInternaClick(); }); });
+                         corvane::guarded(f->btnImportaCondInterna, [this] {
+                             protegido([this] { fraCondInternabtnImportaCondInternaClick(); });
+                         }));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "EditNum.h"
 #include "Extensions.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "LanguageChoice.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
@@ -241,17 +242,18 @@ void TPaginaFluxos::ligaFrame(Fluxo& f)
     fr.pergunta = [this](const QString& q) { return pergunta(q); };
     fr.leArquivo = [this](QStringList& l, QString* nome) { return leArquivo(l, nome); };
     fr.uiImportacao = uiImportacao();
-    QObject::connect(fr.btnDesenhaTaxa, &QAbstractButton::clicked, &fr, [this, i] {
-        protegido([this, i] { mapaTaxas(fluxos_[static_cast<std::size_t>(i)], PartesGeral); });
-    });
-    QObject::connect(fr.btnMostraFluxoEspVar, &QAbstractButton::clicked, &fr, [this, i] {
-        protegido([this, i] { mapaTaxas(fluxos_[static_cast<std::size_t>(i)], PartesEspecifico); });
-    });
+    QObject::connect(fr.btnDesenhaTaxa, &QAbstractButton::clicked, &fr, corvane::guarded(fr.btnDesenhaTaxa, [this, i] {
+                         protegido([this, i] { mapaTaxas(fluxos_[static_cast<std::size_t>(i)], PartesGeral); });
+                     }));
+    QObject::connect(fr.btnMostraFluxoEspVar, &QAbstractButton::clicked, &fr,
+                     corvane::guarded(fr.btnMostraFluxoEspVar, [this, i] {
+                         protegido([this, i] { mapaTaxas(fluxos_[static_cast<std::size_t>(i)], PartesEspecifico); });
+                     }));
     // Every import, wherever bound, returns a verified model to "NT".
     for (TBitBtnZv* b : {fr.btnImportaEvapVarTempo, fr.btnImportaEstacoesPermanentes, fr.btnImportaEstacao,
                          fr.btnImportaNoPermEsp, fr.btnImportaEstVarNosEsp, fr.btnImportaEstEsp})
         QObject::connect(b, &QAbstractButton::clicked, b,
-                         [this] { protegido([this] { janela.InvalidaVerificacao(); }); });
+                         corvane::guarded(b, [this] { protegido([this] { janela.InvalidaVerificacao(); }); }));
 }
 
 void TPaginaFluxos::ligaColunas(Fluxo& f)

@@ -1,6 +1,7 @@
 #include "PaginaFronteira.h"
 
 #include "FileDialogs.h"
+#include "GuardedAction.h"
 
 #include "ConstrutorForm.h"
 #include "DBLookupCombo.h"
@@ -441,7 +442,7 @@ void TPaginaFronteira::adicionaFiltro(TGridZv* g, bool terra)
         return;
     QAction* a = menu->addAction(QCoreApplication::translate("Corvane", "&Filtro..."));
     a->setObjectName(QStringLiteral("popFiltroGrade"));
-    QObject::connect(a, &QAction::triggered, g, [this, terra] { filtraGrade(terra); });
+    QObject::connect(a, &QAction::triggered, g, corvane::guarded(a, [this, terra] { filtraGrade(terra); }));
     // Rows a TV criterion leaves out are hidden in the view (TV is the page's own column).
     if (terra) {
         QObject::connect(g->dataModel(), &QAbstractItemModel::modelReset, g, [this] { mostraLinhasTV(); });

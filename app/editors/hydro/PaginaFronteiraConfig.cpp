@@ -8,6 +8,7 @@
 #include "DateTimeDays.h"
 #include "DialogosFronteira.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
@@ -59,10 +60,10 @@ void TPaginaFronteira::constroiConfiguracao(QWidget* tab)
         *botoes[k] = nomeado<QRadioButton>(listagem, unidades[k].first);
         (*botoes[k])->setText(traduz(unidades[k].second));
         ll->addWidget(*botoes[k]);
-        QObject::connect(*botoes[k], &QRadioButton::toggled, listagem, [this](bool on) {
+        QObject::connect(*botoes[k], &QRadioButton::toggled, listagem, corvane::guarded(*botoes[k], [this](bool on) {
             if (on)
                 rgrTipoTempoFrontClick();
-        });
+        }));
     }
     rgrSegFront->setChecked(true); // every list starts in seconds; the choice is not stored
     lay->addWidget(listagem);
@@ -114,7 +115,7 @@ void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
         lados->addWidget(c);
     }
     QObject::connect(chkUtilizaNivelMedioVariavel, &QCheckBox::clicked, grpFronteiraAberta,
-                     [this] { rgrTipoFronteiraAbertaChange(); });
+                     corvane::guarded(chkUtilizaNivelMedioVariavel, [this] { rgrTipoFronteiraAbertaChange(); }));
     auto* w = new QWidget(grpFronteiraAberta);
     formAberta = new QFormLayout(w);
     lados->addWidget(w);
@@ -146,9 +147,10 @@ void TPaginaFronteira::constroiConfigAberta(QWidget* tab, QVBoxLayout* lay)
         traduz(QT_TRANSLATE_NOOP("Corvane", "Mostra os valores de maré na fronteira aberta")));
     btnMostraCurvaMareTodasEstacoes->setToolTip(btnMostraCurvaMareTodasEstacoes->text());
     QObject::connect(btnCurvaMareTodasEstacoes, &QPushButton::clicked, grpFronteiraAberta,
-                     [this] { btnCurvaMareTodasEstacoesClick(); });
-    QObject::connect(btnMostraCurvaMareTodasEstacoes, &QPushButton::clicked, grpFronteiraAberta,
-                     [this] { btnMostraCurvaMareTodasEstacoesClick(); });
+                     corvane::guarded(btnCurvaMareTodasEstacoes, [this] { btnCurvaMareTodasEstacoesClick(); }));
+    QObject::connect(
+        btnMostraCurvaMareTodasEstacoes, &QPushButton::clicked, grpFronteiraAberta,
+        corvane::guarded(btnMostraCurvaMareTodasEstacoes, [this] { btnMostraCurvaMareTodasEstacoesClick(); }));
     curvas->addWidget(btnCurvaMareTodasEstacoes);
     curvas->addWidget(btnMostraCurvaMareTodasEstacoes);
     lay->addWidget(grpFronteiraAberta);
@@ -203,15 +205,15 @@ void TPaginaFronteira::constroiConfigTerra(QWidget* tab, QVBoxLayout* lay)
 void TPaginaFronteira::ligaChaveTexto(QCheckBox* chk, const QString& campo)
 {
     chaves_.emplace_back(chk, campo);
-    QObject::connect(chk, &QCheckBox::clicked, chk, [this, chk, campo](bool on) {
-        corvane::SqlDataset& r = janela.tblModelo();
-        if (!r.Active() || r.IsEmpty())
-            return;
-        if (!corvane::isEditing(r))
-            r.Edit();
-        r.FieldByName(campo).setValue(on ? QStringLiteral("1") : QStringLiteral("0"));
-        chk->setChecked(texto(r, campo.toLatin1().constData()) == QLatin1String("1"));
-    });
+    QObject::connect(chk, &QCheckBox::clicked, chk, corvane::guarded(chk, [this, chk, campo](bool on) {
+                         corvane::SqlDataset& r = janela.tblModelo();
+                         if (!r.Active() || r.IsEmpty())
+                             return;
+                         if (!corvane::isEditing(r))
+                             r.Edit();
+                         r.FieldByName(campo).setValue(on ? QStringLiteral("1") : QStringLiteral("0"));
+                         chk->setChecked(texto(r, campo.toLatin1().constData()) == QLatin1String("1"));
+                     }));
 }
 
 // The record's switches and the controls that follow the kinds.

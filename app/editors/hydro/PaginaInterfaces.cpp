@@ -4,6 +4,7 @@
 #include "DBControls.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "GuardedAction.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "SchemaColumns.h"
@@ -91,7 +92,7 @@ void TPaginaInterfaces::buildInterface(QWidget* tab, Interface& i, const char* g
     g->addLayout(f, 3, 0, 1, 3);
     tab->layout()->addWidget(i.grupo);
     for (QRadioButton* b : {i.nVezes, i.umaVez, i.nenhuma})
-        QObject::connect(b, &QRadioButton::clicked, i.grupo, [this, &i] { modoClick(i); });
+        QObject::connect(b, &QRadioButton::clicked, i.grupo, corvane::guarded(b, [this, &i] { modoClick(i); }));
 }
 
 void TPaginaInterfaces::buildAlagaSeca(QWidget* tab)

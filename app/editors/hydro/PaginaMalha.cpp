@@ -2,6 +2,7 @@
 
 #include "ClockId.h"
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
@@ -88,12 +89,14 @@ TPaginaMalha::TPaginaMalha(TJanelaModelo& j) : TPaginaModelo(j)
     btnEditaMalha->setObjectName(QStringLiteral("btnEditaMalha"));
     btnEditaMalha->setText(QStringLiteral("..."));
     btnEditaMalha->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Altera a malha")));
-    QObject::connect(btnEditaMalha, &QPushButton::clicked, btnEditaMalha, [this] { escolheMalha(); });
+    QObject::connect(btnEditaMalha, &QPushButton::clicked, btnEditaMalha,
+                     corvane::guarded(btnEditaMalha, [this] { escolheMalha(); }));
     lay->addWidget(btnEditaMalha);
     btnVisualizar = new TBitBtnZv(grp);
     btnVisualizar->setObjectName(QStringLiteral("btnVisualizar"));
     btnVisualizar->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Visualizar Malha...")));
-    QObject::connect(btnVisualizar, &QPushButton::clicked, btnVisualizar, [this] { visualizaMalha(); });
+    QObject::connect(btnVisualizar, &QPushButton::clicked, btnVisualizar,
+                     corvane::guarded(btnVisualizar, [this] { visualizaMalha(); }));
     lay->addWidget(btnVisualizar);
     if (tab && tab->layout())
         tab->layout()->addWidget(grp);

@@ -5,6 +5,7 @@
 #include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "EditoresAcoplados.h"
+#include "GuardedAction.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
@@ -175,7 +176,8 @@ void TPaginaModelosAcoplados::criaQualidade()
     g.linha->insertWidget(1, tipo);
     const auto b = [&](const char* nome, const char* dica) {
         TBitBtnZv* x = botao(grpModSalinidade, nome, "…", dica, [] {});
-        QObject::connect(x, &QPushButton::clicked, x, [this, x] { protegido([this, x] { btnEditaMQAClick(x); }); });
+        QObject::connect(x, &QPushButton::clicked, x,
+                         corvane::guarded(x, [this, x] { protegido([this, x] { btnEditaMQAClick(x); }); }));
         g.linha->addWidget(x);
         return x;
     };
@@ -195,7 +197,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
     chkComModeloSedimento->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Computa Evolução Morfológica do Fundo")));
     ligaChave(chkComModeloSedimento, col::MODELOHIDRODINAMICO::MDHCOMTOLVIK, 1, 0);
     QObject::connect(chkComModeloSedimento, &QAbstractButton::clicked, chkComModeloSedimento,
-                     [this] { chkComModeloSedimentoClick(); });
+                     corvane::guarded(chkComModeloSedimento, [this] { chkComModeloSedimentoClick(); }));
     grpModeloSedimento = new TGroupBoxZv(tab);
     grpModeloSedimento->setObjectName(QStringLiteral("grpModeloSedimento"));
     grpModeloSedimento->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo de Sedimentos Acoplado")));
@@ -208,7 +210,8 @@ void TPaginaModelosAcoplados::criaSedimentos()
     const auto botoes = [this](QHBoxLayout* linha, void (TPaginaModelosAcoplados::*h)(QAbstractButton*)) {
         return [this, linha, h](const char* nome, const char* dica, const char* texto) {
             TBitBtnZv* x = botao(grpModeloSedimento, nome, texto, dica, [] {});
-            QObject::connect(x, &QPushButton::clicked, x, [this, x, h] { protegido([this, x, h] { (this->*h)(x); }); });
+            QObject::connect(x, &QPushButton::clicked, x,
+                             corvane::guarded(x, [this, x, h] { protegido([this, x, h] { (this->*h)(x); }); }));
             linha->addWidget(x);
             return x;
         };
@@ -260,7 +263,7 @@ void TPaginaModelosAcoplados::criaGeracaoOndas()
     const auto b = [&](const char* nome, const char* dica, const char* texto) {
         TBitBtnZv* x = botao(grupo, nome, texto, dica, [] {});
         QObject::connect(x, &QPushButton::clicked, x,
-                         [this, x] { protegido([this, x] { btnEditaModGeraOndaClick(x); }); });
+                         corvane::guarded(x, [this, x] { protegido([this, x] { btnEditaModGeraOndaClick(x); }); }));
         g.linha->addWidget(x);
         return x;
     };

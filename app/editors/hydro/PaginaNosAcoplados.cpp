@@ -3,6 +3,7 @@
 #include "AbasAcopladas.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
+#include "GuardedAction.h"
 #include "MessageDlg.h"
 #include "NosAcoplados.h"
 #include "PlainContainers.h"
@@ -58,7 +59,7 @@ int dialogoConflito(const QString& nos)
         QT_TRANSLATE_NOOP("Corvane", "Incluia esses nós em ambos os modelos")};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(traduz(textos[i]), &d);
-        QObject::connect(b, &QPushButton::clicked, &d, [&d, i] { d.done(i + 1); });
+        QObject::connect(b, &QPushButton::clicked, &d, corvane::guarded(b, [&d, i] { d.done(i + 1); }));
         lay->addWidget(b);
     }
     const int r = d.exec();

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "GuardedAction.h"
 #include "SchemaColumns.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,8 @@ TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
     popDataInicial->setObjectName(QStringLiteral("popDataInicial"));
     QAction* acerto = popDataInicial->addAction(traduz(QT_TRANSLATE_NOOP("Corvane", "Acerto de Data Inicial")));
     acerto->setObjectName(QStringLiteral("mnuAcertoData"));
-    QObject::connect(acerto, &QAction::triggered, txtDataInicialModelo, [this] { mnuAcertoDataClick(); });
+    QObject::connect(acerto, &QAction::triggered, txtDataInicialModelo,
+                     corvane::guarded(acerto, [this] { mnuAcertoDataClick(); }));
     QObject::connect(txtDataInicialModelo, &QWidget::customContextMenuRequested, txtDataInicialModelo,
                      [this](const QPoint& p) { popDataInicial->popup(txtDataInicialModelo->mapToGlobal(p)); });
     topo->addWidget(tempos);

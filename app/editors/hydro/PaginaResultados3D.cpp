@@ -98,7 +98,7 @@ void TPaginaResultados3D::buildFiltroMapa(QWidget* tab)
     l->addWidget(cmbNivelZMapa, 0, 1);
     l->addWidget(cmbProfundidadeMapa3D, 1, 1);
     for (QRadioButton* b : {rgrNivelZ, rgrProfundidade})
-        QObject::connect(b, &QRadioButton::toggled, b, [this] { FiltroMapaClick(); });
+        QObject::connect(b, &QRadioButton::toggled, b, corvane::guarded(b, [this] { FiltroMapaClick(); }));
     cmbNivelZMapa->installEventFilter(new AoSair(cmbNivelZMapa, [this] { cmbNivelZMapaExit(); }));
 }
 
@@ -124,7 +124,7 @@ void TPaginaResultados3D::buildGrafico(QWidget* tab)
     l->addWidget(txtProfundidade, 1, 1);
     l->addWidget(cmbTempo, 2, 1);
     for (QRadioButton* b : {rgrNivelZGrafico, rgrProfundidadeGrafico, rgrTempo})
-        QObject::connect(b, &QRadioButton::toggled, b, [this] { FiltroGraficoClick(); });
+        QObject::connect(b, &QRadioButton::toggled, b, corvane::guarded(b, [this] { FiltroGraficoClick(); }));
     btnMapaVetores3d = botaoMapa(grpGrafico3d, "btnMapaVetores3d");
 }
 

@@ -9,6 +9,7 @@
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "Grapher.h"
+#include "GuardedAction.h"
 #include "MessageDlg.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -160,7 +161,8 @@ void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)
     for (int u = 0; u < 4; ++u) {
         rgrTempo[u] = new QRadioButton(traduz(unidades[u]), grpTipoTempoRoteiroMPO);
         rgrTempo[u]->setObjectName(QStringLiteral("rgrTempoRoteiroMPO%1").arg(u));
-        QObject::connect(rgrTempo[u], &QRadioButton::clicked, rgrTempo[u], [this, u] { rgrTempoRoteiroMPOClick(u); });
+        QObject::connect(rgrTempo[u], &QRadioButton::clicked, rgrTempo[u],
+                         corvane::guarded(rgrTempo[u], [this, u] { rgrTempoRoteiroMPOClick(u); }));
         gl->addWidget(rgrTempo[u]);
     }
     rgrTempo[0]->setChecked(true);
@@ -217,7 +219,8 @@ void TPaginaRoteiroOndas::criaTransferencia(QWidget* tab)
     chkComFiltroMPO->setObjectName(QStringLiteral("chkComFiltroMPO"));
     chkComFiltroMPO->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Com Filtro")));
     ligaChave(chkComFiltroMPO, col::MODELOHIDRODINAMICO::MDHCOMFILTROMPO, 1, 0);
-    QObject::connect(chkComFiltroMPO, &QAbstractButton::clicked, chkComFiltroMPO, [this] { chkComFiltroMPOClick(); });
+    QObject::connect(chkComFiltroMPO, &QAbstractButton::clicked, chkComFiltroMPO,
+                     corvane::guarded(chkComFiltroMPO, [this] { chkComFiltroMPOClick(); }));
     f->addRow(chkComFiltroMPO);
     grpFiltroMPO = new TGroupBoxZv(caixa);
     grpFiltroMPO->setObjectName(QStringLiteral("grpFiltroMPO"));
@@ -409,11 +412,11 @@ bool TPaginaRoteiroOndas::dialogoParametros(TDialogoParametrosOnda& p)
     auto* procura = new QPushButton(QStringLiteral("…"), &d);
     procura->setObjectName(QStringLiteral("btnSelecionaArqParamOnda"));
     procura->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
-    QObject::connect(procura, &QPushButton::clicked, &d, [arquivo] {
-        TFileDialogZv& s = corvane::dmResources().dlgSalvaArquivo;
-        if (s.Execute())
-            arquivo->setText(s.FileName());
-    });
+    QObject::connect(procura, &QPushButton::clicked, &d, corvane::guarded(procura, [arquivo] {
+                         TFileDialogZv& s = corvane::dmResources().dlgSalvaArquivo;
+                         if (s.Execute())
+                             arquivo->setText(s.FileName());
+                     }));
     linha->addWidget(procura);
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), linha);
     auto* eixo = new TRadioGroupZv(&d);

@@ -122,10 +122,10 @@ void TPaginaTabelas3D::ligaTempos(const TPaginaTemposResultado& tempos)
         return;
     for (QAbstractButton* b : tempos.botoesUnidade(true))
         if (b)
-            QObject::connect(b, &QAbstractButton::toggled, b, [this](bool on) {
-                if (on)
-                    rgrTipoTempo3DClick();
-            });
+            QObject::connect(b, &QAbstractButton::toggled, b, corvane::guarded(b, [this](bool on) {
+                                 if (on)
+                                     rgrTipoTempo3DClick();
+                             }));
     // The profile times follow the 3D list while a run appends to it; the
     // item chosen stays chosen.
     if (TResultDataSource* f = fonteDe(lista())) {

@@ -1,6 +1,7 @@
 #include "PaginaTemposResultado.h"
 
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "ListasTempos.h"
 #include "MenuCoordMalha.h"
 #include "OcorrenciaResultados.h"
@@ -93,10 +94,10 @@ QTableView* TPaginaTemposResultado::constroi(const char* nomeAba, bool tresD)
         r->setChecked(i == 0);
         col->addWidget(r);
         (tresD ? unidades3D_ : unidades2D_)[i] = r;
-        QObject::connect(r, &QRadioButton::toggled, r, [this, v, i](bool on) {
-            if (on)
-                mostraColuna(v, i);
-        });
+        QObject::connect(r, &QRadioButton::toggled, r, corvane::guarded(r, [this, v, i](bool on) {
+                             if (on)
+                                 mostraColuna(v, i);
+                         }));
     }
     col->addStretch();
     linha->addWidget(grp);

@@ -7,6 +7,7 @@
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "JetSql.h"
 #include "LanguageChoice.h"
 #include "PlainButtons.h"
@@ -494,15 +495,16 @@ bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
         dlgMapa_ = std::make_unique<TdlgMapaDadosMet>(tabVento, [this] { return janela.IdMalha(); });
         TdlgMapaDadosMet* d = dlgMapa_.get();
         QObject::disconnect(d->btnDesenhaVentoSurfer, &QPushButton::clicked, nullptr, nullptr);
-        QObject::connect(d->btnDesenhaVentoSurfer, &QPushButton::clicked, d, [this, d] {
-            try {
-                if (checa_)
-                    checa_(textoTempo_());
-                d->dlgMapaDadosMet->Close(mrOk);
-            } catch (const std::exception& e) {
-                erro(QString::fromUtf8(e.what()));
-            }
-        });
+        QObject::connect(d->btnDesenhaVentoSurfer, &QPushButton::clicked, d,
+                         corvane::guarded(d->btnDesenhaVentoSurfer, [this, d] {
+                             try {
+                                 if (checa_)
+                                     checa_(textoTempo_());
+                                 d->dlgMapaDadosMet->Close(mrOk);
+                             } catch (const std::exception& e) {
+                                 erro(QString::fromUtf8(e.what()));
+                             }
+                         }));
     }
     TdlgMapaDadosMet* d = dlgMapa_.get();
     const bool comTempo = pedido.tempo.segundos >= 0;

@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "EditNum.h"
+#include "GuardedAction.h"
 #include "PlainChoices.h"
 #include "SchemaColumns.h"
 #include "ViscosidadeHidro.h"
@@ -75,8 +76,9 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaModelo& j)
     chkCalculaInternamenteViscosidade->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Adicionar estes valores")));
     ligaChave(chkCalculaInternamenteViscosidade, col::MODELOHIDRODINAMICO::MDHCALCINTVISCOSIDADE, QStringLiteral("T"),
               QStringLiteral("F"));
-    QObject::connect(chkCalculaInternamenteViscosidade, &QAbstractButton::clicked, grpViscosidade,
-                     [this] { chkCalculaInternamenteViscosidadeClick(); });
+    QObject::connect(
+        chkCalculaInternamenteViscosidade, &QAbstractButton::clicked, grpViscosidade,
+        corvane::guarded(chkCalculaInternamenteViscosidade, [this] { chkCalculaInternamenteViscosidadeClick(); }));
     lay->addWidget(chkCalculaInternamenteViscosidade);
     auto* meio = new QHBoxLayout();
     grdViscosidade = grade(grpViscosidade, "grdViscosidade", fonte(grpViscosidade, sqlViscosidade),

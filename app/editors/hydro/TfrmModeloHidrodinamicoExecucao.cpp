@@ -564,7 +564,7 @@ void TfrmModeloHidrodinamico::buildRunPages()
             auto* b = new QToolButton(caixa);
             b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
             b->setObjectName(QString::fromLatin1(nome) + (up ? QStringLiteral("Up") : QStringLiteral("Down")));
-            connect(b, &QToolButton::clicked, this, [this, clique, up] { (this->*clique)(up); });
+            connect(b, &QToolButton::clicked, this, corvane::guarded(b, [this, clique, up] { (this->*clique)(up); }));
             lay->addWidget(b);
         }
         exec->addWidget(caixa, linha, coluna);
@@ -580,7 +580,7 @@ void TfrmModeloHidrodinamico::buildRunPages()
         auto* b = new QToolButton(passo);
         b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
         b->setObjectName(up ? QStringLiteral("gauPassoTempoUp") : QStringLiteral("gauPassoTempoDown"));
-        connect(b, &QToolButton::clicked, this, [this, up] { gauPassoTempoClick(up); });
+        connect(b, &QToolButton::clicked, this, corvane::guarded(b, [this, up] { gauPassoTempoClick(up); }));
         lp->addWidget(b);
     }
     exec->addWidget(passo, 3, 3);

@@ -306,7 +306,7 @@ void TdlgSurferMapa::buildCorpo()
 void TdlgSurferMapa::layOut()
 {
     auto* janela = new QVBoxLayout(dlgSurferMapa);
-    auto* rolagem = new QScrollArea(dlgSurferMapa);
+    auto* rolagem = new TScrollBoxZv(dlgSurferMapa);
     rolagem->setObjectName(QStringLiteral("rolSurferMapa"));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
@@ -339,32 +339,38 @@ void TdlgSurferMapa::layOut()
 
 void TdlgSurferMapa::liga()
 {
-    connect(chkVetores, &QCheckBox::clicked, this, [this] { chkVetoresClick(); });
-    connect(chkIsolinhas, &QCheckBox::clicked, this, [this] { chkIsolinhasClick(); });
-    connect(chkMalha, &QCheckBox::clicked, this, [this] { chkMalhaClick(); });
-    connect(chkResidual, &QCheckBox::clicked, this, [this] { chkResidualClick(); });
-    connect(chkDefineLImites, &QCheckBox::clicked, this, [this] { chkDefineLImitesClick(); });
-    connect(chkDefineEscala, &QCheckBox::clicked, this, [this] { chkDefineEscalaClick(); });
+    connect(chkVetores, &QCheckBox::clicked, this, corvane::guarded(chkVetores, [this] { chkVetoresClick(); }));
+    connect(chkIsolinhas, &QCheckBox::clicked, this, corvane::guarded(chkIsolinhas, [this] { chkIsolinhasClick(); }));
+    connect(chkMalha, &QCheckBox::clicked, this, corvane::guarded(chkMalha, [this] { chkMalhaClick(); }));
+    connect(chkResidual, &QCheckBox::clicked, this, corvane::guarded(chkResidual, [this] { chkResidualClick(); }));
+    connect(chkDefineLImites, &QCheckBox::clicked, this,
+            corvane::guarded(chkDefineLImites, [this] { chkDefineLImitesClick(); }));
+    connect(chkDefineEscala, &QCheckBox::clicked, this,
+            corvane::guarded(chkDefineEscala, [this] { chkDefineEscalaClick(); }));
     connect(rgrTipoFluxo, &TRadioGroupZv::itemIndexChanged, this, [this] { rgrTipoFluxoClick(); });
-    connect(fraIsoConc->chkUsaPadraoIsolinha, &QCheckBox::clicked, this, [this] { chkIsolinhasClick(); });
-    connect(fraIsoConc->chkEscalaCores, &QCheckBox::clicked, this, [this] { chkIsolinhasClick(); });
+    connect(fraIsoConc->chkUsaPadraoIsolinha, &QCheckBox::clicked, this,
+            corvane::guarded(fraIsoConc->chkUsaPadraoIsolinha, [this] { chkIsolinhasClick(); }));
+    connect(fraIsoConc->chkEscalaCores, &QCheckBox::clicked, this,
+            corvane::guarded(fraIsoConc->chkEscalaCores, [this] { chkIsolinhasClick(); }));
     connect(btnChamaSurfer, &QPushButton::clicked, janela_, corvane::guarded(janela_, [this] {
                 if (btnChamaSurferClick())
                     dlgSurferMapa->Close(mrOk);
             }));
-    connect(btnSaiSurfer, &QPushButton::clicked, this, [this] { dlgSurferMapa->Close(mrCancel); });
-    connect(btnAbreArqVetores, &QPushButton::clicked, janela_, [this] {
-        TFileDialogZv& d = corvane::dmResources().dlgSalvaArquivo;
-        if (d.Execute(janela_))
-            txtArqSurfer->setText(d.FileName());
-    });
-    connect(btnProcuraMapaBaseAlternativo, &QPushButton::clicked, janela_, [this] {
-        TFileDialogZv& d = corvane::dmResources().dlgAbreArquivoMapa;
-        d.setFilters({QStringLiteral("*.srf (*.srf)")});
-        d.setFilterIndex(1);
-        if (d.Execute(janela_))
-            txtArqMapaBaseAlternativo->setText(d.FileName());
-    });
+    connect(btnSaiSurfer, &QPushButton::clicked, this,
+            corvane::guarded(btnSaiSurfer, [this] { dlgSurferMapa->Close(mrCancel); }));
+    connect(btnAbreArqVetores, &QPushButton::clicked, janela_, corvane::guarded(btnAbreArqVetores, [this] {
+                TFileDialogZv& d = corvane::dmResources().dlgSalvaArquivo;
+                if (d.Execute(janela_))
+                    txtArqSurfer->setText(d.FileName());
+            }));
+    connect(btnProcuraMapaBaseAlternativo, &QPushButton::clicked, janela_,
+            corvane::guarded(btnProcuraMapaBaseAlternativo, [this] {
+                TFileDialogZv& d = corvane::dmResources().dlgAbreArquivoMapa;
+                d.setFilters({QStringLiteral("*.srf (*.srf)")});
+                d.setFilterIndex(1);
+                if (d.Execute(janela_))
+                    txtArqMapaBaseAlternativo->setText(d.FileName());
+            }));
 }
 
 // The groups below the pages, top to bottom, each shown only when visible.

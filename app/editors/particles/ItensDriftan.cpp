@@ -80,13 +80,13 @@ TDialogoItemML::TDialogoItemML(QWidget* pai, TDataSource* fonte, const Nomes& no
     chkUsaProf->setText(traduz(nomes.usaProf == std::string_view("FONUSAPROFLOCAL")
                                    ? QT_TRANSLATE_NOOP("Corvane", "Espessura da coluna de água local")
                                    : QT_TRANSLATE_NOOP("Corvane", "Usa a profundidade local para o cálculo")));
-    QObject::connect(chkUsaProf, &QCheckBox::clicked, this, [this](bool on) {
-        corvane::SqlDataset* ds = fonte_->DataSet();
-        if (ds && ds->Active() && corvane::isEditing(*ds))
-            ds->FieldByName(QString::fromLatin1(nomes_.usaProf))
-                .setValue(on ? QStringLiteral("0") : QStringLiteral("1"));
-        regraEspessura();
-    });
+    QObject::connect(chkUsaProf, &QCheckBox::clicked, this, corvane::guarded(chkUsaProf, [this](bool on) {
+                         corvane::SqlDataset* ds = fonte_->DataSet();
+                         if (ds && ds->Active() && corvane::isEditing(*ds))
+                             ds->FieldByName(QString::fromLatin1(nomes_.usaProf))
+                                 .setValue(on ? QStringLiteral("0") : QStringLiteral("1"));
+                         regraEspessura();
+                     }));
     lay->addWidget(chkUsaProf);
     auto* f = new QFormLayout;
     txtEspessura = edit(nomes.txtEspessura, nomes.espessura, QT_TRANSLATE_NOOP("Corvane", "Espessura Definida"), f);
@@ -109,11 +109,11 @@ TDialogoItemML::TDialogoItemML(QWidget* pai, TDataSource* fonte, const Nomes& no
                 if (aceita())
                     accept();
             }));
-    connect(btnCancela, &QPushButton::clicked, this, [this] {
-        if (corvane::SqlDataset* ds = fonte_->DataSet(); ds && corvane::isEditing(*ds))
-            ds->Cancel();
-        reject();
-    });
+    connect(btnCancela, &QPushButton::clicked, this, corvane::guarded(btnCancela, [this] {
+                if (corvane::SqlDataset* ds = fonte_->DataSet(); ds && corvane::isEditing(*ds))
+                    ds->Cancel();
+                reject();
+            }));
     connect(btnFecha, &QPushButton::clicked, this, &QDialog::reject);
     mostra = [](TDialogoItemML& d) { return d.exec() == QDialog::Accepted; };
 }

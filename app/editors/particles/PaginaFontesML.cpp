@@ -5,6 +5,7 @@
 #include "DadosDriftan.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "GuardedAction.h"
 #include "ImportacoesDriftan.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
@@ -110,22 +111,25 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
                                  {"grpDecaimento", "rgrTipoDecaimento", "txtT90Fonte", F::FONTIPODEDECAIMENTO,
                                   F::FONCONSTANTEDECAIMENTO, "grdDecaimento", "DECTEMPO", "DECDECAIMENTO",
                                   "btnInsereDecaimento", "btnRemoveDecaimento", "btnImportaDecaimento"});
-    QObject::connect(decaimento.btnInsere, &QPushButton::clicked, decaimento.btnInsere, [this] {
-        protegido([this] {
-            corvane::postPendingEdit(sqlFonte);
-            tblDecaimento.Append();
-            decaimento.grdCurva->setFocus();
-        });
-    });
-    QObject::connect(decaimento.btnRemove, &QPushButton::clicked, decaimento.btnRemove, [this] {
-        protegido([this] {
-            if (!tblDecaimento.IsEmpty() &&
-                pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do decaimento?"))))
-                tblDecaimento.Delete();
-        });
-    });
-    QObject::connect(decaimento.btnImporta, &QPushButton::clicked, decaimento.btnImporta,
-                     [this] { protegido([this] { btnImportaDecaimentoClick(); }); });
+    QObject::connect(decaimento.btnInsere, &QPushButton::clicked, decaimento.btnInsere,
+                     corvane::guarded(decaimento.btnInsere, [this] {
+                         protegido([this] {
+                             corvane::postPendingEdit(sqlFonte);
+                             tblDecaimento.Append();
+                             decaimento.grdCurva->setFocus();
+                         });
+                     }));
+    QObject::connect(decaimento.btnRemove, &QPushButton::clicked, decaimento.btnRemove,
+                     corvane::guarded(decaimento.btnRemove, [this] {
+                         protegido([this] {
+                             if (!tblDecaimento.IsEmpty() &&
+                                 pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do decaimento?"))))
+                                 tblDecaimento.Delete();
+                         });
+                     }));
+    QObject::connect(
+        decaimento.btnImporta, &QPushButton::clicked, decaimento.btnImporta,
+        corvane::guarded(decaimento.btnImporta, [this] { protegido([this] { btnImportaDecaimentoClick(); }); }));
     lay->addWidget(decaimento.grupo, 1);
     chkConcPorFonte = nomeado<QCheckBox>(w, "chkConcPorFonte");
     chkConcPorFonte->setText(

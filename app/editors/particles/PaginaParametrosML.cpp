@@ -7,6 +7,7 @@
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "GridDivisions.h"
+#include "GuardedAction.h"
 #include "RegrasEmissario.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
@@ -159,7 +160,7 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
     chkCicloVelocidade->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
     ligaChave(chkCicloVelocidade, s(M::MTLCICLOVELOCIDADE), QStringLiteral("T"), QStringLiteral("F"));
     QObject::connect(chkCicloVelocidade, &QCheckBox::clicked, chkCicloVelocidade,
-                     [this] { chkCicloVelocidadeClick(); });
+                     corvane::guarded(chkCicloVelocidade, [this] { chkCicloVelocidadeClick(); }));
     grpCicloVel = nomeado<QGroupBox>(w, "grpCicloVel");
     auto* fc = new QFormLayout(grpCicloVel);
     campo(fc, src, "txtInicioCiclo", M::MTLTEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"),
@@ -192,26 +193,28 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
     g->addWidget(rgrVel3D, 1, 0);
     g->addWidget(grpVel3D, 2, 0);
     for (QRadioButton* r : {rgrVel2DH, rgrVel3D, rgrNivelZ, rgrProfundidade})
-        QObject::connect(r, &QRadioButton::clicked, r, [this] { protegido([this] { rgrTipoVelClick(); }); });
+        QObject::connect(r, &QRadioButton::clicked, r,
+                         corvane::guarded(r, [this] { protegido([this] { rgrTipoVelClick(); }); }));
     // The level and depth lists store their choice in the record.
-    QObject::connect(cmbNivelZ, &QComboBox::activated, cmbNivelZ, [this](int) {
-        protegido([this] {
-            auto& r = janela.tblModelo();
-            if (!corvane::isEditing(r))
-                r.Edit();
-            r.FieldByName(s(M::MTLNIVELVEL)).setValue(cmbNivelZ->currentData());
-            rgrTipoVelClick();
-        });
-    });
-    QObject::connect(cmbProfundidade, &QComboBox::activated, cmbProfundidade, [this](int) {
-        protegido([this] {
-            auto& r = janela.tblModelo();
-            if (!corvane::isEditing(r))
-                r.Edit();
-            r.FieldByName(s(M::MTLPROFVEL)).setValue(cmbProfundidade->currentData());
-            rgrTipoVelClick();
-        });
-    });
+    QObject::connect(cmbNivelZ, &QComboBox::activated, cmbNivelZ, corvane::guarded(cmbNivelZ, [this](int) {
+                         protegido([this] {
+                             auto& r = janela.tblModelo();
+                             if (!corvane::isEditing(r))
+                                 r.Edit();
+                             r.FieldByName(s(M::MTLNIVELVEL)).setValue(cmbNivelZ->currentData());
+                             rgrTipoVelClick();
+                         });
+                     }));
+    QObject::connect(cmbProfundidade, &QComboBox::activated, cmbProfundidade,
+                     corvane::guarded(cmbProfundidade, [this](int) {
+                         protegido([this] {
+                             auto& r = janela.tblModelo();
+                             if (!corvane::isEditing(r))
+                                 r.Edit();
+                             r.FieldByName(s(M::MTLPROFVEL)).setValue(cmbProfundidade->currentData());
+                             rgrTipoVelClick();
+                         });
+                     }));
     linha->addWidget(rgrTipoEscoamento, 1);
     lay->addLayout(linha);
     chkAdveccaoPoroso = nomeado<QCheckBox>(w, "chkAdveccaoPoroso");
@@ -250,7 +253,8 @@ void TPaginaParametrosML::montaOnda(QWidget* w)
     chkCicloOnda = nomeado<QCheckBox>(grpOnda, "chkCicloOnda");
     chkCicloOnda->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
     ligaChave(chkCicloOnda, s(M::MTLCICLOONDA), QStringLiteral("T"), QStringLiteral("F"));
-    QObject::connect(chkCicloOnda, &QCheckBox::clicked, chkCicloOnda, [this] { chkCicloOndaClick(); });
+    QObject::connect(chkCicloOnda, &QCheckBox::clicked, chkCicloOnda,
+                     corvane::guarded(chkCicloOnda, [this] { chkCicloOndaClick(); }));
     v->addWidget(chkCicloOnda);
     grpCicloOnda = nomeado<QGroupBox>(grpOnda, "grpCicloOnda");
     auto* fc = new QFormLayout(grpCicloOnda);
@@ -281,7 +285,7 @@ void TPaginaParametrosML::montaTransporte(QWidget* w)
     chkTranspCondicionado->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Transporte Condicionado")));
     ligaChave(chkTranspCondicionado, s(M::MTLTRANSPCONDICIONADO), QStringLiteral("1"), QStringLiteral("0"));
     QObject::connect(chkTranspCondicionado, &QCheckBox::clicked, chkTranspCondicionado,
-                     [this] { rgrTipoCondTransporteChange(); });
+                     corvane::guarded(chkTranspCondicionado, [this] { rgrTipoCondTransporteChange(); }));
     lay->addWidget(chkTranspCondicionado);
     auto* linha = new QHBoxLayout;
     auto* desvio = nomeado<QGroupBox>(w, "grpDesvioAleatorio");
@@ -341,7 +345,7 @@ void TPaginaParametrosML::montaConcentracao(QWidget* w)
     chkConsideraConcMaxAdmissivel->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Considera Máxima Admissível de")));
     ligaChave(chkConsideraConcMaxAdmissivel, s(M::MTLCONSIDERACONCMAXADMISSIVEL), 1, 0);
     QObject::connect(chkConsideraConcMaxAdmissivel, &QCheckBox::clicked, chkConsideraConcMaxAdmissivel,
-                     [this] { chkConsideraConcMaxAdmissivelClick(); });
+                     corvane::guarded(chkConsideraConcMaxAdmissivel, [this] { chkConsideraConcMaxAdmissivelClick(); }));
     txtConcMaxAdmissivel = nomeado<TDBEditZv>(grpConcentracao, "txtConcMaxAdmissivel");
     txtConcMaxAdmissivel->setDataSource(src);
     txtConcMaxAdmissivel->setDataField(s(M::MTLCONCMAXADMISSIVEL));
@@ -351,7 +355,7 @@ void TPaginaParametrosML::montaConcentracao(QWidget* w)
     v->addLayout(max);
     lay->addWidget(grpConcentracao);
     QObject::connect(chkCalculaConcentracao, &QCheckBox::clicked, chkCalculaConcentracao,
-                     [this] { chkCalculaConcentracaoClick(); });
+                     corvane::guarded(chkCalculaConcentracao, [this] { chkCalculaConcentracaoClick(); }));
     lay->addStretch(1);
 }
 
@@ -364,8 +368,9 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
     chkGuardaPartSedimentada = nomeado<QCheckBox>(w, "chkGuardaPartSedimentada");
     chkGuardaPartSedimentada->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Grade de Sedimentação")));
     ligaChave(chkGuardaPartSedimentada, s(M::MTLGUARDASEDIMETACAO), QStringLiteral("1"), QStringLiteral("0"));
-    QObject::connect(chkGuardaPartSedimentada, &QCheckBox::clicked, chkGuardaPartSedimentada,
-                     [this] { protegido([this] { chkGuardaPartSedimentadaClick(); }); });
+    QObject::connect(
+        chkGuardaPartSedimentada, &QCheckBox::clicked, chkGuardaPartSedimentada,
+        corvane::guarded(chkGuardaPartSedimentada, [this] { protegido([this] { chkGuardaPartSedimentadaClick(); }); }));
     esquerda->addWidget(chkGuardaPartSedimentada);
     grpGradeSed = nomeado<QGroupBox>(w, "grpGradeSed");
     auto* g = new QGridLayout(grpGradeSed);
@@ -415,7 +420,7 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
     chkComRessuspensao->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Com ressuspensão")));
     ligaChave(chkComRessuspensao, s(M::MTLCOMRESSUSPENSAO), 1, 0);
     QObject::connect(chkComRessuspensao, &QCheckBox::clicked, chkComRessuspensao,
-                     [this] { chkComRessuspensaoClick(); });
+                     corvane::guarded(chkComRessuspensao, [this] { chkComRessuspensaoClick(); }));
     direita->addWidget(chkComRessuspensao);
     grpRessuspensao = nomeado<QGroupBox>(w, "grpRessuspensao");
     grpRessuspensao->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento")));

@@ -164,22 +164,25 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
                         {"grpDecaimentoRegiao", "rgrTipoDecaimentoRegiao", "txtT90Regiao", R::REGTIPODEDECAIMENTO,
                          R::REGCONSTANTEDECAIMENTO, "grdDecaimentoRegiao", "DERTEMPO", "DERDECAIMENTO",
                          "btnInsereDecaimentoRegiao", "btnRemoveDecaimentoRegiao", "btnImportaDecaimentoRegiao"});
-    QObject::connect(decaimento.btnInsere, &QPushButton::clicked, decaimento.btnInsere, [this] {
-        protegido([this] {
-            corvane::postPendingEdit(tblRegiao);
-            tblDecaimentoRegiao.Append();
-            decaimento.grdCurva->setFocus();
-        });
-    });
-    QObject::connect(decaimento.btnRemove, &QPushButton::clicked, decaimento.btnRemove, [this] {
-        protegido([this] {
-            if (!tblDecaimentoRegiao.IsEmpty() &&
-                pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do decaimento?"))))
-                tblDecaimentoRegiao.Delete();
-        });
-    });
-    QObject::connect(decaimento.btnImporta, &QPushButton::clicked, decaimento.btnImporta,
-                     [this] { protegido([this] { btnImportaDecaimentoRegiaoClick(); }); });
+    QObject::connect(decaimento.btnInsere, &QPushButton::clicked, decaimento.btnInsere,
+                     corvane::guarded(decaimento.btnInsere, [this] {
+                         protegido([this] {
+                             corvane::postPendingEdit(tblRegiao);
+                             tblDecaimentoRegiao.Append();
+                             decaimento.grdCurva->setFocus();
+                         });
+                     }));
+    QObject::connect(decaimento.btnRemove, &QPushButton::clicked, decaimento.btnRemove,
+                     corvane::guarded(decaimento.btnRemove, [this] {
+                         protegido([this] {
+                             if (!tblDecaimentoRegiao.IsEmpty() &&
+                                 pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção do decaimento?"))))
+                                 tblDecaimentoRegiao.Delete();
+                         });
+                     }));
+    QObject::connect(
+        decaimento.btnImporta, &QPushButton::clicked, decaimento.btnImporta,
+        corvane::guarded(decaimento.btnImporta, [this] { protegido([this] { btnImportaDecaimentoRegiaoClick(); }); }));
     lay->addWidget(decaimento.grupo, 1);
 
     auto* dist = new QHBoxLayout;

@@ -143,9 +143,9 @@ TDialogoSerieConcML::TDialogoSerieConcML(QWidget* pai) : QDialog(pai)
         botao(this, "btnVeGraficoSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Gráfico"), nullptr, nullptr, botoes);
     auto* cancela =
         botao(this, "btnCancelaSerieTemporal", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, nullptr, botoes);
-    connect(tabela, &QPushButton::clicked, this, saida(kTabela));
-    connect(grafico, &QPushButton::clicked, this, saida(kGrafico));
-    connect(cancela, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(tabela, &QPushButton::clicked, this, corvane::guarded(tabela, saida(kTabela)));
+    connect(grafico, &QPushButton::clicked, this, corvane::guarded(grafico, saida(kGrafico)));
+    connect(cancela, &QPushButton::clicked, this, corvane::guarded(cancela, [this] { done(QDialog::Rejected); }));
     lay->addLayout(botoes);
 }
 

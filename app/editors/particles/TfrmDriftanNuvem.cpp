@@ -48,7 +48,7 @@ void TfrmDriftan::montaBotoesNuvem(QWidget* grupo, QVBoxLayout* lay)
         auto* r = nomeado<QRadioButton>(listagem, l.nome);
         r->setText(traduz(l.texto));
         r->setChecked(l.coluna == 0);
-        connect(r, &QRadioButton::toggled, this, [this] { rgrNuvemClick(); });
+        connect(r, &QRadioButton::toggled, this, corvane::guarded(r, [this] { rgrNuvemClick(); }));
         radios->addWidget(r);
     }
     lay->addWidget(listagem);

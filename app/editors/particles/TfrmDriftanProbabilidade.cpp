@@ -60,13 +60,15 @@ void TfrmDriftan::montaProbabilidade(QWidget* pai)
             corvane::guarded(this, [this] { btnCalculaProbabilidadeClick(); }));
     connect(grpModProbabilistico->btnVisualizaProb, &QPushButton::clicked, this,
             corvane::guarded(this, [this] { btnVisualizaProbClick(); }));
-    connect(grpModProbabilistico->btnProcuraArqGradeEstatistica, &QPushButton::clicked, this, [this] {
-        const QString a = QFileDialog::getSaveFileName(
-            this, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), DiretorioRascunho(),
-            QStringLiteral("*.txt;;*.dat;;%1 (*)").arg(traduz(QT_TRANSLATE_NOOP("Corvane", "Todos os arquivos"))));
-        if (!a.isEmpty())
-            grpModProbabilistico->txtArqGradeEstatistica->setText(a);
-    });
+    connect(
+        grpModProbabilistico->btnProcuraArqGradeEstatistica, &QPushButton::clicked, this,
+        corvane::guarded(grpModProbabilistico->btnProcuraArqGradeEstatistica, [this] {
+            const QString a = QFileDialog::getSaveFileName(
+                this, traduz(QT_TRANSLATE_NOOP("Corvane", "Salva Arquivo")), DiretorioRascunho(),
+                QStringLiteral("*.txt;;*.dat;;%1 (*)").arg(traduz(QT_TRANSLATE_NOOP("Corvane", "Todos os arquivos"))));
+            if (!a.isEmpty())
+                grpModProbabilistico->txtArqGradeEstatistica->setText(a);
+        }));
 }
 
 void TfrmDriftan::mostraProbabilidade()

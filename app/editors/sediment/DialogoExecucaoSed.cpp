@@ -1,6 +1,7 @@
 #include "DialogoExecucaoSed.h"
 
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -43,11 +44,12 @@ TDialogoExecucaoSed::TDialogoExecucaoSed(QWidget* pai) : QDialog(pai)
     caixa->addButton(btnSai, QDialogButtonBox::RejectRole);
     lay->addWidget(caixa);
     connect(btnSai, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnComecaExecucao, &QPushButton::clicked, this, [this] {
-        if (aoComecar && aoComecar())
-            accept();
-    });
-    connect(chkContinuaExec, &QAbstractButton::clicked, this, [this] { ajustaContinuacao(); });
+    connect(btnComecaExecucao, &QPushButton::clicked, this, corvane::guarded(btnComecaExecucao, [this] {
+                if (aoComecar && aoComecar())
+                    accept();
+            }));
+    connect(chkContinuaExec, &QAbstractButton::clicked, this,
+            corvane::guarded(chkContinuaExec, [this] { ajustaContinuacao(); }));
 }
 
 void TDialogoExecucaoSed::ajustaContinuacao()

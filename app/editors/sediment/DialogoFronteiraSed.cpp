@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
+#include "GuardedAction.h"
 #include "PaginaEntradas.h"
 #include "PaginaFronteiraSed.h"
 
@@ -122,11 +123,12 @@ TdlgImportaVazaoSolida::TdlgImportaVazaoSolida(QWidget* pai, const std::vector<T
             if (!defineArquivo(i, arquivo->text().trimmed()))
                 arquivo->setText(classes_[static_cast<size_t>(i)].arquivo);
         });
-        connect(procura, &QPushButton::clicked, this, [this, i, arquivo] {
-            const QString f = escolheArquivo ? escolheArquivo(classes_[static_cast<size_t>(i)].arquivo) : QString();
-            if (!f.isEmpty() && defineArquivo(i, f))
-                arquivo->setText(f);
-        });
+        connect(procura, &QPushButton::clicked, this, corvane::guarded(procura, [this, i, arquivo] {
+                    const QString f =
+                        escolheArquivo ? escolheArquivo(classes_[static_cast<size_t>(i)].arquivo) : QString();
+                    if (!f.isEmpty() && defineArquivo(i, f))
+                        arquivo->setText(f);
+                }));
     }
     grade->resizeColumnToContents(0);
     l->addWidget(grade, 1);

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "EditNum.h"
+#include "GuardedAction.h"
 #include "PaginaEntradas.h"
 
 #include <QCheckBox>
@@ -66,11 +67,11 @@ TdlgGrapherPerfilSed::TdlgGrapherPerfilSed(QWidget* pai) : QDialog(pai)
     btnAbreArquivoPerfil = nomeado<QPushButton>(this, "btnAbreArquivoPerfil");
     btnAbreArquivoPerfil->setText(QStringLiteral("..."));
     btnAbreArquivoPerfil->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Procura o arquivo")));
-    connect(btnAbreArquivoPerfil, &QPushButton::clicked, this, [this] {
-        const QString f = escolheArquivo ? escolheArquivo() : QString();
-        if (!f.isEmpty())
-            txtArquivoPerfil->setText(f);
-    });
+    connect(btnAbreArquivoPerfil, &QPushButton::clicked, this, corvane::guarded(btnAbreArquivoPerfil, [this] {
+                const QString f = escolheArquivo ? escolheArquivo() : QString();
+                if (!f.isEmpty())
+                    txtArquivoPerfil->setText(f);
+            }));
     arq->addWidget(btnAbreArquivoPerfil);
     l->addLayout(arq);
     auto* meio = new QHBoxLayout;
@@ -110,8 +111,10 @@ QWidget* TdlgGrapherPerfilSed::montaListas()
     ge->addWidget(btnSelecionaEstacao, 1, 1);
     ge->addWidget(btnDesselecionaEstacao, 2, 1);
     ge->addWidget(grdEstNaoSel, 1, 2, 2, 1);
-    connect(btnSelecionaEstacao, &QPushButton::clicked, this, [this] { move(grdEstNaoSel, grdEstSel); });
-    connect(btnDesselecionaEstacao, &QPushButton::clicked, this, [this] { move(grdEstSel, grdEstNaoSel); });
+    connect(btnSelecionaEstacao, &QPushButton::clicked, this,
+            corvane::guarded(btnSelecionaEstacao, [this] { move(grdEstNaoSel, grdEstSel); }));
+    connect(btnDesselecionaEstacao, &QPushButton::clicked, this,
+            corvane::guarded(btnDesselecionaEstacao, [this] { move(grdEstSel, grdEstNaoSel); }));
     tabNos = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Lista de nós selecionados")), bokLista);
     auto* gn = new QGridLayout(tabNos);
     cmbNoSecao = nomeado<QComboBox>(tabNos, "cmbNoSecao");
@@ -126,9 +129,9 @@ QWidget* TdlgGrapherPerfilSed::montaListas()
     gn->addWidget(btnRemoveNoLista, 0, 2);
     gn->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós Selecionados")), tabNos), 1, 0, 1, 3);
     gn->addWidget(grdNoSel, 2, 0, 1, 3);
-    connect(btnInsereNoLista, &QPushButton::clicked, this, [this] { insereNo(); });
+    connect(btnInsereNoLista, &QPushButton::clicked, this, corvane::guarded(btnInsereNoLista, [this] { insereNo(); }));
     connect(btnRemoveNoLista, &QPushButton::clicked, this,
-            [this] { delete grdNoSel->takeItem(grdNoSel->currentRow()); });
+            corvane::guarded(btnRemoveNoLista, [this] { delete grdNoSel->takeItem(grdNoSel->currentRow()); }));
     bokLista->addWidget(tabEstacoes);
     bokLista->addWidget(tabNos);
     return bokLista;
@@ -169,7 +172,8 @@ QWidget* TdlgGrapherPerfilSed::montaEixos()
     chkDefineAngulo = new QCheckBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Define ângulo da seção com X")), vazao);
     txtAnguloFluxo = EditNumerico(vazao, "txtAnguloFluxo", 2, true);
     txtAnguloFluxo->setReadOnly(true);
-    connect(chkDefineAngulo, &QCheckBox::toggled, this, [this](bool on) { txtAnguloFluxo->setReadOnly(!on); });
+    connect(chkDefineAngulo, &QCheckBox::toggled, this,
+            corvane::guarded(chkDefineAngulo, [this](bool on) { txtAnguloFluxo->setReadOnly(!on); }));
     lz->addWidget(chkDefineAngulo);
     lz->addWidget(txtAnguloFluxo);
     auto* tv = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo do Tempo")), vazao);
@@ -187,7 +191,8 @@ QWidget* TdlgGrapherPerfilSed::montaEixos()
     bokEixos->addWidget(serie);
     bokEixos->addWidget(vazao);
     l->addWidget(bokEixos, 1);
-    connect(rgrVazaoSecao, &QRadioButton::toggled, this, [this](bool on) { bokEixos->setCurrentIndex(on ? 1 : 0); });
+    connect(rgrVazaoSecao, &QRadioButton::toggled, this,
+            corvane::guarded(rgrVazaoSecao, [this](bool on) { bokEixos->setCurrentIndex(on ? 1 : 0); }));
     return w;
 }
 
@@ -225,10 +230,11 @@ QWidget* TdlgGrapherPerfilSed::montaSelecao()
     f->addRow(rotulo, txtDigitosDecimais);
     le->addLayout(f);
     for (QRadioButton* r : rgrFormatoLabel)
-        connect(r, &QRadioButton::toggled, this, [this, rotulo] {
-            rotulo->setText(rgrFormatoLabel[2]->isChecked() ? traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Signif."))
-                                                            : traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Decimais")));
-        });
+        connect(r, &QRadioButton::toggled, this, corvane::guarded(r, [this, rotulo] {
+                    rotulo->setText(rgrFormatoLabel[2]->isChecked()
+                                        ? traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Signif."))
+                                        : traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Decimais")));
+                }));
     l->addWidget(eixo);
     return w;
 }

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "GridSync.h"
+#include "GuardedAction.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -61,36 +62,36 @@ TdlgInterpolarSed::TdlgInterpolarSed(QWidget* pai) : QDialog(pai)
     l->addWidget(montaGrade());
     l->addWidget(montaPaginas());
     for (QRadioButton* r : {rgrGerarGrid, rgrUtilizarGrid})
-        connect(r, &QRadioButton::clicked, this, [this] { mostraModos(); });
+        connect(r, &QRadioButton::clicked, this, corvane::guarded(r, [this] { mostraModos(); }));
     connect(txtArquivoNuvem, &QLineEdit::textChanged, this, [this] { mostraModos(); });
     for (QComboBox* c : {cmbCoordenadaX, cmbCoordenadaY, cmbPropriedade})
-        connect(c, &QComboBox::activated, this, [this] { ajustaGeometria(); });
-    connect(btnAbreArquivoNuvem, &QPushButton::clicked, this, [this] {
-        const QString f = escolheNuvem ? escolheNuvem() : QString();
-        if (f.isEmpty())
-            return;
-        QStringList linhas;
-        if (!leLinhas || !leLinhas(f, linhas)) {
-            if (mostraErro)
-                mostraErro(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                    "Arquivo com formato incorreto. Erro encontrado na "
-                                                    "linha %1."))
-                               .arg(1));
-            return;
-        }
-        TCursorEspera espera;
-        try {
-            analisaNuvem(f, linhas);
-        } catch (const ENuvemLimiteSed& e) {
-            if (mostraErro)
-                mostraErro(QString::fromUtf8(e.what()));
-        }
-    });
-    connect(btnAbreArquivoGrid, &QPushButton::clicked, this, [this] {
-        const QString f = escolheGrade ? escolheGrade() : QString();
-        if (!f.isEmpty())
-            txtArquivoGrid->setText(f);
-    });
+        connect(c, &QComboBox::activated, this, corvane::guarded(c, [this] { ajustaGeometria(); }));
+    connect(btnAbreArquivoNuvem, &QPushButton::clicked, this, corvane::guarded(btnAbreArquivoNuvem, [this] {
+                const QString f = escolheNuvem ? escolheNuvem() : QString();
+                if (f.isEmpty())
+                    return;
+                QStringList linhas;
+                if (!leLinhas || !leLinhas(f, linhas)) {
+                    if (mostraErro)
+                        mostraErro(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                            "Arquivo com formato incorreto. Erro encontrado na "
+                                                            "linha %1."))
+                                       .arg(1));
+                    return;
+                }
+                TCursorEspera espera;
+                try {
+                    analisaNuvem(f, linhas);
+                } catch (const ENuvemLimiteSed& e) {
+                    if (mostraErro)
+                        mostraErro(QString::fromUtf8(e.what()));
+                }
+            }));
+    connect(btnAbreArquivoGrid, &QPushButton::clicked, this, corvane::guarded(btnAbreArquivoGrid, [this] {
+                const QString f = escolheGrade ? escolheGrade() : QString();
+                if (!f.isEmpty())
+                    txtArquivoGrid->setText(f);
+            }));
     mostraModos();
 }
 

@@ -125,7 +125,7 @@ TdlgSurferMapaSed::TdlgSurferMapaSed(QWidget* pai) : QDialog(pai)
     lm->addStretch(1);
     tabClasses = montaClasses();
     // The animation frame scrolls too on a small screen.
-    auto* rolagem = new QScrollArea(bokSurferMapa);
+    auto* rolagem = new TScrollBoxZv(bokSurferMapa);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     fraAnima = new TFrameAnimacao(rolagem);
@@ -151,14 +151,18 @@ TdlgSurferMapaSed::TdlgSurferMapaSed(QWidget* pai) : QDialog(pai)
         this, "btnSaiSurfer", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, [this] { done(2); }, botoes);
     lay->addLayout(botoes);
 
-    connect(chkVetores, &QCheckBox::toggled, this, [this] { chkVetoresClick(); });
-    connect(chkIsolinhas, &QCheckBox::toggled, this, [this] { chkIsolinhasClick(); });
-    connect(chkMalha, &QCheckBox::toggled, this, [this] { chkMalhaClick(); });
-    connect(chkClasses, &QCheckBox::toggled, this, [this] { chkClassesClick(); });
-    connect(chkDefineEscala, &QCheckBox::toggled, this, [this] { chkDefineEscalaClick(); });
-    connect(chkDefineLImites, &QCheckBox::toggled, this, [this] { chkDefineLImitesClick(); });
-    connect(fraIsoConc->chkEscalaCores, &QCheckBox::toggled, this, [this] { chkIsolinhasClick(); });
-    connect(fraIsoConc->chkUsaPadraoIsolinha, &QCheckBox::toggled, this, [this] { chkIsolinhasClick(); });
+    connect(chkVetores, &QCheckBox::toggled, this, corvane::guarded(chkVetores, [this] { chkVetoresClick(); }));
+    connect(chkIsolinhas, &QCheckBox::toggled, this, corvane::guarded(chkIsolinhas, [this] { chkIsolinhasClick(); }));
+    connect(chkMalha, &QCheckBox::toggled, this, corvane::guarded(chkMalha, [this] { chkMalhaClick(); }));
+    connect(chkClasses, &QCheckBox::toggled, this, corvane::guarded(chkClasses, [this] { chkClassesClick(); }));
+    connect(chkDefineEscala, &QCheckBox::toggled, this,
+            corvane::guarded(chkDefineEscala, [this] { chkDefineEscalaClick(); }));
+    connect(chkDefineLImites, &QCheckBox::toggled, this,
+            corvane::guarded(chkDefineLImites, [this] { chkDefineLImitesClick(); }));
+    connect(fraIsoConc->chkEscalaCores, &QCheckBox::toggled, this,
+            corvane::guarded(fraIsoConc->chkEscalaCores, [this] { chkIsolinhasClick(); }));
+    connect(fraIsoConc->chkUsaPadraoIsolinha, &QCheckBox::toggled, this,
+            corvane::guarded(fraIsoConc->chkUsaPadraoIsolinha, [this] { chkIsolinhasClick(); }));
     escolheCor = [this](int& cor) {
         const QColor c = QColorDialog::getColor(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF), this);
         if (!c.isValid())
@@ -176,7 +180,7 @@ TdlgSurferMapaSed::TdlgSurferMapaSed(QWidget* pai) : QDialog(pai)
 QWidget* TdlgSurferMapaSed::montaIsolinhas()
 {
     // The isoline sheet scrolls: its frames are taller than a small screen.
-    auto* rolagem = new QScrollArea(bokSurferMapa);
+    auto* rolagem = new TScrollBoxZv(bokSurferMapa);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     auto* aba = nomeado<QWidget>(rolagem, "tabIsolinhas");
@@ -323,7 +327,7 @@ QWidget* TdlgSurferMapaSed::montaClasses()
         p->setObjectName(QStringLiteral("pnlClasse%1").arg(k + 1));
         p->setStyleSheet(corPainel(paineis[static_cast<std::size_t>(k)]));
         p->setProperty("cor", paineis[static_cast<std::size_t>(k)]);
-        connect(p, &QPushButton::clicked, this, [this, k] { pnlClasseClick(k + 1); });
+        connect(p, &QPushButton::clicked, this, corvane::guarded(p, [this, k] { pnlClasseClick(k + 1); }));
         g->addWidget(p, k / 5, k % 5);
         pnlClasse.push_back(p);
     }

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
+#include "GuardedAction.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -122,7 +123,8 @@ TPaginaCondicaoInicialSed::TPaginaCondicaoInicialSed(TJanelaModelo& j)
     chkComCondContinuacao = nomeado<QCheckBox>(p, "chkComCondContinuacao");
     chkComCondContinuacao->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Com Condição de Continuação")));
     ligaChave(chkComCondContinuacao, QString::fromLatin1(col::MODELOSEDIMENTO::MSDCOMCONDCONTINUACAO), 1, 0);
-    QObject::connect(chkComCondContinuacao, &QCheckBox::toggled, chkComCondContinuacao, [this] { mostraSwitch(); });
+    QObject::connect(chkComCondContinuacao, &QCheckBox::toggled, chkComCondContinuacao,
+                     corvane::guarded(chkComCondContinuacao, [this] { mostraSwitch(); }));
     lay->addWidget(chkComCondContinuacao);
     bokCondicaoContinuacao = nomeado<QStackedWidget>(p, "bokCondicaoContinuacao");
     tabregiao = nomeado<QWidget>(bokCondicaoContinuacao, "tabregiao");

@@ -7,6 +7,7 @@
 #include "DialogoFronteiraSed.h"
 #include "EditNum.h"
 #include "FiltroGradeDialogo.h"
+#include "GuardedAction.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
@@ -168,22 +169,24 @@ void TPaginaFronteiraSed::montaGrades(QWidget* p)
     if (QMenu* menu = vieFronteiraTerra->popupMenu()) {
         QAction* a = menu->addAction(QCoreApplication::translate("Corvane", "&Filtro..."));
         a->setObjectName(QStringLiteral("popFiltroGrade"));
-        QObject::connect(a, &QAction::triggered, vieFronteiraTerra, [this] {
-            protegido([this] {
-                TFiltroGrade novo = filtro;
-                if (!EditaFiltroGrade(vieFronteiraTerra,
-                                      {{nome(F::FTSPOSICAO), traduz(QT_TRANSLATE_NOOP("Corvane", "Ord."))},
-                                       {nome(V::NONUMERO), traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
-                                       {nome(F::FTSTIPONO), traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo"))},
-                                       {nome(V::CLSID), traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento"))},
-                                       {nome(V::VTSVAZAOSOLIDA), traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão Sólida"))}},
-                                      novo))
-                    return;
-                novo.expressao();
-                filtro = novo;
-                aplicaFiltro();
-            });
-        });
+        QObject::connect(
+            a, &QAction::triggered, vieFronteiraTerra, corvane::guarded(a, [this] {
+                protegido([this] {
+                    TFiltroGrade novo = filtro;
+                    if (!EditaFiltroGrade(
+                            vieFronteiraTerra,
+                            {{nome(F::FTSPOSICAO), traduz(QT_TRANSLATE_NOOP("Corvane", "Ord."))},
+                             {nome(V::NONUMERO), traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
+                             {nome(F::FTSTIPONO), traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo"))},
+                             {nome(V::CLSID), traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento"))},
+                             {nome(V::VTSVAZAOSOLIDA), traduz(QT_TRANSLATE_NOOP("Corvane", "Vazão Sólida"))}},
+                            novo))
+                        return;
+                    novo.expressao();
+                    filtro = novo;
+                    aplicaFiltro();
+                });
+            }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DialogoInterpolacaoSed.h"
 #include "EditNum.h"
 #include "FiltroGradeDialogo.h"
+#include "GuardedAction.h"
 #include "LimiteErosaoSed.h"
 #include "MessageDlg.h"
 #include "SchemaColumns.h"
@@ -94,20 +95,21 @@ TPaginaLimiteErosaoSed::TPaginaLimiteErosaoSed(TJanelaModelo& j)
     if (QMenu* menu = vieLimiteErosao->popupMenu()) {
         QAction* a = menu->addAction(QCoreApplication::translate("Corvane", "&Filtro..."));
         a->setObjectName(QStringLiteral("popFiltroGrade"));
-        QObject::connect(a, &QAction::triggered, vieLimiteErosao, [this] {
-            protegido([this] {
-                TFiltroGrade novo = filtro;
-                if (!EditaFiltroGrade(
-                        vieLimiteErosao,
-                        {{QString::fromLatin1(LE::NONUMERO), traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
-                         {QString::fromLatin1(LE::LESLIMITE), traduz(QT_TRANSLATE_NOOP("Corvane", "Limite (m)"))}},
-                        novo))
-                    return;
-                novo.expressao();
-                filtro = novo;
-                aplicaFiltro();
-            });
-        });
+        QObject::connect(
+            a, &QAction::triggered, vieLimiteErosao, corvane::guarded(a, [this] {
+                protegido([this] {
+                    TFiltroGrade novo = filtro;
+                    if (!EditaFiltroGrade(
+                            vieLimiteErosao,
+                            {{QString::fromLatin1(LE::NONUMERO), traduz(QT_TRANSLATE_NOOP("Corvane", "Nó"))},
+                             {QString::fromLatin1(LE::LESLIMITE), traduz(QT_TRANSLATE_NOOP("Corvane", "Limite (m)"))}},
+                            novo))
+                        return;
+                    novo.expressao();
+                    filtro = novo;
+                    aplicaFiltro();
+                });
+            }));
     }
     btnEditaLimiteErosao = botao(p, "btnEditaLimiteErosao", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
                                  QT_TRANSLATE_NOOP("Corvane", "Edita o limite de erosão"),

@@ -6,6 +6,7 @@
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "Extensions.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -180,7 +181,7 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
     chkCicloVelocidade = com<TCheckBoxZv>(grpModelo, "chkCicloVelocidade", QT_TRANSLATE_NOOP("Corvane", "Ciclo"));
     ligaSinal(chkCicloVelocidade, C::MSDCICLOVELOCIDADE, QStringLiteral("T"), QStringLiteral("F"));
     QObject::connect(chkCicloVelocidade, &QAbstractButton::clicked, chkCicloVelocidade,
-                     [this] { chkCicloVelocidadeClick(); });
+                     corvane::guarded(chkCicloVelocidade, [this] { chkCicloVelocidadeClick(); }));
     grpCicloVelocidade = grupo(grpModelo, "grpCicloVelocidade", QT_TRANSLATE_NOOP("Corvane", "Ciclo de Velocidade"));
     auto* fc = new QFormLayout(grpCicloVelocidade);
     txtInicioCiclo =
@@ -211,7 +212,7 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
     ge->addWidget(rgrVel3D, 1, 0);
     ge->addWidget(grpVel3D, 1, 1);
     for (TRadioButtonZv* b : {rgrVel2DH, rgrVel3D, rgrNivelZ, rgrProfundidade})
-        QObject::connect(b, &QAbstractButton::clicked, b, [this] { rgrTipoVelClick(); });
+        QObject::connect(b, &QAbstractButton::clicked, b, corvane::guarded(b, [this] { rgrTipoVelClick(); }));
     const auto escolheLista = [this](TComboBoxZv* cmb, const char* coluna) {
         QObject::connect(cmb, QOverload<int>::of(&QComboBox::activated), cmb, [this, cmb, coluna](int i) {
             if (NotNow() || i < 0 || !temLinha())
@@ -252,7 +253,7 @@ void TPaginaParametrosSed::montaFormulas(QWidget* pagina)
             auto* chk = com<TCheckBoxZv>(g, f.checkBox, c.texto);
             chkFormula[static_cast<std::size_t>(c.codigo - 1)] = chk;
             ligaSinal(chk, f.flag, QStringLiteral("T"), QStringLiteral("F"));
-            QObject::connect(chk, &QAbstractButton::clicked, chk, [this] { AjustaFormulas(); });
+            QObject::connect(chk, &QAbstractButton::clicked, chk, corvane::guarded(chk, [this] { AjustaFormulas(); }));
             v->addWidget(chk);
         }
         v->addStretch();
@@ -325,7 +326,7 @@ void TPaginaParametrosSed::montaCoeficientes()
         com<TCheckBoxZv>(v7, "chkTranspTransversal", QT_TRANSLATE_NOOP("Corvane", "com Transp. Transversal"));
     ligaSinal(chkTranspTransversal, C::MSDCOMTRANSPTRANSV, 1, 0);
     QObject::connect(chkTranspTransversal, &QAbstractButton::clicked, chkTranspTransversal,
-                     [this] { AjustaFormulas(); });
+                     corvane::guarded(chkTranspTransversal, [this] { AjustaFormulas(); }));
     g7->addWidget(chkTranspTransversal, 1, 1);
     grpTranspTransversal = grupo(v7, "grpTranspTransversal", "");
     auto* ft = new QFormLayout(grpTranspTransversal);
@@ -386,7 +387,7 @@ void TPaginaParametrosSed::montaInterfaces()
         it.peso = campo(fp, src, d.peso, d.colPeso, QT_TRANSLATE_NOOP("Corvane", "Peso de Ponderação:"));
         gl->addLayout(fp, 3, 0, 1, 3);
         for (TRadioButtonZv* b : {it.umaVez, it.nVezes, it.nenhuma})
-            QObject::connect(b, &QAbstractButton::clicked, b, [this, i] { interfaceClick(i); });
+            QObject::connect(b, &QAbstractButton::clicked, b, corvane::guarded(b, [this, i] { interfaceClick(i); }));
         for (TSpinEditzv* s : {it.spn1, it.spn2})
             QObject::connect(s, QOverload<int>::of(&QSpinBox::valueChanged), s, [this, i](int v) {
                 if (NotNow() || !temLinha())
@@ -404,18 +405,19 @@ void TPaginaParametrosSed::ligaSinal(TCheckBoxZv* chk, const char* coluna, const
                                      const QVariant& desligado)
 {
     sinais_.push_back({chk, coluna, ligado, desligado});
-    QObject::connect(chk, &QAbstractButton::clicked, chk, [this, chk, coluna, ligado, desligado](bool on) {
-        if (!temLinha() || !janela.Editavel()) {
-            mostraSinais();
-            return;
-        }
-        const bool antes = NotNow();
-        NotNow() = true;
-        edita();
-        r().FieldByName(QString::fromLatin1(coluna)).setValue(on ? ligado : desligado);
-        NotNow() = antes;
-        (void)chk;
-    });
+    QObject::connect(chk, &QAbstractButton::clicked, chk,
+                     corvane::guarded(chk, [this, chk, coluna, ligado, desligado](bool on) {
+                         if (!temLinha() || !janela.Editavel()) {
+                             mostraSinais();
+                             return;
+                         }
+                         const bool antes = NotNow();
+                         NotNow() = true;
+                         edita();
+                         r().FieldByName(QString::fromLatin1(coluna)).setValue(on ? ligado : desligado);
+                         NotNow() = antes;
+                         (void)chk;
+                     }));
 }
 
 void TPaginaParametrosSed::mostraSinais()

@@ -275,7 +275,7 @@ void TfrmModeloSedimentos::montaExecucao()
     fim = MontaPaginaFim(tabFimexecucao, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim",
                                           "lblGanhoFIm", "btnSaiExecuta"});
     fim.btnSai->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Fecha o diálogo")));
-    connect(fim.btnSai, &QPushButton::clicked, this, [this] { btnSaiExecutaClick(); });
+    connect(fim.btnSai, &QPushButton::clicked, this, corvane::guarded(fim.btnSai, [this] { btnSaiExecutaClick(); }));
     MontaPaginaLeitura(tabLendoDados, "lblLendoDados")
         ->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Lendo Informações...")));
     dlgVerificando = new QDialog(this);

@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "GuardedAction.h"
 #include "MessageDlg.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
@@ -163,12 +164,13 @@ void TJanelaOndas::montaConsole(const char* nomeModelo, const char* prefixoPasta
     tabFimExecucao = boknavegacao->widget(2);
     paginaProgresso = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauExecuta", "btnCancelaExecucao", 2});
     paginaProgresso.btnCancela->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancelar")));
-    connect(paginaProgresso.btnCancela, &QPushButton::clicked, this, [this] { cancelaExecucao(); });
+    connect(paginaProgresso.btnCancela, &QPushButton::clicked, this,
+            corvane::guarded(paginaProgresso.btnCancela, [this] { cancelaExecucao(); }));
     paginaFim = MontaPaginaFim(tabFimExecucao, {"lblFim", "lblDesempenho", "lblTempoDecorrido", "lblGanho", "btnSai"});
-    connect(paginaFim.btnSai, &QPushButton::clicked, this, [this] {
-        boknavegacao->setCurrentWidget(tabEdita);
-        registroAtual();
-    });
+    connect(paginaFim.btnSai, &QPushButton::clicked, this, corvane::guarded(paginaFim.btnSai, [this] {
+                boknavegacao->setCurrentWidget(tabEdita);
+                registroAtual();
+            }));
     RegistraMensagensBase(mensagens_, *this);
 }
 

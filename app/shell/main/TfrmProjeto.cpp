@@ -18,6 +18,17 @@
 #include <QFileInfo>
 
 namespace {
+
+// The open project base lies in `folder` or below it.
+bool holdsOpenBase(const QString& folder)
+{
+    const QString base = dmKqz ? ProjectConnection().fileName() : QString();
+    return !base.isEmpty() && corvane::liesUnder(base, folder);
+}
+
+} // namespace
+
+namespace {
 QString txt(const char* text)
 {
     return QCoreApplication::translate("Corvane", text);
@@ -189,7 +200,7 @@ void TfrmProjeto::tblProjetoAfterPost()
 {
     novoID = tblProjeto.FieldByName(QStringLiteral("ESTID")).AsInteger();
     const QString base = tblProjeto.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString();
-    if (!DirCopiarDe.isEmpty() && DirExists(DirCopiarDe)) {
+    if (!DirCopiarDe.isEmpty() && DirExists(DirCopiarDe) && !holdsOpenBase(DirCopiarDe)) {
         MoveDiretorio(DirCopiarDe, base);
         // The old folder goes only when everything left it; the process's
         // working folder stays where it is.
@@ -244,8 +255,12 @@ void TfrmProjeto::btnAbreDiretorioClick()
     if (!picked.isEmpty()) {
         DirCopiarDe.clear();
         picked = corvane::withTrailingSlash(picked);
-        if (!current.isEmpty() && corvane::canonicalFolder(current) != corvane::canonicalFolder(picked) &&
-            DirExists(current)) {
+        // Only a stored study's own files move: a study not yet stored has
+        // none (its folder is only proposed), and a folder holding the open
+        // base is never emptied under it (a disk root is answered below).
+        if (tblProjeto.State() != dsInsert && !current.isEmpty() &&
+            corvane::canonicalFolder(current) != corvane::canonicalFolder(picked) && DirExists(current) &&
+            (corvane::isDiskRoot(current) || !holdsOpenBase(current))) {
             const QString q =
                 txt("ATENCÃO! Todos os arquivos existentes no diretório %s serão movidos para "
                     "diretório %s. Os arquivos do Surfer criados pelo usuário poderão perder seus "

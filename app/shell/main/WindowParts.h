@@ -1,9 +1,10 @@
 // Small pieces the windows of the main window share: a button placed on a
 // dialog's panel, and a click handler whose exceptions reach the user as the
-// application's handler shows them.
+// application's handler shows them (the guard itself: GuardedAction.h).
 #pragma once
 
 #include "DatabaseError.h"
+#include "GuardedAction.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 
@@ -19,21 +20,6 @@ inline TBitBtnZv* placeButton(QWidget* parent, const char* name, const QString& 
     b->setText(text);
     b->setGeometry(geometry);
     return b;
-}
-
-// `handler` run for a click: an abort is silent, any other error is shown
-// over `window`, which stays as it was.
-template <class F>
-auto guarded(QWidget* window, F handler)
-{
-    return [window, handler] {
-        try {
-            handler();
-        } catch (const EAbort&) {
-        } catch (const std::exception& e) {
-            showException(window, e);
-        }
-    };
 }
 
 } // namespace corvane

@@ -8,18 +8,24 @@
 #include <QDate>
 #include <QFocusEvent>
 
-TCampoDataMare::TCampoDataMare(QWidget* parent, corvane::SqlDataset* dataSet, const QString& fieldName)
-    : TEditZv(parent), dataSet_(dataSet), fieldName_(fieldName)
+namespace {
+
+// The program's date format, as its other date fields show it (a Qt pattern:
+// "/" is the separator itself, not the desktop's).
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+} // namespace
+
+TCampoDataMare::TCampoDataMare(QWidget* parent, corvane::SqlDataset* dataSet, const QString& fieldName,
+                               const QString& rotulo)
+    : TEditZv(parent), dataSet_(dataSet), fieldName_(fieldName), rotulo_(rotulo)
 {
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
 }
 
 QDate TCampoDataMare::dataDoTexto(const QString& texto)
 {
-    const TFormatSettings& fs = FormatSettings();
-    QString f = fs.ShortDateFormat;
-    f.replace(QLatin1Char('m'), QLatin1Char('M'));
-    f.replace(QLatin1Char('/'), fs.DateSeparator);
+    QString f = kFormatoData;
     QDate d = QDate::fromString(texto.trimmed(), f);
     if (!d.isValid()) {
         // One-digit days and months are typed as well.
@@ -37,7 +43,7 @@ void TCampoDataMare::carrega()
     TField* f = dataSet_->Active() && (!dataSet_->IsEmpty() || corvane::isEditing(*dataSet_))
                     ? dataSet_->FindField(fieldName_)
                     : nullptr;
-    setText(f && !f->IsNull() ? FormatDateTime(FormatSettings().ShortDateFormat, f->AsDateTime()) : QString());
+    setText(f && !f->IsNull() ? f->AsDateTime().date().toString(kFormatoData) : QString());
     setModified(false);
     carregando_ = false;
 }
@@ -52,7 +58,7 @@ void TCampoDataMare::grava()
         const QDate d = dataDoTexto(t);
         if (!d.isValid())
             throw corvane::ComponentError(
-                QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(t, fieldName_));
+                QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(t, rotulo_));
         valor = QDateTime(d, QTime(0, 0), Qt::UTC);
     }
     TField& f = dataSet_->FieldByName(fieldName_);

@@ -247,14 +247,14 @@ QWidget* TfrmPrevisaoMare::buildParametersPage()
         e->setReadOnly(true);
         return e;
     };
-    auto data = [this](QWidget* pai, const char* nome, const char* field) {
-        auto* e = new TCampoDataMare(pai, &tblPrevisaoMare, QString::fromLatin1(field));
+    auto data = [this](QWidget* pai, const char* nome, const char* field, const char* rotulo) {
+        auto* e = new TCampoDataMare(pai, &tblPrevisaoMare, QString::fromLatin1(field), txt(rotulo));
         e->setObjectName(QString::fromLatin1(nome));
         return e;
     };
     auto* serie = new QGroupBox(txt("Série Temporal de Valores"), p);
-    txtDataInicialAlt = data(serie, "txtDataInicialAlt", "PRMDATAINICIALALTMARE");
-    txtDataFinalAlt = data(serie, "txtDataFinalAlt", "PRMDATAFINALALTMARE");
+    txtDataInicialAlt = data(serie, "txtDataInicialAlt", "PRMDATAINICIALALTMARE", "Data Inicial");
+    txtDataFinalAlt = data(serie, "txtDataFinalAlt", "PRMDATAFINALALTMARE", "Data Final");
     txtDataMediaAlt = leitura("txtDataMediaAlt");
     txtIntervaloAlt = campo(serie, srcPrevisaoMare, "txtIntervaloAlt", "PRMINTERVALOALTMARE", 10);
     chkAjustaIntervalo =
@@ -268,8 +268,8 @@ QWidget* TfrmPrevisaoMare::buildParametersPage()
     fs->addRow(chkAjustaIntervalo);
 
     auto* extremos = new QGroupBox(txt("Série de Máximos && Mínimos"), p);
-    txtDataInicialExt = data(extremos, "txtDataInicialExt", "PRMDATAINICIALEXTREMOS");
-    txtDataFinalExt = data(extremos, "txtDataFinalExt", "PRMDATAFINALEXTREMOS");
+    txtDataInicialExt = data(extremos, "txtDataInicialExt", "PRMDATAINICIALEXTREMOS", "Data Inicial");
+    txtDataFinalExt = data(extremos, "txtDataFinalExt", "PRMDATAFINALEXTREMOS", "Data Final");
     txtDataMediaExt = leitura("txtDataMediaExt");
     txtIntervaloExt = campo(extremos, srcPrevisaoMare, "txtIntervaloExt", "PRMINTERVALOEXTREMOS", 10);
     auto* fe = new QFormLayout(extremos);

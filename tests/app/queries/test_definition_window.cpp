@@ -258,7 +258,7 @@ TEST_F(DefinitionTest, BuilderListsTablesAndColumnsAndCopiesTheText)
     open();
     w->btnConstrutorClick();
     EXPECT_EQ(w->bokConsultas()->currentIndex(), 1);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Definição de ConsultasConstrutor"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Definição de Consultas - Construtor"));
     EXPECT_TRUE(w->lstTables()->findItems(QStringLiteral("sqlite_sequence"), Qt::MatchExactly).isEmpty());
     const auto vazao = w->lstTables()->findItems(QStringLiteral("VAZAO"), Qt::MatchExactly);
     ASSERT_EQ(vazao.size(), 1);

@@ -102,7 +102,7 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     dlgGrapherPerfil->resize(640, 820);
     // The choices scroll on a short screen; OK and Cancela stay below them.
     auto* janela = new QVBoxLayout(dlgGrapherPerfil);
-    auto* rolagem = new QScrollArea(dlgGrapherPerfil);
+    auto* rolagem = new TScrollBoxZv(dlgGrapherPerfil);
     rolagem->setObjectName(QStringLiteral("rolGrapherPerfil"));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
@@ -315,7 +315,8 @@ void TDialogoGrapherPerfil::liga()
     clique(btnChamaGrapher, [this] { btnChamaGrapherClick(); });
     clique(btnCancelaGrapher, [this] { dlgGrapherPerfil->Close(mrCancel); });
     // Enter in the node box moves to the insert button.
-    QObject::connect(cmbNoSecao, &QComboBox::activated, btnInsereNoLista, [this] { btnInsereNoLista->setFocus(); });
+    QObject::connect(cmbNoSecao, &QComboBox::activated, btnInsereNoLista,
+                     corvane::guarded(cmbNoSecao, [this] { btnInsereNoLista->setFocus(); }));
 }
 
 std::vector<TCheckBoxZv*> TDialogoGrapherPerfil::variaveis() const

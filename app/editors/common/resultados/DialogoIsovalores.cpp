@@ -34,7 +34,8 @@ TdlgDesenhaIsolinha::TdlgDesenhaIsolinha(QWidget* janela) : QObject(janela), jan
         corvane::placeButton(dlgDesenhaIsolinha, "btnCancelaDesenhaIsolinha", traduz("Cancela"), {320, 380, 90, 28});
     connect(btnAceitaDesenhaIsolinha, &QPushButton::clicked, this,
             corvane::guarded(janela_, [this] { btnAceitaDesenhaIsolinhaClick(); }));
-    connect(btnCancelaDesenhaIsolinha, &QPushButton::clicked, this, [this] { dlgDesenhaIsolinha->Close(mrCancel); });
+    connect(btnCancelaDesenhaIsolinha, &QPushButton::clicked, this,
+            corvane::guarded(btnCancelaDesenhaIsolinha, [this] { dlgDesenhaIsolinha->Close(mrCancel); }));
 }
 
 bool TdlgDesenhaIsolinha::Executa(int malid)

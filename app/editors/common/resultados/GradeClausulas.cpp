@@ -1,6 +1,7 @@
 #include "GradeClausulas.h"
 
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "LeituraReal.h"
 #include "PlainButtons.h"
 
@@ -116,7 +117,7 @@ TGradeClausulas::TGradeClausulas(QWidget* pai, const QString& nome)
     setItemDelegateForColumn(Operador, new ListaDelegate(this, operadores));
     setItemDelegateForColumn(Valor, new ValorDelegate(this));
     connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& i) { celulaDuploClique(i.row(), i.column()); });
+            corvane::guarded(this, [this](const QModelIndex& i) { celulaDuploClique(i.row(), i.column()); }));
 }
 
 void TGradeClausulas::setVariaveis(const QStringList& variaveis)
@@ -163,8 +164,8 @@ void TGradeClausulas::criaBotoes(QWidget* pai, const QString& nomeInsere, const 
     btnRemove->setObjectName(nomeRemove);
     btnRemove->setText(QStringLiteral("-"));
     btnRemove->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Remove a clausula selecionada")));
-    connect(btnInsere, &QPushButton::clicked, this, &TGradeClausulas::insere);
-    connect(btnRemove, &QPushButton::clicked, this, &TGradeClausulas::remove);
+    connect(btnInsere, &QPushButton::clicked, this, corvane::guarded(btnInsere, [this] { insere(); }));
+    connect(btnRemove, &QPushButton::clicked, this, corvane::guarded(btnRemove, [this] { remove(); }));
     atualizaBotoes();
 }
 

@@ -1,4 +1,5 @@
 #include "LinhaArquivo.h"
+#include "GuardedAction.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -18,11 +19,11 @@ TLinhaArquivo AdicionaLinhaArquivo(QDialog& dlg, QFormLayout& f, const QString& 
     procura->setObjectName(QString::fromLatin1(nomeBotao));
     procura->setToolTip(QCoreApplication::translate("Corvane", "Procura o arquivo"));
     QLineEdit* edit = l.arquivo;
-    QObject::connect(procura, &QPushButton::clicked, &dlg, [&dlg, edit] {
-        const QString n = QFileDialog::getSaveFileName(&dlg, QString(), edit->text());
-        if (!n.isEmpty())
-            edit->setText(n);
-    });
+    QObject::connect(procura, &QPushButton::clicked, &dlg, corvane::guarded(procura, [&dlg, edit] {
+                         const QString n = QFileDialog::getSaveFileName(&dlg, QString(), edit->text());
+                         if (!n.isEmpty())
+                             edit->setText(n);
+                     }));
     l.linha = new QHBoxLayout;
     l.linha->addWidget(l.arquivo, 1);
     l.linha->addWidget(procura);

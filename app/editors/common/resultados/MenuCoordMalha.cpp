@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "Extensions.h"
+#include "GuardedAction.h"
 #include "TMalha.h"
 
 #include <QAction>
@@ -105,8 +106,8 @@ QMenu* AdicionaExportaComXYRh(QTableView& grade, std::function<int()> malid, std
     item->setObjectName(QStringLiteral("popExportaComCoordMalha"));
     menu->insertAction(menu->actions().value(0), item);
     QObject::connect(item, &QAction::triggered, &grade,
-                     [&grade, malid = std::move(malid), colunaNo = std::move(colunaNo)] {
+                     corvane::guarded(item, [&grade, malid = std::move(malid), colunaNo = std::move(colunaNo)] {
                          TMenuComCoordMalhaEventHandler::ExportaComXYRh(grade, malid(), colunaNo());
-                     });
+                     }));
     return menu;
 }

@@ -41,8 +41,10 @@ TdlgMapaDadosMet::TdlgMapaDadosMet(QWidget* janela, std::function<int()> malid)
         corvane::placeButton(dlgMapaDadosMet, "btnDesenhaVentoSurfer", traduz("OK"), {220, 432, 90, 28});
     btnCancelaVentoSurfer =
         corvane::placeButton(dlgMapaDadosMet, "btnCancelaVentoSurfer", traduz("Cancela"), {320, 432, 90, 28});
-    connect(btnDesenhaVentoSurfer, &QPushButton::clicked, this, [this] { dlgMapaDadosMet->Close(mrOk); });
-    connect(btnCancelaVentoSurfer, &QPushButton::clicked, this, [this] { dlgMapaDadosMet->Close(mrCancel); });
+    connect(btnDesenhaVentoSurfer, &QPushButton::clicked, this,
+            corvane::guarded(btnDesenhaVentoSurfer, [this] { dlgMapaDadosMet->Close(mrOk); }));
+    connect(btnCancelaVentoSurfer, &QPushButton::clicked, this,
+            corvane::guarded(btnCancelaVentoSurfer, [this] { dlgMapaDadosMet->Close(mrCancel); }));
     dlgMapaDadosMet->OnExecute = [this](TFormZv*) { dlgMapaDadosMetExecute(); };
 }
 

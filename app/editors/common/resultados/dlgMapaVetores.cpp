@@ -96,12 +96,17 @@ void TdlgMapaVetores::buildIsolinhas()
 
 void TdlgMapaVetores::liga()
 {
-    connect(cmbTempoInicialMapaVet, &QComboBox::activated, this, [this] { cmbTempoInicialMapaVetChange(); });
-    connect(chkUsaPadraoIsolinha, &QCheckBox::clicked, this, [this] { chkUsaPadraoIsolinhaClick(); });
-    connect(chkEscalaCores, &QCheckBox::clicked, this, [this] { chkEscalaCoresClick(); });
-    connect(btnAbreArqLVL, &QPushButton::clicked, this, [this] { btnAbreArqLVLClick(); });
+    connect(cmbTempoInicialMapaVet, &QComboBox::activated, this,
+            corvane::guarded(cmbTempoInicialMapaVet, [this] { cmbTempoInicialMapaVetChange(); }));
+    connect(chkUsaPadraoIsolinha, &QCheckBox::clicked, this,
+            corvane::guarded(chkUsaPadraoIsolinha, [this] { chkUsaPadraoIsolinhaClick(); }));
+    connect(chkEscalaCores, &QCheckBox::clicked, this,
+            corvane::guarded(chkEscalaCores, [this] { chkEscalaCoresClick(); }));
+    connect(btnAbreArqLVL, &QPushButton::clicked, this,
+            corvane::guarded(btnAbreArqLVL, [this] { btnAbreArqLVLClick(); }));
     connect(btnAceita, &QPushButton::clicked, this, corvane::guarded(janela_, [this] { btnAceitaClick(); }));
-    connect(btnCancela, &QPushButton::clicked, this, [this] { dlgMapaVetores->Close(mrCancel); });
+    connect(btnCancela, &QPushButton::clicked, this,
+            corvane::guarded(btnCancela, [this] { dlgMapaVetores->Close(mrCancel); }));
     dlgMapaVetores->OnExecute = [this](TFormZv*) { dlgMapaVetoresExecute(fonte_); };
 }
 

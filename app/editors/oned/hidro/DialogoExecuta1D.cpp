@@ -1,6 +1,7 @@
 #include "DialogoExecuta1D.h"
 
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 
@@ -59,7 +60,8 @@ TdlgExecuta1D::TdlgExecuta1D(QWidget* pai) : QDialog(pai)
     btnCancela = botao(this, "btnCancelaDialogo", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
     botoes->addButton(btnComecaExecucao, QDialogButtonBox::AcceptRole);
     botoes->addButton(btnCancela, QDialogButtonBox::RejectRole);
-    connect(btnComecaExecucao, &QPushButton::clicked, this, [this] { btnComecaExecucaoClick(); });
+    connect(btnComecaExecucao, &QPushButton::clicked, this,
+            corvane::guarded(btnComecaExecucao, [this] { btnComecaExecucaoClick(); }));
     connect(btnCancela, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(botoes);
 }

@@ -1,6 +1,7 @@
 #include "DialogoMalha1D.h"
 
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "SqlDataset.h"
@@ -30,7 +31,8 @@ TdlgSelecionaMalha1D::TdlgSelecionaMalha1D(corvane::SqlDataset& malhas, int atua
     btnCancelaMalha = botao(this, "btnCancelaMalha", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
     botoes->addButton(btnAceitaMalha, QDialogButtonBox::AcceptRole);
     botoes->addButton(btnCancelaMalha, QDialogButtonBox::RejectRole);
-    connect(btnAceitaMalha, &QPushButton::clicked, this, [this] { btnAceitaMalhaClick(); });
+    connect(btnAceitaMalha, &QPushButton::clicked, this,
+            corvane::guarded(btnAceitaMalha, [this] { btnAceitaMalhaClick(); }));
     connect(btnCancelaMalha, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(botoes);
 }

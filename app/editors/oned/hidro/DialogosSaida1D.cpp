@@ -1,6 +1,7 @@
 #include "DialogosSaida1D.h"
 
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -146,10 +147,10 @@ TdlgGrapherPerfil1D::TdlgGrapherPerfil1D(const QStringList& estacoes, const QStr
     btnCancelaGrapher = botao(this, "btnCancelaGrapher", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
     b->addButton(btnChamaGrapher, QDialogButtonBox::AcceptRole);
     b->addButton(btnCancelaGrapher, QDialogButtonBox::RejectRole);
-    connect(btnChamaGrapher, &QPushButton::clicked, this, [this] {
-        if (aceita())
-            accept();
-    });
+    connect(btnChamaGrapher, &QPushButton::clicked, this, corvane::guarded(btnChamaGrapher, [this] {
+                if (aceita())
+                    accept();
+            }));
     connect(btnCancelaGrapher, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(b);
     escolheArquivo = [this](const QString& atual) {
@@ -329,7 +330,7 @@ TdlgSurferMapa1D::TdlgSurferMapa1D(QWidget* pai) : QDialog(pai)
     bokSurferMapa = nomeado<QTabWidget>(this, "bokSurferMapa");
     // The pages scroll on a small screen (the isoline frame is tall).
     const auto rolante = [](QWidget* pagina) {
-        auto* r = new QScrollArea;
+        auto* r = new TScrollBoxZv;
         r->setWidgetResizable(true);
         r->setFrameShape(QFrame::NoFrame);
         r->setWidget(pagina);
@@ -392,14 +393,14 @@ TdlgSurferMapa1D::TdlgSurferMapa1D(QWidget* pai) : QDialog(pai)
     auto* sai = botao(this, "btnSaiSurfer", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
     b->addButton(ok, QDialogButtonBox::AcceptRole);
     b->addButton(sai, QDialogButtonBox::RejectRole);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (aceita())
-            accept();
-    });
+    connect(ok, &QPushButton::clicked, this, corvane::guarded(ok, [this] {
+                if (aceita())
+                    accept();
+            }));
     connect(sai, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(b);
     for (QCheckBox* k : {chkIsolinhas, chkMalha, chkDefineEscala})
-        connect(k, &QCheckBox::toggled, this, [this] { aplicaEscolhas(); });
+        connect(k, &QCheckBox::toggled, this, corvane::guarded(k, [this] { aplicaEscolhas(); }));
     escolheMapaBase = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.srf (*.srf)"));
     };

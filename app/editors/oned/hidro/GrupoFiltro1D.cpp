@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "GuardedAction.h"
 #include "PaginaModelo.h"
 
 #include <QFormLayout>
@@ -19,7 +20,7 @@ void MontaGrupoFiltro1D(TJanelaModelo& janela, QWidget* pai, TGrupoFiltro1D& g, 
     const auto radio = [&](const char* prefixo, const char* texto) {
         auto* r = new QRadioButton(traduz(texto), g.grupo);
         r->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefixo), QLatin1String(sufixo)));
-        QObject::connect(r, &QRadioButton::clicked, g.grupo, [clicado] { clicado(); });
+        QObject::connect(r, &QRadioButton::clicked, g.grupo, corvane::guarded(r, [clicado] { clicado(); }));
         return r;
     };
     const auto spin = [&](const char* prefixo) {

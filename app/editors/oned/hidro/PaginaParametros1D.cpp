@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 
@@ -54,7 +55,7 @@ TPaginaParametros1D::TPaginaParametros1D(TJanelaModelo& j) : TPaginaModelo(j)
     auto* acerto = new QAction(traduz(QT_TRANSLATE_NOOP("Corvane", "Acerto de Data Inicial")), txtDataInicialModelo);
     acerto->setObjectName(QStringLiteral("mnuAcertoData"));
     txtDataInicialModelo->addAction(acerto);
-    QObject::connect(acerto, &QAction::triggered, tab, [this] { mnuAcertoDataClick(); });
+    QObject::connect(acerto, &QAction::triggered, tab, corvane::guarded(acerto, [this] { mnuAcertoDataClick(); }));
     QObject::connect(txtDataInicialModelo, &QDateEdit::editingFinished, tab, [this] { travaData(true); });
     lay->addWidget(simulacao);
 

@@ -7,6 +7,7 @@
 #include "EntradasPradun.h"
 #include "FileDialogs.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
@@ -106,12 +107,12 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
         auto* r = nomeado<QRadioButton>(saida, radios[c].first);
         r->setText(traduz(radios[c].second));
         r->setChecked(c == 0);
-        QObject::connect(r, &QRadioButton::toggled, saida, [this, c](bool marcado) {
-            if (!marcado)
-                return;
-            for (int k = 0; k < 4; ++k)
-                vieResultados->setColumnHidden(k, k != c);
-        });
+        QObject::connect(r, &QRadioButton::toggled, saida, corvane::guarded(r, [this, c](bool marcado) {
+                             if (!marcado)
+                                 return;
+                             for (int k = 0; k < 4; ++k)
+                                 vieResultados->setColumnHidden(k, k != c);
+                         }));
         unidades->addWidget(r);
     }
     ls->addLayout(unidades);

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "GuardedAction.h"
 #include "ModelMessages.h"
 #include "PlainButtons.h"
 #include "SharedRoutines.h"
@@ -16,7 +17,8 @@ TRotulosExecucao1D MontaPaginasExecucao1D(QWidget* tabExecuta, QWidget* tabFim, 
 {
     progresso = MontaPaginaProgresso(tabExecuta, {executando, "gauexecuta", "btnCancelaExecucao", 2});
     progresso.btnCancela->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancelar Execução")));
-    QObject::connect(progresso.btnCancela, &QPushButton::clicked, tabExecuta, cancela);
+    QObject::connect(progresso.btnCancela, &QPushButton::clicked, tabExecuta,
+                     corvane::guarded(progresso.btnCancela, cancela));
     TRotulosExecucao1D r;
     r.tempoRestante = nomeado<QLabel>(tabExecuta, "lblTempoRestante");
     r.tempoDecorrido = nomeado<QLabel>(tabExecuta, "lblTempoDecorrido");
@@ -29,7 +31,7 @@ TRotulosExecucao1D MontaPaginasExecucao1D(QWidget* tabExecuta, QWidget* tabFim, 
     progresso.grade->addWidget(progresso.btnCancela, 4, 1, Qt::AlignRight);
     fim = MontaPaginaFim(
         tabFim, {"lblFimdaExecuodoMo", "lblDesempenhoFIm", "lblTempoDecorridoFim", "lblGanhoFIm", "btnSaiExecuta"});
-    QObject::connect(fim.btnSai, &QPushButton::clicked, tabFim, sai);
+    QObject::connect(fim.btnSai, &QPushButton::clicked, tabFim, corvane::guarded(fim.btnSai, sai));
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "EditNum.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -51,7 +52,7 @@ TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
     AjustaQuadroMalha1D(*fraMalha);
     // The pages scroll on a small screen (the isoline frame is tall).
     const auto rolante = [](QWidget* pagina) {
-        auto* r = new QScrollArea;
+        auto* r = new TScrollBoxZv;
         r->setWidgetResizable(true);
         r->setFrameShape(QFrame::NoFrame);
         r->setWidget(pagina);
@@ -77,7 +78,7 @@ TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
     QObject::connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     lay->addWidget(botoes);
     for (QCheckBox* c : {chkMalha, chkIsolinhas})
-        QObject::connect(c, &QCheckBox::toggled, this, [this] { aplicaEscolhas(); });
+        QObject::connect(c, &QCheckBox::toggled, this, corvane::guarded(c, [this] { aplicaEscolhas(); }));
     aplicaEscolhas();
 }
 

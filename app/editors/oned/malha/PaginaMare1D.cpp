@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
@@ -122,7 +123,7 @@ TDialogoCurva1D::TDialogoCurva1D(QWidget* pai) : QDialog(pai)
     btnCancela = botao(
         this, "btnCancela", QT_TRANSLATE_NOOP("Corvane", "Cancela"), nullptr, [this] { reject(); }, botoes);
     lay->addLayout(botoes);
-    QObject::connect(rdbDatada, &QRadioButton::toggled, this, [this] { mostraTipo(); });
+    QObject::connect(rdbDatada, &QRadioButton::toggled, this, corvane::guarded(rdbDatada, [this] { mostraTipo(); }));
     mostraTipo();
 }
 

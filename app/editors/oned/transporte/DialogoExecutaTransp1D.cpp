@@ -1,6 +1,7 @@
 #include "DialogoExecutaTransp1D.h"
 
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 
 #include <QCheckBox>
@@ -58,7 +59,7 @@ TdlgParamSolver1D::TdlgParamSolver1D(QWidget* pai) : QDialog(pai)
     BitBtnZv2 = botao(this, "BitBtnZv2", QT_TRANSLATE_NOOP("Corvane", "Sai"), QT_TRANSLATE_NOOP("Corvane", "Sai"));
     botoes->addButton(BitBtnZv1, QDialogButtonBox::AcceptRole);
     botoes->addButton(BitBtnZv2, QDialogButtonBox::RejectRole);
-    connect(BitBtnZv1, &QPushButton::clicked, this, [this] { BitBtnZv1Click(); });
+    connect(BitBtnZv1, &QPushButton::clicked, this, corvane::guarded(BitBtnZv1, [this] { BitBtnZv1Click(); }));
     connect(BitBtnZv2, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(botoes);
 }

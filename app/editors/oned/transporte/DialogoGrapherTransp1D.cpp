@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "FileDialogs.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -80,10 +81,10 @@ TdlgGrapherTransp1D::TdlgGrapherTransp1D(QWidget* pai) : QDialog(pai), listas(th
     btnCancelaGrapher = botao(this, "btnCancelaGrapher", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
     b->addButton(btnChamaGrapher, QDialogButtonBox::AcceptRole);
     b->addButton(btnCancelaGrapher, QDialogButtonBox::RejectRole);
-    connect(btnChamaGrapher, &QPushButton::clicked, this, [this] {
-        if (aceita())
-            accept();
-    });
+    connect(btnChamaGrapher, &QPushButton::clicked, this, corvane::guarded(btnChamaGrapher, [this] {
+                if (aceita())
+                    accept();
+            }));
     connect(btnCancelaGrapher, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(b);
     // The data module's save dialog, which starts in the study's

@@ -2,6 +2,7 @@
 
 #include "CheckComboBox.h"
 #include "ConstrutorForm.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -47,7 +48,7 @@ QDoubleSpinBox* limite(QWidget* pai, const char* nome)
 // A page that scrolls on a small screen (the isoline frame is tall).
 QScrollArea* rolante(QWidget* pagina)
 {
-    auto* r = new QScrollArea;
+    auto* r = new TScrollBoxZv;
     r->setWidgetResizable(true);
     r->setFrameShape(QFrame::NoFrame);
     r->setWidget(pagina);
@@ -162,16 +163,18 @@ TdlgSurferMapaTransp1D::TdlgSurferMapaTransp1D(QWidget* pai)
     btnSaiSurfer = botao(this, "btnSaiSurfer", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
     b->addButton(btnChamaSurfer, QDialogButtonBox::AcceptRole);
     b->addButton(btnSaiSurfer, QDialogButtonBox::RejectRole);
-    connect(btnChamaSurfer, &QPushButton::clicked, this, [this] {
-        if (aceita())
-            accept();
-    });
+    connect(btnChamaSurfer, &QPushButton::clicked, this, corvane::guarded(btnChamaSurfer, [this] {
+                if (aceita())
+                    accept();
+            }));
     connect(btnSaiSurfer, &QPushButton::clicked, this, &QDialog::reject);
     lay->addWidget(b);
-    connect(chkIsolinhas, &QCheckBox::toggled, this, [this] { chkIsolinhasClick(); });
-    connect(chkMalha, &QCheckBox::toggled, this, [this] { chkMalhaClick(); });
-    connect(chkDefineLImites, &QCheckBox::toggled, this, [this] { chkDefineLImitesClick(); });
-    connect(chkMediaTemporal, &QCheckBox::toggled, this, [this] { chkMediaTemporalClick(); });
+    connect(chkIsolinhas, &QCheckBox::toggled, this, corvane::guarded(chkIsolinhas, [this] { chkIsolinhasClick(); }));
+    connect(chkMalha, &QCheckBox::toggled, this, corvane::guarded(chkMalha, [this] { chkMalhaClick(); }));
+    connect(chkDefineLImites, &QCheckBox::toggled, this,
+            corvane::guarded(chkDefineLImites, [this] { chkDefineLImitesClick(); }));
+    connect(chkMediaTemporal, &QCheckBox::toggled, this,
+            corvane::guarded(chkMediaTemporal, [this] { chkMediaTemporalClick(); }));
     escolheMapaBase = [this] { return dlgAbreArquivo.Execute(this) ? dlgAbreArquivo.FileName() : QString(); };
     chkIsolinhasClick();
     chkMalhaClick();

@@ -5,6 +5,7 @@
 #include "DBControls.h"
 #include "EntradasPradun.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "SchemaColumns.h"
 
 #include <QCheckBox>
@@ -111,7 +112,8 @@ TPaginaMeteoTransp1D::TPaginaMeteoTransp1D(TJanelaModelo& j)
     lg->addWidget(bokDados, 1);
     lay->insertWidget(lay->count() > 0 ? lay->count() - 1 : 0, grpRadiacao, 1);
     QObject::connect(rgrTipoRadiacaoSolar, &TRadioGroupZv::itemIndexChanged, tab, [this] { mostraTipo(); });
-    QObject::connect(chkLeituraDados, &QCheckBox::toggled, tab, [this] { mostraTipo(); });
+    QObject::connect(chkLeituraDados, &QCheckBox::toggled, tab,
+                     corvane::guarded(chkLeituraDados, [this] { mostraTipo(); }));
 }
 
 void TPaginaMeteoTransp1D::registroAtual()

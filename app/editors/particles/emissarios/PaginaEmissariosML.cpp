@@ -295,7 +295,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
     chkRadiacaoSolarCalculada->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Radiação Solar Calculada pelo Modelo")));
     ligaChave(chkRadiacaoSolarCalculada, QStringLiteral("MTLCALCULARADIACAOSOLAR"), 1, 0);
     QObject::connect(chkRadiacaoSolarCalculada, &QCheckBox::toggled, chkRadiacaoSolarCalculada,
-                     [this] { chkRadiacaoSolarCalculadaClick(); });
+                     corvane::guarded(chkRadiacaoSolarCalculada, [this] { chkRadiacaoSolarCalculadaClick(); }));
     lc->addWidget(chkRadiacaoSolarCalculada);
     bokInfClimaticas = nomeado<QStackedWidget>(clima, "bokInfClimaticas");
     lc->addWidget(bokInfClimaticas, 1);

@@ -51,7 +51,8 @@ TDialogoIsolinhaML::TDialogoIsolinhaML(QWidget* pai) : QDialog(pai)
     auto* limites = new QHBoxLayout;
     chkDefineLimitesIso = nomeado<QCheckBox>(this, "chkDefineLimitesIso");
     chkDefineLimitesIso->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Define Limites do Mapa")));
-    connect(chkDefineLimitesIso, &QCheckBox::toggled, this, [this] { chkDefineLimitesIsoClick(); });
+    connect(chkDefineLimitesIso, &QCheckBox::toggled, this,
+            corvane::guarded(chkDefineLimitesIso, [this] { chkDefineLimitesIsoClick(); }));
     limites->addWidget(chkDefineLimitesIso);
     grpLimitesIso = nomeado<QGroupBox>(this, "grpLimitesIso");
     auto* lg = new QGridLayout(grpLimitesIso);

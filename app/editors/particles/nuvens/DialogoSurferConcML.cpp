@@ -57,7 +57,7 @@ TDialogoSurferConcML::TDialogoSurferConcML(QWidget* pai) : QDialog(pai)
     chkConcentracao = caixa(this, "chkConcentracao", QT_TRANSLATE_NOOP("Corvane", "Isolinhas"), true);
     for (QCheckBox* c : {chkMapaBaseConc, chkMalhaconcentracao, chkConcentracao}) {
         tipos->addWidget(c);
-        connect(c, &QCheckBox::toggled, this, [this] { aplicaRegras(); });
+        connect(c, &QCheckBox::toggled, this, corvane::guarded(c, [this] { aplicaRegras(); }));
     }
     tipos->addStretch(1);
     lay->addLayout(tipos);
@@ -111,7 +111,8 @@ TDialogoSurferConcML::TDialogoSurferConcML(QWidget* pai) : QDialog(pai)
 
     auto* limites = new QHBoxLayout;
     chkDefineLImites = caixa(this, "chkDefineLImites", QT_TRANSLATE_NOOP("Corvane", "Define Limites do Mapa"), false);
-    connect(chkDefineLImites, &QCheckBox::toggled, this, [this] { aplicaRegras(); });
+    connect(chkDefineLImites, &QCheckBox::toggled, this,
+            corvane::guarded(chkDefineLImites, [this] { aplicaRegras(); }));
     limites->addWidget(chkDefineLImites);
     grpLimites = nomeado<QGroupBox>(this, "grpLimites");
     auto* lg = new QGridLayout(grpLimites);

@@ -256,11 +256,13 @@ TDialogoSurferNuvemML::TDialogoSurferNuvemML(QWidget* pai) : QDialog(pai), cores
             }));
     connect(btnCancelaSurferNuvem, &QPushButton::clicked, this, &QDialog::reject);
 
-    connect(chkNuvem, &QCheckBox::toggled, this, [this] { chkNuvemClick(); });
-    connect(chkMalha, &QCheckBox::toggled, this, [this] { chkMalhaClick(); });
+    connect(chkNuvem, &QCheckBox::toggled, this, corvane::guarded(chkNuvem, [this] { chkNuvemClick(); }));
+    connect(chkMalha, &QCheckBox::toggled, this, corvane::guarded(chkMalha, [this] { chkMalhaClick(); }));
     connect(chkIsolinhas, &QCheckBox::toggled, this, corvane::guarded(this, [this] { chkIsolinhasClick(); }));
-    connect(chkUsaPadraoClasses, &QCheckBox::toggled, this, [this] { chkUsaPadraoClassesClick(); });
-    connect(chkDefineLImitesNuvem, &QCheckBox::toggled, this, [this] { chkDefineLImitesNuvemClick(); });
+    connect(chkUsaPadraoClasses, &QCheckBox::toggled, this,
+            corvane::guarded(chkUsaPadraoClasses, [this] { chkUsaPadraoClassesClick(); }));
+    connect(chkDefineLImitesNuvem, &QCheckBox::toggled, this,
+            corvane::guarded(chkDefineLImitesNuvem, [this] { chkDefineLImitesNuvemClick(); }));
     connect(rgrTipoNuvem, &TRadioGroupZv::itemIndexChanged, this, [this] { rgrTipoNuvemClick(); });
     connect(rgrLocalizacaoNuvem, &TRadioGroupZv::itemIndexChanged, this, [this] { rgrLocalizacaoNuvemClick(); });
     connect(rgrLocalizacaoIsolinhas, &TRadioGroupZv::itemIndexChanged, this,

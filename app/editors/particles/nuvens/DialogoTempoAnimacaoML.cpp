@@ -39,7 +39,8 @@ TDialogoTempoAnimacaoML::TDialogoTempoAnimacaoML(QWidget* pai) : QDialog(pai)
         botao(this, "btnCancelaAnimacao", QT_TRANSLATE_NOOP("Corvane", "Cancela "), nullptr, nullptr, botoes);
     botoes->addStretch(1);
     lay->addLayout(botoes);
-    connect(btnCancelaAnimacao, &QPushButton::clicked, this, [this] { btnCancelaAnimacaoClick(); });
+    connect(btnCancelaAnimacao, &QPushButton::clicked, this,
+            corvane::guarded(btnCancelaAnimacao, [this] { btnCancelaAnimacaoClick(); }));
 }
 
 void TDialogoTempoAnimacaoML::showEvent(QShowEvent* e)

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "Extensions.h"
+#include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -78,11 +79,12 @@ TdlgParamSolver::TdlgParamSolver(QWidget* pai) : QDialog(pai)
     caixa->addButton(btndesisteExecucao, QDialogButtonBox::RejectRole);
     lay->addWidget(caixa);
     connect(btndesisteExecucao, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnComecaExecucao, &QPushButton::clicked, this, [this] {
-        if (aoComecar && aoComecar())
-            accept();
-    });
-    connect(chkContinuaExec, &QAbstractButton::clicked, this, [this] { ajustaContinuacao(); });
+    connect(btnComecaExecucao, &QPushButton::clicked, this, corvane::guarded(btnComecaExecucao, [this] {
+                if (aoComecar && aoComecar())
+                    accept();
+            }));
+    connect(chkContinuaExec, &QAbstractButton::clicked, this,
+            corvane::guarded(chkContinuaExec, [this] { ajustaContinuacao(); }));
     connect(rgrMetodoSolucao, &TRadioGroupZv::itemIndexChanged, this, [this] { ajustaMetodo(); });
     Padroes();
 }

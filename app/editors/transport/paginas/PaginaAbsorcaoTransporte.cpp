@@ -32,10 +32,10 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
     auto* lay = qobject_cast<QVBoxLayout*>(pagina->layout());
     lay->removeWidget(grupos);
     lay->removeWidget(nos);
-    auto* removeGrupo = botao(pagina, "btnRemoveGrupoAbsorcao", nullptr,
+    auto* removeGrupo = botao(pagina, "btnRemoveGrupoAbsorcao", "−",
                               QT_TRANSLATE_NOOP("Corvane", "Remove o grupo de absorção selecionado"),
                               [this] { btnRemoveGrupoAbsorcaoClick(); });
-    lay->addLayout(comBotoes(grupos, {botao(pagina, "btnInsereGrupo", nullptr,
+    lay->addLayout(comBotoes(grupos, {botao(pagina, "btnInsereGrupo", "+",
                                             QT_TRANSLATE_NOOP("Corvane", "Insere um novo grupo de absorção"),
                                             [this] { btnInsereGrupoClick(); }),
                                       removeGrupo}),
@@ -45,10 +45,10 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
     auto* calculaCoef = botao(pagina, "btnCalculaCoefNosAbsorcao", QT_TRANSLATE_NOOP("Corvane", "Calc. Coef."), nullptr,
                               [this] { btnCalculaCoefNosAbsorcaoClick(); });
     auto* insereNo =
-        botao(pagina, "btnInsereNoAbsorcao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
+        botao(pagina, "btnInsereNoAbsorcao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um nó ao grupo selecionado"),
               [this] { btnInsereNoAbsorcaoClick(); });
     auto* removeNo =
-        botao(pagina, "btnRemoveNoGrupoAbsorcao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"),
+        botao(pagina, "btnRemoveNoGrupoAbsorcao", "−", QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado"),
               [this] { btnRemoveNoGrupoAbsorcaoClick(); });
     auto* btnSelNos = botao(pagina, "btnSelecionaNos", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
                             QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "), [this] { btnSelecionaNosClick(); });
@@ -76,15 +76,15 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
     auto* laySerie = new QVBoxLayout(tabGrupoVariavel);
     auto* serie = nomeado<TGridZv>(tabGrupoVariavel, "grdAbsorcaoVariavel");
     serie->setDataSource(new TDataSource(pagina, &dados().sqlAbsorcaoVariavel));
-    auto* insereConc = botao(pagina, "btnInsereConcVariavel", nullptr,
+    auto* insereConc = botao(pagina, "btnInsereConcVariavel", "+",
                              QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
                              [this] { btnInsereConcVariavelClick(); });
     auto* removeConc =
-        botao(pagina, "btnRemoveConcVariavel", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
+        botao(pagina, "btnRemoveConcVariavel", "−", QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
               [this] { btnRemoveConcVariavelClick(); });
     laySerie->addLayout(
         comBotoes(serie, {insereConc, removeConc,
-                          botao(pagina, "btnImportaConcentracaoAbsorcao", nullptr,
+                          botao(pagina, "btnImportaConcentracaoAbsorcao", "…",
                                 QT_TRANSLATE_NOOP("Corvane", "Importa as concentrações a serem absorvidas"),
                                 [this] { btnImportaConcentracaoAbsorcaoClick(); })}),
         1);

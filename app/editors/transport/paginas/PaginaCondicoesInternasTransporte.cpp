@@ -6,6 +6,7 @@
 #include "DelphiFormat.h"
 #include "EditoresGrade.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "ImportaCondicoesInternas.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
@@ -87,7 +88,7 @@ TPaginaCondicoesInternasTransporte::TPaginaCondicoesInternasTransporte(TJanelaMo
     frame->bokCondInterna->addWidget(tabCIDuto);
 
     const auto liga = [](QAbstractButton* b, std::function<void()> f) {
-        QObject::connect(b, &QAbstractButton::clicked, b, [f = std::move(f)] { f(); });
+        QObject::connect(b, &QAbstractButton::clicked, b, corvane::guarded(b, [f = std::move(f)] { f(); }));
     };
     liga(frame->btnInsereNoRecirculacao, [this] { btnInsereNoRecirculacaoClick(); });
     liga(frame->btnRemoveCondInterna, [this] { btnRemoveCondInternaClick(); });

@@ -4,6 +4,7 @@
 #include "DBControls.h"
 #include "DataSource.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "PlainButtons.h"
@@ -66,7 +67,7 @@ TPaginaFiltrosTransporte::TPaginaFiltrosTransporte(TJanelaModelo& j) : TPaginaTr
             r->setText(traduz(texto));
             par->addButton(r);
             l->addWidget(r);
-            QObject::connect(r, &QRadioButton::clicked, r, [clique] { clique(); });
+            QObject::connect(r, &QRadioButton::clicked, r, corvane::guarded(r, [clique] { clique(); }));
             return r;
         };
         b.umaVez = botaoRadio(umaVez, QT_TRANSLATE_NOOP("Corvane", "Uma vez a cada N passos"));

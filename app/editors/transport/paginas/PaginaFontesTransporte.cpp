@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "FontesTransporte.h"
+#include "GlifosBotao.h"
 #include "GridZv.h"
 #include "PlainButtons.h"
 #include "SharedRoutines.h"
@@ -73,12 +74,12 @@ TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j) : TPaginaSubs
         return g;
     };
     const auto insere = [this](QWidget* pai, TGridZv* g) {
-        return botao(pai, "btnInsere1Fonte", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma nova fonte"),
+        return botao(pai, "btnInsere1Fonte", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma nova fonte"),
                      [this, g] { btnInsere1FonteClick(g); });
     };
     // What acts on the current source waits for one.
     const auto remove = [this, &d](QWidget* pai) {
-        auto* b = botao(pai, "btnRemoveFonte", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a fonte selecionada"),
+        auto* b = botao(pai, "btnRemoveFonte", "−", QT_TRANSLATE_NOOP("Corvane", "Remove a fonte selecionada"),
                         [this] { btnRemoveFonteClick(); });
         d.SegueLista(d.sqlFonte, {b});
         return b;
@@ -91,12 +92,14 @@ TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j) : TPaginaSubs
         return b;
     };
     const auto importa = [this](QWidget* pai) {
-        return botao(pai, "btnImportaFonte", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa as fontes"),
+        return botao(pai, "btnImportaFonte", "…", QT_TRANSLATE_NOOP("Corvane", "Importa as fontes"),
                      [this] { btnImportaFonteClick(); });
     };
     const auto todas = [this](QWidget* pai) {
-        return botao(pai, "btnRemoveTodasFontes", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove todas as fontes"),
-                     [this] { btnRemoveTodasFontesClick(); });
+        return comGlifo(
+            botao(pai, "btnRemoveTodasFontes", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove todas as fontes"),
+                  [this] { btnRemoveTodasFontesClick(); }),
+            TGlifo::RemoveTodos);
     };
     const auto vertical = [](QWidget* folha) {
         if (auto* v = qobject_cast<QVBoxLayout*>(folha->layout()))
@@ -124,13 +127,13 @@ TPaginaFontesTransporte::TPaginaFontesTransporte(TJanelaModelo& j) : TPaginaSubs
     grdValorConcFonte->setColumns(
         {coluna("TEMPO", "Tempo (s)"), coluna("VCFVALOR", "Concentração"), coluna("VCFDILUICAO", "Diluição")});
     auto* insereConc =
-        botao(v, "btnInsereConcentracaoFonte", nullptr,
+        botao(v, "btnInsereConcentracaoFonte", "+",
               QT_TRANSLATE_NOOP("Corvane", "Insere uma intensidade de fonte para o nó selecionado na tabela de nós"),
               [this] { btnInsereConcentracaoFonteClick(); });
-    auto* removeConc = botao(v, "btnRemoveConcentracaoFonte", nullptr,
-                             QT_TRANSLATE_NOOP("Corvane", "Remove a intensidade selecionada"),
-                             [this] { btnRemoveConcentracaoFonteClick(); });
-    auto* importaConc = botao(v, "btnImportarConcentracaoFonte", nullptr,
+    auto* removeConc =
+        botao(v, "btnRemoveConcentracaoFonte", "−", QT_TRANSLATE_NOOP("Corvane", "Remove a intensidade selecionada"),
+              [this] { btnRemoveConcentracaoFonteClick(); });
+    auto* importaConc = botao(v, "btnImportarConcentracaoFonte", "…",
                               QT_TRANSLATE_NOOP("Corvane", "Importa os valores variáveis de concentração da fonte"),
                               [this] { btnImportarConcentracaoFonteClick(); });
     vertical(v)->addLayout(comBotoes(grdValorConcFonte, {insereConc, removeConc, importaConc}), 1);

@@ -9,6 +9,7 @@
 #include "EditNum.h"
 #include "EditoresGrade.h"
 #include "Extensions.h"
+#include "GlifosBotao.h"
 #include "GridZv.h"
 #include "ImportaTabelaFluxos.h"
 #include "InfiltracaoTransporte.h"
@@ -129,10 +130,10 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
     QWidget* instavel = folha(bokFluxoGeral, "tabInstavelHomogeneo");
     grdInfiltVarTempo = grade(instavel, new TDataSource(instavel, &d.sqlInfiltVarTempo), "grdInfiltVarTempo",
                               {coluna("TEMPO", "Tempo"), coluna("IVTTAXA", "Valor")});
-    vertical(instavel)->addLayout(comBotoes(
-        grdInfiltVarTempo,
-        {botao(instavel, "btnImportaEvapVarTempo", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa os valores"),
-               [this] { btnImportaEvapVarTempoClick(); })}));
+    vertical(instavel)->addLayout(
+        comBotoes(grdInfiltVarTempo,
+                  {botao(instavel, "btnImportaEvapVarTempo", "…", QT_TRANSLATE_NOOP("Corvane", "Importa os valores"),
+                         [this] { btnImportaEvapVarTempoClick(); })}));
 
     auto* estacoes = new TDataSource(pagina_, &d.sqlEstacaoInfiltracao);
     QWidget* permanente = folha(bokFluxoGeral, "tabEstacaoPermanente");
@@ -142,11 +143,11 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
     vertical(permanente)
         ->addLayout(comBotoes(
             grdEstacaoPermanente,
-            {botao(permanente, "btnInsEstacaoPermanente", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+            {botao(permanente, "btnInsEstacaoPermanente", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
                    [this] { btnInsEstacaoPermanenteClick(); }),
-             botao(permanente, "btnRemoveEstacaoPermanente", nullptr,
+             botao(permanente, "btnRemoveEstacaoPermanente", "−",
                    QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"), [this] { btnRemoveEstacaoClick(); }),
-             botao(permanente, "btnImportaEstacoesPermanentes", nullptr,
+             botao(permanente, "btnImportaEstacoesPermanentes", "…",
                    QT_TRANSLATE_NOOP("Corvane", "Importa as estações"),
                    [this] { btnImportaEstacoesPermanentesClick(); })}));
 
@@ -160,11 +161,11 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
     lv->addLayout(
         comBotoes(
             grdEstacaoFluxoVarTempo,
-            {botao(variavel, "btnInsereEstacaoVariavel", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+            {botao(variavel, "btnInsereEstacaoVariavel", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
                    [this] { btnInsereEstacaoVariavelClick(); }),
-             botao(variavel, "btnRemoveEstacaoVariavel", nullptr,
+             botao(variavel, "btnRemoveEstacaoVariavel", "−",
                    QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"), [this] { btnRemoveEstacaoClick(); }),
-             botao(variavel, "btnImportaEstacao", nullptr,
+             botao(variavel, "btnImportaEstacao", "…",
                    QT_TRANSLATE_NOOP("Corvane", "Importa um arquivo com os valores de uma estação"),
                    [this] { btnImportaEstacaoClick(); })}),
         1);
@@ -193,17 +194,18 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
                                coluna("COORDY", "Coordenada Y"), coluna("EIETAXA", "Valor")});
     vertical(permEsp)->addLayout(comBotoes(
         grdEstacaoPermEsp,
-        {botao(permEsp, "btnInsereEstacaoPermEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+        {botao(permEsp, "btnInsereEstacaoPermEsp", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
                [this] { btnInsereEstacaoPermEspClick(); }),
-         botao(permEsp, "btnRemoveEstacaoPermEsp", nullptr,
-               QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"), [this] { btnRemoveEstacaoEspClick(); }),
-         botao(permEsp, "btnImportaEstacaoPermEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa as estação "),
+         botao(permEsp, "btnRemoveEstacaoPermEsp", "−", QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"),
+               [this] { btnRemoveEstacaoEspClick(); }),
+         botao(permEsp, "btnImportaEstacaoPermEsp", "…", QT_TRANSLATE_NOOP("Corvane", "Importa as estação "),
                [this] { btnImportaEstacaoPermEspClick(); }),
          botao(permEsp, "btnIncluiInfiltracaoDoMH", QT_TRANSLATE_NOOP("Corvane", "Inclui Infiltração do MH"), nullptr,
                [this] { btnIncluiInfiltracaoDoMHClick(); }),
-         botao(permEsp, "btnAlteralInfiltracaoEstacoesNosEspecificos", nullptr,
-               QT_TRANSLATE_NOOP("Corvane", "Edita a(as) estações selecionadas"),
-               [this] { btnAlteralInfiltracaoEstacoesNosEspecificosClick(); })}));
+         comGlifo(botao(permEsp, "btnAlteralInfiltracaoEstacoesNosEspecificos", nullptr,
+                        QT_TRANSLATE_NOOP("Corvane", "Edita a(as) estações selecionadas"),
+                        [this] { btnAlteralInfiltracaoEstacoesNosEspecificosClick(); }),
+                  TGlifo::Edita)}));
     QWidget* varEsp = folha(bokFluxoEsp, "tabEstacaoVarEsp");
     grdEstacaoVarNosEsp =
         grade(varEsp, nos, "grdEstacaoVarNosEsp",
@@ -212,18 +214,17 @@ TPaginaInfiltracaoTransporte::TPaginaInfiltracaoTransporte(TJanelaModelo& j)
                              {coluna("TEMPO", "Tempo"), coluna("IVETAXA", "Valor")});
     auto* le = new QHBoxLayout;
     le->addLayout(
-        comBotoes(
-            grdEstacaoVarNosEsp,
-            {botao(varEsp, "btnInsEstVarEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
-                   [this] { btnInsEstVarEspClick(); }),
-             botao(varEsp, "btnRemoveEstEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"),
-                   [this] { btnRemoveEstacaoEspClick(); }),
-             botao(varEsp, "btnImportaEstVarNosEsp", nullptr,
-                   QT_TRANSLATE_NOOP("Corvane", "Importa um arquivo com as taxas de uma estação"),
-                   [this] { btnImportaEstVarNosEspClick(); })}),
+        comBotoes(grdEstacaoVarNosEsp,
+                  {botao(varEsp, "btnInsEstVarEsp", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
+                         [this] { btnInsEstVarEspClick(); }),
+                   botao(varEsp, "btnRemoveEstEsp", "−", QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"),
+                         [this] { btnRemoveEstacaoEspClick(); }),
+                   botao(varEsp, "btnImportaEstVarNosEsp", "…",
+                         QT_TRANSLATE_NOOP("Corvane", "Importa um arquivo com as taxas de uma estação"),
+                         [this] { btnImportaEstVarNosEspClick(); })}),
         1);
     le->addLayout(comBotoes(grdFluxoVarNoEsp,
-                            {botao(varEsp, "btnImportaEstEsp", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa taxas"),
+                            {botao(varEsp, "btnImportaEstEsp", "…", QT_TRANSLATE_NOOP("Corvane", "Importa taxas"),
                                    [this] { btnImportaEstEspClick(); })}),
                   1);
     vertical(varEsp)->addLayout(le, 1);

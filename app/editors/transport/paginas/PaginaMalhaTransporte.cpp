@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
+#include "GuardedAction.h"
 #include "PaginaParametrosTransporte.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
@@ -144,7 +145,7 @@ TPaginaMalhaTransporte::TPaginaMalhaTransporte(TJanelaModelo& j) : TPaginaTransp
         par->addButton(b);
     }
     for (QRadioButton* r : {rgrVel2DH, rgrVel3D, rgrNivelZ3d, rgrProfundidade3d})
-        QObject::connect(r, &QRadioButton::clicked, r, [this] { rgrTipoVelClick(); });
+        QObject::connect(r, &QRadioButton::clicked, r, corvane::guarded(r, [this] { rgrTipoVelClick(); }));
     linha->addWidget(grpVel, 1);
 
     auto* grpOD = nomeado<TGroupBoxZv>(tab, "grpODSat");

@@ -116,7 +116,7 @@ TdlgGraficoRadTemUmidade::TdlgGraficoRadTemUmidade(QWidget* pai) : QDialog(pai)
         lblDigitosDecimais->setVisible(!compacto);
     };
     for (QRadioButton* r : rgrFormatoNumGrafDadosMedidos)
-        connect(r, &QRadioButton::toggled, this, formato);
+        connect(r, &QRadioButton::toggled, this, corvane::guarded(r, formato));
     formato();
     meio->addWidget(eixoY);
     auto* vars = nomeado<QGroupBox>(this, "grpVariaveisDadosMedidos");
@@ -224,10 +224,10 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
                           QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")},
                          0, rgrTempoRadiacaoSolarMedida, true));
     for (QRadioButton* r : rgrTempoRadiacaoSolarMedida)
-        QObject::connect(r, &QRadioButton::toggled, r, [this](bool m) {
-            if (m)
-                rgrTempoRadiacaoSolarMedidaClick();
-        });
+        QObject::connect(r, &QRadioButton::toggled, r, corvane::guarded(r, [this](bool m) {
+                             if (m)
+                                 rgrTempoRadiacaoSolarMedidaClick();
+                         }));
     bokDadosMedidos->addWidget(tabComDadosMedidos);
     lg->addWidget(bokDadosMedidos, 1);
     lay->addWidget(grp, 1);

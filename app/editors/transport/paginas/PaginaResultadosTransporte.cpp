@@ -1,6 +1,7 @@
 #include "AcoesResultadosTransporte.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "GuardedAction.h"
 #include "JanelaTransporte.h"
 #include "MalhaModeloTransporte.h"
 #include "PaginasEntradaTransporte.h"
@@ -48,10 +49,10 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
         r = nomeado<QRadioButton>(grp, nome);
         r->setText(traduz(texto));
         radios->addWidget(r);
-        QObject::connect(r, &QRadioButton::toggled, r, [this](bool marcado) {
-            if (marcado)
-                rgrResultClick();
-        });
+        QObject::connect(r, &QRadioButton::toggled, r, corvane::guarded(r, [this](bool marcado) {
+                             if (marcado)
+                                 rgrResultClick();
+                         }));
     };
     radio(rgrSegResult, "rgrSegResult", QT_TRANSLATE_NOOP("Corvane", "Segundos"));
     radio(rgrHorasResult, "rgrHorasResult", QT_TRANSLATE_NOOP("Corvane", "Horas"));

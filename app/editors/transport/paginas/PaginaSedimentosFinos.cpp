@@ -98,30 +98,30 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
     nosRegiao_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlNosdaRegiao), "grdNosRegiao");
     auto* botoesLeito = new QHBoxLayout;
     botao(
-        leito, "btnInsereRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere uma nova região"),
+        leito, "btnInsereRegiao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma nova região"),
         [this] { insere(dados().sqlRegiao, nullptr, regioes_); }, botoesLeito);
     auto* removeRegiao = botao(
-        leito, "btnremoveRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove a região selecionada"),
+        leito, "btnremoveRegiao", "−", QT_TRANSLATE_NOOP("Corvane", "Remove a região selecionada"),
         [this] { remove(dados().sqlRegiao, "Confirma a remoção da Região?"); }, botoesLeito);
     auto* removeNo = botao(
-        leito, "btnremoveNoDaRegiao", nullptr,
+        leito, "btnremoveNoDaRegiao", "−",
         QT_TRANSLATE_NOOP("Corvane", "Remove o nó selecionado da composição da região"),
         [this] { remove(dados().sqlNosdaRegiao, "Confirma a remoção do nó da composição da região?"); }, botoesLeito);
     auto* insereNos = botao(
-        leito, "btnInsereNosRegiao", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um nó na composição da região"),
+        leito, "btnInsereNosRegiao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um nó na composição da região"),
         [this] { btnInsereNosRegiaoClick(); }, botoesLeito);
     auto* btnSelNos = botao(
         leito, "btnSelecionaNosRegiao", QT_TRANSLATE_NOOP("Corvane", "Malha..."),
         QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós"), [this] { btnSelecionaNosRegiaoClick(); }, botoesLeito);
     btnInsereEstrato_ = botao(
-        leito, "btnInsereEstrato", nullptr, QT_TRANSLATE_NOOP("Corvane", "Insere um estrato"),
+        leito, "btnInsereEstrato", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um estrato"),
         [this] { insere(dados().sqlEstratos, &dados().sqlRegiao, estratos_); }, botoesLeito);
     btnRemoveEstrato_ = botao(
-        leito, "btnRemoveEstrato", nullptr, QT_TRANSLATE_NOOP("Corvane", "Remove o estrato selecionado"),
+        leito, "btnRemoveEstrato", "−", QT_TRANSLATE_NOOP("Corvane", "Remove o estrato selecionado"),
         [this] { remove(dados().sqlEstratos, "Confirma a remoção do nó do estrato da região?"); }, botoesLeito);
     qobject_cast<QBoxLayout*>(leito->layout())->addLayout(botoesLeito);
     auto* importaNos =
-        botao(leito, "btnImportaNos", nullptr, QT_TRANSLATE_NOOP("Corvane", "Importa nós para composição da região"),
+        botao(leito, "btnImportaNos", "…", QT_TRANSLATE_NOOP("Corvane", "Importa nós para composição da região"),
               [this] { btnImportaNosClick(); });
     leito->layout()->addWidget(importaNos);
     // What acts on a current region, node or stratum waits for one.

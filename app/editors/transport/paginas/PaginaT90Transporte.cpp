@@ -68,13 +68,13 @@ TPaginaT90Transporte::TPaginaT90Transporte(TJanelaModelo& j) : TPaginaTransporte
     grdT90Variavel->setColumns({tempo, valor});
     vertical(tabT90Variavel)
         ->addLayout(comBotoes(grdT90Variavel,
-                              {botao(tabT90Variavel, "btnInseret90Variavel", nullptr,
+                              {botao(tabT90Variavel, "btnInseret90Variavel", "+",
                                      QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor de T90"),
                                      [this] { btnInseret90VariavelClick(); }),
-                               botao(tabT90Variavel, "btnRemoveT90Variavel", nullptr,
+                               botao(tabT90Variavel, "btnRemoveT90Variavel", "−",
                                      QT_TRANSLATE_NOOP("Corvane", "Remove o valor de T90 selecionado na tabela acima"),
                                      [this] { btnRemoveT90VariavelClick(); }),
-                               botao(tabT90Variavel, "btnImportaT90Variavel", nullptr,
+                               botao(tabT90Variavel, "btnImportaT90Variavel", "…",
                                      QT_TRANSLATE_NOOP("Corvane", "Importa valores de T90 variavel"),
                                      [this] { btnImportaT90VariavelClick(); })}),
                     1);

@@ -4,6 +4,7 @@
 #include "DBControls.h"
 #include "DataSource.h"
 #include "GridZv.h"
+#include "GuardedAction.h"
 #include "JanelaTransporte.h"
 #include "PlainChoices.h"
 
@@ -63,13 +64,14 @@ void chave(QFormLayout* f, TDataSource* fonte, const TCampoTransporte& c)
     // The datasets go before the window's controls: the link is never left
     // calling a box that is gone.
     ds->AddDataLink([mostra](corvane::DataEvent, int) { mostra(); });
-    QObject::connect(k, &QAbstractButton::clicked, k, [ds, coluna, ligado, desligado, mostra](bool on) {
-        if (!ds->Active() || (ds->IsEmpty() && ds->State() != dsInsert))
-            return mostra();
-        if (!corvane::isEditing(*ds))
-            ds->Edit();
-        ds->FieldByName(coluna).setValue(on ? ligado : desligado);
-    });
+    QObject::connect(k, &QAbstractButton::clicked, k,
+                     corvane::guarded(k, [ds, coluna, ligado, desligado, mostra](bool on) {
+                         if (!ds->Active() || (ds->IsEmpty() && ds->State() != dsInsert))
+                             return mostra();
+                         if (!corvane::isEditing(*ds))
+                             ds->Edit();
+                         ds->FieldByName(coluna).setValue(on ? ligado : desligado);
+                     }));
 }
 
 } // namespace

@@ -54,10 +54,10 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
         r = nomeado<QRadioButton>(grp, nome);
         r->setText(traduz(texto));
         radios->addWidget(r);
-        connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado)
-                rgrResult3DClick();
-        });
+        connect(r, &QRadioButton::toggled, this, corvane::guarded(r, [this](bool marcado) {
+                    if (marcado)
+                        rgrResult3DClick();
+                }));
     };
     radio(rgrSegResult3D, "rgrSegResult3D", QT_TRANSLATE_NOOP("Corvane", "Segundos"));
     radio(rgrHorasResult3D, "rgrHorasResult3D", QT_TRANSLATE_NOOP("Corvane", "Horas"));
@@ -88,14 +88,14 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
     lc->addWidget(rgrProfundidade, 1, 0);
     lc->addWidget(cmbProfundidadeMapa3D, 1, 1);
     // Choosing one cut clears the other.
-    connect(rgrNivelZ, &QRadioButton::toggled, this, [this](bool m) {
-        if (m)
-            cmbProfundidadeMapa3D->setCurrentIndex(0);
-    });
-    connect(rgrProfundidade, &QRadioButton::toggled, this, [this](bool m) {
-        if (m)
-            cmbNivelZMapa3D->setCurrentIndex(0);
-    });
+    connect(rgrNivelZ, &QRadioButton::toggled, this, corvane::guarded(rgrNivelZ, [this](bool m) {
+                if (m)
+                    cmbProfundidadeMapa3D->setCurrentIndex(0);
+            }));
+    connect(rgrProfundidade, &QRadioButton::toggled, this, corvane::guarded(rgrProfundidade, [this](bool m) {
+                if (m)
+                    cmbNivelZMapa3D->setCurrentIndex(0);
+            }));
     btnVeResultadosEspacial3D = botao(grpCorte, "btnVeResultadosEspacial3D", QT_TRANSLATE_NOOP("Corvane", "Tabela"),
                                       QT_TRANSLATE_NOOP("Corvane", "Apresenta os resultados em forma de tabela"),
                                       corvane::guarded(folha, [this] { btnVeResultadosEspacial3DClick(); }));
@@ -161,7 +161,7 @@ QGroupBox* TResultados3DTransporte::montaSeries(QWidget* folha)
         r->setText(traduz(texto));
         l->addWidget(r, 1, coluna);
         l->addWidget(campo, 2, coluna);
-        connect(r, &QRadioButton::toggled, this, [this](bool) { FiltraGraficoClick(); });
+        connect(r, &QRadioButton::toggled, this, corvane::guarded(r, [this](bool) { FiltraGraficoClick(); }));
     };
     cmbNivelZGrafico = nomeado<QComboBox>(grp, "cmbNivelZGrafico");
     txtProfundidade = nomeado<QLineEdit>(grp, "txtProfundidade");

@@ -152,7 +152,7 @@ TdlgGrapherPerfilTransporte::TdlgGrapherPerfilTransporte(QWidget* pai) : QDialog
                           QT_TRANSLATE_NOOP("Corvane", "Compacto")},
                          1, rgrFormatoLabel));
     for (QRadioButton* r : rgrFormatoLabel)
-        connect(r, &QRadioButton::toggled, this, [this] { rgrFormatoLabelClick(); });
+        connect(r, &QRadioButton::toggled, this, corvane::guarded(r, [this] { rgrFormatoLabelClick(); }));
     auto* digitos = new QHBoxLayout;
     lblDigitosDecimais = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Decimais")), grpFormatoEixoY);
     lblDigitosSignif = new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Dígitos Signif.")), grpFormatoEixoY);

@@ -6,6 +6,7 @@
 #include "OpcoesFramesMapa.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
+#include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "SettingsFrames.h"
 #include "TFrameAnimacao.h"
@@ -79,7 +80,7 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     bokSurferMapa = nomeado<QTabWidget>(this, "bokSurferMapa");
     bokSurferMapa->setTabBarAutoHide(true); // a map alone has no tab row
     // The isoline sheet scrolls: its frames are taller than a small screen.
-    auto* rolagem = new QScrollArea(bokSurferMapa);
+    auto* rolagem = new TScrollBoxZv(bokSurferMapa);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     tabIsolinhas = nomeado<QWidget>(rolagem, "tabIsolinhas");
@@ -144,12 +145,13 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     li->addWidget(bokTipoSaidaIsolinha);
     for (auto* grupo : {&rgrTipoIsolinhaEuleriano, &rgrTemposSaida, &rgrTipoBusca})
         for (QRadioButton* r : *grupo)
-            connect(r, &QRadioButton::toggled, this, [this] { rgrTipoIsolinhaEulerianoClick(); });
+            connect(r, &QRadioButton::toggled, this, corvane::guarded(r, [this] { rgrTipoIsolinhaEulerianoClick(); }));
 
     // The temporal mean.
     chkMediaTemporal = nomeado<QCheckBox>(tabIsolinhas, "chkMediaTemporal");
     chkMediaTemporal->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Média Temporal (Transporte Residual)")));
-    connect(chkMediaTemporal, &QCheckBox::toggled, this, [this] { chkMediaTemporalClick(); });
+    connect(chkMediaTemporal, &QCheckBox::toggled, this,
+            corvane::guarded(chkMediaTemporal, [this] { chkMediaTemporalClick(); }));
     li->addWidget(chkMediaTemporal);
     grpMediaTemporal = nomeado<QGroupBox>(tabIsolinhas, "grpMediaTemporal");
     auto* lm = new QFormLayout(grpMediaTemporal);
@@ -166,7 +168,7 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     fraMalha->setObjectName(QStringLiteral("fraMalha"));
     li->addWidget(fraMalha);
     connect(chkMalha, &QCheckBox::toggled, this,
-            [this](bool m) { fraMalha->setInterfaceLevel(m ? alFull : alReadOnly); });
+            corvane::guarded(chkMalha, [this](bool m) { fraMalha->setInterfaceLevel(m ? alFull : alReadOnly); }));
     fraMalha->setInterfaceLevel(alReadOnly);
 
     grpLimites = nomeado<QGroupBox>(tabIsolinhas, "grpLimites");
@@ -183,7 +185,8 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     limite(txtArqMapaBaseAlternativo, "txtArqMapaBaseAlternativo",
            QT_TRANSLATE_NOOP("Corvane", "Mapa base alternativo"));
     li->addWidget(grpLimites);
-    connect(chkDefineLImites, &QCheckBox::toggled, this, [this] { chkDefineLImitesClick(); });
+    connect(chkDefineLImites, &QCheckBox::toggled, this,
+            corvane::guarded(chkDefineLImites, [this] { chkDefineLImitesClick(); }));
 
     fraAnima = new TFrameAnimacao(bokSurferMapa);
     fraAnima->setObjectName(QStringLiteral("fraAnima"));

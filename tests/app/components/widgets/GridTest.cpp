@@ -14,8 +14,11 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -375,19 +378,70 @@ TEST(StringGrid, ContentsAlignmentsAndPrinting)
     EXPECT_EQ(small.GridText(), "\r\n\r\n");
 }
 
-TEST_F(GridPasteTest, CellEditsWriteThroughTheDataset)
+// A typed value goes into the row, which is stored when the user leaves it
+// (so a check over several cells sees them all); a row the base refuses
+// stays current with what was typed and the reason.
+TEST_F(GridPasteTest, ARowIsStoredWhenTheUserLeavesIt)
 {
     TDataSetModel* model = grid.dataModel();
     ASSERT_EQ(model->columnCount(), 3); // the hidden column is not shown
     EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Profundidade");
+    grid.setCurrentIndex(model->index(1, 2));
     EXPECT_TRUE(model->setData(model->index(1, 2), "11.5"));
+    EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 2"), "10.25") << "stored at the first cell";
+    EXPECT_EQ(table->State(), dsEdit);
+    grid.setCurrentIndex(model->index(0, 2));
     EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 2"), "11.5");
     EXPECT_EQ(table->State(), dsBrowse);
-    // a refused value is cancelled and reported
-    EXPECT_FALSE(model->setData(model->index(0, 0), ""));
-    EXPECT_EQ(table->State(), dsBrowse);
-    EXPECT_EQ(value("SELECT NOME FROM ESTACAO WHERE ID = 1"), "Ilha Fiscal");
+
+    // A name is required: leaving the row is refused, the row stays.
+    EXPECT_TRUE(model->setData(model->index(0, 0), ""));
+    EXPECT_TRUE(model->setData(model->index(0, 2), "3"));
+    grid.setCurrentIndex(model->index(1, 0));
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(table->State(), dsEdit);
+    EXPECT_EQ(table->FieldByName("PROF").AsString(), "3");
+    EXPECT_EQ(value("SELECT NOME FROM ESTACAO WHERE ID = 1"), "Ilha Fiscal");
+    // A value the column cannot take is refused alone; the row keeps the rest.
+    EXPECT_FALSE(model->setData(model->index(0, 1), "Lua"));
+    EXPECT_EQ(table->State(), dsEdit);
+    EXPECT_EQ(table->FieldByName("PROF").AsString(), "3");
+    EXPECT_TRUE(model->setData(model->index(0, 0), "Ilha Rasa"));
+    EXPECT_TRUE(grid.postRow());
+    EXPECT_EQ(value("SELECT NOME || ':' || PROF FROM ESTACAO WHERE ID = 1"), "Ilha Rasa:3.0");
+}
+
+// Typing over a column with Down: each key starts the cell afresh (it never
+// appends to the cell's old text), and each row is stored as it is left; the
+// row is stored too when the focus goes to another control of the window,
+// and when the window closes.
+TEST_F(GridPasteTest, TypingDownAColumnReplacesEachCellAndLeavingStoresTheRow)
+{
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    grid.setParent(&window);
+    lay->addWidget(&grid);
+    auto* outro = new QLineEdit(&window);
+    lay->addWidget(outro);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TDataSetModel* model = grid.dataModel();
+    grid.setFocus();
+    grid.setCurrentIndex(model->index(0, 2));
+    QTest::keyClicks(&grid, "8");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 1"), "8");
+    QTest::keyClicks(&grid, "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 2"), "10.25") << "stored before the row was left";
+    outro->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 2"), "9");
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    grid.setParent(nullptr);
 }
 
 TEST_F(PrintGridTest, PasteAppendsRecordsAndReportsWhatFailed)

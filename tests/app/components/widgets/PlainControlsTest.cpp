@@ -13,6 +13,7 @@
 #include "WidgetTestSupport.h"
 #include "globalzv.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGridLayout>
 #include <QRadioButton>
@@ -90,6 +91,39 @@ TEST(PlainControls, CheckComboKeepsTickedPositionsBeyond32AndFullNames)
     EXPECT_EQ(c.Value(), (std::set<int>{1, 39}));
     c.ClearItems();
     EXPECT_TRUE(c.Value().empty());
+}
+
+// The open list takes the mouse as it takes Space: a click on an item's box
+// or on its text ticks it once, a second click unticks it, and the list
+// stays open for the next item.
+TEST(PlainControls, CheckComboTicksByMouseAndBySpace)
+{
+    TcxCheckComboBox c;
+    for (const char* v : {"u10", "v10", "t2m"})
+        c.AddItem(QString::fromLatin1(v), QString::fromLatin1(v));
+    c.show();
+    c.showPopup();
+    QAbstractItemView* list = c.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect first = list->visualRect(c.model()->index(0, 0));
+    const QRect second = list->visualRect(c.model()->index(1, 0));
+    const struct {
+        QPoint at;
+        std::set<int> ticked;
+    } clicks[] = {
+        {first.center(), {0}},                              // the text
+        {QPoint(first.left() + 8, first.center().y()), {}}, // the box
+        {QPoint(second.left() + 8, second.center().y()), {1}},
+    };
+    for (const auto& k : clicks) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, k.at);
+        EXPECT_EQ(c.Value(), k.ticked) << k.at.x() << "," << k.at.y();
+        EXPECT_TRUE(list->isVisible());
+    }
+    list->setCurrentIndex(c.model()->index(2, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(c.Value(), (std::set<int>{1, 2}));
+    c.hidePopup();
 }
 
 TEST(PlainControls, RadioGroupFillsItsColumnsOneAfterTheOther)

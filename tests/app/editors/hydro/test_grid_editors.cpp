@@ -81,6 +81,7 @@ TEST_F(GridEditors, InternalConditionNodesAndKinds)
     EXPECT_EQ(mostrado(g, 0, 1), QStringLiteral("1"));
     ASSERT_TRUE(edita(g, 0, 3, [](QWidget* e) { escolhe(e, QStringLiteral("Duto")); }));
     ASSERT_TRUE(edita(g, 0, 2, [](QWidget* e) { escolhe(e, QStringLiteral("7")); }));
+    EXPECT_TRUE(g->postRow()); // the user leaves the row
     EXPECT_EQ(valor("SELECT CIHTIPO || ' ' || CIHNOB FROM CONDICAOINTERNAMH WHERE MDHID=12"), QStringLiteral("3 7"));
     EXPECT_EQ(mostrado(g, 0, 3), QStringLiteral("Duto"));
     w.close();
@@ -143,13 +144,16 @@ TEST_F(GridEditors, AbsorptionGroupTitleTypeAndAbsorbedValues)
         ASSERT_NE(m, nullptr);
         m->setPlainText(QStringLiteral("Barra\nnorte"));
     }));
+    EXPECT_TRUE(g->postRow()); // the user leaves the row
     EXPECT_EQ(valor("SELECT GABVALORABSORVIDO || '|' || GABTIPOABSORCAO || '|' || GABTITULO FROM GRUPOABSORCAO"),
               QStringLiteral("1|0|Barra\nnorte"));
     EXPECT_EQ(mostrado(g, 0, 2), QStringLiteral("Elevação"));
     // Unticking the last value leaves a group that absorbs nothing: refused.
     edita(g, 0, 2, [](QWidget* e) { escolhe(e, QStringLiteral("Elevação")); });
+    EXPECT_FALSE(g->postRow());
     EXPECT_EQ(valor("SELECT GABVALORABSORVIDO FROM GRUPOABSORCAO"), QStringLiteral("1"));
     EXPECT_FALSE(caixas.isEmpty());
+    g->dataModel()->DataSet()->Cancel();
     // "Importar" tells the user the file it reads.
     const QStringList ajuda = p->btnImportarAbsorcao->S()->HelpText();
     ASSERT_EQ(ajuda.size(), 5);
@@ -170,8 +174,10 @@ TEST_F(GridEditors, StructureTypeAndMovementRadios)
     EXPECT_EQ(mostrado(g, 0, 1), QStringLiteral("Flutuante"));
     EXPECT_EQ(mostrado(g, 0, 2), QString()); // no movement chosen yet
     ASSERT_TRUE(edita(g, 0, 2, [](QWidget* e) { escolhe(e, QStringLiteral("Sim")); }));
+    EXPECT_TRUE(g->postRow()); // the user leaves the row
     EXPECT_EQ(valor("SELECT ESUTIPODISTRIBUICAO FROM ESTRUTURASUPERFICIE"), QStringLiteral("2"));
     ASSERT_TRUE(edita(g, 0, 1, [](QWidget* e) { escolhe(e, QStringLiteral("Fixa")); }));
+    EXPECT_TRUE(g->postRow());
     EXPECT_EQ(valor("SELECT ESUTIPO FROM ESTRUTURASUPERFICIE"), QStringLiteral("1"));
     // A fixed structure's movement: the dashes, no editor.
     EXPECT_EQ(mostrado(g, 0, 2), QStringLiteral("------------------"));

@@ -115,6 +115,32 @@ TEST_F(EstacoesTransporte, NodesAndPointsAreCheckedAgainstTheMesh)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EstacaoModTransp2DH WHERE NONUMERO = 7 AND MALID = 1")), 1);
 }
 
+// "+" while the new row is still refused (neither node nor coordinates): the
+// refusal shows over the window, which stays with the row and what was typed.
+TEST_F(EstacoesTransporte, APlusAfterARefusedRowShowsTheRefusalAndKeepsTheRow)
+{
+    editortest::Caixas caixas;
+    janela(2);
+    vaiPara(21);
+    auto* mais = w->findChild<QPushButton*>(QStringLiteral("btnInsereEstacao"));
+    ASSERT_TRUE(mais);
+    mais->click();
+    auto& ds = w->dados().sqlEstacao;
+    ds.FieldByName(QStringLiteral("ESTNOME")).setValue(QStringLiteral("foz"));
+    mais->click();
+    EXPECT_EQ(
+        caixas.textos,
+        QStringList{QStringLiteral("O número do nó ou as coordenadas da estação é de preenchimento obrigatório.")});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ds.State(), dsInsert);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ESTNOME")).AsString(), QStringLiteral("foz"));
+    ds.FieldByName(QStringLiteral("NONUMERO")).setValue(3);
+    mais->click();
+    EXPECT_EQ(caixas.textos.size(), 1);
+    ds.Cancel();
+    EXPECT_EQ(estacoes(), QStringLiteral("1foz:3:-"));
+}
+
 TEST_F(EstacoesTransporte, SnappingWorksInMetresOnAGeographicMesh)
 {
     ExecutaSql(conn(), QStringLiteral("UPDATE MALHA SET MALUSALONGLAT = 1 WHERE MALID = 1"));

@@ -129,6 +129,9 @@ TEST_F(StudyRegister, FolderChoicesThatMoveNothing)
         {same, path("mesma"), 6, {}},
         // No: the folder changes, nothing moves.
         {same, path("destino") + "/", 7, {"ATENCÃO! Todos os arquivos"}},
+        // The folder holding the open base: its files never move, so nothing
+        // is asked.
+        {QFileInfo(base_).absolutePath() + "/", path("destino") + "/", 6, {}},
     };
     int id = 100;
     for (const Case& c : cases) {
@@ -150,6 +153,35 @@ TEST_F(StudyRegister, FolderChoicesThatMoveNothing)
         w.tblProjeto.Cancel();
         w.close();
     }
+}
+
+// A study not yet stored has no files of its own: choosing its folder moves
+// nothing, whatever folder was proposed (the base's own one included), and
+// storing it leaves the base's folder as it was.
+TEST_F(StudyRegister, ChoosingTheFolderOfANewStudyOffersNoMove)
+{
+    const QString destino = path("novo") + "/";
+    shelltest::writeFile(path("leia.txt"), "1");
+    addStudy(7, "Estudo", path("a") + "/");
+    TfrmProjeto w;
+    w.diretorio = QFileInfo(base_).absolutePath() + "/";
+    openOn(w, 7);
+    w.navProjeto->BtnClick(abInsert);
+    ASSERT_EQ(w.tblProjeto.State(), dsInsert);
+    EXPECT_EQ(w.tblProjeto.FieldByName("ESTDIRETORIOBASE").AsString(), w.diretorio);
+    boxes.clear();
+    folderAnswers << destino;
+    answer({6});
+    w.btnAbreDiretorioClick();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(w.DirCopiarDe.isEmpty());
+    typeInto(w.txtNome, "Novo");
+    w.navProjeto->BtnClick(abPostInsert);
+    EXPECT_TRUE(QFile::exists(base_));
+    EXPECT_TRUE(QFile::exists(path("leia.txt")));
+    EXPECT_FALSE(QFile::exists(destino + "leia.txt"));
+    EXPECT_TRUE(QFileInfo(destino + "Mapas").isDir());
+    w.close();
 }
 
 TEST_F(StudyRegister, RedLabelFollowsWhetherTheFolderExists)

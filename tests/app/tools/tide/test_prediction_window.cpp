@@ -440,7 +440,35 @@ TEST_F(TideWindow, CurveDialogChecksAndTheCurveGraph)
     EXPECT_EQ(datada.filter(QStringLiteral("Title.Text = Data")).size(), 1);
 }
 
-TEST_F(TideWindow, DaysAreTypedInTheUsersShortDateFormat)
+// Days are typed and shown as day/month/year whatever the desktop's locale,
+// and a refusal names the field as the window labels it.
+TEST_F(TideWindow, DaysAreTypedInTheProgramsDateFormat)
+{
+    estacaoCompleta(1, "Porto");
+    for (const bool brasileiro : {true, false}) {
+        SCOPED_TRACE(brasileiro ? "pt_BR" : "C");
+        UserLocale local(brasileiro);
+        show();
+        EXPECT_EQ(form->txtDataInicialAlt->text(), QStringLiteral("01/03/2021"));
+        form->txtDataInicialAlt->setText(QStringLiteral("01/01/2026"));
+        form->txtDataInicialAlt->setModified(true);
+        EXPECT_NO_THROW(form->txtDataInicialAlt->grava());
+        EXPECT_EQ(campo("PRMDATAINICIALALTMARE").AsDateTime().date(), QDate(2026, 1, 1));
+        form->txtDataFinalAlt->setText(QStringLiteral("amanhã"));
+        form->txtDataFinalAlt->setModified(true);
+        try {
+            form->txtDataFinalAlt->grava();
+            ADD_FAILURE() << "a text that is no date was taken";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("'amanhã' não é um valor válido para o campo 'Data Final'"));
+        }
+        form->tblPrevisaoMare.Cancel();
+        form->close();
+    }
+}
+
+TEST_F(TideWindow, DaysOfOneOrTwoDigitsAndEmptyDays)
 {
     estacaoCompleta(1, "Porto");
     UserLocale brasil(true);
