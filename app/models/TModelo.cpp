@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "TADOQueryZv.h"
+#include "TAppControl.h"
 #include "TdmKqz.h"
 #include "WindowMessages.h"
 
@@ -108,11 +109,25 @@ bool TModelo::EnviaStatus(int msgId, double tempoExecucao, const QString& msg, s
             corvane::postMessage(fwindowHnd, msgId, bloco, 0, lParam);
         return true;
     }
+    if (EhPergunta(msgId) && !fwindowHnd)
+        return respostaSemJanela(s.msg, DefaultBtn);
     if (fwindowHnd)
         corvane::sendMessage(fwindowHnd, msgId, bloco, 0, lParam);
     if (EhPergunta(msgId))
         return bloco->tempo == 1.0;
     return true;
+}
+
+bool TModelo::respostaSemJanela(const QString& pergunta, TMsgDlgBtn DefaultBtn) const
+{
+    // Nobody to ask (a model built for a station rebuild, a test): the
+    // question's default button answers, as the box would on Enter, and the
+    // program log keeps both.
+    const bool sim = DefaultBtn != mbNo;
+    if (AppControl)
+        AppControl->AddLog(QStringLiteral("%1: %2 - respondida sem janela com o botão padrão: %3")
+                               .arg(TipoModelo(), pergunta, sim ? QStringLiteral("Sim") : QStringLiteral("Não")));
+    return sim;
 }
 
 bool TModelo::TestaCondicao(bool Condicao, int codCtrl, int CodErro1, const QString& msgErro1, int msgErr,

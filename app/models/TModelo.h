@@ -77,6 +77,8 @@ public:
     // Writes the running flag (the time loops go on while it is set).
     virtual void Setexecutando(bool Value);
     // Builds a status record and sends it to the model's window (see the .cpp).
+    // A question of a model without a window takes its default button's
+    // answer (Yes unless the default is No), written to the program log.
     virtual bool EnviaStatus(int msgId, double tempoExecucao, const QString& msg, std::intptr_t lParam,
                              double tempoInicial, TMsgDlgBtn DefaultBtn, double tempo, bool sincrono);
     // The short label that prefixes the model's messages ("MH", "MQA", ...).
@@ -140,6 +142,11 @@ protected:
     static uint32_t TickCount();
 
     QObject* fwindowHnd = nullptr;
+
+private:
+    bool respostaSemJanela(const QString& pergunta, TMsgDlgBtn DefaultBtn) const;
+
+protected:
     int32_t fNpassos = 0;
     QString festadoExecucao;
     uint32_t ftempoInicioExec = 0;

@@ -2,10 +2,6 @@
 
 #include "globalzv.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
-
 QString queryHelpTopic(int n)
 {
     return QStringLiteral("P_TFRMMOSTRACONSULTA_%1").arg(n);
@@ -18,10 +14,5 @@ void openQueryHelp(int n)
 
 void openHelpTopic(const QString& topic)
 {
-    const QString file = HelpFile();
-    if (file.isEmpty() || !QFileInfo::exists(file))
-        return;
-    QUrl url = QUrl::fromLocalFile(file);
-    url.setFragment(topic);
-    QDesktopServices::openUrl(url);
+    HtmlHelpTopic(topic);
 }

@@ -50,4 +50,22 @@ inline bool isReadOnlyDatabaseError(const std::exception& e)
     return d && d->primaryCode() == 8; // SQLITE_READONLY
 }
 
+// The text of a read or write that waited its bounded time for a base another
+// program (or another instance of this one) holds, and gave up.
+inline QString busyDatabaseMessage(const QString& path)
+{
+    return QString::fromUtf8(
+               "A base de dados %1 está ocupada por outro programa ou por outra instância do Corvane. "
+               "A operação foi cancelada sem alterar a base; tente novamente.")
+        .arg(path);
+}
+
+// True for an operation the database refused because another connection held
+// the base past the wait.
+inline bool isBusyDatabaseError(const std::exception& e)
+{
+    const auto* d = dynamic_cast<const DatabaseError*>(&e);
+    return d && (d->primaryCode() == 5 || d->primaryCode() == 6); // SQLITE_BUSY, SQLITE_LOCKED
+}
+
 } // namespace corvane

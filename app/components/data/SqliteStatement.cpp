@@ -17,6 +17,8 @@ void throwSqliteError(sqlite3* db, const QString& context)
     // program's words.
     if ((code & 0xff) == SQLITE_READONLY)
         throw DatabaseError(readOnlyDatabaseMessage(), code);
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        throw DatabaseError(busyDatabaseMessage(QString::fromUtf8(sqlite3_db_filename(db, "main"))), code);
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
     throw DatabaseError(context.isEmpty() ? msg : context + ": " + msg, code);
 }

@@ -307,8 +307,11 @@ void TADOConnectionZV::ExecuteNative(const QString& sql)
     char* err = nullptr;
     if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(db_);
-        const QString msg = (code & 0xff) == SQLITE_READONLY ? corvane::readOnlyDatabaseMessage()
-                                                             : QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+        const int primary = code & 0xff;
+        const QString msg = primary == SQLITE_READONLY ? corvane::readOnlyDatabaseMessage()
+                            : primary == SQLITE_BUSY || primary == SQLITE_LOCKED
+                                ? corvane::busyDatabaseMessage(fileName_)
+                                : QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
         sqlite3_free(err);
         throw DatabaseError(msg, code);
     }
@@ -338,8 +341,17 @@ void TADOConnectionZV::RollbackTrans()
 
 namespace corvane {
 
-Savepoint::Savepoint(TADOConnectionZV& conn, const QString& name) : conn_(conn), name_(name)
+Savepoint::Savepoint(TADOConnectionZV& conn, const QString& name, Intent intent) : conn_(conn), name_(name)
 {
+    // Outside any transaction, a block that writes takes the write lock at
+    // once: the busy wait then happens here, before anything is read, and a
+    // reader's snapshot can never turn stale under another instance's commit
+    // (which fails at once, without the wait).
+    if (intent == Intent::Write && sqlite3_get_autocommit(conn_.handle())) {
+        conn_.ExecuteNative(QStringLiteral("BEGIN IMMEDIATE"));
+        immediate_ = true;
+        return;
+    }
     conn_.ExecuteNative("SAVEPOINT \"" + name_ + "\"");
 }
 
@@ -348,14 +360,17 @@ Savepoint::~Savepoint()
     if (done_)
         return;
     try {
-        conn_.ExecuteNative("ROLLBACK TO \"" + name_ + "\"; RELEASE \"" + name_ + "\"");
+        if (immediate_)
+            conn_.ExecuteNative(QStringLiteral("ROLLBACK"));
+        else
+            conn_.ExecuteNative("ROLLBACK TO \"" + name_ + "\"; RELEASE \"" + name_ + "\"");
     } catch (...) {
     }
 }
 
 void Savepoint::release()
 {
-    conn_.ExecuteNative("RELEASE \"" + name_ + "\"");
+    conn_.ExecuteNative(immediate_ ? QStringLiteral("COMMIT") : "RELEASE \"" + name_ + "\"");
     done_ = true;
 }
 

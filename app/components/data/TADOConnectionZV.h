@@ -114,9 +114,12 @@ private:
 namespace corvane {
 
 // A savepoint for a block of work: rolled back unless release() was called.
+// Intent::Write, outside any transaction, begins an immediate transaction
+// instead, so the wait for a base another instance holds comes first.
 class Savepoint {
 public:
-    Savepoint(TADOConnectionZV& conn, const QString& name = QStringLiteral("corvane_sp"));
+    enum class Intent { Any, Write };
+    Savepoint(TADOConnectionZV& conn, const QString& name = QStringLiteral("corvane_sp"), Intent intent = Intent::Any);
     ~Savepoint();
     void release();
     Savepoint(const Savepoint&) = delete;
@@ -126,6 +129,7 @@ private:
     TADOConnectionZV& conn_;
     QString name_;
     bool done_ = false;
+    bool immediate_ = false;
 };
 
 } // namespace corvane

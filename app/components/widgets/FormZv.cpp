@@ -223,8 +223,7 @@ void TFormZv::closeEvent(QCloseEvent* e)
 void TFormZv::helpRequest()
 {
     if (!HelpPopups) {
-        CallHelp();
-        HtmlHelpContext(helpContext_);
+        callHelpFile();
         return;
     }
     QWidget* w = QApplication::focusWidget();
@@ -253,9 +252,20 @@ void TFormZv::helpRequest()
     if (!callHelp) {
         popup();
     } else {
-        CallHelp();
-        HtmlHelpContext(helpContext_);
+        callHelpFile();
     }
+}
+
+void TFormZv::callHelpFile()
+{
+    // Without a help file the window's own topic and the context would each
+    // say so: one box says it once.
+    if (!HelpAvailable()) {
+        HtmlHelpContext(helpContext_);
+        return;
+    }
+    CallHelp();
+    HtmlHelpContext(helpContext_);
 }
 
 void TFormZv::runSequence(int index)

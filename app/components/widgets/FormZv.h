@@ -102,6 +102,8 @@ protected:
 
     // F1: the help text of the control under the request.
     void helpRequest();
+    // The window's own help, then its context in the help file.
+    void callHelpFile();
     void runSequence(int index);
 
 private:

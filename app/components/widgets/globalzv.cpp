@@ -1,5 +1,7 @@
 #include "globalzv.h"
 
+#include "MessageDlg.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -87,8 +89,10 @@ void showPopup(const QString& text, QPoint pos)
 void openHelp(const QString& fragment)
 {
     const QString file = helpFilePath();
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    if (!HelpAvailable()) {
+        corvane::showMessageBox(QApplication::activeWindow(), mtInformation, textoAjudaIndisponivel());
         return;
+    }
     QUrl url = QUrl::fromLocalFile(file);
     if (!fragment.isEmpty())
         url.setFragment(fragment);
@@ -396,6 +400,23 @@ void setHelpFile(const QString& path)
 QString HelpFile()
 {
     return helpFilePath();
+}
+
+bool HelpAvailable()
+{
+    return !helpFilePath().isEmpty() && QFileInfo(helpFilePath()).isFile();
+}
+
+QString textoAjudaIndisponivel()
+{
+    const QString file = helpFilePath().isEmpty() ? QStringLiteral("corvane.chm") : helpFilePath();
+    return QCoreApplication::translate("Corvane", "Ajuda não disponível: o arquivo de ajuda %1 não está instalado.")
+        .arg(file);
+}
+
+void HtmlHelpTopic(const QString& topic)
+{
+    openHelp(topic);
 }
 
 void HtmlHelpContents()

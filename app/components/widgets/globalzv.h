@@ -45,12 +45,18 @@ int CountTabFields(const QString& line);
 // returns 0 on success, 1 when the program carries no version.
 int GetExeVersion(quint16& major, quint16& minor, quint16& build);
 
-// The help file of the application; the three routines open it when it exists.
+// The help file of the application; the routines open it when it exists and
+// otherwise say so in one information box (textoAjudaIndisponivel).
 void setHelpFile(const QString& path);
 QString HelpFile();
+bool HelpAvailable();
+// "Ajuda não disponível: o arquivo de ajuda %s não está instalado."
+QString textoAjudaIndisponivel();
 void HtmlHelpContents();
 void HtmlHelpIndex();
 void HtmlHelpContext(int context);
+// Opens the help file at a topic (the fragment of its address).
+void HtmlHelpTopic(const QString& topic);
 
 namespace corvane {
 

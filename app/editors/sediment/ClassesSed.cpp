@@ -133,7 +133,7 @@ std::vector<int> LeNosRegiaoSed(const QStringList& linhas, int totalNos)
         if (linha.trimmed().isEmpty())
             continue;
         const int no = CampoInteiroSed(linha, 1);
-        if (no > totalNos)
+        if (no < 1 || no > totalNos)
             throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Número de nó inválido.")));
         nos.push_back(no);
     }

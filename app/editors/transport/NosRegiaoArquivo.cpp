@@ -15,6 +15,8 @@ std::vector<int> LeNosRegiao(const QStringList& linhas, int totalNos)
         if (AllTrim(linha).isEmpty())
             continue;
         const int no = GetIntField(linha, 1);
+        if (no < 1)
+            throw corvane::ComponentError(traduz("Número de nó inválido."));
         if (no > totalNos)
             throw corvane::ComponentError(
                 FormataPonto(traduz("O Número do nó não pode ser maior que o total de nós da malha (%s)."),

@@ -295,6 +295,7 @@ private:
     void Testa(bool condicao, int ctl, int codigo, const QString& texto);
     void VerificaTempos();
     void VerificaMalhaEstacoes();
+    void VerificaConectividade();
     void VerificaParametros();
     void VerificaNosFronteiras();
     void VerificaProprioFronteiras();

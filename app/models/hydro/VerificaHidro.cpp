@@ -122,6 +122,7 @@ void THidro::VerificaMalhaEstacoes()
 {
     Testa(Malha->NumElementos <= 0, 0, 104,
           QStringLiteral("A malha %1 não tem elementos. Verifique a malha.").arg(Malha->malid));
+    VerificaConectividade();
     if (!estacao)
         return;
     for (int s = 0; s < estacao->qtd; ++s) {
@@ -138,6 +139,54 @@ void THidro::VerificaMalhaEstacoes()
                       .arg(nome)
                       .arg(elemento));
     }
+}
+
+// An element on a node that the mesh lacks would reach the engine as a
+// "Jacobiano <= 0" of that element; a mesh without area (every node at one
+// point, or every element flat) would be asked about corner by corner by
+// the land boundary. Both are refused once, here, before those checks.
+void THidro::VerificaConectividade()
+{
+    const TMalha& m = *Malha;
+    const int ne = m.NumElementos;
+    bool temArea = false;
+    for (int e = 1; e <= ne; ++e) {
+        // The first six slots hold every element's nodes; the last three
+        // only a quadrilateral's (0 otherwise).
+        double area2 = 0, x0 = 0, y0 = 0, xa = 0, ya = 0, tamanho = 0;
+        int nos = 0;
+        for (int c = 1; c <= 9; ++c) {
+            const int32_t no = m.elemento(e, c);
+            if (no == 0 && c > 6)
+                continue;
+            const int i = m.IndiceNo(no);
+            Testa(i < 0, 0, 104,
+                  QStringLiteral("O elemento %1 tem o nó %2, que não pertence à malha %3. Verifique a malha.")
+                      .arg(m.NumeroElemento[static_cast<size_t>(e - 1)])
+                      .arg(no)
+                      .arg(m.malid));
+            if (c == 9) // the centre of a nine-node element lies inside
+                continue;
+            const double x = m.nos.X[static_cast<size_t>(i)], y = m.nos.Y[static_cast<size_t>(i)];
+            if (nos == 0) {
+                x0 = x;
+                y0 = y;
+            } else {
+                area2 += (xa - x0) * (y - y0) - (x - x0) * (ya - y0);
+                tamanho = std::max({tamanho, std::abs(x - x0), std::abs(y - y0)});
+            }
+            xa = x;
+            ya = y;
+            ++nos;
+        }
+        // Twice the area of the element's outline against the square of its
+        // size, so a flat element of any scale (and a point) reads as flat.
+        temArea = temArea || std::abs(area2) > 1e-10 * tamanho * tamanho;
+    }
+    Testa(ne > 0 && !temArea, 0, 104,
+          QStringLiteral("A malha %1 não tem área: todos os seus nós estão no mesmo ponto ou todos os seus elementos "
+                         "têm área nula. Verifique a malha.")
+              .arg(m.malid));
 }
 
 // Boundary rows of this model on nodes that the mesh lacks: the boundaries

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -91,6 +92,14 @@ double conformalTan(double tau, double& sigma)
 
 void LatLongParaUTM(double longitude, double latitude, int& zona, bool& norte, double& leste, double& norteUTM)
 {
+    // A longitude no zone number can hold (or none at all) has no UTM
+    // position: zone 0 and NaN metres, never an overflowing conversion.
+    if (!(std::fabs(longitude) <= 1e6)) {
+        zona = 0;
+        norte = latitude >= 0;
+        leste = norteUTM = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
     zona = longitude < 0 ? static_cast<int>(std::floor((longitude + 180) / 6)) + 1
                          : static_cast<int>(std::floor(std::fabs(longitude) / 6)) + 31;
     const double centralMeridian = 6.0 * zona - 183;

@@ -124,6 +124,11 @@ void TdmKqz::dmKqzCreate(const QStringList& arguments)
                     Format(QStringLiteral("A base de dados %s está protegida contra gravação."), {fileName}));
         }
         if (verVersao(bdKqzADO)) {
+            // A base another instance has open is shared: the user is told
+            // at start, before working on it.
+            const QString emUso = MarcaBaseAberta(fileName);
+            if (!emUso.isEmpty() && callbacks_.inform)
+                callbacks_.inform(emUso);
             TADOQueryZv q(&bdKqzADO, QStringLiteral("SELECT CIDESCRICAO,CITIPO,CICODIGO FROM CODIGOSINTERNOS WHERE "
                                                     "CITIPO='FASEMAREEMGRAU'"));
             q.Open();
@@ -136,6 +141,7 @@ void TdmKqz::dmKqzCreate(const QStringList& arguments)
         // A refused base is not used: nothing works on a schema the upgrade
         // did not bring to the current version.
         bdKqzADO.Close();
+        marca_.libera();
         const QString reason = QString::fromUtf8(e.what());
         addLog(QStringLiteral("Erro ao tentar abrir base. ") + QLatin1Char(' ') + reason);
         if (callbacks_.saveLog)
@@ -177,7 +183,22 @@ bool TdmKqz::CompactaBase(const QString& fileName)
             return false;
         }
     }
+    // The compacted copy replaces the file: another instance working on it
+    // would go on writing into the replaced one.
+    if (const auto outra = MarcaBaseEmUso::outraInstancia(fileName);
+        outra &&
+        !(outra->processo == QCoreApplication::applicationPid() && outra->computador == QSysInfo::machineHostName())) {
+        addLog(QStringLiteral("Não conseguiu compactar a base de dados."));
+        addLog(textoBaseEmUso(fileName, *outra));
+        return false;
+    }
     return ::CompactaBase(fileName, [this](const QString& s) { addLog(s); });
+}
+
+QString TdmKqz::MarcaBaseAberta(const QString& fileName)
+{
+    const std::optional<OutraInstancia> outra = marca_.marca(fileName);
+    return outra ? textoBaseEmUso(fileName, *outra) : QString();
 }
 
 bool TdmKqz::verVersao(TADOConnectionZV& conec)

@@ -11,6 +11,7 @@
 // body fills.
 #pragma once
 
+#include "BaseEmUso.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TLogUso.h"
@@ -72,8 +73,14 @@ public:
     void DefineProvedor(TADOConnectionZV& connection, const QString& fileName);
     void MontaConexao(TADOConnectionZV& connection, const QString& fileName, const QString& provider);
     // Compacts a database file in place; refused (false, logged) while one of
-    // the data module's connections is open on it.
+    // the data module's connections is open on it, or while another instance
+    // of the program has it open.
     bool CompactaBase(const QString& fileName);
+
+    // Marks `fileName` as the base this instance has open (leaving the mark
+    // of the one before); the text to tell the user when another instance
+    // already has it open, empty otherwise.
+    QString MarcaBaseAberta(const QString& fileName);
 
     // The schema upgrade of the database of `conec`; false when the user
     // declined the conversion of an old base (the connection is then closed).
@@ -111,6 +118,7 @@ private:
     bool ownsAppControl_ = false;
     QString VNomeProgSurfer;
     QString helpFile_;
+    MarcaBaseEmUso marca_;
 };
 
 // The one data module (null before its creation and after its end).

@@ -201,6 +201,9 @@ bool TfrmPrincipal::AbreBase(const QString& FileName)
         studyName_ = previousName;
         throw;
     }
+    const QString emUso = dmKqz->MarcaBaseAberta(FileName);
+    if (!emUso.isEmpty())
+        MessageDlg(emUso, mtInformation, mbOK);
     activateCurrentStudy();
     sqlEstudo.Close();
     corvane::RegistrySettings::write(kBaseKey, QStringLiteral("Nome"), dmKqz->DatabaseFileName());

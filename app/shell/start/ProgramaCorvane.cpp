@@ -7,6 +7,7 @@
 #include "TdmKqz.h"
 #include "TfrmSplash.h"
 #include "formCorvane.h"
+#include "globalzv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -143,6 +144,11 @@ void refuseStart(const QString& reason)
 
 QWidget* createStartupWindows(const FormClasses& classes)
 {
+    // The help file beside the program: F1 and the help buttons open it, or
+    // say that it is not installed.
+    setHelpFile(dmKqz && !dmKqz->HelpFile().isEmpty()
+                    ? dmKqz->HelpFile()
+                    : QCoreApplication::applicationDirPath() + QStringLiteral("/corvane.chm"));
     std::set<QString> registered;
     for (const FormClass& c : classes) {
         AppControl->RegisterFormClass(c.name, c.create);

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cmath>
+
 namespace corvane::convert {
 
 namespace {
@@ -99,14 +101,18 @@ std::vector<double> ImportaPeriodos(const QString& arquivo)
 
 void VerificaFiltro(const ParametrosThompson& p, std::size_t linhas)
 {
-    if (p.numPesos == 0)
+    // "!(x > 0)" refuses NaN as well as zero and negatives.
+    if (!(p.numPesos > 0))
         throw ComponentError(tr("O número de pesos deve ser maior que 0."));
-    if (p.dt == 0)
+    if (!(p.dt > 0))
         throw ComponentError(tr("O intervalo de aquisição de dados deve ser maior que 0."));
-    if (p.menor == 0)
+    if (!(p.menor > 0))
         throw ComponentError(tr("O período menor de corte deve ser maior que 0."));
-    if (p.menor > p.maior)
+    if (!(p.menor <= p.maior))
         throw ComponentError(tr("O período maior de corte deve ser maior que o período menor."));
+    for (double periodo : p.periodos)
+        if (!(periodo > 0 && std::isfinite(periodo)))
+            throw ComponentError(tr("Os períodos a serem removidos devem ser maiores que 0."));
     if (linhas == 0)
         throw ComponentError(tr("Não foi definido nenhum nível"));
 }

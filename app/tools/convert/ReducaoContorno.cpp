@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <cmath>
 #include <optional>
 
 namespace corvane::convert {
@@ -94,10 +96,16 @@ private:
         } else if (comZ_) {
             p.z = real(CampoDaLinha(linha, 3));
         }
-        if (o_.longLat)
+        if (o_.longLat) {
+            if (!(std::fabs(p.x) <= 360 && std::fabs(p.y) <= 90))
+                throw ComponentError(
+                    QCoreApplication::translate("Corvane", "A linha %1 não tem longitude e latitude válidas: %2")
+                        .arg(pos_)
+                        .arg(linha));
             LatLongParaUTM(p.x, p.y, p.zona, p.norte, p.px, p.py);
-        else
+        } else {
             p.px = p.x, p.py = p.y;
+        }
         return p;
     }
 

@@ -22,6 +22,9 @@ const char* const kCabecalho =
     "UTM-E\tUTM-N\tZona UTM\tLongitude\tLatitude\tConstante\tPeríodo (s)\tAmplitude (m)\t"
     "Fase (grau)";
 
+// Phases beyond a thousand turns are no atlas value (and NaN none at all).
+constexpr double kFaseMaxima = 360000.0;
+
 std::vector<float> comoFloat(const std::vector<double>& v)
 {
     return std::vector<float>(v.begin(), v.end());
@@ -54,6 +57,10 @@ std::optional<Constantes> leConstantes(const QString& path, size_t nlat, size_t 
             if (netcdfApi()->nc_get_vara_float(ds.id(), var, start, count, out.data()) != NC_NOERR)
                 return std::nullopt;
         }
+        // A sea point's phase must be a number of degrees.
+        for (size_t i = 0; i < n; ++i)
+            if (c.amplitude[i] * 0.01 <= 100 && !(std::abs(c.fase[i]) <= kFaseMaxima))
+                return std::nullopt;
         return c;
     } catch (const ComponentError&) {
         return std::nullopt;
@@ -81,10 +88,18 @@ double faseNoFuso(double fase, int fuso, double periodo)
 {
     if (periodo != 0)
         fase += fuso * 1296000.0 / periodo;
-    while (fase < 0)
-        fase += 360;
-    while (fase > 360)
-        fase -= 360;
+    // Into [0, 360) from below and (0, 360] from above, in one step whatever
+    // the number of turns.
+    if (fase < 0) {
+        fase = std::fmod(fase, 360.0);
+        if (fase < 0)
+            fase += 360;
+        return fase == 0 ? 0.0 : fase;
+    }
+    if (fase > 360) {
+        fase = std::fmod(fase, 360.0);
+        return fase == 0 ? 360.0 : fase;
+    }
     return fase;
 }
 
@@ -102,8 +117,11 @@ bool LeitorFES::abreDiretorio(const QString& folder)
     const int lat = ds.variableId("lat"), lon = ds.variableId("lon");
     if (lat < 0 || lon < 0)
         throw ComponentError(textoFalhaArquivoFES(ds.path()));
-    lat_ = comoFloat(ds.readWhole(lat));
-    lon_ = comoFloat(ds.readWhole(lon));
+    const std::vector<double> lats = ds.readWhole(lat), lons = ds.readWhole(lon);
+    verificaEixo(lats, true, ds.path(), "lat");
+    verificaEixo(lons, false, ds.path(), "lon");
+    lat_ = comoFloat(lats);
+    lon_ = comoFloat(lons);
     for (float& x : lon_)
         if (x > 180)
             x -= 360;

@@ -21,6 +21,14 @@ namespace {
 
 const char* const kFalhaLeitura = "Não foi possível extrair os dados, tente uma região menor";
 
+// The most values one variable's window may hold (a quarter of a GiB as doubles).
+constexpr size_t kMaxValoresJanela = size_t(1) << 25;
+
+QString textoEscalaInvalida(const QString& variable)
+{
+    return QString("A variável %1 tem fator de escala ou deslocamento inválido.").arg(variable);
+}
+
 } // namespace
 
 void LeitorReanalise::fecha()
@@ -50,8 +58,10 @@ void LeitorReanalise::abre(const QString& path)
             ++numParametros_;
             if (name == "latitude") {
                 lat_ = ds_.readWhole(var);
+                verificaEixo(lat_, true, path, name);
             } else if (name == "longitude") {
                 lon_ = ds_.readWhole(var);
+                verificaEixo(lon_, false, path, name);
                 for (double& x : lon_)
                     if (x > 180)
                         x -= 360;
@@ -87,12 +97,19 @@ std::vector<double> LeitorReanalise::leJanela(const QString& nome, const size_t 
     const int var = ds_.variableId(nome);
     if (var < 0 || ds_.variableRank(var) != 3)
         throw ComponentError(kFalhaLeitura);
-    const size_t n = count[0] * count[1] * count[2];
-    std::vector<double> values(n);
+    size_t n = 1;
+    for (int k = 0; k < 3; ++k) {
+        if (count[k] > 0 && n > kMaxValoresJanela / count[k])
+            throw ComponentError(kFalhaLeitura);
+        n *= count[k];
+    }
     const std::optional<double> scale = ds_.doubleAttribute(var, "scale_factor");
+    const double offset = scale ? ds_.doubleAttribute(var, "add_offset").value_or(0.0) : 0.0;
+    if (scale && !(std::isfinite(*scale) && std::isfinite(offset)))
+        throw ComponentError(textoEscalaInvalida(nome));
+    std::vector<double> values(n);
     if (scale) {
         // Packed 16-bit values: value = integer x scale_factor + add_offset.
-        const double offset = ds_.doubleAttribute(var, "add_offset").value_or(0.0);
         std::vector<short> packed(n);
         if (netcdfApi()->nc_get_vara_short(ds_.id(), var, start, count, packed.data()) != NC_NOERR)
             throw ComponentError(kFalhaLeitura);
@@ -129,6 +146,8 @@ void LeitorReanalise::escreve(const PedidoReanalise& p) const
         throw ComponentError(kFalhaLeitura);
     const size_t rows = static_cast<size_t>(r1 - r0 + 1), cols = static_cast<size_t>(c1 - c0 + 1);
     const size_t steps = static_cast<size_t>(t1 - t0 + 1);
+    if (rows * cols > kMaxValoresJanela / steps)
+        throw ComponentError(kFalhaLeitura);
 
     // Every chosen variable is read before anything is written.
     std::vector<QString> nomes;

@@ -35,7 +35,9 @@ public:
     // Binds the library, closes any file open before and reads the new
     // one's structure. Raises "Não foi possível abrir o arquivo %s.",
     // "Calendário utilizado não foi reconhecido - %s" and "Unidade do tempo
-    // utilizada não foi reconhecida"; after a failure no file is open.
+    // utilizada não foi reconhecida", and "O arquivo %s tem valores inválidos
+    // na variável %s." for a latitude or longitude that is no finite
+    // coordinate; after a failure no file is open.
     void abre(const QString& path);
     void fecha();
     bool aberto() const { return ds_.isOpen(); }
@@ -48,8 +50,11 @@ public:
     int numParametros() const { return numParametros_; }
 
     // Writes the output; raises "A data inicial deve ser menor que a data
-    // final" for a time window without steps and "Não foi possível extrair os
-    // dados, tente uma região menor" when a read fails (nothing written then).
+    // final" for a time window without steps, "Não foi possível extrair os
+    // dados, tente uma região menor" when a read fails or the window is too
+    // large to hold, and "A variável %s tem fator de escala ou deslocamento
+    // inválido." for a scale factor or offset that is no finite number
+    // (nothing written then).
     void escreve(const PedidoReanalise& pedido) const;
 
 private:

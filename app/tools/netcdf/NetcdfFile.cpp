@@ -8,11 +8,26 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace corvane::netcdf {
 
 QString textoFalhaAbertura(const QString& path)
 {
     return QString("Não foi possível abrir o arquivo %1.").arg(path);
+}
+
+QString textoEixoInvalido(const QString& path, const QString& variable)
+{
+    return QString("O arquivo %1 tem valores inválidos na variável %2.").arg(path, variable);
+}
+
+void verificaEixo(const std::vector<double>& values, bool latitude, const QString& path, const QString& variable)
+{
+    const double limit = latitude ? 90.0 : 360.0;
+    for (double v : values)
+        if (!(std::abs(v) <= limit)) // NaN fails too
+            throw ComponentError(textoEixoInvalido(path, variable));
 }
 
 NcDataset::~NcDataset()
@@ -156,8 +171,12 @@ std::vector<double> NcDataset::readWhole(int var) const
 {
     const std::vector<int> dims = variableDims(var);
     size_t n = 1;
-    for (int d : dims)
-        n *= dimensionLength(d);
+    for (int d : dims) {
+        const size_t len = dimensionLength(d);
+        if (len > kMaxValoresEixo || (len > 0 && n > kMaxValoresEixo / len))
+            throw ComponentError(textoFalhaAbertura(path_));
+        n *= len;
+    }
     std::vector<double> values(n);
     if (n > 0)
         check(netcdfApi()->nc_get_var_double(id_, var, values.data()));

@@ -16,6 +16,18 @@ namespace corvane::netcdf {
 // opened or inquired.
 QString textoFalhaAbertura(const QString& path);
 
+// The most values a coordinate axis may hold (a global grid of a thousandth
+// of a degree, or hourly steps over centuries, stays far below it).
+inline constexpr size_t kMaxValoresEixo = size_t(1) << 24;
+
+// "O arquivo %s tem valores inválidos na variável %s." for an axis holding a
+// value that is not a finite coordinate.
+QString textoEixoInvalido(const QString& path, const QString& variable);
+
+// Raises textoEixoInvalido unless every value is finite and, for latitudes,
+// within [-90, 90], for longitudes within [-360, 360].
+void verificaEixo(const std::vector<double>& values, bool latitude, const QString& path, const QString& variable);
+
 // One dataset opened read-only; closed by close(), by opening another and by
 // the destructor.
 class NcDataset {
@@ -50,7 +62,9 @@ public:
     std::optional<QString> textAttribute(int var, const char* name) const;
     // A numeric attribute as a double, nullopt when absent.
     std::optional<double> doubleAttribute(int var, const char* name) const;
-    // A one-dimensional variable whole, as doubles.
+    // A one-dimensional variable whole, as doubles. A variable of more than
+    // kMaxValoresEixo values raises the open failure text: a few bytes of a
+    // netCDF-4 file can declare an axis of billions of unwritten values.
     std::vector<double> readWhole(int var) const;
 
 private:

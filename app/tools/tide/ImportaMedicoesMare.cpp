@@ -9,7 +9,11 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace {
+
+constexpr double kHorasMaximas = 24.0 * 36525;
 
 QString txt(const char* s)
 {
@@ -26,7 +30,9 @@ std::optional<TLinhaMedicaoMare> formaA(const QString& linha)
         const double horas = GetFloatField(linha, 4);
         const double nivel = GetFloatField(linha, 5);
         const QDate d(ano, mes, dia);
-        if (!d.isValid())
+        // Hours beyond a century of the date are no measurement time (and
+        // would overflow the milliseconds); a level must be a number.
+        if (!d.isValid() || !(std::abs(horas) <= kHorasMaximas) || !std::isfinite(nivel))
             return std::nullopt;
         const qint64 ms = qRound64(horas * 3600000.0);
         return TLinhaMedicaoMare{QDateTime(d, QTime(0, 0), Qt::UTC).addMSecs(ms), nivel};
@@ -85,7 +91,10 @@ std::optional<TLinhaMedicaoMare> formaB(const QString& linha)
     if (!t.isValid())
         return std::nullopt;
     try {
-        return TLinhaMedicaoMare{t, GetFloatField(linha, 3)};
+        const double nivel = GetFloatField(linha, 3);
+        if (!std::isfinite(nivel))
+            return std::nullopt;
+        return TLinhaMedicaoMare{t, nivel};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -106,7 +115,7 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
     TADOConnectionZV& c = ProjectConnection();
     int linha = 0;
     try {
-        corvane::Savepoint sp(c, QStringLiteral("importa_medicoes_mare"));
+        corvane::Savepoint sp(c, QStringLiteral("importa_medicoes_mare"), corvane::Savepoint::Intent::Write);
         if (removeExistentes)
             ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
         // Kept measurements keep their positions; the new rows follow them.
@@ -122,7 +131,9 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
             if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
                 const auto m = LeLinhaMedicaoMare(t);
                 if (!m)
-                    throw corvane::ComponentError(QStringLiteral("linha"));
+                    throw corvane::ComponentError(
+                        Format(txt("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha},
+                               FormatoPrograma()));
                 ins.SetParam(QStringLiteral("ANMID"), anmid);
                 ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
                 ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);
@@ -133,8 +144,9 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
                 passo();
         }
         sp.release();
-    } catch (const std::exception&) {
-        throw corvane::ComponentError(
-            Format(txt("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}, FormatoPrograma()));
+    } catch (const corvane::DatabaseError& e) {
+        // The base, not the file: a base held by another instance past the
+        // wait, or a refused write, is said as it is (nothing was stored).
+        throw corvane::ComponentError(e.message());
     }
 }

@@ -27,7 +27,8 @@ std::optional<TLinhaMedicaoMare> LeLinhaMedicaoMare(const QString& linha);
 // included) in one transaction. With `removeExistentes` the analysis's
 // measurements go first; otherwise the new rows are numbered after the
 // largest stored position. `passo` hears each line processed. A line that
-// fits neither form, or a database error, rolls everything back and raises
-// "Arquivo com formato incorreto. Erro encontrado na linha %d.".
+// fits neither form rolls everything back and raises "Arquivo com formato
+// incorreto. Erro encontrado na linha %d."; a database error (such as a base
+// another instance holds past the wait) rolls back and raises its own text.
 void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExistentes,
                          const std::function<void()>& passo = {});

@@ -3,6 +3,7 @@
 // once whoever holds it, also when a worker thread sends.
 #include "DatabaseError.h"
 #include "ModelTestSupport.h"
+#include "TAppControl.h"
 
 #include <gtest/gtest.h>
 #include <QThread>
@@ -152,6 +153,43 @@ TEST(StatusBlocks, AQuestionIsAnsweredThroughItsBlockAndFreedAfterTheCall)
     EXPECT_TRUE(m.EnviaStatus(ModelMessage::PerguntaOndas, 0, QStringLiteral("?"), 0, 0, mbNo, -1, true));
     for (const auto& b : window.blocks)
         EXPECT_TRUE(b.expired());
+}
+
+TEST(StatusBlocks, AQuestionWithoutAWindowTakesItsDefaultAnswerWhateverTheTime)
+{
+    std::unique_ptr<TAppControl> own;
+    if (!AppControl)
+        own = std::make_unique<TAppControl>();
+    const struct {
+        int msgId;
+        TMsgDlgBtn defaultBtn;
+        double tempo;
+        bool answer;
+    } cases[] = {
+        {ModelMessage::Pergunta, mbNo, 1.0, false}, // the time once answered Yes
+        {ModelMessage::Pergunta, mbYes, 0.0, true}, // and No
+        {ModelMessage::Pergunta, TMsgDlgBtn(0), 3600.0, true},
+        {ModelMessage::PerguntaOndas, mbNo, 1.0, false},
+    };
+    for (const auto& c : cases) {
+        FakeModel m; // no window
+        m.fTempo = c.tempo;
+        QStringList before;
+        AppControl->GetLog(before);
+        EXPECT_EQ(m.EnviaStatus(c.msgId, 0, QStringLiteral("Continua?"), 0, 0, c.defaultBtn, -1, true), c.answer)
+            << c.msgId << " " << c.defaultBtn;
+        QStringList after;
+        AppControl->GetLog(after);
+        ASSERT_EQ(after.size(), before.size() + 1);
+        EXPECT_TRUE(after.last().endsWith(QStringLiteral("MH: Continua? - respondida sem janela com o botão padrão: ") +
+                                          (c.answer ? "Sim" : "Não")))
+            << after.last().toStdString();
+    }
+    // A check's question follows its default too: No stops the check.
+    FakeModel m;
+    m.fTempo = 1.0;
+    EXPECT_THROW(m.TestaCondicao(true, 0, 1002, QStringLiteral("Continua?"), 1026, mbNo), corvane::EAbort);
+    EXPECT_EQ(m.codErro(), 10000);
 }
 
 TEST(EnviaListaNos, SendsACopyOfTheNodesEvenWhenEmpty)

@@ -14,6 +14,7 @@
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmModeloSedimentos.h"
 #include "TfrmVisualizaMalha.h"
+#include "globalzv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +98,11 @@ TEST_F(ProgramWiringTest, StartUpSetsEveryProcessWideHook)
           "DefineFabricaCoupledSedimentModel", "setCalculaAngulosParaModTransporte", "DefineSaidasResultado"})
         EXPECT_TRUE(std::count(nomes.begin(), nomes.end(), n)) << n << " is not in the registry";
     confere(corvane::ProgramHooks::unset(), nomes, "process-wide");
+}
+
+TEST_F(ProgramWiringTest, StartUpNamesTheHelpFileBesideTheProgram)
+{
+    EXPECT_EQ(HelpFile(), QCoreApplication::applicationDirPath() + "/corvane.chm");
 }
 
 TEST_F(ProgramWiringTest, WindowsBuiltThroughTheProgramHaveEveryHookSet)

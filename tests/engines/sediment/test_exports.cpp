@@ -49,13 +49,36 @@ std::vector<double> layeredRun(int nx, int steps)
 
 TEST(Lifecycle, ReleasesBeforeAnyStepAndTwice)
 {
+    // Before any step there is nothing to free: the releases allocate and
+    // touch nothing, and the first runs start from nothing.
+    const long before = hydro_test::allocationCount();
     LIBMEMMS();
     LIBMEMMSM();
     LIBMEMMS();
     LIBMEMMSM();
+    EXPECT_EQ(hydro_test::allocationCount(), before);
+    const std::vector<double> single = singleRun(Shape::Quadrilaterals, 3, 2, 3);
+    const std::vector<double> layered = layeredRun(3, 3);
+
+    // Released twice after runs: the state is gone (a step without its first
+    // step finds nothing to continue and touches nothing) and the next runs
+    // start afresh, with the first runs' results.
+    LIBMEMMSM();
     LIBMEMMSM();
     LIBMEMMS();
-    SUCCEED();
+    LIBMEMMS();
+    SedimentCase c = erodingChannel(Shape::Quadrilaterals, 3, 2, 2);
+    c.EQUACAO = {5, 2};
+    const std::vector<double> hcorr = c.HCORR;
+    c.single(0).callWith(SEDIUNICO);
+    EXPECT_EQ(c.HCORR, hcorr);
+    for (double q : c.QSX)
+        EXPECT_EQ(q, 0.0);
+    EXPECT_EQ(c.VOLFRONT, 0.0);
+    EXPECT_EQ(singleRun(Shape::Quadrilaterals, 3, 2, 3), single);
+    EXPECT_EQ(layeredRun(3, 3), layered);
+    LIBMEMMS();
+    LIBMEMMSM();
 }
 
 TEST(Lifecycle, StepsWithoutTheirFirstStepTouchNothing)

@@ -1,18 +1,26 @@
 #include "ImporterFuzzing.h"
 
+#include "ClassesSed.h"
 #include "DatabaseError.h"
 #include "DepthInterpolation.h"
 #include "EstruturasHidro.h"
+#include "ExtracaoFES.h"
+#include "FiltroThompson.h"
 #include "GmshReadBack.h"
 #include "GruposAbsorcao.h"
 #include "ImportaCondicoesInternas.h"
+#include "ImportaMedicoesMare.h"
 #include "KmlToUtm.h"
+#include "LeitorReanalise.h"
 #include "MeshViewBaseMap.h"
 #include "NosAcoplados.h"
+#include "NosRegiaoArquivo.h"
+#include "ReducaoContorno.h"
 #include "TextFileLines.h"
 #include "TextImport.h"
 #include "VentoImportacao.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <fstream>
@@ -204,6 +212,123 @@ void convertKml(const QString& file)
     }
 }
 
+// The atlas folder holds the input as its one constituent file; every grid
+// point is written, station by station and into one file.
+void extractTidalAtlas(const QString& file)
+{
+    const QString folder = file + QStringLiteral(".atlas");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QFile::remove(folder + QStringLiteral("/M2.nc"));
+    if (!QFile::copy(file, folder + QStringLiteral("/M2.nc")))
+        throw std::logic_error("cannot copy the atlas file");
+    try {
+        netcdf::LeitorFES leitor;
+        if (!leitor.abreDiretorio(folder))
+            return;
+        netcdf::ServicosFES servicos;
+        servicos.periodo = [](const QString&) { return std::optional<double>(44714.16); };
+        servicos.aviso = [](const QString&) {};
+        netcdf::PedidoFES p;
+        p.latitude2 = static_cast<int>(leitor.latitudes().size()) - 1;
+        p.longitude2 = static_cast<int>(leitor.longitudes().size()) - 1;
+        p.diretorio = folder + QStringLiteral("/estacoes");
+        p.arquivo = folder + QStringLiteral("/fes.txt");
+        for (bool porEstacao : {false, true}) {
+            p.porEstacao = porEstacao;
+            leitor.escreve(p, servicos);
+        }
+    } catch (const ComponentError&) {
+    }
+}
+
+// The whole file: every offered variable over every time and grid point.
+void importReanalysis(const QString& file)
+{
+    try {
+        netcdf::LeitorReanalise leitor;
+        leitor.abre(file);
+        netcdf::PedidoReanalise p;
+        p.latitude2 = static_cast<int>(leitor.latitudes().size()) - 1;
+        p.longitude2 = static_cast<int>(leitor.longitudes().size()) - 1;
+        p.tempoFinal = static_cast<int>(leitor.tempos().size()) - 1;
+        for (int i = 0; i < static_cast<int>(leitor.variaveis().size()); ++i)
+            p.variaveis.insert(i);
+        p.arquivo = file + QStringLiteral(".txt");
+        leitor.escreve(p);
+    } catch (const ComponentError&) {
+    }
+}
+
+void importTideMeasurements(const QStringList& lines)
+{
+    try {
+        ImportaMedicoesMare(kTideAnalysis, lines, true);
+    } catch (const ComponentError&) {
+    }
+}
+
+// The filter's run checks with what was read (the filter itself is an
+// engine of its own, fuzzed apart).
+void checkThompson(const convert::ParametrosThompson& p, std::size_t lines)
+{
+    try {
+        convert::VerificaFiltro(p, lines);
+    } catch (const ComponentError&) {
+    }
+}
+
+void importThompsonSeries(const QString& file)
+{
+    for (bool titulos : {false, true}) {
+        try {
+            const convert::SerieThompson s = convert::ImportaSerie(file, titulos, {0, 1}, {"a", "b"});
+            convert::ParametrosThompson p;
+            p.dt = 60;
+            checkThompson(p, s.linhas());
+        } catch (const std::runtime_error&) {
+            // the number reader's refusal (ComponentError among them)
+        }
+    }
+}
+
+void importThompsonPeriods(const QString& file)
+{
+    try {
+        convert::ParametrosThompson p;
+        p.dt = 60;
+        p.periodos = convert::ImportaPeriodos(file);
+        checkThompson(p, 10);
+    } catch (const std::runtime_error&) {
+    }
+}
+
+void reduceOutline(const QString& file)
+{
+    convert::OpcoesReducao o;
+    o.numPontos = 2;
+    o.separaSegmentos = true;
+    for (bool longLat : {false, true}) {
+        o.longLat = longLat;
+        o.distMinima = longLat ? 100 : 0.5;
+        try {
+            convert::ReduzContorno(file, file + QStringLiteral(".reduzido"), o);
+        } catch (const std::runtime_error&) {
+        }
+    }
+}
+
+void readRegionNodes(const QStringList& lines, bool sediment)
+{
+    try {
+        const std::vector<int> nos = sediment ? LeNosRegiaoSed(lines, 15) : LeNosRegiao(lines, 15);
+        for (int no : nos)
+            if (no < 1 || no > 15)
+                throw std::logic_error("a region node outside the mesh was read: " + std::to_string(no));
+    } catch (const ComponentError&) {
+    }
+}
+
 } // namespace
 
 const char* corpusFolder(Importer importer)
@@ -229,6 +354,22 @@ const char* corpusFolder(Importer importer)
         return "nuvem";
     case Importer::Kml:
         return "kml";
+    case Importer::TidalAtlas:
+        return "fes";
+    case Importer::Reanalysis:
+        return "reanalise";
+    case Importer::TideMeasurements:
+        return "mare";
+    case Importer::ThompsonSeries:
+        return "thompson-serie";
+    case Importer::ThompsonPeriods:
+        return "thompson-periodos";
+    case Importer::OutlineReduction:
+        return "reducao";
+    case Importer::RegionNodes:
+        return "regiao";
+    case Importer::SedimentRegionNodes:
+        return "regiao-sed";
     }
     return "";
 }
@@ -268,6 +409,30 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::Kml:
         convertKml(file);
+        break;
+    case Importer::TidalAtlas:
+        extractTidalAtlas(file);
+        break;
+    case Importer::Reanalysis:
+        importReanalysis(file);
+        break;
+    case Importer::TideMeasurements:
+        importTideMeasurements(linesOf(file));
+        break;
+    case Importer::ThompsonSeries:
+        importThompsonSeries(file);
+        break;
+    case Importer::ThompsonPeriods:
+        importThompsonPeriods(file);
+        break;
+    case Importer::OutlineReduction:
+        reduceOutline(file);
+        break;
+    case Importer::RegionNodes:
+        readRegionNodes(linesOf(file), false);
+        break;
+    case Importer::SedimentRegionNodes:
+        readRegionNodes(linesOf(file), true);
         break;
     }
     w.check();

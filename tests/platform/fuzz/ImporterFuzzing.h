@@ -16,20 +16,47 @@ enum class Importer {
     Wind,             // the five wind imports
     InternalConditions,
     CoupledNodes,
-    GmshMesh,   // the gmsh read-back, appended to an empty mesh
-    Outline,    // the mesh view's outline files (.bln)
-    PointCloud, // the depth interpolation's point cloud
-    Kml,        // the KML to UTM converter
+    GmshMesh,            // the gmsh read-back, appended to an empty mesh
+    Outline,             // the mesh view's outline files (.bln)
+    PointCloud,          // the depth interpolation's point cloud
+    Kml,                 // the KML to UTM converter
+    TidalAtlas,          // one constituent file of the tidal-atlas extraction (netCDF)
+    Reanalysis,          // the reanalysis wind import (netCDF), every variable written
+    TideMeasurements,    // the tide analysis window's measured levels
+    ThompsonSeries,      // the Thompson filter's series, then its checks
+    ThompsonPeriods,     // the Thompson filter's periods to remove, then its checks
+    OutlineReduction,    // the outline reduction, in metres and in long/lat
+    RegionNodes,         // the fine-sediment page's region nodes (transport window)
+    SedimentRegionNodes, // the bottom page's region nodes (sediment window)
 };
 
 inline constexpr Importer kImporters[] = {
-    Importer::AbsorptionGroups,   Importer::Table,        Importer::Series,   Importer::Wind,
-    Importer::InternalConditions, Importer::CoupledNodes, Importer::GmshMesh, Importer::Outline,
-    Importer::PointCloud,         Importer::Kml,
+    Importer::AbsorptionGroups,
+    Importer::Table,
+    Importer::Series,
+    Importer::Wind,
+    Importer::InternalConditions,
+    Importer::CoupledNodes,
+    Importer::GmshMesh,
+    Importer::Outline,
+    Importer::PointCloud,
+    Importer::Kml,
+    Importer::TidalAtlas,
+    Importer::Reanalysis,
+    Importer::TideMeasurements,
+    Importer::ThompsonSeries,
+    Importer::ThompsonPeriods,
+    Importer::OutlineReduction,
+    Importer::RegionNodes,
+    Importer::SedimentRegionNodes,
 };
 
 // The corpus folder of an importer.
 const char* corpusFolder(Importer importer);
+
+// The analysis that the tide measurements are imported into (made by the
+// test's project set-up).
+inline constexpr int kTideAnalysis = 10;
 
 // Imports the bytes as a file of the importer. Returns normally after a
 // clean import or after the importer's own refusal (its message box, its

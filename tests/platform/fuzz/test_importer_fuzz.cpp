@@ -1,6 +1,8 @@
-// The program's text importers (absorption groups, the generic table and
-// series imports, wind, internal conditions, coupled nodes, the gmsh
-// read-back, outlines, point clouds, KML) fed the crafted files of
+// The program's importers (absorption groups, the generic table and series
+// imports, wind, internal conditions, coupled nodes, the gmsh read-back,
+// outlines, point clouds, KML, the tidal atlas and the reanalysis netCDF
+// files, tide measurements, the Thompson filter's series and periods, the
+// outline reduction, region nodes) fed the crafted files of
 // corpus/<importer>/ and a fixed-seed series of their mutations, on the input
 // pages' project. Each input must end in a clean import or the importer's own
 // refusal: never a crash, a sanitizer report, a shown exception text or an
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <typeinfo>
 #include <vector>
 
@@ -80,6 +83,13 @@ protected:
         exec(
             QStringLiteral("INSERT INTO CONDICAOINTERNAMH (MDHID, CIHNONUMERO, CIHTIPOVALOR, CIHNOA, CIHNOB, CIHTIPO) "
                            "VALUES (12, 5, 0, 4, 6, 1)"));
+        // The tide station the measured levels go into.
+        exec(QStringLiteral("INSERT INTO ANALISEMARE (ANMID, ESTID, ANMNOMEESTACAO, ANMLATITUDE, ANMLONGITUDE, "
+                            "ANMDATAINICIAL, ANMDATAFINAL, ANMHORAINICIAL, ANMHORAFINAL, ANMINTERVALO, "
+                            "ANMVALORMINIMO, ANMMULTIPLICADOR, ANMNIVELREFERENCIA, ANMCRITERIORAYLEIGH) VALUES (%1, 1, "
+                            "'Porto', -22.9, -43.1, '2021-03-05 00:00:00', '2021-03-06 00:00:00', 0, 0, 5, 0, 1, 0, "
+                            "1)")
+                 .arg(kTideAnalysis));
         // Thousands of small transactions: the scratch project need not
         // survive a power cut, so its commits skip the disk flush.
         corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();
@@ -110,8 +120,17 @@ TEST_F(ImporterFuzz, CorpusHoldsSeedsForEveryImporter)
 {
     const std::vector<Seed> seeds = corpus();
     for (Importer importer : kImporters)
-        EXPECT_TRUE(std::any_of(seeds.begin(), seeds.end(), [&](const Seed& s) { return s.importer == importer; }))
-            << corpusFolder(importer);
+        EXPECT_TRUE(std::any_of(seeds.begin(), seeds.end(),
+                                [&](const Seed& s) { return s.importer == importer && s.name.rfind("good", 0) == 0; }))
+            << corpusFolder(importer) << " has no good-* seed";
+    // Every folder of the corpus is read by this test or the readers' one: a
+    // folder no importer reads would keep its reproducers without a run.
+    std::set<std::string> known = {"cds", "grid", "bln", "lvl"}; // the readers' test
+    for (Importer importer : kImporters)
+        EXPECT_TRUE(known.insert(corpusFolder(importer)).second) << corpusFolder(importer) << " named twice";
+    for (const auto& entry : fs::directory_iterator(FUZZ_CORPUS_DIR))
+        if (entry.is_directory())
+            EXPECT_TRUE(known.count(entry.path().filename().string())) << entry.path() << " is read by no importer";
 }
 
 TEST_F(ImporterFuzz, EveryCraftedFileEndsInACleanImportOrTheImportersRefusal)

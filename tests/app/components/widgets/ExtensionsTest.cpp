@@ -6,9 +6,11 @@
 #include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "WidgetTestSupport.h"
+#include "globalzv.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -260,6 +262,36 @@ TEST(BaseWindow, F1ShowsTheHelpTextOfTheFocusedControl)
     HelpPopups = false;
     ASSERT_EQ(popups.texts.size(), 1);
     EXPECT_EQ(popups.texts[0], "Ajuda do painel");
+}
+
+TEST(BaseWindow, HelpWithoutAnInstalledFileIsSaidOnceARequest)
+{
+    MessageBoxRecorder boxes;
+    const QString saved = HelpFile();
+    setHelpFile(QDir::tempPath() + "/nenhuma-ajuda-instalada/corvane.chm");
+    const QString said = "Ajuda não disponível: o arquivo de ajuda " + HelpFile() + " não está instalado.";
+    EXPECT_FALSE(HelpAvailable());
+    EXPECT_EQ(textoAjudaIndisponivel(), said);
+
+    // F1 of a window with its own help topic and a context: one box.
+    TFormZv form;
+    form.setHelpContext(3);
+    int ownTopic = 0;
+    form.VCallHelp = [&](TFormZv*) { ++ownTopic; };
+    form.show();
+    QApplication::processEvents();
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_EQ(boxes.texts, QStringList{said});
+    EXPECT_EQ(ownTopic, 0);
+
+    // The contents, the index, a context and a named topic: one box each.
+    boxes.texts.clear();
+    HtmlHelpContents();
+    HtmlHelpIndex();
+    HtmlHelpContext(2);
+    HtmlHelpTopic("P_TFRMMOSTRACONSULTA_1");
+    EXPECT_EQ(boxes.texts, QStringList(4, said));
+    setHelpFile(saved);
 }
 
 // ---- help popups

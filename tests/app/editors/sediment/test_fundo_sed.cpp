@@ -279,8 +279,8 @@ TEST_F(FundoSed, ImportMergesNodesAndOffersThoseOfOtherRegions)
     EXPECT_TRUE(nosDe(102).empty());
     EXPECT_EQ(p.sqlNosdoFundo.RecordCount(), 5) << "the node list follows";
 
-    // A header line, or a node past the mesh, stops the import before
-    // anything is stored.
+    // A header line, or a node outside the mesh (past it, 0 or negative),
+    // stops the import before anything is stored.
     struct Caso {
         QStringList linhas;
         QString erro;
@@ -288,6 +288,8 @@ TEST_F(FundoSed, ImportMergesNodesAndOffersThoseOfOtherRegions)
     const Caso casos[] = {
         {{QStringLiteral("No"), QStringLiteral("1")}, QStringLiteral("Formato de arquivo incorreto")},
         {{QStringLiteral("1"), QStringLiteral("16")}, QStringLiteral("Número de nó inválido.")},
+        {{QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("Número de nó inválido.")},
+        {{QStringLiteral("-5"), QStringLiteral("3")}, QStringLiteral("Número de nó inválido.")},
     };
     for (const Caso& c : casos) {
         caixas.textos.clear();

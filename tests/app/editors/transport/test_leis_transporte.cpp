@@ -123,7 +123,7 @@ TEST(LeisSedimentacao, TesterShowsTheFlocculationLawOrItsMinimum)
     EXPECT_DOUBLE_EQ(VelocidadeSedimentacao(lei, 0), 1e-5);
 }
 
-TEST(NosRegiaoArquivo, ReadsSortsAndRefusesNodesPastTheMesh)
+TEST(NosRegiaoArquivo, ReadsSortsAndRefusesNodesOutsideTheMesh)
 {
     EXPECT_EQ(LeNosRegiao({"12", "  ", "3\t0.5", "", "7 x", "3"}, 12), (std::vector<int>{3, 7, 12}));
     EXPECT_EQ(mensagem([] {
@@ -131,6 +131,8 @@ TEST(NosRegiaoArquivo, ReadsSortsAndRefusesNodesPastTheMesh)
               }),
               "O Número do nó não pode ser maior que o total de nós da malha (12).");
     EXPECT_EQ(mensagem([] { LeNosRegiao({"4", "quatro"}, 12); }), "Formato de arquivo incorreto");
+    for (const char* no : {"0", "-5"})
+        EXPECT_EQ(mensagem([&] { LeNosRegiao({"3", no}, 12); }), "Número de nó inválido.") << no;
     EXPECT_TRUE(LeNosRegiao({" ", ""}, 12).empty());
 }
 

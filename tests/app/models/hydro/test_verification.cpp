@@ -208,6 +208,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "fronteira aberta"},
         Mutacao{"mesh without elements", "DELETE FROM ELEMENTO", false, 104, 0,
                 "A malha 1 não tem elementos. Verifique a malha."},
+        Mutacao{"element on a node the mesh lacks", "UPDATE ELEMENTO SET ELENO3=9999 WHERE ELENUMERO=2", false, 104, 0,
+                "O elemento 2 tem o nó 9999, que não pertence à malha 1. Verifique a malha."},
+        Mutacao{"element missing a node", "UPDATE ELEMENTO SET ELENO5=0 WHERE ELENUMERO=1", false, 104, 0,
+                "O elemento 1 tem o nó 0, que não pertence à malha 1. Verifique a malha."},
+        // Refused once, before the land boundary would ask about each of
+        // its nodes as a stagnant corner (a refused question reads 10000).
+        Mutacao{"every node at one point", "UPDATE [NO] SET NOCOORDENADAX=500, NOCOORDENADAY=-20", false, 104, 0,
+                "A malha 1 não tem área: todos os seus nós estão no mesmo ponto ou todos os seus elementos têm área "
+                "nula. Verifique a malha."},
+        Mutacao{"every element flat", "UPDATE [NO] SET NOCOORDENADAY=3*NOCOORDENADAX+7", false, 104, 0,
+                "A malha 1 não tem área: todos os seus nós estão no mesmo ponto ou todos os seus elementos têm área "
+                "nula. Verifique a malha."},
         Mutacao{"station on a node the mesh lacks",
                 "INSERT INTO ESTACAO (ESTID,MALID,NONUMERO,MDHID,ESTCOORDENADAX,ESTCOORDENADAY,ESTELEMENTO,ESTNOME,"
                 "ESTNUMERO) VALUES (1,1,9999,1,0,0,0,'Foz',1)",

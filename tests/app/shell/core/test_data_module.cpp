@@ -1,6 +1,7 @@
 // The data module: which base it opens ("/B" or the registry), a fresh copy
 // of the template, a missing file refused without creating it, the
 // connection string, and compaction that keeps the original on any failure.
+#include "BaseEmUso.h"
 #include "ConnectionSetup.h"
 #include "DatabaseError.h"
 #include "RegistrySettings.h"
@@ -13,7 +14,9 @@
 #include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSslConfiguration>
+#include <QSysInfo>
 
 namespace {
 
@@ -295,6 +298,59 @@ TEST_F(DataModule, CompactionRefusesBesideAnotherConnectionsJournal)
 } // namespace
 
 namespace {
+
+// Another instance of the program, as its mark beside the base shows it: a
+// live process of another program name leaves the mark a running instance
+// leaves (process, program, computer).
+class OtherInstance {
+public:
+    explicit OtherInstance(const QString& base) : mark_(base + kSufixoMarcaBase)
+    {
+        process_.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        process_.waitForStarted();
+        QFile f(mark_);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QByteArray::number(process_.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() +
+                    "\n");
+    }
+    ~OtherInstance()
+    {
+        process_.kill();
+        process_.waitForFinished();
+        QFile::remove(mark_);
+    }
+    qint64 pid() const { return process_.processId(); }
+
+private:
+    QString mark_;
+    QProcess process_;
+};
+
+TEST_F(DataModule, ABaseAnotherInstanceHasOpenIsSaidAtStartAndNeverCompacted)
+{
+    {
+        // Alone on the base: nothing said, and the mark goes with the module.
+        Recorder rec;
+        {
+            TdmKqz dm({"corvane", "/B", file_}, rec.callbacks());
+            ASSERT_TRUE(dm.bdKqzADO.Connected());
+            EXPECT_TRUE(QFileInfo::exists(file_ + kSufixoMarcaBase));
+        }
+        EXPECT_TRUE(rec.informs.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(file_ + kSufixoMarcaBase));
+    }
+    OtherInstance other(file_);
+    ASSERT_GT(other.pid(), 0);
+    Recorder rec;
+    TdmKqz dm({"corvane", "/B", file_}, rec.callbacks());
+    ASSERT_TRUE(dm.bdKqzADO.Connected()); // shared, as the other instance shares it
+    const QString told = textoBaseEmUso(file_, {other.pid(), QSysInfo::machineHostName()});
+    EXPECT_EQ(rec.informs, QStringList{told});
+    EXPECT_TRUE(told.contains(file_) && told.contains(QString::number(other.pid())));
+    dm.bdKqzADO.Close();
+    EXPECT_FALSE(dm.CompactaBase(file_));
+    EXPECT_EQ(rec.log, (QStringList{"Não conseguiu compactar a base de dados.", told}));
+}
 
 TEST_F(DataModule, ProgramLogAndUsageLogRecord)
 {

@@ -108,17 +108,27 @@ TEST_F(ThompsonFilter, ColumnsOfTheFileAndImports)
 
 TEST_F(ThompsonFilter, ChecksInOrder)
 {
+    const double nan = std::nan("");
     const struct {
         double m, dt, lower, upper;
         std::size_t rows;
         const char* error;
+        std::vector<double> periods = {};
     } cases[] = {
         {0, 60, 10, 20, 5, "O número de pesos deve ser maior que 0."},
+        {-3, 60, 10, 20, 5, "O número de pesos deve ser maior que 0."},
         {3, 0, 10, 20, 5, "O intervalo de aquisição de dados deve ser maior que 0."},
+        {3, -60, 10, 20, 5, "O intervalo de aquisição de dados deve ser maior que 0."},
         {3, 60, 0, 20, 5, "O período menor de corte deve ser maior que 0."},
+        {3, 60, -10, 20, 5, "O período menor de corte deve ser maior que 0."},
         {3, 60, 30, 20, 5, "O período maior de corte deve ser maior que o período menor."},
+        {3, 60, 20, nan, 5, "O período maior de corte deve ser maior que o período menor."},
+        {3, 60, 20, 20, 5, "Os períodos a serem removidos devem ser maiores que 0.", {43200, 0}},
+        {3, 60, 20, 20, 5, "Os períodos a serem removidos devem ser maiores que 0.", {-3600}},
+        {3, 60, 20, 20, 5, "Os períodos a serem removidos devem ser maiores que 0.", {nan}},
         {3, 60, 20, 20, 0, "Não foi definido nenhum nível"},
         {3, 60, 20, 20, 5, ""}, // equal cut-offs pass
+        {3, 60, 20, 20, 5, "", {44714.16, 43200}},
     };
     for (const auto& c : cases) {
         ParametrosThompson p;
@@ -126,6 +136,7 @@ TEST_F(ThompsonFilter, ChecksInOrder)
         p.dt = c.dt;
         p.menor = c.lower;
         p.maior = c.upper;
+        p.periodos = c.periods;
         try {
             VerificaFiltro(p, c.rows);
             EXPECT_STREQ("", c.error);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace corvane::convert;
@@ -125,6 +126,36 @@ TEST_F(OutlineReduction, LongLatComparesMetresAcrossZones)
     const QList<QByteArray> second = written.split('\n')[2].trimmed().split(' ');
     EXPECT_NEAR(second[0].toDouble(), -41.9999, 1e-9);
     EXPECT_NEAR(second[1].toDouble(), -20, 1e-9);
+}
+
+TEST_F(OutlineReduction, LongLatPointsOutsideTheGlobeAreRefusedNamingTheLine)
+{
+    OpcoesReducao o = options(2);
+    o.longLat = true;
+    const struct {
+        QByteArray input;
+        const char* message;
+    } cases[] = {
+        {"1e11 -27.5\n-48.4 -27.5\n-48.4 -27.4\n", "A linha 1 não tem longitude e latitude válidas: 1e11 -27.5"},
+        {"3 1\n-48.4 -27.5\n-48.4 1e300\n-48.5 -27.5\n", "A linha 3 não tem longitude e latitude válidas: -48.4 1e300"},
+        {"2 1\n-48.4 -27.5\n-400 -27.4\n", "A linha 3 não tem longitude e latitude válidas: -400 -27.4"},
+    };
+    for (const auto& c : cases) {
+        writeFile(in, c.input);
+        try {
+            ReduzContorno(in, out, o);
+            ADD_FAILURE() << c.input.constData();
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    // The shell's conversion gives no zone to a longitude no zone holds.
+    int zone = 7;
+    bool north = false;
+    double e = 0, n = 0;
+    LatLongParaUTM(1e11, -27.5, zone, north, e, n);
+    EXPECT_EQ(zone, 0);
+    EXPECT_TRUE(std::isnan(e) && std::isnan(n));
 }
 
 TEST_F(OutlineReduction, FailuresKeepTheOutputSafe)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
 
 using namespace corvane::netcdf;
@@ -113,6 +114,10 @@ TEST(FesRules, PhaseReferredToTheTimeZone)
         {360, 0, 360},
         {0, 0, 0},
         {720.5, 0, 0.5},
+        {720, 0, 360},
+        {-360, 0, 0},
+        {-719.5, 0, 0.5},
+        {3600000.25, 0, 0.25},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(faseNoFuso(c.phase, c.zone, m2), c.expected, 1e-6) << c.phase << " " << c.zone;
@@ -191,6 +196,44 @@ TEST_F(FesTest, AllLandMissingConstituentsAndUnreadableFiles)
     const QStringList lines = linesOf(dir.filePath("estacoes/FES(-43.5,-23).txt"));
     ASSERT_EQ(lines.size(), 1 + 1); // M2 only: lambda2 unknown, s2 unreadable
     EXPECT_EQ(lines[1].split('\t')[5], "M2");
+}
+
+TEST_F(FesTest, APhaseThatIsNoAngleCostsItsFileWithTheReadersWarning)
+{
+    const double nan = std::nan("");
+    for (double bad : {1e30, HUGE_VAL, nan}) {
+        warnings.clear();
+        FixtureFile m2 = atlas(100, 50);
+        m2.vars[6].type = NC_DOUBLE; // read back as floats, as the atlas is
+        m2.vars[6].values[0] = bad;
+        write("M2.nc", m2);
+        write("eps2.nc", atlas(200, 5));
+        ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
+        EXPECT_EQ(leitor.escreve(box(0, 0, 0, 1), services), ResultadoFES::ComFalhas) << bad;
+        EXPECT_EQ(warnings,
+                  QStringList{"Não foi possível ler as constantes do arquivo " + dir.filePath("atlas/M2.nc") + "."});
+        const QStringList lines = linesOf(dir.filePath("estacoes/FES(-45,-24).txt"));
+        ASSERT_EQ(lines.size(), 1 + 1) << bad; // MNS2 only
+        EXPECT_EQ(lines[1].split('\t')[5], "MNS2");
+    }
+    // The same phase on land is never read.
+    warnings.clear();
+    FixtureFile land = atlas(100, 50, {0});
+    land.vars[6].values[0] = 1e30;
+    write("M2.nc", land);
+    ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
+    EXPECT_EQ(leitor.escreve(box(0, 0, 0, 1), services), ResultadoFES::Gerado);
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST_F(FesTest, AnAxisThatIsNoCoordinateIsRefusedOnOpening)
+{
+    FixtureFile f = atlas(100, 50);
+    f.vars[0].values[1] = std::nan("");
+    write("M2.nc", f);
+    EXPECT_EQ(messageOf([&] { leitor.abreDiretorio(dir.filePath("atlas")); }),
+              "O arquivo " + dir.filePath("atlas/M2.nc") + " tem valores inválidos na variável lat.");
+    EXPECT_TRUE(leitor.latitudes().empty());
 }
 
 TEST_F(FesTest, AFolderWithoutAtlasFilesOffersNothing)

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
 using corvane::test::FixtureVar;
@@ -216,6 +218,67 @@ TEST_F(LeitorReanaliseTest, RefusalsLeaveNothingOpenOrWritten)
     EXPECT_EQ(messageOf([&] { leitor.abre(junk.fileName()); }),
               "Não foi possível abrir o arquivo " + junk.fileName() + ".");
     EXPECT_FALSE(leitor.aberto());
+}
+
+// A netCDF-4 file of a few kilobytes declaring 4e8 longitudes, none written.
+void writeHugeLongitudeAxis(const std::string& path)
+{
+    int nc = 0, lon = 0, lat = 0, time = 0, v = 0;
+    ASSERT_EQ(nc_create(path.c_str(), NC_CLOBBER | NC_NETCDF4, &nc), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "longitude", 400000000, &lon), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "latitude", 3, &lat), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "time", 5, &time), NC_NOERR);
+    const size_t chunk[] = {1048576};
+    ASSERT_EQ(nc_def_var(nc, "longitude", NC_FLOAT, 1, &lon, &v), NC_NOERR);
+    ASSERT_EQ(nc_def_var_chunking(nc, v, NC_CHUNKED, chunk), NC_NOERR);
+    ASSERT_EQ(nc_def_var(nc, "latitude", NC_FLOAT, 1, &lat, &v), NC_NOERR);
+    ASSERT_EQ(nc_close(nc), NC_NOERR);
+}
+
+TEST_F(LeitorReanaliseTest, AxesThatAreNoCoordinatesOrTooLongAreRefusedOnOpening)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> lon;
+        std::vector<double> lat;
+        const char* variable;
+    };
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const Case cases[] = {
+        {"lon-nan", {nan, -43.75, -43.5, -43.25}, {-22.5, -22.75, -23.0}, "longitude"},
+        {"lon-1e11", {1e11, -43.75, -43.5, -43.25}, {-22.5, -22.75, -23.0}, "longitude"},
+        {"lat-inf", {-44, -43.75, -43.5, -43.25}, {-22.5, -22.75, inf}, "latitude"},
+        {"lat-91", {-44, -43.75, -43.5, -43.25}, {91, -22.75, -23.0}, "latitude"},
+    };
+    for (const Case& c : cases) {
+        FixtureFile f = era5(c.lon);
+        f.vars[1].values = c.lat;
+        f.vars[0].type = f.vars[1].type = NC_DOUBLE; // a float holds no infinity netCDF-C converts
+        const QString path = write(QString("%1.nc").arg(c.what), f);
+        EXPECT_EQ(messageOf([&] { leitor.abre(path); }),
+                  "O arquivo " + path + " tem valores inválidos na variável " + c.variable + ".")
+            << c.what;
+        EXPECT_FALSE(leitor.aberto());
+    }
+    const QString huge = dir.filePath("lon-4e8.nc");
+    writeHugeLongitudeAxis(huge.toStdString());
+    EXPECT_EQ(messageOf([&] { leitor.abre(huge); }), "Não foi possível abrir o arquivo " + huge + ".");
+    EXPECT_FALSE(leitor.aberto());
+}
+
+TEST_F(LeitorReanaliseTest, AScaleFactorOrOffsetThatIsNoNumberIsRefusedBeforeWriting)
+{
+    for (const char* attribute : {"scale_factor", "add_offset"}) {
+        FixtureFile f = era5();
+        for (auto& [name, value] : f.vars[3].numbers)
+            if (name == attribute)
+                value = std::nan("");
+        leitor.abre(write("nan.nc", f));
+        const PedidoReanalise p = whole({0, 1}, -3);
+        EXPECT_EQ(messageOf([&] { leitor.escreve(p); }), "A variável u10 tem fator de escala ou deslocamento inválido.")
+            << attribute;
+        EXPECT_FALSE(QFile::exists(p.arquivo));
+    }
 }
 
 TEST_F(LeitorReanaliseTest, BadWindowsAreRefusedBeforeWriting)

@@ -8,6 +8,8 @@
 #include "TADOQueryZv.h"
 #include "TideFixture.h"
 
+#include <sqlite3.h>
+
 using namespace tidetest;
 
 namespace {
@@ -67,7 +69,8 @@ TEST_F(ImportaMedicoes, BothLineFormsGiveTheSameMeasurement)
         EXPECT_EQ(m->data, QDateTime(QDate(2021, 3, 5), QTime(13, 30), Qt::UTC)) << c.linha;
         EXPECT_DOUBLE_EQ(m->nivel, 1.25) << c.linha;
     }
-    for (const char* ruim : {"7", "32 03 2021 1 1", "05/03/2021 25:00 1", "05/03/2021 13:30", "a b c d e"})
+    for (const char* ruim : {"7", "32 03 2021 1 1", "05/03/2021 25:00 1", "05/03/2021 13:30", "a b c d e",
+                             "5,3,2021,1e300,1.2", "5,3,2021,-1e300,1.2", "5,3,2021,13.5,1e400"})
         EXPECT_FALSE(LeLinhaMedicaoMare(QString::fromLatin1(ruim))) << ruim;
 }
 
@@ -89,6 +92,28 @@ TEST_F(ImportaMedicoes, FailingLineIsNamedAndNothingChanges)
         EXPECT_EQ(falha(arquivo, remove), "Arquivo com formato incorreto. Erro encontrado na linha 7.");
         EXPECT_EQ(medicoes(), antes);
     }
+}
+
+TEST_F(ImportaMedicoes, ABaseAnotherInstanceHoldsIsNamedAfterTheWaitAndNothingChanges)
+{
+    ImportaMedicoesMare(10, {"05 03 2021 0 1.5"}, false);
+    const QString antes = medicoes();
+    // Another program's connection holds the write lock; ours waits a short
+    // bounded time here (the program's own wait is longer).
+    sqlite3* outra = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file_.toUtf8().constData(), &outra, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(module_->bdKqzADO.handle(), 200);
+    for (bool remove : {false, true}) {
+        EXPECT_EQ(falha({"06 03 2021 0 2.0", "06 03 2021 1 2.1"}, remove), corvane::busyDatabaseMessage(file_))
+            << remove;
+        EXPECT_EQ(medicoes(), antes);
+    }
+    // Once the other instance lets go, the same import goes through.
+    ASSERT_EQ(sqlite3_exec(outra, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(outra);
+    EXPECT_EQ(falha({"06 03 2021 0 2.0"}, false), QString());
+    EXPECT_EQ(medicoes(), antes + " | 2 2021-03-06 00:00:00 2.0");
 }
 
 TEST_F(ImportaMedicoes, KeptMeasurementsAreFollowedByTheImportedOnes)
