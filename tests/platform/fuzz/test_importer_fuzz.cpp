@@ -128,9 +128,11 @@ TEST_F(ImporterFuzz, CorpusHoldsSeedsForEveryImporter)
     std::set<std::string> known = {"cds", "grid", "bln", "lvl"}; // the readers' test
     for (Importer importer : kImporters)
         EXPECT_TRUE(known.insert(corpusFolder(importer)).second) << corpusFolder(importer) << " named twice";
-    for (const auto& entry : fs::directory_iterator(FUZZ_CORPUS_DIR))
-        if (entry.is_directory())
+    for (const auto& entry : fs::directory_iterator(FUZZ_CORPUS_DIR)) {
+        if (entry.is_directory()) {
             EXPECT_TRUE(known.count(entry.path().filename().string())) << entry.path() << " is read by no importer";
+        }
+    }
 }
 
 TEST_F(ImporterFuzz, EveryCraftedFileEndsInACleanImportOrTheImportersRefusal)
