@@ -73,6 +73,8 @@ public:
     QString TableText() const;
     void CopyTable();
     virtual void PasteFromClipboard();
+    // Opening a cell for editing by program stays as the view offers it.
+    using QTableView::edit;
 
     TSetPasteDataEvent OnBeforeSetPasteData, OnAfterSetPasteData;
     TPasteErrorEvent OnPasteError;
