@@ -5,8 +5,10 @@
 #include "FileDialogs.h"
 #include "MeshEditWriteBack.h"
 #include "MeshViewWindowFixture.h"
+#include "dlgPerfil.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
@@ -454,9 +456,8 @@ TEST_F(MeshViewMouse, ClicksExtendAndJoinTheOneDNetwork)
     EXPECT_EQ(alterou, 2);
 }
 
-// A click on a 1D section of the model's network shows that section's
-// profile (distance, -h) through the view's profile dialog; a click beside
-// the network shows none.
+// A click on a 1D section of the model's network opens that section's
+// profile dialog (distance, -h); a click beside the network opens none.
 TEST_F(MeshViewMouse, AClickOnAOneDSectionShowsItsProfile)
 {
     open();
@@ -466,9 +467,13 @@ TEST_F(MeshViewMouse, AClickOnAOneDSectionShowsItsProfile)
     QTimer::singleShot(0, [&] {
         auto& f = TfrmVisualizaMalha::Instancia();
         QApplication::processEvents();
+        // The profile dialog the program installs, read as it shows.
         f.mostraPerfil = [&](const QString& titulo, const std::vector<QPointF>& pontos) {
-            titulos << titulo;
             perfis.push_back(pontos);
+            meshview::MostraDlgPerfil(titulo, pontos, [&](QDialog& d) {
+                titulos << d.windowTitle();
+                d.reject();
+            });
         };
         Mouse m{f.imgMapa, {}};
         m.click(px(f, 50, 50));  // the 2DH mesh's middle: no section

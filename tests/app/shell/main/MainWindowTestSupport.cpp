@@ -12,6 +12,13 @@
 
 namespace maintest {
 
+bool HideWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && onHide)
+        onHide(watched);
+    return false;
+}
+
 void WindowTest::SetUp()
 {
     shelltest::isolateSettings();
@@ -38,6 +45,10 @@ void WindowTest::SetUp()
     });
     // The update thread of a main window finds no site and ends at once.
     corvane::setUpdateEnvironment({[] { return true; }, [] { return 24; }});
+    hideWatch_.onHide = [this](QObject* o) {
+        handledModals_.removeIf([o](const QPointer<QWidget>& w) { return !w || w.data() == o; });
+    };
+    qApp->installEventFilter(&hideWatch_);
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, [this] { pollModal(); });
     poll_.start();
@@ -46,6 +57,7 @@ void WindowTest::SetUp()
 void WindowTest::TearDown()
 {
     poll_.stop();
+    qApp->removeEventFilter(&hideWatch_);
     closeDataModule();
     corvane::setMessageBoxHook({});
     corvane::setFolderHook({});

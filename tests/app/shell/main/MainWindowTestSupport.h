@@ -17,6 +17,13 @@
 
 namespace maintest {
 
+// Tells of every widget as it hides (an application-wide event filter).
+class HideWatch : public QObject {
+public:
+    std::function<void(QObject*)> onHide;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -60,6 +67,9 @@ private:
     QPointer<QWidget> stuck_;
     QElapsedTimer stuckSince_;
     QTimer poll_;
+    // A handled window that hides counts as new when it shows again, even
+    // when no poll falls between (a dialog a window keeps and shows twice).
+    HideWatch hideWatch_;
 };
 
 // Rows of a base, for fixtures.

@@ -12,7 +12,9 @@
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -567,3 +569,31 @@ TEST_F(MainWindow, TheProgramWithEmptySettingsEndsWithoutItsWindowWhenNoBaseIsCh
     EXPECT_EQ(boxes.front(), TdmKqz::kOpenQuestion);
     EXPECT_EQ(frmPrincipal(), nullptr);
 }
+
+namespace {
+
+class ModalDriver : public WindowTest {};
+
+// A dialog a window keeps and opens twice in a row, with no event between
+// its close and its next show: the second showing takes the next action
+// (it once stayed up as a window already acted on, blocking the test).
+TEST_F(ModalDriver, ADialogKeptAndShownAgainAtOnceTakesTheNextAction)
+{
+    QDialog d;
+    d.setObjectName(QStringLiteral("dlgGuardado"));
+    QStringList vistos;
+    for (const char* nome : {"primeira", "segunda"})
+        onModal([&vistos, nome](QWidget* w) {
+            vistos << QString::fromLatin1(nome);
+            static_cast<QDialog*>(w)->accept();
+        });
+    EXPECT_EQ(d.exec(), QDialog::Accepted);
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(d.exec(), QDialog::Accepted);
+    EXPECT_LT(relogio.elapsed(), modalPatienceMs) << "the second showing waited to be closed as stuck";
+    EXPECT_EQ(vistos, (QStringList{"primeira", "segunda"}));
+    EXPECT_EQ(pendingModalActions(), 0);
+}
+
+} // namespace

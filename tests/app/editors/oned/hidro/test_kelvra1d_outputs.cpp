@@ -110,6 +110,51 @@ TEST_F(Kelvra1DSaidas, StationGraphDrawsTheCheckedStations)
     EXPECT_TRUE(QFileInfo::exists(rascunho + QStringLiteral("/ESTACOES1D.TXT")));
 }
 
+// Three stations plotted, the middle one without the second time the others
+// have: the worksheet the graph reads keeps each station in its own columns.
+TEST_F(Kelvra1DSaidas, TheStationWorksheetKeepsAStationsColumnsAtATimeItLacks)
+{
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOPRADUN (EH1ID, SE1ID, EH1NOME, MH1ID, EH1NUMERO) VALUES "
+                       "(71, 3, 'E2', 20, 2), (72, 4, 'E3', 20, 3)"));
+    for (const auto& [numero, tempos] : {std::pair{2, std::vector<double>{0}}, {3, {0, 600000}}}) {
+        corvane::ClientDataSet e;
+        for (const char* c : {"TEMPO", "ELEVACAO", "VELOCIDADE", "VAZAO", "RAIOHIDRAULICO", "AREA"})
+            e.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+        e.createDataSet();
+        for (double t : tempos) {
+            e.append();
+            e.fieldByName(QStringLiteral("TEMPO")).setAsFloat(t);
+            e.fieldByName(QStringLiteral("ELEVACAO")).setAsFloat(numero);
+            e.post();
+        }
+        e.saveToFile(resultados("rio") + QStringLiteral("E1D%1.CDS").arg(numero, 5, 10, QLatin1Char('0')));
+    }
+    w->paginaDe<TPaginaResultados1D>()->sqlEstacao.Requery();
+    w->executaDialogoGrafico = [](TdlgGrapherPerfil1D& d) {
+        while (d.grdEstNaoSel->count() > 0) {
+            d.grdEstNaoSel->setCurrentRow(0);
+            d.btnSelecionaEstacaoClick();
+        }
+        return d.aceita();
+    };
+    w->btnGrapherPerfilClick();
+    QFile f(rascunho + QStringLiteral("/ESTACOES1D.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_TRUE(linhas[0].contains(QStringLiteral("Elevação_E1")) && linhas[0].contains(QStringLiteral("Elevação_E3")))
+        << linhas[0].toStdString();
+    const QStringList segundo = linhas[2].split(QLatin1Char(','));
+    ASSERT_EQ(segundo.size(), 4 + 3 * 6) << linhas[2].toStdString();
+    const int e1 = static_cast<int>(linhas[0].split(',').indexOf(QStringLiteral("Elevação_E1")));
+    const int e2 = static_cast<int>(linhas[0].split(',').indexOf(QStringLiteral("Elevação_E2")));
+    const int e3 = static_cast<int>(linhas[0].split(',').indexOf(QStringLiteral("Elevação_E3")));
+    EXPECT_EQ(segundo[e1], "0");
+    EXPECT_EQ(segundo[e2], "") << "E2 has no value at 600 s";
+    EXPECT_EQ(segundo[e3], "3") << "E3's value stays in E3's column";
+}
+
 } // namespace
 
 namespace {

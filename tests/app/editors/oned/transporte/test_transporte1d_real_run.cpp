@@ -16,7 +16,9 @@
 #include "TADOQueryZv.h"
 #include "TfrmKelvra1D.h"
 #include "TfrmModTransporte1D.h"
+#include "TravaMotor.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -152,6 +154,30 @@ TEST_F(CanalComTracador, AKindZeroRunFromTheWindowEndsOKWithItsFiles)
                             .arg(tabela.stringAt(r, 2)))
                       .toDouble())
             << tabela.stringAt(r, 2).toStdString();
+
+    // A new run while the engine serves another: it stops as it starts,
+    // says why, and its end page tells the run's own elapsed time.
+    {
+        const auto trava = TravaMotor::Adquire("Sorvel");
+        ASSERT_TRUE(trava);
+        mensagens.clear();
+        perguntas.clear();
+        // A new run from the start, not a continuation.
+        w.executaDialogo = [](TdlgParamSolver1D& d) {
+            d.chkContinuaExec->setChecked(false);
+            d.BitBtnZv1Click();
+            return d.result() == QDialog::Accepted;
+        };
+        w.btnExecuta->click();
+        ASSERT_TRUE(espera([&] { return w.boknavegacao->currentWidget() == w.tabFimexecucao; }))
+            << mensagens.join(" | ").toStdString();
+    }
+    EXPECT_EQ(perguntas.value(0), "Os resultados existentes serão perdidos. Deseja continuar?");
+    EXPECT_EQ(mensagens, QStringList{"O motor Sorvel está em uso por outra execução."});
+    EXPECT_EQ(w.paginaFim.lblFim->text(), "Interrupção da Execução do Modelo de Transporte Euleriano 1D");
+    EXPECT_EQ(w.paginaFim.lblTempoDecorrido->text(), "Tempo decorrido:  0h  0m  0s");
+    EXPECT_EQ(valor(QStringLiteral("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = %1").arg(mt1id)), "RP");
+    w.paginaFim.btnSai->click();
 }
 
 } // namespace
