@@ -161,6 +161,8 @@ public:
     TBitBtnZv* btnVeResult = nullptr;
     TBitBtnZv* btnImportaResultado = nullptr;
 
+    corvane::CascadeRules regrasRemocao() const override;
+
 protected:
     void novoRegistro() override;
     void mudouEstado() override;

@@ -20,7 +20,7 @@ namespace {
 using oned1dtest::Kelvra1DProject;
 using oned1dtest::Kelvra1DWindow;
 
-TEST_F(Kelvra1DWindow, NewModelTakesItsMeshAndItsRowsAndItsFolderAtTheSecondPost)
+TEST_F(Kelvra1DWindow, NewModelTakesItsMeshItsRowsAndItsFolderAtItsFirstPost)
 {
     malhaEscolhida = 0;
     w->tblModelo().Append();
@@ -38,8 +38,11 @@ TEST_F(Kelvra1DWindow, NewModelTakesItsMeshAndItsRowsAndItsFolderAtTheSecondPost
     w->tblModelo().Post();
     const int id = w->IdModelo();
     ASSERT_GT(id, 20);
-    EXPECT_EQ(campo("PRADUNIRETORIO").AsString(), "");
     const QString sid = QString::number(id);
+    // The model can be verified and run at once: its folder is there.
+    EXPECT_EQ(campo("PRADUNIRETORIO").AsString(), "PRADUN" + sid);
+    EXPECT_EQ(valor("SELECT PRADUNIRETORIO FROM KELVRA1D WHERE MH1ID = " + sid), "PRADUN" + sid);
+    EXPECT_TRUE(QFileInfo(resultados("PRADUN" + sid)).isDir());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDINICPRADUN WHERE CIHELEVACAO = 0 AND MH1ID = " + sid), 3);
     EXPECT_EQ(valor("SELECT SE1ID FROM FRONTMONTANTEPRADUN WHERE MH1ID = " + sid), "33");
     EXPECT_EQ(valor("SELECT SE1ID FROM FRONTABERTAPRADUN WHERE MH1ID = " + sid), "31");
