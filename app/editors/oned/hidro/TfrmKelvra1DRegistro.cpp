@@ -328,29 +328,54 @@ bool TfrmKelvra1D::aceitaMalha(int m1did)
     if (mh1id > 0 &&
         !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados que possam existir serão removidos. Confirma?"))))
         return false;
-    {
-        TADOConnectionZV& conn = ProjectConnection();
-        conn.BeginTrans();
-        try {
-            RemoveResultados(DiretorioAntes, false);
-            if (mh1id > 0)
-                RemoveLinhasMalha1D(conn, mh1id);
-            campo(col::KELVRA1D::M1DID).setValue(m1did);
-            conn.CommitTrans();
-        } catch (...) {
-            conn.RollbackTrans();
-            throw;
-        }
-    }
-    if (mh1id > 0) {
-        LancaLinhasMalha1D(ProjectConnection(), mh1id, m1did);
-        for (auto& p : paginas_)
-            for (const auto& d : p->detalhes())
-                if (d->Active())
-                    d->Requery();
+    if (mh1id <= 0) {
+        // A new model's rows come at its first post.
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::KELVRA1D::M1DID).setValue(m1did);
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+    } else {
+        TrocaMalhaGravada(mh1id, m1did);
     }
     mostraMalhaAtual();
     return true;
+}
+
+void TfrmKelvra1D::TrocaMalhaGravada(int mh1id, int m1did)
+{
+    // The row with its new mesh, the removal of the old mesh's rows and the
+    // new mesh's rows go in one transaction; the result files only once it is
+    // committed, so a failure leaves the model, its rows and its results.
+    const QString pasta = DiretorioAntes;
+    TADOConnectionZV& conn = ProjectConnection();
+    try {
+        corvane::Savepoint sp(conn, QStringLiteral("troca_malha_1d"));
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::KELVRA1D::M1DID).setValue(m1did);
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+        tabela_.Post();
+        RemoveLinhasMalha1D(conn, mh1id);
+        LancaLinhasMalha1D(conn, mh1id, m1did);
+        sp.release();
+    } catch (...) {
+        // The dataset may believe the row stored: it follows the base again.
+        if (!corvane::isEditing(tabela_)) {
+            tabela_.Requery();
+            tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
+        }
+        throw;
+    }
+    if (SubDiretorio1DValido(pasta))
+        corvane::deleteResultFiles(pasta.trimmed());
+    LimpaListaResultados();
+    HabilitaResultados(false);
+    tabela_.Requery();
+    tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
+    for (auto& p : paginas_)
+        for (const auto& d : p->detalhes())
+            if (d->Active())
+                d->Requery();
 }
 
 void TfrmKelvra1D::registroAtual()

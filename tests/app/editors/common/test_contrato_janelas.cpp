@@ -12,6 +12,7 @@
 #include "CascadeDelete.h"
 #include "ConstrutorForm.h"
 #include "DeclaredSchema.h"
+#include "ErrosDriftan.h"
 #include "ErrosExecucao.h"
 #include "MessageDlg.h"
 #include "ProgramStart.h"
@@ -20,6 +21,8 @@
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "TAppControl.h"
+#include "TDriftan.h"
+#include "TFonteLagrangeano.h"
 #include "TFormModelo.h"
 #include "TModTransporte1D.h"
 #include "TdmKqz.h"
@@ -45,12 +48,26 @@ const std::set<QString> kSemModelo = {
     "TfrmAnimador",  "TfrmCopiaMalhasModelos",
 };
 
-// Where a window's model checks say which control codes they send, and the
-// codes the window only shows as text (no control of its own).
+// Where a window's model checks say which control codes they send, how the
+// window finds a code's row (by default its `tabelaErros`), and the codes it
+// only shows as text (no control of its own).
 struct CodigosModelo {
     std::function<std::vector<int>()> codigos;
     std::set<int> soTexto;
+    std::function<bool(const TFormModelo&, int)> mapeado;
 };
+
+// The control codes of the particle model's check tables.
+std::vector<int> codigosDriftan()
+{
+    std::vector<int> c;
+    for (const TDriftan::Verificacao& v : TDriftan::verificacoes())
+        c.push_back(v.codCtrl);
+    for (const TFonteLagrangeano::Verificacao& v : TFonteLagrangeano::verificacoes())
+        c.push_back(v.codCtrl);
+    return c;
+}
+
 const std::map<QString, CodigosModelo>& codigosModelos()
 {
     static const std::map<QString, CodigosModelo> m = {
@@ -58,7 +75,12 @@ const std::map<QString, CodigosModelo>& codigosModelos()
         // series and the kinetic constants have no control of the run's map.
         {"TfrmModTransporte1D",
          {&TModTransporte1D::CodigosControle,
-          {38, 50, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89}}},
+          {38, 50, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89},
+          {}}},
+        // The particle window places codes 1 to 56 but 10; the boom's stop
+        // time (60) only shows its text.
+        {"TfrmDriftan",
+         {&codigosDriftan, {0, 10, 60}, [](const TFormModelo&, int codigo) { return ErroDriftan(codigo) != nullptr; }}},
     };
     return m;
 }
@@ -285,13 +307,16 @@ TEST_F(ContratoJanelas, EveryControlCodeAModelsChecksSendIsPlacedByItsWindow)
         SCOPED_TRACE(nome.toStdString());
         j->show();
         QCoreApplication::processEvents();
+        const CodigosModelo& cm = it->second;
         const TTabelaErros* mapa = j->tabelaErros();
-        ASSERT_NE(mapa, nullptr);
-        for (int codigo : it->second.codigos()) {
-            if (it->second.soTexto.count(codigo))
+        if (!cm.mapeado)
+            ASSERT_NE(mapa, nullptr);
+        for (int codigo : cm.codigos()) {
+            if (cm.soTexto.count(codigo))
                 continue;
-            EXPECT_NE(mapa->linha(codigo), nullptr) << "code " << codigo << " has no row in the window's error map";
-            if (mapa->linha(codigo)) {
+            const bool tem = cm.mapeado ? cm.mapeado(*j, codigo) : mapa->linha(codigo) != nullptr;
+            EXPECT_TRUE(tem) << "code " << codigo << " has no row in the window's error map";
+            if (tem && !cm.mapeado) {
                 EXPECT_NE(mapa->controle(*j, codigo), nullptr)
                     << "code " << codigo << " names no control of the window";
             }
