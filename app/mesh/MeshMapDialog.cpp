@@ -1,5 +1,6 @@
 #include "MeshMapDialog.h"
 
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "FileDialogs.h"
 #include "MessageDlg.h"
@@ -189,8 +190,8 @@ void TdlgSurferMalha::btnVeResultadosSurfer3DClick()
         }
     }
     const QDir rascunho(DiretorioRascunho());
-    fraMalha->txtArqNumElem->setText(rascunho.filePath(QStringLiteral("NUMELEM.DAT")));
-    fraMalha->txtArqNumProp->setText(rascunho.filePath(QStringLiteral("NUMPROP.DAT")));
+    fraMalha->txtArqNumElem->setText(rascunho.filePath(kArquivoNumerosElementos));
+    fraMalha->txtArqNumProp->setText(rascunho.filePath(kArquivoNumerosPropriedades));
     const TLimitesMalha l = LeLimitesMalha(malid);
     fraIso->ConfiguraCampos(malid, l.minX, l.maxX, l.minY, l.maxY, 0, 0, 0, 0, 100, 40);
     bokSurferMapa->setCurrentIndex(0);

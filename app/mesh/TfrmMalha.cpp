@@ -1,5 +1,6 @@
 #include "TfrmMalha.h"
 
+#include "ArquivosRascunho.h"
 #include "BoundaryPage.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -538,7 +539,7 @@ void TfrmMalha::btnCalculaAreaInfluenciaClick()
     } cursor{this};
     CarregaMalha(malid, MalhaRecuperadaID, malha);
     AreasInfluencia(malha.NumElementos, malha.Elementos, malha.nos.X, malha.nos.Y, area);
-    GravaAreasInfluencia(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")), area);
+    GravaAreasInfluencia(QDir(DiretorioRascunho()).filePath(kArquivoResultado), area);
     TfrmResultado::Mostra(txt("Àrea de influência dos nós"), 20);
 }
 

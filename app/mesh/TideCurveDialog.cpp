@@ -1,5 +1,6 @@
 // The curve dialog of the tide page ("Gera Níveis de Maré") and the four
 // curve commands that use it.
+#include "ArquivosRascunho.h"
 #include "BoundaryPage.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
@@ -174,7 +175,7 @@ bool TpagConstantesHarmonicas::abreDialogo(bool porNo, bool comArquivo)
     for (QWidget* w : std::initializer_list<QWidget*>{lblArquivo, txtArquivoCurva, btnAbreArquivoPerfil})
         w->setVisible(comArquivo);
     if (comArquivo)
-        txtArquivoCurva->setText(QDir(DiretorioRascunho()).filePath(QStringLiteral("NIVEISDEMARE.TXT")));
+        txtArquivoCurva->setText(QDir(DiretorioRascunho()).filePath(kArquivoNiveisMare));
     if (porNo) {
         // The open-boundary nodes of the current contour.
         cmbNoFrontAberta->clear();
@@ -251,8 +252,8 @@ void TpagConstantesHarmonicas::executa(bool porNo, bool comArquivo)
         GravaCurvaMare(arquivo, unidade, dataInicial, elev, horas, dias, datada, true, nivel);
         PlotaSerieGrapher(janela_, arquivo, unidade);
     } else {
-        GravaCurvaMare(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")), unidade, dataInicial, elev,
-                       horas, dias, datada, false, nivel);
+        GravaCurvaMare(QDir(DiretorioRascunho()).filePath(kArquivoResultado), unidade, dataInicial, elev, horas, dias,
+                       datada, false, nivel);
         TfrmResultado::Mostra(txt("Curva de Maré "), 11);
     }
 }

@@ -1,5 +1,6 @@
 #include "TfrmResultado.h"
 
+#include "ArquivosRascunho.h"
 #include "OutsideWindow.h"
 
 #include "DelphiFormat.h"
@@ -181,7 +182,7 @@ TfrmResultado* TfrmResultado::Instancia(QWidget* owner)
 
 void TfrmResultado::Mostra(const QString& titulo, int tipo)
 {
-    Instancia()->MostraArquivo(DiretorioRascunho() + QStringLiteral("/result.CDS"), titulo, tipo);
+    Instancia()->MostraArquivo(DiretorioRascunho() + QLatin1Char('/') + kArquivoResultado, titulo, tipo);
 }
 
 bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo,

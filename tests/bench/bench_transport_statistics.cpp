@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     e.dt = dt;
     e.ocorrencia = true;
     e.pasta = pasta;
-    e.saida = QDir(pasta).filePath(QStringLiteral("result.CDS"));
+    e.saida = QDir(pasta).filePath(QStringLiteral("result.cds"));
     e.clausulas = {{QStringLiteral("Concentração"), QStringLiteral(">"), 1, QStringLiteral("E")},
                    {QStringLiteral("Concentração"), QStringLiteral("<"), 5, QString()}};
     TExtremosEstatistico r;

@@ -1,5 +1,6 @@
 #include "CurvaMare.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "TExecMH.h"
@@ -111,7 +112,7 @@ void CurvaMareGrafico(const TModeloCurva& m, const TDialogoCurva& d, const TFabr
 QString CurvaMareTabela(const TModeloCurva& m, const TDialogoCurva& d, const QString& rascunho,
                         const TFabricaCurva& fabrica)
 {
-    const QString arquivo = ConcatPath(rascunho, QStringLiteral("result.cds"));
+    const QString arquivo = ConcatPath(rascunho, kArquivoResultado);
     const std::unique_ptr<TGravadorCurva> modelo = fabrica(criacao(m.mdhid, m.inicio, m.fim));
     modelo->GravaValoresFrontTerra(arquivo, 1, d.no, d.eixo, m.dataInicial, d.inicio, d.fim, d.intervalo);
     return arquivo;

@@ -270,6 +270,28 @@ void TFormModelo::mostraMalha()
 {
 }
 
+void TFormModelo::removeModelo()
+{
+    removeRegistroModelo();
+}
+
+void TFormModelo::removeRegistroModelo(const std::function<void()>& antes)
+{
+    if (EXECUTANDO || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
+        return;
+    if (tabela_.State() == dsInsert || tabela_.State() == dsEdit)
+        tabela_.Cancel();
+    if (tabela_.IsEmpty())
+        return;
+    const QVariant id = tabela_.FieldByName(nome(registroModelo_.chave)).Value();
+    const QString pasta =
+        registroModelo_.diretorio ? tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString() : QString();
+    RemoveModeloComFilhas(conexao(), nome(registroModelo_.tabela), nome(registroModelo_.chave), id, pasta,
+                          regrasRemocao(), antes);
+    tabela_.Requery();
+    registroAtual();
+}
+
 void TFormModelo::antesDeGravar()
 {
     for (auto& p : paginas_)

@@ -11,6 +11,7 @@
 #include "PaginaModelo.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
+#include "RemocaoModelo.h"
 #include "TADOTableZV.h"
 #include "TRegistroModelo.h"
 #include "formCorvane.h"
@@ -43,6 +44,14 @@ public:
     void BeforeInsert(corvane::SqlDataset& ds) override;
     bool Executando() const override { return EXECUTANDO; }
     QWidget* janelaWidget() override { return this; }
+
+    // The rules by which the navigator's delete removes the model: by
+    // default the other models are kept; a window names the tables that hold
+    // its model's key without a declared key, and what else must stay.
+    virtual corvane::CascadeRules regrasRemocao() const { return RegrasRemocao(QLatin1String(registroModelo_.tabela)); }
+    // The controls the error codes of the model's checks bring forward (null:
+    // the window places none).
+    virtual const class TTabelaErros* tabelaErros() const { return nullptr; }
 
     // The page objects, in the table's order.
     const std::vector<std::unique_ptr<TPaginaModelo>>& paginas() const { return paginas_; }
@@ -100,7 +109,7 @@ protected:
     virtual void verificaModelo() {} // "Verificar"
     virtual void executaModelo() {}  // "Executa..."
     virtual void mostraMalha();      // "Visualizar Malha..." and Ctrl+M
-    virtual void removeModelo() {}   // the navigator's delete, once confirmed
+    virtual void removeModelo();     // the navigator's delete, once confirmed (removeRegistroModelo)
     virtual void editaModelo() {}    // the navigator's "Edita" (an edit-locked model reopened)
     virtual void registroAtual();    // another record became current (by default aplicaRegistro)
     virtual void novoRegistro() {}   // a new row: its values and key
@@ -112,6 +121,11 @@ protected:
     virtual void aoMostrar() {}   // the window shows, its record open
     virtual void aoFechar() {}    // the window closes, before the datasets
     virtual void fechou() {}      // the window closed its datasets (also after a failure)
+    // The current model with every row that refers to it and its results
+    // folder, by regrasRemocao; the record read again. A pending edit is
+    // given up first; nothing happens while a run goes on. `antes` runs first
+    // in the same transaction.
+    void removeRegistroModelo(const std::function<void()>& antes = nullptr);
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;
 

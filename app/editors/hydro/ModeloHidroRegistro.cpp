@@ -1,4 +1,5 @@
 #include "ModeloHidroRegistro.h"
+#include "RemocaoModelo.h"
 
 #include "ClockId.h"
 #include "ConstrutorForm.h"
@@ -170,24 +171,26 @@ QString ModelosDependentes(TADOConnectionZV& conn, int mdhid)
            QLatin1Char('\r') + linhas;
 }
 
+const QStringList& TabelasSemChaveHidro()
+{
+    static const QStringList tabelas = {
+        QStringLiteral("CONDICOESFRONTEIRA"),
+        QStringLiteral("ELEVACAOFRONTEIRAABERTA"),
+        QStringLiteral("VALORFRONTEIRATERRA"),
+        QStringLiteral("PROFUNDIDADERESULTADO3D"),
+    };
+    return tabelas;
+}
+
 void RemoveModeloHidro(TADOConnectionZV& conn, int mdhid, const QString& diretorio)
 {
     // Not every dependent model is tied to this row by a key, so the database
     // alone would not refuse: count them first.
     if (const QString dependentes = ModelosDependentes(conn, mdhid); !dependentes.isEmpty())
         throw std::runtime_error(dependentes.toStdString());
-    {
-        corvane::Savepoint sp(conn, QStringLiteral("remove_modelo"));
-        const ValoresColunas id = {{"MDHID", mdhid}};
-        for (const char* tabela :
-             {"CONDICOESFRONTEIRA", "ELEVACAOFRONTEIRAABERTA", "VALORFRONTEIRATERRA", "MODELOHIDRODINAMICO"})
-            executa(conn, QStringLiteral("DELETE FROM %1 WHERE MDHID=:MDHID").arg(QLatin1String(tabela)), id);
-        sp.release();
-    }
-    if (corvane::deleteResultFiles(diretorio)) {
-        if (const auto pasta = corvane::resultFolderForDeletion(diretorio))
-            QDir().rmdir(*pasta);
-    }
+    const QString tabela = QStringLiteral("MODELOHIDRODINAMICO");
+    RemoveModeloComFilhas(conn, tabela, QStringLiteral("MDHID"), mdhid, diretorio,
+                          RegrasRemocao(tabela, TabelasSemChaveHidro()));
 }
 
 QString DiretorioPadrao(int mdhid)

@@ -1,6 +1,7 @@
 #include "PaginaCamposResultado.h"
 
 #include "Aguarde.h"
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "FundoModelosLigados.h"
@@ -217,7 +218,7 @@ void TPaginaCamposResultado::btnVeEuvClick()
     const auto tempo = tempoFocado();
     if (!tempo)
         return;
-    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    const QString arquivo = ArquivoRascunho(kArquivoResultado);
     CalculaCamposResultado(arquivo, tempo->first, false, false, false, Contexto());
     SaidasResultadoInstaladas()->mostra(
         arquivo, Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %s")), {tempo->second}), 1);
@@ -235,7 +236,7 @@ void TPaginaCamposResultado::btnVeResultadoProbabilidade2Click()
                       1);
     };
     c.cancelado = [espera] { return espera->Cancelado(); };
-    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    const QString arquivo = ArquivoRascunho(kArquivoResultado);
     try {
         CalculaCamposResultado(arquivo, 0, false, true, false, c);
     } catch (...) {

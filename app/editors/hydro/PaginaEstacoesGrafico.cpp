@@ -1,5 +1,6 @@
 #include "PaginaEstacoesGrafico.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "GeoreferenciaMalha.h"
@@ -151,7 +152,7 @@ void TPaginaEstacoesGrafico::mostraTabela(const TEstacao& estacao,
                                           const std::function<void(const QString&, TEstacaoArray&)>& escreve, int tipo)
 {
     TEstacaoArray estacoes{estacao};
-    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    const QString arquivo = ArquivoRascunho(kArquivoResultado);
     {
         const TCursorEspera espera;
         escreve(arquivo, estacoes);

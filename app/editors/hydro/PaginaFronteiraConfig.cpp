@@ -1,6 +1,7 @@
 // The configuration sub-page of the boundaries page (tabParametro): the kinds
 // of open and land forcing with the controls that depend on them, the time
 // unit of the series lists, and the access levels of the list buttons.
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "CurvaMare.h"
 #include "DBControls.h"
@@ -417,7 +418,7 @@ static bool pedeCurva(TPaginaFronteira& p, TJanelaModelo& j, bool comArquivo, TD
     d.fim = TempoFinalCurva(d.inicio, real(r, col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO),
                             real(r, col::MODELOHIDRODINAMICO::MDHPASSOTEMPOSIMULACAO));
     d.intervalo = IntervaloCurva(real(r, col::MODELOHIDRODINAMICO::MDHPASSOTEMPOSIMULACAO));
-    d.arquivo = ArquivoRascunho(QStringLiteral("CURVAMARE.TXT"));
+    d.arquivo = ArquivoRascunho(kArquivoCurvaMare);
     const QString tipo = texto(r, col::MODELOHIDRODINAMICO::MDHTIPOFRONTEIRAABERTA);
     const bool ok = p.saidasCurva->dialogo(p.grdFronteiraAberta, d, nos, tipo);
     if (!ok)
@@ -454,7 +455,7 @@ void TPaginaFronteira::btnMostraCurvaMareTodasEstacoesClick()
     try {
         if (!pedeCurva(*this, janela, false, d, m))
             return;
-        const QString arquivo = CurvaMareTabela(m, d, QFileInfo(ArquivoRascunho(QStringLiteral("result.cds"))).path(),
+        const QString arquivo = CurvaMareTabela(m, d, QFileInfo(ArquivoRascunho(kArquivoResultado)).path(),
                                                 fabricaCurva ? fabricaCurva : FabricaHidro());
         saidasCurva->mostraTabela(arquivo);
     } catch (const std::exception& e) {

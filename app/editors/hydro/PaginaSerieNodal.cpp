@@ -1,4 +1,5 @@
 #include "PaginaSerieNodal.h"
+#include "ArquivosRascunho.h"
 #include "FonteResultadosHidro.h"
 
 #include "ConstrutorForm.h"
@@ -139,7 +140,7 @@ void TPaginaSerieNodal::geraTabela(bool is2DH, const QString& no, const QString&
     args.modoSaida = ModoSaidaSerie::Tabela;
     args.numPontosVertical = inteiroDoModelo(col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL);
     args.anguloSecao = kSemSecao;
-    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    const QString arquivo = ArquivoRascunho(kArquivoResultado);
     ReconstituiSeriesNodais(arquivo, selecao, args, fonte.resultados->contextoSeries());
     SaidasResultadoInstaladas()->mostra(arquivo, titulo, layout);
 }

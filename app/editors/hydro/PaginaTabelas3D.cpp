@@ -1,4 +1,5 @@
 #include "PaginaTabelas3D.h"
+#include "ArquivosRascunho.h"
 #include "FonteResultadosHidro.h"
 
 #include "Aguarde.h"
@@ -296,7 +297,7 @@ QString TPaginaTabelas3D::calcula(double tempo, bool probabilidade, TContextoCam
 {
     const EscolhaVertical3D v = resultados ? resultados->vertical() : EscolhaVertical3D{};
     c.vertical = &v;
-    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    const QString arquivo = ArquivoRascunho(kArquivoResultado);
     CalculaCamposResultado(arquivo, tempo, false, probabilidade, true, c);
     return arquivo;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The run thread as the hydrodynamic window drives it: the model's run with
@@ -99,6 +100,7 @@ public:
     // Deletes the current model after the dependent-model check (the
     // navigator's delete, once confirmed).
     void removeModelo() override;
+    corvane::CascadeRules regrasRemocao() const override;
     // The navigator's "Edita": after the question the results of the model
     // and of the models built on it go and they become "VE".
     void navHidroEdita();
@@ -276,6 +278,10 @@ private:
     void ligaRegistro();
     TField& campoHidro(const char* nome) const;
     void renomeiaDiretorio(QWidget* subDiretorio);
+    // After a post: the results folder's rename; a move that fails keeps the
+    // old name, stored again, and says so.
+    void moveResultados();
+    std::optional<std::pair<QString, QString>> renomeia_;
     void checaAcoplamentos();
     struct SedimentoAcoplado {
         const char* campo;

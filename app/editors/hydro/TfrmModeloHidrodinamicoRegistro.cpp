@@ -8,6 +8,7 @@
 #include "EstadoModelo.h"
 #include "FluxosHidro.h"
 #include "ModeloHidroRegistro.h"
+#include "PastaResultados.h"
 #include "RunState.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
@@ -101,11 +102,11 @@ void TfrmModeloHidrodinamico::tblHidroBeforePost()
 void TfrmModeloHidrodinamico::renomeiaDiretorio(QWidget* subDiretorio)
 {
     const QString novo = campoHidro("MDHDIRETORIO").AsString();
-    if (DiretorioAntes.isEmpty() || DiretorioAntes.compare(novo, Qt::CaseInsensitive) == 0)
-        return;
-    const QString pastaNova = DiretorioResultados(novo);
-    const QString pastaAntiga = DiretorioResultados(DiretorioAntes);
-    if (QFileInfo::exists(pastaNova)) {
+    renomeia_.reset();
+    // A name in other letter case is another folder: its files move too,
+    // once the row holds the new name.
+    switch (AvaliaTrocaNomePasta(DiretorioAntes, novo)) {
+    case TTrocaNomePasta::Existe:
         bokModelo->setCurrentWidget(tabParametros);
         if (subDiretorio)
             subDiretorio->setFocus();
@@ -113,17 +114,31 @@ void TfrmModeloHidrodinamico::renomeiaDiretorio(QWidget* subDiretorio)
                 QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
             throw corvane::EAbort();
         campoHidro("MDHDIRETORIO").setValue(DiretorioAntes);
-        return;
+        break;
+    case TTrocaNomePasta::Move:
+        renomeia_ = std::make_pair(DiretorioAntes.trimmed(), novo.trimmed());
+        break;
+    case TTrocaNomePasta::Nenhuma:
+        break;
     }
-    if (!QFileInfo::exists(pastaAntiga))
+}
+
+void TfrmModeloHidrodinamico::moveResultados()
+{
+    if (!renomeia_)
         return;
-    // The results go along with the new name; the old folder goes only when
-    // the new one was made (the working directory never changes).
-    MoveDiretorio(pastaAntiga, pastaNova);
-    if (QFileInfo::exists(pastaNova)) {
-        QDir().rmdir(pastaAntiga);
-        DiretorioAntes = novo;
-    }
+    const auto [antes, depois] = *renomeia_;
+    renomeia_.reset();
+    if (MovePastaResultados(antes, depois))
+        return;
+    // Files stayed behind: the row keeps the folder that holds them.
+    tabelaHidro_.Edit();
+    campoHidro("MDHDIRETORIO").setValue(antes);
+    tabelaHidro_.Post();
+    Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                      "Não foi possível mover os resultados para o subdiretório "
+                                      "especificado. O subdiretório anterior foi mantido.")),
+             mtError);
 }
 
 void TfrmModeloHidrodinamico::checaAcoplamentos()
@@ -164,6 +179,7 @@ void TfrmModeloHidrodinamico::tblHidroAfterPost()
     const int mdhid = IdModelo();
     const bool primeira = inserindoAoGravar_;
     inserindoAoGravar_ = false;
+    moveResultados();
     DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
     const bool temLinhas =
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = :MDHID"),
@@ -204,6 +220,11 @@ void TfrmModeloHidrodinamico::removeModelo()
     RemoveModeloHidro(ProjectConnection(), IdModelo(), campoHidro("MDHDIRETORIO").AsString());
     tabelaHidro_.Requery();
     tblHidroAfterScroll();
+}
+
+corvane::CascadeRules TfrmModeloHidrodinamico::regrasRemocao() const
+{
+    return RegrasRemocao(QLatin1String(registroModelo().tabela), TabelasSemChaveHidro());
 }
 
 void TfrmModeloHidrodinamico::navHidroEdita()

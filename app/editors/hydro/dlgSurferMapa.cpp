@@ -1,5 +1,6 @@
 #include "dlgSurferMapa.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "DialogZv.h"
@@ -481,8 +482,8 @@ void TdlgSurferMapa::dlgSurferMapaExecute(const TPreparoSaidaSurfer& p)
         fraAnima_->zeraPulados();
     const QDir rascunho(p.pastaRascunho);
     txtArqSurfer->setText(rascunho.filePath(QStringLiteral("VETORES.DAT")));
-    fraMalha->txtArqNumElem->setText(rascunho.filePath(QStringLiteral("NUMELEM.DAT")));
-    fraMalha->txtArqNumProp->setText(rascunho.filePath(QStringLiteral("NUMPROP.DAT")));
+    fraMalha->txtArqNumElem->setText(rascunho.filePath(kArquivoNumerosElementos));
+    fraMalha->txtArqNumProp->setText(rascunho.filePath(kArquivoNumerosPropriedades));
     const TLimitesMalha l = LeLimitesMalha(p.malid);
     fraIsoConc->ConfiguraCampos(p.malid, l.minX, l.maxX, l.minY, l.maxY, 0, 0, 0, 0, 100, 40);
     pagina3D_ = p.pagina3D;

@@ -2,6 +2,7 @@
 // results for the selected outfall in the result window.
 #include "TfrmDriftan.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "CoresClassesML.h"
 #include "GraficoCampoProximo.h"
@@ -90,8 +91,7 @@ void TfrmDriftan::btnVeResultCampoProxClick()
     const TDadosCampoProximo d = dadosCampoProximo(emiid, nome);
     {
         TCursorEspera espera;
-        LeResultadoCampoProximo(pastaResultadosModelo(), ArquivoRascunho(QStringLiteral("result.CDS")), emiid, false,
-                                d);
+        LeResultadoCampoProximo(pastaResultadosModelo(), ArquivoRascunho(kArquivoResultado), emiid, false, d);
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do emissário %1")).arg(nome), 16);
 }

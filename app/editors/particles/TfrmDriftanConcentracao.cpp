@@ -4,6 +4,7 @@
 #include "TfrmDriftan.h"
 
 #include "AnimacaoGIF.h"
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
@@ -73,7 +74,7 @@ void TfrmDriftan::btnVeConcentracaoClick()
     MontaListaFontes(nuvemML.FonteID, MTLID());
     EscreveTabelaConcentracao(pastaResultadosModelo(), t.toDouble(),
                               tblModelo().FieldByName(QStringLiteral("MTLCONCPORFONTE")).AsString() == "1",
-                              nuvemML.FonteID, ArquivoRascunho(QStringLiteral("result.cds")));
+                              nuvemML.FonteID, ArquivoRascunho(kArquivoResultado));
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(RealParaTexto(t.toDouble())), 9);
 }
 
@@ -199,7 +200,7 @@ void TfrmDriftan::btnSerieTemporalConcClick()
                                   });
     if (serie.size() != tempos.size())
         return;
-    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    const QString arquivo = ArquivoRascunho(kArquivoResultado);
     if (resultado == TDialogoSerieConcML::kTabela) {
         EscreveSerieTabela(serie, arquivo);
         mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Série temporal de concentração")), 6);
@@ -282,8 +283,8 @@ void TfrmDriftan::preparaDialogoConc(TDialogoSurferConcML& d, const std::vector<
     }
     d.cmbDesenhaFonte->setEnabled(porFonte);
     SurferDoModulo().Connect(true, false);
-    d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
-    d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
+    d.fraMalhaConc->txtArqNumElem->setText(ArquivoRascunho(kArquivoNumerosElementos));
+    d.fraMalhaConc->txtArqNumProp->setText(ArquivoRascunho(kArquivoNumerosPropriedades));
     const TContextoMapaConcentracao c = contextoMapaConcentracao();
     escopoConc_ = std::make_unique<TEscopoConcentracao>();
     {

@@ -3,6 +3,7 @@
 // and the map drawn in the map program.
 #include "TfrmDriftan.h"
 
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "ContornoMalha.h"
@@ -207,8 +208,8 @@ bool TfrmDriftan::executaDialogoNuvem(TDialogoSurferNuvemML& d)
     d.cmbFonteNuvem->setCurrentIndex(0);
     // Preparing the dialog at each opening.
     SurferDoModulo().Connect(true, false);
-    d.fraMalha->txtArqNumElem->setText(ArquivoRascunho(QStringLiteral("NUMELEM.DAT")));
-    d.fraMalha->txtArqNumProp->setText(ArquivoRascunho(QStringLiteral("NUMPROP.DAT")));
+    d.fraMalha->txtArqNumElem->setText(ArquivoRascunho(kArquivoNumerosElementos));
+    d.fraMalha->txtArqNumProp->setText(ArquivoRascunho(kArquivoNumerosPropriedades));
     d.chkMalhaClick();
     d.chkDefineLImitesNuvemClick();
     d.fraMalha->numberingClicked();

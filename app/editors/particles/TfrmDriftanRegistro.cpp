@@ -14,6 +14,7 @@
 #include "InventarioML.h"
 #include "MessageDlg.h"
 #include "PaginasDriftan.h"
+#include "PastaResultados.h"
 #include "ResultDataSource.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
@@ -154,10 +155,16 @@ bool TfrmDriftan::verificaPasta()
     if (nome != pasta.AsString())
         pasta.setValue(nome);
     renomeia_.reset();
-    if (!DiretorioAntes.isEmpty() && DiretorioAntes.compare(nome, Qt::CaseInsensitive) != 0) {
-        if (QDir(DiretorioResultados(nome)).exists())
-            Recusa(txtsubDiretorio, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
-        renomeia_ = std::make_pair(DiretorioAntes, nome);
+    // A name in other letter case is another folder: its files move too.
+    switch (AvaliaTrocaNomePasta(DiretorioAntes, nome)) {
+    case TTrocaNomePasta::Existe:
+        Recusa(txtsubDiretorio, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
+        break;
+    case TTrocaNomePasta::Move:
+        renomeia_ = std::make_pair(DiretorioAntes.trimmed(), nome);
+        break;
+    case TTrocaNomePasta::Nenhuma:
+        break;
     }
     return true;
 }
@@ -197,21 +204,13 @@ void TfrmDriftan::moveResultados()
         return;
     const auto [antes, depois] = *renomeia_;
     renomeia_.reset();
-    const QString origem = DiretorioResultados(antes);
-    if (!QDir(origem).exists())
+    if (MovePastaResultados(antes, depois))
         return;
-    const QString destino = DiretorioResultados(depois);
-    MoveDiretorio(origem, destino);
-    if (QDir(origem).isEmpty()) {
-        QDir().rmdir(origem);
-        return;
-    }
     // Files stayed behind: the row keeps the folder that holds them.
     tabela_.Edit();
     tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(antes);
     DiretorioAntes = antes;
     tabela_.Post();
-    MoveDiretorio(destino, origem);
     MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
                                         "Não foi possível mover os resultados para o subdiretório especificado. O "
                                         "subdiretório anterior foi mantido.")),
@@ -220,13 +219,15 @@ void TfrmDriftan::moveResultados()
 
 void TfrmDriftan::removeModelo()
 {
-    RemoverDiretorio = tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString();
-    tabela_.Delete();
-    if (const auto pasta = corvane::resultFolderForDeletion(RemoverDiretorio)) {
-        corvane::deleteResultFiles(RemoverDiretorio);
-        QDir().rmdir(*pasta);
-    }
+    removeRegistroModelo();
     ZeraGradesResultado();
+}
+
+corvane::CascadeRules TfrmDriftan::regrasRemocao() const
+{
+    // The sources and regions carry MTLID without a key to the model.
+    return RegrasRemocao(QLatin1String(registroModelo().tabela),
+                         {QStringLiteral("FONTEDRIFTAN"), QStringLiteral("REGIAODRIFTAN")});
 }
 
 void TfrmDriftan::editaModelo()

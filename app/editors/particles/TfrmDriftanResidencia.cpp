@@ -3,6 +3,7 @@
 // boom.
 #include "TfrmDriftan.h"
 
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "DialogoIsolinhaML.h"
@@ -67,7 +68,7 @@ int TfrmDriftan::numeroRegioes()
 
 void TfrmDriftan::btntemporesidenciaClick()
 {
-    LeTempoResidencia(pastaResultadosModelo(), ArquivoRascunho(QStringLiteral("result.cds")), numeroRegioes(), false,
+    LeTempoResidencia(pastaResultadosModelo(), ArquivoRascunho(kArquivoResultado), numeroRegioes(), false,
                       chkTempoResEmHoras->isChecked());
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo de Residência das Partículas")), 9);
 }
@@ -170,6 +171,6 @@ void TfrmDriftan::mostraContencao(int cttid)
                  mtWarning);
         return;
     }
-    TabelaContencao(recolha, ArquivoRascunho(QStringLiteral("result.cds")));
+    TabelaContencao(recolha, ArquivoRascunho(kArquivoResultado));
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Valores retidos pelo contentor")), 24);
 }

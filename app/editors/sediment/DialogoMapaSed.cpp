@@ -1,5 +1,6 @@
 #include "DialogoMapaSed.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "OpcoesFramesMapa.h"
@@ -368,8 +369,8 @@ void TdlgSurferMapaSed::prepara(const TPreparoMapaSed& p)
     if (item >= 0)
         metodos[static_cast<std::size_t>(item)]->setChecked(true);
     txtArqSurfer->setText(p.pastaRascunho + QStringLiteral("VETORES.DAT"));
-    fraMalha->txtArqNumElem->setText(p.pastaRascunho + QStringLiteral("NUMELEM.DAT"));
-    fraMalha->txtArqNumProp->setText(p.pastaRascunho + QStringLiteral("NUMPROP.DAT"));
+    fraMalha->txtArqNumElem->setText(p.pastaRascunho + kArquivoNumerosElementos);
+    fraMalha->txtArqNumProp->setText(p.pastaRascunho + kArquivoNumerosPropriedades);
     chkDefineLImitesClick();
     bokSurferMapa->setCurrentIndex(0);
     chkIsolinhas->setChecked(true);

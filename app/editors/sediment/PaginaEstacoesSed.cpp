@@ -1,5 +1,6 @@
 #include "PaginaEstacoesSed.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -328,7 +329,7 @@ void TPaginaEstacoesSed::VePerfil()
                            sqlEstacao.FieldByName(E::EMSCOORDENADAX).AsFloat(),
                            sqlEstacao.FieldByName(E::EMSCOORDENADAY).AsFloat()};
         GravaSerieEstacoesSed(
-            ArquivoTabelaSed(), m,
+            QDir(DiretorioRascunho()).filePath(kArquivoResultado), m,
             DiretorioResultados(janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MSDDIRETORIO).AsString()), {e},
             {nome}, false, kSemSecaoSed);
     }

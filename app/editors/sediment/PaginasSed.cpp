@@ -1,4 +1,5 @@
 #include "PaginasSed.h"
+#include "ArquivosRascunho.h"
 #include "EsperaModelo.h"
 
 #include "AnimacaoGIF.h"
@@ -320,7 +321,7 @@ void TPaginaResultadosSed::VeResultadoProbabilidade()
         return; // cancelled: no table of a partial count
     {
         TCursorEspera cursor;
-        GravaProbabilidadeSed(ArquivoTabelaSed(), x, y, p);
+        GravaProbabilidadeSed(QDir(DiretorioRascunho()).filePath(kArquivoResultado), x, y, p);
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado de % Ocorrência")), 26);
 }
@@ -340,8 +341,8 @@ void TPaginaResultadosSed::VeNoNodal()
     {
         TCursorEspera espera;
         TModeloSerieSed m = ModeloSerieSed(janela.conexao(), janela.IdModelo());
-        GravaSerieNosSed(ArquivoTabelaSed(), m, TemposSelecionados(), {{texto, no, 0, 0}}, false, kSemSecaoSed,
-                         leResultado);
+        GravaSerieNosSed(QDir(DiretorioRascunho()).filePath(kArquivoResultado), m, TemposSelecionados(),
+                         {{texto, no, 0, 0}}, false, kSemSecaoSed, leResultado);
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da série nodal do nó %1")).arg(texto), 18);
 }
@@ -402,7 +403,8 @@ void TPaginaResultadosSed::VeMapas()
         TCursorEspera espera;
         // The nodes' coordinates as stored.
         const TMalha malha(janela.IdMalha());
-        GravaResultadoNosSed(ArquivoTabelaSed(), m, malha.nos.XOriginal, malha.nos.YOriginal, leResultado(t));
+        GravaResultadoNosSed(QDir(DiretorioRascunho()).filePath(kArquivoResultado), m, malha.nos.XOriginal,
+                             malha.nos.YOriginal, leResultado(t));
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(texto), m.unico ? 17 : 22);
 }

@@ -1,5 +1,6 @@
 #include "SeriesSed.h"
 
+#include "ArquivosRascunho.h"
 #include "ClientDataSet.h"
 #include "DelphiFormat.h"
 #include "MeshExport.h"
@@ -130,7 +131,7 @@ TModeloSerieSed ModeloSerieSed(TADOConnectionZV& c, int msdid)
 
 QString ArquivoTabelaSed()
 {
-    return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds"));
+    return QDir(DiretorioRascunho()).filePath(kArquivoResultado);
 }
 
 QStringList SiglasFormulasSed(const std::vector<int>& formulas)

@@ -3,6 +3,7 @@
 // the chosen points and the graph drawn in the graph program.
 #include "TfrmModeloSedimentos.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "DialogoGraficoSed.h"
@@ -62,8 +63,7 @@ void TfrmModeloSedimentos::SaidaGrapher(bool nos)
         estacoes->nomesSelecionados(selecionadas, outras);
     if (nos && resultados)
         d.acrescentaNo(resultados->cmbNoNodal->currentText());
-    d.prepara(nos,
-              QDir(DiretorioRascunho()).filePath(nos ? QStringLiteral("NONODAL.TXT") : QStringLiteral("ESTACOES.TXT")),
+    d.prepara(nos, QDir(DiretorioRascunho()).filePath(nos ? kArquivoNoNodal : QStringLiteral("ESTACOES.TXT")),
               selecionadas, outras, m.formulas, m.classes, m.unico);
     if (executaDialogoGrapher ? !executaDialogoGrapher(d) : d.exec() != QDialog::Accepted)
         return;

@@ -13,6 +13,7 @@
 #include "PaginaFronteiraSed.h"
 #include "PaginaParametrosSed.h"
 #include "PaginasSed.h"
+#include "PastaResultados.h"
 #include "RegistroModSed.h"
 #include "RunState.h"
 #include "SchemaColumns.h"
@@ -186,18 +187,19 @@ void TfrmModeloSedimentos::antesDeGravar()
     }
     if (campo(C::MSDDIRETORIO).AsString() != pasta)
         campo(C::MSDDIRETORIO).setValue(pasta);
-    if (!DiretorioAntes.trimmed().isEmpty() && DiretorioAntes.trimmed().compare(pasta, Qt::CaseInsensitive) != 0) {
-        const QString nova = DiretorioResultados(pasta);
-        const QString velha = DiretorioResultados(DiretorioAntes);
-        if (QFileInfo::exists(nova)) {
-            bokModelo->setCurrentWidget(tabParametros);
-            Recusa(pastaEdit, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
-        }
-        if (corvane::resultFolderForDeletion(DiretorioAntes) && QFileInfo::exists(velha)) {
-            QDir().mkpath(nova);
-            MoveDiretorio(velha, nova);
-            QDir().rmdir(velha);
-        }
+    // The files move once the row holds the new name (a name in other letter
+    // case is another folder too).
+    renomeia_.reset();
+    switch (AvaliaTrocaNomePasta(DiretorioAntes, pasta)) {
+    case TTrocaNomePasta::Existe:
+        bokModelo->setCurrentWidget(tabParametros);
+        Recusa(pastaEdit, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
+        break;
+    case TTrocaNomePasta::Move:
+        renomeia_ = std::make_pair(DiretorioAntes.trimmed(), pasta);
+        break;
+    case TTrocaNomePasta::Nenhuma:
+        break;
     }
     TFormModelo::antesDeGravar();
 }
@@ -211,8 +213,28 @@ void TfrmModeloSedimentos::insereLinhasDependentes(bool limites, bool fronteira)
     CriaLinhasMalha(ProjectConnection(), msdid, malid, {false, limites, fronteira});
 }
 
+void TfrmModeloSedimentos::moveResultados()
+{
+    if (!renomeia_)
+        return;
+    const auto [antes, depois] = *renomeia_;
+    renomeia_.reset();
+    if (MovePastaResultados(antes, depois))
+        return;
+    // Files stayed behind: the row keeps the folder that holds them.
+    tabela_.Edit();
+    campo(C::MSDDIRETORIO).setValue(antes);
+    DiretorioAntes = antes;
+    tabela_.Post();
+    MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                        "Não foi possível mover os resultados para o subdiretório especificado. O "
+                                        "subdiretório anterior foi mantido.")),
+               mtError, mbOK);
+}
+
 void TfrmModeloSedimentos::depoisDeGravar()
 {
+    moveResultados();
     const int msdid = campo(C::MSDID).AsInteger();
     const TParametrosSql p{{QStringLiteral("MSDID"), msdid}};
     const auto vazia = [&](const char* tabela) {
@@ -326,39 +348,56 @@ void TfrmModeloSedimentos::btnAceitaMalhaClick(int nova)
     if (nova <= 0 || nova == velha)
         return;
     TCursorEspera espera;
-    bool segue = true;
     bool mantem = false;
     const bool gravado = tabela_.State() != dsInsert;
     const int msdid = campo(C::MSDID).AsInteger();
+    // The questions first: nothing is written before the user has agreed.
     if (velha > 0) {
-        if (MalhasIguais(velha, nova) &&
-            MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                "Os resultados serão removidos, mas porque as malhas são "
-                                                "compatíveis, as condições de fronteiras podem ser "
-                                                "mantidas. Confirma?")),
-                       mtConfirmation, mbYes | mbNo) != mrNo) {
-            mantem = true;
-            if (gravado)
-                MoveEntradasParaMalha(ProjectConnection(), msdid, velha, nova);
-        }
+        mantem = MalhasIguais(velha, nova) &&
+                 MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                     "Os resultados serão removidos, mas porque as malhas são "
+                                                     "compatíveis, as condições de fronteiras podem ser "
+                                                     "mantidas. Confirma?")),
+                            mtConfirmation, mbYes | mbNo) != mrNo;
         if (!mantem && MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                            "As condições de fronteira e as rodadas que possam "
                                                            "existir serão removidas. Confirma?")),
                                   mtConfirmation, mbYes | mbNo) == mrNo)
-            segue = false;
+            return;
     }
-    if (!segue)
-        return;
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
     campo(C::MALID).setValue(nova);
     campo(C::MDHID).setValue(QVariant());
-    // The rows of the old mesh go and those of the new one come together;
-    // the result files only once that is stored.
-    if (gravado && !mantem)
-        CriaLinhasMalha(ProjectConnection(), msdid, nova, {true, true, true});
-    if (gravado)
-        corvane::deleteResultFiles(campo(C::MSDDIRETORIO).AsString());
+    if (!gravado)
+        return; // a new model's rows are made at its first post
+    TrocaMalhaGravada(msdid, velha, nova, mantem);
+}
+
+void TfrmModeloSedimentos::TrocaMalhaGravada(int msdid, int velha, int nova, bool mantem)
+{
+    // The row with its new mesh, the old mesh's rows and the new mesh's go in
+    // one transaction; the result files only once it is committed.
+    const QString pasta = campo(C::MSDDIRETORIO).AsString();
+    try {
+        corvane::Savepoint sp(ProjectConnection(), QStringLiteral("troca_malha_sed"));
+        tabela_.Post();
+        if (mantem)
+            MoveEntradasParaMalha(ProjectConnection(), msdid, velha, nova);
+        else
+            CriaLinhasMalha(ProjectConnection(), msdid, nova, {true, true, true});
+        sp.release();
+    } catch (...) {
+        // The dataset may believe the row stored: it follows the base again.
+        if (!corvane::isEditing(tabela_)) {
+            tabela_.Requery();
+            tabela_.Locate(QString::fromLatin1(C::MSDID), {msdid});
+        }
+        throw;
+    }
+    corvane::deleteResultFiles(pasta);
+    tabela_.Requery();
+    tabela_.Locate(QString::fromLatin1(C::MSDID), {msdid});
     for (auto& pg : paginas_)
         for (const auto& d : pg->detalhes())
             if (d->Active())
@@ -396,13 +435,15 @@ void TfrmModeloSedimentos::removeModelo()
                               {uso.titulo}),
                        mtConfirmation, mbYes | mbNo) != mrYes)
             return;
-        ExecutaSql(ProjectConnection(), QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=NULL WHERE MDHID=:MDHID"),
-                   {{QStringLiteral("MDHID"), uso.mdhid}});
     }
-    tabela_.Delete();
-    // The folder only when it is the model's own under "Resultados".
-    if (corvane::deleteResultFiles(pasta))
-        QDir().rmdir(RemoverDiretorio);
+    // The hydrodynamic model lets go of it in the same transaction; the
+    // folder goes only when it is the model's own under "Resultados".
+    removeRegistroModelo([&] {
+        if (uso.quantos == 1)
+            ExecutaSql(ProjectConnection(),
+                       QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=NULL WHERE MDHID=:MDHID"),
+                       {{QStringLiteral("MDHID"), uso.mdhid}});
+    });
 }
 
 void TfrmModeloSedimentos::editaModelo()

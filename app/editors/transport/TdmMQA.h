@@ -6,6 +6,7 @@
 // failed post. One instance per window, living with it.
 #pragma once
 
+#include "CascadeDelete.h"
 #include "SqlDataset.h"
 #include "TADOQueryZv.h"
 
@@ -19,6 +20,9 @@
 class TJanelaModelo;
 class TframeIsolinha;
 class QWidget;
+
+// How a transport model is removed: the tables that name it without a key.
+corvane::CascadeRules RegrasRemocaoTransporte();
 
 class TdmMQA {
 public:

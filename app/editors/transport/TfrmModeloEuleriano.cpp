@@ -277,6 +277,11 @@ void TfrmModeloEuleriano::depoisDeGravar()
     TFormModelo::depoisDeGravar();
 }
 
+corvane::CascadeRules TfrmModeloEuleriano::regrasRemocao() const
+{
+    return RegrasRemocaoTransporte();
+}
+
 void TfrmModeloEuleriano::removeModelo()
 {
     dmMQA->ApagaModelo();

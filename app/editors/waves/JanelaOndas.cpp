@@ -1,4 +1,5 @@
 #include "JanelaOndas.h"
+#include "PastaResultados.h"
 
 #include "ClockId.h"
 #include "ConstrutorForm.h"
@@ -127,7 +128,48 @@ void TJanelaOndas::antesDeGravar()
         Recusa(findChild<QWidget*>(QStringLiteral("txtSubDiretorio")),
                traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
     dir.setValue(pasta);
+    // The stored name: a change of it (in letter case too) moves the
+    // results once the row holds the new one.
+    renomeia_.reset();
+    const QString antes = t.State() == dsInsert ? QString()
+                                                : ValorSql(ProjectConnection(),
+                                                           QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID")
+                                                               .arg(nome(r.diretorio), nome(r.tabela), nome(r.chave)),
+                                                           {{QStringLiteral("ID"), IdModelo()}})
+                                                      .toString();
+    switch (AvaliaTrocaNomePasta(antes, pasta)) {
+    case TTrocaNomePasta::Existe:
+        Recusa(findChild<QWidget*>(QStringLiteral("txtSubDiretorio")),
+               traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
+        break;
+    case TTrocaNomePasta::Move:
+        renomeia_ = std::make_pair(antes.trimmed(), pasta);
+        break;
+    case TTrocaNomePasta::Nenhuma:
+        break;
+    }
     TFormModelo::antesDeGravar();
+}
+
+void TJanelaOndas::depoisDeGravar()
+{
+    if (renomeia_) {
+        const auto [antes, depois] = *renomeia_;
+        renomeia_.reset();
+        if (!MovePastaResultados(antes, depois)) {
+            // Files stayed behind: the row keeps the folder that holds them.
+            auto& t = tblModelo();
+            t.Edit();
+            t.FieldByName(nome(registroModelo().diretorio)).setValue(antes);
+            t.Post();
+            Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                              "Não foi possível mover os resultados para o subdiretório "
+                                              "especificado. O subdiretório anterior foi mantido.")),
+                     mtError);
+        }
+        aposExecucao();
+    }
+    TFormModelo::depoisDeGravar();
 }
 
 void TJanelaOndas::editaModelo()
@@ -147,11 +189,9 @@ void TJanelaOndas::removeModelo()
     auto& t = tblModelo();
     if (!t.Active() || t.IsEmpty() || Executando())
         return;
-    const QString pasta = campoTexto(registroModelo().diretorio);
-    t.Delete();
-    // Only the files of the model's own folder under "Resultados" go.
-    corvane::deleteResultFiles(pasta);
-    registroAtual();
+    // The model's rows (stations, couplings, components) go with it; only
+    // the files of the model's own folder under "Resultados" go.
+    removeRegistroModelo();
 }
 
 // ---- runs

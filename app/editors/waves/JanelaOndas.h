@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class TJanelaOndas : public TFormModelo, public TJanelaExecucao {
     Q_OBJECT
@@ -65,6 +67,9 @@ protected:
     void removeModelo() override;
     void novoRegistro() override;
     void antesDeGravar() override;
+    // After a post: the results folder's rename; a move that fails keeps the
+    // old name, stored again, and says so.
+    void depoisDeGravar() override;
     // After a post the record is applied again: a model just inserted shows
     // every page and its buttons.
     void mudouEstado() override;
@@ -104,6 +109,7 @@ protected:
     QString estadoFim_;
     bool respondeuNao_ = false;
     bool verificando_ = false;
+    std::optional<std::pair<QString, QString>> renomeia_;
 
 private:
     QString campoTexto(const char* coluna) const;

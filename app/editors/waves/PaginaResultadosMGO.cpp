@@ -1,5 +1,6 @@
 #include "PaginaResultadosMGO.h"
 
+#include "ArquivosRascunho.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
@@ -139,7 +140,7 @@ bool TPaginaResultadosMGO::mostraTabela()
         return false;
     const double tempo = tempos_[static_cast<std::size_t>(linha)];
     const QString arquivo = pastaModelo() + NomeArquivoOND(tempo);
-    const QString destino = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+    const QString destino = QDir(DiretorioRascunho()).filePath(kArquivoResultado);
     try {
         TCursorEspera espera;
         EscreveTabela(arquivo, destino);

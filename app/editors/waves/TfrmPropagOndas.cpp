@@ -139,24 +139,9 @@ void TfrmPropagOndas::novoRegistro()
         poe(c, QStringLiteral("0"));
 }
 
-void TfrmPropagOndas::removeModelo()
+corvane::CascadeRules TfrmPropagOndas::regrasRemocao() const
 {
-    // The stations do not go with the model by themselves: both go together
-    // or neither does.
-    auto& t = tblModelo();
-    if (!t.Active() || t.IsEmpty() || Executando())
-        return;
-    TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    try {
-        ExecutaSql(db, QStringLiteral("DELETE FROM ESTACAOMPO WHERE RDFID=:ID"), {{QStringLiteral("ID"), IdModelo()}});
-        TJanelaOndas::removeModelo();
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        t.Requery();
-        throw;
-    }
+    return RegrasRemocao(QLatin1String(registroModelo().tabela), {}, {QStringLiteral("PROPAGONDAACOPLADOMH")});
 }
 
 void TfrmPropagOndas::resultadosRemovidos()

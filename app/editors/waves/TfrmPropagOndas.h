@@ -15,10 +15,11 @@ public:
     // The main menu: the window made or kept by the application control,
     // shown modally.
     static void Edita();
+    // A model that a hydrodynamic model's wave script names stays.
+    corvane::CascadeRules regrasRemocao() const override;
 
 protected:
     void novoRegistro() override;
-    void removeModelo() override;
     void resultadosRemovidos() override;
     void aposExecucao() override;
     QString textoErroFechar() const override;

@@ -1,5 +1,6 @@
 #include "ModelosMalha1D.h"
 
+#include "CascadeDelete.h"
 #include "ShellState.h"
 #include "SqliteStatement.h"
 #include "StudyFolders.h"
@@ -121,10 +122,13 @@ void RemoveModelosMalha1D(int m1did, const QString& base)
     {
         corvane::Savepoint sp(ProjectConnection(), QStringLiteral("remove1d"));
         reinicia(m1did, pastas);
-        executa(QStringLiteral("DELETE FROM ACOPLAMENTO1D WHERE MH1ID IN (SELECT MH1ID FROM KELVRA1D WHERE M1DID=?1)"),
-                {m1did});
-        executa(QStringLiteral("DELETE FROM MODTRANSP1D WHERE M1DID=?1"), {m1did});
-        executa(QStringLiteral("DELETE FROM KELVRA1D WHERE M1DID=?1"), {m1did});
+        // The transport models first, then the hydrodynamic ones, each with
+        // every row that refers to it (couplings, weather series, ...).
+        for (const char* tabela : {"MODTRANSP1D", "KELVRA1D"}) {
+            const QString t = QLatin1String(tabela);
+            corvane::deleteWithChildren(ProjectConnection(), t, QStringLiteral("M1DID"), m1did,
+                                        corvane::modelCascadeRules(t));
+        }
         sp.release();
     }
     apaga(base, pastas);

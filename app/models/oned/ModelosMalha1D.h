@@ -14,9 +14,11 @@
 // only when it is the active study's folder. Raises the database's error.
 void ReiniciaModelosMalha1D(int m1did, const QString& base);
 
-// ReiniciaModelosMalha1D, then the couplings of the mesh's 1D hydrodynamic
-// models, the mesh's 1D transport models and its 1D hydrodynamic models are
-// deleted (other meshes' couplings stay). Raises the database's error.
+// ReiniciaModelosMalha1D, then the mesh's 1D transport models and its 1D
+// hydrodynamic models are deleted, each with every row that refers to it
+// (couplings to 2DH models, weather series, stations, ...), in one
+// transaction. Raises CascadeDeleteError, saying what it was removing, with
+// nothing changed.
 void RemoveModelosMalha1D(int m1did, const QString& base);
 
 // The result folder `nome` of the study at `base`, as a model names it,

@@ -51,6 +51,9 @@ public:
 
     // ---- construction and checks
     void Verifica(bool iraExecutar);
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
     void TestaCondicao1D(bool Condicao, int codCtrl, int CodErro1, const QString& msgErro1,
                          TMsgDlgBtn DefaultBtn = mbYes);
     void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ntermos, int modoInt);

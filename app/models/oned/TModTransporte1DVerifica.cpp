@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -113,6 +114,21 @@ QString textoLimite(bool maximo, const TLimiteConstante& c, double mostrado)
 }
 
 } // namespace
+
+std::vector<int> TModTransporte1D::CodigosControle()
+{
+    // The codes the checks above write out, then those of the tables.
+    std::vector<int> c = {1, 2, 3, 4, 5, 6, 31, 32, 38, 40, 41, 42, 50, 59, 60, 61, 62, 82};
+    for (int s = 0; s <= 12; ++s) {
+        c.push_back(ColunasSubstancia1D(s).codCtrlBase);
+        c.push_back(ColunasSubstancia1D(s).codCtrlBase + 1);
+    }
+    for (const TLimiteConstante& k : kConstantes)
+        c.push_back(k.codCtrl);
+    std::sort(c.begin(), c.end());
+    c.erase(std::unique(c.begin(), c.end()), c.end());
+    return c;
+}
 
 void TModTransporte1D::Verifica(bool iraExecutar)
 {

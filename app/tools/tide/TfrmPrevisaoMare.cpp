@@ -1,5 +1,6 @@
 #include "TfrmPrevisaoMare.h"
 
+#include "ArquivosRascunho.h"
 #include "CampoDataMare.h"
 #include "CurvaPrevisaoMare.h"
 #include "DBControls.h"
@@ -953,7 +954,7 @@ void TfrmPrevisaoMare::btnveCurvaMareClick()
     if (dlgCurvaMare->Execute() != mrOk)
         return;
     corvane::postPendingEdit(sqlconstantesPrevisao);
-    const QString tabela = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds"));
+    const QString tabela = QDir(DiretorioRascunho()).filePath(kArquivoResultado);
     GeraCurvaMare(tabela, false);
     // The harmonic-constant view of the result window, on the file just written.
     TfrmResultado::Instancia()->MostraArquivo(tabela, txt("Curva de Maré "), 11);
@@ -963,7 +964,7 @@ void TfrmPrevisaoMare::btnCurvaMareClick()
 {
     TGrapher app;
     app.Connect();
-    txtArquivoCurva->setText(QDir(DiretorioRascunho()).filePath(QStringLiteral("CURVAMARE.TXT")));
+    txtArquivoCurva->setText(QDir(DiretorioRascunho()).filePath(kArquivoCurvaMare));
     lblArquivoCurva->setProperty("mostrado", true);
     for (QWidget* w : std::initializer_list<QWidget*>{lblArquivoCurva, txtArquivoCurva, btnAbreArquivoPerfil})
         w->show();

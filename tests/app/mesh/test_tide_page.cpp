@@ -260,7 +260,7 @@ TEST_F(TidePage, CurveAtAnOpenBoundaryNodeAveragesEquidistantStations)
         page->txtIncrementoTempo->setText("10800");
     });
     corvane::ClientDataSet cds;
-    cds.loadFromFile(rascunho + "/result.CDS");
+    cds.loadFromFile(rascunho + "/result.cds");
     ASSERT_EQ(cds.rowCount(), 2u) << boxes.texts.join("|").toStdString();
     EXPECT_EQ(cds.field(0).fieldName(), "TEMPO");
     EXPECT_NEAR(cds.floatAt(0, 1), 0, 1e-12);
@@ -271,7 +271,7 @@ TEST_F(TidePage, AreasOfInfluenceOfTheNodes)
 {
     form->btnCalculaAreaInfluenciaClick();
     corvane::ClientDataSet cds;
-    cds.loadFromFile(rascunho + "/result.CDS");
+    cds.loadFromFile(rascunho + "/result.cds");
     ASSERT_EQ(cds.rowCount(), 6u);
     double soma = 0;
     for (size_t i = 0; i < 6; ++i)

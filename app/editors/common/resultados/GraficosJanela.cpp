@@ -1,5 +1,6 @@
 #include "GraficosJanela.h"
 
+#include "ArquivosRascunho.h"
 #include "DialogZv.h"
 #include "GeoreferenciaMalha.h"
 #include "PaginaModelo.h"
@@ -45,7 +46,7 @@ TContextoGrafico ContextoGraficoModelo(TJanelaModelo& janela, bool Is2DH, bool N
     c.tempoInicial = t.FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     c.dataInicial = DiaDataInicial(t.FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
     c.arquivoEstacoes = ArquivoRascunho(QStringLiteral("ESTACOES.TXT"));
-    c.arquivoNos = ArquivoRascunho(QStringLiteral("NONODAL.TXT"));
+    c.arquivoNos = ArquivoRascunho(kArquivoNoNodal);
     const int malid = janela.IdMalha();
     auto malha = std::make_shared<TMalha>();
     c.metricoNo = [malha, malid](int no) {

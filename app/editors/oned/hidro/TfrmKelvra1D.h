@@ -161,6 +161,11 @@ public:
     TBitBtnZv* btnVeResult = nullptr;
     TBitBtnZv* btnImportaResultado = nullptr;
 
+    corvane::CascadeRules regrasRemocao() const override;
+    // A stored model takes mesh `m1did`: the row, the old mesh's rows out and
+    // the new mesh's in, in one transaction; the results after it.
+    void TrocaMalhaGravada(int mh1id, int m1did);
+
 protected:
     void novoRegistro() override;
     void mudouEstado() override;

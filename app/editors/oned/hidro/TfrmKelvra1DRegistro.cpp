@@ -10,6 +10,7 @@
 #include "LinhasModelo1D.h"
 #include "ModelMessages.h"
 #include "PaginaParametros1D.h"
+#include "PastaResultados.h"
 #include "ReiniciaTransporte1D.h"
 #include "ResultDataSource.h"
 #include "RunState.h"
@@ -149,6 +150,17 @@ void TfrmKelvra1D::antesDeGravar()
     TField& titulo = campo(col::KELVRA1D::MH1TITULO);
     if (titulo.AsString().trimmed().isEmpty())
         Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
+    // A new model has its id before its folder is named after it, so the
+    // first post already gives it the folder its first run writes into.
+    inserindoAoGravar_ = tabela_.State() == dsInsert;
+    if (inserindoAoGravar_ && campo(col::KELVRA1D::MH1ID).IsNull()) {
+        uint32_t id = NewClockId();
+        const auto maior = static_cast<uint32_t>(
+            ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MH1ID) FROM KELVRA1D")).toLongLong());
+        if (id <= maior)
+            id = maior + 1;
+        campo(col::KELVRA1D::MH1ID).setValue(QVariant(qlonglong(id)));
+    }
     QWidget* sub = parametros_->txtsubDiretorio;
     TField& dir = campo(col::KELVRA1D::PRADUNIRETORIO);
     if (dir.AsString().trimmed().isEmpty() && MH1ID() > 0)
@@ -161,32 +173,24 @@ void TfrmKelvra1D::antesDeGravar()
     dir.setValue(novo);
     moverDe_.clear();
     moverPara_.clear();
-    if (!novo.isEmpty() && novo.compare(DiretorioAntes, Qt::CaseInsensitive) != 0 && !DiretorioAntes.isEmpty()) {
-        if (QFileInfo::exists(DiretorioResultados(novo))) {
-            bokModelo->setCurrentWidget(tabParametros);
-            sub->setFocus();
-            if (!pergunta(traduz(
-                    QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
-                throw corvane::EAbort();
-            dir.setValue(DiretorioAntes);
-        } else if (SubDiretorio1DValido(DiretorioAntes) && QFileInfo::exists(DiretorioResultados(DiretorioAntes))) {
-            // The files move once the row is stored: a refused post keeps
-            // them with the name the base still holds.
-            moverDe_ = DiretorioResultados(DiretorioAntes);
-            moverPara_ = DiretorioResultados(novo);
-        }
+    // A name in other letter case is another folder: its files move too.
+    const TTrocaNomePasta troca =
+        novo.isEmpty() ? TTrocaNomePasta::Nenhuma : AvaliaTrocaNomePasta(DiretorioAntes, novo);
+    if (troca == TTrocaNomePasta::Existe) {
+        bokModelo->setCurrentWidget(tabParametros);
+        sub->setFocus();
+        if (!pergunta(traduz(
+                QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
+            throw corvane::EAbort();
+        dir.setValue(DiretorioAntes);
+    } else if (troca == TTrocaNomePasta::Move && SubDiretorio1DValido(DiretorioAntes)) {
+        // The files move once the row is stored: a refused post keeps
+        // them with the name the base still holds.
+        moverDe_ = DiretorioAntes.trimmed();
+        moverPara_ = novo;
     }
     for (auto& p : paginas_)
         p->antesDeGravar();
-    inserindoAoGravar_ = tabela_.State() == dsInsert;
-    if (inserindoAoGravar_ && campo(col::KELVRA1D::MH1ID).IsNull()) {
-        uint32_t id = NewClockId();
-        const auto maior = static_cast<uint32_t>(
-            ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MH1ID) FROM KELVRA1D")).toLongLong());
-        if (id <= maior)
-            id = maior + 1;
-        campo(col::KELVRA1D::MH1ID).setValue(QVariant(qlonglong(id)));
-    }
 }
 
 void TfrmKelvra1D::moveDiretorioAposGravar()
@@ -196,10 +200,16 @@ void TfrmKelvra1D::moveDiretorioAposGravar()
     const QString de = moverDe_, para = moverPara_;
     moverDe_.clear();
     moverPara_.clear();
-    QDir().mkpath(para);
-    MoveDiretorio(de, para);
-    if (QFileInfo::exists(para))
-        QDir().rmdir(de);
+    if (MovePastaResultados(de, para))
+        return;
+    // Files stayed behind: the row keeps the folder that holds them.
+    tabela_.Edit();
+    campo(col::KELVRA1D::PRADUNIRETORIO).setValue(de);
+    tabela_.Post();
+    mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                      "Não foi possível mover os resultados para o subdiretório "
+                                      "especificado. O subdiretório anterior foi mantido.")),
+             mtError);
 }
 
 void TfrmKelvra1D::depoisDeGravar()
@@ -233,21 +243,20 @@ void TfrmKelvra1D::removeModelo()
 {
     if (!tabela_.Active() || tabela_.IsEmpty())
         return;
-    RemoverDiretorio = campo(col::KELVRA1D::PRADUNIRETORIO).AsString().trimmed();
     try {
-        tabela_.Delete();
-    } catch (const corvane::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
+        removeRegistroModelo();
+    } catch (const corvane::CascadeDeleteError& e) {
         // A model that a coupling or a transport model names stays, with
         // its results.
-        mensagem(QString::fromUtf8(e.what()), mtError);
-        return;
+        mensagem(e.message(), mtError);
     }
-    if (SubDiretorio1DValido(RemoverDiretorio) && corvane::deleteResultFiles(RemoverDiretorio))
-        QDir().rmdir(DiretorioResultados(RemoverDiretorio));
-    RemoverDiretorio.clear();
-    registroAtual();
+}
+
+corvane::CascadeRules TfrmKelvra1D::regrasRemocao() const
+{
+    // The couplings carry no cascade: a coupled model is not removed.
+    return RegrasRemocao(QLatin1String(registroModelo().tabela), {},
+                         {QStringLiteral("ACOPLAMENTO1D"), QStringLiteral("ACOPLAMENTOMT1D")});
 }
 
 void TfrmKelvra1D::RemoveResultados(const QString& subDiretorio, bool grava)
@@ -319,29 +328,54 @@ bool TfrmKelvra1D::aceitaMalha(int m1did)
     if (mh1id > 0 &&
         !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados que possam existir serão removidos. Confirma?"))))
         return false;
-    {
-        TADOConnectionZV& conn = ProjectConnection();
-        conn.BeginTrans();
-        try {
-            RemoveResultados(DiretorioAntes, false);
-            if (mh1id > 0)
-                RemoveLinhasMalha1D(conn, mh1id);
-            campo(col::KELVRA1D::M1DID).setValue(m1did);
-            conn.CommitTrans();
-        } catch (...) {
-            conn.RollbackTrans();
-            throw;
-        }
-    }
-    if (mh1id > 0) {
-        LancaLinhasMalha1D(ProjectConnection(), mh1id, m1did);
-        for (auto& p : paginas_)
-            for (const auto& d : p->detalhes())
-                if (d->Active())
-                    d->Requery();
+    if (mh1id <= 0) {
+        // A new model's rows come at its first post.
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::KELVRA1D::M1DID).setValue(m1did);
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+    } else {
+        TrocaMalhaGravada(mh1id, m1did);
     }
     mostraMalhaAtual();
     return true;
+}
+
+void TfrmKelvra1D::TrocaMalhaGravada(int mh1id, int m1did)
+{
+    // The row with its new mesh, the removal of the old mesh's rows and the
+    // new mesh's rows go in one transaction; the result files only once it is
+    // committed, so a failure leaves the model, its rows and its results.
+    const QString pasta = DiretorioAntes;
+    TADOConnectionZV& conn = ProjectConnection();
+    try {
+        corvane::Savepoint sp(conn, QStringLiteral("troca_malha_1d"));
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::KELVRA1D::M1DID).setValue(m1did);
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+        tabela_.Post();
+        RemoveLinhasMalha1D(conn, mh1id);
+        LancaLinhasMalha1D(conn, mh1id, m1did);
+        sp.release();
+    } catch (...) {
+        // The dataset may believe the row stored: it follows the base again.
+        if (!corvane::isEditing(tabela_)) {
+            tabela_.Requery();
+            tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
+        }
+        throw;
+    }
+    if (SubDiretorio1DValido(pasta))
+        corvane::deleteResultFiles(pasta.trimmed());
+    LimpaListaResultados();
+    HabilitaResultados(false);
+    tabela_.Requery();
+    tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
+    for (auto& p : paginas_)
+        for (const auto& d : p->detalhes())
+            if (d->Active())
+                d->Requery();
 }
 
 void TfrmKelvra1D::registroAtual()

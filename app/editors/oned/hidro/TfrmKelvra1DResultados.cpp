@@ -1,6 +1,7 @@
 // The result page of the 1D hydrodynamic window: the network of the model's
 // mesh, the profile of one time and the series of one station as tables of
 // the result window.
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DialogosSaida1D.h"
@@ -29,7 +30,7 @@ namespace {
 // named exactly as the window reads it (the file system tells cases apart).
 QString ArquivoTabela1D()
 {
-    return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+    return QDir(DiretorioRascunho()).filePath(kArquivoResultado);
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void TfrmKelvra1D::btnGrapherPerfilClick()
     for (const auto& e : todas)
         nomes << e.nome;
     TdlgGrapherPerfil1D d(nomes, atual.numero ? QStringList{atual.nome} : QStringList{}, secoesDaRede(), secoesGrafico_,
-                          false, QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
+                          false, QDir(DiretorioRascunho()).filePath(kArquivoEstacoes1D), this);
     d.erro = [this](const QString& t) { mensagem(t, mtError); };
     d.pergunta = pergunta;
     if (!executaDialogoGrafico(d))
@@ -238,7 +239,7 @@ void TfrmKelvra1D::btnVeGraficoSerieSecaoClick()
     for (p->sqlEstacao.First(); !p->sqlEstacao.Eof(); p->sqlEstacao.Next())
         estacoes << p->sqlEstacao.FieldByName(QString::fromLatin1(col::ESTACAOPRADUN::EH1NOME)).AsString().trimmed();
     TdlgGrapherPerfil1D d(estacoes, {}, secoesDaRede(), secoesGrafico_, true,
-                          QDir(DiretorioRascunho()).filePath(QStringLiteral("ESTACOES1D.TXT")), this);
+                          QDir(DiretorioRascunho()).filePath(kArquivoEstacoes1D), this);
     d.erro = [this](const QString& t) { mensagem(t, mtError); };
     d.pergunta = pergunta;
     const bool aceito = executaDialogoGrafico(d);

@@ -1,5 +1,6 @@
 #include "CurvaMare1D.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
@@ -98,7 +99,7 @@ QString GravaCurva1D(const TPedidoCurva1D& p, const QString& arquivo, TRealArray
     if (p.datada)
         dataInicial = corvane::daysFromDateTime(QDateTime(DataCurta(p.dataInicial), QTime(0, 0)));
     const bool texto = !arquivo.isEmpty();
-    const QString destino = texto ? arquivo : QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds"));
+    const QString destino = texto ? arquivo : QDir(DiretorioRascunho()).filePath(kArquivoResultado);
     GravaCurvaMare(destino, p.unidadeTempo, dataInicial, elev, horas, dias, p.datada, texto, p.nivelMedio);
     return destino;
 }

@@ -1,5 +1,6 @@
 #include "MapaMalha1D.h"
 
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
@@ -79,7 +80,7 @@ void PreparaQuadrosMapa1D(TframeMalha& m, TframeIsolinha& iso, int m1did, double
 {
     const QDir rascunho(DiretorioRascunho());
     m.txtArqNumElem->setText(rascunho.filePath(QStringLiteral("SECTION.DAT")));
-    m.txtArqNumProp->setText(rascunho.filePath(QStringLiteral("NUMPROP.DAT")));
+    m.txtArqNumProp->setText(rascunho.filePath(kArquivoNumerosPropriedades));
     iso.ConfiguraCampos(m1did, minX, maxX, minY, maxY, minX, maxX, minY, maxY, 100, 40);
 }
 

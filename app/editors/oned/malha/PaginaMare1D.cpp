@@ -1,5 +1,6 @@
 #include "PaginaMare1D.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -143,7 +144,7 @@ void TDialogoCurva1D::configura(bool comSecao, bool comArquivo)
     lblArquivo->setVisible(comArquivo);
     txtArquivo->setVisible(comArquivo);
     if (comArquivo)
-        txtArquivo->setText(QDir(DiretorioRascunho()).filePath(QStringLiteral("NIVEISDEMARE.TXT")));
+        txtArquivo->setText(QDir(DiretorioRascunho()).filePath(kArquivoNiveisMare));
     mostraTipo();
 }
 

@@ -229,7 +229,7 @@ void TfrmMalha1D::removeModelo()
                  mtError);
         return;
     }
-    tabela_.Delete();
+    removeRegistroModelo();
 }
 
 void TfrmMalha1D::editaModelo()

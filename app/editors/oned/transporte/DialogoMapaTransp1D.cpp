@@ -1,5 +1,6 @@
 #include "DialogoMapaTransp1D.h"
 
+#include "ArquivosRascunho.h"
 #include "CheckComboBox.h"
 #include "ConstrutorForm.h"
 #include "GuardedAction.h"
@@ -214,7 +215,7 @@ void TdlgSurferMapaTransp1D::prepara(int tipo, const std::vector<TItemValorMapa1
     }
     const QDir rascunho(DiretorioRascunho());
     fraMalha->txtArqNumElem->setText(rascunho.filePath(QStringLiteral("SECTION.DAT")));
-    fraMalha->txtArqNumProp->setText(rascunho.filePath(QStringLiteral("NUMPROP.DAT")));
+    fraMalha->txtArqNumProp->setText(rascunho.filePath(kArquivoNumerosPropriedades));
     fraIsolinhas->ConfiguraCampos(m1did, minX, maxX, minY, maxY, 0, 0, 0, 0, 100, 40);
     bokSurferMapa->setCurrentIndex(0);
     chkMediaTemporalClick();

@@ -374,33 +374,46 @@ bool TfrmModTransporte1D::aceitaMalha(int m1did)
         !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados que possam existir serão removidos. Confirma?"))))
         return false;
     TCursorEspera espera;
-    if (guardado) {
-        // The rows of the old mesh go and those of the new one come in one
-        // transaction; the result files only after it committed (a rollback
-        // cannot bring files back).
-        TADOConnectionZV& conn = ProjectConnection();
-        conn.BeginTrans();
-        try {
-            RemoveLinhasTransporte1D(conn, MT1ID());
-            LancaLinhasTransporte1D(conn, MT1ID(), m1did, tipoModelo);
-            if (const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger(); mh1id > 0)
-                RecriaFronteiraLateralTransp1D(conn, MT1ID(), mh1id);
-            conn.CommitTrans();
-        } catch (...) {
-            conn.RollbackTrans();
-            throw;
+    if (!guardado) {
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::MODTRANSP1D::M1DID).setValue(m1did);
+        return true;
+    }
+    // The row with its new mesh, the old mesh's rows out and the new mesh's
+    // in, in one transaction; the result files only after it committed (a
+    // rollback cannot bring files back), so a failure leaves the model as it
+    // was.
+    const int mt1id = MT1ID();
+    const QString pasta = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
+    TADOConnectionZV& conn = ProjectConnection();
+    try {
+        corvane::Savepoint sp(conn, QStringLiteral("troca_malha_transp1d"));
+        if (!corvane::isEditing(tabela_))
+            tabela_.Edit();
+        campo(col::MODTRANSP1D::M1DID).setValue(m1did);
+        campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+        tabela_.Post();
+        RemoveLinhasTransporte1D(conn, mt1id);
+        LancaLinhasTransporte1D(conn, mt1id, m1did, tipoModelo);
+        if (const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger(); mh1id > 0)
+            RecriaFronteiraLateralTransp1D(conn, mt1id, mh1id);
+        sp.release();
+    } catch (...) {
+        // The dataset may believe the row stored: it follows the base again.
+        if (!corvane::isEditing(tabela_)) {
+            tabela_.Requery();
+            tabela_.Locate(QString::fromLatin1(col::MODTRANSP1D::MT1ID), {mt1id});
         }
-        ApagaResultados(campo(col::MODTRANSP1D::MT1DIRETORIO).AsString(), false);
+        throw;
     }
-    if (!corvane::isEditing(tabela_))
-        tabela_.Edit();
-    campo(col::MODTRANSP1D::M1DID).setValue(m1did);
-    if (guardado) {
-        for (auto& p : paginas_)
-            for (const auto& q : p->detalhes())
-                if (q->Active())
-                    q->Requery();
-    }
+    ApagaResultados(pasta, true);
+    tabela_.Requery();
+    tabela_.Locate(QString::fromLatin1(col::MODTRANSP1D::MT1ID), {mt1id});
+    for (auto& p : paginas_)
+        for (const auto& q : p->detalhes())
+            if (q->Active())
+                q->Requery();
     return true;
 }
 

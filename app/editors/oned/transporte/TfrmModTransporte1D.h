@@ -99,6 +99,7 @@ public:
     // A model's message after the pages of its code's control are shown and
     // the control focused; codes without a control only show the text.
     void MostraErroExecucao(const QString& texto, int codigo);
+    const TTabelaErros* tabelaErros() const override;
     // The spatial result times stored for the current model, from its start
     // by the spatial interval up to the first missing file.
     std::vector<double> temposResultado() const;

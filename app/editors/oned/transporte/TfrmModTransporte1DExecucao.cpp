@@ -38,13 +38,44 @@
 namespace {
 
 // The controls the model's check codes name: the times, the hydrodynamic
-// model and the result intervals on the "Hidrodinâmicos" sub-page.
+// model and the result intervals on the "Hidrodinâmicos" sub-page, each
+// substance's bounds on its sub-page of "Interface Dissipativa", and the
+// type choice of each boundary.
 constexpr std::array kErros = {
     TControleErro{1, "tabHidrodinamicos", "cmbMDHID", nullptr},
     TControleErro{2, "tabHidrodinamicos", "txtTempoInicial", col::MODTRANSP1D::MT1TEMPOINICIAL},
     TControleErro{3, "tabHidrodinamicos", "txtTempoFinal", col::MODTRANSP1D::MT1TEMPOFINAL},
+    // The hydrodynamic model's time step is read from the model chosen.
+    TControleErro{4, "tabHidrodinamicos", "cmbMDHID", nullptr},
     TControleErro{5, "tabHidrodinamicos", nullptr, col::MODTRANSP1D::MT1TEMPOINICIALCICLOVEL},
     TControleErro{6, "tabHidrodinamicos", nullptr, col::MODTRANSP1D::MT1TEMPOFINALCICLOVEL},
+    TControleErro{9, "tabLimSalinidade", "txtMinimoSalinidade", nullptr},
+    TControleErro{10, "tabLimSalinidade", "txtMaximoSalinidade", nullptr},
+    TControleErro{11, "tabLimTemperatura", "txtMinimoTemperatura", nullptr},
+    TControleErro{12, "tabLimTemperatura", "txtMaximoTemperatura", nullptr},
+    TControleErro{13, "tabLimAmonia", "txtMinimoAmonia", nullptr},
+    TControleErro{14, "tabLimAmonia", "txtMaximoAmonia", nullptr},
+    TControleErro{15, "tabLimNitrato", "txtMinimoNitrato", nullptr},
+    TControleErro{16, "tabLimNitrato", "txtMaximoNitrato", nullptr},
+    TControleErro{17, "tabLimZoo", "txtMinimoZoo", nullptr},
+    TControleErro{18, "tabLimZoo", "txtMaximoZoo", nullptr},
+    TControleErro{19, "tabLimNitOrg", "txtMinimoNitOrg", nullptr},
+    TControleErro{20, "tabLimNitOrg", "txtMaximoNitOrg", nullptr},
+    TControleErro{21, "tabLimFosfInorg", "txtMinimoFosfInorg", nullptr},
+    TControleErro{22, "tabLimFosfInorg", "txtMaximoFosfInorg", nullptr},
+    TControleErro{23, "tabLimFosfOrg", "txtMinimoFosfOrg", nullptr},
+    TControleErro{24, "tabLimFosfOrg", "txtMaximoFosfOrg", nullptr},
+    TControleErro{25, "tabLimOD", "txtMinimoOD", nullptr},
+    TControleErro{26, "tabLimOD", "txtMaximoOD", nullptr},
+    TControleErro{27, "tabLimDBO", "txtMinimoDBO", nullptr},
+    TControleErro{28, "tabLimDBO", "txtMaximoDBO", nullptr},
+    TControleErro{29, "tabLimClorofila", "txtMinimoClorofila", nullptr},
+    TControleErro{30, "tabLimClorofila", "txtMaximoClorofila", nullptr},
+    TControleErro{31, "tabLimEuleriano", "txtMinimoEuleriano", nullptr},
+    TControleErro{32, "tabLimEuleriano", "txtMaximoEuleriano", nullptr},
+    TControleErro{40, "tabAberta", "rgrTipoDistAberta", nullptr},
+    TControleErro{41, "tabMontante", "rgrTipoDistMontante", nullptr},
+    TControleErro{42, "tabLateral", "rgrTipoDistLateral", nullptr},
     TControleErro{59, "tabHidrodinamicos", "txtIntEspacial", col::MODTRANSP1D::MT1INTTEMPORESULTTESP},
     TControleErro{61, "tabHidrodinamicos", "txtIntEspacial", col::MODTRANSP1D::MT1INTTEMPORESULTTESP},
     TControleErro{60, "tabHidrodinamicos", "txtIntTemporal", col::MODTRANSP1D::MT1INTTEMPORESULTTEMP},
@@ -123,6 +154,11 @@ bool TfrmModTransporte1D::event(QEvent* e)
     if (mensagens_.trata(e))
         return true;
     return TFormModelo::event(e);
+}
+
+const TTabelaErros* TfrmModTransporte1D::tabelaErros() const
+{
+    return &kTabelaErros;
 }
 
 void TfrmModTransporte1D::MostraErroExecucao(const QString& texto, int codigo)

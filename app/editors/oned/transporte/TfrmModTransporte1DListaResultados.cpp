@@ -1,6 +1,7 @@
 // The result page of the 1D transport window: the list of stored output
 // times and its unit, the result buttons' access, the one-time and
 // section-series tables.
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "LinhasModelo1D.h"
@@ -46,7 +47,7 @@ public:
 // named exactly as the window reads it.
 QString ArquivoTabela()
 {
-    return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+    return QDir(DiretorioRascunho()).filePath(kArquivoResultado);
 }
 
 } // namespace

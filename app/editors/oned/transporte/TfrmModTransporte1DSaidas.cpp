@@ -1,6 +1,7 @@
 // The station and section series of the result page: the station table,
 // the two graphs and the exports behind them, with the current model's
 // kind, folder and mesh.
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -138,8 +139,7 @@ void TfrmModTransporte1D::btnVePerfilClick()
         throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Selecione antes uma estação")));
     const TEstacao1D& e = g.todas[static_cast<std::size_t>(g.selecionadas.front())];
     // The table the result window reads, named exactly as it reads it.
-    ExportaResultadoEstacoes(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")), {e}, false,
-                             kOpcoesTabela1D);
+    ExportaResultadoEstacoes(QDir(DiretorioRascunho()).filePath(kArquivoResultado), {e}, false, kOpcoesTabela1D);
     mostraResultado(
         traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado da estação %s")).replace(QStringLiteral("%s"), e.nome),
         tipoModelo == 0 ? 6 : 8);
@@ -181,8 +181,7 @@ void TfrmModTransporte1D::GraficoGrapher(bool porSecao)
             preparo.selecionadas << g.todas[i].nome;
     }
     preparo.porSecao = porSecao;
-    preparo.arquivo =
-        ArquivoRascunho(porSecao ? QStringLiteral("SECTIONSERIES.TXT") : QStringLiteral("ESTACOES1D.TXT"));
+    preparo.arquivo = ArquivoRascunho(porSecao ? QStringLiteral("SECTIONSERIES.TXT") : kArquivoEstacoes1D);
     if (auto* r = paginaResultados()) {
         for (int i = 0; i < r->cmbSecao->count(); ++i)
             preparo.secoes << r->cmbSecao->itemText(i);

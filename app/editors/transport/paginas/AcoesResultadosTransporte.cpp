@@ -1,6 +1,7 @@
 #include "AcoesResultadosTransporte.h"
 
 #include "AnimacaoGIF.h"
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "ContornoMalha.h"
@@ -74,7 +75,7 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
     : QObject(folha), janela_(janela), vieResult_(vieResult), tempos_(tempos)
 {
     mostra = [](const QString& titulo, int visao) { TfrmResultado::Mostra(titulo, visao); };
-    arquivoResultado = [] { return QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")); };
+    arquivoResultado = [] { return QDir(DiretorioRascunho()).filePath(kArquivoResultado); };
     arquivoRascunho = [](const QString& nome) {
         QDir().mkpath(DiretorioRascunho());
         return QDir(DiretorioRascunho()).filePath(nome);
@@ -419,8 +420,7 @@ void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal, QComboBox* nos)
         }
     }
     d.prepara(k, Transporte(janela_).tiposConcentracao(), nodal, estacoes);
-    d.txtArquivoPerfil->setText(
-        arquivoRascunho(nodal ? QStringLiteral("NONODAL.TXT") : QStringLiteral("ESTACOES.TXT")));
+    d.txtArquivoPerfil->setText(arquivoRascunho(nodal ? kArquivoNoNodal : QStringLiteral("ESTACOES.TXT")));
     if (nodal) {
         const QString no = nos->currentText().trimmed();
         if (!no.isEmpty() && d.grdNoSel->findItems(no, Qt::MatchExactly).isEmpty())
@@ -486,7 +486,7 @@ void TAcoesResultadosTransporte::MapaResultadoDe(int tag, const QTableView* list
     TdlgSurferMapaTransporte& d = *dlgSurferMapa;
     d.pergunta = [this](const QString& p) { return janela_.Pergunta(p); };
     d.prepara(tag, k, Transporte(janela_).tiposConcentracao(), textos, primeiro, num,
-              arquivoRascunho(QStringLiteral("NUMELEM.DAT")), arquivoRascunho(QStringLiteral("NUMPROP.DAT")));
+              arquivoRascunho(kArquivoNumerosElementos), arquivoRascunho(kArquivoNumerosPropriedades));
     if (!executaMapa(d))
         return;
     SurferDoModulo().Connect(true, false);

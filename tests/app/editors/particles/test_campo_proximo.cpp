@@ -108,7 +108,7 @@ TEST_F(CampoProximo, TextFileColumnsTimesAndRadiationInWm2)
 TEST_F(CampoProximo, TableForTheResultWindow)
 {
     escreve({{7, 7200}});
-    const QString arquivo = scratch.path(QStringLiteral("result.CDS"));
+    const QString arquivo = scratch.path(QStringLiteral("result.cds"));
     ASSERT_EQ(LeResultadoCampoProximo(dir, arquivo, 7, false, dados), 1);
     corvane::ClientDataSet ds;
     ds.loadFromFile(arquivo);

@@ -107,14 +107,14 @@ TEST_F(RegistroDriftan, TheResultsFolderName)
         {QStringLiteral(".."), invalido, QStringLiteral("ML102")},
         {QStringLiteral("x\\y"), invalido, QStringLiteral("ML102")},
         {QStringLiteral("OUTRA"), QStringLiteral("O subdiretório especificado já existe."), QStringLiteral("ML102")},
-        // A change of case only moves nothing.
+        // Another letter case is another folder: the results follow it.
         {QStringLiteral("ml102"), QString(), QStringLiteral("ml102")},
         {QStringLiteral("  "), QString(), QStringLiteral("ML102")},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(gravaPasta(c.nome), c.erro) << c.nome.toStdString();
         EXPECT_EQ(campo(102, "MTLDIRETORIO"), c.gravado) << c.nome.toStdString();
-        EXPECT_EQ(QDir(pasta(QStringLiteral("ML102"))).entryList(QDir::Files).size(), 2) << c.nome.toStdString();
+        EXPECT_EQ(QDir(pasta(c.gravado)).entryList(QDir::Files).size(), 2) << c.nome.toStdString();
     }
     EXPECT_EQ(w.focusWidget(), w.txtsubDiretorio);
 }

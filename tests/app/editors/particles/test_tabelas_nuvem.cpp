@@ -45,7 +45,7 @@ protected:
         ds.loadFromFile(arquivo);
         return &ds;
     }
-    QString resultado() const { return rascunho() + QStringLiteral("/result.CDS"); }
+    QString resultado() const { return rascunho() + QStringLiteral("/result.cds"); }
     std::vector<std::pair<QString, int>> mostrados;
 };
 

@@ -8,7 +8,9 @@
 #include "PlainButtons.h"
 #include "RegistroModSed.h"
 #include "SchemaColumns.h"
+#include "StudyFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 
@@ -276,6 +278,57 @@ TEST_F(TrocaMalha, CompatibleMeshKeptWithYesRecreatedOtherwise)
     EXPECT_EQ(naMalha("LIMITEEROSAOSED", 1), 15);
     EXPECT_EQ(naMalha("CONDFRONTMODSED", 1), 12);
     EXPECT_EQ(naMalha("LIMITEEROSAOSED", 2), 0);
+}
+
+TEST_F(TrocaMalha, TheNewMeshIsStoredWithItsRowsInOneTransactionOrNotAtAll)
+{
+    resultado(QStringLiteral("sed7"), 0);
+    abre();
+    vaiPara(7);
+    CriaLinhasMalha(conn(), 7, 1, {false, true, true});
+    const int limites = naMalha("LIMITEEROSAOSED", 1);
+    const auto malhaGravada = [this] {
+        return conta(QStringLiteral("SELECT MALID FROM MODELOSEDIMENTO WHERE MSDID=7"));
+    };
+    const QString arquivo = QDir(DiretorioResultados(QStringLiteral("sed7"))).entryList(QDir::Files).value(0);
+    ASSERT_FALSE(arquivo.isEmpty());
+    {
+        // Declined: nothing is written.
+        Caixas caixas;
+        caixas.respostas = {mrNo, mrNo};
+        w->btnAceitaMalhaClick(2);
+    }
+    EXPECT_EQ(malhaGravada(), 1);
+    EXPECT_EQ(naMalha("LIMITEEROSAOSED", 1), limites);
+    {
+        // A failure on the way leaves the old mesh, its rows and its results.
+        exec(
+            QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON LIMITEEROSAOSED BEGIN SELECT RAISE(ABORT, "
+                           "'falha injetada'); END"));
+        Caixas caixas;
+        caixas.respostas = {mrNo, mrYes};
+        EXPECT_ANY_THROW(w->btnAceitaMalhaClick(2));
+        w->tblModelo().Cancel();
+        EXPECT_EQ(malhaGravada(), 1);
+        EXPECT_EQ(naMalha("LIMITEEROSAOSED", 1), limites);
+        EXPECT_EQ(naMalha("LIMITEEROSAOSED", 2), 0);
+        EXPECT_EQ(naMalha("NOSDOFUNDO", 1), 1);
+        EXPECT_TRUE(QFileInfo::exists(DiretorioResultados(QStringLiteral("sed7")) + arquivo));
+        EXPECT_EQ(campo(C::MALID).AsInteger(), 1);
+        exec(QStringLiteral("DROP TRIGGER falha"));
+    }
+    // Accepted: the row holds the new mesh at once, with its rows; a
+    // "Desfaz" afterwards has nothing left to undo.
+    Caixas caixas;
+    caixas.respostas = {mrNo, mrYes};
+    w->btnAceitaMalhaClick(2);
+    w->tblModelo().Cancel();
+    EXPECT_EQ(malhaGravada(), 2);
+    EXPECT_EQ(naMalha("LIMITEEROSAOSED", 2), 15);
+    EXPECT_EQ(naMalha("LIMITEEROSAOSED", 1), 0);
+    EXPECT_EQ(naMalha("NOSDOFUNDO", 1), 0);
+    EXPECT_FALSE(QFileInfo::exists(DiretorioResultados(QStringLiteral("sed7")) + arquivo));
+    EXPECT_EQ(campo(C::MALID).AsInteger(), 2);
 }
 
 class RemoveSed : public JanelaSed {};

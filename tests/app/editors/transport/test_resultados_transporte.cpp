@@ -63,13 +63,13 @@ protected:
             titulos << t;
             visoes.push_back(v);
         };
-        a.arquivoResultado = [this] { return scratch.path(QStringLiteral("result.CDS")); };
+        a.arquivoResultado = [this] { return scratch.path(QStringLiteral("result.cds")); };
         return a;
     }
     std::vector<double> coluna(const QString& nome)
     {
         corvane::ClientDataSet ds;
-        ds.loadFromFile(scratch.path(QStringLiteral("result.CDS")));
+        ds.loadFromFile(scratch.path(QStringLiteral("result.cds")));
         std::vector<double> v;
         const int c = ds.fieldIndex(nome);
         for (std::size_t r = 0; c >= 0 && r < ds.rowCount(); ++r)

@@ -86,7 +86,7 @@ TEST_F(Kelvra1DSaidas, ProfileAndStationTablesGoToTheResultWindow)
     ASSERT_EQ(mostrados.size(), 1);
     EXPECT_TRUE(mostrados[0].startsWith("Resultado do tempo ")) << mostrados[0].toStdString();
     EXPECT_TRUE(mostrados[0].endsWith("|15"));
-    corvane::ClientDataSet ds(rascunho + QStringLiteral("/result.CDS"));
+    corvane::ClientDataSet ds(rascunho + QStringLiteral("/result.cds"));
     ds.open();
     ASSERT_EQ(ds.rowCount(), 5u);
     EXPECT_EQ(ds.floatAt(0, ds.fieldIndex(QStringLiteral("ELEV"))), 2.0) << "the focused time, 3600 s";

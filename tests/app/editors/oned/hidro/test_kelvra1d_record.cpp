@@ -20,7 +20,7 @@ namespace {
 using oned1dtest::Kelvra1DProject;
 using oned1dtest::Kelvra1DWindow;
 
-TEST_F(Kelvra1DWindow, NewModelTakesItsMeshAndItsRowsAndItsFolderAtTheSecondPost)
+TEST_F(Kelvra1DWindow, NewModelTakesItsMeshItsRowsAndItsFolderAtItsFirstPost)
 {
     malhaEscolhida = 0;
     w->tblModelo().Append();
@@ -38,8 +38,11 @@ TEST_F(Kelvra1DWindow, NewModelTakesItsMeshAndItsRowsAndItsFolderAtTheSecondPost
     w->tblModelo().Post();
     const int id = w->IdModelo();
     ASSERT_GT(id, 20);
-    EXPECT_EQ(campo("PRADUNIRETORIO").AsString(), "");
     const QString sid = QString::number(id);
+    // The model can be verified and run at once: its folder is there.
+    EXPECT_EQ(campo("PRADUNIRETORIO").AsString(), "PRADUN" + sid);
+    EXPECT_EQ(valor("SELECT PRADUNIRETORIO FROM KELVRA1D WHERE MH1ID = " + sid), "PRADUN" + sid);
+    EXPECT_TRUE(QFileInfo(resultados("PRADUN" + sid)).isDir());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDINICPRADUN WHERE CIHELEVACAO = 0 AND MH1ID = " + sid), 3);
     EXPECT_EQ(valor("SELECT SE1ID FROM FRONTMONTANTEPRADUN WHERE MH1ID = " + sid), "33");
     EXPECT_EQ(valor("SELECT SE1ID FROM FRONTABERTAPRADUN WHERE MH1ID = " + sid), "31");
@@ -132,11 +135,26 @@ TEST_F(Kelvra1DWindow, AnotherVerifiedMeshReplacesTheRowsOfTheOldOne)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ESTACAOPRADUN WHERE MH1ID = 20"), 1);
     EXPECT_TRUE(QFileInfo::exists(resultados("rio") + "M1D00000000m000.CDS"));
 
+    // A failure on the way leaves the old mesh, its rows and its results.
+    ExecutaSql(conn(),
+               QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON CONDINICPRADUN BEGIN SELECT RAISE(ABORT, "
+                              "'falha injetada'); END"),
+               {});
+    EXPECT_ANY_THROW(w->aceitaMalha(30));
+    w->tblModelo().Cancel();
+    EXPECT_EQ(valor("SELECT M1DID FROM KELVRA1D WHERE MH1ID = 20"), "10");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ESTACAOPRADUN WHERE MH1ID = 20"), 1);
+    EXPECT_TRUE(QFileInfo::exists(resultados("rio") + "M1D00000000m000.CDS"));
+    ExecutaSql(conn(), QStringLiteral("DROP TRIGGER falha"), {});
+
+    // Accepted: the row holds the new mesh at once, with its rows; a "Desfaz"
+    // afterwards has nothing left to undo.
     EXPECT_TRUE(w->aceitaMalha(30));
+    w->tblModelo().Cancel();
     EXPECT_FALSE(QFileInfo::exists(resultados("rio") + "M1D00000000m000.CDS"));
     EXPECT_EQ(campo("MH1ESTADOEXECUCAO").AsString(), "VE");
     EXPECT_EQ(campo("M1DID").AsInteger(), 30);
-    EXPECT_TRUE(corvane::isEditing(w->tblModelo()));
+    EXPECT_EQ(valor("SELECT M1DID FROM KELVRA1D WHERE MH1ID = 20"), "30");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ESTACAOPRADUN WHERE MH1ID = 20"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ELEVFRONTABERTAVARIAVELPRADUN WHERE MH1ID = 20"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDINICPRADUN WHERE MH1ID = 20 AND CIHELEVACAO = 0 AND SE1ID > 30"), 3);

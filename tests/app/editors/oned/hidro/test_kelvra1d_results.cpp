@@ -99,7 +99,7 @@ TEST_F(Resultados1D, ProfilePacketNamesEveryFieldAndEscapesTheNames)
     TMalha1D m(10);
     const TSecoes& s = m.secao();
     const TSecoesResultado r = LeResultadoEspacial(resultados("rio"), 0, s);
-    const QString arquivo = scratch.path(QStringLiteral("result.CDS"));
+    const QString arquivo = scratch.path(QStringLiteral("result.cds"));
     GravaResultadoSecoes(arquivo, false, s, 1025, 9.81, r);
     QString esperado = QStringLiteral(
         "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
@@ -248,7 +248,7 @@ TEST_F(Resultados1D, SectionSeriesCoversTheSelectedBlockOrEveryTime)
               "3600.00,1.00000,0.041667,46023.041667,2.0000E+00,5.0000E-01,1.0000E+01,2.0000E+01,"
               "0.0000E+00,0.0000E+00");
     // The result window's table: the first section only.
-    const QString cds = scratch.path(QStringLiteral("result.CDS"));
+    const QString cds = scratch.path(QStringLiteral("result.cds"));
     GravaSerieSecoes(cds, false, {"S3"}, {0, 3600}, resultados("rio"), m.secao(), 1025, 9.81, 0);
     corvane::ClientDataSet ds(cds);
     ds.open();

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 
+#include <functional>
+
 using namespace malha1dtest;
 using editortest::Caixas;
 
@@ -639,6 +641,85 @@ TEST_F(Janela, AMeshThatModelsStandOnIsNotDeleted)
     }
     EXPECT_EQ(valor("SELECT COUNT(*) FROM MALHA1D WHERE M1DID=20").toInt(), 0);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=20").toInt(), 0) << "its sections go with it";
+}
+
+} // namespace
+
+namespace {
+
+// A verified network whose transport model has a measured weather series and
+// a coupling with a 2DH transport model: every edit that must first remove
+// the mesh's models removes them with those rows, and nothing else.
+class RedeComAcoplamentos : public Rede4 {
+protected:
+    void modelos()
+    {
+        run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
+        // Models not run: the mesh stays editable.
+        run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'r7', "
+            "'VE')");
+        run("INSERT INTO MODTRANSP1D (MT1ID, ESTID, M1DID, MH1ID, MT1DIRETORIO, MT1ESTADOEXECUCAO) VALUES (8, 1, 10, "
+            "7, 't8', 'VE')");
+        run("INSERT INTO RADTEMPARUMDSORVEL (MT1ID, RTMPASSOTEMPO, RTMTEMPERATURAAR) VALUES (8, 1, 20), (8, 2, 21)");
+        run("INSERT OR IGNORE INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MT2TIPOMODELO, MT2TITULO) VALUES (5, 1, "
+            "1, 0, 'mt')");
+        run("INSERT INTO ACOPLAMENTOMT1D (AHTID, MT2ID, MH1ID, MT1ID) VALUES (1, 5, 7, 8)");
+        QDir().mkpath(base + "Resultados/r7");
+    }
+    void confereRemovidos(const char* acao)
+    {
+        for (const char* t : {"KELVRA1D", "MODTRANSP1D", "RADTEMPARUMDSORVEL", "ACOPLAMENTOMT1D"})
+            EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toInt(), 0)
+                << acao << ": " << t;
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MT2ID=5").toInt(), 1) << acao;
+        EXPECT_FALSE(QDir(base + "Resultados/r7").exists()) << acao;
+    }
+};
+
+TEST_F(RedeComAcoplamentos, EditsThatRemoveTheModelsTakeTheirSeriesAndCouplingsAlong)
+{
+    TfrmMalha1D::DefineAlteraMalha1D([](int) { return 2; });
+    struct Acao {
+        const char* nome;
+        std::function<void()> faz;
+    };
+    const Acao acoes[] = {
+        {"mesh view", [this] { janela->btnVisualizar->click(); }},
+        {"section inserted",
+         [this] {
+             pagina<TPaginaSecoes1D>().btnInsereSecao->click();
+             janela->sqlSecao().Cancel();
+         }},
+        {"section removed",
+         [this] {
+             ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {ids.at("S4")}));
+             run("DELETE FROM CONECSECAO1D WHERE DESE1ID=?1 OR PARASE1ID=?1", {ids.at("S4")});
+             pagina<TPaginaSecoes1D>().btnRemoveSecao->click();
+         }},
+    };
+    for (const Acao& a : acoes) {
+        modelos();
+        abre();
+        Caixas caixas; // every question answered Yes
+        a.faz();
+        for (const QString& t : caixas.textos)
+            EXPECT_FALSE(t.contains("FOREIGN KEY")) << a.nome << ": " << t.toStdString();
+        confereRemovidos(a.nome);
+        janela->close();
+    }
+    TfrmMalha1D::DefineAlteraMalha1D({});
+}
+
+TEST_F(RedeComAcoplamentos, DecliningLeavesTheModelsAndTheirRows)
+{
+    modelos();
+    abre();
+    Caixas caixas;
+    caixas.respostas = {mrNo};
+    pagina<TPaginaSecoes1D>().btnInsereSecao->click();
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RADTEMPARUMDSORVEL").toInt(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM ACOPLAMENTOMT1D").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 1);
 }
 
 } // namespace

@@ -39,7 +39,9 @@ TEST_F(Transporte1DMalha, AnotherVerifiedMeshReplacesEveryPerSectionRow)
     malhaEscolhida = 30;
     ASSERT_TRUE(w->escolheMalha()) << mensagens.join(" | ").toStdString();
     EXPECT_EQ(perguntas.value(0), "Os resultados que possam existir serão removidos. Confirma?");
-    w->tblModelo().Post();
+    // Stored with its rows at once: a "Desfaz" afterwards has nothing to undo.
+    w->tblModelo().Cancel();
+    EXPECT_EQ(campo("M1DID").AsInteger(), 30);
     EXPECT_EQ(
         valor(QStringLiteral("SELECT M1DID || ' ' || MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = %1").arg(mt1id)),
         "30 NT");
@@ -73,7 +75,9 @@ TEST_F(Transporte1DMalha, AnUnverifiedMeshOrAFailureChangesNothing)
     EXPECT_TRUE(mensagens.value(1).contains("sem espaço")) << mensagens.join(" | ").toStdString();
     EXPECT_EQ(conta("CONDICAOINICIALSORVEL"), 5);
     EXPECT_EQ(conta("DIFUSIVIDADEBETA"), 5);
+    w->tblModelo().Cancel();
     EXPECT_EQ(campo("M1DID").AsInteger(), 50);
+    EXPECT_EQ(valor(QStringLiteral("SELECT M1DID FROM MODTRANSP1D WHERE MT1ID = %1").arg(mt1id)).toInt(), 50);
     EXPECT_TRUE(QFileInfo::exists(arquivo)) << "the results stay with their rows";
 }
 

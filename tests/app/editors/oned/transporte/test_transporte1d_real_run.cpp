@@ -144,7 +144,7 @@ TEST_F(CanalComTracador, AKindZeroRunFromTheWindowEndsOKWithItsFiles)
     w.btnVeResultClick();
     EXPECT_EQ(vista, 27);
     corvane::ClientDataSet tabela;
-    tabela.loadFromFile(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")));
+    tabela.loadFromFile(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")));
     EXPECT_EQ(tabela.fieldIndex(QStringLiteral("CONC")), 1);
     EXPECT_EQ(static_cast<int>(tabela.rowCount()),
               valor(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID = 10")).toInt());

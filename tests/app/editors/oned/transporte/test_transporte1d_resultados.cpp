@@ -173,7 +173,7 @@ TEST_F(Transporte1DResultados, OneTimeTableOfATracerHoldsEverySectionAtItsDistan
     EXPECT_EQ(vista, 27);
     EXPECT_TRUE(titulo.startsWith(QStringLiteral("Resultado do tempo 180"))) << titulo.toStdString();
     corvane::ClientDataSet t;
-    t.loadFromFile(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")));
+    t.loadFromFile(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")));
     ASSERT_EQ(t.fieldCount(), 3);
     EXPECT_EQ(t.field(0).fieldName(), QStringLiteral("X"));
     EXPECT_EQ(t.field(1).fieldName(), QStringLiteral("CONC"));
@@ -376,7 +376,7 @@ TEST_F(ValoresSecoes, OxygenTableGivesTheDeficitBelowSaturation)
     TExtracaoSecoes1D e = pedido();
     e.tipo = 2;
     e.texto = false;
-    e.arquivo = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+    e.arquivo = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds"));
     ExtraiValoresSecoes(m.secao(), e);
     corvane::ClientDataSet t;
     t.loadFromFile(e.arquivo);
@@ -414,7 +414,7 @@ TEST_F(ValoresSecoes, WaterQualityTableSumsItsGroups)
     TExtracaoSecoes1D e = pedido();
     e.tipo = 3;
     e.texto = false;
-    e.arquivo = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
+    e.arquivo = QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds"));
     ExtraiValoresSecoes(m.secao(), e);
     corvane::ClientDataSet t;
     t.loadFromFile(e.arquivo);

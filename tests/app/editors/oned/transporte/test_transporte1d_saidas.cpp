@@ -90,7 +90,7 @@ TEST_F(Transporte1DSaidas, StationTableNeedsAStationAndShowsItsSeries)
     e->grdEstacao->selectRow(1);
     w->btnVePerfilClick();
     EXPECT_EQ(mostrados.join('\n').toStdString(), "Resultado da estação Ponte B|6");
-    corvane::ClientDataSet ds(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS")));
+    corvane::ClientDataSet ds(QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds")));
     ds.open();
     EXPECT_EQ(ds.rowCount(), 3u);
     EXPECT_DOUBLE_EQ(ds.fieldByName("TEMPO").asFloat(), 0);

@@ -1,0 +1,70 @@
+// Deleting a row with every row that refers to it: the child tables are
+// found from the keys the declared schema gives, depth first, so that each
+// row goes before the row it refers to, all in one savepoint.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <stdexcept>
+#include <vector>
+
+class TADOConnectionZV;
+
+namespace corvane {
+namespace schema {
+class DeclaredSchema;
+}
+
+// What the schema alone does not say about a removal.
+struct CascadeRules {
+    // Tables that hold the root's key column with no declared key to it:
+    // their rows with the root's key value go first.
+    QStringList undeclared;
+    // Tables never deleted through a key (other models, meshes, studies):
+    // a row of theirs that still refers to a row being deleted stops the
+    // removal with a message naming the table.
+    QStringList kept;
+};
+
+// One statement of a removal: the rows of `table` matching `where`, a
+// condition on the root's value bound as ?1.
+struct CascadeStep {
+    QString table;
+    QString where;
+    bool check = false; // a kept table: the step only counts its rows
+};
+
+// The statements that delete the rows of `table` where `column` = ?1 and
+// every row below them, children before parents. A key whose deletion sets
+// the child's columns to null or to their default leaves the child to the
+// database; a cycle of keys is followed once.
+std::vector<CascadeStep> cascadePlan(const schema::DeclaredSchema& schema, const QString& table, const QString& column,
+                                     const CascadeRules& rules = {});
+
+// A removal refused or failed: says what it was removing.
+class CascadeDeleteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// Runs the plan of the embedded schema in one savepoint of `conn`: nothing
+// changes when a step fails or a kept table still refers to a row. Returns the
+// number of rows deleted from `table` itself.
+int deleteWithChildren(TADOConnectionZV& conn, const QString& table, const QString& column, const QVariant& value,
+                       const CascadeRules& rules = {});
+// The same over the keys of `schema`.
+int deleteWithChildren(TADOConnectionZV& conn, const schema::DeclaredSchema& schema, const QString& table,
+                       const QString& column, const QVariant& value, const CascadeRules& rules = {});
+
+// The model tables of the program: kept by a removal that starts elsewhere.
+const QStringList& modelTables();
+
+// The rules of a removal from `table`: every other model table kept, and
+// `alsoKept` too; `undeclared` as in CascadeRules.
+CascadeRules modelCascadeRules(const QString& table, const QStringList& undeclared = {},
+                               const QStringList& alsoKept = {});
+
+} // namespace corvane
