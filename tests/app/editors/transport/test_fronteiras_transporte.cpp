@@ -221,6 +221,40 @@ TEST_F(PaginaFronteiras, NodeSearchAndTheLandEditDialog)
 
 namespace {
 
+TEST_F(PaginaFronteiras, TheEditDialogsRefuseTextsThatAreNoNumberAndANegativeLateralFlux)
+{
+    const struct {
+        bool aberta;
+        const char *valor, *transicao;
+        int tipo;           // the item of "Tipo do Nó" (0 "Não Altera")
+        const char* recusa; // none: accepted
+    } casos[] = {
+        {false, "abc", "", 0, "O valor \"abc\" não é um número."},
+        {false, "1", "1h", 0, "O valor \"1h\" não é um número."},
+        {true, "x", "", 0, "O valor \"x\" não é um número."},
+        {false, "-2", "", 3,
+         "O fluxo de um nó do tipo 2 - Prescrição do Fluxo Normal Tipo Fonte Lateral não pode "
+         "ser negativo."},
+        {false, "-2", "", 1, nullptr},
+        {false, "-2,5", "", 4, nullptr},
+        {false, "2", "", 3, nullptr},
+        {true, "-1", "60", 0, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.valor << " " << c.transicao << " " << c.tipo);
+        TdlgAlteraFronteira d(c.aberta);
+        QStringList recusas;
+        d.recusa = [&recusas](const QString& t) { recusas << t; };
+        d.txtValor->setText(QString::fromUtf8(c.valor));
+        d.txtTransicao->setText(QString::fromUtf8(c.transicao));
+        if (!c.aberta)
+            d.rgrTipoNo[size_t(c.tipo)]->setChecked(true);
+        d.accept();
+        EXPECT_EQ(d.result(), c.recusa ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(recusas, c.recusa ? QStringList{QString::fromUtf8(c.recusa)} : QStringList());
+    }
+}
+
 TEST_F(PaginaFronteiras, TheContourListNarrowsTheGridsTheSearchAndTheEdits)
 {
     // Two contours: the top row of nodes (11 to 15) on its own.
