@@ -83,7 +83,10 @@ void TDBEditZv::AdjustFormat()
     TField* f = link_.Field();
     if (!f)
         return;
-    setMaxLength(f->DisplayWidth());
+    // A column computed by the query (no table behind it, no declared size)
+    // is never stored: its whole text shows, not the first 20 characters.
+    const bool calculada = f->OriginTable().isEmpty() && f->Size() == 0 && !corvane::isNumericField(*f);
+    setMaxLength(calculada ? 32767 : f->DisplayWidth());
     if (!corvane::isNumericField(*f) || f->DisplayFormat().contains(QLatin1Char('E')))
         return;
     if (f->DisplayFormat() == displayFormat_ && f->EditFormat() == editFormat_)

@@ -173,6 +173,11 @@ void TPaginaModelosAcoplados::criaQualidade()
     tipo->setDataField(QStringLiteral("TIPOMODELO"));
     tipo->setReadOnly(true);
     tipo->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
+    // Wide enough for the longest kind it shows.
+    tipo->setMinimumWidth(tipo->fontMetrics().horizontalAdvance(traduz(QT_TRANSLATE_NOOP("Corvane", "Salinidade")) +
+                                                                QStringLiteral(" & ") +
+                                                                traduz(QT_TRANSLATE_NOOP("Corvane", "Temperatura"))) +
+                          2 * tipo->fontMetrics().averageCharWidth() + 8);
     g.linha->insertWidget(1, tipo);
     const auto b = [&](const char* nome, const char* dica) {
         TBitBtnZv* x = botao(grpModSalinidade, nome, "…", dica, [] {});

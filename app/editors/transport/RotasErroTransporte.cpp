@@ -114,14 +114,10 @@ void cinetica(Tabela& t)
 }
 
 // The boundary codes are the transport models' own: the control of a
-// substance slot's land and open series intervals, by the slot's family.
+// substance slot's land and open series intervals (one box on each side,
+// bound to the interval of the tab's substance).
 void fronteiras(Tabela& t)
 {
-    static const char* const abertas[] = {"txtIntervalodeTempoFA",          "txtIntervalodeTempoFATemp",
-                                          "txtIntervalodeTempoFAAmonia",    "txtIntervalodeTempoFAZooplancton",
-                                          "txtIntervalodeTempoFANitrato",   "txtIntervalodeTempoFANitOrg",
-                                          "txtIntervalodeTempoFAFosfInorg", "txtIntervalodeTempoFAFosfOrg",
-                                          "txtIntervalodeTempoFAOD",        "txtIntervalodeTempoFADBO"};
     for (int slot = 0; slot < kNumTiposSubstancia; ++slot) {
         // The generic substance shares the salinity family (and its codes).
         if (static_cast<T>(slot) == T::Euleriano || FamiliaSubstancia(slot) < 0)
@@ -138,7 +134,7 @@ void fronteiras(Tabela& t)
                             "tbcFronteira",
                             aba,
                             {"tabFronteiraAberta", nullptr, nullptr},
-                            abertas[FamiliaSubstancia(slot)]});
+                            "txtIntervalodeTempoFA"});
     }
 }
 

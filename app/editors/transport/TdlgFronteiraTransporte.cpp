@@ -105,8 +105,29 @@ TAlteracaoAberta TdlgAlteraFronteira::aberta() const
     return {numero(txtValor), numero(txtTransicao)};
 }
 
+std::optional<QString> TdlgAlteraFronteira::confereNumeros() const
+{
+    // A box that holds text must hold a number: it is never taken as empty.
+    for (const QLineEdit* e : {txtValor, txtTransicao})
+        if (!e->text().trimmed().isEmpty() && !numero(e))
+            return traduz(QT_TRANSLATE_NOOP("Corvane", "O valor \"%1\" não é um número.")).arg(e->text().trimmed());
+    // A lateral source of normal flux takes no negative flux.
+    if (!aberta_ && rgrTipoNo.size() > 3 && rgrTipoNo[3]->isChecked() && terra().valor && *terra().valor < 0)
+        return traduz(QT_TRANSLATE_NOOP("Corvane",
+                                        "O fluxo de um nó do tipo 2 - Prescrição do Fluxo Normal Tipo Fonte Lateral "
+                                        "não pode ser negativo."));
+    return std::nullopt;
+}
+
 void TdlgAlteraFronteira::accept()
 {
+    if (const std::optional<QString> erro = confereNumeros()) {
+        if (recusa)
+            recusa(*erro);
+        else
+            corvane::showMessageBox(this, mtError, *erro);
+        return;
+    }
     const bool vazio =
         aberta_ ? !aberta().valor && !aberta().periodo : !terra().valor && !terra().transicao && !terra().tipoNo;
     if (vazio) {

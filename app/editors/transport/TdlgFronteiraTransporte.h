@@ -1,10 +1,13 @@
 // "Altera Fronteira de Terra" and "Altera Fronteira Aberta": the bulk edit of
-// the boundary nodes a grid shows, refusing an edit that gives nothing.
+// the boundary nodes a grid shows, refusing an edit that gives nothing, a
+// box that holds no number and a negative flux for node type 2.
 #pragma once
 
 #include "FronteirasTransporte.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -33,5 +36,8 @@ public:
     std::function<void(const QString&)> recusa;
 
 private:
+    // A box whose text is no number, or a negative flux for node type 2:
+    // the refusal.
+    std::optional<QString> confereNumeros() const;
     bool aberta_;
 };

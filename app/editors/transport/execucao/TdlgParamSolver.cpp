@@ -12,6 +12,7 @@
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,11 +64,15 @@ TdlgParamSolver::TdlgParamSolver(QWidget* pai) : QDialog(pai)
     auto* fc = new QFormLayout(grpContinuaExec);
     cmbTempoRecomeco = nomeado<TComboBoxZv>(grpContinuaExec, "cmbTempoRecomeco");
     fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), cmbTempoRecomeco);
+    // The end as a time or as a date, one of the two shown: one label.
     txtTempoFinal = nomeado<TEditZv>(grpContinuaExec, "txtTempoFinal");
-    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), txtTempoFinal);
     txtDataFinal = nomeado<QDateTimeEdit>(grpContinuaExec, "txtDataFinal");
     txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
-    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), txtDataFinal);
+    auto* fim = new QHBoxLayout;
+    fim->setContentsMargins(0, 0, 0, 0);
+    fim->addWidget(txtTempoFinal, 1);
+    fim->addWidget(txtDataFinal, 1);
+    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), fim);
     txtPassoTempoRecomeco = nomeado<TEditZv>(grpContinuaExec, "txtPassoTempoRecomeco");
     fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)")), txtPassoTempoRecomeco);
     lay->addWidget(grpContinuaExec);

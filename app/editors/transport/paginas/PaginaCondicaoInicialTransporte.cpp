@@ -67,7 +67,7 @@ TPaginaCondicaoInicialTransporte::TPaginaCondicaoInicialTransporte(TJanelaModelo
     botao(
         pagina_, "btnSelNosCondIni", QT_TRANSLATE_NOOP("Corvane", "Nós..."),
         QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "), [this] { btnSelNosCondIniClick(); }, linha);
-    botao(
+    btnImportaCondicaoInicial = botao(
         pagina_, "btnImportaCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Arquivo..."),
         QT_TRANSLATE_NOOP("Corvane", "Importa a condição inicial de um arquivo texto"),
         [this] { btnImportaCondicaoInicialClick(); }, linha);
@@ -97,6 +97,17 @@ bool TPaginaCondicaoInicialTransporte::comDeltaH() const
 void TPaginaCondicaoInicialTransporte::aplicaTipo(int tipo)
 {
     TPaginaSubstancia::aplicaTipo(tipo);
+    // The file the import reads: the cohesive bed's delta h as a third column.
+    btnImportaCondicaoInicial->setToolTip(
+        tipo == 20 ? traduz(QT_TRANSLATE_NOOP("Corvane",
+                                              "Importa a condição inicial de um arquivo texto de três colunas: o "
+                                              "número do nó (em ordem crescente), a concentração e o Delta-h, com "
+                                              "uma linha para cada nó da malha. Uma primeira linha começando com "
+                                              "\"#\" é uma linha de título."))
+                   : traduz(QT_TRANSLATE_NOOP("Corvane",
+                                              "Importa a condição inicial de um arquivo texto de duas colunas: o "
+                                              "número do nó e a concentração, com uma linha para cada nó da malha. "
+                                              "Uma primeira linha começando com \"#\" é uma linha de título.")));
     filtraNos(std::nullopt);
     tbcCondicaoInicialChange();
 }

@@ -226,6 +226,16 @@ void TPaginaEstacoesTransporte::btnInsereEstacaoClick()
     auto& ds = dados().sqlEstacao;
     if (!ds.Active())
         return;
+    // A row still being typed is stored first; refused, it stays as it is
+    // with its message, and no new row comes.
+    try {
+        corvane::postPendingEdit(ds);
+    } catch (const corvane::EAbort&) {
+        return;
+    } catch (const std::exception& e) {
+        janela.Mensagem(QString::fromUtf8(e.what()), mtError);
+        return;
+    }
     const int n = ProximoNumeroEstacao(janela.conexao(), janela.IdModelo());
     dados().permiteInserir = true;
     ds.Append();

@@ -26,6 +26,7 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,24 +68,10 @@ TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
                 {{"txtIntTempoFrontTerra", c::MT2INTTEMPOCONCFRONTTERRA,
                   QT_TRANSLATE_NOOP("Corvane", "Intervalo de tempo (s)")}});
     MontaGrade(aba("tabFronteiraTerra"), new TDataSource(pagina_, &dados().sqlCondFronteiraTerra), "grdFronteiraTerra");
-    MontaCampos(
-        aba("tabFronteiraAberta"), s,
-        {{"txtIntervalodeTempoFA", c::MT2INTTEMPOFLUXOFTABERTA, QT_TRANSLATE_NOOP("Corvane", "Salinidade (s)")},
-         {"txtIntervalodeTempoFATemp", c::MT2INTTEMPOFLUXOTEMPFTABERTA,
-          QT_TRANSLATE_NOOP("Corvane", "Temperatura (s)")},
-         {"txtIntervalodeTempoFAAmonia", c::MT2INTTEMPOFLUXOAMONIAFTABERTA, QT_TRANSLATE_NOOP("Corvane", "Amônio (s)")},
-         {"txtIntervalodeTempoFAZooplancton", c::MT2INTTEMPOFLUXOZOOFTABERTA,
-          QT_TRANSLATE_NOOP("Corvane", "Zooplâncton (s)")},
-         {"txtIntervalodeTempoFANitrato", c::MT2INTTEMPOFLUXONITRATOFTABERTA,
-          QT_TRANSLATE_NOOP("Corvane", "Nitrato (s)")},
-         {"txtIntervalodeTempoFANitOrg", c::MT2INTTEMPOFLUXONITORGFTABERTA,
-          QT_TRANSLATE_NOOP("Corvane", "Nitrogênio orgânico (s)")},
-         {"txtIntervalodeTempoFAFosfInorg", c::MT2INTTEMPOFLUXOFOSINORFTABERTA,
-          QT_TRANSLATE_NOOP("Corvane", "Fósforo inorgânico (s)")},
-         {"txtIntervalodeTempoFAFosfOrg", c::MT2INTTEMPOFLUXOFOSFORGFTABERTA,
-          QT_TRANSLATE_NOOP("Corvane", "Fósforo orgânico (s)")},
-         {"txtIntervalodeTempoFAOD", c::MT2INTTEMPOFLUXOODFTABERTA, QT_TRANSLATE_NOOP("Corvane", "OD (s)")},
-         {"txtIntervalodeTempoFADBO", c::MT2INTTEMPOFLUXODBOFTABERTA, QT_TRANSLATE_NOOP("Corvane", "DBO (s)")}});
+    // The interval of the tab's substance on each side (bound as the tab changes).
+    MontaCampos(aba("tabFronteiraAberta"), s,
+                {{"txtIntervalodeTempoFA", c::MT2INTTEMPOFLUXOFTABERTA,
+                  QT_TRANSLATE_NOOP("Corvane", "Intervalo de tempo (s)")}});
     MontaGrade(aba("tabFronteiraAberta"), new TDataSource(pagina_, &dados().sqlCondFronteiraAberta),
                "grdFronteiraAberta");
     // How the vertex nodes of the boundary are treated.
@@ -97,8 +84,13 @@ TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
                              traduz(QT_TRANSLATE_NOOP("Corvane", "Todos os nós com o mesmo tratamento "))},
                             {QStringLiteral("1"), QStringLiteral("0")});
     static_cast<QVBoxLayout*>(terra->layout())->insertWidget(0, vertices);
-    MontaCampos(terra, s,
-                {{"txtPesoPonderacao", c::MT2PESOPONDERACAO, QT_TRANSLATE_NOOP("Corvane", "Peso de Ponderação")}});
+    // The weight beside the item that ends with it.
+    auto* peso = nomeado<TDBEditZv>(vertices, "txtPesoPonderacao");
+    peso->setDataSource(s);
+    peso->setDataField(QString::fromLatin1(c::MT2PESOPONDERACAO));
+    peso->setMaximumWidth(peso->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 16);
+    if (auto* grade = qobject_cast<QGridLayout*>(vertices->layout()))
+        grade->addWidget(peso, 0, 1, Qt::AlignLeft);
     montaControles(false);
     montaControles(true);
     QObject::connect(abas(), &QTabBar::currentChanged, abas(), [this](int) { tbcFronteiraChange(); });
@@ -251,6 +243,10 @@ void TPaginaFronteirasTransporte::tbcFronteiraChange()
                        coluna("CFAPERIODO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição"))});
     rgrMododeFluxoFT->setDataField(QString::fromLatin1(k.modoTerra));
     rgrMododeFluxoFA->setDataField(QString::fromLatin1(k.modoAberta));
+    for (const auto& [nome, intervalo] :
+         {std::pair{"txtIntTempoFrontTerra", k.intervaloTerra}, std::pair{"txtIntervalodeTempoFA", k.intervaloAberta}})
+        if (auto* e = pagina_->findChild<TDBEditZv*>(QString::fromLatin1(nome)))
+            e->setDataField(QString::fromLatin1(intervalo));
     mostraPaineis();
     const QString letra(LetraSubstancia(substancia()));
     for (TADOQueryZv* q : {&dm.sqlFAbertaVariavelTempo, &dm.sqlConcVariavelTempo}) {

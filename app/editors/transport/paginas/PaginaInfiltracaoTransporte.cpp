@@ -589,7 +589,7 @@ bool TPaginaInfiltracaoTransporte::TempoSelecionado(double& tempoSeg) const
     QTabWidget* folhas = abasDe("tabFluxo");
     const QWidget* atual = folhas ? folhas->currentWidget() : nullptr;
     const QString nomeGeral = bokFluxoGeral->currentWidget() ? bokFluxoGeral->currentWidget()->objectName() : QString();
-    if (atual == aba("tabFluxoGeral") && bokFluxoGeral->isVisible()) {
+    if (atual == aba("tabFluxoGeral") && !bokFluxoGeral->isHidden()) {
         if (nomeGeral == QLatin1String("tabEstacaoVariavel"))
             serie = &dados().sqlEstacaoInfiltVarTempo;
         else if (nomeGeral == QLatin1String("tabInstavelHomogeneo"))

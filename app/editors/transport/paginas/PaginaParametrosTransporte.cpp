@@ -11,7 +11,9 @@
 #include "TdmMQA.h"
 #include "TiposModeloTransporte.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -72,11 +74,10 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
                      {"txtNumPeclet", c::MT2NUMPECLETMAX, QT_TRANSLATE_NOOP("Corvane", "Num. Peclet Máximo")},
                      {"chkUsaEspessura", c::MT2USAESPESSURA, QT_TRANSLATE_NOOP("Corvane", "Usa Espessura da Camada")}});
     txtsubDiretorio = achado(fo, "txtsubDiretorio");
-    qobject_cast<QVBoxLayout*>(grpSimulacao->layout())->addStretch(1);
     linha->addWidget(grpSimulacao, 1);
 
     auto* grpModelo = grupo(tab, "grpModeloHidrodinamico", QT_TRANSLATE_NOOP("Corvane", "Modelo Hidrodinâmico"));
-    auto* fm = new QFormLayout(grpModelo);
+    auto* gm = new QGridLayout(grpModelo);
     TdmMQA& dm = dados();
     cmbMDHID = nomeado<TDBLookupComboBoxZv>(grpModelo, "cmbMDHID");
     cmbMDHID->setListSource(new TDataSource(cmbMDHID, &dm.sqlKelvra));
@@ -84,7 +85,9 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
     cmbMDHID->setListField(QString::fromLatin1(h::MDHTITULORODADAMH));
     cmbMDHID->setDataSource(src);
     cmbMDHID->setDataField(QString::fromLatin1(c::MDHID));
+    auto* fm = new QFormLayout;
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo")), cmbMDHID);
+    gm->addLayout(fm, 0, 0, 1, 2);
     auto* sim =
         grupo(grpModelo, "grpSimulacaoKelvra", QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico"));
     auto* fs = new QFormLayout(sim);
@@ -94,16 +97,17 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
         calculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
     txtPassotempoKelvra = calculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
     txtDataInicialModelo = calculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
-    fm->addRow(sim);
+    gm->addWidget(sim, 1, 0, 2, 1);
     auto* ciclo = new QWidget(grpModelo);
     auto* fc0 =
         MontaCampos(ciclo, src, {{"chkCicloVelocidade", c::MT2CICLOVELOCIDADE, QT_TRANSLATE_NOOP("Corvane", "Ciclo")}});
     chkCicloVelocidade = achado(fc0, "chkCicloVelocidade");
+    gm->addWidget(ciclo, 1, 1);
     grpCicloVelocidade = grupo(grpModelo, "grpCicloVelocidade", QT_TRANSLATE_NOOP("Corvane", "Ciclo de Velocidade"));
     MontaCampos(grpCicloVelocidade, src,
                 {{"txtInicioCiclo", c::MT2TEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Início (s)")},
                  {"txtFimCiclo", c::MT2TEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Fim (s)")}});
-    fm->addRow(ciclo, grpCicloVelocidade);
+    gm->addWidget(grpCicloVelocidade, 2, 1);
     if (auto* k = qobject_cast<QAbstractButton*>(chkCicloVelocidade))
         QObject::connect(k, &QAbstractButton::clicked, k, [this] { chkCicloVelocidadeClick(); });
     linha->addWidget(grpModelo, 1);

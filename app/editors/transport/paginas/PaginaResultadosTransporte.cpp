@@ -172,7 +172,13 @@ void TPaginaResultadosTransporte::registroAtual()
 void TPaginaResultadosTransporte::ListaTempos()
 {
     auto& t = janela.tblModelo();
-    if (!t.Active() || t.IsEmpty() || t.State() == dsInsert) {
+    // A model not run ("NT") or only verified ("VE") lists no stored
+    // results (files left by an earlier run are not its results), unless it
+    // is running now.
+    const bool semLinha = !t.Active() || t.IsEmpty() || t.State() == dsInsert;
+    const QString estado =
+        semLinha ? QString() : t.FieldByName(QString::fromLatin1(c::MT2ESTADOEXECUCAO)).AsString().trimmed();
+    if (semLinha || ((estado == QLatin1String("NT") || estado == QLatin1String("VE")) && !janela.Executando())) {
         fonteTempos->TimeSeries(0, 0, 0);
         Transporte(janela).HabilitaResultados(false);
         resultados3D->ListaTempos({});

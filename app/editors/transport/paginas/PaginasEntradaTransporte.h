@@ -160,6 +160,8 @@ public:
     QLineEdit* txtBuscaNo = nullptr;
     // Usable only while the model lists more than one result time.
     QWidget* btnImportaCondInicialResultado = nullptr;
+    // Its hint names the file's columns for the kind.
+    QWidget* btnImportaCondicaoInicial = nullptr;
 
 private:
     const char* colunaValor() const;

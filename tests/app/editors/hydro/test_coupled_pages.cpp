@@ -18,6 +18,7 @@
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 namespace {
 
@@ -185,6 +186,11 @@ TEST_F(CoupledPages, KindDialogAndTheInsertButtonAlwaysOpenANewModel)
     EXPECT_EQ(chamadas[0].chave, 0);
     EXPECT_EQ(campo(w, "MT2ID"), "22");
     EXPECT_EQ(p->cmbModeloQualidade->KeyValue().toInt(), 22);
+    // Its kind shown whole beside it.
+    auto* tipo = w.findChild<QLineEdit*>(QStringLiteral("txtTipoModeloQualidade"));
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo->text(), QStringLiteral("Salinidade & Temperatura"));
+    EXPECT_GE(tipo->minimumWidth(), tipo->fontMetrics().horizontalAdvance(tipo->text()) + 4);
     EXPECT_TRUE(p->btnEditaMQA->isVisibleTo(p->grpModSalinidade));
     EXPECT_EQ(estado(), "NT") << "the choice invalidates the verified model";
     // Attached now: edit opens it with its kind, insert still a new one.

@@ -237,6 +237,20 @@ TEST_F(PaginaCondicaoInicial, EditChangesTheTabsColumnOnThePickedNodes)
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("O nó especificado não existe.")});
 }
 
+TEST_F(PaginaCondicaoInicial, TheImportsHintNamesTheColumnsOfTheKindsFile)
+{
+    // One window shown for kind 20, then for kind 2: the hint follows each showing.
+    for (const auto& [tipo, colunas] : {std::pair{20, "três colunas"}, std::pair{2, "duas colunas"}}) {
+        SCOPED_TRACE(tipo);
+        janela(tipo, tipo == 20);
+        const QString dica = pagina().btnImportaCondicaoInicial->toolTip();
+        EXPECT_TRUE(dica.contains(QString::fromUtf8(colunas))) << dica.toStdString();
+        EXPECT_EQ(dica.contains(QStringLiteral("Delta-h")), tipo == 20) << dica.toStdString();
+        EXPECT_TRUE(dica.contains(QStringLiteral("\"#\""))) << dica.toStdString();
+        w->close();
+    }
+}
+
 TEST_F(PaginaCondicaoInicial, SmoothingAsksAboutTheOtherConstituentsByKind)
 {
     abre(4, 34);

@@ -11,6 +11,7 @@
 #include "MalhaModeloTransporte.h"
 #include "PaginaEstacoesTransporte.h"
 
+#include <QAbstractButton>
 #include <QFile>
 
 #include <stdexcept>
@@ -244,6 +245,35 @@ TEST_F(EstacoesTransporte, TheHydrodynamicModelsStationsAreOffered)
     EXPECT_EQ(perguntas, QStringList{QStringLiteral("Deseja copiar as estações do modelo hidrodinâmico?")});
     EXPECT_EQ(estacoes(), QString());
     t.Cancel();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EstacoesTransporte, APlusAfterARefusedEmptyRowKeepsTheRowAndItsMessage)
+{
+    janela(2);
+    vaiPara(21);
+    auto* mais = w->findChild<QAbstractButton*>(QStringLiteral("btnInsereEstacao"));
+    ASSERT_NE(mais, nullptr);
+    auto& ds = w->dados().sqlEstacao;
+    mais->click();
+    ASSERT_EQ(ds.State(), dsInsert);
+    // The empty row cannot be stored: the second "+" says why and adds none.
+    mais->click();
+    EXPECT_EQ(
+        mensagens,
+        QStringList{QStringLiteral("O número do nó ou as coordenadas da estação é de preenchimento obrigatório.")});
+    EXPECT_EQ(ds.State(), dsInsert);
+    EXPECT_EQ(estacoes(), QString());
+    // Given a node, the row is stored by the next "+", which adds the next one.
+    ds.FieldByName(QStringLiteral("NONUMERO")).setValue(3);
+    mais->click();
+    EXPECT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(ds.State(), dsInsert);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EstacaoModTransp2DH WHERE MT2ID = 21")), 1);
+    ds.Cancel();
 }
 
 } // namespace

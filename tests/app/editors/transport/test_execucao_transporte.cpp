@@ -514,6 +514,11 @@ TEST_F(ExecucaoTransporte, TheRunDialogOffersARestartAndChecksItsTimes)
         EXPECT_EQ(d.txtTempoFinal->text(), QStringLiteral("7200"));
         EXPECT_TRUE(d.txtTempoFinal->isVisibleTo(&d));
         EXPECT_FALSE(d.txtDataFinal->isVisibleTo(&d));
+        // One label for the end, whichever of its two boxes shows.
+        int rotulos = 0;
+        for (const QLabel* l : d.findChildren<QLabel*>())
+            rotulos += l->text() == QStringLiteral("Tempo Final") && l->isVisibleTo(&d);
+        EXPECT_EQ(rotulos, 1);
     });
     ASSERT_EQ(roteiro.criados.size(), 1u);
     EXPECT_TRUE(roteiro.criados[0].Continua);

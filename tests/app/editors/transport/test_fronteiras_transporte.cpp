@@ -4,6 +4,7 @@
 #include "TransporteFixture.h"
 
 #include "ConstrutorForm.h"
+#include "DBControls.h"
 #include "FronteirasTransporte.h"
 #include "GridZv.h"
 #include "LinhasIniciaisTransporte.h"
@@ -220,6 +221,75 @@ TEST_F(PaginaFronteiras, NodeSearchAndTheLandEditDialog)
 } // namespace
 
 namespace {
+
+TEST_F(PaginaFronteiras, EachSideShowsTheIntervalOfTheTabsSubstanceAndTheWeightBesideItsItem)
+{
+    const struct {
+        int tipo, id, aba;
+        const char *terra, *aberta;
+    } casos[] = {
+        {0, 23, 0, "MT2INTTEMPOCONCFRONTTERRA", "MT2INTTEMPOFLUXOFTABERTA"},
+        {2, 21, 1, "MT2INTTEMPOCONCTEMP", "MT2INTTEMPOFLUXOTEMPFTABERTA"},
+        {2, 21, 2, "MT2INTTEMPOCONCOD", "MT2INTTEMPOFLUXOODFTABERTA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tipo << " tab " << c.aba);
+        janela(c.tipo, c.tipo == 0);
+        vaiPara(c.id);
+        if (c.tipo != 0)
+            pagina().abas()->setCurrentIndex(c.aba);
+        for (const auto& [folha, campo] :
+             {std::pair{"tabFronteiraTerra", c.terra}, std::pair{"tabFronteiraAberta", c.aberta}}) {
+            const QList<TDBEditZv*> intervalos = w->abas.aba(QString::fromLatin1(folha))->findChildren<TDBEditZv*>();
+            QStringList campos;
+            for (TDBEditZv* e : intervalos)
+                if (e->DataField().startsWith(QLatin1String("MT2INTTEMPO")))
+                    campos << e->DataField();
+            EXPECT_EQ(campos, QStringList{QString::fromLatin1(campo)}) << folha;
+        }
+        w->close();
+    }
+    // The vertex weight stands in the group, beside the item that names it.
+    janela(2);
+    auto* peso = w->findChild<TDBEditZv*>(QStringLiteral("txtPesoPonderacao"));
+    ASSERT_NE(peso, nullptr);
+    EXPECT_EQ(peso->parentWidget()->objectName(), QStringLiteral("rgrModoDosVertices"));
+    EXPECT_EQ(peso->DataField(), QStringLiteral("MT2PESOPONDERACAO"));
+}
+
+TEST_F(PaginaFronteiras, TheEditDialogsRefuseTextsThatAreNoNumberAndANegativeLateralFlux)
+{
+    const struct {
+        bool aberta;
+        const char *valor, *transicao;
+        int tipo;           // the item of "Tipo do Nó" (0 "Não Altera")
+        const char* recusa; // none: accepted
+    } casos[] = {
+        {false, "abc", "", 0, "O valor \"abc\" não é um número."},
+        {false, "1", "1h", 0, "O valor \"1h\" não é um número."},
+        {true, "x", "", 0, "O valor \"x\" não é um número."},
+        {false, "-2", "", 3,
+         "O fluxo de um nó do tipo 2 - Prescrição do Fluxo Normal Tipo Fonte Lateral não pode "
+         "ser negativo."},
+        {false, "-2", "", 1, nullptr},
+        {false, "-2,5", "", 4, nullptr},
+        {false, "2", "", 3, nullptr},
+        {true, "-1", "60", 0, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.valor << " " << c.transicao << " " << c.tipo);
+        TdlgAlteraFronteira d(c.aberta);
+        QStringList recusas;
+        d.recusa = [&recusas](const QString& t) { recusas << t; };
+        d.txtValor->setText(QString::fromUtf8(c.valor));
+        d.txtTransicao->setText(QString::fromUtf8(c.transicao));
+        if (!c.aberta)
+            d.rgrTipoNo[size_t(c.tipo)]->setChecked(true);
+        d.accept();
+        EXPECT_EQ(d.result(), c.recusa ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(recusas, c.recusa ? QStringList{QString::fromUtf8(c.recusa)} : QStringList());
+    }
+}
 
 TEST_F(PaginaFronteiras, TheContourListNarrowsTheGridsTheSearchAndTheEdits)
 {

@@ -2,22 +2,27 @@
 // infiltration nodes, the value written into the node stations the grid
 // shows, the node stations' coordinates, the T90 series steps, the layer-thickness box, and the text imports
 // of the infiltration stations (at points and at nodes, permanent and with
-// their series), each whole or not at all.
+// their series), each whole or not at all; and the rate maps of the
+// substance's infiltration.
 #include "TransporteFixture.h"
 
+#include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "EditoresGrade.h"
 #include "Extensions.h"
 #include "GridZv.h"
 #include "InfiltracaoTransporte.h"
+#include "MapProgram.h"
 #include "PaginaEntradas.h"
 #include "PaginaInfiltracaoTransporte.h"
 #include "PaginaT90Transporte.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
+#include <QTabWidget>
 
 using namespace transptest;
 
@@ -368,3 +373,104 @@ TEST_F(InfiltracaoTransporte, RateMapButtonsAndTheGeneralSheetFollowTheDistribut
     d.sqlEstacaoInfiltEsp.Delete();
     EXPECT_EQ(nivel(p->btnMostraFluxoEspVar), alReadOnly);
 }
+
+namespace {
+
+// The map program, its griddings recorded.
+class GravadorMapa : public corvane::MapApplication {
+public:
+    bool GridData(corvane::GridDataMember m, const corvane::GridDataArgs& a) override
+    {
+        grades.push_back(a.DataFile);
+        return MapApplication::GridData(m, a);
+    }
+    std::vector<std::string> grades;
+};
+
+class MapaInfiltracao : public InfiltracaoTransporte {
+protected:
+    void SetUp() override
+    {
+        InfiltracaoTransporte::SetUp();
+        servidor = std::make_shared<GravadorMapa>();
+        DefineSurferDoModulo(
+            std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [this] { return servidor; }}));
+    }
+    void TearDown() override
+    {
+        DefineSurferDoModulo(nullptr);
+        InfiltracaoTransporte::TearDown();
+    }
+    // The third column of the map's data file, one value a node.
+    QStringList valoresDoArquivo()
+    {
+        QFile f(QDir(base).filePath(QStringLiteral("Rascunho/Fluxo.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList v;
+        for (const QString& l : linhas)
+            v << l.section(QLatin1Char('\t'), 2, 2);
+        return v;
+    }
+    std::shared_ptr<GravadorMapa> servidor;
+    // The map program's own questions (a map already shown takes the next).
+    editortest::Caixas caixas;
+};
+
+TEST_F(MapaInfiltracao, TheButtonsDrawTheSubstancesRatesAtTheFocusedStepsTime)
+{
+    // Oxygen: 3.6 at node 4, the uniform series 1 then 5 every minute.
+    exec(QStringLiteral("UPDATE INFILTRACAOMT SET INFTIPODISTGERAL = 21 WHERE INFID = 91"));
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, EIETAXA, INFID, MALID, NONUMERO) VALUES (101, "
+                       "3.6, 91, 1, 4)"));
+    exec(
+        QStringLiteral("INSERT INTO INFILTRACAOVARIAVELNOTEMPO (INFID, IVTPASSOTEMPO, IVTTAXA) VALUES (91, 1, 1), "
+                       "(91, 2, 5)"));
+    janela(2);
+    vaiPara(21);
+    auto* p = w->paginaDe<TPaginaInfiltracaoTransporte>();
+    ASSERT_EQ(p->letra(), QStringLiteral("O"));
+    QString tempos;
+    bool cancela = true;
+    p->pedeMapa = [&](double t, bool temTempo) -> std::optional<TOpcoesMapaFluxo> {
+        tempos += QStringLiteral("%1 %2;").arg(t).arg(temTempo);
+        if (cancela)
+            return std::nullopt;
+        TOpcoesMapaFluxo o;
+        o.gradeXMax = 100;
+        o.gradeYMax = 50;
+        o.subDivisoesX = 21;
+        o.subDivisoesY = 11;
+        return o;
+    };
+    // Cancelled: nothing drawn.
+    p->btnMostraFluxoEspVar->click();
+    EXPECT_TRUE(servidor->grades.empty());
+    EXPECT_FALSE(QFile::exists(QDir(base).filePath(QStringLiteral("Rascunho/Fluxo.txt"))));
+    cancela = false;
+    // The node values, at the start (no series on show there): 3.6 at node 4.
+    w->abas.controle(QStringLiteral("tabFluxo"))->setCurrentWidget(w->abas.aba(QStringLiteral("tabFluxoEsp")));
+    p->btnMostraFluxoEspVar->click();
+    ASSERT_EQ(servidor->grades.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(servidor->grades[0]).endsWith(QStringLiteral("Rascunho/Fluxo.txt")));
+    QStringList v = valoresDoArquivo();
+    ASSERT_EQ(v.size(), 21) << "the header and a line a node";
+    EXPECT_EQ(v.value(0), QStringLiteral("Fluxo"));
+    EXPECT_EQ(v.value(4), QStringLiteral("3.6"));
+    EXPECT_EQ(v.count(QStringLiteral("0")), 19);
+    // The general values at the focused step of the uniform series, 60 s:
+    // 5 at every node, a constant field drawn without isolines.
+    w->abas.controle(QStringLiteral("tabFluxo"))->setCurrentWidget(w->abas.aba(QStringLiteral("tabFluxoGeral")));
+    w->dados().sqlInfiltVarTempo.Last();
+    p->btnDesenhaTaxa->click();
+    EXPECT_EQ(servidor->grades.size(), 1u);
+    v = valoresDoArquivo();
+    ASSERT_EQ(v.size(), 21);
+    EXPECT_EQ(v.count(QStringLiteral("5")), 20);
+    EXPECT_EQ(tempos, QStringLiteral("0 1;0 0;60 1;")) << "the uniform series on show, step 1 focused, then none";
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace

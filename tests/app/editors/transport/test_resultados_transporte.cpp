@@ -164,6 +164,27 @@ TEST_F(ResultadosTransporte, ResultButtonsNeedMoreThanOneListedTime)
     EXPECT_FALSE(a.btnVeResultadoProbabilidade->isEnabled());
 }
 
+TEST_F(ResultadosTransporte, AModelNotRunOrOnlyVerifiedListsNoStoredTimes)
+{
+    // The files of an earlier run stay in the folder of a model set back to
+    // "NT" or "VE": they are not its results.
+    const struct {
+        const char* estado;
+        int tempos;
+    } casos[] = {{"OK", 3}, {"NT", 0}, {"VE", 0}, {"RP", 3}, {"DE", 3}};
+    janela(0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estado);
+        exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = '%1' WHERE MT2ID = 23")
+                 .arg(QLatin1String(c.estado)));
+        w->tblModelo().Requery();
+        vaiPara(23);
+        auto* p = w->paginaDe<TPaginaResultadosTransporte>();
+        EXPECT_EQ(p->vieResult->model()->rowCount(), c.tempos);
+        EXPECT_EQ(acoes().btnVeConcentracao->isEnabled(), c.tempos > 1);
+    }
+}
+
 TEST_F(ResultadosTransporte, NodeGraphExportsTheChosenNodesInNumericOrderAndDrawsThem)
 {
     std::shared_ptr<corvane::GraphApplication> grafico;

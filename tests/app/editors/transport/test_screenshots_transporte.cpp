@@ -40,3 +40,51 @@ TEST_F(TransporteScreenshots, TheWindowOfEachClassOfKinds)
         w->close();
     }
 }
+
+// Every input page of the three classes of kinds at 1366x768, the whole
+// window: "transporte_<kind>_<page>.png".
+TEST_F(TransporteScreenshots, EveryPageAt1366x768)
+{
+    exec(
+        QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                       "MT2DIRETORIO, MT2ESTADOEXECUCAO, MT2TIPOCALCSALINIDADE) VALUES (24, 1, 1, 5, 20, "
+                       "'Lama do canal', 'MSC24', 'NT', '1')"));
+    const struct {
+        int tipo, id;
+    } casos[] = {{0, 23}, {2, 21}, {20, 24}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        janela(c.tipo, c.tipo != 2);
+        w->resize(1366, 768);
+        vaiPara(c.id);
+        for (int i = 0; i < w->bokMain->count(); ++i) {
+            if (!w->bokMain->isTabVisible(i))
+                continue;
+            w->bokMain->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QString nome =
+                QStringLiteral("transporte_%1_%2.png").arg(c.tipo).arg(w->bokMain->widget(i)->objectName());
+            EXPECT_TRUE(w->grab().toImage().save(nome)) << nome.toStdString();
+        }
+        w->close();
+    }
+}
+
+TEST_F(TransporteScreenshots, TmpKindFiveThenTwo)
+{
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2TIPOMODELO = 5 WHERE MT2ID = 22"));
+    janela(5);
+    w->resize(1366, 768);
+    vaiPara(22);
+    w->bokMain->setCurrentWidget(w->abas.aba(QStringLiteral("tabFronteira")));
+    QApplication::processEvents();
+    w->grab().toImage().save(QStringLiteral("tmp_5.png"));
+    w->close();
+    w->tipoModelo = 2;
+    w->show();
+    vaiPara(21);
+    w->bokMain->setCurrentWidget(w->abas.aba(QStringLiteral("tabFronteira")));
+    QApplication::processEvents();
+    w->grab().toImage().save(QStringLiteral("tmp_2.png"));
+    w->close();
+}
