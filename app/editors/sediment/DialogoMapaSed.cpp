@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -130,6 +131,7 @@ TdlgSurferMapaSed::TdlgSurferMapaSed(QWidget* pai) : QDialog(pai)
     rolagem->setFrameShape(QFrame::NoFrame);
     fraAnima = new TFrameAnimacao(rolagem);
     fraAnima->setObjectName(QStringLiteral("fraAnima"));
+    fraAnima->cmbFonte->setCurrentFont(QFont(QStringLiteral("Arial Narrow")));
     rolagem->setWidget(fraAnima);
     tabAnimacao = rolagem;
     rolagem->hide();

@@ -524,3 +524,41 @@ TEST_F(TabelasSed, MapDialogOpeningReadsTheProject)
 }
 
 } // namespace
+
+#include "DialogoMapaSed.h"
+#include "GridZv.h"
+#include "TFrameAnimacao.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFontComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace {
+
+// The node grids of the erosion limits, the continuation condition and the
+// land boundary offer, first in their menus, the copy with the nodes' mesh
+// coordinates; the map dialog's animation frame writes in Arial Narrow.
+TEST_F(TabelasSed, NodeGridsCopyWithMeshCoordinates)
+{
+    abre();
+    vaiPara(1);
+    for (const char* nome : {"vieLimiteErosao", "grdCondContinuacao", "vieFronteiraTerra"}) {
+        SCOPED_TRACE(nome);
+        auto* g = w->findChild<TGridZv*>(QString::fromLatin1(nome));
+        ASSERT_TRUE(g);
+        ASSERT_TRUE(g->popupMenu());
+        const QList<QAction*> itens = g->popupMenu()->actions();
+        ASSERT_FALSE(itens.isEmpty());
+        EXPECT_EQ(itens.front()->objectName(), QStringLiteral("popExportaComCoordMalha"));
+        EXPECT_EQ(itens.front()->text(), QStringLiteral("Copiar tabela com &x,y,h,rh"));
+        QGuiApplication::clipboard()->clear();
+        itens.front()->trigger();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Coordenada_X\tCoordenada_Y")));
+    }
+    EXPECT_EQ(w->dlgSurferMapa().fraAnima->cmbFonte->currentFont().family(),
+              QFont(QStringLiteral("Arial Narrow")).family());
+}
+
+} // namespace
