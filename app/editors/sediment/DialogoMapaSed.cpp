@@ -41,7 +41,7 @@ QGroupBox* radios(QWidget* pai, const char* nome, const char* titulo, std::initi
     auto* l = new QGridLayout(g);
     int i = 0;
     for (const char* t : itens) {
-        auto* r = new QRadioButton(traduz(t).replace(QStringLiteral("&&"), QStringLiteral("&")), g);
+        auto* r = new QRadioButton(traduz(t), g);
         l->addWidget(r, i / colunas, i % colunas);
         saida.push_back(r);
         ++i;

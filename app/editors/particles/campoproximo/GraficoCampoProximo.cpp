@@ -86,7 +86,7 @@ TDialogoGrapherEmissario::TDialogoGrapherEmissario(QWidget* pai) : QDialog(pai)
     auto* ge = new QVBoxLayout(eixo);
     for (const char* t : {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                           QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")}) {
-        auto* r = new QRadioButton(traduz(t).replace(QStringLiteral("&&"), QStringLiteral("&&")), eixo);
+        auto* r = new QRadioButton(traduz(t), eixo);
         ge->addWidget(r);
         tempos.push_back(r);
     }

@@ -529,11 +529,13 @@ TEST_F(TabelasSed, MapDialogOpeningReadsTheProject)
 #include "GridZv.h"
 #include "TFrameAnimacao.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QFontComboBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 
@@ -559,6 +561,24 @@ TEST_F(TabelasSed, NodeGridsCopyWithMeshCoordinates)
     }
     EXPECT_EQ(w->dlgSurferMapa().fraAnima->cmbFonte->currentFont().family(),
               QFont(QStringLiteral("Arial Narrow")).family());
+}
+
+// The formula names of the map and graph dialogs show their ampersand: a
+// single "&" in a button's text would underline the next letter instead.
+TEST_F(TabelasSed, FormulaNamesShowTheirAmpersand)
+{
+    abre();
+    QStringList textos;
+    for (QDialog* d : std::initializer_list<QDialog*>{&w->dlgSurferMapa(), &w->dlgGrapherPerfil()})
+        for (const QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<const QPushButton*>(b))
+                continue; // push buttons keep their mnemonics
+            textos << b->text();
+            EXPECT_FALSE(QString(b->text()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
+                << b->text().toStdString();
+        }
+    for (const char* t : {"Ackers && White", "Engelund && Hansen", "Meyer-Peter && Müller"})
+        EXPECT_EQ(textos.count(QString::fromUtf8(t)), 2) << t << " in both dialogs";
 }
 
 } // namespace
