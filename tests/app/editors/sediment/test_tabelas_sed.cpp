@@ -531,11 +531,14 @@ TEST_F(TabelasSed, MapDialogOpeningReadsTheProject)
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -579,6 +582,45 @@ TEST_F(TabelasSed, FormulaNamesShowTheirAmpersand)
         }
     for (const char* t : {"Ackers && White", "Engelund && Hansen", "Meyer-Peter && Müller"})
         EXPECT_EQ(textos.count(QString::fromUtf8(t)), 2) << t << " in both dialogs";
+}
+
+// The mesh choice lists the study's meshes under its caption, with the
+// current one chosen, and can be cancelled.
+TEST_F(TabelasSed, MeshChoiceListsTheStudysMeshes)
+{
+    // The fixture's meshes belong to the study, as an imported mesh does.
+    ExecutaSql(conn(), QStringLiteral("UPDATE MALHA SET ESTID = 1"));
+    abre();
+    vaiPara(1);
+    for (const bool aceita : {false, true}) {
+        QStringList vistos, rotulos;
+        QString atual;
+        QSize tamanho;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            tamanho = d->sizeHint();
+            auto* cmb = d->findChild<QComboBox*>(QStringLiteral("cmbMalha"));
+            ASSERT_TRUE(cmb);
+            for (int i = 0; i < cmb->count(); ++i)
+                vistos << cmb->itemText(i);
+            atual = cmb->currentText();
+            for (QLabel* l : d->findChildren<QLabel*>())
+                rotulos << l->text();
+            auto* b = d->findChild<QPushButton*>(aceita ? QStringLiteral("btnAceitaMalha")
+                                                        : QStringLiteral("btnCancelaMalha"));
+            ASSERT_TRUE(b);
+            b->click();
+        });
+        // The window's own choice (the fixture's window answers for the user).
+        TfrmModeloSedimentos propria;
+        const int escolhida = propria.escolheMalha(1);
+        EXPECT_EQ(escolhida, aceita ? 1 : 0);
+        EXPECT_EQ(vistos, QStringList({"copia", "duas"}));
+        EXPECT_EQ(atual, QStringLiteral("duas")) << "the current mesh chosen";
+        EXPECT_EQ(rotulos, QStringList({"Malha"}));
+        EXPECT_GE(tamanho.width(), 250);
+    }
 }
 
 } // namespace
