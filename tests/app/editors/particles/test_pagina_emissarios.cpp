@@ -252,6 +252,21 @@ TEST_F(PaginaEmissarios, NearFieldRunSetsTheResultButtons)
     EXPECT_EQ(p->btnGrapherCampoProx->S()->InterfaceLevel(), alFull);
 }
 
+// A model that ran keeps its inputs, the near-field calculation among them,
+// under the edit lock; its near-field results stay viewable.
+TEST_F(PaginaEmissarios, NearFieldResultsStayViewableAfterARun)
+{
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='OK' WHERE MTLID=101"));
+    exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME) VALUES (7, 101, 'E7')"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->btnCalculaCampoProx->isEnabled());
+    EXPECT_FALSE(p->btnInsereTubulacaoDifusora->isEnabled());
+    EXPECT_TRUE(p->btnVeResultCampoProx->isEnabled());
+    EXPECT_TRUE(p->btnGrapherCampoProx->isEnabled());
+}
+
 // A results file of `n` rows of outfall 7, one every 600 s.
 void escreveCampoProximo(const QString& pasta, int n)
 {
