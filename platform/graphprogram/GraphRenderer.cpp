@@ -317,9 +317,10 @@ void GraphRenderer::paintLegend(const GraphLegend& legend, QPainter& p, const Pa
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::white);
-    p.setPen(legend.integer("framestyle", 1) == 0 ? Qt::NoPen : QPen(Qt::black, std::max(1.0, t.px(0.02))));
+    p.setPen(legend.frameVisible() ? QPen(Qt::black, std::max(1.0, t.px(0.02))) : QPen(Qt::NoPen));
     p.drawRect(frame);
-    double y = frame.top() + t.px(0.2);
+    const double margem = legend.marginCm();
+    double y = frame.top() + t.px(margem);
     QString title = legend.titleText();
     if (!title.trimmed().isEmpty()) {
         QFont f = fontPx(t.pointsPx(12));
@@ -330,13 +331,13 @@ void GraphRenderer::paintLegend(const GraphLegend& legend, QPainter& p, const Pa
     }
     int columns = std::max(1, legend.integer("columncount", 1));
     int rows = (int(entries.size()) + columns - 1) / columns;
-    double colW = (frame.width() - t.px(0.4)) / columns;
+    double colW = (frame.width() - t.px(2 * margem)) / columns;
     for (int i = 0; i < int(entries.size()); ++i) {
         const auto& e = entries[size_t(i)];
         int col = i / std::max(1, rows), row = i % std::max(1, rows);
         double fontPt = legend.fontSizeOf(i + 1);
         double rowH = t.pointsPx(fontPt * 1.5);
-        double x0 = frame.left() + t.px(0.2) + col * colW;
+        double x0 = frame.left() + t.px(margem) + col * colW;
         double cy = y + row * rowH + rowH / 2;
         QColor c = colourFromBgr(e.colour);
         if (e.filled) {

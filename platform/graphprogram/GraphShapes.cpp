@@ -432,9 +432,9 @@ GraphLegend::GraphLegend(GraphGraph* graph, const QString& name, int plotIndex)
 
 bool GraphLegend::knowsMember(const QString& member) const
 {
-    return inSet(indexedRoot(rootOf(member)),
-                 {"titletext", "title", "columncount", "width", "height", "top", "left", "framestyle", "visible",
-                  "entryfont", "entrysymbolsize", "entrysymbolmode", "entryname", "entrycount"});
+    return inSet(indexedRoot(rootOf(member)), {"titletext", "title", "columncount", "width", "height", "top", "left",
+                                               "framestyle", "visible", "entryfont", "entrysymbolsize",
+                                               "entrysymbolmode", "entryname", "entrycount", "name", "margin", "line"});
 }
 
 std::vector<GraphLegend::Entry> GraphLegend::entries() const
@@ -514,6 +514,18 @@ double GraphLegend::fontSizeOf(int entry) const
     return number(QString("entryfont(%1).size").arg(entry), 10.0);
 }
 
+double GraphLegend::marginCm() const
+{
+    return isSet("margin") ? std::max(0.0, number("margin")) * document()->unitCm() : 0.2;
+}
+
+bool GraphLegend::frameVisible() const
+{
+    if (integer("framestyle", 1) == 0)
+        return false;
+    return !isSet("line.style") || text("line.style").compare(QLatin1String("Invisible"), Qt::CaseInsensitive) != 0;
+}
+
 int GraphLegend::columns() const
 {
     return std::max(1, integer("columncount", 1));
@@ -527,7 +539,7 @@ double GraphLegend::widthCm() const
     double widest = 0;
     for (size_t i = 0; i < es.size(); ++i)
         widest = std::max(widest, 1.2 + 0.55 * emCm(fontSizeOf(int(i) + 1)) * es[i].name.size());
-    double w = columns() * (widest + 0.3) + 0.4;
+    double w = columns() * (widest + 0.3) + 2 * marginCm();
     return std::max(w, 0.6 * emCm(12) * titleText().size() + 0.6);
 }
 
@@ -537,7 +549,7 @@ double GraphLegend::heightCm() const
     int rows = (int(es.size()) + columns() - 1) / columns();
     double rowH = 1.5 * emCm(es.empty() ? 10.0 : fontSizeOf(1));
     double title = titleText().trimmed().isEmpty() ? 0.0 : 1.6 * emCm(12);
-    return rows * rowH + title + 0.4;
+    return rows * rowH + title + 2 * marginCm();
 }
 
 QRectF GraphLegend::frameCm() const

@@ -146,6 +146,12 @@ public:
     // Frame in centimetres (lower left origin).
     QRectF frameCm() const;
     double fontSizeOf(int entry) const;
+    // The space between the frame and the entries, in centimetres ("margin"
+    // in page units; 0.2 cm when none is set).
+    double marginCm() const;
+    // Whether the frame is drawn: not when "framestyle" is 0 or the frame's
+    // "line.style" is "Invisible".
+    bool frameVisible() const;
 
 protected:
     bool knowsMember(const QString& member) const override;

@@ -96,8 +96,7 @@ TGroupBoxZv* unidades(QWidget* pai, const char* nome, QRadioButton** r, const ch
     const char* const textos[4] = {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                                    QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")};
     for (int i = 0; i < 4; ++i) {
-        r[i] =
-            nomeia(new QRadioButton(traduz(textos[i]).replace(QStringLiteral("&&"), QStringLiteral("&")), g), nomes[i]);
+        r[i] = nomeia(new QRadioButton(traduz(textos[i]), g), nomes[i]);
         l->addWidget(r[i]);
     }
     r[0]->setChecked(true);

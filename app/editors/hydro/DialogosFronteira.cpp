@@ -275,7 +275,7 @@ bool DialogoDesenhaNivel(QWidget* pai, TDialogoNivel& d, const QList<int>& nos,
                            QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")};
     QRadioButton* eixos[4];
     for (int k = 0; k < 4; ++k) {
-        eixos[k] = new QRadioButton(traduz(itens[k]).replace(QStringLiteral("&&"), QStringLiteral("&")), eixo);
+        eixos[k] = new QRadioButton(traduz(itens[k]), eixo);
         le->addWidget(eixos[k], k % 2, k / 2);
     }
     eixos[std::clamp(d.eixo, 1, 4) - 1]->setChecked(true);

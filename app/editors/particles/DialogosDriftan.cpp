@@ -15,9 +15,10 @@
 #include <QVBoxLayout>
 
 namespace {
-TEditNum* numero(QWidget* pai, const char* nome)
+// The "#0.0000" edits of the dialog, 0 shown blank.
+TEditNumKqz* numero(QWidget* pai, const char* nome)
 {
-    auto* e = nomeado<TEditNum>(pai, nome);
+    auto* e = nomeado<TEditNumKqz>(pai, nome);
     e->setDecimalPlaces(4);
     e->setZeroAsBlank(true);
     return e;

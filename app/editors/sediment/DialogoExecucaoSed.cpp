@@ -12,6 +12,7 @@
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 TDialogoExecucaoSed::TDialogoExecucaoSed(QWidget* pai) : QDialog(pai)
@@ -28,11 +29,17 @@ TDialogoExecucaoSed::TDialogoExecucaoSed(QWidget* pai) : QDialog(pai)
     fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo de recomeço")), cmbTempoRecomeco);
     lay->addWidget(grpContinuaExec);
     auto* f = new QFormLayout;
-    txtTempoFinal = nomeado<TEditZv>(this, "txtTempoFinal");
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo final")), txtTempoFinal);
-    txtDataFinal = nomeado<QDateTimeEdit>(this, "txtDataFinal");
+    // One row for the end: the number in the listing's unit, or the date
+    // when the listing is in dates (the window shows one of the two).
+    auto* fim = new QWidget(this);
+    auto* layFim = new QHBoxLayout(fim);
+    layFim->setContentsMargins(0, 0, 0, 0);
+    txtTempoFinal = nomeado<TEditZv>(fim, "txtTempoFinal");
+    txtDataFinal = nomeado<QDateTimeEdit>(fim, "txtDataFinal");
     txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy hh:mm"));
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Data final")), txtDataFinal);
+    layFim->addWidget(txtTempoFinal);
+    layFim->addWidget(txtDataFinal);
+    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo final")), fim);
     txtPassoTempoRecomeco = nomeado<TEditZv>(this, "txtPassoTempoRecomeco");
     f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s)")), txtPassoTempoRecomeco);
     lay->addLayout(f);

@@ -206,7 +206,7 @@ QWidget* TdlgGrapherPerfilSed::montaSelecao()
         new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Métodos de Cálculos a serem plotados")), bokParamSelecao);
     auto* lm = new QVBoxLayout(metodos);
     for (const char* r : kRotulosFormulas) {
-        chkFormulas.push_back(new QCheckBox(traduz(r).replace(QStringLiteral("&&"), QStringLiteral("&")), metodos));
+        chkFormulas.push_back(new QCheckBox(traduz(r), metodos));
         lm->addWidget(chkFormulas.back());
     }
     auto* classes = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Classe de Sedimento")), bokParamSelecao);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +42,7 @@ QGroupBox* radios(QWidget* pai, const char* nome, const char* titulo, std::initi
     auto* l = new QGridLayout(g);
     int i = 0;
     for (const char* t : itens) {
-        auto* r = new QRadioButton(traduz(t).replace(QStringLiteral("&&"), QStringLiteral("&")), g);
+        auto* r = new QRadioButton(traduz(t), g);
         l->addWidget(r, i / colunas, i % colunas);
         saida.push_back(r);
         ++i;
@@ -131,6 +132,7 @@ TdlgSurferMapaSed::TdlgSurferMapaSed(QWidget* pai) : QDialog(pai)
     rolagem->setFrameShape(QFrame::NoFrame);
     fraAnima = new TFrameAnimacao(rolagem);
     fraAnima->setObjectName(QStringLiteral("fraAnima"));
+    fraAnima->cmbFonte->setCurrentFont(QFont(QStringLiteral("Arial Narrow")));
     rolagem->setWidget(fraAnima);
     tabAnimacao = rolagem;
     rolagem->hide();

@@ -48,7 +48,8 @@ TOpcoesMapaSed TdlgSurferMapaSed::opcoes() const
     o.tipoIsolinha = modo_ == 3 ? 0 : tipoIsolinha();
     o.metodo = metodo();
     if (o.metodo >= 0)
-        o.textoMetodo = metodos[static_cast<std::size_t>(o.metodo)]->text();
+        o.textoMetodo =
+            metodos[static_cast<std::size_t>(o.metodo)]->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
     if (cmbClasseSedimento->currentIndex() >= 0)
         o.classesMarcadas = {cmbClasseSedimento->currentIndex()};
     o.arquivoVetores = txtArqSurfer->text().trimmed();

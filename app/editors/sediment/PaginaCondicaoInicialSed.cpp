@@ -4,6 +4,7 @@
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "GuardedAction.h"
+#include "MenuCoordMalha.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -140,6 +141,7 @@ TPaginaCondicaoInicialSed::TPaginaCondicaoInicialSed(TJanelaModelo& j)
             c, new TDelegadoTexto(
                    grdCondContinuacao, [](int, const QVariant& v) { return v.toString(); }, [](int) { return false; }));
     FormataColunas(grdCondContinuacao, {{2, QStringLiteral("#0.0000")}, {3, QStringLiteral("#0.0000")}});
+    AdicionaExportaComXYRh(*grdCondContinuacao, [this] { return janela.IdMalha(); });
     btnImportaOutroModelo =
         botao(tabImportaCondCont, "btnImportaOutroModelo", QT_TRANSLATE_NOOP("Corvane", "Importar de Outro Modelo..."),
               nullptr, [this] { protegido([this] { ImportaOutroModelo(); }); });

@@ -8,6 +8,7 @@
 #include "EditNum.h"
 #include "FiltroGradeDialogo.h"
 #include "GuardedAction.h"
+#include "MenuCoordMalha.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
@@ -155,6 +156,10 @@ void TPaginaFronteiraSed::montaGrades(QWidget* p)
                                coluna(V::VTSVAZAOSOLIDA, QT_TRANSLATE_NOOP("Corvane", "Vazão Sólida")),
                                coluna(V::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "MH")),
                                coluna(V::NONUMERO, QT_TRANSLATE_NOOP("Corvane", "Front."))});
+    // The grid's first column is the position along the boundary: the node
+    // number is read from the "Nó" column.
+    AdicionaExportaComXYRh(
+        *vieFronteiraTerra, [this] { return janela.IdMalha(); }, [] { return 1; });
     const auto texto = [](int, const QVariant& v) { return v.toString(); };
     for (int c : {0, 1, 2})
         vieFronteiraTerra->setItemDelegateForColumn(c, soLeitura(vieFronteiraTerra, texto));

@@ -8,6 +8,7 @@
 #include "FiltroGradeDialogo.h"
 #include "GuardedAction.h"
 #include "LimiteErosaoSed.h"
+#include "MenuCoordMalha.h"
 #include "MessageDlg.h"
 #include "SchemaColumns.h"
 #include "TAppControl.h"
@@ -92,6 +93,7 @@ TPaginaLimiteErosaoSed::TPaginaLimiteErosaoSed(TJanelaModelo& j)
         0, new TDelegadoTexto(
                vieLimiteErosao, [](int, const QVariant& v) { return v.toString(); }, [](int) { return false; }));
     FormataColunas(vieLimiteErosao, {{1, QStringLiteral("#0.0000")}});
+    AdicionaExportaComXYRh(*vieLimiteErosao, [this] { return janela.IdMalha(); });
     if (QMenu* menu = vieLimiteErosao->popupMenu()) {
         QAction* a = menu->addAction(QCoreApplication::translate("Corvane", "&Filtro..."));
         a->setObjectName(QStringLiteral("popFiltroGrade"));

@@ -31,6 +31,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -166,23 +168,31 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
     };
     executaDialogo = [](TDialogoExecucaoSed& d) { return d.exec() == QDialog::Accepted; };
     escolheMalha = [this](int atual) {
-        // The meshes of the study, by name.
+        // The meshes of the study, by name; the current one chosen.
         QDialog d(this);
         d.setObjectName(QStringLiteral("dlgMalha"));
         d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Seleciona Malha")));
         auto* lay = new QVBoxLayout(&d);
+        auto* f = new QFormLayout;
         auto* cmb = nomeado<TComboBoxZv>(&d, "cmbMalha");
+        cmb->setMinimumContentsLength(30);
         TADOQueryZv q(&ProjectConnection(),
                       QStringLiteral("SELECT MALID, MALNOME FROM MALHA WHERE ESTID=:ESTID ORDER BY MALNOME"));
         q.SetParam(QStringLiteral("ESTID"), dmKqz ? dmKqz->EstudoID() : 0);
         q.Open();
         for (; !q.Eof(); q.Next())
             cmb->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
-        cmb->setCurrentIndex(cmb->findData(atual));
-        lay->addWidget(cmb);
+        cmb->setCurrentIndex(std::max(0, cmb->findData(atual)));
+        f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")), cmb);
+        lay->addLayout(f);
+        auto* caixa = new QDialogButtonBox(&d);
         auto* ok = botao(&d, "btnAceitaMalha", QT_TRANSLATE_NOOP("Corvane", "OK"));
-        lay->addWidget(ok);
+        auto* cancela = botao(&d, "btnCancelaMalha", QT_TRANSLATE_NOOP("Corvane", "Cancela"));
+        caixa->addButton(ok, QDialogButtonBox::AcceptRole);
+        caixa->addButton(cancela, QDialogButtonBox::RejectRole);
+        lay->addWidget(caixa);
         connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+        connect(cancela, &QPushButton::clicked, &d, &QDialog::reject);
         if (d.exec() != QDialog::Accepted || cmb->currentIndex() < 0)
             return 0;
         return cmb->currentData().toInt();

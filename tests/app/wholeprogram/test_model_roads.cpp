@@ -89,18 +89,26 @@ TEST_F(ModelRoads, SedimentModelRunOnTheStoredTide)
         digita(achado(s, "txtPassoTempo"), QStringLiteral("1"));
         revela(achado(s, "txtPassoTempoResultado"));
         digita(achado(s, "txtPassoTempoResultado"), QStringLiteral("10"));
-        // The window has no page for the classes yet: one class of fine
-        // sand and its zero discharge at the boundary nodes, as the window
-        // writes a class's boundary rows.
-        exec(base,
-             "INSERT INTO CLASSESEDIMENTO (MSDID,CLSNOME,CLSDIAMETROSEDIMENTO,CLSMASSAESPSED,CLSTOLERANCIA,"
-             "CLSPOROSIDADE) VALUES (" +
-                 msdid + ",'areia',0.2,2650,10,0.4)");
-        exec(base,
-             "INSERT INTO VAZAOMODSED (MSDID,MALID,NONUMERO,CONID,CLSID,VTSPASSOTEMPO,VTSVAZAOSOLIDA) SELECT "
-             "DISTINCT C.MSDID,C.MALID,C.NONUMERO,C.CONID,K.CLSID,0,0 FROM CONDFRONTMODSED C, CLASSESEDIMENTO K "
-             "WHERE C.MSDID=K.MSDID AND C.MSDID=" +
-                 msdid);
+        // One class of fine sand on the bed page: the page writes the
+        // class's zero discharge at the boundary nodes as the class is stored.
+        auto* classes = achado<QAbstractItemView>(s, "grdClassificacaoSedimento");
+        revela(classes);
+        clica(achado<QAbstractButton>(s, "btnInsereItem"));
+        digitaCelula(classes, 1, QStringLiteral("0.2"));
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        digitaCelula(classes, 0, QStringLiteral("areia"));
+        digitaCelula(classes, 2, QStringLiteral("2650"));
+        digitaCelula(classes, 3, QStringLiteral("0.4"));
+        digitaCelula(classes, 4, QStringLiteral("10"));
+        // Back to the parameters, which stores the new class.
+        revela(achado(s, "txtInstanteFinal"));
+        EXPECT_EQ(consulta("SELECT CLSNOME || ' ' || CLSDIAMETROSEDIMENTO || ' ' || CLSPOROSIDADE FROM CLASSESEDIMENTO "
+                           "WHERE MSDID = " +
+                           msdid),
+                  "areia 0.2 0.4")
+            << caixas().toStdString();
+        EXPECT_NE(consulta("SELECT COUNT(*) FROM VAZAOMODSED WHERE MSDID = " + msdid), "0")
+            << "the class's boundary rows";
         clica(achado<QAbstractButton>(s, "btnVerificar"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 20000)) << caixas().toStdString();
         EXPECT_EQ(boxes, QStringList({"Os dados foram verificados e estão consistentes."}));

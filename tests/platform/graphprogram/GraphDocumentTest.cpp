@@ -188,6 +188,20 @@ TEST_F(GraphDocumentTest, LegendListsPlotsAndPlacesByPageUnits)
     // A legend named by the caller is found by that name.
     GraphLegend& named = doc.Shapes().addLegend(true, "L1");
     EXPECT_EQ(g.legendByName("l1"), &named);
+
+    // Its name, margin (page units) and frame line, as the near-field graph sets them.
+    const double largura = l.frameCm().width(), altura = l.frameCm().height();
+    EXPECT_TRUE(l.frameVisible());
+    l.set("Name", "Emissário E1");
+    l.set("Margin", 0.3);
+    l.set("Line.Style", "Invisible");
+    EXPECT_EQ(l.text("name"), "Emissário E1");
+    EXPECT_NEAR(l.frameCm().width() - largura, 0.2, 1e-9);
+    EXPECT_NEAR(l.frameCm().height() - altura, 0.2, 1e-9);
+    EXPECT_FALSE(l.frameVisible());
+    l.set("Line.Style", "Solid");
+    EXPECT_TRUE(l.frameVisible());
+    EXPECT_THROW(l.set("Wobble", 1), GraphError) << "members it does not know are still refused";
 }
 
 TEST_F(GraphDocumentTest, AxesReadBackTheirAutomaticLimitsAndCrossAtZero)

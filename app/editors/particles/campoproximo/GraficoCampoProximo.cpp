@@ -86,7 +86,7 @@ TDialogoGrapherEmissario::TDialogoGrapherEmissario(QWidget* pai) : QDialog(pai)
     auto* ge = new QVBoxLayout(eixo);
     for (const char* t : {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                           QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")}) {
-        auto* r = new QRadioButton(traduz(t).replace(QStringLiteral("&&"), QStringLiteral("&&")), eixo);
+        auto* r = new QRadioButton(traduz(t), eixo);
         ge->addWidget(r);
         tempos.push_back(r);
     }
@@ -159,7 +159,7 @@ void DesenhaCampoProximo(TGrapher& app, const QString& arquivo, int colunaTempo,
             graph = &doc.Shapes().AddLinePlotGraph(arquivo, colunaTempo, v.tag + 2);
             graph->set(QStringLiteral("title.text"), QStringLiteral("  "));
             legenda = &graph->addLegend(true, traduz(QT_TRANSLATE_NOOP("Corvane", "Campo Próximo")));
-            const int colunas = std::min(3, static_cast<int>(std::nearbyint((legenda->EntryCount() - 1) / 4 + 1)));
+            const int colunas = static_cast<int>(std::nearbyint(std::min(3.0, (legenda->EntryCount() - 1) / 4.0 + 1)));
             legenda->set(QStringLiteral("ColumnCount"), colunas);
             if (legenda->number(QStringLiteral("width")) > 21.1 && colunas > 1)
                 legenda->set(QStringLiteral("ColumnCount"), colunas - 1);
@@ -179,9 +179,11 @@ void DesenhaCampoProximo(TGrapher& app, const QString& arquivo, int colunaTempo,
         plot.Symbol().set(QStringLiteral("Index"), simbolos[(i - 1) % 18] + 32);
         plot.set(QStringLiteral("symbolFreq"), frequencia);
         plot.Symbol().set(QStringLiteral("Size"), 0.16);
-        // The legend keeps the name, margin and frame the graph program gives it.
         legenda->set(QStringLiteral("TitleText"), nome);
+        legenda->set(QStringLiteral("Name"), nome);
         legenda->EntryName(i, titulo);
+        legenda->set(QStringLiteral("Margin"), 0.3);
+        legenda->set(QStringLiteral("Line.Style"), QStringLiteral("Invisible"));
     }
     if (legenda) {
         for (int k = 1; k <= legenda->EntryCount(); ++k) {

@@ -158,6 +158,9 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
         if (graficoCampoProximo)
             graficoCampoProximo();
     });
+    // The near-field results stay viewable under the edit lock of a model that ran.
+    for (TBitBtnZv* v : {btnVeResultCampoProx, btnGrapherCampoProx})
+        v->S()->setParentLevel(false);
     ll->addLayout(comBotoes(vieTubulacaoDifusora,
                             {btnInsereTubulacaoDifusora, btnRemoveTubulacaoDifusora, btnImportaLinhaDifusora,
                              btnCalculaCampoProx, btnVeResultCampoProx, btnGrapherCampoProx}));

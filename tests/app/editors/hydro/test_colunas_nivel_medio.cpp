@@ -26,5 +26,6 @@ TEST(ColunasNivelMedio, TimeAxisItemsFillTheFirstColumnFirst)
         }
         QTimer::singleShot(0, &dlg, &QDialog::reject);
     });
-    EXPECT_EQ(porPosicao, (QStringList{"Segundos", "Horas", "Dias", "Data & Hora"}));
+    // "&&" is one ampersand on the screen, not a mnemonic.
+    EXPECT_EQ(porPosicao, (QStringList{"Segundos", "Horas", "Dias", "Data && Hora"}));
 }

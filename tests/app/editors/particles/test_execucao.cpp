@@ -3,6 +3,8 @@
 // and end pages, questions, errors and partial results, the window's keys.
 #include "DriftanFixture.h"
 
+#include "DelphiFormat.h"
+
 #include "DatabaseError.h"
 #include "DialogosDriftan.h"
 #include "EditNum.h"
@@ -107,6 +109,15 @@ TEST_F(ExecucaoDriftanDezNuvens, AFinishedModelContinuesFromItsLastCloud)
     estado(QStringLiteral("OK"));
     TfrmDriftan& w = abre();
     ASSERT_EQ(w.fonteNuvem->RecordCount(), 10);
+    // In seconds the end shows as "#0.0000", without a thousands separator.
+    QString fimMostrado;
+    janela->executaDialogo = [&](TDialogoExecucaoML& d) {
+        fimMostrado = d.txtTempoFinal->text();
+        return false;
+    };
+    w.btnExecutaClick();
+    EXPECT_EQ(fimMostrado, FormatFloat(QStringLiteral("#0.0000"), 5400.0));
+    caixas.textos.clear();
     // The grid lists hours: the dialog lists hours.
     w.findChild<QRadioButton*>(QStringLiteral("rgrHorasNuvem"))->setChecked(true);
     dialogo([](TDialogoExecucaoML& d) { d.txtTempoFinal->setValue(2.0); });

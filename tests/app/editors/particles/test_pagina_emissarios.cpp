@@ -9,7 +9,9 @@
 #include "ErrosExecucao.h"
 #include "Extensions.h"
 #include "GraficoCampoProximo.h"
+#include "GraphDocument.h"
 #include "GraphProgram.h"
+#include "GraphShapes.h"
 #include "PaginaEmissariosML.h"
 #include "PaginaEntradas.h"
 #include "SharedRoutines.h"
@@ -250,6 +252,21 @@ TEST_F(PaginaEmissarios, NearFieldRunSetsTheResultButtons)
     EXPECT_EQ(p->btnGrapherCampoProx->S()->InterfaceLevel(), alFull);
 }
 
+// A model that ran keeps its inputs, the near-field calculation among them,
+// under the edit lock; its near-field results stay viewable.
+TEST_F(PaginaEmissarios, NearFieldResultsStayViewableAfterARun)
+{
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='OK' WHERE MTLID=101"));
+    exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME) VALUES (7, 101, 'E7')"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->btnCalculaCampoProx->isEnabled());
+    EXPECT_FALSE(p->btnInsereTubulacaoDifusora->isEnabled());
+    EXPECT_TRUE(p->btnVeResultCampoProx->isEnabled());
+    EXPECT_TRUE(p->btnGrapherCampoProx->isEnabled());
+}
+
 // A results file of `n` rows of outfall 7, one every 600 s.
 void escreveCampoProximo(const QString& pasta, int n)
 {
@@ -303,6 +320,17 @@ TEST_F(PaginaEmissarios, GraphOfMinimumDilutionInHours)
     // Page and plots come before the legend's entries and the axes.
     EXPECT_LT(chamadas.indexOf(QStringLiteral("PageSetup")), chamadas.indexOf(QStringLiteral("AddLinePlotGraph")));
     EXPECT_LT(chamadas.indexOf(QStringLiteral("EntrySymbolMode")), chamadas.indexOf(QStringLiteral("Tempo (h)")));
+    // The legend carries the outfall's name, a margin of 0.3 and no frame line.
+    ASSERT_EQ(feito->documents().size(), 1u);
+    const auto& graficos = feito->documents().front()->graphs();
+    ASSERT_EQ(graficos.size(), 1u);
+    ASSERT_EQ(graficos.front()->legends().size(), 1u);
+    const corvane::GraphLegend& legenda = *graficos.front()->legends().front();
+    EXPECT_EQ(legenda.titleText(), QStringLiteral("Emissário E7"));
+    EXPECT_EQ(legenda.text(QStringLiteral("name")), QStringLiteral("Emissário E7"));
+    EXPECT_DOUBLE_EQ(legenda.number(QStringLiteral("margin")), 0.3);
+    EXPECT_FALSE(legenda.frameVisible());
+    EXPECT_EQ(legenda.integer(QStringLiteral("columncount")), 1) << "one entry: one column";
 
     // Pressing again resets the file name to the scratch default.
     auto& d = w.dlgGrapherEmissario();

@@ -18,6 +18,7 @@
 #include "TAppControl.h"
 
 #include <QDateTimeEdit>
+#include <QFormLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -355,6 +356,13 @@ TEST_F(ExecucaoSed, RunDialogEndTimeInTheListsUnit)
     w->btnExecutaClick();
     EXPECT_TRUE(d.txtDataFinal->isVisibleTo(&d));
     EXPECT_FALSE(d.txtTempoFinal->isVisibleTo(&d));
+    // The end's one row keeps its caption for either edit.
+    auto* linhas = d.findChild<QFormLayout*>();
+    ASSERT_TRUE(linhas);
+    QWidget* rotulo = linhas->labelForField(d.txtDataFinal->parentWidget());
+    ASSERT_TRUE(rotulo) << "the date edit sits in the end's row";
+    EXPECT_EQ(static_cast<QLabel*>(rotulo)->text(), QStringLiteral("Tempo final"));
+    EXPECT_EQ(d.txtTempoFinal->parentWidget(), d.txtDataFinal->parentWidget());
     EXPECT_EQ(d.txtDataFinal->dateTime(), QDateTime(QDate(2024, 3, 1), QTime(2, 0)));
     d.txtDataFinal->setDateTime(QDateTime(QDate(2024, 3, 2), QTime(0, 30)));
     EXPECT_EQ(w->TempoFinalDialogo(), 86400.0 + 1800.0);

@@ -524,3 +524,103 @@ TEST_F(TabelasSed, MapDialogOpeningReadsTheProject)
 }
 
 } // namespace
+
+#include "DialogoMapaSed.h"
+#include "GridZv.h"
+#include "TFrameAnimacao.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The node grids of the erosion limits, the continuation condition and the
+// land boundary offer, first in their menus, the copy with the nodes' mesh
+// coordinates; the map dialog's animation frame writes in Arial Narrow.
+TEST_F(TabelasSed, NodeGridsCopyWithMeshCoordinates)
+{
+    abre();
+    vaiPara(1);
+    for (const char* nome : {"vieLimiteErosao", "grdCondContinuacao", "vieFronteiraTerra"}) {
+        SCOPED_TRACE(nome);
+        auto* g = w->findChild<TGridZv*>(QString::fromLatin1(nome));
+        ASSERT_TRUE(g);
+        ASSERT_TRUE(g->popupMenu());
+        const QList<QAction*> itens = g->popupMenu()->actions();
+        ASSERT_FALSE(itens.isEmpty());
+        EXPECT_EQ(itens.front()->objectName(), QStringLiteral("popExportaComCoordMalha"));
+        EXPECT_EQ(itens.front()->text(), QStringLiteral("Copiar tabela com &x,y,h,rh"));
+        QGuiApplication::clipboard()->clear();
+        itens.front()->trigger();
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Coordenada_X\tCoordenada_Y")));
+    }
+    EXPECT_EQ(w->dlgSurferMapa().fraAnima->cmbFonte->currentFont().family(),
+              QFont(QStringLiteral("Arial Narrow")).family());
+}
+
+// The formula names of the map and graph dialogs show their ampersand: a
+// single "&" in a button's text would underline the next letter instead.
+TEST_F(TabelasSed, FormulaNamesShowTheirAmpersand)
+{
+    abre();
+    QStringList textos;
+    for (QDialog* d : std::initializer_list<QDialog*>{&w->dlgSurferMapa(), &w->dlgGrapherPerfil()})
+        for (const QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<const QPushButton*>(b))
+                continue; // push buttons keep their mnemonics
+            textos << b->text();
+            EXPECT_FALSE(QString(b->text()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
+                << b->text().toStdString();
+        }
+    for (const char* t : {"Ackers && White", "Engelund && Hansen", "Meyer-Peter && Müller"})
+        EXPECT_EQ(textos.count(QString::fromUtf8(t)), 2) << t << " in both dialogs";
+}
+
+// The mesh choice lists the study's meshes under its caption, with the
+// current one chosen, and can be cancelled.
+TEST_F(TabelasSed, MeshChoiceListsTheStudysMeshes)
+{
+    // The fixture's meshes belong to the study, as an imported mesh does.
+    ExecutaSql(conn(), QStringLiteral("UPDATE MALHA SET ESTID = 1"));
+    abre();
+    vaiPara(1);
+    for (const bool aceita : {false, true}) {
+        QStringList vistos, rotulos;
+        QString atual;
+        QSize tamanho;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            tamanho = d->sizeHint();
+            auto* cmb = d->findChild<QComboBox*>(QStringLiteral("cmbMalha"));
+            ASSERT_TRUE(cmb);
+            for (int i = 0; i < cmb->count(); ++i)
+                vistos << cmb->itemText(i);
+            atual = cmb->currentText();
+            for (QLabel* l : d->findChildren<QLabel*>())
+                rotulos << l->text();
+            auto* b = d->findChild<QPushButton*>(aceita ? QStringLiteral("btnAceitaMalha")
+                                                        : QStringLiteral("btnCancelaMalha"));
+            ASSERT_TRUE(b);
+            b->click();
+        });
+        // The window's own choice (the fixture's window answers for the user).
+        TfrmModeloSedimentos propria;
+        const int escolhida = propria.escolheMalha(1);
+        EXPECT_EQ(escolhida, aceita ? 1 : 0);
+        EXPECT_EQ(vistos, QStringList({"copia", "duas"}));
+        EXPECT_EQ(atual, QStringLiteral("duas")) << "the current mesh chosen";
+        EXPECT_EQ(rotulos, QStringList({"Malha"}));
+        EXPECT_GE(tamanho.width(), 250);
+    }
+}
+
+} // namespace
