@@ -31,8 +31,10 @@ namespace corvane {
 
 QPrinter& programPrinter()
 {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    // Kept to the very end: a printer must not outlive the application
+    // object in a static's destructor.
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
 }
 
 bool runPrinterSetup(QWidget* parent)

@@ -179,7 +179,7 @@ void setStoredQueryMenuBuilder(StoredQueryMenuBuilder builder)
 
 void TfrmPrincipal::buildStoredQueryMenu()
 {
-    QMenu* consultas = menu_->menu(QStringLiteral("mnuConsultas"));
+    QMenu* consultas = menu_ ? menu_->menu(QStringLiteral("mnuConsultas")) : nullptr;
     if (!consultas || !storedQueryMenuBuilder() || !dmKqz || !dmKqz->bdKqzADO.Connected())
         return;
     // A base whose stored-query tables cannot be read keeps the menu empty;

@@ -3,6 +3,7 @@
 // folder for a look by eye (under xvfb-run with QT_QPA_PLATFORM=xcb they
 // render with a real window system).
 #include "LayoutCheck.h"
+#include "ProgramPrinter.h"
 #include "QueriesTestSupport.h"
 #include "TMetaConsulta.h"
 #include "TfrmCT_MostraCons.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -101,6 +103,11 @@ TEST_F(LayoutTest, RunWindowPromptAndTreeFitTheScreen)
     TfrmFormatoCampos format(*db, 1, {false, false, false, true}, nullptr);
     EXPECT_EQ(testsupport::showAndCheckLayout(&format), QStringList()) << "format dialog";
     format.close();
+    QPrinter printer(QPrinter::HighResolution);
+    TdlgConfiguraImpressora setup(printer);
+    EXPECT_EQ(testsupport::showAndCheckLayout(&setup), QStringList()) << "printer set-up";
+    save(&setup, QStringLiteral("query_printer_setup.png"));
+    setup.close();
 
     auto charts = TfrmCT_MostraCons::prepare(2, 1, false, true);
     ASSERT_TRUE(charts);

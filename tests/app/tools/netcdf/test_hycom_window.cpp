@@ -1,6 +1,7 @@
 // The ocean-model extraction window over a local tree of datasets: the
 // description, the extents, the checks, running mode and cancelling.
 #include "CatalogoHycom.h"
+#include "DapFixtureServer.h"
 #include "NetcdfAccess.h"
 #include "NetcdfFixture.h"
 #include "TfrmExtraiElevHycom.h"
@@ -195,6 +196,47 @@ TEST_F(HycomWindowTest, RunningModeAndCancelStopAfterTheRequestInProgress)
     QFile f(out.filePath("hycom.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count('\n'), 1 + 61 * 20);
+}
+
+// The datasets as the data server publishes them: the same extraction from
+// a local DAP server started by the test and from the local copy of the
+// dataset gives the same file.
+TEST_F(HycomWindowTest, ExtractionFromTheDataServerReadsTheChosenBoxAndPeriod)
+{
+    corvane::test::DapFixtureServer server;
+    server.publish("/thredds/dodsC/ESPC-D-V02/ssh/2031", dataset(QDate(2031, 1, 1), 8 * 20, 3));
+    auto extract = [&](const QString& base, const QString& file) {
+        defineEnderecoBaseHycom(base);
+        TfrmExtraiElevHycom w;
+        describe(w);
+        w.cmbAtributos->setChecked(0, true);
+        w.txtArquivoGerado->setText(file);
+        w.txtDataInicial->setDate(QDate(2031, 1, 2));
+        w.txtDataFinal->setDate(QDate(2031, 1, 3));
+        w.cmbLatitudeSul->setCurrentIndex(1); // -23.5 to -22.5
+        w.cmbLatitudeNorte->setCurrentIndex(3);
+        w.cmbLongitudeLeste->setCurrentIndex(1); // 316.5 to 317
+        w.cmbLongitudeOeste->setCurrentIndex(2);
+        w.btnExtraiClick();
+        EXPECT_EQ(messages.value(messages.size() - 1), "Arquivo Gerado") << messages.join("\n").toStdString();
+        messages.clear();
+        return corvane::test::linesOf(file);
+    };
+    const QStringList remote = extract(server.baseUrl(), out.filePath("remoto.txt"));
+    const QStringList local = extract(root.path(), out.filePath("local.txt"));
+    EXPECT_FALSE(server.requests().filter(".dds").isEmpty());
+    EXPECT_FALSE(server.requests().filter("surf_el").isEmpty()) << server.requests().join("\n").toStdString();
+    // 2 January 00h to 3 January 21h every 3 hours, 3 latitudes by 2 longitudes.
+    ASSERT_EQ(remote.size(), 1 + 16 * 3 * 2) << remote.join("\n").toStdString();
+    EXPECT_EQ(remote, local);
+    // Step 8 (2 January 00h) of cells (1, 1), (1, 2) and (2, 1): the ramp's
+    // 165, 166 and 169, times the scale factor.
+    EXPECT_TRUE(remote[1].startsWith("02/01/2031 00:00:00\t01/01/2031 21:00:00\t"));
+    QStringList values;
+    for (int i = 1; i <= 3; ++i)
+        values << remote[i].section('\t', -1);
+    EXPECT_EQ(values, (QStringList{"1.65000000E-01", "1.66000000E-01", "1.69000000E-01"}));
+    EXPECT_EQ(remote.last().section('\t', -1), "4.74000000E-01"); // step 23, cell (3, 2): 23 x 20 + 14
 }
 
 } // namespace

@@ -300,6 +300,25 @@ TEST_F(JanelaAnalise, InferredConstituentsArePairedWithTheAnalysedOne)
     EXPECT_EQ(valor("SELECT IAMCONSTINFERIDA FROM INFEREANALISEMARE WHERE ANMID=10"), "48");
 }
 
+TEST_F(JanelaAnalise, MeanDateIsTheMiddleOfTheAnalysedPeriod)
+{
+    FormatoPrograma().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    FormatoPrograma().DateSeparator = QLatin1Char('/');
+    const struct {
+        int diaFinal, horaFinal;
+        const char *data, *hora;
+    } casos[] = {{4, 0, "02/01/2021", "12"}, {4, 23, "02/01/2021", "23"}, {5, 0, "03/01/2021", "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.data);
+        w.reset();
+        exec("DELETE FROM ANALISEMARE");
+        novaAnalise(10, QDate(2021, 1, 1), 0, QDate(2021, 1, c.diaFinal), c.horaFinal);
+        abre();
+        EXPECT_EQ(w->txtDataMedia->text(), c.data);
+        EXPECT_EQ(w->txtHoraMedia->text(), c.hora);
+    }
+}
+
 TEST_F(JanelaAnalise, DeletedAnalysisTakesItsDetailRowsAlong)
 {
     novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
