@@ -1,5 +1,7 @@
 #include "setup.h"
 
+#include "ordering.h"
+
 #include "element_tables.h"
 
 #include "Kelvra.h"
@@ -192,6 +194,8 @@ int firstCallSetup(StepArgs& a, HydroState& s)
         return KELVRA_TOO_MANY_NEIGHBOURS;
     }
     buildPattern(s, a.NN);
+    if (a.Solver != 1)
+        orderUnknowns(s, a.NN);
     s.threads.resize(stepThreadCount());
 
     // The caller keeps the converted scales; a set-up repeated within the run
