@@ -167,12 +167,14 @@ struct PreconditionJob {
     double* t; // PT
     double* z;
     StepThreads* threads;
-    const ProductJob* product; // or null
+    const ProductJob* product;                   // or null
+    double sweepSeconds = 0, productSeconds = 0; // the first participant's
 };
 
 void preconditionShare(void* context, int index, int count)
 {
-    const PreconditionJob& j = *static_cast<const PreconditionJob*>(context);
+    PreconditionJob& j = *static_cast<PreconditionJob*>(context);
+    const auto t0 = Clock::now();
     int first, last;
     shareOf(j.parts, index, count, first, last);
     for (int p = first; p < last; ++p)
@@ -185,9 +187,14 @@ void preconditionShare(void* context, int index, int count)
     j.threads->barrier();
     for (int p = last - 1; p >= first; --p)
         j.sweeps->backward(j.partRow[p], j.partRow[p + 1], j.t, j.oldOf, j.z);
+    if (index == 0)
+        j.sweepSeconds = since(t0);
     if (j.product) {
         j.threads->barrier();
+        const auto t1 = Clock::now();
         productShare(const_cast<ProductJob*>(j.product), index, count);
+        if (index == 0)
+            j.productSeconds = since(t1);
     }
 }
 
@@ -253,8 +260,10 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
                 std::copy(made, made + n, y);
                 break;
             }
+            const auto t1 = Clock::now();
             ProductJob job{A, ia, s.NVIZ.data(), s.NNVIZ.data(), x, y, n / 3};
             s.threads.run(&productShare, &job, participants);
+            s.reuse.productSeconds += since(t1);
             break;
         }
         case 2:
@@ -275,6 +284,8 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
             PreconditionJob job{&s.sweeps, s.UOLD.data(), s.PARTROW.data(),         parts, n, x, s.PT.data(),
                                 y,         &s.threads,    follows ? &next : nullptr};
             s.threads.run(&preconditionShare, &job, sweepers);
+            s.reuse.sweepSeconds += job.sweepSeconds;
+            s.reuse.productSeconds += job.productSeconds;
             if (follows)
                 madeOf = y;
             break;

@@ -182,7 +182,7 @@ int firstCallSetup(StepArgs& a, HydroState& s)
     PreconditionerReuse& reuse = s.reuse;
     reuse.valid = false;
     reuse.solves = reuse.redone = reuse.factorisations = reuse.products = 0;
-    reuse.factorSeconds = reuse.krylovSeconds = 0.0;
+    reuse.factorSeconds = reuse.krylovSeconds = reuse.sweepSeconds = reuse.productSeconds = 0.0;
 
     if (a.MetodoSolucao == 0)
         ELTABQ(s, a.NE, a.Elementos, a.ModoIntegracao, a.X, a.Y);

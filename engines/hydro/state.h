@@ -57,9 +57,11 @@ struct PreconditionerReuse {
     int stallProducts = 30;
     // Counters of the run: solves, solves redone with a new factor,
     // factorisations, products of every attempt, and the seconds of the
-    // factorisations and of the Krylov iterations.
+    // factorisations and of the Krylov iterations, and within these of the
+    // preconditioner's sweeps and of the products (as the first thread sees
+    // them, its waits included).
     long solves = 0, redone = 0, factorisations = 0, products = 0;
-    double factorSeconds = 0, krylovSeconds = 0;
+    double factorSeconds = 0, krylovSeconds = 0, sweepSeconds = 0, productSeconds = 0;
 };
 
 // Pass counters of the three smoothings of the solution.

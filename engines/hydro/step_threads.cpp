@@ -16,8 +16,10 @@ inline void pause()
 #endif
 }
 
-// Spins of a wait before it sleeps (some tens of microseconds).
-constexpr int kSpins = 20000;
+// A wait's spins, then its yields, before it sleeps (some tens of
+// microseconds in all on an idle machine). A busy machine's waits yield: a
+// participant that is not running then gets its core sooner.
+constexpr int kSpins = 256, kYields = 2000;
 
 } // namespace
 
@@ -28,6 +30,11 @@ bool StepThreads::spinUntil(Ready ready)
         if (ready())
             return true;
         pause();
+    }
+    for (int k = 0; k < kYields; ++k) {
+        if (ready())
+            return true;
+        std::this_thread::yield();
     }
     return ready();
 }
