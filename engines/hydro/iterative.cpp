@@ -1,14 +1,14 @@
 #include "iterative.h"
 
+#include "ordering.h"
+
 #include "sparse/gmres.h"
 #include "sparse/ilut.h"
 
 #include "Kelvra.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace corvane::kelvra {
 
@@ -78,7 +78,8 @@ bool factor(HydroState& s, int n, int NumTermos, double TolPerm)
     const auto t0 = Clock::now();
     int32_t ierr = 0;
     const int iwk = static_cast<int>(s.PALU.size());
-    sp::ILUT(n, s.SYSA.data(), s.SYSJA.data(), s.SYSIA.data(), NumTermos, TolPerm, s.PALU.data(), s.PJLU.data(),
+    gatherPermuted(s);
+    sp::ILUT(n, s.PSYSA.data(), s.PSYSJA.data(), s.PSYSIA.data(), NumTermos, TolPerm, s.PALU.data(), s.PJLU.data(),
              s.PJU.data(), iwk, s.GMW.data(), s.PJW.data(), &ierr);
     ++s.reuse.factorisations;
     // The sweeps' copy; a factor that does not fit it is solved in place.
@@ -149,46 +150,67 @@ void productShare(void* context, int index, int count)
     productOfNodes(p, begin, end);
 }
 
-// z := M^-1 v and then A z, the product made behind the backward sweep: the
-// first participant runs the sweeps, the others take blocks of nodes from the
-// last as soon as every unknown their rows read is final, and the first joins
-// them when its sweeps are done. Each row's sum is the one productShare
-// makes, so the bits do not depend on who makes it.
-struct SweepProductJob {
+// z := M^-1 v in the mesh's numbering through the sweeps of the permuted
+// factor, the parts of the numbering shared among the participants: the
+// forward sweeps of the parts, then (first participant) the separators'
+// forward and backward sweeps, then the parts' backward sweeps; the input
+// is gathered and the output scattered inside the sweeps. With `product`,
+// the participants go on with its product of z. Each row is swept by one
+// participant in the same order whoever it is, so the bits do not depend
+// on the count.
+struct PreconditionJob {
     const sparse::LuSweeps* sweeps;
+    const int32_t* oldOf;   // UOLD
+    const int32_t* partRow; // PARTROW: parts + 1 starts
+    int parts, n;
     const double* v;
-    ProductJob product; // x = z
+    double* t; // PT
     double* z;
-    std::atomic<int32_t> front{0};     // the sweeps' front (unknowns)
-    std::atomic<int32_t> nextBlock{0}; // blocks of nodes taken, from the last
+    StepThreads* threads;
+    const ProductJob* product;                   // or null
+    double sweepSeconds = 0, productSeconds = 0; // the first participant's
 };
 
-constexpr int kNodesPerBlock = 64;
-
-void sweepProductShare(void* context, int index, int)
+void preconditionShare(void* context, int index, int count)
 {
-    auto& j = *static_cast<SweepProductJob*>(context);
-    if (index == 0)
-        j.sweeps->solve(j.v, j.z, j.front);
-    const ProductJob& p = j.product;
-    const int blocks = (p.nodes + kNodesPerBlock - 1) / kNodesPerBlock;
-    for (;;) {
-        const int b = j.nextBlock.fetch_add(1, std::memory_order_relaxed);
-        if (b >= blocks)
-            return;
-        const int end = p.nodes - b * kNodesPerBlock;
-        const int begin = std::max(0, end - kNodesPerBlock);
-        // The lowest unknown the block's rows read.
-        int lowest = 3 * (end - 1);
-        for (int i = begin; i < end; ++i) {
-            const int32_t* nb = p.nviz + static_cast<std::size_t>(i) * kNeighbours;
-            for (int k = 0; k < p.nnviz[i]; ++k)
-                lowest = std::min(lowest, 3 * (nb[k] - 1));
-        }
-        while (j.front.load(std::memory_order_acquire) > lowest)
-            std::this_thread::yield();
-        productOfNodes(p, begin, end);
+    PreconditionJob& j = *static_cast<PreconditionJob*>(context);
+    const auto t0 = Clock::now();
+    int first, last;
+    shareOf(j.parts, index, count, first, last);
+    for (int p = first; p < last; ++p)
+        j.sweeps->forward(j.partRow[p], j.partRow[p + 1], j.v, j.oldOf, j.t);
+    j.threads->barrier();
+    if (index == 0) {
+        j.sweeps->forward(j.partRow[j.parts], j.n, j.v, j.oldOf, j.t);
+        j.sweeps->backward(j.partRow[j.parts], j.n, j.t, j.oldOf, j.z);
     }
+    j.threads->barrier();
+    for (int p = last - 1; p >= first; --p)
+        j.sweeps->backward(j.partRow[p], j.partRow[p + 1], j.t, j.oldOf, j.z);
+    if (index == 0)
+        j.sweepSeconds = since(t0);
+    if (j.product) {
+        j.threads->barrier();
+        const auto t1 = Clock::now();
+        productShare(const_cast<ProductJob*>(j.product), index, count);
+        if (index == 0)
+            j.productSeconds = since(t1);
+    }
+}
+
+// z := M^-1 v with the factor in place (no room for the sweeps' copy).
+void preconditionInPlace(HydroState& s, int n, const double* v, double* z, bool transposed)
+{
+    double* t = s.PT.data();
+    const int32_t* oldOf = s.UOLD.data();
+    for (int k = 0; k < n; ++k)
+        t[k] = v[oldOf[k]];
+    if (transposed)
+        sp::LUTSOL(n, t, t, s.PALU.data(), s.PJLU.data(), s.PJU.data());
+    else
+        sp::LUSOL(n, t, t, s.PALU.data(), s.PJLU.data(), s.PJU.data());
+    for (int k = 0; k < n; ++k)
+        z[oldOf[k]] = t[k];
 }
 
 // One right-preconditioned GMRES solve from GUESS, at most maxProducts
@@ -215,15 +237,14 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
     const double* A = s.SYSA.data();
     const int32_t* ia = s.SYSIA.data();
     const int32_t* ja = s.SYSJA.data();
-    const double* alu = s.PALU.data();
-    const int32_t* jlu = s.PJLU.data();
-    const int32_t* ju = s.PJU.data();
     double* sol = s.SOL.data();
     std::copy(s.GUESS.begin(), s.GUESS.begin() + n, sol);
     double* w = s.GMW.data();
     double* made = w + work;        // A z made behind the sweeps
     const double* madeOf = nullptr; // its z, until the solver takes it
     const int participants = std::min(participantsFor(n, s.rowsPerThread), s.threads.count());
+    const int parts = static_cast<int>(s.PARTROW.size()) - 1;
+    const int sweepers = std::min(participants, parts);
     for (;;) {
         sp::GMRES(n, rhs, sol, ipar, fpar, w);
         const int req = ipar[0];
@@ -239,8 +260,10 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
                 std::copy(made, made + n, y);
                 break;
             }
+            const auto t1 = Clock::now();
             ProductJob job{A, ia, s.NVIZ.data(), s.NNVIZ.data(), x, y, n / 3};
             s.threads.run(&productShare, &job, participants);
+            s.reuse.productSeconds += since(t1);
             break;
         }
         case 2:
@@ -250,20 +273,26 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
                     y[ja[k - 1] - 1] += A[k - 1] * x[i - 1];
             break;
         case 3:
-        case 5:
-            if (s.sweeps.loaded() && participants > 1 && sp::gmres_product_follows(ipar) && x != y) {
-                SweepProductJob job{&s.sweeps, x, ProductJob{A, ia, s.NVIZ.data(), s.NNVIZ.data(), y, made, n / 3}, y};
-                job.front.store(n, std::memory_order_relaxed);
-                s.threads.run(&sweepProductShare, &job, participants);
+        case 5: {
+            if (!s.sweeps.loaded()) {
+                preconditionInPlace(s, n, x, y, false);
+                break;
+            }
+            // The product of z that follows is made by the same job.
+            const ProductJob next{A, ia, s.NVIZ.data(), s.NNVIZ.data(), y, made, n / 3};
+            const bool follows = sweepers == participants && sp::gmres_product_follows(ipar) && x != y;
+            PreconditionJob job{&s.sweeps, s.UOLD.data(), s.PARTROW.data(),         parts, n, x, s.PT.data(),
+                                y,         &s.threads,    follows ? &next : nullptr};
+            s.threads.run(&preconditionShare, &job, sweepers);
+            s.reuse.sweepSeconds += job.sweepSeconds;
+            s.reuse.productSeconds += job.productSeconds;
+            if (follows)
                 madeOf = y;
-            } else if (s.sweeps.loaded())
-                s.sweeps.solve(x, y);
-            else
-                sp::LUSOL(n, x, y, alu, jlu, ju);
             break;
+        }
         case 4:
         case 6:
-            sp::LUTSOL(n, x, y, alu, jlu, ju);
+            preconditionInPlace(s, n, x, y, true);
             break;
         default:
             break;

@@ -1,5 +1,7 @@
 #include "setup.h"
 
+#include "ordering.h"
+
 #include "element_tables.h"
 
 #include "Kelvra.h"
@@ -180,7 +182,7 @@ int firstCallSetup(StepArgs& a, HydroState& s)
     PreconditionerReuse& reuse = s.reuse;
     reuse.valid = false;
     reuse.solves = reuse.redone = reuse.factorisations = reuse.products = 0;
-    reuse.factorSeconds = reuse.krylovSeconds = 0.0;
+    reuse.factorSeconds = reuse.krylovSeconds = reuse.sweepSeconds = reuse.productSeconds = 0.0;
 
     if (a.MetodoSolucao == 0)
         ELTABQ(s, a.NE, a.Elementos, a.ModoIntegracao, a.X, a.Y);
@@ -192,6 +194,8 @@ int firstCallSetup(StepArgs& a, HydroState& s)
         return KELVRA_TOO_MANY_NEIGHBOURS;
     }
     buildPattern(s, a.NN);
+    if (a.Solver != 1)
+        orderUnknowns(s, a.NN);
     s.threads.resize(stepThreadCount());
 
     // The caller keeps the converted scales; a set-up repeated within the run

@@ -130,12 +130,13 @@ void allocateIterative(HydroState& s)
 void releaseState()
 {
     HydroState& s = g_state;
-    for (auto* v : {&s.EKU, &s.EKV,   &s.FABC, &s.EM1, &s.EM2, &s.EM3, &s.EM4,  &s.EP1,  &s.EP2,   &s.EP3,
-                    &s.EP4, &s.EMASS, &s.VNA,  &s.VNB, &s.VEA, &s.VEB, &s.SYSA, &s.AVAL, &s.GUESS, &s.SOL,
-                    &s.VN1, &s.VN2,   &s.VN3,  &s.VN4, &s.VN5, &s.VN6, &s.VQ,   &s.GMW,  &s.PALU})
+    for (auto* v : {&s.EKU,   &s.EKV, &s.FABC, &s.EM1, &s.EM2, &s.EM3,  &s.EM4,  &s.EP1,   &s.EP2, &s.EP3, &s.EP4,
+                    &s.EMASS, &s.VNA, &s.VNB,  &s.VEA, &s.VEB, &s.SYSA, &s.AVAL, &s.GUESS, &s.SOL, &s.VN1, &s.VN2,
+                    &s.VN3,   &s.VN4, &s.VN5,  &s.VN6, &s.VQ,  &s.GMW,  &s.PALU, &s.PSYSA, &s.PT})
         drop(*v);
-    for (auto* v : {&s.NVIZ, &s.NNVIZ, &s.EPOS, &s.NFIRST, &s.EORDER, &s.BLOCKSTART, &s.COLOURSTART, &s.SYSIA, &s.SYSJA,
-                    &s.AROW, &s.ACOL, &s.LUW, &s.PJLU, &s.PJU, &s.PJW, &s.CSRW})
+    for (auto* v : {&s.NVIZ,  &s.NNVIZ, &s.EPOS, &s.NFIRST,  &s.EORDER, &s.BLOCKSTART, &s.COLOURSTART,
+                    &s.SYSIA, &s.SYSJA, &s.AROW, &s.ACOL,    &s.LUW,    &s.PJLU,       &s.PJU,
+                    &s.PJW,   &s.CSRW,  &s.UOLD, &s.PARTROW, &s.PSYSIA, &s.PSYSJA})
         drop(*v);
     for (auto& v : s.PV)
         drop(v);

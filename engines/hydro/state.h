@@ -57,9 +57,11 @@ struct PreconditionerReuse {
     int stallProducts = 30;
     // Counters of the run: solves, solves redone with a new factor,
     // factorisations, products of every attempt, and the seconds of the
-    // factorisations and of the Krylov iterations.
+    // factorisations and of the Krylov iterations, and within these of the
+    // preconditioner's sweeps and of the products (as the first thread sees
+    // them, its waits included).
     long solves = 0, redone = 0, factorisations = 0, products = 0;
-    double factorSeconds = 0, krylovSeconds = 0;
+    double factorSeconds = 0, krylovSeconds = 0, sweepSeconds = 0, productSeconds = 0;
 };
 
 // Pass counters of the three smoothings of the solution.
@@ -120,6 +122,12 @@ struct HydroState {
     // Iterative solver.
     std::vector<double> GMW, PALU;
     std::vector<int32_t> PJLU, PJU, PJW, CSRW;
+    // The numbering of the factor and its sweeps (ordering.h), made once per
+    // run: UOLD(k) is the mesh's unknown (0-based) of unknown k, PARTROW the
+    // first unknown of each part and, last, of the separators; the matrix in
+    // that numbering (PSYSA, PSYSIA, PSYSJA) and the sweeps' vector PT.
+    std::vector<int32_t> UOLD, PARTROW, PSYSIA, PSYSJA;
+    std::vector<double> PSYSA, PT;
     // The factor in PALU/PJLU/PJU laid out for the preconditioner's sweeps.
     sparse::LuSweeps sweeps;
     int32_t IPAR[16] = {};
@@ -130,6 +138,9 @@ struct HydroState {
     StepThreads threads;
     int rowsPerThread = 8192;
     int elementsPerThread = 512;
+    // Mesh nodes per part of the sweeps' numbering (each part cut from the
+    // Cuthill-McKee numbering costs the solves a few products more).
+    int nodesPerPart = 4000;
 
     // Element-table accessors (1-based e, i, j or k).
     double& eku(int e, int i, int j) { return EKU[idx9(e, i, j)]; }

@@ -6,6 +6,7 @@
 // the threads are started.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -38,6 +39,12 @@ private:
     // A worker's loop; seen is the count of jobs started before it.
     void work(int index, uint64_t seen);
 
+    // A wait first spins for about the time of a short job, then sleeps:
+    // the jobs and barriers of a solve follow each other within
+    // microseconds, and a sleeping thread takes far longer to wake.
+    template <class Ready>
+    static bool spinUntil(Ready ready);
+
     int count_ = 1;
     int active_ = 1; // participants of the current job
     std::vector<std::thread> workers_;
@@ -45,11 +52,11 @@ private:
     std::condition_variable wake_, finished_, passed_;
     Job job_ = nullptr;
     void* context_ = nullptr;
-    uint64_t generation_ = 0; // jobs started
-    int running_ = 0;         // workers still in the current job
-    bool stop_ = false;
-    uint64_t barrierRound_ = 0;
-    int arrived_ = 0;
+    std::atomic<uint64_t> generation_{0}; // jobs started
+    std::atomic<int> running_{0};         // workers still in the current job
+    std::atomic<bool> stop_{false};
+    std::atomic<uint64_t> barrierRound_{0};
+    std::atomic<int> arrived_{0};
 };
 
 // The thread count of a run: CORVANE_KELVRA_THREADS when it holds a whole

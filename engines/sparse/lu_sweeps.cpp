@@ -112,57 +112,83 @@ inline double dot(const float* v, X x, int32_t begin, int32_t end)
     return (s0 + s1) + (s2 + s3);
 }
 
-// Rows of the backward sweep between two reports of its front.
-constexpr int32_t kFrontStep = 64;
-
-template <class Lower, class Upper>
-void sweep(int32_t n, const float* v, const int32_t* ls, const int32_t* us, const double* p, const double* y, double* x,
-           Lower lower, Upper upper, std::atomic<int32_t>* front)
+// x(i) := y(i) - L_i x for rows begin..end-1, y read through `from`.
+template <class Lower, class From>
+void forwardRows(int32_t begin, int32_t end, const float* v, const int32_t* ls, const double* y, From from, double* x,
+                 Lower lower)
 {
-    for (int32_t i = 0; i < n; ++i)
-        x[i] = y[i] - dot(v, lower(x, i), ls[i], ls[i + 1]);
-    for (int32_t r = 0; r < n; ++r) {
-        const int32_t i = n - 1 - r;
+    for (int32_t i = begin; i < end; ++i)
+        x[i] = y[from(i)] - dot(v, lower(x, i), ls[i], ls[i + 1]);
+}
+
+// x(i) := (x(i) - U_i x) / u_ii for rows end-1 down to begin, each result
+// also handed to `put`.
+template <class Upper, class Put>
+void backwardRows(int32_t n, int32_t begin, int32_t end, const float* v, const int32_t* us, const double* p, double* x,
+                  Upper upper, Put put)
+{
+    for (int32_t i = end - 1; i >= begin; --i) {
+        const int32_t r = n - 1 - i;
         x[i] = (x[i] - dot(v, upper(x, i), us[r], us[r + 1])) * p[i];
-        if (front && (i % kFrontStep == 0))
-            front->store(i, std::memory_order_release);
+        put(i, x[i]);
     }
 }
 
+struct Same {
+    int32_t operator()(int32_t i) const { return i; }
+};
+struct Through {
+    const int32_t* map;
+    int32_t operator()(int32_t i) const { return map[i]; }
+};
+
 } // namespace
 
-void LuSweeps::solve(const double* y, double* x) const
+template <class F>
+void LuSweeps::withColumns(F f) const
 {
-    run(y, x, nullptr);
-}
-
-void LuSweeps::solve(const double* y, double* x, std::atomic<int32_t>& front) const
-{
-    run(y, x, &front);
-    front.store(0, std::memory_order_release);
-}
-
-void LuSweeps::run(const double* y, double* x, std::atomic<int32_t>* front) const
-{
-    const float* v = value_.data();
     const uint16_t* c = column_.data();
-    const int32_t* ls = lStart_.data();
-    const int32_t* us = uStart_.data();
-    const double* p = pivot_.data();
-    if (narrow_) {
-        sweep(
-            n_, v, ls, us, p, y, x,
+    if (narrow_)
+        f(
             [c](const double* z, int32_t i) {
                 return Below{c, z + i};
             },
             [c](const double* z, int32_t i) {
                 return Above{c, z + i};
-            },
-            front);
-        return;
-    }
-    auto whole = [c](const double* z, int32_t) { return Whole{c, z}; };
-    sweep(n_, v, ls, us, p, y, x, whole, whole, front);
+            });
+    else
+        f([c](const double* z, int32_t) { return Whole{c, z}; }, [c](const double* z, int32_t) { return Whole{c, z}; });
+}
+
+void LuSweeps::solve(const double* y, double* x) const
+{
+    forward(0, n_, y, nullptr, x);
+    backward(0, n_, x, nullptr, nullptr);
+}
+
+void LuSweeps::forward(int32_t begin, int32_t end, const double* y, const int32_t* from, double* x) const
+{
+    const float* v = value_.data();
+    const int32_t* ls = lStart_.data();
+    withColumns([&](auto lower, auto) {
+        if (from)
+            forwardRows(begin, end, v, ls, y, Through{from}, x, lower);
+        else
+            forwardRows(begin, end, v, ls, y, Same{}, x, lower);
+    });
+}
+
+void LuSweeps::backward(int32_t begin, int32_t end, double* x, const int32_t* to, double* out) const
+{
+    const float* v = value_.data();
+    const int32_t* us = uStart_.data();
+    const double* p = pivot_.data();
+    withColumns([&](auto, auto upper) {
+        if (out)
+            backwardRows(n_, begin, end, v, us, p, x, upper, [to, out](int32_t i, double xi) { out[to[i]] = xi; });
+        else
+            backwardRows(n_, begin, end, v, us, p, x, upper, [](int32_t, double) {});
+    });
 }
 
 } // namespace corvane::sparse

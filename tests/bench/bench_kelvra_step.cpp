@@ -1,6 +1,7 @@
 // Steps per second of the hydrodynamic time step on channels of about 20,000
 // nodes of 9-node quadrilaterals, with the iterative and with the direct
-// solver. Per step: assembly, ILUT factorisation, Krylov solve, the rest and
+// solver. Per step: assembly, ILUT factorisation, Krylov solve (of which the
+// preconditioner sweeps and the products), the rest and
 // the total; for the iterative solver the products per solve and the number
 // of factorisations, once with a new factor every step and once with the
 // factor kept between steps. The threads of the step: the machine's default,
@@ -51,7 +52,7 @@ void run(int solver, int nx, int ny, int steps, bool factorEveryStep = false)
 
     using Clock = std::chrono::steady_clock;
     bool counted = false;
-    double total = 0, assembly = 0, solve = 0, factorSeconds = 0, krylovSeconds = 0;
+    double total = 0, assembly = 0, solve = 0, factorSeconds = 0, krylovSeconds = 0, sweeps = 0, productsSeconds = 0;
     long products = 0, factorisations = 0;
     for (int k = 0; k <= steps; ++k) {
         const auto t0 = Clock::now();
@@ -70,6 +71,7 @@ void run(int solver, int nx, int ny, int steps, bool factorEveryStep = false)
         if (k == 0) {
             // The first call also builds the tables.
             factorSeconds = -reuse.factorSeconds, krylovSeconds = -reuse.krylovSeconds;
+            sweeps = -reuse.sweepSeconds, productsSeconds = -reuse.productSeconds;
             factorisations = -reuse.factorisations;
             continue;
         }
@@ -80,12 +82,15 @@ void run(int solver, int nx, int ny, int steps, bool factorEveryStep = false)
         products += c.NumIteracoes;
     }
     factorSeconds += reuse.factorSeconds, krylovSeconds += reuse.krylovSeconds;
+    sweeps += reuse.sweepSeconds, productsSeconds += reuse.productSeconds;
     factorisations += reuse.factorisations;
     if (solver == 1)
         factorSeconds = 0, krylovSeconds = solve; // one direct solve
     std::printf("%.3f s per step: assembly %.3f, factor %.3f, solve %.3f, rest %.3f", total / steps, assembly / steps,
                 factorSeconds / steps, krylovSeconds / steps,
                 (total - assembly - factorSeconds - krylovSeconds) / steps);
+    if (solver != 1)
+        std::printf(" (sweeps %.3f, products %.3f)", sweeps / steps, productsSeconds / steps);
     if (solver != 1)
         std::printf("; %.1f products per solve, %ld factorisations in %d steps", static_cast<double>(products) / steps,
                     factorisations, steps);

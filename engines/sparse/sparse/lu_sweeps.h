@@ -17,7 +17,6 @@
 #ifndef CORVANE_SPARSE_LU_SWEEPS_H
 #define CORVANE_SPARSE_LU_SWEEPS_H
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -37,16 +36,21 @@ public:
     void clear() { n_ = 0; }
     // x := (L U)^-1 y. x may be y.
     void solve(const double* y, double* x) const;
-    // The same solve, telling other threads how far it has gone: `front`
-    // (n on entry) falls during the backward sweep to a row below which
-    // nothing is final yet: once it reads f, x[f..n-1] hold their final
-    // values (a release store after them). It ends at 0.
-    void solve(const double* y, double* x, std::atomic<int32_t>& front) const;
+    // The forward sweep for rows begin..end-1 (0-based): x(i) := y(from(i))
+    // - L_i x, from(i) = from[i], or i when from is null. The rows of L it
+    // reads must be final.
+    void forward(int32_t begin, int32_t end, const double* y, const int32_t* from, double* x) const;
+    // The backward sweep for rows end-1 down to begin on the result of the
+    // forward sweep in x; each row's final value is also written to
+    // out[to[i]] when out is not null. The rows of U it reads must be final.
+    void backward(int32_t begin, int32_t end, double* x, const int32_t* to, double* out) const;
 
 private:
     // Copies with the columns in the given width; false when they do not fit.
     bool copy(int32_t n, const double* alu, const int32_t* jlu, const int32_t* ju, bool narrow);
-    void run(const double* y, double* x, std::atomic<int32_t>* front) const;
+    // f(lower, upper) with the column accessors of the kept width.
+    template <class F>
+    void withColumns(F f) const;
 
     int32_t n_ = 0;
     bool narrow_ = false;

@@ -2,6 +2,7 @@
 // job on every participant, the thread count of a run, and steps that give
 // the same bits on 1, 2 and 4 threads.
 #include "hydro_case.h"
+#include "ordering.h"
 #include "setup.h"
 #include "state.h"
 #include "step_threads.h"
@@ -149,14 +150,21 @@ struct ThreadCase {
     int solver, method, advection;
 };
 
-// Every thread takes a share of a small system for the scope of a test.
+// Every thread takes a share of a small system for the scope of a test, and
+// the iterative solver's numbering is cut into as many parts as it takes,
+// so that its sweeps are shared too.
 class EveryThreadWorks {
 public:
-    EveryThreadWorks() { kv::state().rowsPerThread = kv::state().elementsPerThread = 1; }
-    ~EveryThreadWorks() { kv::state().rowsPerThread = rows_, kv::state().elementsPerThread = elements_; }
+    EveryThreadWorks() { kv::state().rowsPerThread = kv::state().elementsPerThread = kv::state().nodesPerPart = 1; }
+    ~EveryThreadWorks()
+    {
+        kv::state().rowsPerThread = rows_, kv::state().elementsPerThread = elements_;
+        kv::state().nodesPerPart = nodes_;
+    }
 
 private:
     int rows_ = kv::state().rowsPerThread, elements_ = kv::state().elementsPerThread;
+    int nodes_ = kv::state().nodesPerPart;
 };
 
 uint64_t runDigest(const ThreadCase& t, const char* threads, int steps, int& stepCode)
@@ -190,6 +198,10 @@ uint64_t runDigest(const ThreadCase& t, const char* threads, int steps, int& ste
         stepCode = c.step();
     const uint64_t d = c.digest();
     EXPECT_EQ(kv::state().threads.count(), std::atoi(threads));
+    if (t.solver == 2) {
+        // The sweeps' numbering has its most parts, whatever the threads.
+        EXPECT_EQ(kv::state().PARTROW.size(), static_cast<std::size_t>(kv::kMaxSweepParts) + 1);
+    }
     LIBERAMEM();
     return d;
 }

@@ -1,18 +1,18 @@
 // The factor laid out for the two sweeps: the same solve as LUSOL within the
 // rounding of single-precision values, in place too, with the columns kept in
 // 16 bits and, for a factor too wide for them, in 32; a factor larger than the
-// room kept for it is refused.
+// room kept for it is refused; the sweeps taken by parts of a numbering.
 #include "ilut_gmres.h"
 #include "model_problems.h"
 #include "sparse/ilut.h"
 #include "sparse/lu_sweeps.h"
+#include "sparse/node_order.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <random>
-#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace corvane::sparse;
@@ -128,40 +128,58 @@ TEST(LuSweeps, RefusesAFactorLargerThanItsRoom)
     EXPECT_FALSE(small.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
 }
 
-// The solve that reports its front gives the same bits as the plain one, and
-// whatever a second thread reads above a front it has seen is final already.
-TEST(LuSweeps, ReportsAFrontAboveWhichTheSolutionIsFinal)
+// The factor of a matrix renumbered by parts: sweeping the parts in any
+// order (as threads may), the separators between the two sweeps, with the
+// input gathered and the output scattered inside the sweeps, gives the bits
+// of the whole solve, whatever fill the factor kept.
+TEST(LuSweeps, PartsOfANumberingCutBySeparatorsSweepIndependently)
 {
     const Csr m = convection_diffusion(60, 80, -30);
-    IlutGmres f;
-    ASSERT_EQ(f.factor(m, 20, 1e-6, 42), 0);
-    LuSweeps s;
-    s.reserve(m.n, static_cast<int64_t>(f.alu.size()));
-    ASSERT_TRUE(s.load(m.n, f.alu.data(), f.jlu.data(), f.ju.data()));
-    const std::vector<double> y = randomVector(m.n, 11);
-    std::vector<double> want(y.size());
-    s.solve(y.data(), want.data());
-    for (int round = 0; round < 20; ++round) {
-        SCOPED_TRACE(round);
-        std::vector<double> x(y.size(), 0.0);
-        std::atomic<int32_t> front{m.n};
-        std::vector<double> seen(y.size(), 0.0);
-        int32_t lowestSeen = m.n;
-        std::thread reader([&] {
-            for (;;) {
-                const int32_t f = front.load(std::memory_order_acquire);
-                for (int32_t i = f; i < lowestSeen; ++i)
-                    seen[static_cast<size_t>(i)] = x[static_cast<size_t>(i)];
-                lowestSeen = std::min(lowestSeen, f);
-                if (f == 0)
-                    return;
-            }
-        });
-        s.solve(y.data(), x.data(), front);
-        reader.join();
-        EXPECT_EQ(front.load(), 0);
+    std::vector<int32_t> start(m.ia.begin(), m.ia.end()), adj(m.ja.begin(), m.ja.end());
+    for (int32_t& k : start)
+        --k;
+    for (int32_t& c : adj)
+        --c;
+    NodeOrder o;
+    orderNodes(m.n, start.data(), adj.data(), 4, o);
+    ASSERT_EQ(o.parts(), 4);
+    // P A P^T in compressed rows.
+    Csr p;
+    p.n = m.n;
+    p.ia.push_back(1);
+    for (int32_t k = 0; k < m.n; ++k) {
+        const int32_t row = o.oldOf[static_cast<size_t>(k)];
+        for (int32_t j = m.ia[row] - 1; j < m.ia[row + 1] - 1; ++j) {
+            p.a.push_back(m.a[static_cast<size_t>(j)]);
+            p.ja.push_back(o.newOf[static_cast<size_t>(m.ja[static_cast<size_t>(j)] - 1)] + 1);
+        }
+        p.ia.push_back(static_cast<int32_t>(p.a.size()) + 1);
+    }
+    for (const auto& [lfil, droptol] : {std::pair{20, 1e-6}, std::pair{60, 0.0}}) {
+        SCOPED_TRACE(lfil);
+        IlutGmres f;
+        ASSERT_EQ(f.factor(p, lfil, droptol, 130), 0);
+        LuSweeps s;
+        s.reserve(p.n, static_cast<int64_t>(f.alu.size()));
+        ASSERT_TRUE(s.load(p.n, f.alu.data(), f.jlu.data(), f.ju.data()));
+        const std::vector<double> y = randomVector(m.n, 11);
+        std::vector<double> t(y.size()), want(y.size());
+        for (int32_t k = 0; k < m.n; ++k)
+            t[static_cast<size_t>(k)] = y[static_cast<size_t>(o.oldOf[static_cast<size_t>(k)])];
+        s.solve(t.data(), t.data());
+        for (int32_t k = 0; k < m.n; ++k)
+            want[static_cast<size_t>(o.oldOf[static_cast<size_t>(k)])] = t[static_cast<size_t>(k)];
+
+        std::vector<double> work(y.size(), 0.0), x(y.size(), 0.0);
+        const std::vector<int32_t>& ps = o.partStart;
+        const int32_t separators = ps.back();
+        for (int q = o.parts() - 1; q >= 0; --q)
+            s.forward(ps[q], ps[q + 1], y.data(), o.oldOf.data(), work.data());
+        s.forward(separators, m.n, y.data(), o.oldOf.data(), work.data());
+        s.backward(separators, m.n, work.data(), o.oldOf.data(), x.data());
+        for (int q : {1, 3, 0, 2})
+            s.backward(ps[q], ps[q + 1], work.data(), o.oldOf.data(), x.data());
         EXPECT_EQ(x, want);
-        EXPECT_EQ(seen, want);
     }
 }
 
