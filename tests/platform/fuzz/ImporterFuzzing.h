@@ -28,8 +28,13 @@ enum class Importer {
     OutlineReduction,    // the outline reduction, in metres and in long/lat
     RegionNodes,         // the fine-sediment page's region nodes (transport window)
     SedimentRegionNodes, // the bottom page's region nodes (sediment window)
+    HydroLines,          // the hydrodynamic window's seven line imports, each fed every input
+    SedimentConditions,  // the sediment window's internal conditions and one condition's series
+    CloudClasses,        // the particle window's class files of its cloud maps
+    OneDimensionalHydro, // the 1D hydrodynamic window's discharge, initial condition and stations
 };
 
+// Every importer the corpus feeds, each with its folder.
 inline constexpr Importer kImporters[] = {
     Importer::AbsorptionGroups,
     Importer::Table,
@@ -49,6 +54,10 @@ inline constexpr Importer kImporters[] = {
     Importer::OutlineReduction,
     Importer::RegionNodes,
     Importer::SedimentRegionNodes,
+    Importer::HydroLines,
+    Importer::SedimentConditions,
+    Importer::CloudClasses,
+    Importer::OneDimensionalHydro,
 };
 
 // The corpus folder of an importer.
@@ -57,6 +66,10 @@ const char* corpusFolder(Importer importer);
 // The analysis that the tide measurements are imported into (made by the
 // test's project set-up).
 inline constexpr int kTideAnalysis = 10;
+// The sediment model (on mesh 1) whose internal conditions are imported.
+inline constexpr int kSedimentModel = 7;
+// The 1D model (mesh 30 of sections 31, 32 and 33) of the 1D imports.
+inline constexpr int kModel1D = 30;
 
 // Imports the bytes as a file of the importer. Returns normally after a
 // clean import or after the importer's own refusal (its message box, its
