@@ -2,6 +2,7 @@
 
 #include "CamadaNuvemML.h"
 #include "ClassesSed.h"
+#include "CombinaEstacoes.h"
 #include "CondicaoInicialHidro.h"
 #include "CondicaoInternaSed.h"
 #include "DatabaseError.h"
@@ -22,6 +23,7 @@
 #include "NosAcoplados.h"
 #include "NosRegiaoArquivo.h"
 #include "ReducaoContorno.h"
+#include "ResultadoParaTexto.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
 #include "TextImport.h"
@@ -369,6 +371,25 @@ void importSedimentConditions(const QStringList& lines)
     }
 }
 
+// A result file as text in both number formats, and a station series merged
+// with itself over every time.
+void convertResult(const QString& file)
+{
+    const auto run = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::runtime_error&) {
+            // the client dataset's refusal and the converters' own
+        }
+    };
+    for (bool exponencial : {true, false}) {
+        convert::FormatoNumeros f;
+        f.exponencial = exponencial;
+        run([&] { convert::ConverteResultadoParaTexto(file, file + QStringLiteral(".TXT"), f); });
+    }
+    run([&] { convert::CombinaSerie(file, file, file + QStringLiteral(".combinado"), 0, 1e12); });
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -432,6 +453,8 @@ const char* corpusFolder(Importer importer)
         return "classes-nuvem";
     case Importer::OneDimensionalHydro:
         return "hidro-1d";
+    case Importer::ResultConverters:
+        return "resultado";
     }
     return "";
 }
@@ -504,6 +527,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::OneDimensionalHydro:
         import1D(linesOf(file));
+        break;
+    case Importer::ResultConverters:
+        convertResult(file);
         break;
     case Importer::CloudClasses:
         try {

@@ -32,6 +32,7 @@ enum class Importer {
     SedimentConditions,  // the sediment window's internal conditions and one condition's series
     CloudClasses,        // the particle window's class files of its cloud maps
     OneDimensionalHydro, // the 1D hydrodynamic window's discharge, initial condition and stations
+    ResultConverters,    // the converters' result readers: result to text, the station merge
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -58,6 +59,7 @@ inline constexpr Importer kImporters[] = {
     Importer::SedimentConditions,
     Importer::CloudClasses,
     Importer::OneDimensionalHydro,
+    Importer::ResultConverters,
 };
 
 // The corpus folder of an importer.

@@ -148,8 +148,9 @@ TEST_F(ImporterFuzz, CorpusHoldsSeedsForEveryImporter)
     for (Importer importer : kImporters)
         EXPECT_TRUE(known.insert(corpusFolder(importer)).second) << corpusFolder(importer) << " named twice";
     for (const auto& entry : fs::directory_iterator(FUZZ_CORPUS_DIR)) {
-        if (entry.is_directory())
+        if (entry.is_directory()) {
             EXPECT_TRUE(known.count(entry.path().filename().string())) << entry.path() << " is read by no importer";
+        }
     }
 }
 
