@@ -39,6 +39,10 @@
 
 namespace corvane::fuzz {
 
+// In a file of its own: the transport window's import header and the
+// hydrodynamic one each declare a result type of the same name.
+void importTransportBoundaries(const QStringList& lines);
+
 namespace {
 
 void writeScratch(const std::string& bytes, const std::string& scratchFile)
@@ -455,6 +459,8 @@ const char* corpusFolder(Importer importer)
         return "hidro-1d";
     case Importer::ResultConverters:
         return "resultado";
+    case Importer::TransportBoundaries:
+        return "fronteiras-transporte";
     }
     return "";
 }
@@ -530,6 +536,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::ResultConverters:
         convertResult(file);
+        break;
+    case Importer::TransportBoundaries:
+        importTransportBoundaries(linesOf(file));
         break;
     case Importer::CloudClasses:
         try {

@@ -33,6 +33,7 @@ enum class Importer {
     CloudClasses,        // the particle window's class files of its cloud maps
     OneDimensionalHydro, // the 1D hydrodynamic window's discharge, initial condition and stations
     ResultConverters,    // the converters' result readers: result to text, the station merge
+    TransportBoundaries, // the transport window's boundary values, series and initial condition
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -60,6 +61,7 @@ inline constexpr Importer kImporters[] = {
     Importer::CloudClasses,
     Importer::OneDimensionalHydro,
     Importer::ResultConverters,
+    Importer::TransportBoundaries,
 };
 
 // The corpus folder of an importer.
@@ -72,6 +74,8 @@ inline constexpr int kTideAnalysis = 10;
 inline constexpr int kSedimentModel = 7;
 // The 1D model (mesh 30 of sections 31, 32 and 33) of the 1D imports.
 inline constexpr int kModel1D = 30;
+// The 2DH transport model (salinity, on mesh 1) of the transport imports.
+inline constexpr int kTransportModel = 24;
 
 // Imports the bytes as a file of the importer. Returns normally after a
 // clean import or after the importer's own refusal (its message box, its
