@@ -16,6 +16,7 @@
 #include "ImportaCondicoesInternas.h"
 #include "ImportaFronteira.h"
 #include "ImportaMedicoesMare.h"
+#include "ImportacoesDriftan.h"
 #include "KmlToUtm.h"
 #include "LeitorReanalise.h"
 #include "MeshViewBaseMap.h"
@@ -459,6 +460,8 @@ const char* corpusFolder(Importer importer)
         return "hidro-1d";
     case Importer::ResultConverters:
         return "resultado";
+    case Importer::ParticleSources:
+        return "fontes-particulas";
     case Importer::TransportBoundaries:
         return "fronteiras-transporte";
     }
@@ -536,6 +539,12 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::ResultConverters:
         convertResult(file);
+        break;
+    case Importer::ParticleSources:
+        // Each refuses in its own box; the question about the rows there is
+        // answered Yes, so the model stays small.
+        ImportaFontes(file, kParticleModel, w.ui);
+        ImportaRegioes(file, kParticleModel, w.ui);
         break;
     case Importer::TransportBoundaries:
         importTransportBoundaries(linesOf(file));

@@ -34,6 +34,7 @@ enum class Importer {
     OneDimensionalHydro, // the 1D hydrodynamic window's discharge, initial condition and stations
     ResultConverters,    // the converters' result readers: result to text, the station merge
     TransportBoundaries, // the transport window's boundary values, series and initial condition
+    ParticleSources,     // the particle window's sources and regions
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -62,6 +63,7 @@ inline constexpr Importer kImporters[] = {
     Importer::OneDimensionalHydro,
     Importer::ResultConverters,
     Importer::TransportBoundaries,
+    Importer::ParticleSources,
 };
 
 // The corpus folder of an importer.
@@ -76,6 +78,8 @@ inline constexpr int kSedimentModel = 7;
 inline constexpr int kModel1D = 30;
 // The 2DH transport model (salinity, on mesh 1) of the transport imports.
 inline constexpr int kTransportModel = 24;
+// The particle model (on mesh 1, hydrodynamic model 12) of the particle imports.
+inline constexpr int kParticleModel = 101;
 
 // Imports the bytes as a file of the importer. Returns normally after a
 // clean import or after the importer's own refusal (its message box, its

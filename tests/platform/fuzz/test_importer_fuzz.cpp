@@ -95,6 +95,9 @@ protected:
         exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
                             "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (%1, 1, 1, 12, 20, 'sal', 'MT%1', 'NT')")
                  .arg(kTransportModel));
+        exec(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MDHID, MTLTITULO, MTLDIRETORIO, "
+                            "MTLESTADOEXECUCAO) VALUES (%1, 1, 1, 12, 'fuzz', 'ML%1', 'NT')")
+                 .arg(kParticleModel));
         // A 1D mesh of three sections and its model (the 1D window makes
         // them through the mesh editor, which no import test opens).
         exec(QStringLiteral("INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (%1, 'RIO', 1)").arg(kModel1D));
