@@ -68,4 +68,12 @@ inline bool isBusyDatabaseError(const std::exception& e)
     return d && (d->primaryCode() == 5 || d->primaryCode() == 6); // SQLITE_BUSY, SQLITE_LOCKED
 }
 
+// What an import says about a failure: a base another instance holds, or a
+// read-only base, in their own words (the file is not at fault); otherwise
+// the import's own text, such as its format message.
+inline QString importFailureText(const std::exception& e, const QString& importText)
+{
+    return isBusyDatabaseError(e) || isReadOnlyDatabaseError(e) ? QString::fromUtf8(e.what()) : importText;
+}
+
 } // namespace corvane

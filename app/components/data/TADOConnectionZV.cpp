@@ -178,6 +178,7 @@ void TADOConnectionZV::openFile(const QString& path, bool create)
     owner_ = std::this_thread::get_id();
     fileName_ = path;
     transLevel_ = 0;
+    immediate_ = false;
 }
 
 void TADOConnectionZV::Close()
@@ -191,6 +192,7 @@ void TADOConnectionZV::Close()
     db_ = nullptr;
     fileName_.clear();
     transLevel_ = 0;
+    immediate_ = false;
 }
 
 sqlite3* TADOConnectionZV::handle() const
@@ -319,7 +321,21 @@ void TADOConnectionZV::ExecuteNative(const QString& sql)
 
 int TADOConnectionZV::BeginTrans()
 {
-    ExecuteNative(QStringLiteral("SAVEPOINT zv_trans_%1").arg(transLevel_ + 1));
+    // The outermost transaction of a writable base takes the write lock at
+    // once: the wait for a base another instance holds happens here, before
+    // anything is read or written, and a snapshot read inside it can never
+    // turn stale under the other instance's commit (which fails at once).
+    const bool immediate = transLevel_ == 0 && sqlite3_get_autocommit(handle()) && !ReadOnly();
+    if (immediate)
+        ExecuteNative(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        ExecuteNative(QStringLiteral("SAVEPOINT zv_trans_%1").arg(transLevel_ + 1));
+    } catch (...) {
+        if (immediate)
+            endImmediate(false);
+        throw;
+    }
+    immediate_ = immediate_ || immediate;
     return ++transLevel_;
 }
 
@@ -329,6 +345,8 @@ void TADOConnectionZV::CommitTrans()
         throw DatabaseError(QStringLiteral("Nenhuma transação ativa."), SQLITE_MISUSE);
     ExecuteNative(QStringLiteral("RELEASE zv_trans_%1").arg(transLevel_));
     --transLevel_;
+    if (transLevel_ == 0 && immediate_)
+        endImmediate(true);
 }
 
 void TADOConnectionZV::RollbackTrans()
@@ -337,6 +355,28 @@ void TADOConnectionZV::RollbackTrans()
         throw DatabaseError(QStringLiteral("Nenhuma transação ativa."), SQLITE_MISUSE);
     ExecuteNative(QStringLiteral("ROLLBACK TO zv_trans_%1; RELEASE zv_trans_%1").arg(transLevel_));
     --transLevel_;
+    // Nothing is left to write: the commit only lets the lock go (and, unlike
+    // a rollback, leaves open reads alone).
+    if (transLevel_ == 0 && immediate_)
+        endImmediate(true);
+}
+
+void TADOConnectionZV::endImmediate(bool commit)
+{
+    immediate_ = false;
+    if (sqlite3_get_autocommit(db_))
+        return;
+    if (commit) {
+        try {
+            ExecuteNative(QStringLiteral("COMMIT"));
+            return;
+        } catch (...) {
+            // A commit that cannot finish leaves nothing half-written.
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 namespace corvane {

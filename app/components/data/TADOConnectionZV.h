@@ -102,11 +102,14 @@ public:
 
 private:
     void openFile(const QString& path, bool create);
+    // Ends the immediate transaction around the outermost savepoint.
+    void endImmediate(bool commit);
 
     QString connectionString_;
     QString fileName_;
     sqlite3* db_ = nullptr;
     int transLevel_ = 0;
+    bool immediate_ = false; // the outermost savepoint sits in BEGIN IMMEDIATE
     std::thread::id owner_;
     std::vector<corvane::SqlDataset*> datasets_;
 };

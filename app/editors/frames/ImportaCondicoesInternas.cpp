@@ -74,13 +74,15 @@ void importa(const QStringList& linhas, const Destino& d, const LeLinha& le, con
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         // A bad last line (often a truncated end) keeps what came before it,
-        // but the user is told, as for any other bad line.
-        if (linhaErro == linhas.size())
+        // but the user is told, as for any other bad line; a base that
+        // refused the write keeps nothing.
+        if (linhaErro == linhas.size() && !corvane::isBusyDatabaseError(e) && !corvane::isReadOnlyDatabaseError(e))
             db.CommitTrans();
         else
             db.RollbackTrans();
         if (ui.showError)
-            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linhaErro}));
+            ui.showError(corvane::importFailureText(
+                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linhaErro})));
     }
     if (ui.waitClose)
         ui.waitClose();

@@ -68,8 +68,10 @@ bool transacao(const TImportacaoUi& ui, int& linha, F&& corpo)
             ui.addLog(QString::fromUtf8(e.what()));
         const auto* no = dynamic_cast<const NoInexistente*>(&e);
         if (ui.showError)
-            ui.showError(no ? QString::fromUtf8(e.what())
-                            : Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}));
+            ui.showError(
+                no ? QString::fromUtf8(e.what())
+                   : corvane::importFailureText(
+                         e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha})));
         return false;
     }
 }

@@ -214,7 +214,10 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid
         return false;
     } catch (const std::exception& e) {
         db.RollbackTrans();
-        falha(ui, Format(traduz("Não foi possível fazer a importação, na linha %d."), {linha}), e);
+        falha(
+            ui,
+            corvane::importFailureText(e, Format(traduz("Não foi possível fazer a importação, na linha %d."), {linha})),
+            e);
         return false;
     }
     return true;

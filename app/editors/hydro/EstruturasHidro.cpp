@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
@@ -62,12 +63,13 @@ bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImpo
             ins.step();
         }
         db.CommitTrans();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         db.RollbackTrans();
         if (ui.hourGlass)
             ui.hourGlass(false);
         if (ui.showError)
-            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {lidas}));
+            ui.showError(corvane::importFailureText(
+                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {lidas})));
         return false;
     }
     if (ui.hourGlass)

@@ -22,6 +22,13 @@
 
 namespace {
 
+// A base another instance holds, or a read-only one: the file is not at
+// fault, and nothing of it is kept.
+bool baseRecusou(const std::exception& e)
+{
+    return corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
+}
+
 QString formatoNaLinha(int linha)
 {
     return Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha});
@@ -94,9 +101,11 @@ TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int 
             ++r.passos;
         }
         sp.release();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         r.passos = 0;
-        r.erro = temLinha(mdhid, no) ? formatoNaLinha(numero) : noForaNaLinha(no, numero);
+        r.erro = baseRecusou(e)        ? QString::fromUtf8(e.what())
+                 : temLinha(mdhid, no) ? formatoNaLinha(numero)
+                                       : noForaNaLinha(no, numero);
     }
     return r;
 }
@@ -180,7 +189,7 @@ TResultadoImportacao ImportaElevacoesAbertas(int mdhid, int malid, const std::ve
             linhaSp.release();
         } catch (const std::exception& e) {
             registra(QString::fromUtf8(e.what()));
-            if (c + 1 == linhas.size()) {
+            if (c + 1 == linhas.size() && !baseRecusou(e)) {
                 r.aviso = formatoNaLinha(numero);
                 break;
             }
@@ -263,6 +272,11 @@ TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList&
         }
     } catch (const std::exception& e) {
         registra(QString::fromUtf8(e.what()));
+        if (baseRecusou(e)) {
+            r.passos = 0;
+            r.erro = QString::fromUtf8(e.what());
+            return r;
+        }
         if (k + 1 == linhas.size() && k > 0) {
             // The last line could not be read: the steps before it stay.
             r.aviso = formatoNaLinha(k + 1);

@@ -2,6 +2,7 @@
 
 #include "ClockId.h"
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
 #include "GraficosResultado.h"
@@ -88,9 +89,10 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
             ++r.passos;
         }
         sp.release();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         r.passos = 0;
-        r.erro = Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {numero});
+        r.erro = corvane::importFailureText(
+            e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {numero}));
     }
     return r;
 }

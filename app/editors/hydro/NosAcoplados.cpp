@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
@@ -198,7 +199,8 @@ bool ImportaNosAcoplados(const QStringList& linhas, int mdhid, int malid, int ti
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i}));
+            ui.showError(corvane::importFailureText(
+                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i})));
     }
     relata(anotados, mdhid, malid, tipo, ui, avisos);
     if (ok)

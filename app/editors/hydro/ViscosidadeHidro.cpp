@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
 #include "SqliteStatement.h"
@@ -48,7 +49,8 @@ bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const T
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i}));
+            ui.showError(corvane::importFailureText(
+                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i})));
         return false;
     }
     if (ui.hourGlass)

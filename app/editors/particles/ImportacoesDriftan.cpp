@@ -1,6 +1,7 @@
 #include "ImportacoesDriftan.h"
 
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "LeituraReal.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -184,9 +185,10 @@ int ImportaPares(const QString& tabela, const QString& campo1, const QString& ca
         if (emTransacao) {
             sp.reset();
             if (ui.showError)
-                ui.showError(QCoreApplication::translate("Corvane",
-                                                         "Arquivo com formato incorreto. Erro encontrado na linha %1.")
-                                 .arg(linha));
+                ui.showError(corvane::importFailureText(
+                    e, QCoreApplication::translate("Corvane",
+                                                   "Arquivo com formato incorreto. Erro encontrado na linha %1.")
+                           .arg(linha)));
         }
         return linha;
     }

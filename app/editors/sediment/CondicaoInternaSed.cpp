@@ -1,12 +1,14 @@
 #include "CondicaoInternaSed.h"
 
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeitorLinhaSed.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -97,8 +99,8 @@ TErroImportacaoSed ImportaCondInternaSed(TADOConnectionZV& c, int msdid, bool su
                 st.step();
             }
         });
-    } catch (const std::exception&) {
-        return erroNaLinha(n);
+    } catch (const std::exception& e) {
+        return {std::max(n, 1), corvane::importFailureText(e, erroNaLinha(n).texto)};
     }
     return {};
 }
@@ -130,8 +132,8 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
                 st.step();
             }
         });
-    } catch (const std::exception&) {
-        return erroNaLinha(n);
+    } catch (const std::exception& e) {
+        return {std::max(n, 1), corvane::importFailureText(e, erroNaLinha(n).texto)};
     }
     return {};
 }

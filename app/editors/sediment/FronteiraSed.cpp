@@ -127,10 +127,11 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
                 ? e.message()
                 : traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
                       .arg(n);
-    } catch (const std::exception&) {
-        erro.linha = n;
-        erro.texto =
-            traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1.")).arg(n);
+    } catch (const std::exception& e) {
+        erro.linha = std::max(n, 1);
+        erro.texto = corvane::importFailureText(
+            e, traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
+                   .arg(erro.linha));
     }
     return erro;
 }
@@ -196,10 +197,11 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
                 ? e.message()
                 : traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
                       .arg(erro.linha);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         erro.linha = std::max(n, 1);
-        erro.texto = traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-                         .arg(erro.linha);
+        erro.texto = corvane::importFailureText(
+            e, traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
+                   .arg(erro.linha));
     }
     return erro;
 }

@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "ProgramHooks.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
@@ -136,9 +137,10 @@ std::optional<QString> ImportaCondicaoInicial(TADOConnectionZV& c, int mt2id, in
             q.SetParam(QStringLiteral("VALOR"), GetFloatField(linha, 2), ftFloat);
             q.SetParam(QStringLiteral("DELTAH"), comDeltaH ? GetFloatField(linha, 3) : 0.0, ftFloat);
             q.ExecSQL();
-        } catch (const std::exception&) {
-            return traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-                .arg(i + 1);
+        } catch (const std::exception& e) {
+            return corvane::importFailureText(
+                e, traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
+                       .arg(i + 1));
         }
     }
     sp.release();

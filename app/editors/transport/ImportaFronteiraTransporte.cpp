@@ -88,8 +88,9 @@ TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const T
         r.gravou = true;
     } catch (const TCampoRuim&) {
         r.mensagem = linhaErrada(linha);
-    } catch (const std::exception&) {
-        r.mensagem = temNo(c, "CONDFRONTTERRAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha);
+    } catch (const std::exception& e) {
+        r.mensagem = corvane::importFailureText(
+            e, temNo(c, "CONDFRONTTERRAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha));
     }
     return r;
 }
@@ -117,8 +118,9 @@ TResultadoImportacao ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const 
         }
         sp.release();
         r.gravou = true;
-    } catch (const std::exception&) {
-        r.mensagem = temNo(c, "CONDFRONTABERTAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha);
+    } catch (const std::exception& e) {
+        r.mensagem = corvane::importFailureText(
+            e, temNo(c, "CONDFRONTABERTAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha));
     }
     return r;
 }
@@ -135,8 +137,8 @@ TResultadoImportacao ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int
         const int n = inteiro(linhas[0], 1);
         for (int k = 0; k < n; ++k)
             nos.push_back(inteiro(linhas[0], k + 2));
-    } catch (const std::exception&) {
-        r.mensagem = linhaErrada(1);
+    } catch (const std::exception& e) {
+        r.mensagem = corvane::importFailureText(e, linhaErrada(1));
         return r;
     }
     const TParametrosSql chave = {{QStringLiteral("MT2ID"), mt2id}, {QStringLiteral("LETRA"), QString(letra)}};

@@ -42,7 +42,8 @@ bool transacao(const TImportacaoUi& ui, int& linha, F&& corpo)
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}));
+            ui.showError(corvane::importFailureText(
+                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha})));
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "ImportaPontosMPO.h"
 
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraCampos.h"
 #include "SqliteStatement.h"
@@ -68,9 +69,10 @@ bool ImportaPontosMPO(PontosMPO tipo, int rdfid, const QStringList& linhas, cons
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(Format(
-                traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
-                {linha}));
+            ui.showError(corvane::importFailureText(
+                e, Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                   "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
+                          {linha})));
         return false;
     }
     if (ui.waitClose)

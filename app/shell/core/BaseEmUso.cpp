@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QSysInfo>
 
 const QString kSufixoMarcaBase = QStringLiteral(".emuso");
 
@@ -21,6 +22,18 @@ OutraInstancia dono(const QLockFile& t)
     OutraInstancia o;
     QString programa;
     t.getLockInfo(&o.processo, &o.computador, &programa);
+    return o;
+}
+
+// The holder of a mark that is taken, unless it is this process (a second
+// data module of one program, as tests make): no other instance then.
+std::optional<OutraInstancia> outraQueNaoEsta(const QLockFile& t)
+{
+    if (t.error() != QLockFile::LockFailedError)
+        return std::nullopt;
+    const OutraInstancia o = dono(t);
+    if (o.processo == QCoreApplication::applicationPid() && o.computador == QSysInfo::machineHostName())
+        return std::nullopt;
     return o;
 }
 
@@ -49,9 +62,7 @@ std::optional<OutraInstancia> MarcaBaseEmUso::marca(const QString& base)
         trava_ = std::move(t);
         return std::nullopt;
     }
-    if (t->error() == QLockFile::LockFailedError)
-        return dono(*t);
-    return std::nullopt;
+    return outraQueNaoEsta(*t);
 }
 
 void MarcaBaseEmUso::libera()
@@ -69,7 +80,5 @@ std::optional<OutraInstancia> MarcaBaseEmUso::outraInstancia(const QString& base
     auto t = novaTrava(base);
     if (t->tryLock(0))
         return std::nullopt; // released with `t`
-    if (t->error() == QLockFile::LockFailedError)
-        return dono(*t);
-    return std::nullopt;
+    return outraQueNaoEsta(*t);
 }

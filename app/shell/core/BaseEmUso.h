@@ -33,12 +33,13 @@ public:
     // Leaves this instance's earlier mark and marks `base`. Returns the
     // other instance when a live one already holds the base's mark (the base
     // is then shared, unmarked by us); nullopt otherwise, also when the
-    // base's folder takes no file (a read-only medium: nothing to mark).
+    // base's folder takes no file (a read-only medium: nothing to mark) or
+    // this process holds the mark already.
     std::optional<OutraInstancia> marca(const QString& base);
     void libera();
     bool marcada() const;
 
-    // The live instance other than this one whose mark `base` carries.
+    // The live instance other than this process whose mark `base` carries.
     static std::optional<OutraInstancia> outraInstancia(const QString& base);
 
 private:

@@ -185,9 +185,7 @@ bool TdmKqz::CompactaBase(const QString& fileName)
     }
     // The compacted copy replaces the file: another instance working on it
     // would go on writing into the replaced one.
-    if (const auto outra = MarcaBaseEmUso::outraInstancia(fileName);
-        outra &&
-        !(outra->processo == QCoreApplication::applicationPid() && outra->computador == QSysInfo::machineHostName())) {
+    if (const auto outra = MarcaBaseEmUso::outraInstancia(fileName)) {
         addLog(QStringLiteral("Não conseguiu compactar a base de dados."));
         addLog(textoBaseEmUso(fileName, *outra));
         return false;

@@ -26,6 +26,7 @@ struct LineFailure {
     int line;
     bool duplicate;
     QString cause;
+    bool base = false; // the base refused (busy, read-only): `cause` says so
 };
 
 struct ImportTarget {
@@ -164,9 +165,10 @@ void importLines(const QStringList& lines, const QString& file, const ImportTarg
                     importRows(child, ct, 1, ui, false);
                 }
             } catch (const LineFailure& f) {
-                throw LineFailure{lineNo, f.duplicate, f.cause};
+                throw LineFailure{lineNo, f.duplicate, f.cause, f.base};
             } catch (const corvane::DatabaseError& e) {
-                throw LineFailure{lineNo, isDuplicate(e), e.message()};
+                throw LineFailure{lineNo, isDuplicate(e), e.message(),
+                                  corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e)};
             } catch (const std::exception& e) {
                 throw LineFailure{lineNo, false, QString::fromUtf8(e.what())};
             }
@@ -224,9 +226,11 @@ bool ImportaTabela(const QString& Arquivo, const QString& Tabela, const QStringL
         if (ui.addLog)
             ui.addLog(f.cause);
         if (ui.showError)
-            ui.showError(Format(f.duplicate ? tr("Tentativa de inclusão de um registro duplicado na linha %d.")
-                                            : tr("Arquivo com formato incorreto. Erro encontrado na linha %d."),
-                                {f.line}));
+            ui.showError(f.base
+                             ? f.cause
+                             : Format(f.duplicate ? tr("Tentativa de inclusão de um registro duplicado na linha %d.")
+                                                  : tr("Arquivo com formato incorreto. Erro encontrado na linha %d."),
+                                      {f.line}));
         return false;
     }
     if (ownWait && ui.waitClose)

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <thread>
 
 using corvane::DatabaseError;
@@ -169,6 +170,50 @@ TEST_F(ConnectionFiles, NestedTransactions)
         conn->Execute("INSERT INTO T VALUES (3)");
     } // not released: rolled back
     EXPECT_EQ(value("SELECT COUNT(*) FROM T"), "1");
+}
+
+// Another program's connection (another instance of this one) holding the
+// write lock: the outermost transaction waits its bounded time when it
+// begins, then names the busy base; nothing of it is written, and it goes
+// through once the other lets go. A read needs no lock and waits for nothing.
+TEST_F(ConnectionFiles, ATransactionOnABaseAnotherInstanceHoldsWaitsThenNamesIt)
+{
+    exec("CREATE TABLE T (A INTEGER)");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO T VALUES (9)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(conn->handle(), 300);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        conn->BeginTrans();
+        ADD_FAILURE() << "the transaction began on a base another connection holds";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(corvane::isBusyDatabaseError(e));
+        EXPECT_EQ(e.message(), corvane::busyDatabaseMessage(path));
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250)) << "no wait";
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM T"), "0");
+    // A savepoint that writes waits in the same way; one that only reads does not.
+    EXPECT_THROW(corvane::Savepoint(*conn, "w", corvane::Savepoint::Intent::Write), DatabaseError);
+    EXPECT_NO_THROW(corvane::Savepoint(*conn, "r"));
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO T VALUES (1)");
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO T VALUES (2)");
+    conn->RollbackTrans();
+    conn->CommitTrans();
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_TRUE(sqlite3_get_autocommit(conn->handle()));
+    EXPECT_EQ(value("SELECT group_concat(A) FROM T"), "9,1");
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO T VALUES (3)");
+    conn->RollbackTrans();
+    EXPECT_TRUE(sqlite3_get_autocommit(conn->handle())) << "the lock is let go";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM T"), "2");
 }
 
 TEST_F(ConnectionFiles, AConnectionBelongsToItsThread)

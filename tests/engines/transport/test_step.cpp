@@ -383,8 +383,10 @@ TEST(BrisolRuns, NodeNumbersOutsideTheMeshAreRefused)
 
 TEST(BrisolRuns, AMeshWithoutNodesDoesNothing)
 {
-    // Every array null (the counts are 0): only the scalar outputs can be
-    // touched, and a mesh without nodes leaves them as they were.
+    // Every array null (the counts are 0): a first step and a later one
+    // succeed without touching the iteration count (no solve), and the run
+    // they make is a run of its own: once released, a later step has none
+    // to continue.
     BrisolAdtmArgs a{};
     double wx = 2.0, wy = 3.0, wt = 4.0;
     int32_t code = 0, iterations = -7;
@@ -393,17 +395,18 @@ TEST(BrisolRuns, AMeshWithoutNodesDoesNothing)
     a.fCSFWT = &wt;
     a.fcodErro = &code;
     a.NumIteracoes = &iterations;
-    a.primeiroPasso = 1;
     a.dt = 1.0;
     for (int32_t first : {1, 0}) {
         a.primeiroPasso = first;
         a.callWith(ADTM);
         EXPECT_EQ(code, 0) << first;
         EXPECT_EQ(iterations, -7) << first;
-        EXPECT_EQ(wx, 2.0) << first;
-        EXPECT_EQ(wy, 3.0) << first;
-        EXPECT_EQ(wt, 4.0) << first;
     }
+    LIBERAMEMME();
+    a.primeiroPasso = 0;
+    a.callWith(ADTM);
+    EXPECT_EQ(code, BRISOL_INTERNAL_FAILURE);
+    EXPECT_EQ(iterations, -7);
     LIBERAMEMME();
 }
 

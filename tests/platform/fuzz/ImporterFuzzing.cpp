@@ -1,24 +1,35 @@
 #include "ImporterFuzzing.h"
 
+#include "CamadaNuvemML.h"
 #include "ClassesSed.h"
+#include "CombinaEstacoes.h"
+#include "CondicaoInicialHidro.h"
+#include "CondicaoInternaSed.h"
 #include "DatabaseError.h"
 #include "DepthInterpolation.h"
+#include "EntradasPradun.h"
 #include "EstruturasHidro.h"
 #include "ExtracaoFES.h"
 #include "FiltroThompson.h"
 #include "GmshReadBack.h"
 #include "GruposAbsorcao.h"
 #include "ImportaCondicoesInternas.h"
+#include "ImportaFronteira.h"
 #include "ImportaMedicoesMare.h"
+#include "ImportacoesDriftan.h"
 #include "KmlToUtm.h"
 #include "LeitorReanalise.h"
 #include "MeshViewBaseMap.h"
+#include "NivelMedio.h"
 #include "NosAcoplados.h"
 #include "NosRegiaoArquivo.h"
 #include "ReducaoContorno.h"
+#include "ResultadoParaTexto.h"
+#include "TdmKqz.h"
 #include "TextFileLines.h"
 #include "TextImport.h"
 #include "VentoImportacao.h"
+#include "ViscosidadeHidro.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +39,10 @@
 #include <stdexcept>
 
 namespace corvane::fuzz {
+
+// In a file of its own: the transport window's import header and the
+// hydrodynamic one each declare a result type of the same name.
+void importTransportBoundaries(const QStringList& lines);
 
 namespace {
 
@@ -329,6 +344,71 @@ void readRegionNodes(const QStringList& lines, bool sediment)
     }
 }
 
+// The seven line imports of the hydrodynamic window on model 12 (mesh 1 of
+// 15 nodes, open nodes 1, 6 and 11), each refusing in its own words.
+void importHydroLines(const QStringList& lines, const Window& w)
+{
+    const auto confirm = [](const QString&) { return true; };
+    const auto run = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ComponentError&) {
+        }
+    };
+    run([&] { ImportaCondicaoInicialTexto(lines, 12, 1, 15, w.ui); });
+    run([&] { ImportaViscosidade(lines, 12, 1, w.ui); });
+    run([&] { ImportaCondicoesAbertas(12, lines); });
+    run([&] { ImportaCondicoesTerra(12, lines); });
+    run([&] { ImportaElevacoesAbertas(12, 1, {1, 6, 11}, lines); });
+    run([&] { ImportaSeriesTerra(12, 1, lines); });
+    run([&] { ImportaEstacoesNivel(12, lines, confirm); });
+}
+
+// The series first (its condition at node 5 may be there from an earlier
+// input), then the conditions, replacing the model's.
+void importSedimentConditions(const QStringList& lines)
+{
+    TADOConnectionZV& c = ProjectConnection();
+    try {
+        ImportaSerieCondInternaSed(c, kSedimentModel, 5, lines);
+        ImportaCondInternaSed(c, kSedimentModel, true, lines);
+    } catch (const ComponentError&) {
+    }
+}
+
+// A result file as text in both number formats, and a station series merged
+// with itself over every time.
+void convertResult(const QString& file)
+{
+    const auto run = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::runtime_error&) {
+            // the client dataset's refusal and the converters' own
+        }
+    };
+    for (bool exponencial : {true, false}) {
+        convert::FormatoNumeros f;
+        f.exponencial = exponencial;
+        run([&] { convert::ConverteResultadoParaTexto(file, file + QStringLiteral(".TXT"), f); });
+    }
+    run([&] { convert::CombinaSerie(file, file, file + QStringLiteral(".combinado"), 0, 1e12); });
+}
+
+void import1D(const QStringList& lines)
+{
+    const auto run = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::runtime_error&) {
+            // TErroImportacao and the component errors
+        }
+    };
+    run([&] { ImportaVazaoMontante(lines, kModel1D, 33); });
+    run([&] { ImportaCondInicialArquivo(lines, kModel1D, kModel1D); });
+    run([&] { ImportaEstacoes(lines, kModel1D, kModel1D); });
+}
+
 } // namespace
 
 const char* corpusFolder(Importer importer)
@@ -370,6 +450,20 @@ const char* corpusFolder(Importer importer)
         return "regiao";
     case Importer::SedimentRegionNodes:
         return "regiao-sed";
+    case Importer::HydroLines:
+        return "linhas-hidro";
+    case Importer::SedimentConditions:
+        return "condicoes-sed";
+    case Importer::CloudClasses:
+        return "classes-nuvem";
+    case Importer::OneDimensionalHydro:
+        return "hidro-1d";
+    case Importer::ResultConverters:
+        return "resultado";
+    case Importer::ParticleSources:
+        return "fontes-particulas";
+    case Importer::TransportBoundaries:
+        return "fronteiras-transporte";
     }
     return "";
 }
@@ -433,6 +527,33 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::SedimentRegionNodes:
         readRegionNodes(linesOf(file), true);
+        break;
+    case Importer::HydroLines:
+        importHydroLines(linesOf(file), w);
+        break;
+    case Importer::SedimentConditions:
+        importSedimentConditions(linesOf(file));
+        break;
+    case Importer::OneDimensionalHydro:
+        import1D(linesOf(file));
+        break;
+    case Importer::ResultConverters:
+        convertResult(file);
+        break;
+    case Importer::ParticleSources:
+        // Each refuses in its own box; the question about the rows there is
+        // answered Yes, so the model stays small.
+        ImportaFontes(file, kParticleModel, w.ui);
+        ImportaRegioes(file, kParticleModel, w.ui);
+        break;
+    case Importer::TransportBoundaries:
+        importTransportBoundaries(linesOf(file));
+        break;
+    case Importer::CloudClasses:
+        try {
+            (void)LeArquivoClasses(file);
+        } catch (const std::runtime_error&) {
+        }
         break;
     }
     w.check();

@@ -28,8 +28,16 @@ enum class Importer {
     OutlineReduction,    // the outline reduction, in metres and in long/lat
     RegionNodes,         // the fine-sediment page's region nodes (transport window)
     SedimentRegionNodes, // the bottom page's region nodes (sediment window)
+    HydroLines,          // the hydrodynamic window's seven line imports, each fed every input
+    SedimentConditions,  // the sediment window's internal conditions and one condition's series
+    CloudClasses,        // the particle window's class files of its cloud maps
+    OneDimensionalHydro, // the 1D hydrodynamic window's discharge, initial condition and stations
+    ResultConverters,    // the converters' result readers: result to text, the station merge
+    TransportBoundaries, // the transport window's boundary values, series and initial condition
+    ParticleSources,     // the particle window's sources and regions
 };
 
+// Every importer the corpus feeds, each with its folder.
 inline constexpr Importer kImporters[] = {
     Importer::AbsorptionGroups,
     Importer::Table,
@@ -49,6 +57,13 @@ inline constexpr Importer kImporters[] = {
     Importer::OutlineReduction,
     Importer::RegionNodes,
     Importer::SedimentRegionNodes,
+    Importer::HydroLines,
+    Importer::SedimentConditions,
+    Importer::CloudClasses,
+    Importer::OneDimensionalHydro,
+    Importer::ResultConverters,
+    Importer::TransportBoundaries,
+    Importer::ParticleSources,
 };
 
 // The corpus folder of an importer.
@@ -57,6 +72,14 @@ const char* corpusFolder(Importer importer);
 // The analysis that the tide measurements are imported into (made by the
 // test's project set-up).
 inline constexpr int kTideAnalysis = 10;
+// The sediment model (on mesh 1) whose internal conditions are imported.
+inline constexpr int kSedimentModel = 7;
+// The 1D model (mesh 30 of sections 31, 32 and 33) of the 1D imports.
+inline constexpr int kModel1D = 30;
+// The 2DH transport model (salinity, on mesh 1) of the transport imports.
+inline constexpr int kTransportModel = 24;
+// The particle model (on mesh 1, hydrodynamic model 12) of the particle imports.
+inline constexpr int kParticleModel = 101;
 
 // Imports the bytes as a file of the importer. Returns normally after a
 // clean import or after the importer's own refusal (its message box, its

@@ -90,6 +90,31 @@ protected:
                             "'Porto', -22.9, -43.1, '2021-03-05 00:00:00', '2021-03-06 00:00:00', 0, 0, 5, 0, 1, 0, "
                             "1)")
                  .arg(kTideAnalysis));
+        exec(QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDTITULO) VALUES (%1, 1, 1, 'fuzz')")
+                 .arg(kSedimentModel));
+        exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
+                            "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (%1, 1, 1, 12, 20, 'sal', 'MT%1', 'NT')")
+                 .arg(kTransportModel));
+        exec(QStringLiteral("INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MDHID, MTLTITULO, MTLDIRETORIO, "
+                            "MTLESTADOEXECUCAO) VALUES (%1, 1, 1, 12, 'fuzz', 'ML%1', 'NT')")
+                 .arg(kParticleModel));
+        // A 1D mesh of three sections and its model (the 1D window makes
+        // them through the mesh editor, which no import test opens).
+        exec(QStringLiteral("INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (%1, 'RIO', 1)").arg(kModel1D));
+        exec(QStringLiteral("INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (%1, 'TRECHO', %1)").arg(kModel1D));
+        for (int k = 1; k <= 3; ++k)
+            exec(QStringLiteral("INSERT INTO SECAO1D (SE1ID, M1DID, SE1NOME, SE1DISTANCIA, SE1TIPO) VALUES (%1, %2, "
+                                "'S%3', %4, %5)")
+                     .arg(kModel1D + k)
+                     .arg(kModel1D)
+                     .arg(k)
+                     .arg(100 * k)
+                     .arg(k == 1   ? 1
+                          : k == 3 ? 6
+                                   : 2));
+        exec(QStringLiteral("INSERT INTO KELVRA1D (MH1ID, MH1TITULO, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) "
+                            "VALUES (%1, 'RIO', 1, %1, 'rio', 'NT')")
+                 .arg(kModel1D));
         // Thousands of small transactions: the scratch project need not
         // survive a power cut, so its commits skip the disk flush.
         corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();

@@ -4,6 +4,7 @@
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DatabaseError.h"
 #include "FileDialogs.h"
 #include "TADOConnectionZV.h"
 #include "TdmKqz.h"
@@ -60,8 +61,8 @@ void ImportaVazaoMontante(const QStringList& linhas, int mh1id, int se1id)
                     QStringLiteral("INSERT INTO VAZAOMONTANTEPRADUN (MH1ID, SE1ID, VMHPASSOTEMPO, VMHVAZAO) "
                                    "VALUES (?1, ?2, ?3, ?4)"),
                     {mh1id, se1id, c, *v});
-            } catch (const std::exception&) {
-                throw TErroImportacao({linhaIncorreta(c)});
+            } catch (const std::exception& e) {
+                throw TErroImportacao({corvane::importFailureText(e, linhaIncorreta(c))});
             }
             ++c;
         }
@@ -99,8 +100,8 @@ void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did)
                 ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
                                                 "MH1ID = ?3 AND SE1ID = ?4"),
                                  {*elevacao, *valor, mh1id, se1id});
-            } catch (const std::exception&) {
-                throw TErroImportacao({geral});
+            } catch (const std::exception& e) {
+                throw TErroImportacao({corvane::importFailureText(e, geral)});
             }
         }
     });

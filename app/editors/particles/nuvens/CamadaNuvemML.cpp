@@ -91,6 +91,10 @@ TArquivoClasses LeArquivoClasses(const QString& arquivo)
     for (qsizetype k = 1; k < linhas.size(); ++k) {
         const QString& l = linhas[k];
         const int r = GetIntField(l, 6), g = GetIntField(l, 7), b = GetIntField(l, 8);
+        // A colour is three bytes; other values would overflow the colour.
+        for (int canal : {r, g, b})
+            if (canal < 0 || canal > 255)
+                throw std::runtime_error("Formato de arquivo incorreto");
         a.classes.push_back({GetFloatField(l, 1), GetFloatField(l, 2), GetIntField(l, 5), r + 256 * g + 65536 * b});
     }
     return a;

@@ -150,6 +150,18 @@ TEST_F(MapaNuvem, ClassesFromAClassFile)
     }
     o.arquivoClasses = escreveTexto(QStringLiteral("ruim.cls"), QStringLiteral("a b c\n0 x\n"));
     EXPECT_THROW(mapa(600), std::exception);
+    // A colour channel is one byte: larger values (which overflowed the
+    // colour) and negative ones are no class file.
+    for (const char* cor : {"2000000000 2000000000 2000000000", "256 0 0", "0 -1 0"}) {
+        const QString f = escreveTexto(QStringLiteral("cores.cls"),
+                                       QStringLiteral("cabeçalho 1 2\n0 2 x 4 12 %1\n").arg(QString::fromLatin1(cor)));
+        try {
+            LeArquivoClasses(f);
+            ADD_FAILURE() << cor;
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), "Formato de arquivo incorreto") << cor;
+        }
+    }
 }
 
 // A chosen source draws only its particles, absorbed ones included; the

@@ -1,6 +1,7 @@
 // The text-file importer on a scratch base: counters, the question about the
 // rows already there, a bad line rolling everything back, child files and
 // duplicate keys.
+#include "DatabaseError.h"
 #include "SharedRoutines.h"
 #include "ShellTestSupport.h"
 #include "TADOQueryZv.h"
@@ -8,6 +9,7 @@
 #include "ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QFile>
 #include <QStringList>
 
@@ -117,6 +119,30 @@ TEST_F(TextImport, ABadLineLeavesNothing)
     EXPECT_EQ(rows("SELECT SERID, SERCONTADOR FROM SERIE"), QStringList{"1 1"});
     EXPECT_EQ(closes_, 1);
     EXPECT_FALSE(ProjectConnection().InTransaction());
+}
+
+TEST_F(TextImport, ABaseAnotherInstanceHoldsIsNamedAfterTheWaitAndNothingChanges)
+{
+    ExecutaSQL("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (1, 7, 1)");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file_.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(ProjectConnection().handle(), 200);
+    answer_ = true;
+    const QString f = write("serie.txt", "1 a\n2 b\n");
+    try {
+        import(f, 1);
+        ADD_FAILURE() << "imported into a base another connection holds";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), corvane::busyDatabaseMessage(file_));
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << "no format message about a valid file";
+    EXPECT_FALSE(ProjectConnection().InTransaction());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(rows("SELECT SERID, SERCONTADOR FROM SERIE"), QStringList{"1 1"});
+    EXPECT_TRUE(import(f, 1));
+    EXPECT_EQ(rows("SELECT SERCONTADOR FROM SERIE ORDER BY SERCONTADOR"), (QStringList{"1", "2"}));
 }
 
 TEST_F(TextImport, DuplicateKey)

@@ -1,0 +1,31 @@
+// The transport window's boundary and initial-condition imports for the
+// importers' fuzzing (see ImporterFuzzing.h).
+#include "ImporterFuzzing.h"
+
+#include "CondicaoInicialTransporte.h"
+#include "DatabaseError.h"
+#include "ImportaFronteiraTransporte.h"
+#include "TdmKqz.h"
+
+#include <QStringList>
+
+namespace corvane::fuzz {
+
+// The salinity boundaries of transport model 24: land and open node values,
+// the two series matrices, and the initial condition with delta h.
+void importTransportBoundaries(const QStringList& lines)
+{
+    TADOConnectionZV& c = ProjectConnection();
+    const TColunasFronteira& colunas = ColunasFronteira(TTipoSubstancia::Sal);
+    try {
+        (void)ImportaValoresTerra(c, kTransportModel, colunas, lines);
+        (void)ImportaValoresAberta(c, kTransportModel, colunas, lines);
+        for (bool aberta : {false, true})
+            (void)ImportaSerieFronteira(c, aberta, kTransportModel, 1, QLatin1Char('S'), lines);
+        (void)ImportaCondicaoInicial(c, kTransportModel, 1, ColunaCondicaoInicial(TTipoSubstancia::Sal), true, lines,
+                                     15);
+    } catch (const ComponentError&) {
+    }
+}
+
+} // namespace corvane::fuzz
