@@ -225,7 +225,7 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
     std::fill(fpar, fpar + 16, 0.0);
     ipar[1] = 2; // right preconditioning
     ipar[2] = 2; // ||r|| <= fpar(1) ||rhs|| + fpar(2)
-    // The solver's work space, and after it the product made behind the
+    // The solver's work space, and after it the product made with the
     // sweeps until the solver asks for it.
     const std::size_t work = s.GMW.size() - static_cast<std::size_t>(n);
     ipar[3] = static_cast<int>(std::min<std::size_t>(work, 0x7fffffff));
@@ -240,7 +240,7 @@ int krylov(HydroState& s, int n, const double* rhs, double TolConv, int maxProdu
     double* sol = s.SOL.data();
     std::copy(s.GUESS.begin(), s.GUESS.begin() + n, sol);
     double* w = s.GMW.data();
-    double* made = w + work;        // A z made behind the sweeps
+    double* made = w + work;        // A z made with the sweeps
     const double* madeOf = nullptr; // its z, until the solver takes it
     const int participants = std::min(participantsFor(n, s.rowsPerThread), s.threads.count());
     const int parts = static_cast<int>(s.PARTROW.size()) - 1;

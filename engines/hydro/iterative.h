@@ -12,7 +12,8 @@ namespace corvane::kelvra {
 void CONVCSR(HydroState& s, int n, int nnz);
 
 // Solves with the system's compressed rows (SYSA, SYSIA, SYSJA); GRHS is the right-hand side on
-// entry and the solution on return. The ILUT factor of an earlier solve of
+// entry and the solution on return. The factor and its sweeps work in the
+// numbering of ordering.h, the products in the mesh's. The ILUT factor of an earlier solve of
 // the run is reused by the rule of s.reuse; a solve with a reused factor that
 // fails is redone with a new one, so only a solve with a new factor can end
 // in an error. NumIteracoes receives the products of every attempt.
