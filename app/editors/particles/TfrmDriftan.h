@@ -61,6 +61,9 @@ public:
     QString DiretorioResultados(const QString& dir) const;
     // A file of the study's scratch folder (made when missing).
     static QString ArquivoRascunho(const QString& nome);
+    // The scratch table every result table of the window is written to: the
+    // file the result window shows.
+    static QString arquivoTabela();
     // The current row's mesh is in longitude and latitude (MALUSALONGLAT).
     bool MalhaGeografica() const;
     // The extent of a mesh's nodes (minx, miny, maxx, maxy); false when it has none.

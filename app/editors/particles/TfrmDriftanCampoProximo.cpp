@@ -90,8 +90,7 @@ void TfrmDriftan::btnVeResultCampoProxClick()
     const TDadosCampoProximo d = dadosCampoProximo(emiid, nome);
     {
         TCursorEspera espera;
-        LeResultadoCampoProximo(pastaResultadosModelo(), ArquivoRascunho(QStringLiteral("result.CDS")), emiid, false,
-                                d);
+        LeResultadoCampoProximo(pastaResultadosModelo(), arquivoTabela(), emiid, false, d);
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do emissário %1")).arg(nome), 16);
 }

@@ -73,7 +73,7 @@ void TfrmDriftan::btnVeConcentracaoClick()
     MontaListaFontes(nuvemML.FonteID, MTLID());
     EscreveTabelaConcentracao(pastaResultadosModelo(), t.toDouble(),
                               tblModelo().FieldByName(QStringLiteral("MTLCONCPORFONTE")).AsString() == "1",
-                              nuvemML.FonteID, ArquivoRascunho(QStringLiteral("result.cds")));
+                              nuvemML.FonteID, arquivoTabela());
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(RealParaTexto(t.toDouble())), 9);
 }
 
@@ -199,7 +199,7 @@ void TfrmDriftan::btnSerieTemporalConcClick()
                                   });
     if (serie.size() != tempos.size())
         return;
-    const QString arquivo = ArquivoRascunho(QStringLiteral("result.cds"));
+    const QString arquivo = arquivoTabela();
     if (resultado == TDialogoSerieConcML::kTabela) {
         EscreveSerieTabela(serie, arquivo);
         mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Série temporal de concentração")), 6);

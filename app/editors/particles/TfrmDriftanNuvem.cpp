@@ -107,8 +107,7 @@ void TfrmDriftan::btnveNUvemClick()
     const double t = tempoNuvemFocado(QT_TRANSLATE_NOOP("Corvane", "Selecione um tempo para mostrar a tabela."));
     {
         TCursorEspera espera;
-        EscreveTabelaNuvem(pastaResultadosModelo(), nuvemML.FonteID, MTLID(), t,
-                           ArquivoRascunho(QStringLiteral("result.CDS")));
+        EscreveTabelaNuvem(pastaResultadosModelo(), nuvemML.FonteID, MTLID(), t, arquivoTabela());
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultado do tempo %1")).arg(RealParaTexto(t)), 9);
 }
@@ -160,10 +159,15 @@ void TfrmDriftan::btmMostraGradeClick()
         if (g.nx <= 0 || g.ny <= 0)
             throw corvane::ComponentError(
                 traduz(QT_TRANSLATE_NOOP("Corvane", "A grade de sedimentação do modelo não tem divisões.")));
-        EscreveGradeSedimentacao(pastaResultadosModelo(), t, g, ArquivoRascunho(QStringLiteral("result.CDS")));
+        EscreveGradeSedimentacao(pastaResultadosModelo(), t, g, arquivoTabela());
     }
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Grade de sedimentação do tempo %1")).arg(RealParaTexto(t)),
                     28);
+}
+
+QString TfrmDriftan::arquivoTabela()
+{
+    return ArquivoRascunho(QStringLiteral("result.CDS"));
 }
 
 void TfrmDriftan::mostraResultado(const QString& titulo, int tipo)

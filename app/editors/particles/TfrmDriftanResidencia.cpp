@@ -67,7 +67,7 @@ int TfrmDriftan::numeroRegioes()
 
 void TfrmDriftan::btntemporesidenciaClick()
 {
-    LeTempoResidencia(pastaResultadosModelo(), ArquivoRascunho(QStringLiteral("result.cds")), numeroRegioes(), false,
+    LeTempoResidencia(pastaResultadosModelo(), arquivoTabela(), numeroRegioes(), false,
                       chkTempoResEmHoras->isChecked());
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo de Residência das Partículas")), 9);
 }
@@ -170,6 +170,6 @@ void TfrmDriftan::mostraContencao(int cttid)
                  mtWarning);
         return;
     }
-    TabelaContencao(recolha, ArquivoRascunho(QStringLiteral("result.cds")));
+    TabelaContencao(recolha, arquivoTabela());
     mostraResultado(traduz(QT_TRANSLATE_NOOP("Corvane", "Valores retidos pelo contentor")), 24);
 }

@@ -98,7 +98,7 @@ QString GravaCurva1D(const TPedidoCurva1D& p, const QString& arquivo, TRealArray
     if (p.datada)
         dataInicial = corvane::daysFromDateTime(QDateTime(DataCurta(p.dataInicial), QTime(0, 0)));
     const bool texto = !arquivo.isEmpty();
-    const QString destino = texto ? arquivo : QDir(DiretorioRascunho()).filePath(QStringLiteral("result.cds"));
+    const QString destino = texto ? arquivo : QDir(DiretorioRascunho()).filePath(QStringLiteral("result.CDS"));
     GravaCurvaMare(destino, p.unidadeTempo, dataInicial, elev, horas, dias, p.datada, texto, p.nivelMedio);
     return destino;
 }
