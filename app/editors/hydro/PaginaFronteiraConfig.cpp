@@ -400,10 +400,10 @@ void TSaidasCurvaMare::plota(QWidget* pai, const QString& arquivo, int eixo)
     PlotaSerieGrapher(pai, arquivo, eixo);
 }
 
-// The result window reads "result.cds" itself.
-void TSaidasCurvaMare::mostraTabela(const QString&)
+// The result window shows the table file the curve was written to.
+void TSaidasCurvaMare::mostraTabela(const QString& arquivo)
 {
-    TfrmResultado::Mostra(traduz(QT_TRANSLATE_NOOP("Corvane", "Curva de Maré")), 11);
+    TfrmResultado::Instancia()->MostraArquivo(arquivo, traduz(QT_TRANSLATE_NOOP("Corvane", "Curva de Maré")), 11);
 }
 
 // The dialog's first proposal (both curves) and the model as the curve

@@ -1,8 +1,8 @@
 // The roads of the transport models, each after the new user's study, mesh
 // and stored hydrodynamic run: a non-cohesive sediment model, a particle
-// model and an Eulerian transport model, each created from its main-menu
-// entry in its own window, verified and run there on the real engines, and
-// its results opened from the window.
+// model, an Eulerian transport model and a cohesive-sediment model, each
+// created from its main-menu entry in its own window, verified and run
+// there on the real engines, and its results opened from the window.
 #include "EstradaUsuario.h"
 
 #include "ClientDataSet.h"
@@ -348,6 +348,94 @@ TEST_F(ModelRoads, EulerianTransportModelRunOnTheStoredTide)
         w->close();
     });
     menu("mnuCadastroModeloEuleriano");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+// The cohesive-sediment model (kind 20 of the transport window) from its
+// main-menu entry: made on the tide's model, its bed region and the
+// region's nodes typed on the bed page, verified and run on the stored
+// hydrodynamic run, its four result times listed.
+TEST_F(ModelRoads, CohesiveSedimentModelRunOnTheStoredTide)
+{
+    onModal([&](QWidget* w) {
+        QWidget* nav = achado(w, "navTransp");
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgMalha");
+            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        if (!comDica(nav, QStringLiteral("Aceita")))
+            clica(botaoDica(nav, QStringLiteral("Insert record")));
+        ASSERT_EQ(pendingModalActions(), 0);
+        volta(w);
+        const QString mdhid = consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
+        const std::pair<const char*, QString> campos[] = {{"cmbMDHID", mdhid},
+                                                          {"txtInstanteInicial", QStringLiteral("0")},
+                                                          {"txtInstanteFinal", QStringLiteral("30")},
+                                                          {"txtPassoTempo", QStringLiteral("1")}};
+        for (const auto& [nome, valor] : campos) {
+            QWidget* e = achado(w, nome);
+            revela(e);
+            digita(e, valor);
+        }
+        digita(achado(w, "txtTitulo"), QStringLiteral("Lama na baía"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString mt2id = consulta("SELECT MT2ID FROM MODELOTRANSPORTE2DH");
+        ASSERT_FALSE(mt2id.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MT2TIPOMODELO FROM MODELOTRANSPORTE2DH"), "20");
+        for (const auto& [nome, valor] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"txtPassoTempoResultado", "10"},
+                                                                        {"txtTempoResultadoTemporal", "10"},
+                                                                        {"txtConcMinSal", "0"},
+                                                                        {"txtConcMaxSal", "100"}}) {
+            QWidget* e = achado(w, nome);
+            revela(e);
+            digita(e, QString::fromLatin1(valor));
+        }
+        // One bed region over every node.
+        auto* regioes = achado<QAbstractItemView>(w, "grdRegiao");
+        revela(regioes);
+        clica(achado<QAbstractButton>(w, "btnInsereRegiao"));
+        for (const auto& [coluna, valor] :
+             std::initializer_list<std::pair<int, const char*>>{{1, "500"}, {2, "2"}, {3, "0.3"}, {0, "R1"}})
+            digitaCelula(regioes, coluna, QString::fromLatin1(valor));
+        EXPECT_EQ(consulta("SELECT RLTNOME || ' ' || RLTMASSAESPDEPOSICAO || ' ' || RLTTENSAOEROSAO FROM "
+                           "REGIAOLEITOBRISOL"),
+                  "R1 500.0 0.3")
+            << caixas().toStdString();
+        auto* nos = achado<QAbstractItemView>(w, "grdNosRegiao");
+        for (int n = 1; n <= 15; ++n) {
+            clica(achado<QAbstractButton>(w, "btnInsereNosRegiao"));
+            digitaCelula(nos, 2, QString::number(n));
+        }
+        clica(achado<QAbstractButton>(w, "btnInsereNosRegiao"));
+        EXPECT_EQ(consulta("SELECT COUNT(*) FROM NOSDAREGIAOLEITO"), "15") << caixas().toStdString();
+        boxes.clear();
+        answer({mrYes, mrYes, mrYes, mrYes});
+        clica(achado<QAbstractButton>(w, "btnVerificar"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty() && boxes.back().startsWith("Os dados"); }, 20000))
+            << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH"), "VE") << caixas().toStdString();
+        boxes.clear();
+        onModal([&](QWidget* d) { clica(achado<QAbstractButton>(d, "btnComecaExecucao")); });
+        clica(achado<QAbstractButton>(w, "btnExecuta"));
+        auto* navegacao = achado<QStackedWidget>(w, "boknavegacao");
+        ASSERT_NE(navegacao, nullptr);
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimExecucao"); }, 60000);
+        ASSERT_TRUE(terminou) << navegacao->currentWidget()->objectName().toStdString() << " "
+                              << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH"), "OK") << caixas().toStdString();
+        const QString pasta = estudo + "Resultados/" + consulta("SELECT MT2DIRETORIO FROM MODELOTRANSPORTE2DH");
+        EXPECT_EQ(QDir(pasta).entryList({"CON*.CDS"}, QDir::Files, QDir::Name).size(), 4) << pasta.toStdString();
+        clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
+        auto* tempos = achado<QAbstractItemView>(w, "vieResult");
+        revela(tempos);
+        ASSERT_NE(tempos->model(), nullptr);
+        EXPECT_EQ(tempos->model()->rowCount(), 4);
+        boxes.clear();
+        w->close();
+    });
+    menu("Coesivos1");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
 }
 

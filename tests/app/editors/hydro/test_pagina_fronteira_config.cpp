@@ -2,6 +2,7 @@
 // controls the kinds show, the series lists' time columns and unit buttons,
 // step removal, the TV column, the grids' filter popup and the tide-curve
 // dialog with its two runs.
+#include "ClientDataSet.h"
 #include "CurvaMare.h"
 #include "DBControls.h"
 #include "EditNum.h"
@@ -13,6 +14,7 @@
 #include "PlainChoices.h"
 #include "TframeCondicaoInterna.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "TfrmResultado.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace hydrotest;
@@ -346,6 +349,25 @@ TEST_F(FronteiraConfig, TideCurveDialogAndItsTwoRuns)
     EXPECT_EQ(saidas->tabelas, QStringList{"result.cds"});
     EXPECT_EQ(g.liberados, 2);
     w.close();
+}
+
+// The program's own output shows the tide table from the file it was
+// written to (a scratch name spelt in small letters).
+TEST(SaidasCurvaMare, TableShownFromItsFile)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("result.cds"));
+    corvane::ClientDataSet d;
+    for (const char* c : {"TEMPO", "ELEVACAO"})
+        d.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+    d.createDataSet();
+    d.appendRows(3);
+    d.saveToFile(arquivo);
+    TSaidasCurvaMare().mostraTabela(arquivo);
+    TfrmResultado* r = TfrmResultado::Instancia();
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Corvane - Curva de Maré"));
+    EXPECT_EQ(r->modelo()->rowCount(), 3);
+    r->hide();
 }
 
 } // namespace

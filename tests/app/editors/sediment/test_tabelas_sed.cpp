@@ -119,9 +119,12 @@ TEST_F(TabelasSed, StationAndNodeTables)
 
 } // namespace
 
+#include <QApplication>
+#include <QImage>
 #include "DialogoGraficoSed.h"
 #include "EditNum.h"
 #include "GraphProgram.h"
+#include "GraphViewer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -263,6 +266,15 @@ TEST_F(GraficoSed, DefaultGraphDrawsItsCurves)
     EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
     EXPECT_EQ(curvas(), QStringList({"Delta-h_vRijn-84 :A", "Delta-h_vRijn_07 :A", "Delta-h_vRijn-84 :B",
                                      "Delta-h_vRijn_07 :B"}));
+    // "sed_grafico_padrao.png": the graph program's window at 1366x768, in the test's folder.
+    {
+        corvane::GraphViewer janelaGrafico(feito, feito.get());
+        janelaGrafico.refresh();
+        janelaGrafico.resize(1366, 768);
+        janelaGrafico.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(janelaGrafico.grab().toImage().save(QStringLiteral("sed_grafico_padrao.png")));
+    }
 
     // No formula ticked: the message, and no graph.
     feito.reset();
