@@ -1,5 +1,5 @@
 // The generic result window: the editors write the rows to show into
-// "result.CDS" of the study's scratch folder and call Mostra with a title and
+// "result.cds" of the study's scratch folder and call Mostra with a title and
 // a view kind; the one window loads the file, shows the columns of that
 // view's fields with their display formats, and shows itself without
 // blocking. Closing only hides it.
@@ -66,7 +66,7 @@ public:
     // The program's one result window (made on first use when the start-up
     // did not make it).
     static TfrmResultado* Instancia(QWidget* owner = nullptr);
-    // Shows the scratch folder's "result.CDS" in the view of tipo.
+    // Shows the scratch folder's "result.cds" in the view of tipo.
     static void Mostra(const QString& titulo, int tipo);
     // The same for a given file.
     bool MostraArquivo(const QString& arquivo, const QString& titulo, int tipo);

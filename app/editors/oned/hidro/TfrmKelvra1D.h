@@ -103,7 +103,7 @@ public:
     const class TMalha1D& malha1D();
     void liberaMalha();
     // The profile of the focused time and the series of the current station
-    // as tables of the result window, through "result.CDS" of the scratch
+    // as tables of the result window, through "result.cds" of the scratch
     // folder; rows or stations outside the network in one warning.
     void btnVeResultClick();
     void btnVePerfilClick();

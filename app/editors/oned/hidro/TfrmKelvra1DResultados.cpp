@@ -26,7 +26,7 @@
 
 namespace {
 
-// The table the result window shows: "result.CDS" of the scratch folder,
+// The table the result window shows: "result.cds" of the scratch folder,
 // named exactly as the window reads it (the file system tells cases apart).
 QString ArquivoTabela1D()
 {

@@ -43,7 +43,7 @@ public:
     }
 };
 
-// The table the result window shows: "result.CDS" of the scratch folder,
+// The table the result window shows: "result.cds" of the scratch folder,
 // named exactly as the window reads it.
 QString ArquivoTabela()
 {

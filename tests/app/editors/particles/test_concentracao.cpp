@@ -54,7 +54,7 @@ TEST_F(Concentracao, TableWithTheSourcesNumbers)
 {
     escreveConc(600, {{11, 1, 2, 0.5}, {999, 3, 4, 0.25}});
     MontaListaFontes(nuvem.FonteID, 101);
-    const QString arquivo = rascunho() + QStringLiteral("/result.CDS");
+    const QString arquivo = rascunho() + QStringLiteral("/result.cds");
     ASSERT_EQ(EscreveTabelaConcentracao(nuvem.resultados, 600, true, nuvem.FonteID, arquivo), 2);
     corvane::ClientDataSet t;
     t.loadFromFile(arquivo);
@@ -75,7 +75,7 @@ TEST_F(Concentracao, SeriesAtAPoint)
     EXPECT_DOUBLE_EQ(serie[0].second, 2e-5) << "(12, 8) lies exactly R away and counts; 12.001 does not";
     EXPECT_EQ(serie[1].second, 0.0) << "no point in the square";
     EXPECT_DOUBLE_EQ(serie[1].first, 600.0 / 3600);
-    const QString arquivo = rascunho() + QStringLiteral("/result.CDS");
+    const QString arquivo = rascunho() + QStringLiteral("/result.cds");
     EscreveSerieTexto({{0, 1e-5}, {0.1666666, 0.0}}, arquivo);
     EXPECT_EQ(linhas(arquivo), (QStringList{"TEMPO CONCENTRACAO", "0.00 1.0000E-05", "0.17 0.0000E+00"}));
     EXPECT_TRUE(SerieTemporalConcentracao(nuvem.resultados, {0, 600}, 10, 10, 2, 1, [] { return true; }).empty())
@@ -265,7 +265,7 @@ TEST_F(Concentracao, TheWindowShowsTheSeries)
     ASSERT_EQ(mostrados.size(), 1u);
     EXPECT_EQ(mostrados[0].second, 6);
     corvane::ClientDataSet t;
-    t.loadFromFile(rascunho() + QStringLiteral("/result.CDS"));
+    t.loadFromFile(rascunho() + QStringLiteral("/result.cds"));
     ASSERT_EQ(t.rowCount(), 2u);
     EXPECT_DOUBLE_EQ(t.floatAt(1, t.fieldIndex("TEMPO")), 0.5) << "hours";
     EXPECT_EQ(t.floatAt(1, t.fieldIndex("CS")), 2);

@@ -77,7 +77,7 @@ TEST(TopoEscalaResidencia, TheLongestTimePlusAHalfRoundedToEven)
 TEST_F(Residencia, TableAndMapFile)
 {
     escreveResidencia({{1, -1.5, 2, 7200}, {2, 10, 20, 86400}, {1, 3, -4, 3600}});
-    const QString tabela = rascunho() + QStringLiteral("/result.CDS");
+    const QString tabela = rascunho() + QStringLiteral("/result.cds");
     TTempoResidencia r = LeTempoResidencia(nuvem.resultados, tabela, 2, false, false);
     EXPECT_EQ(r.registros, 3);
     EXPECT_EQ(r.tempoMaximo, 86400);
@@ -117,7 +117,7 @@ TEST_F(Residencia, BoomVolumes)
             ds.setFloatAt(r, c, rs[r][c]);
     const QString recolha = nuvem.resultados + QStringLiteral("/RECOLHA7.CDS");
     ds.saveToFile(recolha);
-    const QString tabela = rascunho() + QStringLiteral("/result.CDS");
+    const QString tabela = rascunho() + QStringLiteral("/result.cds");
     ASSERT_EQ(TabelaContencao(recolha, tabela), 4);
     corvane::ClientDataSet t;
     t.loadFromFile(tabela);

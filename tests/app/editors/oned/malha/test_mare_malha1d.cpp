@@ -229,7 +229,7 @@ TEST_F(MareJanela, TheGraphVariantWritesTheLevelsFileWithTheMeanLevel)
 
     m.curva(false, false);
     EXPECT_EQ(tabela, QStringLiteral("Curva de Maré |11"));
-    EXPECT_TRUE(QFile::exists(QDir(rascunho).filePath(QStringLiteral("result.CDS"))));
+    EXPECT_TRUE(QFile::exists(QDir(rascunho).filePath(QStringLiteral("result.cds"))));
 }
 
 } // namespace
