@@ -70,21 +70,3 @@ TEST_F(TransporteScreenshots, EveryPageAt1366x768)
     }
 }
 
-TEST_F(TransporteScreenshots, TmpKindFiveThenTwo)
-{
-    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2TIPOMODELO = 5 WHERE MT2ID = 22"));
-    janela(5);
-    w->resize(1366, 768);
-    vaiPara(22);
-    w->bokMain->setCurrentWidget(w->abas.aba(QStringLiteral("tabFronteira")));
-    QApplication::processEvents();
-    w->grab().toImage().save(QStringLiteral("tmp_5.png"));
-    w->close();
-    w->tipoModelo = 2;
-    w->show();
-    vaiPara(21);
-    w->bokMain->setCurrentWidget(w->abas.aba(QStringLiteral("tabFronteira")));
-    QApplication::processEvents();
-    w->grab().toImage().save(QStringLiteral("tmp_2.png"));
-    w->close();
-}
