@@ -84,6 +84,7 @@ void TdmMQA::AcoplaModelos1D()
         return;
     const int mt2id = t.FieldByName(QStringLiteral("MT2ID")).AsInteger();
     const int mdhid = t.FieldByName(QString::fromLatin1(h::MDHID)).AsInteger();
+    AbreKelvra();
     if (mt2id <= 0 || mdhid <= 0 || !KelvraNaLista(mdhid))
         return;
     TCursorEspera espera;

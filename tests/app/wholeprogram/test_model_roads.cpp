@@ -268,11 +268,8 @@ TEST_F(ModelRoads, EulerianTransportModelRunOnTheStoredTide)
             clica(botaoDica(nav, QStringLiteral("Insert record")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
-        // Named, on the tide's model, over its thirty seconds by steps of a
-        // second, a spatial result every ten.
-        const QString mdhid = consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
-        const std::pair<const char*, QString> campos[] = {{"cmbMDHID", mdhid},
-                                                          {"txtInstanteInicial", QStringLiteral("0")},
+        // Named, over thirty seconds by steps of a second.
+        const std::pair<const char*, QString> campos[] = {{"txtInstanteInicial", QStringLiteral("0")},
                                                           {"txtInstanteFinal", QStringLiteral("30")},
                                                           {"txtPassoTempo", QStringLiteral("1")}};
         for (const auto& [nome, valor] : campos) {
@@ -285,6 +282,20 @@ TEST_F(ModelRoads, EulerianTransportModelRunOnTheStoredTide)
         clica(botaoDica(nav, QStringLiteral("Aceita")));
         const QString mt2id = consulta("SELECT MT2ID FROM MODELOTRANSPORTE2DH");
         ASSERT_FALSE(mt2id.isEmpty()) << caixas().toStdString();
+        // Stored, the model is put on the tide's run, chosen by its title
+        // among the runs of its mesh, the run's times beside it.
+        auto* hidro = achado<QComboBox>(w, "cmbMDHID");
+        revela(hidro);
+        hidro->setFocus();
+        QTest::keyClick(hidro, Qt::Key_Home);
+        EXPECT_EQ(hidro->currentText(), QStringLiteral("Maré na baía"));
+        auto* finalHidro = achado<QLineEdit>(w, "txtInstanteFinalKelvra");
+        ASSERT_NE(finalHidro, nullptr);
+        EXPECT_EQ(
+            finalHidro->text(),
+            QString::number(consulta("SELECT MDHTEMPOFINALSIMULACAO FROM MODELOHIDRODINAMICO").toDouble(), 'g', 15));
+        // The station question of the new run: the tide's model has none to copy.
+        boxes.clear();
         // Stored, the model shows its other pages: the results every ten
         // seconds, the tracer between 0 and 100.
         const std::pair<const char*, const char*> depois[] = {{"txtPassoTempoResultado", "10"},
@@ -312,6 +323,7 @@ TEST_F(ModelRoads, EulerianTransportModelRunOnTheStoredTide)
         ASSERT_EQ(boxes.back(), QStringLiteral("Os dados foram verificados e estão consistentes."))
             << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH"), "VE") << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MDHID FROM MODELOTRANSPORTE2DH"), consulta("SELECT MDHID FROM MODELOHIDRODINAMICO"));
         boxes.clear();
 
         // The run: started from the run dialog, watched until the end page.
@@ -437,6 +449,171 @@ TEST_F(ModelRoads, CohesiveSedimentModelRunOnTheStoredTide)
     });
     menu("Coesivos1");
     ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A transport model on a hydrodynamic model coupled to a 1D river, each made
+// in its own window: the river's 1D hydrodynamic model on a stored 1D mesh,
+// the bay's hydrodynamic model with its coupling to the river at a land
+// side, then the transport model put on the bay's model, which takes its
+// coupling to the river and shows it on its 1D coupling sheet.
+class CoupledRoad : public UserRoad {
+protected:
+    static void volta(QWidget* w)
+    {
+        w->activateWindow();
+        QApplication::processEvents();
+    }
+    void SetUp() override
+    {
+        UserRoad::SetUp();
+        criaEstudo();
+        ASSERT_FALSE(HasFatalFailure());
+        criaMalha();
+        ASSERT_FALSE(HasFatalFailure());
+        // The river as the 1D mesh window leaves it: three sections, open at
+        // its mouth.
+        exec(base,
+             "INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID, M1DFOIVERIFICADA, M1DCONSTANTEDAGRAVIDADE, "
+             "M1DMASSAESPECIFICAAGUA, M1DLATITUDE, M1DLONGITUDE, M1DALTITUDE) VALUES (10, 'Rio', " +
+                 estid + ", -1, 9.81, 1025, -23, -43, 0)");
+        exec(base, QStringLiteral("INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (10, 'TRECHO', 10)"));
+        for (int i = 0; i <= 2; ++i)
+            exec(base, QStringLiteral("INSERT INTO SECAO1D (SE1ID, M1DID, SE1NOME, SE1DISTANCIA, SE1TIPO, "
+                                      "SE1MARGEMDIRX, SE1MARGEMDIRY, SE1MARGEMESQX, SE1MARGEMESQY) VALUES (%1, 10, "
+                                      "'S%1', %2, %3, %2, 0, %2, 10)")
+                           .arg(i + 1)
+                           .arg(100.0 * i)
+                           .arg(i == 0   ? 1
+                                : i == 2 ? 6
+                                         : 2));
+        boxes.clear();
+    }
+};
+
+TEST_F(CoupledRoad, ATransportModelOnTheBaysRunTakesItsCouplingToTheRiver)
+{
+    // The river's model, open to the 2DH model at its mouth.
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmKelvra1D");
+        QWidget* nav = achado(w, "navKelvra1D");
+        onModal([&](QWidget* d) {
+            auto* lista = achado<QComboBox>(d, "cmbMalha");
+            ASSERT_NE(lista, nullptr);
+            lista->setFocus();
+            QTest::keyClick(lista, Qt::Key_Home);
+            EXPECT_EQ(lista->currentText(), QStringLiteral("Rio"));
+            clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
+        });
+        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        ASSERT_EQ(pendingModalActions(), 0);
+        volta(w);
+        digita(achado(w, "txtTitulo"), QStringLiteral("Rio"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        QAbstractButton* acoplada = comTexto(achado(w, "rgrTipoFronteiraAberta"), "Acoplamento com Modelo 2DH");
+        ASSERT_NE(acoplada, nullptr);
+        revela(acoplada);
+        // A click on its caption (short: the button spans the group).
+        QTest::mouseClick(acoplada, Qt::LeftButton, {}, QPoint(acoplada->height(), acoplada->height() / 2));
+        QApplication::processEvents();
+        // Closed, the window stores the edit.
+        w->close();
+    });
+    menu("mnuCadastroModeloHidrodinamico1d");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    EXPECT_EQ(consulta("SELECT MH1TIPOFRONTABERTA FROM KELVRA1D"), "6") << caixas().toStdString();
+    const QString mh1id = consulta("SELECT MH1ID FROM KELVRA1D");
+    ASSERT_FALSE(mh1id.isEmpty());
+    boxes.clear();
+
+    // The bay's model, coupled to the river at the middle node of a land side.
+    const QString meio = consulta(
+        "SELECT MIN(F.NONUMERO) FROM FRONTEIRA F JOIN ELEMENTO E ON E.MALID = F.MALID AND ((E.ELENO7 = 0 AND "
+        "F.NONUMERO IN (E.ELENO4, E.ELENO5, E.ELENO6)) OR (E.ELENO7 <> 0 AND F.NONUMERO IN (E.ELENO5, E.ELENO6, "
+        "E.ELENO7, E.ELENO8))) WHERE F.FROTIPOFRONTEIRA = 'TE'");
+    ASSERT_FALSE(meio.isEmpty());
+    onModal([&](QWidget* h) {
+        EXPECT_EQ(h->objectName(), "frmModeloHidrodinamico");
+        QWidget* nav = achado(h, "navHidro");
+        if (!comDica(nav, QStringLiteral("Aceita")))
+            clica(botaoDica(nav, QStringLiteral("Insert record")));
+        onModal([&](QWidget* d) {
+            auto* lista = achado<QComboBox>(d, "cmbMalha");
+            ASSERT_NE(lista, nullptr);
+            lista->setFocus();
+            QTest::keyClick(lista, Qt::Key_Home);
+            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        clica(achado<QAbstractButton>(h, "btnEditaMalha"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        digita(achado(h, "txtTitulo"), QStringLiteral("Maré na baía"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        ASSERT_FALSE(consulta("SELECT MDHID FROM MODELOHIDRODINAMICO").isEmpty()) << caixas().toStdString();
+        revela(achado(h, "btnInsereAcoplamento1D"));
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgAcoplamento1D");
+            auto* modelo = achado<QComboBox>(d, "cmbKelvra1DAcoplado");
+            ASSERT_NE(modelo, nullptr);
+            modelo->setCurrentIndex(modelo->findText(QStringLiteral("Rio")));
+            emit modelo->activated(modelo->currentIndex());
+            auto* secao = achado<QComboBox>(d, "cmbSecaoAbertaPradun");
+            secao->setCurrentIndex(secao->findText(QStringLiteral("S1")));
+            auto* no = achado<QComboBox>(d, "cmbNoCentral");
+            no->setCurrentIndex(no->findText(meio));
+            clica(achado<QAbstractButton>(d, "btnAceitaAcoplamento"));
+        });
+        clica(achado<QAbstractButton>(h, "btnInsereAcoplamento1D"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        EXPECT_EQ(consulta("SELECT MH1ID || ' ' || NOCENTRAL FROM ACOPLAMENTO1D"), mh1id + " " + meio)
+            << caixas().toStdString();
+        h->close();
+    });
+    menu("mnuCadastroModeloHidrodinamico");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    boxes.clear();
+
+    // The transport model, made after the coupling, put on the bay's model.
+    onModal([&](QWidget* w) {
+        QWidget* nav = achado(w, "navTransp");
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgMalha");
+            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        if (!comDica(nav, QStringLiteral("Aceita")))
+            clica(botaoDica(nav, QStringLiteral("Insert record")));
+        ASSERT_EQ(pendingModalActions(), 0);
+        volta(w);
+        digita(achado(w, "txtTitulo"), QStringLiteral("Traçador na baía e no rio"));
+        clica(botaoDica(nav, QStringLiteral("Aceita")));
+        const QString mt2id = consulta("SELECT MT2ID FROM MODELOTRANSPORTE2DH");
+        ASSERT_FALSE(mt2id.isEmpty()) << caixas().toStdString();
+        auto* folhas = achado<QTabWidget>(w, "bokDados");
+        ASSERT_NE(folhas, nullptr);
+        QWidget* acoplamento = achado(w, "tabAcoplamento1D");
+        EXPECT_FALSE(folhas->isTabEnabled(folhas->indexOf(acoplamento))) << "no run, no coupling yet";
+        auto* hidro = achado<QComboBox>(w, "cmbMDHID");
+        revela(hidro);
+        hidro->setFocus();
+        QTest::keyClick(hidro, Qt::Key_Home);
+        EXPECT_EQ(hidro->currentText(), QStringLiteral("Maré na baía"));
+        EXPECT_EQ(consulta("SELECT MH1ID FROM ACOPLAMENTOMT1D WHERE MT2ID = " + mt2id), mh1id)
+            << caixas().toStdString();
+        EXPECT_TRUE(folhas->isTabEnabled(folhas->indexOf(acoplamento)));
+        auto* grade = achado<QAbstractItemView>(w, "grdAcoplamento1D");
+        revela(grade);
+        ASSERT_NE(grade->model(), nullptr);
+        ASSERT_EQ(grade->model()->rowCount(), 1);
+        EXPECT_EQ(grade->model()->index(0, 0).data().toString(), QStringLiteral("Rio"));
+        boxes.clear();
+        w->close();
+    });
+    menu("mnuCadastroModeloEuleriano");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
+    // Closed, the window stored the model on the bay's run.
+    EXPECT_EQ(consulta("SELECT MDHID FROM MODELOTRANSPORTE2DH"), consulta("SELECT MDHID FROM MODELOHIDRODINAMICO"));
 }
 
 } // namespace

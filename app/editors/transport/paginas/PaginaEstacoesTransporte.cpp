@@ -187,6 +187,7 @@ void TPaginaEstacoesTransporte::campoAlterado(const QString& campo)
         return;
     // A key that names no run of the mesh copies nothing and keeps the
     // model's stations.
+    dados().AbreKelvra();
     const QString recusa = dados().RecusaKelvra(mdhid);
     if (!recusa.isEmpty()) {
         janela.Mensagem(recusa, mtWarning);

@@ -184,6 +184,7 @@ void TPaginaParametrosTransporte::antesDeGravar()
     auto& t = janela.tblModelo();
     if (!temLinha(t))
         return;
+    dados().AbreKelvra();
     const QString recusa = dados().RecusaKelvra(t.FieldByName(QString::fromLatin1(c::MDHID)).Value());
     if (!recusa.isEmpty())
         janela.Recusa(cmbMDHID, recusa);

@@ -2,8 +2,18 @@
 // oxygen and BOD (kind 2) and the cohesive-sediment (kind 20) models, on the
 // dissipative interface's limits: "transporte_me.png", "transporte_mqa.png"
 // and "transporte_msc.png" in the test's folder. Runs offscreen and under
-// Xvfb.
+// Xvfb. At 1366x768: the parameters page with the hydrodynamic run chosen
+// by its title, the infiltration page and the rate map it drew
+// ("transporte_parametros_1366.png", "transporte_infiltracao_1366.png",
+// "transporte_mapa_taxas.png").
 #include "TransporteFixture.h"
+
+#include "ComposicaoMapa.h"
+#include "EditorFixture.h"
+#include "MapProgram.h"
+#include "MapViewer.h"
+#include "PaginaInfiltracaoTransporte.h"
+#include "TAppSurfer.h"
 
 #include <QApplication>
 #include <QImage>
@@ -70,21 +80,51 @@ TEST_F(TransporteScreenshots, EveryPageAt1366x768)
     }
 }
 
-TEST_F(TransporteScreenshots, TmpKindFiveThenTwo)
+TEST_F(TransporteScreenshots, TheRunByItsTitleAndADrawnRateMapAt1366x768)
 {
-    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2TIPOMODELO = 5 WHERE MT2ID = 22"));
-    janela(5);
+    // Oxygen enters at three nodes of the model's mesh.
+    exec(
+        QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTITULORODADAMH = 'Maré na baía', "
+                       "MDHTEMPOINICIALSIMULACAO = 0, MDHTEMPOFINALSIMULACAO = 86400, MDHINTTEMPORESULTESP = 600, "
+                       "MDHDATAINICIALMODELO = '2020-03-02 00:00:00' WHERE MDHID = 5"));
+    exec(
+        QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST, INFTIPODISTGERAL, "
+                       "INFTIPODISTESPECIFICO) VALUES (91, 21, 'O', 0, 14)"));
+    exec(
+        QStringLiteral("INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, EIETAXA, INFID, MALID, NONUMERO) VALUES (101, "
+                       "3.6, 91, 1, 1), (102, 1.2, 91, 1, 8), (103, 2.4, 91, 1, 15)"));
+    auto servidor = std::make_shared<corvane::MapApplication>();
+    DefineSurferDoModulo(
+        std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [servidor] { return servidor; }}));
+    editortest::Caixas caixas;
+    janela(2);
     w->resize(1366, 768);
-    vaiPara(22);
-    w->bokMain->setCurrentWidget(w->abas.aba(QStringLiteral("tabFronteira")));
-    QApplication::processEvents();
-    w->grab().toImage().save(QStringLiteral("tmp_5.png"));
-    w->close();
-    w->tipoModelo = 2;
-    w->show();
     vaiPara(21);
-    w->bokMain->setCurrentWidget(w->abas.aba(QStringLiteral("tabFronteira")));
     QApplication::processEvents();
-    w->grab().toImage().save(QStringLiteral("tmp_2.png"));
+    EXPECT_TRUE(w->grab().toImage().save(QStringLiteral("transporte_parametros_1366.png")));
+
+    w->bokMain->setCurrentWidget(w->abas.aba(QStringLiteral("tabFluxo")));
+    w->abas.controle(QStringLiteral("tabFluxo"))->setCurrentWidget(w->abas.aba(QStringLiteral("tabFluxoEsp")));
+    auto* p = w->paginaDe<TPaginaInfiltracaoTransporte>();
+    p->pedeMapa = [](double, bool) -> std::optional<TOpcoesMapaFluxo> {
+        TOpcoesMapaFluxo o;
+        o.gradeXMax = 40;
+        o.gradeYMax = 20;
+        o.subDivisoesX = 41;
+        o.subDivisoesY = 21;
+        return o;
+    };
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().toImage().save(QStringLiteral("transporte_infiltracao_1366.png")));
+    p->btnMostraFluxoEspVar->click();
+    corvane::MapViewer* mapa = corvane::MapViewer::forApplication(servidor);
+    ASSERT_NE(mapa, nullptr);
+    mapa->showNormal();
+    mapa->resize(1366, 768);
+    QApplication::processEvents();
+    EXPECT_GT(mapa->pageCount(), 0);
+    EXPECT_TRUE(mapa->grab().toImage().save(QStringLiteral("transporte_mapa_taxas.png")));
     w->close();
+    DefineSurferDoModulo(nullptr);
+    delete mapa;
 }
