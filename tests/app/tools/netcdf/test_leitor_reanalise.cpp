@@ -309,6 +309,18 @@ TEST_F(LeitorReanaliseTest, AWindowBeyondWhatItsBuffersHoldIsRefusedBeforeReadin
     EXPECT_EQ(linesOf(p.arquivo).size(), 1 + 100 * 64);
 }
 
+// A classic file whose data was cut short (an interrupted copy) is refused
+// before the library reads it: it would read the missing values as zeros,
+// and a damaged header past its buffers.
+TEST_F(LeitorReanaliseTest, AClassicFileCutShortIsRefusedOnOpening)
+{
+    const QString path = write("cut.nc", era5());
+    QFile f(path);
+    ASSERT_TRUE(f.resize(f.size() - 64));
+    EXPECT_EQ(messageOf([&] { leitor.abre(path); }), "Não foi possível abrir o arquivo " + path + ".");
+    EXPECT_FALSE(leitor.aberto());
+}
+
 TEST_F(LeitorReanaliseTest, AScaleFactorOrOffsetThatIsNoNumberIsRefusedBeforeWriting)
 {
     for (const char* attribute : {"scale_factor", "add_offset"}) {
