@@ -43,6 +43,7 @@ namespace corvane::fuzz {
 // In a file of its own: the transport window's import header and the
 // hydrodynamic one each declare a result type of the same name.
 void importTransportBoundaries(const QStringList& lines);
+void importTransport1D(const QStringList& lines);
 
 namespace {
 
@@ -462,6 +463,8 @@ const char* corpusFolder(Importer importer)
         return "resultado";
     case Importer::ParticleSources:
         return "fontes-particulas";
+    case Importer::OneDimensionalTransport:
+        return "transporte-1d";
     case Importer::TransportBoundaries:
         return "fronteiras-transporte";
     }
@@ -539,6 +542,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::ResultConverters:
         convertResult(file);
+        break;
+    case Importer::OneDimensionalTransport:
+        importTransport1D(linesOf(file));
         break;
     case Importer::ParticleSources:
         // Each refuses in its own box; the question about the rows there is
