@@ -36,6 +36,7 @@ enum class Importer {
     TransportBoundaries,     // the transport window's boundary values, series and initial condition
     ParticleSources,         // the particle window's sources and regions
     OneDimensionalTransport, // the 1D transport window's boundary series and initial condition
+    ParticleResults,         // the particle window's residence-time and boom result readers
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -66,6 +67,7 @@ inline constexpr Importer kImporters[] = {
     Importer::TransportBoundaries,
     Importer::ParticleSources,
     Importer::OneDimensionalTransport,
+    Importer::ParticleResults,
 };
 
 // The corpus folder of an importer.
