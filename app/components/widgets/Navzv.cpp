@@ -527,6 +527,8 @@ void TDBNavigatorZv::helpClick(bool insertPage)
             frm->setVisible(has(HelpMenuItems, 3));
             cmp->setVisible(has(HelpMenuItems, 4));
             menu.exec(QCursor::pos());
+        } else if (!HelpAvailable()) {
+            HtmlHelpContext(form->HelpContext()); // says that no help is installed
         } else {
             form->CallHelp();
         }

@@ -65,14 +65,17 @@ bool importaLinhas(const QStringList& linhas, const TImportacaoUi& ui, Prepara&&
         const QString texto = QString::fromUtf8(e.what());
         if (ui.addLog)
             ui.addLog(texto + QStringLiteral(" - ") + (i >= 0 && i < linhas.size() ? linhas[i] : QString()));
-        const bool ultima = i == linhas.size() - 1;
+        // A base that refused the write (busy, read-only) keeps nothing and
+        // says so; a bad last line of the file keeps the lines before it.
+        const bool base = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
+        const bool ultima = !base && i == linhas.size() - 1;
         if (ultima)
             db.CommitTrans();
         else
             db.RollbackTrans();
         fecha();
         if (ui.showError)
-            ui.showError(ultima ? ultimaLinhaIgnorada(i + 1) : mensagem(i, texto));
+            ui.showError(base ? texto : ultima ? ultimaLinhaIgnorada(i + 1) : mensagem(i, texto));
         return ultima;
     }
 }

@@ -22,6 +22,9 @@ const char* const kCabecalho =
     "UTM-E\tUTM-N\tZona UTM\tLongitude\tLatitude\tConstante\tPeríodo (s)\tAmplitude (m)\t"
     "Fase (grau)";
 
+// The most grid points one extraction writes (a box of 2048 x 2048).
+constexpr size_t kMaxPontos = size_t(1) << 22;
+
 // Phases beyond a thousand turns are no atlas value (and NaN none at all).
 constexpr double kFaseMaxima = 360000.0;
 
@@ -135,6 +138,9 @@ ResultadoFES LeitorFES::escreve(const PedidoFES& p, const ServicosFES& s) const
     if (r0 < 0 || c0 < 0 || r1 >= static_cast<int>(lat_.size()) || c1 >= static_cast<int>(lon_.size()))
         return ResultadoFES::SemDados;
     const size_t rows = static_cast<size_t>(r1 - r0 + 1), cols = static_cast<size_t>(c1 - c0 + 1);
+    // Every point's text is held until the files are written.
+    if (rows > kMaxPontos / cols)
+        throw ComponentError("Não foi possível extrair os dados, tente uma região menor");
     const size_t start[2] = {static_cast<size_t>(r0), static_cast<size_t>(c0)};
     const size_t count[2] = {rows, cols};
 

@@ -55,7 +55,9 @@ public:
     // Writes the output. Every atlas file is read through its own variables 6
     // (phase) and 7 (amplitude); a file that cannot be read is named in a
     // warning and skipped. Gerado when records were written from every file,
-    // SemDados when none was written, ComFalhas when a file failed.
+    // SemDados when none was written, ComFalhas when a file failed. A box of
+    // more than 2048 x 2048 points raises "Não foi possível extrair os
+    // dados, tente uma região menor".
     ResultadoFES escreve(const PedidoFES& pedido, const ServicosFES& servicos) const;
 
 private:

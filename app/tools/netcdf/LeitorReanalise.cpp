@@ -146,7 +146,10 @@ void LeitorReanalise::escreve(const PedidoReanalise& p) const
         throw ComponentError(kFalhaLeitura);
     const size_t rows = static_cast<size_t>(r1 - r0 + 1), cols = static_cast<size_t>(c1 - c0 + 1);
     const size_t steps = static_cast<size_t>(t1 - t0 + 1);
-    if (rows * cols > kMaxValoresJanela / steps)
+    // The buffers of every chosen variable together stay within the window's
+    // bound (the text is written line by line, never held whole).
+    const size_t variaveis = std::max<size_t>(p.variaveis.size(), 1);
+    if (rows * cols > kMaxValoresJanela / steps / variaveis)
         throw ComponentError(kFalhaLeitura);
 
     // Every chosen variable is read before anything is written.
@@ -187,20 +190,22 @@ void LeitorReanalise::escreve(const PedidoReanalise& p) const
             for (size_t c = 0; c < cols; ++c) {
                 const QString name = "EST(" + FloatToStr(lat_[static_cast<size_t>(r0) + r]) + "," +
                                      FloatToStr(lon_[static_cast<size_t>(c0) + c]) + ").txt";
-                QString text = header + "\n";
+                ArquivoTexto f(ConcatPath(p.diretorio, name));
+                f.escreve(header + "\n");
                 for (size_t s = 0; s < steps; ++s)
-                    text += linha(s, r, c);
-                escreveTexto(ConcatPath(p.diretorio, name), text);
+                    f.escreve(linha(s, r, c));
+                f.fecha();
             }
         return;
     }
     // One file: time steps outer, then rows, then columns.
-    QString text = header + "\n";
+    ArquivoTexto f(p.arquivo);
+    f.escreve(header + "\n");
     for (size_t s = 0; s < steps; ++s)
         for (size_t r = 0; r < rows; ++r)
             for (size_t c = 0; c < cols; ++c)
-                text += linha(s, r, c);
-    escreveTexto(p.arquivo, text);
+                f.escreve(linha(s, r, c));
+    f.fecha();
 }
 
 } // namespace corvane::netcdf

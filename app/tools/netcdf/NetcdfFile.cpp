@@ -1,11 +1,13 @@
 #include "NetcdfFile.h"
 
+#include "NetCdfHeaderCheck.h"
 #include "NetcdfAccess.h"
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "u_str.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -39,9 +41,29 @@ NcDataset::~NcDataset()
     }
 }
 
+namespace {
+
+// A local netCDF classic file is checked before the library parses it: a
+// damaged header can make netCDF-C read past its buffers. netCDF-4 files and
+// remote addresses go to the library as they are.
+bool classicoDanificado(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false; // the library says it cannot open it
+    const QByteArray magic = f.read(4);
+    const bool classico = magic.size() == 4 && magic.startsWith("CDF") &&
+                          (magic[3] == '\x01' || magic[3] == '\x02' || magic[3] == '\x05');
+    return classico && !netcdfpacket::classicFileProblem(path).isEmpty();
+}
+
+} // namespace
+
 void NcDataset::open(const QString& path)
 {
     close();
+    if (classicoDanificado(path))
+        throw ComponentError(textoFalhaAbertura(path));
     int id = -1;
     const QByteArray utf8 = path.toUtf8();
     const int status = netcdfApi()->nc_open(utf8.constData(), NC_NOWRITE, &id);

@@ -14,4 +14,33 @@ void escreveTexto(const QString& path, const QString& text)
         throw ComponentError(QString("Não foi possível criar o arquivo %1.").arg(path));
 }
 
+namespace {
+
+ComponentError falhaCriacao(const QString& path)
+{
+    return ComponentError(QString("Não foi possível criar o arquivo %1.").arg(path));
+}
+
+} // namespace
+
+ArquivoTexto::ArquivoTexto(const QString& path) : f_(path), path_(path)
+{
+    if (!f_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw falhaCriacao(path_);
+}
+
+void ArquivoTexto::escreve(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (f_.write(bytes) != bytes.size())
+        throw falhaCriacao(path_);
+}
+
+void ArquivoTexto::fecha()
+{
+    if (!f_.flush())
+        throw falhaCriacao(path_);
+    f_.close();
+}
+
 } // namespace corvane::netcdf

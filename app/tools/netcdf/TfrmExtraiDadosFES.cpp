@@ -277,7 +277,13 @@ void TfrmExtraiDadosFES::gera()
     s.periodo = periodoConstante;
     s.aviso = [this](const QString& text) { MessageDlg(text, mtWarning, mbOK); };
     HourGlass(true);
-    const ResultadoFES r = leitor_.escreve(p, s);
+    ResultadoFES r = ResultadoFES::SemDados;
+    try {
+        r = leitor_.escreve(p, s);
+    } catch (...) {
+        HourGlass(false);
+        throw;
+    }
     HourGlass(false);
     if (r == ResultadoFES::Gerado)
         MessageDlg("Arquivo gerado com sucesso.", mtInformation, mbOK);

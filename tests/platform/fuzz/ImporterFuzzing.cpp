@@ -26,6 +26,7 @@
 #include "ReducaoContorno.h"
 #include "ResultadoParaTexto.h"
 #include "TdmKqz.h"
+#include "TempoResidenciaML.h"
 #include "TextFileLines.h"
 #include "TextImport.h"
 #include "VentoImportacao.h"
@@ -43,6 +44,7 @@ namespace corvane::fuzz {
 // In a file of its own: the transport window's import header and the
 // hydrodynamic one each declare a result type of the same name.
 void importTransportBoundaries(const QStringList& lines);
+void importTransport1D(const QStringList& lines);
 
 namespace {
 
@@ -395,6 +397,30 @@ void convertResult(const QString& file)
     run([&] { convert::CombinaSerie(file, file, file + QStringLiteral(".combinado"), 0, 1e12); });
 }
 
+// The run's residence-time file (as the map's data file and as the table, in
+// hours and days) and a boom's collection file, from the same bytes.
+void readParticleResults(const QString& file)
+{
+    const QString folder = file + QStringLiteral(".resultados");
+    QDir().mkpath(folder);
+    QFile::remove(folder + QStringLiteral("/TEMPORESIDENCIA.CDS"));
+    if (!QFile::copy(file, folder + QStringLiteral("/TEMPORESIDENCIA.CDS")))
+        throw std::logic_error("cannot copy the residence file");
+    const auto run = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::runtime_error&) {
+            // the client dataset's refusal and the readers' own
+        }
+    };
+    for (bool texto : {true, false})
+        run([&] {
+            const TTempoResidencia r = LeTempoResidencia(folder, folder + QStringLiteral("/saida"), 3, texto, texto);
+            (void)TopoEscalaResidencia(r.tempoMaximo, texto);
+        });
+    run([&] { (void)TabelaContencao(file, folder + QStringLiteral("/recolha.cds")); });
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -462,6 +488,10 @@ const char* corpusFolder(Importer importer)
         return "resultado";
     case Importer::ParticleSources:
         return "fontes-particulas";
+    case Importer::OneDimensionalTransport:
+        return "transporte-1d";
+    case Importer::ParticleResults:
+        return "resultados-particulas";
     case Importer::TransportBoundaries:
         return "fronteiras-transporte";
     }
@@ -539,6 +569,12 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::ResultConverters:
         convertResult(file);
+        break;
+    case Importer::OneDimensionalTransport:
+        importTransport1D(linesOf(file));
+        break;
+    case Importer::ParticleResults:
+        readParticleResults(file);
         break;
     case Importer::ParticleSources:
         // Each refuses in its own box; the question about the rows there is

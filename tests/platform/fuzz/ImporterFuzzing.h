@@ -16,25 +16,27 @@ enum class Importer {
     Wind,             // the five wind imports
     InternalConditions,
     CoupledNodes,
-    GmshMesh,            // the gmsh read-back, appended to an empty mesh
-    Outline,             // the mesh view's outline files (.bln)
-    PointCloud,          // the depth interpolation's point cloud
-    Kml,                 // the KML to UTM converter
-    TidalAtlas,          // one constituent file of the tidal-atlas extraction (netCDF)
-    Reanalysis,          // the reanalysis wind import (netCDF), every variable written
-    TideMeasurements,    // the tide analysis window's measured levels
-    ThompsonSeries,      // the Thompson filter's series, then its checks
-    ThompsonPeriods,     // the Thompson filter's periods to remove, then its checks
-    OutlineReduction,    // the outline reduction, in metres and in long/lat
-    RegionNodes,         // the fine-sediment page's region nodes (transport window)
-    SedimentRegionNodes, // the bottom page's region nodes (sediment window)
-    HydroLines,          // the hydrodynamic window's seven line imports, each fed every input
-    SedimentConditions,  // the sediment window's internal conditions and one condition's series
-    CloudClasses,        // the particle window's class files of its cloud maps
-    OneDimensionalHydro, // the 1D hydrodynamic window's discharge, initial condition and stations
-    ResultConverters,    // the converters' result readers: result to text, the station merge
-    TransportBoundaries, // the transport window's boundary values, series and initial condition
-    ParticleSources,     // the particle window's sources and regions
+    GmshMesh,                // the gmsh read-back, appended to an empty mesh
+    Outline,                 // the mesh view's outline files (.bln)
+    PointCloud,              // the depth interpolation's point cloud
+    Kml,                     // the KML to UTM converter
+    TidalAtlas,              // one constituent file of the tidal-atlas extraction (netCDF)
+    Reanalysis,              // the reanalysis wind import (netCDF), every variable written
+    TideMeasurements,        // the tide analysis window's measured levels
+    ThompsonSeries,          // the Thompson filter's series, then its checks
+    ThompsonPeriods,         // the Thompson filter's periods to remove, then its checks
+    OutlineReduction,        // the outline reduction, in metres and in long/lat
+    RegionNodes,             // the fine-sediment page's region nodes (transport window)
+    SedimentRegionNodes,     // the bottom page's region nodes (sediment window)
+    HydroLines,              // the hydrodynamic window's seven line imports, each fed every input
+    SedimentConditions,      // the sediment window's internal conditions and one condition's series
+    CloudClasses,            // the particle window's class files of its cloud maps
+    OneDimensionalHydro,     // the 1D hydrodynamic window's discharge, initial condition and stations
+    ResultConverters,        // the converters' result readers: result to text, the station merge
+    TransportBoundaries,     // the transport window's boundary values, series and initial condition
+    ParticleSources,         // the particle window's sources and regions
+    OneDimensionalTransport, // the 1D transport window's boundary series and initial condition
+    ParticleResults,         // the particle window's residence-time and boom result readers
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -64,6 +66,8 @@ inline constexpr Importer kImporters[] = {
     Importer::ResultConverters,
     Importer::TransportBoundaries,
     Importer::ParticleSources,
+    Importer::OneDimensionalTransport,
+    Importer::ParticleResults,
 };
 
 // The corpus folder of an importer.
@@ -80,6 +84,8 @@ inline constexpr int kModel1D = 30;
 inline constexpr int kTransportModel = 24;
 // The particle model (on mesh 1, hydrodynamic model 12) of the particle imports.
 inline constexpr int kParticleModel = 101;
+// The 1D transport model (on the 1D mesh above, salinity) of the 1D transport imports.
+inline constexpr int kTransportModel1D = 40;
 
 // Imports the bytes as a file of the importer. Returns normally after a
 // clean import or after the importer's own refusal (its message box, its

@@ -2,8 +2,11 @@
 // importers' fuzzing (see ImporterFuzzing.h).
 #include "ImporterFuzzing.h"
 
+#include "ColunasSubstancia1D.h"
 #include "CondicaoInicialTransporte.h"
 #include "DatabaseError.h"
+#include "FronteiraTransp1D.h"
+#include "ImportaCondInicialTransp1D.h"
 #include "ImportaFronteiraTransporte.h"
 #include "TdmKqz.h"
 
@@ -24,6 +27,22 @@ void importTransportBoundaries(const QStringList& lines)
             (void)ImportaSerieFronteira(c, aberta, kTransportModel, 1, QLatin1Char('S'), lines);
         (void)ImportaCondicaoInicial(c, kTransportModel, 1, ColunaCondicaoInicial(TTipoSubstancia::Sal), true, lines,
                                      15);
+    } catch (const ComponentError&) {
+    }
+}
+
+// The salinity series of the last section at each boundary kind, then the
+// salinity initial condition by section name.
+void importTransport1D(const QStringList& lines)
+{
+    TADOConnectionZV& c = ProjectConnection();
+    const TColunasSubstancia1D& colunas = ColunasSubstancia1D(TTipoSubstancia::Sal);
+    try {
+        for (TFronteiraTransp1D tipo : {TFronteiraTransp1D::Montante, TFronteiraTransp1D::Aberta})
+            (void)ImportaValoresFronteiraTransp1D(c, lines, kTransportModel1D, kModel1D + 3, tipo,
+                                                  QString::fromLatin1(colunas.serie));
+        (void)ImportaCondInicialArquivoTransp1D(c, lines, kTransportModel1D, kModel1D,
+                                                QString::fromLatin1(colunas.condInicial));
     } catch (const ComponentError&) {
     }
 }

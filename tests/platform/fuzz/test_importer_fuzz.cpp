@@ -115,6 +115,13 @@ protected:
         exec(QStringLiteral("INSERT INTO KELVRA1D (MH1ID, MH1TITULO, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) "
                             "VALUES (%1, 'RIO', 1, %1, 'rio', 'NT')")
                  .arg(kModel1D));
+        exec(QStringLiteral("INSERT INTO MODTRANSP1D (MT1ID, ESTID, M1DID, MH1ID) VALUES (%1, 1, %2, %2)")
+                 .arg(kTransportModel1D)
+                 .arg(kModel1D));
+        for (int k = 1; k <= 3; ++k)
+            exec(QStringLiteral("INSERT INTO CONDICAOINICIALSORVEL (MT1ID, SE1ID, CI1CONC) VALUES (%1, %2, 0)")
+                     .arg(kTransportModel1D)
+                     .arg(kModel1D + k));
         // Thousands of small transactions: the scratch project need not
         // survive a power cut, so its commits skip the disk flush.
         corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();

@@ -1,10 +1,12 @@
 #include "FronteiraTransp1D.h"
 
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "LeituraReal.h"
 #include "TADOConnectionZV.h"
 #include "u_str.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -99,9 +101,12 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
                 ++r.semPasso;
         }
         sp.release();
-    } catch (const std::exception&) {
-        r.linhaErro = lida;
+    } catch (const std::exception& e) {
+        // Failing before the first line (a busy base) is a failure too.
+        r.linhaErro = std::max(lida, 1);
         r.semPasso = 0;
+        if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e))
+            r.erroBase = QString::fromUtf8(e.what());
     }
     return r;
 }

@@ -22,6 +22,7 @@ void RemovePassoFronteiraTransp1D(TADOConnectionZV& conexao, int mt1id, int se1i
 struct TImportacaoFronteira1D {
     int linhaErro = 0;
     int semPasso = 0;
+    QString erroBase; // the base refused the write (busy, read-only): its own text
 };
 // The series of one constituent (its step column `coluna`) of one section
 // from the lines of a text file, in one transaction: field 2 of every line

@@ -2,6 +2,7 @@
 
 #include "ColunasSubstancia1D.h"
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "LeituraReal.h"
 #include "TADOConnectionZV.h"
@@ -72,12 +73,13 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
         if (const auto* s = dynamic_cast<const TSecaoInexistente*>(&e))
             r << traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
                      .replace(QStringLiteral("%s"), s->secao);
-        r << Format(numero ? traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                      "Erro ocorrido durante a importação da condição inicial, na "
-                                                      "linha %d."))
-                           : traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                      "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
-                    {lida});
+        r << corvane::importFailureText(
+            e, Format(numero ? traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                        "Erro ocorrido durante a importação da condição inicial, na "
+                                                        "linha %d."))
+                             : traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                        "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
+                      {lida}));
         return f;
     }
 }

@@ -388,8 +388,11 @@ void TPaginaFronteiraTransp1D::ImportaValoresFronteira(Fronteira& f)
     }
     if (r.linhaErro) {
         const QString texto =
-            Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
-                   {r.linhaErro});
+            !r.erroBase.isEmpty()
+                ? r.erroBase
+                : Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                  "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
+                         {r.linhaErro});
         uiImportacao().addLog(texto);
         return erro(texto);
     }

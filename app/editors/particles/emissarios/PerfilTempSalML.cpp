@@ -1,6 +1,7 @@
 #include "PerfilTempSalML.h"
 
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "LeituraReal.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -159,7 +160,8 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
         sp.reset();
         const int linha = lidas + 1;
         if (ui.showError)
-            ui.showError(traduz("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha));
+            ui.showError(corvane::importFailureText(
+                e, traduz("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha)));
         return linha;
     }
     sp->release();

@@ -7,8 +7,10 @@
 #include "TADOQueryZv.h"
 #include "TADOTableZV.h"
 #include "WidgetTestSupport.h"
+#include "globalzv.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 class NavigatorTest : public DatabaseTest {
@@ -35,6 +37,24 @@ protected:
     std::vector<TAllButtons> clicks;
     MessageBoxRecorder boxes;
 };
+
+TEST_F(NavigatorTest, HelpButtonSaysOnceThatNoHelpIsInstalled)
+{
+    const QString saved = HelpFile();
+    setHelpFile(QDir::tempPath() + "/nenhuma-ajuda-instalada/corvane.chm");
+    int ownTopic = 0;
+    form.VCallHelp = [&](TFormZv*) { ++ownTopic; };
+    QToolButton* help = nullptr;
+    for (auto* b : nav->EditPage()->findChildren<TSpeedButtonZv*>())
+        if (b->property("Tag").toInt() == 6)
+            help = b;
+    ASSERT_NE(help, nullptr);
+    help->click();
+    EXPECT_EQ(boxes.texts, QStringList{textoAjudaIndisponivel()});
+    EXPECT_EQ(ownTopic, 0);
+    EXPECT_EQ(clicks, std::vector<TAllButtons>{abHelpEdit});
+    setHelpFile(saved);
+}
 
 TEST_F(NavigatorTest, DefaultButtonsSitAtAPitchOf38)
 {

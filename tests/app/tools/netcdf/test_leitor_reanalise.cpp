@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
@@ -263,6 +264,60 @@ TEST_F(LeitorReanaliseTest, AxesThatAreNoCoordinatesOrTooLongAreRefusedOnOpening
     const QString huge = dir.filePath("lon-4e8.nc");
     writeHugeLongitudeAxis(huge.toStdString());
     EXPECT_EQ(messageOf([&] { leitor.abre(huge); }), "Não foi possível abrir o arquivo " + huge + ".");
+    EXPECT_FALSE(leitor.aberto());
+}
+
+// A few kilobytes declaring a million hourly steps over 8 x 8 points, none
+// written: the whole window asks for 64 million values.
+void writeMillionSteps(const std::string& path)
+{
+    int nc = 0, lon = 0, lat = 0, time = 0, v = 0;
+    ASSERT_EQ(nc_create(path.c_str(), NC_CLOBBER | NC_NETCDF4, &nc), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "longitude", 8, &lon), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "latitude", 8, &lat), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "time", 1 << 20, &time), NC_NOERR);
+    int lonVar = 0, latVar = 0;
+    ASSERT_EQ(nc_def_var(nc, "longitude", NC_FLOAT, 1, &lon, &lonVar), NC_NOERR);
+    ASSERT_EQ(nc_def_var(nc, "latitude", NC_FLOAT, 1, &lat, &latVar), NC_NOERR);
+    ASSERT_EQ(nc_def_var(nc, "time", NC_INT, 1, &time, &v), NC_NOERR);
+    ASSERT_EQ(nc_put_att_text(nc, v, "units", std::strlen(kUnits), kUnits), NC_NOERR);
+    ASSERT_EQ(nc_put_att_text(nc, v, "calendar", 9, "gregorian"), NC_NOERR);
+    const int dims[] = {time, lat, lon};
+    ASSERT_EQ(nc_def_var(nc, "u10", NC_SHORT, 3, dims, &v), NC_NOERR);
+    const double scale = 0.01;
+    ASSERT_EQ(nc_put_att_double(nc, v, "scale_factor", NC_DOUBLE, 1, &scale), NC_NOERR);
+    const float coordinates[] = {-44, -43.75f, -43.5f, -43.25f, -43, -42.75f, -42.5f, -42.25f};
+    ASSERT_EQ(nc_put_var_float(nc, lonVar, coordinates), NC_NOERR);
+    ASSERT_EQ(nc_put_var_float(nc, latVar, coordinates), NC_NOERR);
+    ASSERT_EQ(nc_close(nc), NC_NOERR);
+}
+
+TEST_F(LeitorReanaliseTest, AWindowBeyondWhatItsBuffersHoldIsRefusedBeforeReading)
+{
+    const QString path = dir.filePath("steps-1m.nc");
+    writeMillionSteps(path.toStdString());
+    leitor.abre(path);
+    ASSERT_EQ(leitor.tempos().size(), size_t(1) << 20);
+    PedidoReanalise p = whole({0}, -3);
+    p.latitude1 = 7;
+    p.longitude2 = 7;
+    p.tempoFinal = (1 << 20) - 1;
+    EXPECT_EQ(messageOf([&] { leitor.escreve(p); }), "Não foi possível extrair os dados, tente uma região menor");
+    EXPECT_FALSE(QFile::exists(p.arquivo));
+    p.tempoFinal = 99; // 6400 values: read and written line by line
+    leitor.escreve(p);
+    EXPECT_EQ(linesOf(p.arquivo).size(), 1 + 100 * 64);
+}
+
+// A classic file whose data was cut short (an interrupted copy) is refused
+// before the library reads it: it would read the missing values as zeros,
+// and a damaged header past its buffers.
+TEST_F(LeitorReanaliseTest, AClassicFileCutShortIsRefusedOnOpening)
+{
+    const QString path = write("cut.nc", era5());
+    QFile f(path);
+    ASSERT_TRUE(f.resize(f.size() - 64));
+    EXPECT_EQ(messageOf([&] { leitor.abre(path); }), "Não foi possível abrir o arquivo " + path + ".");
     EXPECT_FALSE(leitor.aberto());
 }
 
