@@ -69,15 +69,19 @@ std::vector<int> codigosDriftan()
 }
 
 // The control codes a model's checks write out as numbers: the second
-// argument of every TestaCondicao... call in the model's sources (`pasta`
-// under app/models, but the files of `fora`).
+// argument of every TestaCondicao... call in the model's sources (`pasta`,
+// a folder or a file under app/models, but the files of `fora`).
 std::vector<int> codigosDasFontes(const QString& pasta, const QStringList& fora = {})
 {
     std::vector<int> codigos;
     const QRegularExpression chamada(QStringLiteral("TestaCondicao\\w*\\s*\\("));
-    QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/app/models/") + pasta, {"*.cpp"}, QDir::Files);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
+    const QString raiz = QStringLiteral(CORVANE_SOURCE_DIR "/app/models/") + pasta;
+    QStringList caminhos;
+    if (QFileInfo(raiz).isFile())
+        caminhos << raiz;
+    for (QDirIterator it(raiz, {"*.cpp"}, QDir::Files); it.hasNext();)
+        caminhos << it.next();
+    for (const QString& caminho : caminhos) {
         if (fora.contains(QFileInfo(caminho).fileName()))
             continue;
         QFile f(caminho);
@@ -117,6 +121,17 @@ const std::map<QString, CodigosModelo>& codigosModelos()
         {"TfrmModTransporte1D",
          {&TModTransporte1D::CodigosControle,
           {38, 50, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89},
+          {}}},
+        // The hydrodynamic model's own checks and those of its wave script.
+        {"TfrmModeloHidrodinamico",
+         {[] {
+              std::vector<int> c = codigosDasFontes("hydro");
+              for (const char* f : {"VerificaRoteiroMPO.cpp", "RoteiroMPOHidro.cpp"})
+                  for (int k : codigosDasFontes("waves/propagation/" + QString::fromLatin1(f)))
+                      c.push_back(k);
+              return c;
+          },
+          {0},
           {}}},
         // A database without boundary rows (33) only shows its text.
         {"TfrmModeloSedimentos", {[] { return codigosDasFontes("sediment"); }, {0, 33}, {}}},
