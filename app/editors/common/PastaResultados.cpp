@@ -1,5 +1,6 @@
 #include "PastaResultados.h"
 
+#include "ConstrutorForm.h"
 #include "StudyFolders.h"
 
 #include <QDir>
@@ -48,4 +49,11 @@ bool MovePastaResultados(const QString& antes, const QString& depois)
     MoveDiretorio(destino, *origem);
     QDir().rmdir(destino);
     return false;
+}
+
+QString TextoPastaMantida()
+{
+    return traduz(QT_TRANSLATE_NOOP("Corvane",
+                                    "Não foi possível mover os resultados para o subdiretório "
+                                    "especificado. O subdiretório anterior foi mantido."));
 }

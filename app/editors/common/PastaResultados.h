@@ -19,3 +19,6 @@ TTrocaNomePasta AvaliaTrocaNomePasta(const QString& antes, const QString& depois
 // when files stayed behind: those that moved go back, so the old folder holds
 // the results as before and the row must take the old name again.
 bool MovePastaResultados(const QString& antes, const QString& depois);
+
+// What the window says when MovePastaResultados returned false.
+QString TextoPastaMantida();

@@ -101,6 +101,7 @@ public:
     // navigator's delete, once confirmed).
     void removeModelo() override;
     corvane::CascadeRules regrasRemocao() const override;
+    const TTabelaErros* tabelaErros() const override;
     // The navigator's "Edita": after the question the results of the model
     // and of the models built on it go and they become "VE".
     void navHidroEdita();

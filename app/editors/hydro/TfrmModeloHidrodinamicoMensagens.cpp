@@ -99,6 +99,11 @@ constexpr TTabelaErros kErrosHidro{kControlesErro};
 
 } // namespace
 
+const TTabelaErros* TfrmModeloHidrodinamico::tabelaErros() const
+{
+    return &kErrosHidro;
+}
+
 QWidget* TfrmModeloHidrodinamico::ControleDoCodigo(int codigo) const
 {
     return kErrosHidro.controle(*this, codigo);

@@ -135,10 +135,7 @@ void TfrmModeloHidrodinamico::moveResultados()
     tabelaHidro_.Edit();
     campoHidro("MDHDIRETORIO").setValue(antes);
     tabelaHidro_.Post();
-    Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                      "Não foi possível mover os resultados para o subdiretório "
-                                      "especificado. O subdiretório anterior foi mantido.")),
-             mtError);
+    Mensagem(TextoPastaMantida(), mtError);
 }
 
 void TfrmModeloHidrodinamico::checaAcoplamentos()

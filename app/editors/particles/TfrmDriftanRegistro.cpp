@@ -211,10 +211,7 @@ void TfrmDriftan::moveResultados()
     tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(antes);
     DiretorioAntes = antes;
     tabela_.Post();
-    MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                        "Não foi possível mover os resultados para o subdiretório especificado. O "
-                                        "subdiretório anterior foi mantido.")),
-               mtError, mbOK);
+    MessageDlg(TextoPastaMantida(), mtError, mbOK);
 }
 
 void TfrmDriftan::removeModelo()

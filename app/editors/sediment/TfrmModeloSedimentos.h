@@ -161,6 +161,7 @@ public:
     void btnSaiExecutaClick();
     void MostraErroExecucao(const QString& texto, int codigo, bool aviso = false) override;
     TTabelaErros TabelaErros() const;
+    const TTabelaErros* tabelaErros() const override;
     // The run thread of checks and runs (replaceable in tests).
     std::function<std::unique_ptr<TExecucaoModSed>()> fabricaExecucao;
     TExecucaoModSed* execucao() const { return execucao_.get(); }

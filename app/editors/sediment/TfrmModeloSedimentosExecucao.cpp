@@ -56,7 +56,10 @@ constexpr TControleErro kErros[] = {
     {19, "tabParametros", "txtFatorAcelMorfologica", nullptr},
     {20, "tabParametros", "grpTipoEscoamento", nullptr},
     {21, "tabParametros", "txtCoeficienteK", nullptr},
+    // The same scale below its range.
+    {22, "tabParametros", "txtCoeficienteK", nullptr},
 };
+constexpr TTabelaErros kTabelaErros{kErros};
 
 QString numero(const char* mascara, double x)
 {
@@ -67,7 +70,12 @@ QString numero(const char* mascara, double x)
 
 TTabelaErros TfrmModeloSedimentos::TabelaErros() const
 {
-    return TTabelaErros(kErros);
+    return kTabelaErros;
+}
+
+const TTabelaErros* TfrmModeloSedimentos::tabelaErros() const
+{
+    return &kTabelaErros;
 }
 
 void TfrmModeloSedimentos::MostraErroExecucao(const QString& texto, int codigo, bool)

@@ -226,10 +226,7 @@ void TfrmModeloSedimentos::moveResultados()
     campo(C::MSDDIRETORIO).setValue(antes);
     DiretorioAntes = antes;
     tabela_.Post();
-    MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                        "Não foi possível mover os resultados para o subdiretório especificado. O "
-                                        "subdiretório anterior foi mantido.")),
-               mtError, mbOK);
+    MessageDlg(TextoPastaMantida(), mtError, mbOK);
 }
 
 void TfrmModeloSedimentos::depoisDeGravar()

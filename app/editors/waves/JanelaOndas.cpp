@@ -162,10 +162,7 @@ void TJanelaOndas::depoisDeGravar()
             t.Edit();
             t.FieldByName(nome(registroModelo().diretorio)).setValue(antes);
             t.Post();
-            Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                              "Não foi possível mover os resultados para o subdiretório "
-                                              "especificado. O subdiretório anterior foi mantido.")),
-                     mtError);
+            Mensagem(TextoPastaMantida(), mtError);
         }
         aposExecucao();
     }

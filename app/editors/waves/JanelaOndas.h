@@ -34,6 +34,7 @@ public:
     void gravaEstado(const QString& estado);
 
     void InvalidaVerificacao() override;
+    const TTabelaErros* tabelaErros() const override { return &erros_; }
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
 
     // The run console.

@@ -80,9 +80,9 @@ std::vector<CascadeStep> cascadePlan(const schema::DeclaredSchema& schema, const
 {
     Planner p{schema, rules, {}, {}};
     const QString where = column + QStringLiteral(" = ?1");
-    // Rows tied only by the column go first: nothing refers to them by a key.
+    // Rows tied only by the column go first, each with the rows below it.
     for (const QString& t : rules.undeclared)
-        p.steps.push_back({t, where, false});
+        p.plan(t, where);
     p.plan(table, where);
     return p.steps;
 }

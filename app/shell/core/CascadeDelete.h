@@ -20,7 +20,8 @@ class DeclaredSchema;
 // What the schema alone does not say about a removal.
 struct CascadeRules {
     // Tables that hold the root's key column with no declared key to it:
-    // their rows with the root's key value go first.
+    // their rows with the root's key value go first, each after the rows
+    // below it.
     QStringList undeclared;
     // Tables never deleted through a key (other models, meshes, studies):
     // a row of theirs that still refers to a row being deleted stops the

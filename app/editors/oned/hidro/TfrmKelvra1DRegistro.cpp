@@ -206,10 +206,7 @@ void TfrmKelvra1D::moveDiretorioAposGravar()
     tabela_.Edit();
     campo(col::KELVRA1D::PRADUNIRETORIO).setValue(de);
     tabela_.Post();
-    mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                      "Não foi possível mover os resultados para o subdiretório "
-                                      "especificado. O subdiretório anterior foi mantido.")),
-             mtError);
+    mensagem(TextoPastaMantida(), mtError);
 }
 
 void TfrmKelvra1D::depoisDeGravar()

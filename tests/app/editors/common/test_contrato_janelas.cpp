@@ -68,6 +68,51 @@ std::vector<int> codigosDriftan()
     return c;
 }
 
+// The control codes a model's checks write out as numbers: the second
+// argument of every TestaCondicao... call in the model's sources (`pasta`,
+// a folder or a file under app/models, but the files of `fora`).
+std::vector<int> codigosDasFontes(const QString& pasta, const QStringList& fora = {})
+{
+    std::vector<int> codigos;
+    const QRegularExpression chamada(QStringLiteral("TestaCondicao\\w*\\s*\\("));
+    const QString raiz = QStringLiteral(CORVANE_SOURCE_DIR "/app/models/") + pasta;
+    QStringList caminhos;
+    if (QFileInfo(raiz).isFile())
+        caminhos << raiz;
+    for (QDirIterator it(raiz, {"*.cpp"}, QDir::Files); it.hasNext();)
+        caminhos << it.next();
+    for (const QString& caminho : caminhos) {
+        if (fora.contains(QFileInfo(caminho).fileName()))
+            continue;
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (auto m = chamada.globalMatch(texto); m.hasNext();) {
+            // The arguments up to the second comma at the call's own depth.
+            qsizetype i = m.next().capturedEnd();
+            int profundidade = 1, virgulas = 0;
+            QString segundo;
+            for (; i < texto.size() && profundidade > 0 && virgulas < 2; ++i) {
+                const QChar c = texto[i];
+                if (c == '(' || c == '[' || c == '{')
+                    ++profundidade;
+                else if (c == ')' || c == ']' || c == '}')
+                    --profundidade;
+                else if (c == ',' && profundidade == 1)
+                    ++virgulas;
+                else if (virgulas == 1)
+                    segundo += c;
+            }
+            bool numero = false;
+            const int codigo = segundo.trimmed().toInt(&numero);
+            if (numero)
+                codigos.push_back(codigo);
+        }
+    }
+    return codigos;
+}
+
 const std::map<QString, CodigosModelo>& codigosModelos()
 {
     static const std::map<QString, CodigosModelo> m = {
@@ -76,6 +121,28 @@ const std::map<QString, CodigosModelo>& codigosModelos()
         {"TfrmModTransporte1D",
          {&TModTransporte1D::CodigosControle,
           {38, 50, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89},
+          {}}},
+        // The hydrodynamic model's own checks and those of its wave script.
+        {"TfrmModeloHidrodinamico",
+         {[] {
+              std::vector<int> c = codigosDasFontes("hydro");
+              for (const char* f : {"VerificaRoteiroMPO.cpp", "RoteiroMPOHidro.cpp"})
+                  for (int k : codigosDasFontes("waves/propagation/" + QString::fromLatin1(f)))
+                      c.push_back(k);
+              return c;
+          },
+          {0},
+          {}}},
+        // A database without boundary rows (33) only shows its text.
+        {"TfrmModeloSedimentos", {[] { return codigosDasFontes("sediment"); }, {0, 33}, {}}},
+        {"TfrmGeracaoOndas", {[] { return codigosDasFontes("waves/generation"); }, {0}, {}}},
+        // The wave script's checks are the hydrodynamic model's: its window
+        // places them.
+        {"TfrmPropagOndas",
+         {[] {
+              return codigosDasFontes("waves/propagation", {"VerificaRoteiroMPO.cpp", "RoteiroMPOHidro.cpp"});
+          },
+          {0},
           {}}},
         // The particle window places codes 1 to 56 but 10; the boom's stop
         // time (60) only shows its text.
@@ -311,7 +378,9 @@ TEST_F(ContratoJanelas, EveryControlCodeAModelsChecksSendIsPlacedByItsWindow)
         const TTabelaErros* mapa = j->tabelaErros();
         if (!cm.mapeado)
             ASSERT_NE(mapa, nullptr);
-        for (int codigo : cm.codigos()) {
+        const std::vector<int> codigos = cm.codigos();
+        EXPECT_FALSE(codigos.empty()) << "no control code found in the model's checks";
+        for (int codigo : codigos) {
             if (cm.soTexto.count(codigo))
                 continue;
             const bool tem = cm.mapeado ? cm.mapeado(*j, codigo) : mapa->linha(codigo) != nullptr;

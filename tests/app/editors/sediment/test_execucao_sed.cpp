@@ -152,9 +152,11 @@ TEST_F(ExecucaoSed, ErrorCodesShowTheirControls)
     EXPECT_EQ(par().bokParametros->currentWidget()->objectName(), QStringLiteral("tabCoeficientes"));
     EXPECT_EQ(par().bokCalibracao->currentWidget()->objectName(), QStringLiteral("tabParamVanRijn2007"));
     EXPECT_EQ(tabela.controle(*w, 21)->objectName(), QStringLiteral("txtCoeficienteK"));
+    // Code 22, the same scale below its range, the same control.
+    EXPECT_EQ(tabela.controle(*w, 22), tabela.controle(*w, 21));
     // Any other code only shows its text.
     w->bokModelo->setCurrentWidget(w->tabObservacao);
-    w->MostraErroExecucao(QStringLiteral("outro"), 22);
+    w->MostraErroExecucao(QStringLiteral("outro"), 33);
     EXPECT_EQ(w->bokModelo->currentWidget(), w->tabObservacao);
     EXPECT_EQ(caixas.textos.last(), QStringLiteral("outro"));
 }

@@ -30,7 +30,10 @@ const char* const kTables = R"({"tables": [
   "primaryKey": {"name": null, "columns": ["OID"]},
   "foreignKeys": [{"name": null, "columns": ["ID"], "references": "MODELO", "refColumns": ["ID"]}]},
  {"name": "SEMCHAVE", "origin": "step", "columns": [{"name": "SID", "type": "INTEGER"}, {"name": "ID", "type": "INTEGER"}],
-  "primaryKey": {"name": null, "columns": ["SID"]}}
+  "primaryKey": {"name": null, "columns": ["SID"]}},
+ {"name": "DASEMCHAVE", "origin": "step", "columns": [{"name": "DID", "type": "INTEGER"}, {"name": "SID", "type": "INTEGER"}],
+  "primaryKey": {"name": null, "columns": ["DID"]},
+  "foreignKeys": [{"name": null, "columns": ["SID"], "references": "SEMCHAVE", "refColumns": ["SID"]}]}
 ]})";
 
 const DeclaredSchema& esquema()
@@ -63,11 +66,13 @@ protected:
             "CREATE TABLE NULA (UID INTEGER PRIMARY KEY, ID INTEGER REFERENCES MODELO(ID) ON DELETE SET NULL);"
             "CREATE TABLE OUTROMODELO (OID INTEGER PRIMARY KEY, ID INTEGER REFERENCES MODELO(ID));"
             "CREATE TABLE SEMCHAVE (SID INTEGER PRIMARY KEY, ID INTEGER);"
+            "CREATE TABLE DASEMCHAVE (DID INTEGER PRIMARY KEY, SID INTEGER REFERENCES SEMCHAVE(SID));"
             "INSERT INTO MODELO VALUES (1, NULL), (2, NULL);"
             "INSERT INTO FILHA VALUES (10, 1), (11, 1), (20, 2);"
             "INSERT INTO NETA VALUES (100, 10), (101, 11), (200, 20);"
             "INSERT INTO NULA VALUES (1, 1), (2, 2);"
-            "INSERT INTO SEMCHAVE VALUES (1, 1), (2, 2);"));
+            "INSERT INTO SEMCHAVE VALUES (1, 1), (2, 2);"
+            "INSERT INTO DASEMCHAVE VALUES (1, 1), (2, 2);"));
     }
     TADOConnectionZV c;
 };
@@ -78,7 +83,7 @@ TEST_F(CascadeDelete, PlanDeletesChildrenBeforeParentsAndLeavesSetNullToTheDatab
     for (const corvane::CascadeStep& s : corvane::cascadePlan(esquema(), "MODELO", "ID", kRegras))
         ordem << s.table + (s.check ? QStringLiteral("?") : QString());
     // The cycle MODELO -> FILHA -> MODELO is followed once; NULA is not deleted.
-    EXPECT_EQ(ordem, QStringList({"SEMCHAVE", "NETA", "FILHA", "OUTROMODELO?", "MODELO"}));
+    EXPECT_EQ(ordem, QStringList({"DASEMCHAVE", "SEMCHAVE", "NETA", "FILHA", "OUTROMODELO?", "MODELO"}));
 }
 
 TEST_F(CascadeDelete, RemovesTheRowWithEveryRowBelowItAndOnlyThose)
@@ -88,6 +93,7 @@ TEST_F(CascadeDelete, RemovesTheRowWithEveryRowBelowItAndOnlyThose)
     EXPECT_EQ(conta(c, "FILHA"), 1);
     EXPECT_EQ(conta(c, "NETA"), 1);
     EXPECT_EQ(conta(c, "SEMCHAVE"), 1);
+    EXPECT_EQ(conta(c, "DASEMCHAVE"), 1);
     EXPECT_EQ(conta(c, "NULA"), 2); // its key set to null by the database
     corvane::SqliteStatement st(c.handle(), "SELECT COUNT(*) FROM NULA WHERE ID IS NULL");
     ASSERT_TRUE(st.step());
