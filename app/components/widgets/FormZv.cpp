@@ -197,15 +197,20 @@ void TFormZv::RegisterSecurityControls()
 
 void TFormZv::setVisible(bool visible)
 {
-    // Qt's own first size of a window stops at two thirds of the screen,
-    // which left pages scrolling on a screen with room for them.
-    if (visible && !isVisible() && isWindow() && !testAttribute(Qt::WA_Resized) && layout()) {
+    // Qt's own first size of a window stops at two thirds of the screen, and
+    // a designed size can be smaller than the content: either left pages
+    // scrolling on a screen with room for them.
+    if (visible && !isVisible() && isWindow() && layout()) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         if (screen) {
             // Room for the title bar and borders the window manager adds.
             const int borda = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
             const QSize moldura(borda, borda + style()->pixelMetric(QStyle::PM_TitleBarHeight));
-            resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(screen->availableGeometry().size() - moldura));
+            // A size the code gave is kept where the content fits in it.
+            QSize tamanho = sizeHint().expandedTo(minimumSizeHint());
+            if (testAttribute(Qt::WA_Resized))
+                tamanho = tamanho.expandedTo(size());
+            resize(tamanho.boundedTo(screen->availableGeometry().size() - moldura));
         }
     }
     QDialog::setVisible(visible);

@@ -95,8 +95,8 @@ public:
     // Progress of the four hidden sequences (indexes 1..4).
     int Estado(int i) const { return estado_[i - 1]; }
 
-    // Before its first show a window its code gave no size takes the size
-    // its layout asks for, as far as the screen allows.
+    // Before it shows, a window takes the size its layout asks for (or the
+    // size its code gave, when larger), as far as the screen allows.
     void setVisible(bool visible) override;
 
 protected:

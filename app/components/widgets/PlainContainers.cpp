@@ -91,24 +91,17 @@ void TPageControlZV::followPolicies()
     }
 }
 
-QSize TPageControlZV::followingCurrent(QSize full, QSize (QWidget::*hint)() const) const
+QSize TPageControlZV::sizeHint() const
 {
+    // Qt's hint takes every page's own hint; the minimum already follows the
+    // pages' size policies (the pages not shown ask for nothing).
+    const QSize full = QTabWidget::sizeHint();
     const QWidget* current = currentWidget();
     if (!followsCurrent_ || !current)
         return full;
     int tallest = 0;
     for (int i = 0; i < count(); ++i)
         if (isTabVisible(i))
-            tallest = std::max(tallest, (widget(i)->*hint)().height());
-    return QSize(full.width(), full.height() - tallest + (current->*hint)().height());
-}
-
-QSize TPageControlZV::sizeHint() const
-{
-    return followingCurrent(QTabWidget::sizeHint(), &QWidget::sizeHint);
-}
-
-QSize TPageControlZV::minimumSizeHint() const
-{
-    return followingCurrent(QTabWidget::minimumSizeHint(), &QWidget::minimumSizeHint);
+            tallest = std::max(tallest, widget(i)->sizeHint().height());
+    return QSize(full.width(), full.height() - tallest + current->sizeHint().height());
 }

@@ -60,7 +60,6 @@ public:
     // one (inside a scrolling box, a taller page scrolls while it is shown).
     void setSizeFollowsCurrentPage(bool on);
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void tabInserted(int index) override;
@@ -68,8 +67,6 @@ protected:
 private:
     // Pages not shown ask for no room (their stack then sizes to the shown one).
     void followPolicies();
-    // `full` (the hint over every page) with the height of the current page.
-    QSize followingCurrent(QSize full, QSize (QWidget::*hint)() const) const;
     bool followsCurrent_ = false;
     bool asNotebook_ = false;
     QStringList captions2_;
