@@ -1,7 +1,8 @@
 // The map and graph windows stand for outside programs: a modal window of
 // ours does not block them. Shown while one is open, such a window joins the
 // modal window's family (its transient child), so it takes clicks and keys
-// and stays in front of it.
+// and stays in front of it; when that modal window closes, the window joins
+// the modal window still open under it, or none.
 #pragma once
 
 class QWidget;

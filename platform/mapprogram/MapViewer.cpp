@@ -114,8 +114,9 @@ void MapViewer::refresh()
         bool shown = false;
         for (int i = 0; i < tabs_->count() && !shown; ++i)
             shown = page(i)->document() == p;
+        // A new map comes to the front, not behind the tab that was shown.
         if (!shown)
-            tabs_->addTab(new PlotView(p), QString::fromStdString(p->Name));
+            tabs_->setCurrentIndex(tabs_->addTab(new PlotView(p), QString::fromStdString(p->Name)));
     }
     setWindowTitle(QString::fromStdString(app_->Caption));
     if (app_->Visible()) {

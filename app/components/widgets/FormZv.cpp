@@ -10,8 +10,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -191,6 +195,27 @@ void TFormZv::RegisterSecurityControls()
         sec->Refresh();
 }
 
+void TFormZv::setVisible(bool visible)
+{
+    // Qt's own first size of a window stops at two thirds of the screen, and
+    // a designed size can be smaller than the content: either left pages
+    // scrolling on a screen with room for them.
+    if (visible && !isVisible() && isWindow() && layout()) {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            // Room for the title bar and borders the window manager adds.
+            const int borda = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+            const QSize moldura(borda, borda + style()->pixelMetric(QStyle::PM_TitleBarHeight));
+            // A size the code gave is kept where the content fits in it.
+            QSize tamanho = sizeHint().expandedTo(minimumSizeHint());
+            if (testAttribute(Qt::WA_Resized))
+                tamanho = tamanho.expandedTo(size());
+            resize(tamanho.boundedTo(screen->availableGeometry().size() - moldura));
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
 void TFormZv::showEvent(QShowEvent* e)
 {
     if (!securityRegistered_)
@@ -201,8 +226,15 @@ void TFormZv::showEvent(QShowEvent* e)
     }
     // A size or place kept from a larger screen, or a layout taller than
     // this one, never leaves the window (and its buttons) off the screen.
-    if (isWindow())
+    if (isWindow()) {
         corvane::fitToScreen(this);
+        // Again once the window manager has put its frame around the window:
+        // only then is the title bar's height known.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                corvane::fitToScreen(this);
+        });
+    }
     QDialog::showEvent(e);
     if (OnShow)
         OnShow(this);

@@ -95,6 +95,10 @@ public:
     // Progress of the four hidden sequences (indexes 1..4).
     int Estado(int i) const { return estado_[i - 1]; }
 
+    // Before it shows, a window takes the size its layout asks for (or the
+    // size its code gave, when larger), as far as the screen allows.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -56,8 +56,18 @@ public:
     void setAsNotebook(bool b);
     QStringList& CaptionsIOfTabSheet() { return captions2_; }
     void Loaded();
+    // True: the pages ask for the room of the page shown, not of the largest
+    // one (inside a scrolling box, a taller page scrolls while it is shown).
+    void setSizeFollowsCurrentPage(bool on);
+    QSize sizeHint() const override;
+
+protected:
+    void tabInserted(int index) override;
 
 private:
+    // Pages not shown ask for no room (their stack then sizes to the shown one).
+    void followPolicies();
+    bool followsCurrent_ = false;
     bool asNotebook_ = false;
     QStringList captions2_;
 };
@@ -73,6 +83,9 @@ class TScrollBoxZv : public QScrollArea {
 public:
     explicit TScrollBoxZv(QWidget* parent = nullptr) : QScrollArea(parent) {}
     QSize sizeHint() const override;
+    // A content that asks for another size (another page shown) is laid out
+    // again at once, scroll bars included.
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 class TcxTabControlZV : public QTabBar {

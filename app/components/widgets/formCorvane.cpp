@@ -119,12 +119,12 @@ void TformCorvane::closeEvent(QCloseEvent* e)
     TFormZv::closeEvent(e);
 }
 
-bool TformCorvane::event(QEvent* e)
+void TformCorvane::setVisible(bool visible)
 {
     // Before the first show sizes the window from its layout.
-    if (e->type() == QEvent::Polish)
+    if (visible)
         reserveStatusBar();
-    return TFormZv::event(e);
+    TFormZv::setVisible(visible);
 }
 
 void TformCorvane::reserveStatusBar()

@@ -56,8 +56,9 @@ public slots:
     // handling (pending input, questions, a running job) has its say.
     void reject() override;
 
+    void setVisible(bool visible) override;
+
 protected:
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

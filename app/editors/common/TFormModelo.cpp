@@ -69,10 +69,16 @@ void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* ob
     bokModelo->setObjectName(QStringLiteral("bokModelo"));
     // Every tab of the window exists before the first page is made.
     this->abas.monta(bokModelo, abas);
+    for (TPageControlZV* sub : bokModelo->findChildren<TPageControlZV*>())
+        sub->setSizeFollowsCurrentPage(true);
     tabParametros = bokModelo->widget(0);
     tabObservacao = this->abas.aba(nome(observacao));
     rolagem->setWidget(bokModelo);
     layCentral_->addWidget(rolagem, 1);
+    // The pages ask for the room of the page shown, not of the tallest one:
+    // the window opens showing its first page whole, and a taller page
+    // scrolls only while it is shown.
+    bokModelo->setSizeFollowsCurrentPage(true);
 
     boknavegacao = new QStackedWidget(central_);
     boknavegacao->setObjectName(QStringLiteral("boknavegacao"));
@@ -83,6 +89,19 @@ void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* ob
     }
     tabEdita = boknavegacao->widget(0);
     montaEdicao(nomeNavegador);
+    // The edit row takes the height of the mode shown (the run console's
+    // pages are taller than the navigator's row).
+    QObject::connect(boknavegacao, &QStackedWidget::currentChanged, this, [this] { segueModoAtual(); });
+    segueModoAtual();
+}
+
+void TFormModelo::segueModoAtual()
+{
+    for (int i = 0; i < boknavegacao->count(); ++i) {
+        const auto p = i == boknavegacao->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        boknavegacao->widget(i)->setSizePolicy(p, p);
+    }
+    boknavegacao->updateGeometry();
 }
 
 void TFormModelo::completaLayout()

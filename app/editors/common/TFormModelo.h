@@ -143,6 +143,8 @@ protected:
     bool editavel_ = true;
 
 private:
+    // The mode shown alone gives the edit row its height.
+    void segueModoAtual();
     bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);
     void ligaTabela();

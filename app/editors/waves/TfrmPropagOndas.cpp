@@ -96,8 +96,8 @@ TfrmPropagOndas::TfrmPropagOndas(QWidget* owner)
     criaPaginas(CriaPaginas(*this, abasMPO()));
     registraMensagens();
     fabricaExecucao = CriaExecucaoMPO;
-    // Wide enough for every tab of the pages.
-    resize(1000, 700);
+    // Wide enough for every tab of the pages, and as tall as the page shown.
+    resize(sizeHint().expandedTo(QSize(1000, 700)));
 }
 
 void TfrmPropagOndas::Edita()

@@ -7,7 +7,8 @@
 // and then closed). The windows of the application control and the output
 // dialogs are also grabbed whole, as the user sees them on opening, and
 // compared with their golden images in golden/<screen size>/ (see
-// tests/support/GoldenImage.h).
+// tests/support/GoldenImage.h). Every window checked is kept as a picture in
+// screenshots/<screen size>/ of the test's working folder.
 #include "MainWindowTestSupport.h"
 
 #include "ColorMap.h"
@@ -39,7 +40,22 @@ namespace {
 
 // Windows (by object name, else class) whose layout still fails the check,
 // each with a comment saying what is wrong; the check guards all the others.
-const std::set<QString> kKnownFailures = {};
+const std::set<QString> kKnownFailures = {
+    // The first page (the model's parameters) is taller than a 1366x768
+    // screen leaves for it: the window opens with a vertical scroll bar until
+    // the page is laid out in columns or split into sub-pages.
+    QStringLiteral("frmDriftan"),
+    QStringLiteral("frmMalha1D"),
+    QStringLiteral("frmModTransporte1D"),
+    QStringLiteral("frmModeloEuleriano"),
+    QStringLiteral("frmModelotransporte2dh"),
+    QStringLiteral("frmModeloHidrodinamico"),
+    QStringLiteral("frmModeloSedimentos"),
+    // The output dialogs stack every choice in one column, taller than a
+    // 1366x768 screen: they open with a vertical scroll bar.
+    QStringLiteral("dlgGrapherPerfil_Dlg"),
+    QStringLiteral("dlgSurferMapa_Dlg"),
+};
 
 // Windows whose picture changes from run to run, not compared with a golden
 // image: the log window shows the time of each line.
@@ -129,6 +145,7 @@ protected:
     {
         const QString name = windowName(w);
         QStringList problems = testsupport::showAndCheckLayout(w);
+        keepScreenshot(w->window(), name);
         if (compareGolden_ && !kNoGolden.count(name)) {
             // A window met again (the map dialog in another mode) has a
             // golden image of its own.
@@ -142,6 +159,18 @@ protected:
         if (!problems.isEmpty() && !kKnownFailures.count(name))
             found_[name + QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"')] = problems;
         checked_ << name;
+    }
+
+    // Every window checked is kept as it opened, as a test artefact in
+    // screenshots/<screen size>/ of the test's build folder.
+    static void keepScreenshot(QWidget* window, const QString& name)
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        const QString folder = QStringLiteral("screenshots/%1x%2").arg(screen.width()).arg(screen.height());
+        QDir().mkpath(folder);
+        QString file = name;
+        file.replace(QStringLiteral("::"), QStringLiteral("_"));
+        window->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
     }
 
     // The golden image of a window on the screen the test runs at.

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -269,4 +270,44 @@ TEST_F(MapProgramTest, ViewerOpenedUnderAModalWindowIsNotBlockedByIt)
     modal.exec();
     EXPECT_FALSE(blocked);
     EXPECT_EQ(current, 2);
+}
+
+// A map opened from a dialog over a modal window (the 1D mesh window's map
+// dialog): when the dialog closes, the map joins the window still open under
+// it, so that window does not block it; and a new map page comes to the front.
+TEST_F(MapProgramTest, ViewerOutlivesTheDialogItWasOpenedFromAndShowsTheNewPage)
+{
+    QDialog janela;
+    janela.resize(400, 300);
+    bool clicked = false;
+    int current = -1;
+    QWindow* parent = nullptr;
+    QTimer::singleShot(0, &janela, [&] {
+        auto app = MapApplication::create();
+        MapViewer* viewer = MapViewer::forApplication(app);
+        QDialog dialogo(&janela);
+        QTimer::singleShot(0, &dialogo, [&] {
+            app->Add(DocumentType::Plot);
+            app->setVisible(true);
+            QApplication::processEvents();
+            dialogo.accept();
+        });
+        dialogo.exec();
+        QApplication::processEvents();
+        app->Add(DocumentType::Plot);
+        viewer->refresh();
+        QApplication::processEvents();
+        parent = viewer->windowHandle()->transientParent();
+        auto* bar = viewer->findChild<QTabBar*>();
+        current = bar->currentIndex();
+        // The user can still choose the first page.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        clicked = bar->currentIndex() == 0;
+        viewer->hide();
+        janela.reject();
+    });
+    janela.exec();
+    EXPECT_EQ(parent, janela.windowHandle());
+    EXPECT_EQ(current, 1);
+    EXPECT_TRUE(clicked);
 }

@@ -16,6 +16,7 @@
 #include "GIFImage.h"
 #include "GIFOptimizer.h"
 #include "GifImage.h"
+#include "OutsideWindow.h"
 #include "PlotDocument.h"
 #include "TfrmAnimador.h"
 
@@ -45,7 +46,8 @@ TJanelaAnimacao TJanelaAnimacao::padrao()
         if (!frmAnimador)
             return;
         frmAnimador->DoOpenFile(arquivo);
-        frmAnimador->show();
+        // In front of the model window, which shows modally.
+        corvane::showOutsideModal(frmAnimador);
     };
     if (auto* tela = QGuiApplication::primaryScreen())
         j.pixelsPorPolegada = tela->logicalDotsPerInchY();
@@ -56,8 +58,7 @@ void MostraGerenteAnimacao()
 {
     if (!frmAnimador)
         return;
-    frmAnimador->show();
-    frmAnimador->raise();
+    corvane::showOutsideModal(frmAnimador);
 }
 
 QString ArquivoQuadroGIF(const QString& pastaGIF, const QString& textoTempo)

@@ -173,7 +173,7 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
     if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo")))
         largura =
             std::max(largura, bokModelo->sizeHint().width() + rolagem->verticalScrollBar()->sizeHint().width() + 24);
-    resize(largura, 659);
+    resize(sizeHint().expandedTo(QSize(largura, 659)));
 }
 
 TfrmKelvra1D::~TfrmKelvra1D()
