@@ -199,8 +199,9 @@ void TfrmCT_MontaConsAnc::buildWindow()
     bokConsultas_->setObjectName(QStringLiteral("bokConsultas"));
     top->addWidget(bokConsultas_);
     connect(bokConsultas_, &QStackedWidget::currentChanged, this, [this](int page) {
-        setWindowTitle(QStringLiteral("Definição de Consultas - ") +
-                       (page == 0 ? QStringLiteral("Definição") : QStringLiteral("Construtor")));
+        setWindowTitle(QCoreApplication::translate("Corvane", "Definição de Consultas - %1")
+                           .arg(page == 0 ? QCoreApplication::translate("Corvane", "Definição")
+                                          : QCoreApplication::translate("Corvane", "Construtor")));
     });
 
     // Main page.

@@ -156,7 +156,8 @@ GraphDocument::GraphDocument(GraphApplication* application, int index)
           this, "PageSetup", QString("Plot Document %1:PageSetup").arg(index),
           {"orientation", "pagesize", "bottommargin", "leftmargin", "rightmargin", "topmargin", "width", "height"}),
       shapes_(this),
-      selection_(this)
+      selection_(this),
+      number_(index)
 {
 }
 

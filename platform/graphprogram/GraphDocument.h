@@ -96,6 +96,8 @@ public:
     double unitCm() const;
     // 1 normal, 2 minimised, 3 maximised.
     int windowState() const { return windowState_; }
+    // The document's number among those the application made (from 1).
+    int number() const { return number_; }
 
     // Shapes: the graphs in their order.
     const std::vector<std::unique_ptr<GraphGraph>>& graphs() const { return graphs_; }
@@ -128,6 +130,7 @@ private:
     GraphGraph* selected_ = nullptr;
     QByteArray clipboard_;
     int windowState_ = 1;
+    int number_;
     int graphCount_ = 0;
     int legendCount_ = 0;
 };

@@ -20,6 +20,13 @@
 
 namespace corvane {
 
+QString pageCaption(const GraphDocument& document)
+{
+    if (!document.fileName.isEmpty())
+        return QFileInfo(document.fileName).fileName();
+    return QCoreApplication::translate("Corvane", "Gráfico %1").arg(document.number());
+}
+
 GraphPageView::GraphPageView(GraphDocument* document, QWidget* parent) : QWidget(parent), document_(document)
 {
     setMinimumSize(200, 280);
@@ -93,11 +100,13 @@ void GraphViewer::refresh()
         for (int i = 0; i < tabs_->count(); ++i)
             shown = shown || static_cast<GraphPageView*>(tabs_->widget(i))->document() == d.get();
         if (!shown)
-            tabs_->addTab(new GraphPageView(d.get()),
-                          d->fileName.isEmpty() ? d->name() : QFileInfo(d->fileName).fileName());
+            tabs_->addTab(new GraphPageView(d.get()), pageCaption(*d));
     }
-    for (int i = 0; i < tabs_->count(); ++i)
+    // A document saved or opened since takes its file's name.
+    for (int i = 0; i < tabs_->count(); ++i) {
+        tabs_->setTabText(i, pageCaption(*static_cast<GraphPageView*>(tabs_->widget(i))->document()));
         tabs_->widget(i)->update();
+    }
 }
 
 GraphDocument* GraphViewer::current() const
@@ -110,6 +119,7 @@ void GraphViewer::openDocument(const QString& fileName)
 {
     try {
         app_->openDocument(fileName);
+        refresh();
         tabs_->setCurrentIndex(tabs_->count() - 1);
     } catch (const std::exception& e) {
         QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));

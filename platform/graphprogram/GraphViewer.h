@@ -47,6 +47,9 @@ private:
     QTabWidget* tabs_;
 };
 
+// The caption of a document's page: its file's name, or "Gráfico n" (in the
+// program's language) for a document not saved yet.
+QString pageCaption(const GraphDocument& document);
 // Creates and shows the viewer of the application.
 QWidget* createGraphViewer(std::shared_ptr<GraphApplication> keep, GraphApplication* app);
 // Deletes every open viewer, and with it the application it keeps. The

@@ -792,6 +792,30 @@ int StrToInt(const QString& s)
 
 // ---- dates
 
+QString QtShortDatePattern(const TFormatSettings& fs)
+{
+    QString out;
+    const QString& p = fs.ShortDateFormat;
+    for (qsizetype i = 0; i < p.size();) {
+        const QChar c = p[i].toLower();
+        qsizetype n = 1;
+        while (i + n < p.size() && p[i + n].toLower() == c)
+            ++n;
+        if (c == QLatin1Char('d'))
+            out += QString(std::min<qsizetype>(n, 2), QLatin1Char('d'));
+        else if (c == QLatin1Char('m'))
+            out += QString(std::min<qsizetype>(n, 2), QLatin1Char('M'));
+        else if (c == QLatin1Char('y'))
+            out += QStringLiteral("yyyy"); // a two-digit year would only reach 1900-1999
+        else if (c == QLatin1Char('/'))
+            out += fs.DateSeparator;
+        else
+            out += QString(n, p[i]);
+        i += n;
+    }
+    return out;
+}
+
 QString FormatDateTime(const QString& pattern, const QDateTime& t, const TFormatSettings& fs)
 {
     const QDate d = t.date();

@@ -70,3 +70,6 @@ int StrToInt(const QString& s);
 // Date and time patterns: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss
 // z zzz am/pm, "/" and ":" take the format's separators, quoted text is literal.
 QString FormatDateTime(const QString& pattern, const QDateTime& t, const TFormatSettings& fs = FormatSettings());
+// The format's short date as a Qt pattern for typing days ("dd/mm/yyyy"
+// becomes "dd/MM/yyyy"), its year always of four digits.
+QString QtShortDatePattern(const TFormatSettings& fs);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -268,13 +269,38 @@ TDateEditZv::TDateEditZv(QWidget* parent) : QDateEdit(parent)
 {
     setProperty("enabledOnlyAtFull", true);
     setCalendarPopup(true);
+    // Days are typed and shown in the program's date format, not the desktop's.
+    setDisplayFormat(QtShortDatePattern(FormatoPrograma()));
 }
 
 void TDateEditZv::keyPressEvent(QKeyEvent* e)
 {
     if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
+    const QString typed = e->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        sectionFilled_ = false;
+        QDateEdit::keyPressEvent(e);
+        return;
+    }
+    // A date typed over the whole selected text replaces the whole date: it
+    // starts in the first part (day, month or year) and goes on part by part.
+    if (lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text()) {
+        setCurrentSectionIndex(0);
+        setSelectedSection(sectionAt(0));
+        sectionFilled_ = false;
+    }
+    // A part full of digits moves on by itself; the separator typed after it
+    // would skip the next part.
+    const bool digit = typed.at(0).isDigit();
+    if (!digit && sectionFilled_) {
+        sectionFilled_ = false;
+        e->accept();
+        return;
+    }
+    const int before = currentSectionIndex();
     QDateEdit::keyPressEvent(e);
+    sectionFilled_ = digit && currentSectionIndex() != before;
 }
 
 TDBDateEditZv::TDBDateEditZv(QWidget* parent) : TDateEditZv(parent)

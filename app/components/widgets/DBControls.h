@@ -144,6 +144,8 @@ protected:
     void changeEvent(QEvent* e) override;
 };
 
+// A date edit in the program's date format; a date typed over the whole
+// selected text replaces the whole date.
 class TDateEditZv : public QDateEdit {
     Q_OBJECT
     CORVANE_EXTENSIONS
@@ -157,6 +159,7 @@ protected:
 
 private:
     bool changeFocusEnter_ = false;
+    bool sectionFilled_ = false; // the last digit typed filled a part and moved on
 };
 
 class TDBDateEditZv : public TDateEditZv, public TDataControl {

@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -37,24 +38,20 @@ int realMessageBox(const MessageRequest& r)
     switch (r.type) {
     case mtWarning:
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(QStringLiteral("Aviso"));
         break;
     case mtError:
         box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(QStringLiteral("Erro"));
         break;
     case mtInformation:
         box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(QStringLiteral("Informação"));
         break;
     case mtConfirmation:
         box.setIcon(QMessageBox::Question);
-        box.setWindowTitle(QStringLiteral("Confirmação"));
         break;
     case mtCustom:
-        box.setWindowTitle(QApplication::applicationName());
         break;
     }
+    box.setWindowTitle(messageCaption(r.type));
     box.setText(r.text);
     QMessageBox::StandardButtons buttons;
     for (const auto& b : kButtons)
@@ -77,6 +74,23 @@ int realMessageBox(const MessageRequest& r)
 }
 
 } // namespace
+
+QString messageCaption(TMsgDlgType type)
+{
+    switch (type) {
+    case mtWarning:
+        return QCoreApplication::translate("Corvane", "Aviso");
+    case mtError:
+        return QCoreApplication::translate("Corvane", "Erro");
+    case mtInformation:
+        return QCoreApplication::translate("Corvane", "Informação");
+    case mtConfirmation:
+        return QCoreApplication::translate("Corvane", "Confirmação");
+    case mtCustom:
+        break;
+    }
+    return QApplication::applicationName();
+}
 
 void setMessageBoxHook(MessageBoxHook hook)
 {

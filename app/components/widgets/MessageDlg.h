@@ -38,6 +38,9 @@ struct MessageRequest {
     QPoint position{-1, -1}; // top-left corner on the screen; (-1,-1) = centred
 };
 
+// The title of a box of `type`, in the program's language.
+QString messageCaption(TMsgDlgType type);
+
 // Returns the modal result of the box (mrYes, mrOk, ...).
 using MessageBoxHook = std::function<int(const MessageRequest&)>;
 

@@ -187,7 +187,7 @@ void TDBNavigatorZv::CreateControls()
     for (int i = 0; i < 5; ++i)
         users_[static_cast<size_t>(i)] = std::make_unique<TUserButton>(this, i + 1);
 
-    lblBusca_ = new QLabel(QStringLiteral("Busca:"), pnlEdit_);
+    lblBusca_ = new QLabel(QApplication::translate("Corvane", "Busca:"), pnlEdit_);
     lblBusca_->adjustSize();
     lblBusca_->move(7, 44);
     cmbBusca_ = new TLookupComboBoxZv(pnlEdit_);

@@ -1,14 +1,22 @@
 #include "GIFTree.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace gif {
 
 namespace {
 
+// The manager's texts in the program's language.
+QString tx(const char* texto)
+{
+    return QCoreApplication::translate("TfrmAnimador", texto);
+}
+
 QString simNao(bool b)
 {
-    return b ? QStringLiteral("Yes") : QStringLiteral("No");
+    return b ? tx("Sim") : tx("Não");
 }
 
 TNoGIF no(const QString& texto, int icone, const void* objeto, TNoGIF::Tipo tipo)
@@ -40,9 +48,9 @@ TNoGIF noExtensao(const TGIFExtension& e)
 void resolucao(TLinhasPropriedade& r, int colorResolution, int bits)
 {
     if (colorResolution > 0)
-        r.emplace_back("Color resolution", QString("%1 colors").arg(2 << colorResolution));
+        r.emplace_back(tx("Resolução de cor"), tx("%1 cores").arg(2 << colorResolution));
     if (bits > 0)
-        r.emplace_back("Bits per pixel", QString("%1 bits").arg(bits));
+        r.emplace_back(tx("Bits por pixel"), tx("%1 bits").arg(bits));
 }
 
 } // namespace
@@ -89,58 +97,58 @@ TVisibleElements ElementosDoNo(const TNoGIF* n, bool propriedades, bool previa)
 
 TLinhasPropriedade PropriedadesDaImagem(const TGIFImage& img, const QString& nomeArquivo)
 {
-    TLinhasPropriedade r{{"Filename", nomeArquivo},
-                         {"Frames", QString::number(img.Images.size())},
-                         {"Global palette", simNao(img.GlobalColorMap.Count() > 0)}};
+    TLinhasPropriedade r{{tx("Arquivo"), nomeArquivo},
+                         {tx("Quadros"), QString::number(img.Images.size())},
+                         {tx("Paleta global"), simNao(img.GlobalColorMap.Count() > 0)}};
     resolucao(r, img.ColorResolution, img.BitsPerPixel());
     return r;
 }
 
 TLinhasPropriedade PropriedadesDoQuadro(const TGIFFrame& f)
 {
-    TLinhasPropriedade r{{"Left", QString::number(f.Left)},
-                         {"Top", QString::number(f.Top)},
-                         {"Width", QString::number(f.Width)},
-                         {"Height", QString::number(f.Height)},
-                         {"Interlaced", simNao(f.Interlaced)},
-                         {"Extensions", QString::number(f.Extensions.size())},
-                         {"Local palette", simNao(f.ColorMap.Count() > 0)}};
+    TLinhasPropriedade r{
+        {tx("Esquerda"), QString::number(f.Left)},           {tx("Topo"), QString::number(f.Top)},
+        {tx("Largura"), QString::number(f.Width)},           {tx("Altura"), QString::number(f.Height)},
+        {tx("Entrelaçado"), simNao(f.Interlaced)},           {tx("Extensões"), QString::number(f.Extensions.size())},
+        {tx("Paleta local"), simNao(f.ColorMap.Count() > 0)}};
     resolucao(r, 0, f.ColorMap.Count() > 0 ? f.ColorMap.BitsPerPixel() : 0);
     return r;
 }
 
 TLinhasPropriedade PropriedadesDaPaleta(const TGIFColorMap& m)
 {
-    return {{"Count", QString::number(m.Count())},
-            {"Optimized", simNao(m.otimizado)},
-            {"Bits per pixel", QString("%1 bits").arg(m.BitsPerPixel())}};
+    return {{tx("Quantidade"), QString::number(m.Count())},
+            {tx("Otimizada"), simNao(m.otimizado)},
+            {tx("Bits por pixel"), tx("%1 bits").arg(m.BitsPerPixel())}};
 }
 
 TLinhasPropriedade PropriedadesDaExtensao(const TGIFExtension& e)
 {
     if (auto* t = dynamic_cast<const TGIFTextExtension*>(&e))
-        return {{"Left", QString::number(t->Left)},
-                {"Top", QString::number(t->Top)},
-                {"Grid width", QString::number(t->GridWidth)},
-                {"Grid height", QString::number(t->GridHeight)},
-                {"Char width", QString::number(t->CharWidth)},
-                {"Char height", QString::number(t->CharHeight)},
-                {"Background color", QString::number(t->BackgroundColor)},
-                {"Foreground color", QString::number(t->ForegroundColor)}};
+        return {{tx("Esquerda"), QString::number(t->Left)},
+                {tx("Topo"), QString::number(t->Top)},
+                {tx("Largura da grade"), QString::number(t->GridWidth)},
+                {tx("Altura da grade"), QString::number(t->GridHeight)},
+                {tx("Largura do caractere"), QString::number(t->CharWidth)},
+                {tx("Altura do caractere"), QString::number(t->CharHeight)},
+                {tx("Cor de fundo"), QString::number(t->BackgroundColor)},
+                {tx("Cor do texto"), QString::number(t->ForegroundColor)}};
     if (auto* g = dynamic_cast<const TGIFGraphicControlExtension*>(&e)) {
-        static const char* const kDisposal[] = {"None specified", "Do not dispose", "Background", "Previuos"};
-        return {{"Delay", QString("%1 mS").arg(g->Delay * 10)},
-                {"Transparent", simNao(g->Transparent)},
-                {"Transparent color", QString::number(g->TransparentColorIndex)},
-                {"Prompt", simNao(g->UserInput)},
-                {"Disposal", g->Disposal >= 0 && g->Disposal <= 3 ? kDisposal[g->Disposal] : QString()}};
+        static const char* const kDisposal[] = {
+            QT_TRANSLATE_NOOP("TfrmAnimador", "Não especificado"), QT_TRANSLATE_NOOP("TfrmAnimador", "Não descarta"),
+            QT_TRANSLATE_NOOP("TfrmAnimador", "Fundo"), QT_TRANSLATE_NOOP("TfrmAnimador", "Anterior")};
+        return {{tx("Atraso"), tx("%1 mS").arg(g->Delay * 10)},
+                {tx("Transparente"), simNao(g->Transparent)},
+                {tx("Cor transparente"), QString::number(g->TransparentColorIndex)},
+                {tx("Espera o usuário"), simNao(g->UserInput)},
+                {tx("Descarte"), g->Disposal >= 0 && g->Disposal <= 3 ? tx(kDisposal[g->Disposal]) : QString()}};
     }
     if (auto* l = dynamic_cast<const TGIFAppExtNSLoop*>(&e))
-        return {{"Loops", QString::number(l->Loops)}};
+        return {{tx("Ciclos"), QString::number(l->Loops)}};
     if (auto* a = dynamic_cast<const TGIFApplicationExtension*>(&e))
-        return {{"Identifier", QString::fromLatin1(a->Identifier.c_str())},
-                {"Authentication", QString::fromLatin1(a->Authentication.c_str())},
-                {"Data blocks", QString::number(a->Blocks.size())}};
+        return {{tx("Identificador"), QString::fromLatin1(a->Identifier.c_str())},
+                {tx("Autenticação"), QString::fromLatin1(a->Authentication.c_str())},
+                {tx("Blocos de dados"), QString::number(a->Blocks.size())}};
     return {};
 }
 

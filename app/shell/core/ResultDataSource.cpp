@@ -2,6 +2,7 @@
 
 #include "DelphiFormat.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <cmath>
 #include <optional>
@@ -153,6 +154,17 @@ QVariant TResultDataSource::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     return GetValue(index.row(), index.column());
+}
+
+QVariant TResultDataSource::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, o, role);
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("Corvane", "Tempo (s)"), QT_TRANSLATE_NOOP("Corvane", "Tempo (h)"),
+        QT_TRANSLATE_NOOP("Corvane", "Tempo (dias)"), QT_TRANSLATE_NOOP("Corvane", "Tempo (Data hh:mm)")};
+    const int id = columnIds_.value(section, -1);
+    return id >= 0 && id < 4 ? QCoreApplication::translate("Corvane", captions[id]) : QString();
 }
 
 bool TResultDataSource::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -61,6 +61,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Each column named by its ID: "Tempo (s)", "Tempo (h)", "Tempo (dias)",
+    // "Tempo (Data hh:mm)", in the program's language; nothing for another ID.
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 

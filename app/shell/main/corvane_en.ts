@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>TfrmAnimador</name>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Filename</translation>
+    </message>
+    <message>
+        <source>Quadros</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>Paleta global</source>
+        <translation>Global palette</translation>
+    </message>
+    <message>
+        <source>Resolução de cor</source>
+        <translation>Color resolution</translation>
+    </message>
+    <message>
+        <source>%1 cores</source>
+        <translation>%1 colors</translation>
+    </message>
+    <message>
+        <source>Bits por pixel</source>
+        <translation>Bits per pixel</translation>
+    </message>
+    <message>
+        <source>%1 bits</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Topo</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Entrelaçado</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Extensões</source>
+        <translation>Extensions</translation>
+    </message>
+    <message>
+        <source>Paleta local</source>
+        <translation>Local palette</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Otimizada</source>
+        <translation>Optimized</translation>
+    </message>
+    <message>
+        <source>Largura da grade</source>
+        <translation>Grid width</translation>
+    </message>
+    <message>
+        <source>Altura da grade</source>
+        <translation>Grid height</translation>
+    </message>
+    <message>
+        <source>Largura do caractere</source>
+        <translation>Char width</translation>
+    </message>
+    <message>
+        <source>Altura do caractere</source>
+        <translation>Char height</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Cor do texto</source>
+        <translation>Foreground color</translation>
+    </message>
+    <message>
+        <source>Atraso</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>%1 mS</source>
+        <translation>%1 mS</translation>
+    </message>
+    <message>
+        <source>Transparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Cor transparente</source>
+        <translation>Transparent color</translation>
+    </message>
+    <message>
+        <source>Espera o usuário</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Descarte</source>
+        <translation>Disposal</translation>
+    </message>
+    <message>
+        <source>Não especificado</source>
+        <translation>None specified</translation>
+    </message>
+    <message>
+        <source>Não descarta</source>
+        <translation>Do not dispose</translation>
+    </message>
+    <message>
+        <source>Fundo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Previuos</translation>
+    </message>
+    <message>
+        <source>Ciclos</source>
+        <translation>Loops</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Blocos de dados</source>
+        <translation>Data blocks</translation>
+    </message>
+</context>
+<context>
     <name>Corvane</name>
     <message>
         <source>P</source>
@@ -4382,6 +4537,38 @@
     <message>
         <source>Informação</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Busca:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Gráfico %1</source>
+        <translation>Graph %1</translation>
+    </message>
+    <message>
+        <source>Definição de Consultas - %1</source>
+        <translation>Query Definition - %1</translation>
+    </message>
+    <message>
+        <source>Definição</source>
+        <translation>Definition</translation>
+    </message>
+    <message>
+        <source>Construtor</source>
+        <translation>Builder</translation>
+    </message>
+    <message>
+        <source>Tempo (Data hh:mm)</source>
+        <translation>Time (Date hh:mm)</translation>
     </message>
     <message>
         <source>Seções</source>

@@ -23,6 +23,7 @@
 
 #include "AnimadorViews.h"
 #include "ComposicaoMapa.h"
+#include "EnglishTexts.h"
 #include "GIFDither.h"
 #include "GIFOptimizer.h"
 #include "TfrmAnimador.h"
@@ -109,18 +110,40 @@ TEST_F(Animador, ThreeFrameAnimationHasOneLoopBlockAndDelaysOfThirty)
     EXPECT_EQ(treeTexts().mid(0, 5),
               (QStringList{"anim.gif", "Paleta Global", "Imagem 0", "Paleta Local", "Extensão de Ciclo"}));
     EXPECT_EQ(delays(w->GIF), (std::vector<int>{30, 30, 30}));
-    EXPECT_EQ(property("Frames"), "3");
-    EXPECT_EQ(property("Filename"), "anim.gif");
-    EXPECT_EQ(property("Color resolution"), "256 colors");
+    EXPECT_EQ(property("Quadros"), "3");
+    EXPECT_EQ(property("Arquivo"), "anim.gif");
+    EXPECT_EQ(property("Resolução de cor"), "256 cores");
     ASSERT_TRUE(w->SelecionaObjeto(w->GIF.Images[1]->GraphicControlExtension()));
-    EXPECT_EQ(property("Delay"), "300 mS");
-    EXPECT_EQ(property("Transparent"), "Yes");
-    EXPECT_EQ(property("Disposal"), "None specified");
+    EXPECT_EQ(property("Atraso"), "300 mS");
+    EXPECT_EQ(property("Transparente"), "Sim");
+    EXPECT_EQ(property("Descarte"), "Não especificado");
     EXPECT_TRUE(w->CurrentElements & veFrame);
     EXPECT_FALSE(w->PageControl->isHidden());
     w->DoCloseFile();
     EXPECT_TRUE(treeTexts().isEmpty());
     EXPECT_FALSE(w->acao("mnuSalvarComo")->isEnabled());
+}
+
+// The properties speak the program's language: with the English module they
+// read as the English names and values of the blocks.
+TEST_F(Animador, PropertiesFollowTheProgramsLanguage)
+{
+    EnglishTexts english;
+    w->DoOpenFile(QString::fromStdString(at("anim.gif")));
+    const std::pair<const char*, const char*> imagem[] = {{"Filename", "anim.gif"},
+                                                          {"Frames", "3"},
+                                                          {"Global palette", "Yes"},
+                                                          {"Color resolution", "256 colors"},
+                                                          {"Bits per pixel", "8 bits"}};
+    for (const auto& [nome, valor] : imagem)
+        EXPECT_EQ(property(nome), valor) << nome;
+    ASSERT_TRUE(w->SelecionaObjeto(w->GIF.Images[1].get()));
+    EXPECT_EQ(property("Local palette"), "Yes");
+    EXPECT_EQ(property("Interlaced"), "No");
+    ASSERT_TRUE(w->SelecionaObjeto(w->GIF.Images[1]->GraphicControlExtension()));
+    EXPECT_EQ(property("Delay"), "300 mS");
+    EXPECT_EQ(property("Disposal"), "None specified");
+    EXPECT_EQ(property("Prompt"), "No");
 }
 
 TEST_F(Animador, SpeedGoesIntoTheDelaysOfTheOpenFileOnly)
@@ -169,7 +192,7 @@ TEST_F(Animador, PaletteGridAndColourEdits)
     TGIFColorMap& map = w->GIF.Images[0]->ColorMap;
     ASSERT_TRUE(w->SelecionaObjeto(&map));
     EXPECT_TRUE(w->CurrentElements & vePaletteView);
-    EXPECT_EQ(property("Count"), QString::number(map.Count()));
+    EXPECT_EQ(property("Quantidade"), QString::number(map.Count()));
     w->AlteraCor(map, 0, qRgb(1, 2, 3));
     EXPECT_EQ(map.cores[0], qRgb(1, 2, 3));
     EXPECT_TRUE(w->GIF.Images[0]->Rebuild);
@@ -205,8 +228,8 @@ TEST_F(Animador, CommentsTextsAndUnknownBlocksShowTheirText)
     EXPECT_EQ(comment->Text, "Enchente");
     auto* app = w->GIF.Images[1]->Extensions.back().get();
     ASSERT_TRUE(w->SelecionaObjeto(app));
-    EXPECT_EQ(property("Identifier"), "CORVANE ");
-    EXPECT_EQ(property("Data blocks"), "1");
+    EXPECT_EQ(property("Identificador"), "CORVANE ");
+    EXPECT_EQ(property("Blocos de dados"), "1");
     EXPECT_EQ(w->MemoText->toPlainText(), "Block: 00   Size: 006 bytes\n" + QString(65, '-') + "\n41 62 01 7A 5B FF " +
                                               QString(30, ' ') + " Ab.z..\n\n");
     // Saved and read back, the edited comment and the unknown block stay.

@@ -226,8 +226,11 @@ TEST(GraphViewerWindow, KeepsTheGraphsOpenAfterTheCallerLetsGoAndReopensDocument
     EXPECT_FALSE(weak.expired()); // the window holds the program
     auto* v = static_cast<GraphViewer*>(viewer.data());
     ASSERT_EQ(v->pages()->count(), 1);
+    // A page is named for the user, not by the automation's object name.
+    EXPECT_EQ(v->pages()->tabText(0), "Gráfico 1");
     v->openDocument(saved);
     ASSERT_EQ(v->pages()->count(), 2);
+    EXPECT_EQ(v->pages()->tabText(1), "mare.grf");
     QWidget* page = v->pages()->widget(1);
     page->resize(400, 560);
     QImage shot = page->grab().toImage();

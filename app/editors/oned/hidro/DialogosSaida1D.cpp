@@ -96,7 +96,7 @@ TdlgGrapherPerfil1D::TdlgGrapherPerfil1D(const QStringList& estacoes, const QStr
     };
     grdEstSel = lista(tabEstacoes, "grdEstSel");
     grdEstNaoSel = lista(tabEstacoes, "grdEstNaoSel");
-    le->addLayout(coluna(tabEstacoes, QT_TRANSLATE_NOOP("Corvane", "Nome"), grdEstSel), 1);
+    le->addLayout(coluna(tabEstacoes, QT_TRANSLATE_NOOP("Corvane", "Selecionadas"), grdEstSel), 1);
     auto* meio = new QVBoxLayout;
     meio->addStretch(1);
     btnSelecionaEstacao = botao(
@@ -105,7 +105,7 @@ TdlgGrapherPerfil1D::TdlgGrapherPerfil1D(const QStringList& estacoes, const QStr
         tabEstacoes, "btnDesselecionaEstacao", ">", nullptr, [this] { btnDesselecionaEstacaoClick(); }, meio);
     meio->addStretch(1);
     le->addLayout(meio);
-    le->addLayout(coluna(tabEstacoes, QT_TRANSLATE_NOOP("Corvane", "Nome"), grdEstNaoSel), 1);
+    le->addLayout(coluna(tabEstacoes, QT_TRANSLATE_NOOP("Corvane", "Não selecionadas"), grdEstNaoSel), 1);
     bokLista->addWidget(tabEstacoes);
     // The sections: a list built from the network's names.
     tabSecoes = nomeado<QWidget>(bokLista, "tabSecoes");

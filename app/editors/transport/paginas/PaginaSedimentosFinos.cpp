@@ -96,6 +96,8 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
     QWidget* leito = aba("tabLeito");
     regioes_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlRegiao), "grdRegiao");
     nosRegiao_ = MontaGrade(leito, new TDataSource(leito, &dados().sqlNosdaRegiao), "grdNosRegiao");
+    // The region, mesh and model keys are the region's own: only the node shows.
+    nosRegiao_->setColumns({coluna(col::NOSDAREGIAOLEITO::NONUMERO, traduz("Nó"))});
     auto* botoesLeito = new QHBoxLayout;
     botao(
         leito, "btnInsereRegiao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma nova região"),

@@ -234,6 +234,56 @@ TEST_F(EditNumTest, MissingValueSign)
     EXPECT_DOUBLE_EQ(e.Value(), 1e20);
 }
 
+// ---- date edits
+
+class DateEditTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = FormatoPrograma(); }
+    void TearDown() override { FormatoPrograma() = saved; }
+    TFormatSettings saved;
+};
+
+// The program's date format, whatever the desktop's: day/month/year on a
+// Brazilian machine, the user's order elsewhere, always with four-digit years.
+TEST_F(DateEditTest, ShowsTheProgramsDateFormat)
+{
+    const struct {
+        QLocale locale;
+        const char* shown;
+    } cases[] = {{QLocale(QLocale::Portuguese, QLocale::Brazil), "05/03/2021"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "3/5/2021"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        rebuildFormatoPrograma(c.locale);
+        TDateEditZv e;
+        e.setDate(QDate(2021, 3, 5));
+        EXPECT_EQ(e.text(), QString::fromLatin1(c.shown));
+    }
+}
+
+// A date typed over the whole selected text replaces the whole date, typed
+// with or without separators and with one- or two-digit days and months.
+TEST_F(DateEditTest, TypingOverTheSelectionReplacesTheWholeDate)
+{
+    rebuildFormatoPrograma(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TDateEditZv e;
+    e.show();
+    e.setFocus();
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {{"15/04/2024", QDate(2024, 4, 15)}, {"15042024", QDate(2024, 4, 15)},
+                 {"5/4/2024", QDate(2024, 4, 5)},    {"1/11/2024", QDate(2024, 11, 1)},
+                 {"01/01/2026", QDate(2026, 1, 1)},  {"31/12/1999", QDate(1999, 12, 31)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        e.setDate(QDate(2021, 3, 1));
+        QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&e, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.date(), c.date);
+    }
+}
+
 // ---- picture layout
 
 TEST(ImageZV, ProportionalLayoutInItsBox)

@@ -125,6 +125,27 @@ TEST_F(LeitoTransporte, BedTypeSwitchesStrataWaterDensityAndRegionTexts)
     EXPECT_EQ(captionRegiao(0), QStringLiteral("Região"));
 }
 
+// The bed page's grids show what the user edits under its caption, never a
+// table's key column.
+TEST_F(LeitoTransporte, BedGridsShowCaptionsNotColumnNames)
+{
+    janela(20, true);
+    vaiPara(24);
+    const auto cabecalhos = [this](const char* nome) {
+        QStringList l;
+        auto* g = controle<TGridZv>(nome);
+        for (int c = 0; g && c < g->model()->columnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                l << g->model()->headerData(c, Qt::Horizontal).toString();
+        return l;
+    };
+    EXPECT_EQ(cabecalhos("grdNosRegiao"), QStringList{QStringLiteral("Nó")});
+    EXPECT_EQ(cabecalhos("grdRegiao"),
+              (QStringList{QStringLiteral("Região"), QStringLiteral("Massa Espec. Seca (Kg/m³)"),
+                           QStringLiteral("Limite de Erosão (m)"), QStringLiteral("T. de erosão (N/m²)")}));
+    EXPECT_EQ(cabecalhos("grdEstratos").size(), 3);
+}
+
 TEST_F(LeitoTransporte, RegionNodeFileAddsWhatIsMissingAndMovesOnlyWhenAsked)
 {
     janela(20, true);

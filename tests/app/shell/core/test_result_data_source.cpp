@@ -31,6 +31,11 @@ TEST_F(ResultGrid, SecondsHoursDaysAndDatesByColumnId)
     EXPECT_EQ(column(ds, 2), (QStringList{"0,000", "1,000", "2,000"}));
     EXPECT_EQ(column(ds, 3), (QStringList{"0,000", "0,042", "0,083"}));
     EXPECT_FALSE(ds.GetValue(0, 4).isValid()); // ID 7 shows nothing
+    // The headers name each column's unit, not its position.
+    QStringList headers;
+    for (int c = 0; c < ds.columnCount(); ++c)
+        headers << ds.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{"Tempo (Data hh:mm)", "Tempo (s)", "Tempo (h)", "Tempo (dias)", ""}));
 
     ds.setInitialDate(QDateTime(QDate(2020, 3, 1), QTime(0, 0)));
     ds.TimeSeries(5400, 86400, 2);

@@ -4,9 +4,12 @@
 
 #include "LanguageChoice.h"
 #include "MainMenu.h"
+#include "MessageDlg.h"
+#include "Navzv.h"
 #include "TfrmPrincipal.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QTranslator>
 
@@ -105,4 +108,24 @@ TEST_F(Language, EnglishChosenWithTheModuleGivesEnglishTextsAtTheNextStart)
     corvane::enableLanguageItems(w.menu(), program_);
     EXPECT_FALSE(w.menu().item("mnuMudaParaUS")->isEnabled());
     EXPECT_TRUE(w.menu().item("mnuMudaParaBR")->isEnabled());
+}
+
+// The component library's own words follow the texts loaded: the titles of
+// the message boxes and the navigator's search label.
+TEST_F(Language, MessageBoxTitlesAndTheSearchLabelFollowTheTextsLoaded)
+{
+    const auto textos = [] {
+        TDBNavigatorZv navegador;
+        QStringList t;
+        for (TMsgDlgType tipo : {mtWarning, mtError, mtInformation, mtConfirmation})
+            t << corvane::messageCaption(tipo);
+        for (const QLabel* l : navegador.findChildren<QLabel*>())
+            t << l->text();
+        return t;
+    };
+    EXPECT_EQ(textos(), QStringList({"Aviso", "Erro", "Informação", "Confirmação", "Busca:"}));
+    addModule();
+    corvane::storeLanguage(program_, "ENU");
+    ASSERT_TRUE(corvane::loadChosenLanguage(*qApp, program_));
+    EXPECT_EQ(textos(), QStringList({"Warning", "Error", "Information", "Confirmation", "Search:"}));
 }

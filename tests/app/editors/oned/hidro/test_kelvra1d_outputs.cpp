@@ -13,6 +13,7 @@
 #include "ShellState.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -183,6 +184,11 @@ protected:
 TEST_F(DialogoGrafico1D, StationsMoveBetweenTheListToPlotAndTheOthers)
 {
     auto d = abre(false);
+    // The two lists say which is which.
+    QStringList titulos;
+    for (const QLabel* l : d->tabEstacoes->findChildren<QLabel*>())
+        titulos << l->text();
+    EXPECT_EQ(titulos, QStringList({"Selecionadas", "Não selecionadas"}));
     EXPECT_EQ(TdlgGrapherPerfil1D::nomes(d->grdEstSel), QStringList({"E2"}));
     EXPECT_EQ(TdlgGrapherPerfil1D::nomes(d->grdEstNaoSel), QStringList({"E1", "E3"}));
     d->grdEstNaoSel->setCurrentRow(1);
