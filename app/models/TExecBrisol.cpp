@@ -15,7 +15,8 @@ bool TExecBrisol::CriaBrisol(const TCriaBrisol& args)
 {
     fViva = std::make_unique<TExecucaoViva>(QStringLiteral("MODELOTRANSPORTE2DH"), args.mt2Id);
     fModelo = build(args);
-    if (fModelo && args.Verifica)
+    // A build that failed with a code has sent its message: no checks follow.
+    if (fModelo && args.Verifica && fModelo->codErro() == 0)
         runChecks([&] { fModelo->Verifica(args.iraExecutar); });
     return fModelo && fModelo->codErro() == 0;
 }

@@ -119,6 +119,9 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
     fIntResultTemporal = campo("MT2IntTempoResultTemp").AsFloat();
 
     if (!fAcoplado) {
+        // No run chosen: the model's first check says so, on the run's control.
+        testa(campo(col::MODELOHIDRODINAMICO::MDHID).AsInteger() == 0, 1, 1,
+              QStringLiteral("O modelo hidrodinâmico é de preenchimento obrigatório."));
         try {
             fKelvraProprio = CriaHidroLeitura(campo(col::MODELOHIDRODINAMICO::MDHID).AsInteger());
         } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // The checks shared by every 2DH transport model (TModTransporte).
 #include "TModTransporte.h"
 
+#include "DatabaseError.h"
 #include "FronteiraTransporte.h"
 #include "MultiploPasso.h"
 #include "TMalha.h"
@@ -11,6 +12,13 @@
 
 void TModTransporte::VerificaTransporte(bool iraExecutar)
 {
+    // A build that found no hydrodynamic model has said why; without the
+    // model's mesh there is nothing to check.
+    if (!fKelvra) {
+        if (codErro() == 0)
+            setCodErro(kSemHidroTransporte);
+        throw corvane::EAbort();
+    }
     setCodErro(0);
     fmsgErro.clear();
     const double dt = passoTempoModelo();

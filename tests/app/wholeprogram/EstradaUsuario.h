@@ -358,10 +358,12 @@ inline void UserRoad::criaMalha()
         digitaCelula(estacoes, 0, QStringLiteral("Barra"));
         digitaCelula(estacoes, 1, QStringLiteral("30"));
         digitaCelula(estacoes, 2, QStringLiteral("5"));
+        // The grid stores the station's row when the user leaves it: here
+        // for the constants' button.
+        clica(achado<QAbstractButton>(m, "btnInsereConstante"));
         EXPECT_EQ(consulta("SELECT EDMNOME || ' ' || EDMCOORDENADAX || ' ' || EDMCOORDENADAY FROM ESTACOESDEMARE"),
                   "Barra 30.0 5.0")
             << caixas().toStdString();
-        clica(achado<QAbstractButton>(m, "btnInsereConstante"));
         auto* constantes = achado<QAbstractItemView>(m, "grdConstanteMare");
         digitaCelula(constantes, 0, QStringLiteral("M2"));
         digitaCelula(constantes, 2, QStringLiteral("1"));

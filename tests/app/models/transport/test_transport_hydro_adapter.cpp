@@ -227,6 +227,30 @@ TEST_F(HydroAdapter, AHydrodynamicModelThatCannotBeBuiltStopsTheTransportModel)
     EXPECT_EQ(window.numbers().back(), ModelMessage::FimVerificacao);
 }
 
+// A model stored without its hydrodynamic run stops at its first check, on
+// the run's control, and a verification asked of it after that build checks
+// nothing more (it has no mesh).
+TEST_F(HydroAdapter, AModelWithoutItsRunIsRefusedAtTheFirstCheck)
+{
+    escreveTudo(0);
+    exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MDHID=NULL"));
+    open();
+    InstalaHidroTransporteMH();
+    auto m = constroi();
+    EXPECT_EQ(m->codErro(), 1);
+    const auto* erro = window.first(ModelMessage::Erro);
+    ASSERT_NE(erro, nullptr);
+    EXPECT_EQ(erro->status.msg, QStringLiteral("O modelo hidrodinâmico é de preenchimento obrigatório."));
+    EXPECT_EQ(erro->lParam, 1);
+    window.received.clear();
+    m->Verifica(false);
+    EXPECT_EQ(m->codErro(), 1);
+    EXPECT_EQ(window.count(ModelMessage::Erro), 0);
+    ASSERT_FALSE(window.received.empty());
+    EXPECT_EQ(window.numbers().back(), ModelMessage::FimVerificacao);
+    EXPECT_EQ(window.received.back().lParam, 1) << "the verification ends with an error";
+}
+
 // Both views of a stored hydrodynamic model give its 1D couplings: the
 // central nodes, their places in the view's land list and the sections
 // (placed by the built 1D model, or by SE1ID for the base-reading view);
