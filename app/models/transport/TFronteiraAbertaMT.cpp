@@ -182,12 +182,13 @@ void TFronteiraAbertaMT::Verifica(TModTransporte& mt, int subst)
     }
     const QString s1 = SufixoS1(mt, subst);
     const QString s2 = SufixoS2(NumSubst, subst);
+    const bool aceito = subst < static_cast<int>(zeroAceito.size()) && zeroAceito[subst];
     if (variavel) {
         PerguntaComLista(mt, !comPermanente.empty(), 250, 1020,
                          QStringLiteral("Há nós na fronteira aberta com valor permanente diferente de zero que será "
                                         "somado aos valores variáveis. Continua?"),
                          comPermanente, 2);
-        PerguntaComLista(mt, !zeroSemSerie.empty(), 250, 1020,
+        PerguntaComLista(mt, !zeroSemSerie.empty() && !aceito, 250, 1020,
                          QStringLiteral("Há nós na fronteira aberta com valor permanente igual a zero e sem valores "
                                         "variáveis definidos (%1). Continua?")
                              .arg(JuntaNos(zeroSemSerie)),
@@ -207,13 +208,13 @@ void TFronteiraAbertaMT::Verifica(TModTransporte& mt, int subst)
                              .arg(no),
                          ModelMessage::Erro, static_cast<TMsgDlgBtn>(0));
     } else {
-        PerguntaComLista(mt, !zero.empty(), 39, 1020,
+        PerguntaComLista(mt, !zero.empty() && !aceito, 39, 1020,
                          QStringLiteral("Os nós de Fronteira Aberta%1 (%2) estão com valor prescrito 0.0, mas podem "
                                         "ter afluxo. É recomendável verificar se os valores prescritos e os tempos de "
                                         "transição estão corretos! Continua a execução?")
                              .arg(s1, JuntaNos(zero)),
                          zero, 2);
-        mt.TestaCondicao(_nn1 > 0 && !algumNaoZero, 0, 2000,
+        mt.TestaCondicao(_nn1 > 0 && !algumNaoZero && !aceito, 0, 2000,
                          QStringLiteral("Todos os nós da fronteira aberta%1 estão com o valor limite igual a 0. "
                                         "Deseja Continuar?")
                              .arg(s1),

@@ -41,6 +41,9 @@ public:
     std::vector<int32_t> _nbv1;
     std::vector<double> _anx1, _PERID;
     std::vector<std::vector<double>> _CONCP;
+    // Substances whose zero values the user already accepted in the model's
+    // own question: the zero questions of Verifica are not asked again.
+    std::vector<bool> zeroAceito;
     // Contour ids (as text) holding open nodes, with their node counts.
     QStringList contornos;
     std::vector<int32_t> numNosContorno;

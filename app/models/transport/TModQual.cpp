@@ -75,9 +75,11 @@ TModQual::~TModQual() = default;
 void TModQual::leLinhaQualidade(const TADOQueryZv& q)
 {
     fTipoModelo = coluna(q, col::MODELOTRANSPORTE2DH::MT2TIPOMODELO).AsInteger();
+    fMaximoVazio.assign(kNumSlotsQualidade, false);
     for (int s = 0; s < kNumSlotsQualidade; ++s) {
         fAMINC[s] = real(q, ColunasSlot(s).minimo);
         fAMAXC[s] = real(q, ColunasSlot(s).maximo);
+        fMaximoVazio[s] = coluna(q, ColunasSlot(s).maximo).IsNull();
     }
     fMaximoDBOVazio = coluna(q, col::MODELOTRANSPORTE2DH::MT2VALORMAXCONCDBO).IsNull();
     fRIs = real(q, col::MODELOTRANSPORTE2DH::MT2OTIMOLUZ);

@@ -88,6 +88,8 @@ public:
 
     // Whether the upper limit of BOD (and organic carbon) was left empty.
     bool fMaximoDBOVazio = false;
+    // Whether each slot's upper limit of the dissipative interface is empty.
+    std::vector<bool> fMaximoVazio;
     // The internal-condition switch of each slot.
     std::vector<int32_t> fComCondInterna;
     // The state the calls of a step change, taken before its first constituent.
@@ -107,6 +109,7 @@ private:
     void criaLeitoresArmazenados(const TADOQueryZv& q);
     void preparaExecucao(bool Verifica);
     // ---- verification stages
+    void verificaValoresPadrao();
     void verificaLimites(bool iraExecutar);
     void verificaArmazenados();
     void verificaFronteirasEFontes();

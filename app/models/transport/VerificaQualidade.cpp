@@ -40,6 +40,30 @@ struct LimiteConstituinte {
     int ctrlMin, codMin, ctrlMax, codMax, codOrdem;
 };
 
+// The constituents whose interface limits a kind checks, in check order.
+const LimiteConstituinte tabelaLimites[] = {
+    {"Salinidade", 0, {1, 4, 5}, 9, 2, 10, 3, 4},
+    {"Temperatura", 1, {1, 5, 6}, 11, 5, 12, 6, 7},
+    {"Amônio", 2, {1, 3, 8}, 13, 8, 14, 9, 10},
+    {"Nitrato", 3, {1, 3, 8}, 15, 11, 16, 12, 13},
+    {"Zooplâncton", 4, {1, 3, 8}, 17, 14, 18, 15, 16},
+    {"Clorofila", 10, {1, 3, 8}, 74, 14, 75, 15, 16},
+    {"Nitrogênio Orgânico", 5, {1, 7, 8}, 19, 17, 20, 18, 19},
+    {"Fósforo Inorgânico", 6, {1, 7, 8}, 21, 20, 22, 21, 22},
+    {"Fósforo Orgânico", 7, {1, 7, 8}, 23, 23, 24, 24, 25},
+    {"OD", 9, {1, 2, 9}, 25, 26, 26, 27, 28},
+    {"DBO", 8, {1, 2}, 27, 29, 28, 30, 31},
+    {"COD", 8, {9}, 27, 29, 28, 30, 31},
+};
+
+// Whether a constituent's limits are checked for the kind (salinity and
+// temperature only when the model computes them).
+bool limiteVerificado(const LimiteConstituinte& l, int tipo, int tipoCalcSal, int tipoCalcTemp)
+{
+    const bool calcula = l.slot == 0 ? tipoCalcSal == 1 : l.slot == 1 ? tipoCalcTemp == 1 : true;
+    return umDe(tipo, l.tipos) && calcula;
+}
+
 // How a parameter check compares the value with its limit.
 enum class Compara { Menor, MenorIgual, Maior, MaiorIgual };
 
@@ -78,6 +102,7 @@ void TModQual::Verifica(bool iraExecutar)
         if (codErro() == 0) {
             testa(fTipoCalcTemp == 1 && !fRadTempArUmd->ExistemValoresSuficientes(fTempoFinalSimulacao), 82, 104,
                   QStringLiteral("Não existem valores suficientes de radiação, temperatura do ar e umidade."));
+            verificaValoresPadrao();
             verificaLimites(iraExecutar);
             verificaArmazenados();
             verificaFronteirasEFontes();
@@ -97,28 +122,82 @@ void TModQual::Verifica(bool iraExecutar)
         EnviaMensagem(ModelMessage::FimVerificacao, !iraExecutar || codErro() != 0 ? 1 : 0, codErro() != 0 ? 1 : 0);
 }
 
+// Values a new model starts with that make no physical sense, named in one
+// message: an empty upper limit of the dissipative interface (each would
+// otherwise stop the verification on its own) and a dissolved oxygen or a
+// temperature of 0 at the open boundary. An empty limit stops; zero values
+// alone ask, and once accepted the open boundary does not ask about them again.
+void TModQual::verificaValoresPadrao()
+{
+    const int tipo = tipoVerificado(fTipoModelo);
+    QStringList itens;
+    int controle = 0;
+    bool limiteVazio = false;
+    for (const LimiteConstituinte& l : tabelaLimites)
+        if (limiteVerificado(l, tipo, fTipoCalcSal, fTipoCalcTemp) && fMaximoVazio[l.slot]) {
+            itens << QStringLiteral("valor máximo da interface dissipativa de %1 vazio").arg(QString::fromUtf8(l.nome));
+            if (!limiteVazio)
+                controle = l.ctrlMax;
+            limiteVazio = true;
+        }
+    struct ValorAberta {
+        int slot;
+        const char* texto;
+    };
+    static const ValorAberta abertas[] = {{9, "OD na fronteira aberta igual a 0 mg/L"},
+                                          {1, "Temperatura na fronteira aberta igual a 0 °C"}};
+    std::vector<int> zerados;
+    for (const ValorAberta& a : abertas) {
+        if (!SlotNaMascara(fTipoModelo, a.slot) || (a.slot == 1 && fTipoCalcTemp != 1))
+            continue;
+        const bool variavel = _fa->_MNFBV1[a.slot] == VariavelMQA;
+        TADOQueryZv q(&ProjectConnection(),
+                      QStringLiteral("SELECT E.NONUMERO FROM CONDFRONTABERTAEULERIANO E WHERE E.MT2ID=:MT2ID AND "
+                                     "(E.%1 IS NULL OR E.%1=0) AND (:VARIAVEL=0 OR NOT EXISTS (SELECT 1 FROM "
+                                     "FLUXOVARIAVELFRONTABERTAMT F WHERE F.MT2ID=E.MT2ID AND F.NONUMERO=E.NONUMERO "
+                                     "AND F.FVATIPOSUBST=:COD)) ORDER BY E.NONUMERO")
+                          .arg(ColunaValorAberta(a.slot)));
+        q.SetParam(QStringLiteral("MT2ID"), fMT2ID, ftInteger);
+        q.SetParam(QStringLiteral("VARIAVEL"), variavel ? 1 : 0, ftInteger);
+        q.SetParam(QStringLiteral("COD"), LetraSerie(a.slot), ftString);
+        q.Open();
+        std::vector<int32_t> nos;
+        for (; !q.Eof(); q.Next())
+            nos.push_back(q.Fields(0).AsInteger());
+        if (nos.empty())
+            continue;
+        const bool todos = static_cast<int32_t>(nos.size()) == _fa->_nn1;
+        itens << QStringLiteral("%1 (%2)").arg(
+            QString::fromUtf8(a.texto),
+            todos ? QStringLiteral("todos os nós") : QStringLiteral("nós ") + JuntaNos(nos));
+        zerados.push_back(a.slot);
+        if (controle == 0)
+            controle = 39;
+    }
+    if (itens.isEmpty())
+        return;
+    const QString lista = itens.join(QStringLiteral("; "));
+    if (limiteVazio) {
+        testa(true, controle, 30,
+              QStringLiteral("Há valores deixados como no modelo novo, sem sentido físico: %1. Preencha-os e "
+                             "verifique o modelo novamente.")
+                  .arg(lista));
+        return;
+    }
+    testa(true, controle, 1020,
+          QStringLiteral("Há valores deixados como no modelo novo, sem sentido físico: %1. Continua?").arg(lista));
+    _fa->zeroAceito.assign(kNumSlotsQualidade, false);
+    for (int s : zerados)
+        _fa->zeroAceito[s] = true;
+}
+
 // Lower and upper concentration limits of the dissipative interface; the
 // baroclinic question follows the salinity limits.
 void TModQual::verificaLimites(bool iraExecutar)
 {
-    static const LimiteConstituinte tabela[] = {
-        {"Salinidade", 0, {1, 4, 5}, 9, 2, 10, 3, 4},
-        {"Temperatura", 1, {1, 5, 6}, 11, 5, 12, 6, 7},
-        {"Amônio", 2, {1, 3, 8}, 13, 8, 14, 9, 10},
-        {"Nitrato", 3, {1, 3, 8}, 15, 11, 16, 12, 13},
-        {"Zooplâncton", 4, {1, 3, 8}, 17, 14, 18, 15, 16},
-        {"Clorofila", 10, {1, 3, 8}, 74, 14, 75, 15, 16},
-        {"Nitrogênio Orgânico", 5, {1, 7, 8}, 19, 17, 20, 18, 19},
-        {"Fósforo Inorgânico", 6, {1, 7, 8}, 21, 20, 22, 21, 22},
-        {"Fósforo Orgânico", 7, {1, 7, 8}, 23, 23, 24, 24, 25},
-        {"OD", 9, {1, 2, 9}, 25, 26, 26, 27, 28},
-        {"DBO", 8, {1, 2}, 27, 29, 28, 30, 31},
-        {"COD", 8, {9}, 27, 29, 28, 30, 31},
-    };
     const int tipo = tipoVerificado(fTipoModelo);
-    for (const LimiteConstituinte& l : tabela) {
-        const bool calcula = l.slot == 0 ? fTipoCalcSal == 1 : l.slot == 1 ? fTipoCalcTemp == 1 : true;
-        if (umDe(tipo, l.tipos) && calcula) {
+    for (const LimiteConstituinte& l : tabelaLimites) {
+        if (limiteVerificado(l, tipo, fTipoCalcSal, fTipoCalcTemp)) {
             const QString nome = QString::fromUtf8(l.nome);
             testa(fAMINC[l.slot] < 0, l.ctrlMin, l.codMin,
                   QStringLiteral("Valor mínimo da interface dissipativa de %1 deve ser maior ou igual a 0.").arg(nome));
