@@ -207,6 +207,24 @@ void EscreveLVLEscala(const std::string& titulo, corvane::ContourLayer& camada, 
         camada.name = titulo;
 }
 
+namespace {
+
+// Whether two neighbouring levels of the scale, apart by more than a
+// millionth of its range, read alike in format `f`.
+bool rotulosIguais(const corvane::LabelFormatProps& f, const std::vector<corvane::ContourLevel>& niveis)
+{
+    if (niveis.size() < 2)
+        return false;
+    const double faixa = std::fabs(niveis.back().Value - niveis.front().Value);
+    for (std::size_t k = 1; k < niveis.size(); ++k)
+        if (std::fabs(niveis[k].Value - niveis[k - 1].Value) > 1e-6 * faixa &&
+            f.format(niveis[k].Value) == f.format(niveis[k - 1].Value))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void FormataEscalaCores(corvane::ContourLayer& camada, const std::string& titulo, uint8_t modoEscala,
                         int32_t formatoRotulo, int32_t casasDecimais, int32_t digitosSignificativos)
 {
@@ -220,6 +238,12 @@ void FormataEscalaCores(corvane::ContourLayer& camada, const std::string& titulo
     } else {
         f.NumDigits = formatoRotulo == 0 || formatoRotulo == 1 ? casasDecimais : digitosSignificativos;
         tipo = formatoRotulo == 0 ? 2 : formatoRotulo == 1 ? 1 : 3;
+        // Digits too few for the levels (a bed change of millimetres in
+        // "Decimal" with two decimals) would label every level alike: they
+        // grow to the fewest that tell the levels apart.
+        f.type = tipo;
+        while (f.NumDigits < 15 && rotulosIguais(f, camada.Levels))
+            ++f.NumDigits;
     }
     camada.ColorScale.name = titulo;
     f.type = tipo;

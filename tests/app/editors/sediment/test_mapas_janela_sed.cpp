@@ -13,11 +13,14 @@
 #include "PaginaEstacoesSed.h"
 #include "PaginasSed.h"
 #include "PlotDocument.h"
+#include "SettingsFrames.h"
 #include "ShellState.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <set>
 
 namespace {
 
@@ -180,6 +183,76 @@ TEST_F(MapasJanelaSed, LimitsWithoutABaseMap)
     QApplication::processEvents();
     EXPECT_TRUE(viewer->grab().toImage().save(QStringLiteral("sed_mapa_limites.png")));
     viewer->hide();
+}
+
+// The bed-change legend at the frame's format: levels of millimetres in
+// "Decimal" with two decimals get the decimals that tell them apart; metres
+// keep the two the frame gives, and "Compacto" its significant digits.
+TEST_F(MapasJanelaSed, BedChangeLegendTellsItsLevelsApart)
+{
+    resultado(QStringLiteral("sed1"), 0);
+    resultado(QStringLiteral("sed1"), 3600);
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    auto* r = w->paginaResultados();
+    r->MostraTempos({0, 3600}, QDateTime());
+    r->vieResult->selectionModel()->select(r->vieResult->model()->index(1, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    struct Caso {
+        double escala; // metres of bed change per node number
+        int formato;   // "Formato Numérico" item
+        int tipo, digitosMinimos, digitosMaximos;
+    };
+    const Caso casos[] = {{1e-5, 1, 1, 3, 15}, {1e-3, 1, 1, 3, 15}, {1, 1, 1, 2, 2}, {1, 2, 3, 5, 5}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.escala << " m, format " << c.formato);
+        r->leResultado = [&](double) {
+            TResultadoEspacialMS s;
+            for (int n = 0; n < 30; ++n) {
+                s.dh.push_back(c.escala * (n % 15));
+                s.qx.push_back(1);
+                s.qy.push_back(0);
+            }
+            return s;
+        };
+        w->executaDialogoMapa = [&](TdlgSurferMapaSed& d) {
+            d.chkMapaBase->setChecked(false);
+            d.fraIsoConc->rgrFormatoLabel->setItemIndex(c.formato);
+            return d.btnChamaSurferClick();
+        };
+        const std::size_t antes = servidor->documents().size();
+        // Each map in a plot of its own.
+        if (antes > 0)
+            caixas.respostas = {mrNo};
+        r->btnsurferMapas->click();
+        ASSERT_EQ(servidor->documents().size(), antes + 1) << caixas.textos.join(QLatin1Char('|')).toStdString();
+        auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->documents().back());
+        ASSERT_TRUE(plot);
+        std::shared_ptr<corvane::ContourLayer> camada;
+        for (int k = 1; k <= plot->Count(); ++k)
+            if (auto f = std::dynamic_pointer_cast<corvane::MapFrame>(plot->Item(k)))
+                for (const auto& l : f->Overlays)
+                    if (l->name == "Isolinhas de Delta h")
+                        camada = std::dynamic_pointer_cast<corvane::ContourLayer>(l);
+        ASSERT_TRUE(camada && camada->ShowColorScale() && camada->Levels.size() > 2);
+        const corvane::LabelFormatProps& f = camada->ColorScale.LabelFormat;
+        EXPECT_EQ(f.type, c.tipo);
+        EXPECT_GE(f.NumDigits, c.digitosMinimos);
+        EXPECT_LE(f.NumDigits, c.digitosMaximos);
+        // One label per level value.
+        std::set<double> valores;
+        std::set<std::string> rotulos;
+        std::string lidos;
+        for (const auto& n : camada->Levels) {
+            valores.insert(n.Value);
+            rotulos.insert(f.format(n.Value));
+            lidos += f.format(n.Value) + ' ';
+        }
+        EXPECT_EQ(rotulos.size(), valores.size()) << lidos;
+    }
+    for (const QString& t : caixas.textos)
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Deseja que a saída seja feita no mapa"))) << t.toStdString();
 }
 
 } // namespace
