@@ -1,6 +1,7 @@
 #include "PastaResultados.h"
 
 #include "ConstrutorForm.h"
+#include "SqlDataset.h"
 #include "StudyFolders.h"
 
 #include <QDir>
@@ -56,4 +57,22 @@ QString TextoPastaMantida()
     return traduz(QT_TRANSLATE_NOOP("Corvane",
                                     "Não foi possível mover os resultados para o subdiretório "
                                     "especificado. O subdiretório anterior foi mantido."));
+}
+
+bool MoveResultadosAposGravar(TRenomeiaPasta& renomeia, corvane::SqlDataset& tabela, const QString& coluna,
+                              const std::function<void(const QString&)>& avisa)
+{
+    if (!renomeia)
+        return true;
+    const auto [antes, depois] = *renomeia;
+    renomeia.reset();
+    if (MovePastaResultados(antes, depois))
+        return true;
+    // Files stayed behind: the row keeps the folder that holds them.
+    tabela.Edit();
+    tabela.FieldByName(coluna).setValue(antes);
+    tabela.Post();
+    if (avisa)
+        avisa(TextoPastaMantida());
+    return false;
 }

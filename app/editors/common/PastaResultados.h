@@ -5,6 +5,14 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace corvane {
+class SqlDataset;
+}
+
 enum class TTrocaNomePasta {
     Nenhuma, // the same name, or no name before: nothing moves
     Existe,  // another folder of the new name exists: the change is refused
@@ -22,3 +30,11 @@ bool MovePastaResultados(const QString& antes, const QString& depois);
 
 // What the window says when MovePastaResultados returned false.
 QString TextoPastaMantida();
+
+// The rename a post decided, carried out after it: `renomeia` (old, new
+// name) is taken and cleared; when files stayed behind, the row of `tabela`
+// takes the old name in `coluna` again, stored, and `avisa` says so. False
+// then.
+using TRenomeiaPasta = std::optional<std::pair<QString, QString>>;
+bool MoveResultadosAposGravar(TRenomeiaPasta& renomeia, corvane::SqlDataset& tabela, const QString& coluna,
+                              const std::function<void(const QString&)>& avisa);

@@ -125,17 +125,8 @@ void TfrmModeloHidrodinamico::renomeiaDiretorio(QWidget* subDiretorio)
 
 void TfrmModeloHidrodinamico::moveResultados()
 {
-    if (!renomeia_)
-        return;
-    const auto [antes, depois] = *renomeia_;
-    renomeia_.reset();
-    if (MovePastaResultados(antes, depois))
-        return;
-    // Files stayed behind: the row keeps the folder that holds them.
-    tabelaHidro_.Edit();
-    campoHidro("MDHDIRETORIO").setValue(antes);
-    tabelaHidro_.Post();
-    Mensagem(TextoPastaMantida(), mtError);
+    MoveResultadosAposGravar(renomeia_, tabelaHidro_, QStringLiteral("MDHDIRETORIO"),
+                             [this](const QString& t) { Mensagem(t, mtError); });
 }
 
 void TfrmModeloHidrodinamico::checaAcoplamentos()

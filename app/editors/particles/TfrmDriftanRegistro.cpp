@@ -200,18 +200,10 @@ void TfrmDriftan::depoisDeGravar()
 
 void TfrmDriftan::moveResultados()
 {
-    if (!renomeia_)
-        return;
-    const auto [antes, depois] = *renomeia_;
-    renomeia_.reset();
-    if (MovePastaResultados(antes, depois))
-        return;
-    // Files stayed behind: the row keeps the folder that holds them.
-    tabela_.Edit();
-    tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(antes);
-    DiretorioAntes = antes;
-    tabela_.Post();
-    MessageDlg(TextoPastaMantida(), mtError, mbOK);
+    const QString antes = renomeia_ ? renomeia_->first : QString();
+    if (!MoveResultadosAposGravar(renomeia_, tabela_, QStringLiteral("MTLDIRETORIO"),
+                                  [this](const QString& t) { MessageDlg(t, mtError, mbOK); }))
+        DiretorioAntes = antes;
 }
 
 void TfrmDriftan::removeModelo()

@@ -215,18 +215,10 @@ void TfrmModeloSedimentos::insereLinhasDependentes(bool limites, bool fronteira)
 
 void TfrmModeloSedimentos::moveResultados()
 {
-    if (!renomeia_)
-        return;
-    const auto [antes, depois] = *renomeia_;
-    renomeia_.reset();
-    if (MovePastaResultados(antes, depois))
-        return;
-    // Files stayed behind: the row keeps the folder that holds them.
-    tabela_.Edit();
-    campo(C::MSDDIRETORIO).setValue(antes);
-    DiretorioAntes = antes;
-    tabela_.Post();
-    MessageDlg(TextoPastaMantida(), mtError, mbOK);
+    const QString antes = renomeia_ ? renomeia_->first : QString();
+    if (!MoveResultadosAposGravar(renomeia_, tabela_, nomeCol(C::MSDDIRETORIO),
+                                  [this](const QString& t) { MessageDlg(t, mtError, mbOK); }))
+        DiretorioAntes = antes;
 }
 
 void TfrmModeloSedimentos::depoisDeGravar()

@@ -154,16 +154,8 @@ void TJanelaOndas::antesDeGravar()
 void TJanelaOndas::depoisDeGravar()
 {
     if (renomeia_) {
-        const auto [antes, depois] = *renomeia_;
-        renomeia_.reset();
-        if (!MovePastaResultados(antes, depois)) {
-            // Files stayed behind: the row keeps the folder that holds them.
-            auto& t = tblModelo();
-            t.Edit();
-            t.FieldByName(nome(registroModelo().diretorio)).setValue(antes);
-            t.Post();
-            Mensagem(TextoPastaMantida(), mtError);
-        }
+        MoveResultadosAposGravar(renomeia_, tblModelo(), nome(registroModelo().diretorio),
+                                 [this](const QString& t) { Mensagem(t, mtError); });
         aposExecucao();
     }
     TFormModelo::depoisDeGravar();

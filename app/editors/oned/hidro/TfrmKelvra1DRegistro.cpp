@@ -197,16 +197,11 @@ void TfrmKelvra1D::moveDiretorioAposGravar()
 {
     if (moverDe_.isEmpty())
         return;
-    const QString de = moverDe_, para = moverPara_;
+    TRenomeiaPasta renomeia = std::make_pair(moverDe_, moverPara_);
     moverDe_.clear();
     moverPara_.clear();
-    if (MovePastaResultados(de, para))
-        return;
-    // Files stayed behind: the row keeps the folder that holds them.
-    tabela_.Edit();
-    campo(col::KELVRA1D::PRADUNIRETORIO).setValue(de);
-    tabela_.Post();
-    mensagem(TextoPastaMantida(), mtError);
+    MoveResultadosAposGravar(renomeia, tabela_, nome(col::KELVRA1D::PRADUNIRETORIO),
+                             [this](const QString& t) { mensagem(t, mtError); });
 }
 
 void TfrmKelvra1D::depoisDeGravar()

@@ -376,8 +376,9 @@ TEST_F(ContratoJanelas, EveryControlCodeAModelsChecksSendIsPlacedByItsWindow)
         QCoreApplication::processEvents();
         const CodigosModelo& cm = it->second;
         const TTabelaErros* mapa = j->tabelaErros();
-        if (!cm.mapeado)
+        if (!cm.mapeado) {
             ASSERT_NE(mapa, nullptr);
+        }
         const std::vector<int> codigos = cm.codigos();
         EXPECT_FALSE(codigos.empty()) << "no control code found in the model's checks";
         for (int codigo : codigos) {
