@@ -804,7 +804,7 @@ QString QtShortDatePattern(const TFormatSettings& fs)
         if (c == QLatin1Char('d'))
             out += QString(std::min<qsizetype>(n, 2), QLatin1Char('d'));
         else if (c == QLatin1Char('m'))
-            out += QString(std::min<qsizetype>(n, 2), QLatin1Char('M'));
+            out += QString(std::min<qsizetype>(n, 4), QLatin1Char('M')); // "mmm", "mmmm": month names
         else if (c == QLatin1Char('y'))
             out += QStringLiteral("yyyy"); // a two-digit year would only reach 1900-1999
         else if (c == QLatin1Char('/'))

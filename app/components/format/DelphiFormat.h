@@ -71,5 +71,6 @@ int StrToInt(const QString& s);
 // z zzz am/pm, "/" and ":" take the format's separators, quoted text is literal.
 QString FormatDateTime(const QString& pattern, const QDateTime& t, const TFormatSettings& fs = FormatSettings());
 // The format's short date as a Qt pattern for typing days ("dd/mm/yyyy"
-// becomes "dd/MM/yyyy"), its year always of four digits.
+// becomes "dd/MM/yyyy", "d mmm yy" "d MMM yyyy"), its year always of four
+// digits.
 QString QtShortDatePattern(const TFormatSettings& fs);

@@ -1,4 +1,5 @@
 #include "ConstrutorForm.h"
+#include "EditoresGrade.h"
 #include "GridZv.h"
 #include "ImportaAbsorcao.h"
 #include "NosAbsorcao.h"
@@ -29,6 +30,21 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
     QWidget* pagina = aba("tabAbsorcao");
     auto* grupos = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlGrupoAbsorcao), "grdGrupoAbsorcao");
     auto* nos = MontaGrade(pagina, new TDataSource(pagina, &dados().sqlNosGrupoAbs), "grdNosGrupoAbsorcao");
+    const auto coluna = [](const char* campo, const char* rotulo) {
+        TGridColumn c;
+        c.FieldName = QString::fromLatin1(campo);
+        c.Caption = traduz(rotulo);
+        return c;
+    };
+    // The keys of a group, its nodes and its values are the page's own: the
+    // grids show what the user edits.
+    grupos->setColumns({coluna(col::GRUPOABSORCAOMT::GRATITULO, QT_TRANSLATE_NOOP("Corvane", "Grupo")),
+                        coluna(col::GRUPOABSORCAOMT::GRATIPOABSORCAO, QT_TRANSLATE_NOOP("Corvane", "Tipo"))});
+    grupos->setItemDelegateForColumn(
+        1, new TDelegadoOpcoes(grupos, {{QStringLiteral("0"), traduz(QT_TRANSLATE_NOOP("Corvane", "Permanente"))},
+                                        {QStringLiteral("1"), traduz(QT_TRANSLATE_NOOP("Corvane", "Variável"))}}));
+    nos->setColumns({coluna(col::NOSGRUPOABSORCAOMT::NGQNO, QT_TRANSLATE_NOOP("Corvane", "Nó")),
+                     coluna(col::NOSGRUPOABSORCAOMT::NGQCOEFICIENTE, QT_TRANSLATE_NOOP("Corvane", "Coeficiente"))});
     auto* lay = qobject_cast<QVBoxLayout*>(pagina->layout());
     lay->removeWidget(grupos);
     lay->removeWidget(nos);
@@ -76,6 +92,21 @@ TPaginaAbsorcaoTransporte::TPaginaAbsorcaoTransporte(TJanelaModelo& j) : TPagina
     auto* laySerie = new QVBoxLayout(tabGrupoVariavel);
     auto* serie = nomeado<TGridZv>(tabGrupoVariavel, "grdAbsorcaoVariavel");
     serie->setDataSource(new TDataSource(pagina, &dados().sqlAbsorcaoVariavel));
+    {
+        namespace v = col::CONCVARGRUPOABSMT;
+        serie->setColumns({coluna("TEMPO", QT_TRANSLATE_NOOP("Corvane", "Tempo (s)")),
+                           coluna(v::CVGCONCSALINIDADE, QT_TRANSLATE_NOOP("Corvane", "Salinidade")),
+                           coluna(v::CVGCONCTEMPERATURA, QT_TRANSLATE_NOOP("Corvane", "Temperatura")),
+                           coluna(v::CVGCONCAMONIA, QT_TRANSLATE_NOOP("Corvane", "Amônio")),
+                           coluna(v::CVGCONCNITRATO, QT_TRANSLATE_NOOP("Corvane", "Nitrato")),
+                           coluna(v::CVGCONCNITROGENIOORG, QT_TRANSLATE_NOOP("Corvane", "Nitrogênio Orgânico")),
+                           coluna(v::CVGCONCFOSFINORG, QT_TRANSLATE_NOOP("Corvane", "Fósforo Inorgânico")),
+                           coluna(v::CVGCONCFOSFORG, QT_TRANSLATE_NOOP("Corvane", "Fósforo Orgânico")),
+                           coluna(v::CVGCONCOD, QT_TRANSLATE_NOOP("Corvane", "OD")),
+                           coluna(v::CVGCONCDBO, QT_TRANSLATE_NOOP("Corvane", "DBO")),
+                           coluna(v::CVGCONCCLOROFILA, QT_TRANSLATE_NOOP("Corvane", "Clorofila")),
+                           coluna(v::CVGCONCZOOPLANCTON, QT_TRANSLATE_NOOP("Corvane", "Zooplâncton"))});
+    }
     auto* insereConc = botao(pagina, "btnInsereConcVariavel", "+",
                              QT_TRANSLATE_NOOP("Corvane", "Insere um novo valor a ser absorvido"),
                              [this] { btnInsereConcVariavelClick(); });

@@ -251,7 +251,8 @@ TEST_F(DateEditTest, ShowsTheProgramsDateFormat)
         QLocale locale;
         const char* shown;
     } cases[] = {{QLocale(QLocale::Portuguese, QLocale::Brazil), "05/03/2021"},
-                 {QLocale(QLocale::English, QLocale::UnitedStates), "3/5/2021"}};
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "3/5/2021"},
+                 {QLocale::c(), "5 Mar 2021"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
         rebuildFormatoPrograma(c.locale);

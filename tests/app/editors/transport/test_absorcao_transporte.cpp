@@ -4,6 +4,8 @@
 #include "TransporteFixture.h"
 
 #include "ConstrutorForm.h"
+#include "EditoresGrade.h"
+#include "GridZv.h"
 #include "ImportaAbsorcao.h"
 #include "NosAbsorcao.h"
 #include "PaginasEntradaTransporte.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionViewItem>
 
 #include <cmath>
 
@@ -100,6 +104,36 @@ TEST_F(AbsorcaoTransporte, PivotWeightsRewriteEveryNodeOfTheGroupOnly)
     ExecutaSql(conn(), QStringLiteral("DELETE FROM NOSGRUPOABSORCAOMT WHERE GRAID = 2 AND NGQNO = 7"));
     RecalculaCoeficientesPivo(conn(), 2, 6, {1, 2, 1}, x, y);
     EXPECT_EQ(nos(2), QStringLiteral("6:1.0000 11:%1").arg(1 - std::pow(1 / 1.05, 2), 0, 'f', 4));
+}
+
+// The page's grids show what the user edits under its caption, never a
+// table's key column; a group's kind reads as its name.
+TEST_F(AbsorcaoTransporte, GridsShowCaptionsNotColumnNames)
+{
+    janela(2);
+    vaiPara(21);
+    const auto cabecalhos = [this](const char* nome) {
+        QStringList l;
+        auto* g = w->findChild<TGridZv*>(QString::fromLatin1(nome));
+        for (int c = 0; g && c < g->model()->columnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                l << g->model()->headerData(c, Qt::Horizontal).toString();
+        return l;
+    };
+    EXPECT_EQ(cabecalhos("grdGrupoAbsorcao"), (QStringList{"Grupo", "Tipo"}));
+    EXPECT_EQ(cabecalhos("grdNosGrupoAbsorcao"), (QStringList{"Nó", "Coeficiente"}));
+    const QStringList serie = cabecalhos("grdAbsorcaoVariavel");
+    ASSERT_EQ(serie.size(), 12);
+    EXPECT_EQ(serie.first(), "Tempo (s)");
+    EXPECT_EQ(serie.filter(QRegularExpression(QStringLiteral("^(CVG|GRAID)"))), QStringList());
+    auto* grupos = w->findChild<TGridZv*>(QStringLiteral("grdGrupoAbsorcao"));
+    ASSERT_TRUE(grupos);
+    const QModelIndex tipo = grupos->model()->index(0, 1);
+    auto* delegado = dynamic_cast<TDelegadoGrade*>(grupos->itemDelegateForColumn(1));
+    ASSERT_TRUE(delegado);
+    QStyleOptionViewItem o;
+    delegado->initStyleOption(&o, tipo);
+    EXPECT_EQ(o.text, "Permanente");
 }
 
 TEST_F(AbsorcaoTransporte, PageButtonsRunTheDialogsOnTheCurrentGroup)
