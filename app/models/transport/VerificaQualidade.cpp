@@ -122,11 +122,12 @@ void TModQual::Verifica(bool iraExecutar)
         EnviaMensagem(ModelMessage::FimVerificacao, !iraExecutar || codErro() != 0 ? 1 : 0, codErro() != 0 ? 1 : 0);
 }
 
-// Values a new model starts with that make no physical sense, named in one
-// message: an empty upper limit of the dissipative interface (each would
-// otherwise stop the verification on its own) and a dissolved oxygen or a
-// temperature of 0 at the open boundary. An empty limit stops; zero values
-// alone ask, and once accepted the open boundary does not ask about them again.
+// Values a new model starts with that make no physical sense, named together
+// when there are several: an empty upper limit of the dissipative interface
+// (each would otherwise stop the verification on its own) and a dissolved
+// oxygen or a temperature of 0 at the open boundary. An empty limit stops;
+// zero values alone ask, and once accepted the open boundary does not ask
+// about them again.
 void TModQual::verificaValoresPadrao()
 {
     const int tipo = tipoVerificado(fTipoModelo);
@@ -174,7 +175,8 @@ void TModQual::verificaValoresPadrao()
         if (controle == 0)
             controle = 39;
     }
-    if (itens.isEmpty())
+    // A single one is named by its own check below.
+    if (itens.size() < 2)
         return;
     const QString lista = itens.join(QStringLiteral("; "));
     if (limiteVazio) {

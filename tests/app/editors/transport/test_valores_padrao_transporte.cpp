@@ -84,6 +84,20 @@ protected:
             t.FieldByName(QString::fromLatin1(nome)).setValue(v);
         w->dados().PostaModelo();
     }
+    // A dissolved oxygen of 7 mg/L typed in the open-boundary grid at every
+    // node except `exceto`.
+    void digitaOxigenio(int exceto = 0)
+    {
+        auto& abertas = w->dados().sqlCondFronteiraAberta;
+        ASSERT_TRUE(abertas.Active());
+        ASSERT_EQ(abertas.RecordCount(), 2 * nj());
+        for (abertas.First(); !abertas.Eof(); abertas.Next())
+            if (abertas.FieldByName(QStringLiteral("NONUMERO")).AsInteger() != exceto) {
+                abertas.Edit();
+                abertas.FieldByName(QStringLiteral("CFACONCOD")).setValue(7.0);
+                abertas.Post();
+            }
+    }
     QVariant valor(const QString& sql)
     {
         TADOQueryZv q(&ProjectConnection(), sql);
@@ -137,16 +151,29 @@ TEST_F(ValoresPadraoTransporte, ANewModelNamesEveryValueLeftAtItsDefaultInOneMes
     }
 }
 
-// With the limits filled, the oxygen left at 0 is asked about once: No keeps
-// the model not verified; Yes goes on to the open boundary's own questions,
-// which ask about BOD but not again about the oxygen, and the model is
-// verified. Only the nodes still at 0 are named once the others have a value.
-TEST_F(ValoresPadraoTransporte, ZeroOxygenAtTheOpenBoundaryAloneIsAskedOnce)
+// With every limit filled, the oxygen and temperature left at 0 are asked
+// about together: No keeps the model not verified; Yes goes on to the open
+// boundary's own questions, which ask about the other substances but not
+// again about these two. Only the nodes still at 0 are named once the
+// others have a value.
+TEST_F(ValoresPadraoTransporte, ZeroOxygenAndTemperatureAtTheOpenBoundaryAreAskedOnceTogether)
 {
-    const int id = novoModelo(2);
-    muda({{"MT2VALORMAXCONCOD", 20}, {"MT2VALORMAXCONCDBO", 50}});
-    const QString pergunta =
-        kInicio + QString::fromUtf8("OD na fronteira aberta igual a 0 mg/L (todos os nós). Continua?");
+    const int id = novoModelo(1);
+    muda({{"MT2VALORMAXIMODACONCENTRACAO", 40},
+          {"MT2VALORMAXCONCTEMPERATURA", 35},
+          {"MT2VALORMAXCONCAMONIA", 10},
+          {"MT2VALORMAXCONCNITRATO", 20},
+          {"MT2VALORMAXCONCZOOPLANCTON", 1},
+          {"MT2VALORMAXCONCNITROGENIOORG", 10},
+          {"MT2VALORMAXCONCFOSFOROINORG", 1},
+          {"MT2VALORMAXCONCFOSFOROORG", 1},
+          {"MT2VALORMAXCONCOD", 20},
+          {"MT2VALORMAXCONCDBO", 50},
+          {"MT2VALORMAXCONCCLOROFILA", 100}});
+    const QString pergunta = kInicio + QString::fromUtf8(
+                                           "OD na fronteira aberta igual a 0 mg/L (todos os nós); "
+                                           "Temperatura na fronteira aberta igual a 0 °C (todos os "
+                                           "nós). Continua?");
 
     respostaSim = false;
     w->btnVerificar->click();
@@ -158,34 +185,39 @@ TEST_F(ValoresPadraoTransporte, ZeroOxygenAtTheOpenBoundaryAloneIsAskedOnce)
     caixas.clear();
     w->btnVerificar->click();
     QApplication::processEvents();
-    const QString nosAbertos = QStringLiteral("1, 2, 3, 4, 5, 201, 202, 203, 204, 205");
-    EXPECT_EQ(caixas, QStringList({pergunta,
-                                   QString::fromUtf8("Os nós de Fronteira Aberta de DBO (%1) estão com valor prescrito "
-                                                     "0.0, mas podem ter afluxo. É recomendável verificar se os "
-                                                     "valores prescritos e os tempos de transição estão corretos! "
-                                                     "Continua a execução?")
-                                       .arg(nosAbertos),
-                                   QString::fromUtf8("Todos os nós da fronteira aberta de DBO estão com o valor limite "
-                                                     "igual a 0. Deseja Continuar?"),
-                                   QString::fromUtf8("Os dados foram verificados e estão consistentes.")}));
+    ASSERT_GE(caixas.size(), 2) << todas().toStdString();
+    EXPECT_EQ(caixas.first(), pergunta);
+    EXPECT_EQ(caixas.last(), QString::fromUtf8("Os dados foram verificados e estão consistentes."));
+    EXPECT_EQ(caixas.filter(QString::fromUtf8("Fronteira Aberta de Salinidade")).size(), 1) << todas().toStdString();
+    for (const char* nome : {"de OD", "de Temperatura"}) {
+        EXPECT_EQ(caixas.filter(QStringLiteral("Fronteira Aberta ") + QString::fromUtf8(nome)).size(), 0) << nome;
+        EXPECT_EQ(caixas.filter(QStringLiteral("fronteira aberta ") + QString::fromUtf8(nome)).size(), 0) << nome;
+    }
     EXPECT_EQ(estado(id), QStringLiteral("VE"));
 
     // The oxygen typed in the open-boundary grid at every node but one.
-    auto& abertas = w->dados().sqlCondFronteiraAberta;
-    ASSERT_TRUE(abertas.Active());
-    ASSERT_EQ(abertas.RecordCount(), 2 * nj());
-    for (abertas.First(); !abertas.Eof(); abertas.Next())
-        if (abertas.FieldByName(QStringLiteral("NONUMERO")).AsInteger() != no(0, 0)) {
-            abertas.Edit();
-            abertas.FieldByName(QStringLiteral("CFACONCOD")).setValue(7.0);
-            abertas.Post();
-        }
+    digitaOxigenio(no(0, 0));
+    respostaSim = false;
     caixas.clear();
     w->btnVerificar->click();
     QApplication::processEvents();
-    ASSERT_FALSE(caixas.isEmpty());
-    EXPECT_EQ(caixas.first(),
-              kInicio + QString::fromUtf8("OD na fronteira aberta igual a 0 mg/L (nós %1). Continua?").arg(no(0, 0)));
+    EXPECT_EQ(caixas, QStringList{kInicio + QString::fromUtf8("OD na fronteira aberta igual a 0 mg/L (nós %1); "
+                                                              "Temperatura na fronteira aberta igual a 0 °C (todos "
+                                                              "os nós). Continua?")
+                                                .arg(no(0, 0))});
+}
+
+// A single value left at its default is named by its own check, as before.
+TEST_F(ValoresPadraoTransporte, ASingleDefaultIsNamedByItsOwnCheck)
+{
+    const int id = novoModelo(2);
+    muda({{"MT2VALORMAXCONCOD", 20}});
+    digitaOxigenio();
+    w->btnVerificar->click();
+    QApplication::processEvents();
+    EXPECT_EQ(caixas, QStringList{QString::fromUtf8("Valor máximo da interface dissipativa de DBO é de preenchimento "
+                                                    "obrigatório.")});
+    EXPECT_EQ(estado(id), QStringLiteral("NT"));
 }
 
 } // namespace
