@@ -129,15 +129,18 @@ TEST_F(EstacoesTransporte, APlusAfterARefusedRowShowsTheRefusalAndKeepsTheRow)
     auto& ds = w->dados().sqlEstacao;
     ds.FieldByName(QStringLiteral("ESTNOME")).setValue(QStringLiteral("foz"));
     mais->click();
+    // Shown once, as the window's message (the program's box).
     EXPECT_EQ(
-        caixas.textos,
+        mensagens,
         QStringList{QStringLiteral("O número do nó ou as coordenadas da estação é de preenchimento obrigatório.")});
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(" | ").toStdString();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(ds.State(), dsInsert);
     EXPECT_EQ(ds.FieldByName(QStringLiteral("ESTNOME")).AsString(), QStringLiteral("foz"));
     ds.FieldByName(QStringLiteral("NONUMERO")).setValue(3);
     mais->click();
-    EXPECT_EQ(caixas.textos.size(), 1);
+    EXPECT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(caixas.textos.isEmpty());
     ds.Cancel();
     EXPECT_EQ(estacoes(), QStringLiteral("1foz:3:-"));
 }

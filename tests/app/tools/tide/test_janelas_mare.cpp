@@ -290,6 +290,7 @@ TEST_F(JanelaAnalise, InferredConstituentsArePairedWithTheAnalysedOne)
     EXPECT_EQ(oferecidas, (QStringList{"K2", "L2", "R2", "T2"}));
     lista->setEditText("N2"); // paired with M2, not S2
     grade->itemDelegateForIndex(celula)->setModelData(lista, grade->model(), celula);
+    EXPECT_FALSE(grade->postRow()); // the user leaves the row
     EXPECT_EQ(caixas.value(0), "A constituinte a inferir deve ter a constituinte analisada como seu par de Rayleigh");
     EXPECT_EQ(valor("SELECT IAMCONSTINFERIDA FROM INFEREANALISEMARE WHERE ANMID=10"), "51");
 

@@ -49,6 +49,11 @@ protected:
     }
     void show(int tipoFase = 1)
     {
+        // One data module at a time, as in the program: a module opened while
+        // another lives leaves the program's module to the first one, which
+        // takes it along when it goes.
+        form.reset();
+        module.reset();
         open(tipoFase);
         form = std::make_unique<TfrmPrevisaoMare>();
         form->show();
