@@ -16,6 +16,7 @@
 #include "ImportaCondicoesInternas.h"
 #include "ImportaFronteira.h"
 #include "ImportaMedicoesMare.h"
+#include "ImportaPontosMPO.h"
 #include "ImportacoesDriftan.h"
 #include "KmlToUtm.h"
 #include "LeitorReanalise.h"
@@ -45,6 +46,9 @@ namespace corvane::fuzz {
 // hydrodynamic one each declare a result type of the same name.
 void importTransportBoundaries(const QStringList& lines);
 void importTransport1D(const QStringList& lines);
+void importTransportSources(const QStringList& lines, const TImportacaoUi& ui);
+void importTransportAbsorption(const QStringList& lines, const TImportacaoUi& ui);
+void importInfiltration(const QStringList& lines, const TImportacaoUi& ui);
 
 namespace {
 
@@ -494,6 +498,14 @@ const char* corpusFolder(Importer importer)
         return "resultados-particulas";
     case Importer::TransportBoundaries:
         return "fronteiras-transporte";
+    case Importer::TransportSources:
+        return "fontes-transporte";
+    case Importer::TransportAbsorption:
+        return "absorcao-transporte";
+    case Importer::Infiltration:
+        return "infiltracao";
+    case Importer::WavePoints:
+        return "pontos-ondas";
     }
     return "";
 }
@@ -585,6 +597,21 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
     case Importer::TransportBoundaries:
         importTransportBoundaries(linesOf(file));
         break;
+    case Importer::TransportSources:
+        importTransportSources(linesOf(file), w.ui);
+        break;
+    case Importer::TransportAbsorption:
+        importTransportAbsorption(linesOf(file), w.ui);
+        break;
+    case Importer::Infiltration:
+        importInfiltration(linesOf(file), w.ui);
+        break;
+    case Importer::WavePoints: {
+        const QStringList lines = linesOf(file);
+        for (PontosMPO tipo : {PontosMPO::Batimetria, PontosMPO::Corrente})
+            ImportaPontosMPO(tipo, kWaveModel, lines, w.ui);
+        break;
+    }
     case Importer::CloudClasses:
         try {
             (void)LeArquivoClasses(file);

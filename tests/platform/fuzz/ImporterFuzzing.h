@@ -37,6 +37,10 @@ enum class Importer {
     ParticleSources,         // the particle window's sources and regions
     OneDimensionalTransport, // the 1D transport window's boundary series and initial condition
     ParticleResults,         // the particle window's residence-time and boom result readers
+    TransportSources,        // the transport window's point sources of each type and one source's series
+    TransportAbsorption,     // the transport window's absorption concentrations of one group
+    Infiltration,            // the transport window's infiltration stations and series
+    WavePoints,              // the wave window's bathymetry and current points
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -68,6 +72,10 @@ inline constexpr Importer kImporters[] = {
     Importer::ParticleSources,
     Importer::OneDimensionalTransport,
     Importer::ParticleResults,
+    Importer::TransportSources,
+    Importer::TransportAbsorption,
+    Importer::Infiltration,
+    Importer::WavePoints,
 };
 
 // The corpus folder of an importer.
@@ -86,6 +94,15 @@ inline constexpr int kTransportModel = 24;
 inline constexpr int kParticleModel = 101;
 // The 1D transport model (on the 1D mesh above, salinity) of the 1D transport imports.
 inline constexpr int kTransportModel1D = 40;
+// The point source (node 3 of transport model 24) whose series is imported.
+inline constexpr int kTransportSource = 240;
+// The absorption group of transport model 24.
+inline constexpr int kAbsorptionGroup = 25;
+// The salinity infiltration record of transport model 24 and its node station (node 4).
+inline constexpr int kInfiltration = 26;
+inline constexpr int kInfiltrationNodeStation = 27;
+// The wave-propagation model of the points import.
+inline constexpr int kWaveModel = 3;
 
 // Imports the bytes as a file of the importer. Returns normally after a
 // clean import or after the importer's own refusal (its message box, its

@@ -2,7 +2,7 @@
 // imports, wind, internal conditions, coupled nodes, the gmsh read-back,
 // outlines, point clouds, KML, the tidal atlas and the reanalysis netCDF
 // files, tide measurements, the Thompson filter's series and periods, the
-// outline reduction, region nodes) fed the crafted files of
+// outline reduction, region nodes, and the windows' other imports) fed the crafted files of
 // corpus/<importer>/ and a fixed-seed series of their mutations, on the input
 // pages' project. Each input must end in a clean import or the importer's own
 // refusal: never a crash, a sanitizer report, a shown exception text or an
@@ -124,6 +124,24 @@ protected:
                      .arg(kModel1D + k));
         // Thousands of small transactions: the scratch project need not
         // survive a power cut, so its commits skip the disk flush.
+        // A source, an absorption group and an infiltration record with a
+        // node station on transport model 24, and a wave-propagation model.
+        exec(QStringLiteral("INSERT INTO FONTEBRISOL (FOEID, MT2ID, MALID, NONUMERO, FOETIPOCONC) VALUES (%1, %2, 1, "
+                            "3, 'S')")
+                 .arg(kTransportSource)
+                 .arg(kTransportModel));
+        exec(QStringLiteral("INSERT INTO GRUPOABSORCAOMT (GRAID, MT2ID, GRATIPOABSORCAO, GRATITULO) VALUES (%1, %2, 0, "
+                            "'fuzz')")
+                 .arg(kAbsorptionGroup)
+                 .arg(kTransportModel));
+        exec(QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST) VALUES (%1, %2, 'S')")
+                 .arg(kInfiltration)
+                 .arg(kTransportModel));
+        exec(QStringLiteral(
+                 "INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, INFID, MALID, NONUMERO) VALUES (%1, %2, 1, 4)")
+                 .arg(kInfiltrationNodeStation)
+                 .arg(kInfiltration));
+        exec(QStringLiteral("INSERT INTO REFDIF (RDFID, RDFTITULO, ESTID) VALUES (%1, 'fuzz', 1)").arg(kWaveModel));
         corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();
     }
 
