@@ -19,6 +19,7 @@
 #include "ImportaPontosMPO.h"
 #include "ImportacoesDriftan.h"
 #include "KmlToUtm.h"
+#include "LeitorLinhaSed.h"
 #include "LeitorReanalise.h"
 #include "MeshViewBaseMap.h"
 #include "NivelMedio.h"
@@ -425,6 +426,22 @@ void readParticleResults(const QString& file)
     run([&] { (void)TabelaContencao(file, folder + QStringLiteral("/recolha.cds")); });
 }
 
+// Every data line as the stations page reads it before its dataset checks
+// the node against the mesh: a node read is at least 1.
+void readSedimentStations(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        try {
+            const TLinhaEstacaoSed e = LeLinhaEstacaoSed(line);
+            if (e.no && *e.no < 1)
+                throw std::logic_error("a station node below 1 was read: " + std::to_string(*e.no));
+        } catch (const ComponentError&) {
+        }
+    }
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -506,6 +523,8 @@ const char* corpusFolder(Importer importer)
         return "infiltracao";
     case Importer::WavePoints:
         return "pontos-ondas";
+    case Importer::SedimentStations:
+        return "estacoes-sed";
     }
     return "";
 }
@@ -612,6 +631,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
             ImportaPontosMPO(tipo, kWaveModel, lines, w.ui);
         break;
     }
+    case Importer::SedimentStations:
+        readSedimentStations(linesOf(file));
+        break;
     case Importer::CloudClasses:
         try {
             (void)LeArquivoClasses(file);

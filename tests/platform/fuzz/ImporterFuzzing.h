@@ -41,6 +41,7 @@ enum class Importer {
     TransportAbsorption,     // the transport window's absorption concentrations of one group
     Infiltration,            // the transport window's infiltration stations and series
     WavePoints,              // the wave window's bathymetry and current points
+    SedimentStations,        // the sediment window's station lines, as its stations page reads them
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -76,6 +77,7 @@ inline constexpr Importer kImporters[] = {
     Importer::TransportAbsorption,
     Importer::Infiltration,
     Importer::WavePoints,
+    Importer::SedimentStations,
 };
 
 // The corpus folder of an importer.
