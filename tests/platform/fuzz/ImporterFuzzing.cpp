@@ -1,5 +1,6 @@
 #include "ImporterFuzzing.h"
 
+#include "ArgusReader.h"
 #include "CamadaNuvemML.h"
 #include "ClassesSed.h"
 #include "CombinaEstacoes.h"
@@ -17,6 +18,7 @@
 #include "ImportaFronteira.h"
 #include "ImportaMedicoesMare.h"
 #include "ImportaPontosMPO.h"
+#include "ImportaTabelaFluxos.h"
 #include "ImportacoesDriftan.h"
 #include "KmlToUtm.h"
 #include "LeitorLinhaSed.h"
@@ -25,8 +27,10 @@
 #include "NivelMedio.h"
 #include "NosAcoplados.h"
 #include "NosRegiaoArquivo.h"
+#include "PerfilTempSalML.h"
 #include "ReducaoContorno.h"
 #include "ResultadoParaTexto.h"
+#include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "TempoResidenciaML.h"
 #include "TextFileLines.h"
@@ -442,6 +446,44 @@ void readSedimentStations(const QStringList& lines)
     }
 }
 
+// Permanent stations and node values, a station with its series, node rows
+// with their series and one node row's series, of flux 301 of model 12.
+void importAreaFluxes(const QStringList& lines, const Window& w)
+{
+    const TTabelaFluxos estacoes{QStringLiteral("ESTACAODEFLUXOS"), QStringLiteral("FLUID"),
+                                 QStringLiteral("EFLID"),           QStringLiteral("EFLESTACAO"),
+                                 QStringLiteral("EFLCOORDX"),       QStringLiteral("EFLCOORDY"),
+                                 QStringLiteral("EFLTAXA")};
+    const TTabelaFluxos nos{QStringLiteral("ESTACAOFLUXOSNOESP"),
+                            QStringLiteral("FLUID"),
+                            QStringLiteral("EFEID"),
+                            {},
+                            {},
+                            {},
+                            QStringLiteral("EFETAXA")};
+    ImportaTabelaFluxosLinhas(lines, false, kAreaFlux, estacoes, true, 1, w.ui);
+    ImportaTabelaFluxosLinhas(lines, true, kAreaFlux, nos, true, 1, w.ui);
+    (void)ImportaEstacaoSerieFluxo(lines, kAreaFlux, w.ui);
+    ImportaNosSerieFluxo(lines, kAreaFlux, 1, w.ui);
+    ImportaSerieNoFluxo(lines, kAreaFluxNode, w.ui);
+}
+
+// The Argus file read: every element corner a position in the node list.
+void readArgus(const QStringList& lines)
+{
+    int nElem = 0, nNos = 0;
+    importacao::Tnos nos;
+    importacao::Telem elementos;
+    bool semProfundidade = false;
+    QString mensagem;
+    if (!importacao::LeLinhasExp(lines, nElem, nNos, nos, elementos, semProfundidade, mensagem))
+        return;
+    for (const auto& e : elementos)
+        for (int no : e)
+            if (no < 1 || no > static_cast<int>(nos.size()))
+                throw std::logic_error("an element corner outside the node list was read: " + std::to_string(no));
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -525,6 +567,12 @@ const char* corpusFolder(Importer importer)
         return "pontos-ondas";
     case Importer::SedimentStations:
         return "estacoes-sed";
+    case Importer::AreaFluxes:
+        return "fluxos";
+    case Importer::OutfallProfile:
+        return "perfil-emissario";
+    case Importer::ArgusMesh:
+        return "argus";
     }
     return "";
 }
@@ -633,6 +681,25 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
     }
     case Importer::SedimentStations:
         readSedimentStations(linesOf(file));
+        break;
+    case Importer::AreaFluxes:
+        importAreaFluxes(linesOf(file), w);
+        break;
+    case Importer::OutfallProfile:
+        // The permanent profile replaces the outfall's depths: the series'
+        // depth is put back for the next input.
+        corvane::SqliteStatement(ProjectConnection().handle(),
+                                 QStringLiteral("INSERT OR IGNORE INTO EMISSARIOPROFMEDICAO (EPMID, EMIID, "
+                                                "EPMPROFUNDIDADE) VALUES (%1, %2, 3)")
+                                     .arg(kOutfallDepth)
+                                     .arg(kOutfall))
+            .step();
+        ImportaPerfilTempSal(kOutfallDepth, file, TModoPerfil::SerieDeUmaProfundidade, w.ui);
+        for (TModoPerfil modo : {TModoPerfil::SeriesPorProfundidade, TModoPerfil::PerfilPermanente})
+            ImportaPerfilTempSal(kOutfall, file, modo, w.ui);
+        break;
+    case Importer::ArgusMesh:
+        readArgus(linesOf(file));
         break;
     case Importer::CloudClasses:
         try {

@@ -42,6 +42,9 @@ enum class Importer {
     Infiltration,            // the transport window's infiltration stations and series
     WavePoints,              // the wave window's bathymetry and current points
     SedimentStations,        // the sediment window's station lines, as its stations page reads them
+    AreaFluxes,              // the hydrodynamic window's per-area flux stations, node values and series
+    OutfallProfile,          // the particle window's outfall temperature and salinity, in its three layouts
+    ArgusMesh,               // the mesh window's Argus ONE mesh read
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -78,6 +81,9 @@ inline constexpr Importer kImporters[] = {
     Importer::Infiltration,
     Importer::WavePoints,
     Importer::SedimentStations,
+    Importer::AreaFluxes,
+    Importer::OutfallProfile,
+    Importer::ArgusMesh,
 };
 
 // The corpus folder of an importer.
@@ -103,6 +109,12 @@ inline constexpr int kAbsorptionGroup = 25;
 // The salinity infiltration record of transport model 24 and its node station (node 4).
 inline constexpr int kInfiltration = 26;
 inline constexpr int kInfiltrationNodeStation = 27;
+// The per-area flux of model 12 and its node row (node 4).
+inline constexpr int kAreaFlux = 301;
+inline constexpr int kAreaFluxNode = 302;
+// The outfall of particle model 101 and its measurement depth.
+inline constexpr int kOutfall = 7;
+inline constexpr int kOutfallDepth = 70;
 // The wave-propagation model of the points import.
 inline constexpr int kWaveModel = 3;
 

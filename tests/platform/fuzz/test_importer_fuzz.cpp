@@ -142,6 +142,20 @@ protected:
                  .arg(kInfiltrationNodeStation)
                  .arg(kInfiltration));
         exec(QStringLiteral("INSERT INTO REFDIF (RDFID, RDFTITULO, ESTID) VALUES (%1, 'fuzz', 1)").arg(kWaveModel));
+        // A per-area flux of model 12 with a node row, and an outfall of the
+        // particle model with a measurement depth.
+        exec(QStringLiteral("INSERT INTO FLUXOSPORAREA (FLUID, MDHID, FLUTIPO) VALUES (%1, 12, 1)").arg(kAreaFlux));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOFLUXOSNOESP (EFEID, FLUID, MALID, NONUMERO, EFETAXA) VALUES (%1, %2, 1, "
+                           "4, 1)")
+                .arg(kAreaFluxNode)
+                .arg(kAreaFlux));
+        exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME) VALUES (%1, %2, 'fuzz')")
+                 .arg(kOutfall)
+                 .arg(kParticleModel));
+        exec(QStringLiteral("INSERT INTO EMISSARIOPROFMEDICAO (EPMID, EMIID, EPMPROFUNDIDADE) VALUES (%1, %2, 3)")
+                 .arg(kOutfallDepth)
+                 .arg(kOutfall));
         corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();
     }
 
