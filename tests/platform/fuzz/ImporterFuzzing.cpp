@@ -1,6 +1,7 @@
 #include "ImporterFuzzing.h"
 
 #include "ArgusReader.h"
+#include "ArquivosSecoes1D.h"
 #include "CamadaNuvemML.h"
 #include "ClassesSed.h"
 #include "CombinaEstacoes.h"
@@ -54,6 +55,7 @@ void importTransport1D(const QStringList& lines);
 void importTransportSources(const QStringList& lines, const TImportacaoUi& ui);
 void importTransportAbsorption(const QStringList& lines, const TImportacaoUi& ui);
 void importInfiltration(const QStringList& lines, const TImportacaoUi& ui);
+void readTransportStations(const QStringList& lines);
 
 namespace {
 
@@ -484,6 +486,21 @@ void readArgus(const QStringList& lines)
                 throw std::logic_error("an element corner outside the node list was read: " + std::to_string(no));
 }
 
+// The section file replacing mesh 50's sections, then the same lines as the
+// profile of section 32.
+void importSections1D(const QStringList& lines)
+{
+    const auto run = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::runtime_error&) {
+            // TErroImportacao1D and the component errors
+        }
+    };
+    run([&] { ImportaSecoes1D(kSectionsMesh1D, lines, true); });
+    run([&] { ImportaPerfil1D(kModel1D + 2, lines, true); });
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -573,6 +590,10 @@ const char* corpusFolder(Importer importer)
         return "perfil-emissario";
     case Importer::ArgusMesh:
         return "argus";
+    case Importer::TransportStations:
+        return "estacoes-transporte";
+    case Importer::Sections1D:
+        return "secoes-1d";
     }
     return "";
 }
@@ -700,6 +721,12 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::ArgusMesh:
         readArgus(linesOf(file));
+        break;
+    case Importer::TransportStations:
+        readTransportStations(linesOf(file));
+        break;
+    case Importer::Sections1D:
+        importSections1D(linesOf(file));
         break;
     case Importer::CloudClasses:
         try {

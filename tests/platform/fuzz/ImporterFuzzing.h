@@ -45,6 +45,8 @@ enum class Importer {
     AreaFluxes,              // the hydrodynamic window's per-area flux stations, node values and series
     OutfallProfile,          // the particle window's outfall temperature and salinity, in its three layouts
     ArgusMesh,               // the mesh window's Argus ONE mesh read
+    TransportStations,       // the transport window's station lines, as its stations page reads them
+    Sections1D,              // the 1D mesh window's section file (into mesh 50) and one section's profile
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -84,6 +86,8 @@ inline constexpr Importer kImporters[] = {
     Importer::AreaFluxes,
     Importer::OutfallProfile,
     Importer::ArgusMesh,
+    Importer::TransportStations,
+    Importer::Sections1D,
 };
 
 // The corpus folder of an importer.
@@ -115,6 +119,9 @@ inline constexpr int kAreaFluxNode = 302;
 // The outfall of particle model 101 and its measurement depth.
 inline constexpr int kOutfall = 7;
 inline constexpr int kOutfallDepth = 70;
+// The 1D mesh the section files replace (the 1D imports' mesh 30 keeps its
+// sections; its section 32 takes the profiles).
+inline constexpr int kSectionsMesh1D = 50;
 // The wave-propagation model of the points import.
 inline constexpr int kWaveModel = 3;
 

@@ -5,6 +5,7 @@
 #include "ColunasSubstancia1D.h"
 #include "CondicaoInicialTransporte.h"
 #include "DatabaseError.h"
+#include "EstacoesTransporte.h"
 #include "FontesTransporte.h"
 #include "FronteiraTransp1D.h"
 #include "ImportaAbsorcao.h"
@@ -75,6 +76,18 @@ void importInfiltration(const QStringList& lines, const TImportacaoUi& ui)
     (void)ImportaEstacaoSerieInfiltracao(lines, kInfiltration, ui);
     ImportaNosSerieInfiltracao(lines, kInfiltration, 1, ui);
     ImportaSerieNoInfiltracao(lines, kInfiltrationNodeStation, ui);
+}
+
+// Every line as the stations page reads it (the page's dataset then checks
+// the node against the mesh).
+void readTransportStations(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        try {
+            (void)LeLinhaEstacao(line);
+        } catch (const ComponentError&) {
+        }
+    }
 }
 
 } // namespace corvane::fuzz

@@ -112,6 +112,8 @@ protected:
                      .arg(k == 1   ? 1
                           : k == 3 ? 6
                                    : 2));
+        exec(QStringLiteral("INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (%1, 'SECOES', 1)")
+                 .arg(kSectionsMesh1D));
         exec(QStringLiteral("INSERT INTO KELVRA1D (MH1ID, MH1TITULO, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) "
                             "VALUES (%1, 'RIO', 1, %1, 'rio', 'NT')")
                  .arg(kModel1D));
