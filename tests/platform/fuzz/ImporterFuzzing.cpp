@@ -13,6 +13,7 @@
 #include "EstruturasHidro.h"
 #include "ExtracaoFES.h"
 #include "FiltroThompson.h"
+#include "FronteiraSed.h"
 #include "GmshReadBack.h"
 #include "GruposAbsorcao.h"
 #include "ImportaCondicoesInternas.h"
@@ -501,6 +502,20 @@ void importSections1D(const QStringList& lines)
     run([&] { ImportaPerfil1D(kModel1D + 2, lines, true); });
 }
 
+// Permanent and time-varying discharges of the sediment class, on segment 1
+// and on every segment; each refusal names its line.
+void importSedimentBoundary(const QStringList& lines)
+{
+    TADOConnectionZV& c = ProjectConnection();
+    for (int conid : {1, 0}) {
+        try {
+            (void)ImportaVazaoPermanenteSed(c, kSedimentModel, 1, conid, kSedimentClass, lines);
+            (void)ImportaVazaoVariavelSed(c, kSedimentModel, 1, conid, kSedimentClass, lines);
+        } catch (const ComponentError&) {
+        }
+    }
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -594,6 +609,8 @@ const char* corpusFolder(Importer importer)
         return "estacoes-transporte";
     case Importer::Sections1D:
         return "secoes-1d";
+    case Importer::SedimentBoundary:
+        return "fronteira-sed";
     }
     return "";
 }
@@ -727,6 +744,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::Sections1D:
         importSections1D(linesOf(file));
+        break;
+    case Importer::SedimentBoundary:
+        importSedimentBoundary(linesOf(file));
         break;
     case Importer::CloudClasses:
         try {

@@ -47,6 +47,7 @@ enum class Importer {
     ArgusMesh,               // the mesh window's Argus ONE mesh read
     TransportStations,       // the transport window's station lines, as its stations page reads them
     Sections1D,              // the 1D mesh window's section file (into mesh 50) and one section's profile
+    SedimentBoundary,        // the sediment window's permanent and time-varying boundary discharges
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -88,6 +89,7 @@ inline constexpr Importer kImporters[] = {
     Importer::ArgusMesh,
     Importer::TransportStations,
     Importer::Sections1D,
+    Importer::SedimentBoundary,
 };
 
 // The corpus folder of an importer.
@@ -122,6 +124,9 @@ inline constexpr int kOutfallDepth = 70;
 // The 1D mesh the section files replace (the 1D imports' mesh 30 keeps its
 // sections; its section 32 takes the profiles).
 inline constexpr int kSectionsMesh1D = 50;
+// The sediment class whose boundary discharges are imported (the sediment
+// model's boundary nodes are those of mesh 1, on segments 1 and 2).
+inline constexpr int kSedimentClass = 71;
 // The wave-propagation model of the points import.
 inline constexpr int kWaveModel = 3;
 

@@ -92,6 +92,19 @@ protected:
                  .arg(kTideAnalysis));
         exec(QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDTITULO) VALUES (%1, 1, 1, 'fuzz')")
                  .arg(kSedimentModel));
+        // A class of the sediment model and its boundary, node by node as
+        // the sediment window makes it.
+        exec(QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID, MSDID, CLSNOME) VALUES (%1, %2, 'fuzz')")
+                 .arg(kSedimentClass)
+                 .arg(kSedimentModel));
+        exec(QStringLiteral("INSERT INTO CONDFRONTMODSED (MALID, NONUMERO, MSDID, FTSPOSICAO, FTSTIPONO, CONID) "
+                            "SELECT MALID, NONUMERO, %1, FROPOSICAO, '0', CONID FROM FRONTEIRA WHERE MALID = 1")
+                 .arg(kSedimentModel));
+        exec(QStringLiteral("INSERT INTO VAZAOMODSED (MSDID, MALID, NONUMERO, CONID, CLSID, VTSPASSOTEMPO, "
+                            "VTSVAZAOSOLIDA) SELECT MSDID, MALID, NONUMERO, CONID, %1, 0, 0 FROM CONDFRONTMODSED "
+                            "WHERE MSDID = %2")
+                 .arg(kSedimentClass)
+                 .arg(kSedimentModel));
         exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
                             "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (%1, 1, 1, 12, 20, 'sal', 'MT%1', 'NT')")
                  .arg(kTransportModel));
