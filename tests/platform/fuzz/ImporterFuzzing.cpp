@@ -7,6 +7,7 @@
 #include "CombinaEstacoes.h"
 #include "CondicaoInicialHidro.h"
 #include "CondicaoInternaSed.h"
+#include "ConverteDadosVento.h"
 #include "DatabaseError.h"
 #include "DepthInterpolation.h"
 #include "EntradasPradun.h"
@@ -516,6 +517,26 @@ void importSedimentBoundary(const QStringList& lines)
     }
 }
 
+// Each wind form converted into the next (columns 2 and 3), the first line
+// read as data and as titles.
+void convertWind(const QString& file)
+{
+    const TipoVento formas[] = {TipoVento::UV, TipoVento::Azimute, TipoVento::AnguloX};
+    for (int k = 0; k < 3; ++k) {
+        convert::OpcoesConversaoVento o;
+        o.entrada = formas[k];
+        o.saida = formas[(k + 1) % 3];
+        o.comTitulos = k == 1;
+        o.primeira = 1;
+        o.segunda = 2;
+        try {
+            (void)convert::ConverteDadosVento(file, file + QStringLiteral(".convertido"), o);
+        } catch (const std::runtime_error&) {
+            // the converter's refusal (ComponentError among them)
+        }
+    }
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -611,6 +632,8 @@ const char* corpusFolder(Importer importer)
         return "secoes-1d";
     case Importer::SedimentBoundary:
         return "fronteira-sed";
+    case Importer::WindConversion:
+        return "conversao-vento";
     }
     return "";
 }
@@ -747,6 +770,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::SedimentBoundary:
         importSedimentBoundary(linesOf(file));
+        break;
+    case Importer::WindConversion:
+        convertWind(file);
         break;
     case Importer::CloudClasses:
         try {

@@ -48,6 +48,7 @@ enum class Importer {
     TransportStations,       // the transport window's station lines, as its stations page reads them
     Sections1D,              // the 1D mesh window's section file (into mesh 50) and one section's profile
     SedimentBoundary,        // the sediment window's permanent and time-varying boundary discharges
+    WindConversion,          // the wind data converter, each form into the next, with and without titles
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -90,6 +91,7 @@ inline constexpr Importer kImporters[] = {
     Importer::TransportStations,
     Importer::Sections1D,
     Importer::SedimentBoundary,
+    Importer::WindConversion,
 };
 
 // The corpus folder of an importer.
