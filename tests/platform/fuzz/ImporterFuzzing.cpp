@@ -33,6 +33,7 @@
 #include "PerfilTempSalML.h"
 #include "ReducaoContorno.h"
 #include "ResultadoParaTexto.h"
+#include "RoteiroOndas.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "TempoResidenciaML.h"
@@ -537,6 +538,17 @@ void convertWind(const QString& file)
     }
 }
 
+// The script read with its titles (the fixture's wave model is titled
+// "fuzz"), then its steps stored; duplicate rows are warned about.
+void importWaveScript(const QStringList& lines, Window& w)
+{
+    try {
+        const TRoteiroLido r = LeRoteiro(lines, 1);
+        GravaRoteiro(r, 12, w.ui, w.noter());
+    } catch (const ComponentError&) {
+    }
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -634,6 +646,8 @@ const char* corpusFolder(Importer importer)
         return "fronteira-sed";
     case Importer::WindConversion:
         return "conversao-vento";
+    case Importer::WaveScript:
+        return "roteiro-ondas";
     }
     return "";
 }
@@ -773,6 +787,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::WindConversion:
         convertWind(file);
+        break;
+    case Importer::WaveScript:
+        importWaveScript(linesOf(file), w);
         break;
     case Importer::CloudClasses:
         try {

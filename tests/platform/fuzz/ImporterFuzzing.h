@@ -49,6 +49,7 @@ enum class Importer {
     Sections1D,              // the 1D mesh window's section file (into mesh 50) and one section's profile
     SedimentBoundary,        // the sediment window's permanent and time-varying boundary discharges
     WindConversion,          // the wind data converter, each form into the next, with and without titles
+    WaveScript,              // the hydrodynamic window's wave-propagation script, read and stored for model 12
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -92,6 +93,7 @@ inline constexpr Importer kImporters[] = {
     Importer::Sections1D,
     Importer::SedimentBoundary,
     Importer::WindConversion,
+    Importer::WaveScript,
 };
 
 // The corpus folder of an importer.
