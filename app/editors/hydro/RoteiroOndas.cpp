@@ -15,6 +15,7 @@
 #include "TdmKqz.h"
 #include "u_str.h"
 
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -109,9 +110,10 @@ TRoteiroLido LeRoteiro(const QStringList& linhas, int estid)
             p.azimute = numero(l, 6);
             p.pos = posicaoDoTitulo(r, titulo, estid);
             r.passos.push_back(p);
-        } catch (const std::exception&) {
-            throw corvane::ComponentError(
-                Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1}));
+        } catch (const std::exception& e) {
+            // A title looked up in a base another instance holds is no fault of the file.
+            throw corvane::ComponentError(corvane::importFailureText(
+                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1})));
         }
     }
     return r;
@@ -152,7 +154,11 @@ void GravaRoteiro(const TRoteiroLido& r, int mdhid, const TImportacaoUi& ui,
                     ins.bind(k + 1, v[k]);
                 ins.step();
                 sp.release();
-            } catch (const corvane::DatabaseError&) {
+            } catch (const corvane::DatabaseError& e) {
+                // Only a row the keys refuse is skipped; any other failure
+                // of the base ends the import with nothing stored.
+                if (e.primaryCode() != SQLITE_CONSTRAINT)
+                    throw;
                 if (aviso)
                     aviso(Format(traduz("Registro duplicado na linha %d."), {p.linha}));
             }

@@ -1,5 +1,6 @@
 #include "LeitorLinhaSed.h"
 
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "u_str.h"
 
@@ -80,4 +81,25 @@ double CampoRealSed(const QString& linha, int indice)
     if (!LeNumeroSed(CampoSed(linha, indice), v))
         throw corvane::ComponentError(QString::fromUtf8(kFormatoIncorreto));
     return v;
+}
+
+TLinhaEstacaoSed LeLinhaEstacaoSed(const QString& linha)
+{
+    TLinhaEstacaoSed e;
+    e.nome = GetField(linha, 1, QLatin1Char('\t'));
+    const QString no = GetField(linha, 2, QLatin1Char('\t')).trimmed();
+    if (!no.isEmpty()) {
+        bool ok = false;
+        const int n = no.toInt(&ok);
+        if (!ok)
+            throw corvane::ComponentError(QString::fromLatin1(kFormatoIncorreto));
+        // A station at node 0 or below would be stored with no place in the mesh.
+        if (n < 1)
+            throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Número de nó inválido.")));
+        e.no = n;
+    } else if (!LeNumeroSed(GetField(linha, 3, QLatin1Char('\t')), e.x) ||
+               !LeNumeroSed(GetField(linha, 4, QLatin1Char('\t')), e.y)) {
+        throw corvane::ComponentError(QString::fromLatin1(kFormatoIncorreto));
+    }
+    return e;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The fields of one line (trimmed; runs of tabs and blanks count once).
 QStringList CamposLinhaSed(const QString& linha);
 // The index-th field (1-based) of a line; empty past the last field.
@@ -18,3 +20,14 @@ double CampoRealSed(const QString& linha, int indice);
 // A number with "." always and the user's decimal separator too; false when
 // the text is not a number.
 bool LeNumeroSed(const QString& texto, double& valor);
+
+// One line of the stations import, its fields at tabs: the name, then the
+// node number or, with the node empty, X and Y.
+struct TLinhaEstacaoSed {
+    QString nome;
+    std::optional<int> no;
+    double x = 0, y = 0;
+};
+// A field that does not read raises "Formato de arquivo incorreto"; a node
+// number below 1 "Número de nó inválido.".
+TLinhaEstacaoSed LeLinhaEstacaoSed(const QString& linha);

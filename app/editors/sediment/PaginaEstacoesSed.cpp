@@ -273,20 +273,12 @@ void TPaginaEstacoesSed::ImportaEstacoesDeLinhas(const QStringList& linhas)
         const QString nome = GetField(linha, 1, QLatin1Char('\t'));
         try {
             acrescenta();
-            const QString no = GetField(linha, 2, QLatin1Char('\t')).trimmed();
-            if (!no.isEmpty()) {
-                bool ok = false;
-                const int n = no.toInt(&ok);
-                if (!ok)
-                    throw corvane::ComponentError(QStringLiteral("Formato de arquivo incorreto"));
-                sqlEstacao.FieldByName(E::NONUMERO).setValue(n);
+            const TLinhaEstacaoSed e = LeLinhaEstacaoSed(linha);
+            if (e.no) {
+                sqlEstacao.FieldByName(E::NONUMERO).setValue(*e.no);
             } else {
-                double x = 0, y = 0;
-                if (!LeNumeroSed(GetField(linha, 3, QLatin1Char('\t')), x) ||
-                    !LeNumeroSed(GetField(linha, 4, QLatin1Char('\t')), y))
-                    throw corvane::ComponentError(QStringLiteral("Formato de arquivo incorreto"));
-                sqlEstacao.FieldByName(E::EMSCOORDENADAX).setValue(x);
-                sqlEstacao.FieldByName(E::EMSCOORDENADAY).setValue(y);
+                sqlEstacao.FieldByName(E::EMSCOORDENADAX).setValue(e.x);
+                sqlEstacao.FieldByName(E::EMSCOORDENADAY).setValue(e.y);
             }
             atualizando_ = true;
             sqlEstacao.FieldByName(E::EMSNOME).setValue(nome.left(50));

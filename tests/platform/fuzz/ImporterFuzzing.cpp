@@ -1,30 +1,40 @@
 #include "ImporterFuzzing.h"
 
+#include "ArgusReader.h"
+#include "ArquivosSecoes1D.h"
 #include "CamadaNuvemML.h"
 #include "ClassesSed.h"
 #include "CombinaEstacoes.h"
 #include "CondicaoInicialHidro.h"
 #include "CondicaoInternaSed.h"
+#include "ConverteDadosVento.h"
 #include "DatabaseError.h"
 #include "DepthInterpolation.h"
 #include "EntradasPradun.h"
 #include "EstruturasHidro.h"
 #include "ExtracaoFES.h"
 #include "FiltroThompson.h"
+#include "FronteiraSed.h"
 #include "GmshReadBack.h"
 #include "GruposAbsorcao.h"
 #include "ImportaCondicoesInternas.h"
 #include "ImportaFronteira.h"
 #include "ImportaMedicoesMare.h"
+#include "ImportaPontosMPO.h"
+#include "ImportaTabelaFluxos.h"
 #include "ImportacoesDriftan.h"
 #include "KmlToUtm.h"
+#include "LeitorLinhaSed.h"
 #include "LeitorReanalise.h"
 #include "MeshViewBaseMap.h"
 #include "NivelMedio.h"
 #include "NosAcoplados.h"
 #include "NosRegiaoArquivo.h"
+#include "PerfilTempSalML.h"
 #include "ReducaoContorno.h"
 #include "ResultadoParaTexto.h"
+#include "RoteiroOndas.h"
+#include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "TempoResidenciaML.h"
 #include "TextFileLines.h"
@@ -45,6 +55,10 @@ namespace corvane::fuzz {
 // hydrodynamic one each declare a result type of the same name.
 void importTransportBoundaries(const QStringList& lines);
 void importTransport1D(const QStringList& lines);
+void importTransportSources(const QStringList& lines, const TImportacaoUi& ui);
+void importTransportAbsorption(const QStringList& lines, const TImportacaoUi& ui);
+void importInfiltration(const QStringList& lines, const TImportacaoUi& ui);
+void readTransportStations(const QStringList& lines);
 
 namespace {
 
@@ -421,6 +435,120 @@ void readParticleResults(const QString& file)
     run([&] { (void)TabelaContencao(file, folder + QStringLiteral("/recolha.cds")); });
 }
 
+// Every data line as the stations page reads it before its dataset checks
+// the node against the mesh: a node read is at least 1.
+void readSedimentStations(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        try {
+            const TLinhaEstacaoSed e = LeLinhaEstacaoSed(line);
+            if (e.no && *e.no < 1)
+                throw std::logic_error("a station node below 1 was read: " + std::to_string(*e.no));
+        } catch (const ComponentError&) {
+        }
+    }
+}
+
+// Permanent stations and node values, a station with its series, node rows
+// with their series and one node row's series, of flux 301 of model 12.
+void importAreaFluxes(const QStringList& lines, const Window& w)
+{
+    const TTabelaFluxos estacoes{QStringLiteral("ESTACAODEFLUXOS"), QStringLiteral("FLUID"),
+                                 QStringLiteral("EFLID"),           QStringLiteral("EFLESTACAO"),
+                                 QStringLiteral("EFLCOORDX"),       QStringLiteral("EFLCOORDY"),
+                                 QStringLiteral("EFLTAXA")};
+    const TTabelaFluxos nos{QStringLiteral("ESTACAOFLUXOSNOESP"),
+                            QStringLiteral("FLUID"),
+                            QStringLiteral("EFEID"),
+                            {},
+                            {},
+                            {},
+                            QStringLiteral("EFETAXA")};
+    ImportaTabelaFluxosLinhas(lines, false, kAreaFlux, estacoes, true, 1, w.ui);
+    ImportaTabelaFluxosLinhas(lines, true, kAreaFlux, nos, true, 1, w.ui);
+    (void)ImportaEstacaoSerieFluxo(lines, kAreaFlux, w.ui);
+    ImportaNosSerieFluxo(lines, kAreaFlux, 1, w.ui);
+    ImportaSerieNoFluxo(lines, kAreaFluxNode, w.ui);
+}
+
+// The Argus file read: every element corner a position in the node list.
+void readArgus(const QStringList& lines)
+{
+    int nElem = 0, nNos = 0;
+    importacao::Tnos nos;
+    importacao::Telem elementos;
+    bool semProfundidade = false;
+    QString mensagem;
+    if (!importacao::LeLinhasExp(lines, nElem, nNos, nos, elementos, semProfundidade, mensagem))
+        return;
+    for (const auto& e : elementos)
+        for (int no : e)
+            if (no < 1 || no > static_cast<int>(nos.size()))
+                throw std::logic_error("an element corner outside the node list was read: " + std::to_string(no));
+}
+
+// The section file replacing mesh 50's sections, then the same lines as the
+// profile of section 32.
+void importSections1D(const QStringList& lines)
+{
+    const auto run = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::runtime_error&) {
+            // TErroImportacao1D and the component errors
+        }
+    };
+    run([&] { ImportaSecoes1D(kSectionsMesh1D, lines, true); });
+    run([&] { ImportaPerfil1D(kModel1D + 2, lines, true); });
+}
+
+// Permanent and time-varying discharges of the sediment class, on segment 1
+// and on every segment; each refusal names its line.
+void importSedimentBoundary(const QStringList& lines)
+{
+    TADOConnectionZV& c = ProjectConnection();
+    for (int conid : {1, 0}) {
+        try {
+            (void)ImportaVazaoPermanenteSed(c, kSedimentModel, 1, conid, kSedimentClass, lines);
+            (void)ImportaVazaoVariavelSed(c, kSedimentModel, 1, conid, kSedimentClass, lines);
+        } catch (const ComponentError&) {
+        }
+    }
+}
+
+// Each wind form converted into the next (columns 2 and 3), the first line
+// read as data and as titles.
+void convertWind(const QString& file)
+{
+    const TipoVento formas[] = {TipoVento::UV, TipoVento::Azimute, TipoVento::AnguloX};
+    for (int k = 0; k < 3; ++k) {
+        convert::OpcoesConversaoVento o;
+        o.entrada = formas[k];
+        o.saida = formas[(k + 1) % 3];
+        o.comTitulos = k == 1;
+        o.primeira = 1;
+        o.segunda = 2;
+        try {
+            (void)convert::ConverteDadosVento(file, file + QStringLiteral(".convertido"), o);
+        } catch (const std::runtime_error&) {
+            // the converter's refusal (ComponentError among them)
+        }
+    }
+}
+
+// The script read with its titles (the fixture's wave model is titled
+// "fuzz"), then its steps stored; duplicate rows are warned about.
+void importWaveScript(const QStringList& lines, Window& w)
+{
+    try {
+        const TRoteiroLido r = LeRoteiro(lines, 1);
+        GravaRoteiro(r, 12, w.ui, w.noter());
+    } catch (const ComponentError&) {
+    }
+}
+
 void import1D(const QStringList& lines)
 {
     const auto run = [](const std::function<void()>& f) {
@@ -494,6 +622,32 @@ const char* corpusFolder(Importer importer)
         return "resultados-particulas";
     case Importer::TransportBoundaries:
         return "fronteiras-transporte";
+    case Importer::TransportSources:
+        return "fontes-transporte";
+    case Importer::TransportAbsorption:
+        return "absorcao-transporte";
+    case Importer::Infiltration:
+        return "infiltracao";
+    case Importer::WavePoints:
+        return "pontos-ondas";
+    case Importer::SedimentStations:
+        return "estacoes-sed";
+    case Importer::AreaFluxes:
+        return "fluxos";
+    case Importer::OutfallProfile:
+        return "perfil-emissario";
+    case Importer::ArgusMesh:
+        return "argus";
+    case Importer::TransportStations:
+        return "estacoes-transporte";
+    case Importer::Sections1D:
+        return "secoes-1d";
+    case Importer::SedimentBoundary:
+        return "fronteira-sed";
+    case Importer::WindConversion:
+        return "conversao-vento";
+    case Importer::WaveScript:
+        return "roteiro-ondas";
     }
     return "";
 }
@@ -584,6 +738,58 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::TransportBoundaries:
         importTransportBoundaries(linesOf(file));
+        break;
+    case Importer::TransportSources:
+        importTransportSources(linesOf(file), w.ui);
+        break;
+    case Importer::TransportAbsorption:
+        importTransportAbsorption(linesOf(file), w.ui);
+        break;
+    case Importer::Infiltration:
+        importInfiltration(linesOf(file), w.ui);
+        break;
+    case Importer::WavePoints: {
+        const QStringList lines = linesOf(file);
+        for (PontosMPO tipo : {PontosMPO::Batimetria, PontosMPO::Corrente})
+            ImportaPontosMPO(tipo, kWaveModel, lines, w.ui);
+        break;
+    }
+    case Importer::SedimentStations:
+        readSedimentStations(linesOf(file));
+        break;
+    case Importer::AreaFluxes:
+        importAreaFluxes(linesOf(file), w);
+        break;
+    case Importer::OutfallProfile:
+        // The permanent profile replaces the outfall's depths: the series'
+        // depth is put back for the next input.
+        corvane::SqliteStatement(ProjectConnection().handle(),
+                                 QStringLiteral("INSERT OR IGNORE INTO EMISSARIOPROFMEDICAO (EPMID, EMIID, "
+                                                "EPMPROFUNDIDADE) VALUES (%1, %2, 3)")
+                                     .arg(kOutfallDepth)
+                                     .arg(kOutfall))
+            .step();
+        ImportaPerfilTempSal(kOutfallDepth, file, TModoPerfil::SerieDeUmaProfundidade, w.ui);
+        for (TModoPerfil modo : {TModoPerfil::SeriesPorProfundidade, TModoPerfil::PerfilPermanente})
+            ImportaPerfilTempSal(kOutfall, file, modo, w.ui);
+        break;
+    case Importer::ArgusMesh:
+        readArgus(linesOf(file));
+        break;
+    case Importer::TransportStations:
+        readTransportStations(linesOf(file));
+        break;
+    case Importer::Sections1D:
+        importSections1D(linesOf(file));
+        break;
+    case Importer::SedimentBoundary:
+        importSedimentBoundary(linesOf(file));
+        break;
+    case Importer::WindConversion:
+        convertWind(file);
+        break;
+    case Importer::WaveScript:
+        importWaveScript(linesOf(file), w);
         break;
     case Importer::CloudClasses:
         try {

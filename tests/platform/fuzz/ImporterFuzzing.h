@@ -37,6 +37,19 @@ enum class Importer {
     ParticleSources,         // the particle window's sources and regions
     OneDimensionalTransport, // the 1D transport window's boundary series and initial condition
     ParticleResults,         // the particle window's residence-time and boom result readers
+    TransportSources,        // the transport window's point sources of each type and one source's series
+    TransportAbsorption,     // the transport window's absorption concentrations of one group
+    Infiltration,            // the transport window's infiltration stations and series
+    WavePoints,              // the wave window's bathymetry and current points
+    SedimentStations,        // the sediment window's station lines, as its stations page reads them
+    AreaFluxes,              // the hydrodynamic window's per-area flux stations, node values and series
+    OutfallProfile,          // the particle window's outfall temperature and salinity, in its three layouts
+    ArgusMesh,               // the mesh window's Argus ONE mesh read
+    TransportStations,       // the transport window's station lines, as its stations page reads them
+    Sections1D,              // the 1D mesh window's section file (into mesh 50) and one section's profile
+    SedimentBoundary,        // the sediment window's permanent and time-varying boundary discharges
+    WindConversion,          // the wind data converter, each form into the next, with and without titles
+    WaveScript,              // the hydrodynamic window's wave-propagation script, read and stored for model 12
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -68,6 +81,19 @@ inline constexpr Importer kImporters[] = {
     Importer::ParticleSources,
     Importer::OneDimensionalTransport,
     Importer::ParticleResults,
+    Importer::TransportSources,
+    Importer::TransportAbsorption,
+    Importer::Infiltration,
+    Importer::WavePoints,
+    Importer::SedimentStations,
+    Importer::AreaFluxes,
+    Importer::OutfallProfile,
+    Importer::ArgusMesh,
+    Importer::TransportStations,
+    Importer::Sections1D,
+    Importer::SedimentBoundary,
+    Importer::WindConversion,
+    Importer::WaveScript,
 };
 
 // The corpus folder of an importer.
@@ -86,6 +112,27 @@ inline constexpr int kTransportModel = 24;
 inline constexpr int kParticleModel = 101;
 // The 1D transport model (on the 1D mesh above, salinity) of the 1D transport imports.
 inline constexpr int kTransportModel1D = 40;
+// The point source (node 3 of transport model 24) whose series is imported.
+inline constexpr int kTransportSource = 240;
+// The absorption group of transport model 24.
+inline constexpr int kAbsorptionGroup = 25;
+// The salinity infiltration record of transport model 24 and its node station (node 4).
+inline constexpr int kInfiltration = 26;
+inline constexpr int kInfiltrationNodeStation = 27;
+// The per-area flux of model 12 and its node row (node 4).
+inline constexpr int kAreaFlux = 301;
+inline constexpr int kAreaFluxNode = 302;
+// The outfall of particle model 101 and its measurement depth.
+inline constexpr int kOutfall = 7;
+inline constexpr int kOutfallDepth = 70;
+// The 1D mesh the section files replace (the 1D imports' mesh 30 keeps its
+// sections; its section 32 takes the profiles).
+inline constexpr int kSectionsMesh1D = 50;
+// The sediment class whose boundary discharges are imported (the sediment
+// model's boundary nodes are those of mesh 1, on segments 1 and 2).
+inline constexpr int kSedimentClass = 71;
+// The wave-propagation model of the points import.
+inline constexpr int kWaveModel = 3;
 
 // Imports the bytes as a file of the importer. Returns normally after a
 // clean import or after the importer's own refusal (its message box, its

@@ -2,7 +2,7 @@
 // imports, wind, internal conditions, coupled nodes, the gmsh read-back,
 // outlines, point clouds, KML, the tidal atlas and the reanalysis netCDF
 // files, tide measurements, the Thompson filter's series and periods, the
-// outline reduction, region nodes) fed the crafted files of
+// outline reduction, region nodes, and the windows' other imports) fed the crafted files of
 // corpus/<importer>/ and a fixed-seed series of their mutations, on the input
 // pages' project. Each input must end in a clean import or the importer's own
 // refusal: never a crash, a sanitizer report, a shown exception text or an
@@ -92,6 +92,19 @@ protected:
                  .arg(kTideAnalysis));
         exec(QStringLiteral("INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MSDTITULO) VALUES (%1, 1, 1, 'fuzz')")
                  .arg(kSedimentModel));
+        // A class of the sediment model and its boundary, node by node as
+        // the sediment window makes it.
+        exec(QStringLiteral("INSERT INTO CLASSESEDIMENTO (CLSID, MSDID, CLSNOME) VALUES (%1, %2, 'fuzz')")
+                 .arg(kSedimentClass)
+                 .arg(kSedimentModel));
+        exec(QStringLiteral("INSERT INTO CONDFRONTMODSED (MALID, NONUMERO, MSDID, FTSPOSICAO, FTSTIPONO, CONID) "
+                            "SELECT MALID, NONUMERO, %1, FROPOSICAO, '0', CONID FROM FRONTEIRA WHERE MALID = 1")
+                 .arg(kSedimentModel));
+        exec(QStringLiteral("INSERT INTO VAZAOMODSED (MSDID, MALID, NONUMERO, CONID, CLSID, VTSPASSOTEMPO, "
+                            "VTSVAZAOSOLIDA) SELECT MSDID, MALID, NONUMERO, CONID, %1, 0, 0 FROM CONDFRONTMODSED "
+                            "WHERE MSDID = %2")
+                 .arg(kSedimentClass)
+                 .arg(kSedimentModel));
         exec(QStringLiteral("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MDHID, MT2TIPOMODELO, MT2TITULO, "
                             "MT2DIRETORIO, MT2ESTADOEXECUCAO) VALUES (%1, 1, 1, 12, 20, 'sal', 'MT%1', 'NT')")
                  .arg(kTransportModel));
@@ -112,6 +125,8 @@ protected:
                      .arg(k == 1   ? 1
                           : k == 3 ? 6
                                    : 2));
+        exec(QStringLiteral("INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (%1, 'SECOES', 1)")
+                 .arg(kSectionsMesh1D));
         exec(QStringLiteral("INSERT INTO KELVRA1D (MH1ID, MH1TITULO, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) "
                             "VALUES (%1, 'RIO', 1, %1, 'rio', 'NT')")
                  .arg(kModel1D));
@@ -124,6 +139,38 @@ protected:
                      .arg(kModel1D + k));
         // Thousands of small transactions: the scratch project need not
         // survive a power cut, so its commits skip the disk flush.
+        // A source, an absorption group and an infiltration record with a
+        // node station on transport model 24, and a wave-propagation model.
+        exec(QStringLiteral("INSERT INTO FONTEBRISOL (FOEID, MT2ID, MALID, NONUMERO, FOETIPOCONC) VALUES (%1, %2, 1, "
+                            "3, 'S')")
+                 .arg(kTransportSource)
+                 .arg(kTransportModel));
+        exec(QStringLiteral("INSERT INTO GRUPOABSORCAOMT (GRAID, MT2ID, GRATIPOABSORCAO, GRATITULO) VALUES (%1, %2, 0, "
+                            "'fuzz')")
+                 .arg(kAbsorptionGroup)
+                 .arg(kTransportModel));
+        exec(QStringLiteral("INSERT INTO INFILTRACAOMT (INFID, MT2ID, INFTIPOSUBST) VALUES (%1, %2, 'S')")
+                 .arg(kInfiltration)
+                 .arg(kTransportModel));
+        exec(QStringLiteral(
+                 "INSERT INTO ESTACAOINFILTRACAOMTNOESP (EIEID, INFID, MALID, NONUMERO) VALUES (%1, %2, 1, 4)")
+                 .arg(kInfiltrationNodeStation)
+                 .arg(kInfiltration));
+        exec(QStringLiteral("INSERT INTO REFDIF (RDFID, RDFTITULO, ESTID) VALUES (%1, 'fuzz', 1)").arg(kWaveModel));
+        // A per-area flux of model 12 with a node row, and an outfall of the
+        // particle model with a measurement depth.
+        exec(QStringLiteral("INSERT INTO FLUXOSPORAREA (FLUID, MDHID, FLUTIPO) VALUES (%1, 12, 1)").arg(kAreaFlux));
+        exec(
+            QStringLiteral("INSERT INTO ESTACAOFLUXOSNOESP (EFEID, FLUID, MALID, NONUMERO, EFETAXA) VALUES (%1, %2, 1, "
+                           "4, 1)")
+                .arg(kAreaFluxNode)
+                .arg(kAreaFlux));
+        exec(QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME) VALUES (%1, %2, 'fuzz')")
+                 .arg(kOutfall)
+                 .arg(kParticleModel));
+        exec(QStringLiteral("INSERT INTO EMISSARIOPROFMEDICAO (EPMID, EMIID, EPMPROFUNDIDADE) VALUES (%1, %2, 3)")
+                 .arg(kOutfallDepth)
+                 .arg(kOutfall));
         corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();
     }
 

@@ -6,6 +6,7 @@
 #include "Grapher.h"
 #include "RoteiroOndas.h"
 
+#include <sqlite3.h>
 #include <QFile>
 
 namespace {
@@ -62,6 +63,32 @@ TEST_F(WaveScript, StoredStepsWithRefusedRowsReportedByTheirLine)
                                     "FROM PROPAGONDAACOPLADOMH ORDER BY 1")),
               (QStringList{"3600|42|0.5|8|1.2|90", "7200|41|0.3|7|0.8|45"}));
     EXPECT_FALSE(conn().InTransaction());
+}
+
+TEST_F(WaveScript, ABaseAnotherInstanceHoldsIsNamedAfterTheWaitAndNothingIsStored)
+{
+    const TRoteiroLido lido = LeRoteiro({"Sul 3600 0.5 8 1.2 90"}, 1);
+    // Another program's connection holds the base; ours waits a short
+    // bounded time here (the program's own wait is longer).
+    sqlite3* outra = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &outra, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outra, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(module->bdKqzADO.handle(), 200);
+    // Reading the titles, and storing the steps.
+    EXPECT_EQ(falha({"Oeste 3600 0.5 8 1.2 90"}), corvane::busyDatabaseMessage(file));
+    QStringList avisos;
+    gravada.resposta = true;
+    try {
+        GravaRoteiro(lido, 12, gravada.ui(), [&](const QString& m) { avisos << m; });
+        ADD_FAILURE() << "stored in a held base";
+    } catch (const corvane::DatabaseError& e) {
+        EXPECT_EQ(e.message(), corvane::busyDatabaseMessage(file));
+    }
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_FALSE(module->bdKqzADO.InTransaction());
+    ASSERT_EQ(sqlite3_exec(outra, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(outra);
+    EXPECT_TRUE(linhas(QStringLiteral("SELECT * FROM PROPAGONDAACOPLADOMH")).isEmpty());
 }
 
 TEST_F(WaveScript, ParameterFileNamesItsNineColumns)

@@ -4,7 +4,9 @@
 // hydrodynamic model's stations.
 #include "JanelaSedFixture.h"
 
+#include "DatabaseError.h"
 #include "EstacoesSed.h"
+#include "LeitorLinhaSed.h"
 #include "PaginaEstacoesSed.h"
 
 #include <QLocale>
@@ -222,6 +224,29 @@ TEST_P(ImportaEstacoesSed, ImportAfterTwoStationsNumbersOnAndRefusesABadLine)
     caixas.respostas = {mrYes};
     pagina().ImportaEstacoesDeLinhas({QStringLiteral("Q\t4")});
     EXPECT_EQ(estacoes(), (QStringList{"Q:1:4:"}));
+}
+
+TEST_P(ImportaEstacoesSed, ANodeBelowOneIsRefusedAndStoresNothing)
+{
+    abre();
+    vaiPara(1);
+    Caixas caixas;
+    pagina().ImportaEstacoesDeLinhas(
+        {QStringLiteral("zero\t0"), QStringLiteral("negativo\t-3"), QStringLiteral("bom\t4")});
+    EXPECT_EQ(estacoes(), (QStringList{"bom:1:4:"}));
+    EXPECT_EQ(caixas.textos, (QStringList{"Não foi possível incluir a estação zero.",
+                                          "Não foi possível incluir a estação negativo."}));
+    const TLinhaEstacaoSed ponto = LeLinhaEstacaoSed(QStringLiteral("P\t\t25\t5"));
+    EXPECT_FALSE(ponto.no.has_value());
+    EXPECT_EQ(ponto.nome, "P");
+    EXPECT_DOUBLE_EQ(ponto.x, 25);
+    EXPECT_DOUBLE_EQ(ponto.y, 5);
+    try {
+        LeLinhaEstacaoSed(QStringLiteral("negativo\t-3"));
+        ADD_FAILURE() << "node -3 read";
+    } catch (const corvane::ComponentError& e) {
+        EXPECT_EQ(e.message(), "Número de nó inválido.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ImportaEstacoesSed, ::testing::Values("C", "pt_BR"));
