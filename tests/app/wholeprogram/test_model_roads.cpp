@@ -742,6 +742,8 @@ protected:
         auto* montante = achado<QAbstractItemView>(w, "grdMontante");
         revela(montante);
         digitaCelula(montante, 2, QStringLiteral("-20"));
+        // Back to the times: the upstream row is stored as the user leaves it.
+        revela(achado(w, "txtTempoFinal"));
         EXPECT_EQ(consulta("SELECT FTAELEVACAO FROM FRONTABERTAPRADUN WHERE MH1ID = " + mh1id), "3.3103");
         EXPECT_EQ(consulta("SELECT FTMVAZAO FROM FRONTMONTANTEPRADUN WHERE MH1ID = " + mh1id), "-20.0")
             << caixas().toStdString();
