@@ -183,9 +183,19 @@ void TGridZv::focusMoved(QWidget* old, QWidget* now)
     if (!old || !now || (old != this && !isAncestorOf(old)) || now == this || isAncestorOf(now) ||
         now->window() != window())
         return;
-    // After the cell editor has written its text into the row.
+    // After the cell editor has written its text into the row, and only that
+    // row: an action the same click ran first (a "+" that stored it and
+    // appended the next) leaves a new row that the user has not typed yet.
+    corvane::SqlDataset* d = model_->DataSet();
+    const int deixada = d && d->Active() ? d->RecNo() : -1;
     QMetaObject::invokeMethod(
-        this, [this] { postRow(); }, Qt::QueuedConnection);
+        this,
+        [this, deixada] {
+            corvane::SqlDataset* atual = model_->DataSet();
+            if (atual && atual->Active() && atual->RecNo() == deixada)
+                postRow();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TGridZv::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

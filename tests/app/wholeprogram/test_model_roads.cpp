@@ -71,6 +71,7 @@ TEST_F(ModelRoads, SedimentModelRunOnTheStoredTide)
         if (pendingModalActions() > 0)
             clica(achado<QAbstractButton>(s, "btnEditaMalha"));
         ASSERT_EQ(pendingModalActions(), 0);
+        volta(s);
         digita(achado(s, "txtTitulo"), QStringLiteral("Areia na baía"));
         // Named and stored: the list of the mesh's hydrodynamic models
         // fills once the new row is stored, and the tide's model is chosen.
@@ -379,9 +380,7 @@ TEST_F(ModelRoads, CohesiveSedimentModelRunOnTheStoredTide)
             clica(botaoDica(nav, QStringLiteral("Insert record")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
-        const QString mdhid = consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
-        const std::pair<const char*, QString> campos[] = {{"cmbMDHID", mdhid},
-                                                          {"txtInstanteInicial", QStringLiteral("0")},
+        const std::pair<const char*, QString> campos[] = {{"txtInstanteInicial", QStringLiteral("0")},
                                                           {"txtInstanteFinal", QStringLiteral("30")},
                                                           {"txtPassoTempo", QStringLiteral("1")}};
         for (const auto& [nome, valor] : campos) {
@@ -394,6 +393,13 @@ TEST_F(ModelRoads, CohesiveSedimentModelRunOnTheStoredTide)
         const QString mt2id = consulta("SELECT MT2ID FROM MODELOTRANSPORTE2DH");
         ASSERT_FALSE(mt2id.isEmpty()) << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT MT2TIPOMODELO FROM MODELOTRANSPORTE2DH"), "20");
+        // Stored, the model is put on the tide's run, chosen by its title.
+        auto* hidro = achado<QComboBox>(w, "cmbMDHID");
+        revela(hidro);
+        hidro->setFocus();
+        QTest::keyClick(hidro, Qt::Key_Home);
+        EXPECT_EQ(hidro->currentText(), QStringLiteral("Maré na baía"));
+        boxes.clear();
         for (const auto& [nome, valor] :
              std::initializer_list<std::pair<const char*, const char*>>{{"txtPassoTempoResultado", "10"},
                                                                         {"txtTempoResultadoTemporal", "10"},
@@ -410,16 +416,21 @@ TEST_F(ModelRoads, CohesiveSedimentModelRunOnTheStoredTide)
         for (const auto& [coluna, valor] :
              std::initializer_list<std::pair<int, const char*>>{{1, "500"}, {2, "2"}, {3, "0.3"}, {0, "R1"}})
             digitaCelula(regioes, coluna, QString::fromLatin1(valor));
-        EXPECT_EQ(consulta("SELECT RLTNOME || ' ' || RLTMASSAESPDEPOSICAO || ' ' || RLTTENSAOEROSAO FROM "
-                           "REGIAOLEITOBRISOL"),
-                  "R1 500.0 0.3")
-            << caixas().toStdString();
         auto* nos = achado<QAbstractItemView>(w, "grdNosRegiao");
         for (int n = 1; n <= 15; ++n) {
             clica(achado<QAbstractButton>(w, "btnInsereNosRegiao"));
+            // The region's row is stored as the user leaves it for its nodes.
+            if (n == 1) {
+                EXPECT_EQ(consulta("SELECT RLTNOME || ' ' || RLTMASSAESPDEPOSICAO || ' ' || RLTTENSAOEROSAO FROM "
+                                   "REGIAOLEITOBRISOL"),
+                          "R1 500.0 0.3")
+                    << caixas().toStdString();
+            }
             digitaCelula(nos, 2, QString::number(n));
         }
-        clica(achado<QAbstractButton>(w, "btnInsereNosRegiao"));
+        // Back to the parameters: the last node's row is stored as the user
+        // leaves it.
+        revela(achado(w, "txtInstanteFinal"));
         EXPECT_EQ(consulta("SELECT COUNT(*) FROM NOSDAREGIAOLEITO"), "15") << caixas().toStdString();
         boxes.clear();
         answer({mrYes, mrYes, mrYes, mrYes});
@@ -731,6 +742,8 @@ protected:
         auto* montante = achado<QAbstractItemView>(w, "grdMontante");
         revela(montante);
         digitaCelula(montante, 2, QStringLiteral("-20"));
+        // Back to the times: the upstream row is stored as the user leaves it.
+        revela(achado(w, "txtTempoFinal"));
         EXPECT_EQ(consulta("SELECT FTAELEVACAO FROM FRONTABERTAPRADUN WHERE MH1ID = " + mh1id), "3.3103");
         EXPECT_EQ(consulta("SELECT FTMVAZAO FROM FRONTMONTANTEPRADUN WHERE MH1ID = " + mh1id), "-20.0")
             << caixas().toStdString();

@@ -228,15 +228,16 @@ TEST_F(UserRoad, AWavePropagationModelFromItsWindowToItsResultTable)
         auto* componentes = achado<QAbstractItemView>(w, "grdComponentes");
         digitaCelula(componentes, 0, QStringLiteral("0.1"));
         digitaCelula(componentes, 1, QStringLiteral("180"));
-        EXPECT_EQ(consulta("SELECT RCOAMPLITUDE || ' ' || RCODIRECAO FROM REFDIFCOMPONDA"), "0.1 180.0")
-            << caixas().toStdString();
 
         // The record was stored when its waves were inserted.
         EXPECT_EQ(consulta("SELECT RDFNUMDIVXGRADE || ' ' || RDFCOMLAMINADAGUA FROM REFDIF"), "181 1")
             << caixas().toStdString();
 
-        // The depth points from the file.
+        // The depth points from the file. Leaving the waves' page leaves the
+        // component's row, which the grid stores then.
         abreAba(abas, "tabBatimetria");
+        EXPECT_EQ(consulta("SELECT RCOAMPLITUDE || ' ' || RCODIRECAO FROM REFDIFCOMPONDA"), "0.1 180.0")
+            << caixas().toStdString();
         TFileDialogZv::setHook([arquivo](TFileDialogZv& d) {
             d.setFileName(arquivo);
             return true;
@@ -252,10 +253,12 @@ TEST_F(UserRoad, AWavePropagationModelFromItsWindowToItsResultTable)
         digitaCelula(estacoes, 0, QStringLiteral("E1"));
         digitaCelula(estacoes, 1, QStringLiteral("450"));
         digitaCelula(estacoes, 2, QStringLiteral("40"));
-        EXPECT_EQ(consulta("SELECT EPONOME FROM ESTACAOMPO"), "E1") << caixas().toStdString();
         boxes.clear();
 
+        // The check: the station's row is stored as the user leaves it for
+        // the button.
         clica(achado<QAbstractButton>(w, "btnVerificar"));
+        EXPECT_EQ(consulta("SELECT EPONOME FROM ESTACAOMPO"), "E1") << caixas().toStdString();
         EXPECT_EQ(boxes.value(boxes.size() - 1), QStringLiteral("Os dados foram verificados e estão consistentes."))
             << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT RDFESTADOEXECUCAO FROM REFDIF"), "VE");

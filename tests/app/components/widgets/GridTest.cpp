@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
@@ -441,6 +442,36 @@ TEST_F(GridPasteTest, TypingDownAColumnReplacesEachCellAndLeavingStoresTheRow)
     QCoreApplication::processEvents();
     EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 2"), "9");
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    grid.setParent(nullptr);
+}
+
+// A "+" beside the grid that stores the row and appends the next, clicked
+// while a row is typed: the row the user left is stored once, and the new
+// row, not typed yet, is neither stored nor refused.
+TEST_F(GridPasteTest, APlusThatStoresTheRowAndAppendsLeavesTheNewRowAlone)
+{
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    grid.setParent(&window);
+    lay->addWidget(&grid);
+    auto* mais = new QPushButton(QStringLiteral("+"), &window);
+    lay->addWidget(mais);
+    QObject::connect(mais, &QPushButton::clicked, [this] {
+        table->Post();
+        table->Append();
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TDataSetModel* model = grid.dataModel();
+    grid.setFocus();
+    grid.setCurrentIndex(model->index(0, 2));
+    EXPECT_TRUE(model->setData(model->index(0, 2), "4"));
+    QTest::mouseClick(mais, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 1"), "4");
+    EXPECT_EQ(table->State(), dsInsert);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    table->Cancel();
     grid.setParent(nullptr);
 }
 
