@@ -142,6 +142,20 @@ const std::map<QString, CodigosModelo>& codigosModelos()
          {[] { return codigosDasFontes("transport", {}, QStringLiteral("TestaCondicao\\w*|testa|Verifica")); },
           {0},
           {}}},
+        // The 1D hydrodynamic model's checks and those of its inputs; the
+        // network, its tide stations, the open boundary's series (1) and the
+        // stations (52) only show their text.
+        {"TfrmKelvra1D",
+         {[] {
+              std::vector<int> c;
+              for (const char* f :
+                   {"TKelvra1D.cpp", "TKelvra1DInicio.cpp", "TFrontAbertaPradun.cpp", "TCondInicialPradun.cpp"})
+                  for (int k : codigosDasFontes("oned/" + QString::fromLatin1(f)))
+                      c.push_back(k);
+              return c;
+          },
+          {0, 1, 52},
+          {}}},
         {"TfrmModeloSedimentos", {[] { return codigosDasFontes("sediment"); }, {0, 33}, {}}},
         {"TfrmGeracaoOndas", {[] { return codigosDasFontes("waves/generation"); }, {0}, {}}},
         // The wave script's checks are the hydrodynamic model's: its window
