@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace {
 
 // The page control a sheet lies in.
@@ -32,7 +34,24 @@ void foca(QWidget* c)
         }
 }
 
+// The routes as the framework's error table: the page and the control of
+// each code (the substance tab and the sheets are MostraErroModelo's).
+std::vector<TControleErro> linhasTabela()
+{
+    std::vector<TControleErro> linhas;
+    for (const TRotaErro& r : RotasErroTransporte())
+        linhas.push_back({r.codigo, r.pagina, r.controle, nullptr});
+    return linhas;
+}
+
 } // namespace
+
+const TTabelaErros* TfrmModeloEuleriano::tabelaErros() const
+{
+    static const std::vector<TControleErro> linhas = linhasTabela();
+    static const TTabelaErros tabela{linhas};
+    return &tabela;
+}
 
 void TfrmModeloEuleriano::MostraErroModelo(const QString& mensagemModelo, int codigo)
 {

@@ -83,6 +83,8 @@ public:
     // its code names come forward and the control gets the focus when it is
     // enabled and showing; then the message.
     void MostraErroModelo(const QString& mensagemModelo, int codigo);
+    // Every code's page and control, as MostraErroModelo routes them.
+    const TTabelaErros* tabelaErros() const override;
     // The substance tab rows of the per-substance pages, by the kind and the
     // current row.
     void AjustaAbas();

@@ -258,14 +258,6 @@ void TPaginaFronteira1D::bloqueio(bool editavel)
     (void)editavel;
 }
 
-void TPaginaFronteira1D::focaTipo(const QString& nomeAba)
-{
-    Fronteira& f = nomeAba == QLatin1String("tabLateral")    ? lateral
-                   : nomeAba == QLatin1String("tabMontante") ? montante
-                                                             : aberta;
-    f.tipo->setFocus();
-}
-
 void TPaginaFronteira1D::inserePasso(Fronteira& f)
 {
     corvane::postPendingEdit(*f.linhas);

@@ -23,10 +23,6 @@ public:
     void campoAlterado(const QString& campo) override;
     void bloqueio(bool editavel) override;
 
-    // Focuses the kind selector of the sub-page `aba` ("tabAberta",
-    // "tabMontante", "tabLateral").
-    void focaTipo(const QString& aba);
-
     // One boundary: its rows, its series and their widgets.
     struct Fronteira {
         TADOQueryZv* linhas = nullptr;

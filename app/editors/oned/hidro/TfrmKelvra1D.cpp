@@ -45,7 +45,20 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <array>
+
 namespace {
+
+// The controls the model's check codes name: the kind selector of the
+// lateral, upstream and open boundaries on their sub-pages of "Fronteira".
+// The other codes (the network, its tide stations, the open boundary's
+// series, the stations, the initial condition) only show their text.
+constexpr std::array kErros = {
+    TControleErro{38, "tabLateral", "rgrTipoVazaoLateral", nullptr},
+    TControleErro{39, "tabMontante", "rgrTipoVazaoMontante", nullptr},
+    TControleErro{40, "tabAberta", "rgrTipoFronteiraAberta", nullptr},
+};
+constexpr TTabelaErros kTabelaErros{kErros};
 
 const TRegistroModelo kRegistro1D = {
     "KELVRA1D",
@@ -285,16 +298,15 @@ void TfrmKelvra1D::Recusa(QWidget* controle, const QString& texto)
     throw corvane::ComponentError(texto);
 }
 
+const TTabelaErros* TfrmKelvra1D::tabelaErros() const
+{
+    return &kTabelaErros;
+}
+
 void TfrmKelvra1D::MostraErroExecucao(const QString& texto, int codigo)
 {
-    const char* sub = codigo == 38 ? "tabLateral" : codigo == 39 ? "tabMontante" : codigo == 40 ? "tabAberta" : nullptr;
-    if (sub) {
-        bokModelo->setCurrentWidget(abas.aba(QStringLiteral("tabFronteira")));
-        if (auto* f = abas.controle(QStringLiteral("tabFronteira")))
-            f->setCurrentWidget(abas.aba(QString::fromLatin1(sub)));
-        if (auto* p = paginaDe<TPaginaFronteira1D>())
-            p->focaTipo(QString::fromLatin1(sub));
-    }
+    if (codigo > 0)
+        kTabelaErros.mostra(*this, codigo);
     mensagem(texto, mtError);
 }
 

@@ -50,6 +50,7 @@ public:
     // A run or verification error: the boundary page of codes 38 to 40
     // comes forward, then the text shows in an error box.
     void MostraErroExecucao(const QString& texto, int codigo);
+    const TTabelaErros* tabelaErros() const override;
     // Deletes the files of the model's result folder `subDiretorio` (a
     // folder other than the model's own is refused), puts the row in edit
     // with state "VE" (posted when `grava`) and empties the result list.

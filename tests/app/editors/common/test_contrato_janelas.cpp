@@ -69,12 +69,14 @@ std::vector<int> codigosDriftan()
 }
 
 // The control codes a model's checks write out as numbers: the second
-// argument of every TestaCondicao... call in the model's sources (`pasta`,
+// argument of every call of the checks (TestaCondicao... unless `chamadas`,
+// alternatives of a pattern, names others) in the model's sources (`pasta`,
 // a folder or a file under app/models, but the files of `fora`).
-std::vector<int> codigosDasFontes(const QString& pasta, const QStringList& fora = {})
+std::vector<int> codigosDasFontes(const QString& pasta, const QStringList& fora = {},
+                                  const QString& chamadas = QStringLiteral("TestaCondicao\\w*"))
 {
     std::vector<int> codigos;
-    const QRegularExpression chamada(QStringLiteral("TestaCondicao\\w*\\s*\\("));
+    const QRegularExpression chamada(QStringLiteral("\\b(?:%1)\\s*\\(").arg(chamadas));
     const QString raiz = QStringLiteral(CORVANE_SOURCE_DIR "/app/models/") + pasta;
     QStringList caminhos;
     if (QFileInfo(raiz).isFile())
@@ -134,6 +136,26 @@ const std::map<QString, CodigosModelo>& codigosModelos()
           {0},
           {}}},
         // A database without boundary rows (33) only shows its text.
+        // The transport models' checks: their own, the velocity field's (the
+        // flow kind) and those of their inputs.
+        {"TfrmModeloEuleriano",
+         {[] { return codigosDasFontes("transport", {}, QStringLiteral("TestaCondicao\\w*|testa|Verifica")); },
+          {0},
+          {}}},
+        // The 1D hydrodynamic model's checks and those of its inputs; the
+        // network, its tide stations, the open boundary's series (1) and the
+        // stations (52) only show their text.
+        {"TfrmKelvra1D",
+         {[] {
+              std::vector<int> c;
+              for (const char* f :
+                   {"TKelvra1D.cpp", "TKelvra1DInicio.cpp", "TFrontAbertaPradun.cpp", "TCondInicialPradun.cpp"})
+                  for (int k : codigosDasFontes("oned/" + QString::fromLatin1(f)))
+                      c.push_back(k);
+              return c;
+          },
+          {0, 1, 52},
+          {}}},
         {"TfrmModeloSedimentos", {[] { return codigosDasFontes("sediment"); }, {0, 33}, {}}},
         {"TfrmGeracaoOndas", {[] { return codigosDasFontes("waves/generation"); }, {0}, {}}},
         // The wave script's checks are the hydrodynamic model's: its window

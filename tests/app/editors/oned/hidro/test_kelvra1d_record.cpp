@@ -276,19 +276,25 @@ TEST_F(Kelvra1DWindow, TransportModelsOfAnotherModelKeepTheirResults)
     EXPECT_TRUE(QFileInfo::exists(resultados("transp") + "MQU00000000m000.CDS"));
 }
 
-TEST_F(Kelvra1DWindow, RunErrorsOfTheBoundaryChecksBringTheirPageForward)
+TEST_F(Kelvra1DWindow, RunErrorsOfTheBoundaryChecksBringTheirPageAndKindForward)
 {
     auto* fronteira = w->abas.controle(QStringLiteral("tabFronteira"));
     ASSERT_NE(fronteira, nullptr);
     struct Caso {
         int codigo;
         const char* aba;
+        const char* tipo;
     };
-    for (const Caso c : {Caso{38, "tabLateral"}, Caso{39, "tabMontante"}, Caso{40, "tabAberta"}}) {
+    for (const Caso c : {Caso{38, "tabLateral", "rgrTipoVazaoLateral"}, Caso{39, "tabMontante", "rgrTipoVazaoMontante"},
+                         Caso{40, "tabAberta", "rgrTipoFronteiraAberta"}}) {
         w->bokModelo->setCurrentWidget(w->tabParametros);
         w->MostraErroExecucao(QStringLiteral("erro"), c.codigo);
         EXPECT_EQ(w->bokModelo->currentWidget()->objectName(), "tabFronteira") << c.codigo;
         EXPECT_EQ(fronteira->currentWidget()->objectName(), c.aba) << c.codigo;
+        auto* tipo = fronteira->currentWidget()->findChild<QWidget*>(QString::fromLatin1(c.tipo));
+        ASSERT_NE(tipo, nullptr) << c.tipo;
+        QWidget* foco = w->focusWidget();
+        EXPECT_TRUE(foco && (foco == tipo || tipo->isAncestorOf(foco))) << c.codigo;
     }
     w->bokModelo->setCurrentWidget(w->tabParametros);
     w->MostraErroExecucao(QStringLiteral("outro"), 1);
