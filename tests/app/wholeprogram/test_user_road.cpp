@@ -228,6 +228,7 @@ TEST_F(UserRoad, AWavePropagationModelFromItsWindowToItsResultTable)
         auto* componentes = achado<QAbstractItemView>(w, "grdComponentes");
         digitaCelula(componentes, 0, QStringLiteral("0.1"));
         digitaCelula(componentes, 1, QStringLiteral("180"));
+        deixaLinha(componentes);
         EXPECT_EQ(consulta("SELECT RCOAMPLITUDE || ' ' || RCODIRECAO FROM REFDIFCOMPONDA"), "0.1 180.0")
             << caixas().toStdString();
 
@@ -252,6 +253,7 @@ TEST_F(UserRoad, AWavePropagationModelFromItsWindowToItsResultTable)
         digitaCelula(estacoes, 0, QStringLiteral("E1"));
         digitaCelula(estacoes, 1, QStringLiteral("450"));
         digitaCelula(estacoes, 2, QStringLiteral("40"));
+        deixaLinha(estacoes);
         EXPECT_EQ(consulta("SELECT EPONOME FROM ESTACAOMPO"), "E1") << caixas().toStdString();
         boxes.clear();
 

@@ -252,6 +252,7 @@ TEST_F(FluxPages, NodeColumnsOfferTheMeshNodes)
         auto* c = static_cast<QComboBox*>(e);
         c->setCurrentIndex(c->findText("9"));
     }));
+    EXPECT_TRUE(f.fra->grdEstacaoPermEsp->postRow()); // the user leaves the row
     EXPECT_EQ(valor("SELECT NONUMERO, MALID FROM ESTACAOFLUXOSNOESP WHERE EFEID=2"), "9|1");
     f.fra->btnInsereNoPermEspClick();
     poe(*f.nos, "NONUMERO", 9);

@@ -223,6 +223,7 @@ TEST_F(WindPage, NodeColumnsOfferTheMeshNodesAndStoreThePickedOne)
         auto* c = static_cast<QComboBox*>(e);
         c->setCurrentIndex(c->findText(QStringLiteral("7")));
     }));
+    EXPECT_TRUE(p->fraVento->grdEstacaoVentoPermEsp->postRow()); // the user leaves the row
     EXPECT_EQ(valor(QStringLiteral("SELECT NONUMERO FROM ESTACAOVENTONOESP WHERE EVEID=71")), QStringLiteral("7"));
     w.close();
 }
