@@ -136,7 +136,7 @@ bool isLeafControl(const QWidget* w)
 
 class Checker {
 public:
-    explicit Checker(QWidget* window) : window_(window) {}
+    Checker(QWidget* window, bool scrollBars) : window_(window), scrollBars_(scrollBars) {}
 
     void checkWindow()
     {
@@ -159,7 +159,8 @@ public:
                     .arg(minimum.height())
                     .arg(available.width())
                     .arg(available.height()));
-        checkScrolling();
+        if (scrollBars_)
+            checkScrolling();
         checkTree(window_);
     }
 
@@ -360,23 +361,24 @@ private:
     }
 
     QWidget* window_;
+    bool scrollBars_;
 };
 
 } // namespace
 
-QStringList layoutProblems(QWidget* window)
+QStringList layoutProblems(QWidget* window, bool scrollBars)
 {
-    Checker checker(window);
+    Checker checker(window, scrollBars);
     checker.checkWindow();
     return checker.problems;
 }
 
-QStringList showAndCheckLayout(QWidget* window)
+QStringList showAndCheckLayout(QWidget* window, bool scrollBars)
 {
     if (!window->isVisible())
         window->show();
     settle();
-    return layoutProblems(window);
+    return layoutProblems(window, scrollBars);
 }
 
 } // namespace testsupport

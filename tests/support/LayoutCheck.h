@@ -2,8 +2,8 @@
 // available screen, every visible control has at least its minimum size and
 // lies inside its parent, no button box is cut off and no label, button,
 // group title, tab or column header shows its text cut, no visible button
-// lacks both caption and glyph, and no scrolling box around pages or
-// settings needs scroll bars at the size the window opens at. Every page of
+// lacks both caption and glyph, and (when asked) no scrolling box around
+// pages or settings needs scroll bars at the size the window opens at. Every page of
 // every tab widget is visited. Each problem found is one line naming the
 // control.
 #pragma once
@@ -15,11 +15,13 @@ class QWidget;
 namespace testsupport {
 
 // The problems of `window` (a top-level window, shown); empty when none.
-// The current page of each tab widget is put back afterwards.
-QStringList layoutProblems(QWidget* window);
+// The current page of each tab widget is put back afterwards. With
+// `scrollBars`, a scrolling box that shows scroll bars as the window opens is
+// a problem too.
+QStringList layoutProblems(QWidget* window, bool scrollBars = false);
 
 // Shows `window` as the program would (at its own size, on the primary
 // screen), lets the layouts settle and returns layoutProblems.
-QStringList showAndCheckLayout(QWidget* window);
+QStringList showAndCheckLayout(QWidget* window, bool scrollBars = false);
 
 } // namespace testsupport

@@ -200,19 +200,8 @@ void TFormZv::setVisible(bool visible)
     // Qt's own first size of a window stops at two thirds of the screen, and
     // a designed size can be smaller than the content: either left pages
     // scrolling on a screen with room for them.
-    if (visible && !isVisible() && isWindow() && layout()) {
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            // Room for the title bar and borders the window manager adds.
-            const int borda = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-            const QSize moldura(borda, borda + style()->pixelMetric(QStyle::PM_TitleBarHeight));
-            // A size the code gave is kept where the content fits in it.
-            QSize tamanho = sizeHint().expandedTo(minimumSizeHint());
-            if (testAttribute(Qt::WA_Resized))
-                tamanho = tamanho.expandedTo(size());
-            resize(tamanho.boundedTo(screen->availableGeometry().size() - moldura));
-        }
-    }
+    if (visible && !isVisible())
+        corvane::sizeToContent(this);
     QDialog::setVisible(visible);
 }
 

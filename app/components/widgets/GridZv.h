@@ -59,6 +59,7 @@ public:
     // leaves the row or the grid); a refusal shows its message, and the row
     // stays current with what was typed. False when refused.
     bool postRow();
+    using QTableView::edit;
 
     bool AllowPaste() const { return allowPaste_; }
     void setAllowPaste(bool on);

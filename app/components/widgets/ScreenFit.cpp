@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,6 +28,21 @@ void fitToScreen(QWidget* window)
         std::clamp(window->y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
     if (x != window->x() || y != window->y())
         window->move(x, y);
+}
+
+void sizeToContent(QWidget* window)
+{
+    if (!window->isWindow() || !window->layout())
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int border = 2 * window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(border, border + window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    QSize size = window->sizeHint().expandedTo(window->minimumSizeHint());
+    if (window->testAttribute(Qt::WA_Resized))
+        size = size.expandedTo(window->size());
+    window->resize(size.boundedTo(screen->availableGeometry().size() - frame));
 }
 
 } // namespace corvane

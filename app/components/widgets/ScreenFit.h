@@ -9,4 +9,9 @@ namespace corvane {
 
 void fitToScreen(QWidget* window);
 
+// Sizes a window before it shows to what its layout asks for (its own size
+// when larger), within the screen less room for the window manager's frame:
+// Qt's own first size stops at two thirds of the screen.
+void sizeToContent(QWidget* window);
+
 } // namespace corvane

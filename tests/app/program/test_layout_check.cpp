@@ -144,7 +144,7 @@ protected:
     void record(QWidget* w)
     {
         const QString name = windowName(w);
-        QStringList problems = testsupport::showAndCheckLayout(w);
+        QStringList problems = testsupport::showAndCheckLayout(w, true);
         keepScreenshot(w->window(), name);
         if (compareGolden_ && !kNoGolden.count(name)) {
             // A window met again (the map dialog in another mode) has a

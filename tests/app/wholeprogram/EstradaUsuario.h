@@ -8,6 +8,8 @@
 // message-box hook, modal windows as they open.
 #pragma once
 
+#include "GridZv.h"
+
 #include "MainWindowTestSupport.h"
 
 #include "ContourLayer.h"
@@ -153,6 +155,26 @@ inline void digitaCelula(QAbstractItemView* grade, int coluna, const QString& te
     QApplication::processEvents();
     // The closed editor goes now, so the next cell finds its own.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Leaves the row being typed, as the user does by clicking another control
+// of the window: the grid stores the row then.
+inline void deixaLinha(QAbstractItemView* grade)
+{
+    ASSERT_NE(grade, nullptr);
+    // The click goes to the window the grid is on (as the user's does).
+    QApplication::setActiveWindow(grade->window());
+    for (QLineEdit* fora : grade->window()->findChildren<QLineEdit*>())
+        if (fora->isVisible() && fora->isEnabled() && !grade->isAncestorOf(fora)) {
+            fora->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    QApplication::processEvents();
+    QApplication::processEvents();
+    // Without a window manager the focus may not move between windows: the
+    // grid then leaves the row as it does on a click elsewhere.
+    if (auto* g = qobject_cast<TGridZv*>(grade))
+        EXPECT_TRUE(g->postRow());
 }
 
 // Brings `w` to the screen by clicks on the tabs of the pages it lies on,

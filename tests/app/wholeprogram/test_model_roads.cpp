@@ -739,6 +739,7 @@ protected:
         auto* aberta = achado<QAbstractItemView>(w, "grdFrontAberta");
         revela(aberta);
         digitaCelula(aberta, 1, QStringLiteral("3.3103"));
+        deixaLinha(aberta);
         auto* montante = achado<QAbstractItemView>(w, "grdMontante");
         revela(montante);
         digitaCelula(montante, 2, QStringLiteral("-20"));
@@ -1128,6 +1129,7 @@ TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)
         clica(achado<QAbstractButton>(w, "btnInsereEstacao"));
         auto* estacoes = achado<QAbstractItemView>(w, "grdEstacao");
         digitaCelula(estacoes, 1, QStringLiteral("S11"));
+        deixaLinha(estacoes);
         // On the channel's hydrodynamics, two hours in steps of a minute,
         // the sections every half hour.
         auto* hidro = achado<QComboBox>(w, "cmbMDHID");

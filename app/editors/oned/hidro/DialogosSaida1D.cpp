@@ -5,6 +5,7 @@
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
+#include "ScreenFit.h"
 #include "SettingsFrames.h"
 
 #include <QCheckBox>
@@ -161,6 +162,8 @@ TdlgGrapherPerfil1D::TdlgGrapherPerfil1D(const QStringList& estacoes, const QStr
     atualizaBotoes();
     // The deselect button starts usable, as the dialog always opened it.
     btnDesselecionaEstacao->setEnabled(true);
+    // At the size its choices ask for, not two thirds of the screen.
+    corvane::sizeToContent(this);
 }
 
 bool TdlgGrapherPerfil1D::porSecao() const
@@ -405,6 +408,8 @@ TdlgSurferMapa1D::TdlgSurferMapa1D(QWidget* pai) : QDialog(pai)
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.srf (*.srf)"));
     };
     aplicaEscolhas();
+    // At the size its choices ask for, not two thirds of the screen.
+    corvane::sizeToContent(this);
 }
 
 void TdlgSurferMapa1D::prepara(int m1did, double minX, double maxX, double minY, double maxY)

@@ -7,6 +7,7 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
+#include "ScreenFit.h"
 #include "SettingsFrames.h"
 #include "ShellState.h"
 
@@ -80,6 +81,8 @@ TDialogoMapa1D::TDialogoMapa1D(QWidget* pai) : QDialog(pai)
     for (QCheckBox* c : {chkMalha, chkIsolinhas})
         QObject::connect(c, &QCheckBox::toggled, this, corvane::guarded(c, [this] { aplicaEscolhas(); }));
     aplicaEscolhas();
+    // At the size its choices ask for, not two thirds of the screen.
+    corvane::sizeToContent(this);
 }
 
 void TDialogoMapa1D::aplicaEscolhas()

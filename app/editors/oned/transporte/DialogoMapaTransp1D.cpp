@@ -8,6 +8,7 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
+#include "ScreenFit.h"
 #include "SettingsFrames.h"
 #include "ShellState.h"
 
@@ -181,6 +182,8 @@ TdlgSurferMapaTransp1D::TdlgSurferMapaTransp1D(QWidget* pai)
     chkMalhaClick();
     chkDefineLImitesClick();
     chkMediaTemporalClick();
+    // At the size its choices ask for, not two thirds of the screen.
+    corvane::sizeToContent(this);
 }
 
 void TdlgSurferMapaTransp1D::prepara(int tipo, const std::vector<TItemValorMapa1D>& itens,

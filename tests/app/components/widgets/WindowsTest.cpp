@@ -9,10 +9,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QVBoxLayout>
 
 TEST(WaitWindow, ProgressClosesExactlyAtTheMaximum)
 {
@@ -176,6 +180,25 @@ TEST_F(ModelWindowTest, StatusBarAndMessagePlace)
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].position.x(), w.x() + w.width() / 2 - 100);
     EXPECT_EQ(boxes.requests[0].position.y(), w.y() + w.height() / 2 - 50);
+    w.hide();
+}
+
+// A tool window that lays out its own rows: its last row (the "Fecha" or
+// "Gera Arquivo" button) sits above the status bar, not under it, and the
+// window opens at the size its rows ask for.
+TEST_F(ModelWindowTest, TheLastRowStaysAboveTheStatusBar)
+{
+    TformCorvane w("Filtro");
+    auto* lay = new QVBoxLayout(&w);
+    auto* texto = new QPlainTextEdit(&w);
+    texto->setMinimumHeight(300);
+    lay->addWidget(texto, 1);
+    auto* fecha = new QPushButton(QStringLiteral("Fecha"), &w);
+    lay->addWidget(fecha);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_LE(fecha->geometry().bottom(), w.statusBar()->geometry().top());
+    EXPECT_GE(w.height(), lay->sizeHint().height()) << "opened smaller than its rows";
     w.hide();
 }
 

@@ -453,7 +453,13 @@ TEST_F(TideWindow, DaysAreTypedInTheProgramsDateFormat)
     for (const bool brasileiro : {true, false}) {
         SCOPED_TRACE(brasileiro ? "pt_BR" : "C");
         UserLocale local(brasileiro);
-        show();
+        if (!form) {
+            show();
+        } else {
+            form = std::make_unique<TfrmPrevisaoMare>();
+            form->show();
+            QApplication::processEvents();
+        }
         EXPECT_EQ(form->txtDataInicialAlt->text(), QStringLiteral("01/03/2021"));
         form->txtDataInicialAlt->setText(QStringLiteral("01/01/2026"));
         form->txtDataInicialAlt->setModified(true);
