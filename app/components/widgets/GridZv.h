@@ -74,8 +74,6 @@ public:
     QString TableText() const;
     void CopyTable();
     virtual void PasteFromClipboard();
-    // Opening a cell for editing by program stays as the view offers it.
-    using QTableView::edit;
 
     TSetPasteDataEvent OnBeforeSetPasteData, OnAfterSetPasteData;
     TPasteErrorEvent OnPasteError;
