@@ -156,7 +156,11 @@ protected:
             if (!mismatch.isEmpty())
                 problems << mismatch;
         }
-        if (!problems.isEmpty() && !kKnownFailures.count(name))
+        // A known window is spared its scroll bars only: every other rule
+        // still holds for it.
+        if (kKnownFailures.count(name))
+            problems.removeIf([](const QString& p) { return p.contains(QLatin1String("scroll bar")); });
+        if (!problems.isEmpty())
             found_[name + QStringLiteral(" \"") + w->windowTitle() + QLatin1Char('"')] = problems;
         checked_ << name;
     }
