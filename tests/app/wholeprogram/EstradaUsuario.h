@@ -173,8 +173,9 @@ inline void deixaLinha(QAbstractItemView* grade)
     QApplication::processEvents();
     // Without a window manager the focus may not move between windows: the
     // grid then leaves the row as it does on a click elsewhere.
-    if (auto* g = qobject_cast<TGridZv*>(grade))
+    if (auto* g = qobject_cast<TGridZv*>(grade)) {
         EXPECT_TRUE(g->postRow());
+    }
 }
 
 // Brings `w` to the screen by clicks on the tabs of the pages it lies on,
