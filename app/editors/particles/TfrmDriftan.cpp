@@ -71,7 +71,10 @@ QTableView* gradeTempos(QWidget* pai, const char* nome, TResultDataSource*& font
     fonte->setSelectionModel(v->selectionModel());
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    v->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its title ("Tempo (Data hh:mm)") and values,
+    // the last one taking what is left; a narrow group scrolls sideways.
+    v->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    v->horizontalHeader()->setStretchLastSection(true);
     v->setMinimumHeight(120);
     return v;
 }

@@ -426,7 +426,7 @@ TEST_F(ModelRoads, CohesiveSedimentModelRunOnTheStoredTide)
                           "R1 500.0 0.3")
                     << caixas().toStdString();
             }
-            digitaCelula(nos, 2, QString::number(n));
+            digitaCelula(nos, 0, QString::number(n));
         }
         // Back to the parameters: the last node's row is stored as the user
         // leaves it.
