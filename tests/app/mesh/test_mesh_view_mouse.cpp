@@ -109,6 +109,10 @@ protected:
         QTimer::singleShot(0, [this, script] {
             auto& f = TfrmVisualizaMalha::Instancia();
             QApplication::processEvents();
+            // The scripts' pixels suppose one map scale: a square map of
+            // its own size, whatever size the window opened at.
+            f.imgMapa->setFixedSize(530, 530);
+            QApplication::processEvents();
             f.aoBipar = [this] { ++bipes; };
             Mouse m{f.imgMapa, {}};
             script(f, m);
