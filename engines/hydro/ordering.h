@@ -10,7 +10,7 @@
 
 namespace corvane::kelvra {
 
-// Parts of the numbering for a mesh of NN nodes: one per nodesPerPart
+// The numbering is cut for a mesh of NN nodes into one piece per nodesPerPart
 // nodes, at most kMaxSweepParts, so that the parts, and with them the bits
 // of every solve, do not depend on the number of threads.
 inline constexpr int kMaxSweepParts = 4;

@@ -26,7 +26,7 @@ struct NodeOrder {
     // 0-based: node newOf[k] of the mesh is node k of the numbering, and
     // oldOf is its inverse: newOf[oldOf[k]] == k.
     std::vector<int32_t> newOf, oldOf;
-    // Parts in the new numbering: part p holds nodes partStart[p] ..
+    // Pieces of the new numbering: piece p holds nodes partStart[p] ..
     // partStart[p + 1] - 1; the separators follow, from partStart.back() to
     // the last node. One part and no separators when the numbering is not cut.
     std::vector<int32_t> partStart;
