@@ -4,6 +4,7 @@
 #include "DataSource.h"
 #include "GuardedAction.h"
 #include "PlainButtons.h"
+#include "PlainEdits.h"
 #include "SqliteStatement.h"
 #include "TADOQueryZv.h"
 
@@ -93,4 +94,12 @@ void VinculaValores(corvane::SqliteStatement& st, const QVariantList& valores)
 {
     for (qsizetype i = 0; i < valores.size(); ++i)
         st.bind(static_cast<int>(i + 1), valores[i]);
+}
+
+QLineEdit* campoCalculado(QFormLayout* f, const char* nome, const char* rotulo)
+{
+    auto* e = nomeado<TEditZv>(f->parentWidget(), nome);
+    e->setReadOnly(true);
+    f->addRow(traduz(rotulo), e);
+    return e;
 }

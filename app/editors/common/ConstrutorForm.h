@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,10 @@ W* nomeia(W* w, const char* nome, const QRect& geometria)
     nomeia(w, nome)->setGeometry(geometria);
     return w;
 }
+
+// A read-only edit named `nome` for a value the window computes, added to
+// `f` with the translated label `rotulo`.
+QLineEdit* campoCalculado(QFormLayout* f, const char* nome, const char* rotulo);
 
 // ---- data-aware controls
 

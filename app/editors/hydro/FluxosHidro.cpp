@@ -2,12 +2,19 @@
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DateTimeDays.h"
 #include "DelphiFormat.h"
+#include "DialogZv.h"
 #include "MeshEngines.h"
+#include "MessageDlg.h"
 #include "TExecMH.h"
 #include "TFluxosNos.h"
 #include "THidro.h"
 #include "TMalha.h"
+#include "dlgMapaDadosMet.h"
+
+#include <QDateTimeEdit>
+#include <QLabel>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -218,6 +225,20 @@ TOpcoesMapaFluxo OpcoesMapaFluxo(const TframeIsolinha& f, bool comMapaBase)
     static_cast<TOpcoesFrameIsolinha&>(o) = LeFrameIsolinha(f);
     o.comMapaBase = comMapaBase;
     return o;
+}
+
+std::optional<TOpcoesMapaFluxo> PerguntaMapaFluxo(TdlgMapaDadosMet& d, double tempo, bool temTempo, bool ehData)
+{
+    d.txtDataSelecionada->setVisible(ehData);
+    d.lblTempoVento->setVisible(temTempo);
+    d.txtTempo->setVisible(temTempo);
+    if (ehData)
+        d.txtDataSelecionada->setDateTime(corvane::dateTimeFromDays(tempo));
+    else if (temTempo)
+        d.txtTempo->setValue(tempo);
+    if (d.dlgMapaDadosMet->Execute() != mrOk)
+        return std::nullopt;
+    return OpcoesMapaFluxo(*d.fraIsoVento, d.chkComMapaBase->isChecked());
 }
 
 void DesenhaMapaFluxo(QWidget* janela, int mdhid, int malid, int partes, int tipoMapa, double tempoMapa,

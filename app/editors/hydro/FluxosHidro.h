@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "Isolinhas.h"
@@ -87,6 +88,11 @@ struct TOpcoesMapaFluxo : TOpcoesFrameIsolinha {
     bool comMapaBase = false;
 };
 TOpcoesMapaFluxo OpcoesMapaFluxo(const TframeIsolinha& f, bool comMapaBase);
+class TdlgMapaDadosMet;
+// Asks the map dialog `d` for a flux map: the time box shown when
+// `temTempo` (as a date when `ehData`), starting at `tempo`; nothing when
+// the user cancels.
+std::optional<TOpcoesMapaFluxo> PerguntaMapaFluxo(TdlgMapaDadosMet& d, double tempo, bool temTempo, bool ehData);
 
 // The map of model `mdhid` on mesh `malid`: `partes` (PartesGeral,
 // PartesEspecifico), `tipoMapa` (MapaEvaporacao ...), `tempoMapa` in seconds.

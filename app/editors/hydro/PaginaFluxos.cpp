@@ -403,17 +403,7 @@ std::optional<TOpcoesMapaFluxo> TPaginaFluxos::dialogoMapaDadosMet(double tempo,
         return std::nullopt;
     if (!dlgMapaDadosMet_)
         dlgMapaDadosMet_ = new TdlgMapaDadosMet(w, [this] { return janela.IdMalha(); });
-    TdlgMapaDadosMet& d = *dlgMapaDadosMet_;
-    d.txtDataSelecionada->setVisible(ehData);
-    d.lblTempoVento->setVisible(temTempo);
-    d.txtTempo->setVisible(temTempo);
-    if (ehData)
-        d.txtDataSelecionada->setDateTime(corvane::dateTimeFromDays(tempo));
-    else if (temTempo)
-        d.txtTempo->setValue(tempo);
-    if (d.dlgMapaDadosMet->Execute() != mrOk)
-        return std::nullopt;
-    return OpcoesMapaFluxo(*d.fraIsoVento, d.chkComMapaBase->isChecked());
+    return PerguntaMapaFluxo(*dlgMapaDadosMet_, tempo, temTempo, ehData);
 }
 
 void TPaginaFluxos::mapaTaxas(Fluxo& f, int partes)

@@ -45,14 +45,6 @@ W* com(QWidget* pai, const char* nome, const char* texto)
     return w;
 }
 
-QLineEdit* calculado(QFormLayout* f, const char* nome, const char* rotulo)
-{
-    auto* e = nomeado<TEditZv>(f->parentWidget(), nome);
-    e->setReadOnly(true);
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
-
 // The coefficient pages of the formulas, in the order the active page is
 // chosen from (Meyer-Peter first, Yalin when none of the others).
 struct PaginaCoef {
@@ -172,11 +164,11 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
         grupo(grpModelo, "grpSimulacaoKelvra", QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico"));
     auto* fs = new QFormLayout(sim);
     txtInstanteInicialKelvra =
-        calculado(fs, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
+        campoCalculado(fs, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
     txtInstanteFinalKelvra =
-        calculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
-    txtPassotempoKelvra = calculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
-    txtDataInicialModelo = calculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
+        campoCalculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
+    txtPassotempoKelvra = campoCalculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
+    txtDataInicialModelo = campoCalculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
     fm->addRow(sim);
     chkCicloVelocidade = com<TCheckBoxZv>(grpModelo, "chkCicloVelocidade", QT_TRANSLATE_NOOP("Corvane", "Ciclo"));
     ligaSinal(chkCicloVelocidade, C::MSDCICLOVELOCIDADE, QStringLiteral("T"), QStringLiteral("F"));

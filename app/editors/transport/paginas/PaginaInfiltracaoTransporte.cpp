@@ -633,14 +633,6 @@ std::optional<TOpcoesMapaFluxo> TPaginaInfiltracaoTransporte::dialogoMapa(double
         return std::nullopt;
     if (!dlgMapaDadosMet_)
         dlgMapaDadosMet_ = new TdlgMapaDadosMet(w, [this] { return janela.IdMalha(); });
-    TdlgMapaDadosMet& d = *dlgMapaDadosMet_;
     // The series list their times in seconds: never a date.
-    d.txtDataSelecionada->setVisible(false);
-    d.lblTempoVento->setVisible(temTempo);
-    d.txtTempo->setVisible(temTempo);
-    if (temTempo)
-        d.txtTempo->setValue(tempo);
-    if (d.dlgMapaDadosMet->Execute() != mrOk)
-        return std::nullopt;
-    return OpcoesMapaFluxo(*d.fraIsoVento, d.chkComMapaBase->isChecked());
+    return PerguntaMapaFluxo(*dlgMapaDadosMet_, tempo, temTempo, false);
 }

@@ -34,14 +34,6 @@ TGroupBoxZv* grupo(QWidget* pai, const char* nome, const char* titulo)
     return g;
 }
 
-QLineEdit* calculado(QFormLayout* f, const char* nome, const char* rotulo)
-{
-    auto* e = nomeado<TEditZv>(f->parentWidget(), nome);
-    e->setReadOnly(true);
-    f->addRow(traduz(rotulo), e);
-    return e;
-}
-
 bool temLinha(corvane::SqlDataset& t)
 {
     return t.Active() && (!t.IsEmpty() || t.State() == dsInsert);
@@ -92,11 +84,11 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
         grupo(grpModelo, "grpSimulacaoKelvra", QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico"));
     auto* fs = new QFormLayout(sim);
     txtInstanteInicialKelvra =
-        calculado(fs, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
+        campoCalculado(fs, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
     txtInstanteFinalKelvra =
-        calculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
-    txtPassotempoKelvra = calculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
-    txtDataInicialModelo = calculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
+        campoCalculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
+    txtPassotempoKelvra = campoCalculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
+    txtDataInicialModelo = campoCalculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
     gm->addWidget(sim, 1, 0, 2, 1);
     auto* ciclo = new QWidget(grpModelo);
     auto* fc0 =
