@@ -32,6 +32,9 @@ struct TimeGroup {
 
 struct Series {
     std::vector<TimeGroup> groups;
+    // The latest time of groups 1..g (of group 0 at 0): the bracket search
+    // below runs on it.
+    std::vector<double> latest;
     int rows = 0;
     int columns = 0; // value columns
 };
@@ -79,6 +82,8 @@ Series readSeries(const QStringList& lines, bool titleLine, const TFormatSetting
             s.groups.push_back({row[0], values, values});
         }
     }
+    for (std::size_t g = 0; g < s.groups.size(); ++g)
+        s.latest.push_back(g < 2 ? s.groups[g].time : std::max(s.latest.back(), s.groups[g].time));
     return s;
 }
 
@@ -90,16 +95,23 @@ double parabola(double t, double x1, double x2, double x3, double y1, double y2,
     return a * t * t + b * t + c;
 }
 
-// The value of column c at time t: the bracket is the first group at or
-// after t (at least the second, at most the last one that leaves the
-// parabola its third point).
-double valueAt(const Series& s, int tipo, double t, int c)
+// The bracket of time t: the first group at or after t (at least the second,
+// at most the last one that leaves the parabola its third point). That group
+// is where the latest time since the second first reaches t, so a binary
+// search finds it, in a file of any order, without a walk per row.
+int bracketOf(const Series& s, int tipo, double t)
 {
     const int w = (tipo == 2 || tipo == 3) ? 2 : 1;
     const int maxEnd = static_cast<int>(s.groups.size()) - w;
-    int g = 1;
-    while (g < maxEnd && s.groups[g].time < t)
-        ++g;
+    if (maxEnd <= 1)
+        return 1;
+    const auto first = s.latest.begin() + 1, last = s.latest.begin() + maxEnd;
+    return static_cast<int>(std::lower_bound(first, last, t) - s.latest.begin());
+}
+
+double valueAt(const Series& s, int tipo, int g, double t, int c)
+{
+    const int w = (tipo == 2 || tipo == 3) ? 2 : 1;
     const TimeGroup& a = s.groups[g - 1];
     const TimeGroup& b = s.groups[g];
     const TimeGroup& d = w == 2 ? s.groups[g + 1] : b;
@@ -143,24 +155,37 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
     if (s.rows < 3 || static_cast<int>(s.groups.size()) < w + 1)
         throw corvane::ComponentError(tr("O arquivo deve ter pelo menos três linhas de dados."));
 
+    const double t0 = s.groups.front().time, tEnd = s.groups.back().time;
+    // The rows the interval makes, before any is made: a span of 1e300 at an
+    // interval of 1 would never end.
+    const double rows = std::floor((tEnd - t0) / Intervalo + 1e-9) + 1;
+    if (!(rows <= kMaxLinhasReamostradas))
+        throw corvane::ComponentError(
+            Format(tr("O intervalo dado geraria mais de %d linhas no arquivo de saída. Use um intervalo maior."),
+                   {kMaxLinhasReamostradas}));
+
+    QSaveFile f(ArquivoSaida);
+    if (!f.open(QIODevice::WriteOnly))
+        throw corvane::ComponentError(f.errorString());
     QString out;
     if (!lines.isEmpty() && isComment(lines.first()))
         out += lines.first() + QLatin1Char('\n');
-    const double t0 = s.groups.front().time, tEnd = s.groups.back().time;
     // Times by multiplication, not accumulation, so a long series does not
     // drift from its grid; the tolerance keeps the last time despite rounding.
     for (long k = 0;; ++k) {
         const double t = t0 + k * Intervalo;
         if (t > tEnd + 1e-9 * Intervalo)
             break;
+        const int g = bracketOf(s, Tipo, t);
         out += FloatToStr(t, Formato);
         for (int c = 0; c < s.columns; ++c)
-            out += QLatin1Char('\t') + FloatToStr(valueAt(s, Tipo, t, c), Formato);
+            out += QLatin1Char('\t') + FloatToStr(valueAt(s, Tipo, g, t, c), Formato);
         out += QLatin1Char('\n');
+        if (out.size() > 65536) {
+            f.write(out.toUtf8());
+            out.clear();
+        }
     }
-    QSaveFile f(ArquivoSaida);
-    if (!f.open(QIODevice::WriteOnly))
-        throw corvane::ComponentError(f.errorString());
     f.write(out.toUtf8());
     if (!f.commit())
         throw corvane::ComponentError(f.errorString());

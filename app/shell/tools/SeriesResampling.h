@@ -11,12 +11,17 @@ struct TFormatSettings;
 // for the parabolas, (X3, Y3). Kinds other than 0, 2 and 3 use the cosine ramp.
 double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, double Y1, double Y2, double Y3);
 
+// The most rows a resampling writes; an interval that would make more is
+// refused before any row is made.
+inline constexpr int kMaxLinhasReamostradas = 2000000;
+
 // Reads the time column and the value columns of ArquivoEntrada ("#" lines
 // are comments, an optional title line), resamples every value column at
 // t0, t0 + Intervalo, ... up to the last time and writes ArquivoSaida (TAB
 // separated, the user's number format). Rows sharing a time are merged: the
 // running mean ends a bracket, the last of them starts the next. Raises the
-// error text on a bad file, an interval <= 0 or fewer than three rows; no
+// error text on a bad file, an interval <= 0, fewer than three rows or more
+// than kMaxLinhasReamostradas rows to write; no
 // output is written then.
 void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
                       bool PrimeiraLinhaTitulo);

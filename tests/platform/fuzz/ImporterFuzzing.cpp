@@ -59,6 +59,19 @@ void importTransportSources(const QStringList& lines, const TImportacaoUi& ui);
 void importTransportAbsorption(const QStringList& lines, const TImportacaoUi& ui);
 void importInfiltration(const QStringList& lines, const TImportacaoUi& ui);
 void readTransportStations(const QStringList& lines);
+void importHydroStations(const QString& file);
+void readErosionLimits(const QString& file, const QStringList& lines);
+void readMeshContours(const QString& file);
+void resampleSeries(const QString& file);
+
+// The text of a standard-library exception shown as if it were the
+// importer's message: "std::bad_alloc", "vector::reserve", "basic_string::...".
+bool escapedExceptionText(const QString& text)
+{
+    return text.contains(QLatin1String("std::")) || text.contains(QLatin1String("::_M_")) ||
+           text.contains(QLatin1String("vector::")) || text.contains(QLatin1String("basic_string")) ||
+           text.contains(QLatin1String("max_size"));
+}
 
 namespace {
 
@@ -68,15 +81,6 @@ void writeScratch(const std::string& bytes, const std::string& scratchFile)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::logic_error("cannot write the scratch file " + scratchFile);
-}
-
-// The text of a standard-library exception shown as if it were the
-// importer's message: "std::bad_alloc", "vector::reserve", "basic_string::...".
-bool escapedExceptionText(const QString& text)
-{
-    return text.contains(QLatin1String("std::")) || text.contains(QLatin1String("::_M_")) ||
-           text.contains(QLatin1String("vector::")) || text.contains(QLatin1String("basic_string")) ||
-           text.contains(QLatin1String("max_size"));
 }
 
 // The window side of an import: every question answered Yes (so earlier
@@ -648,6 +652,14 @@ const char* corpusFolder(Importer importer)
         return "conversao-vento";
     case Importer::WaveScript:
         return "roteiro-ondas";
+    case Importer::HydroStations:
+        return "estacoes-hidro";
+    case Importer::ErosionLimits:
+        return "limite-erosao";
+    case Importer::MeshContours:
+        return "contornos-malha";
+    case Importer::SeriesResampling:
+        return "reamostragem";
     }
     return "";
 }
@@ -790,6 +802,18 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::WaveScript:
         importWaveScript(linesOf(file), w);
+        break;
+    case Importer::HydroStations:
+        importHydroStations(file);
+        break;
+    case Importer::ErosionLimits:
+        readErosionLimits(file, linesOf(file));
+        break;
+    case Importer::MeshContours:
+        readMeshContours(file);
+        break;
+    case Importer::SeriesResampling:
+        resampleSeries(file);
         break;
     case Importer::CloudClasses:
         try {

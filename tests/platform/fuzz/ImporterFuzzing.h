@@ -50,6 +50,10 @@ enum class Importer {
     SedimentBoundary,        // the sediment window's permanent and time-varying boundary discharges
     WindConversion,          // the wind data converter, each form into the next, with and without titles
     WaveScript,              // the hydrodynamic window's wave-propagation script, read and stored for model 12
+    HydroStations,           // the hydrodynamic window's stations page import, on the window itself
+    ErosionLimits,           // the erosion-limit import and the interpolation's cloud reading
+    MeshContours,            // the mesh view's contour files, read and written back
+    SeriesResampling,        // the series resampling tool, each kind at two intervals
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -94,6 +98,10 @@ inline constexpr Importer kImporters[] = {
     Importer::SedimentBoundary,
     Importer::WindConversion,
     Importer::WaveScript,
+    Importer::HydroStations,
+    Importer::ErosionLimits,
+    Importer::MeshContours,
+    Importer::SeriesResampling,
 };
 
 // The corpus folder of an importer.
@@ -141,5 +149,11 @@ inline constexpr int kWaveModel = 3;
 // length error) raises std::logic_error naming it. The scratch file keeps
 // the input, so a crash leaves it behind.
 void importInput(Importer importer, const std::string& bytes, const std::string& scratchFile);
+
+// Opens the windows whose pages import (before the address space is capped:
+// a window takes more than an import), and closes them before the project
+// closes.
+void openPageWindows();
+void releasePageWindows();
 
 } // namespace corvane::fuzz

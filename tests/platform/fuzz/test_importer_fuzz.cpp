@@ -2,7 +2,8 @@
 // imports, wind, internal conditions, coupled nodes, the gmsh read-back,
 // outlines, point clouds, KML, the tidal atlas and the reanalysis netCDF
 // files, tide measurements, the Thompson filter's series and periods, the
-// outline reduction, region nodes, and the windows' other imports) fed the crafted files of
+// outline reduction, region nodes, the windows' other imports, the stations
+// page, erosion limits, mesh contours and the series resampling) fed the crafted files of
 // corpus/<importer>/ and a fixed-seed series of their mutations, on the input
 // pages' project. Each input must end in a clean import or the importer's own
 // refusal: never a crash, a sanitizer report, a shown exception text or an
@@ -171,7 +172,18 @@ protected:
         exec(QStringLiteral("INSERT INTO EMISSARIOPROFMEDICAO (EPMID, EMIID, EPMPROFUNDIDADE) VALUES (%1, %2, 3)")
                  .arg(kOutfallDepth)
                  .arg(kOutfall));
+        // The sediment model's erosion limits, one row per node as its window
+        // makes them.
+        exec(QStringLiteral("INSERT INTO LIMITEEROSAOSED (MSDID, MALID, NONUMERO, LESLIMITE) SELECT %1, MALID, "
+                            "NONUMERO, 5.0 FROM [NO] WHERE MALID = 1")
+                 .arg(kSedimentModel));
         corvane::SqliteStatement(conn().handle(), QStringLiteral("PRAGMA synchronous=OFF")).step();
+        openPageWindows();
+    }
+    void TearDown() override
+    {
+        releasePageWindows();
+        EntradasProject::TearDown();
     }
 
     // One scratch file per test and importer, so tests run side by side never share one.

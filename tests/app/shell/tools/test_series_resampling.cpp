@@ -124,4 +124,24 @@ TEST_F(Resampling, Errors)
     EXPECT_EQ(error("0 1\n1 2\n1 3\n", 1, 3), QString::fromUtf8("O arquivo deve ter pelo menos três linhas de dados."));
 }
 
+TEST_F(Resampling, AnIntervalThatWouldMakeTooManyRowsIsRefusedBeforeAnyIsMade)
+{
+    const QString refused = QString::fromUtf8(
+        "O intervalo dado geraria mais de 2000000 linhas no arquivo de saída. Use um intervalo maior.");
+    for (int kind : {0, 1, 2, 3}) {
+        EXPECT_EQ(error("0 1\n1 2\n1e300 3\n", 1, kind), refused) << kind;
+        EXPECT_EQ(error("-1e308 1\n0 2\n1e308 3\n", 1e300, kind), refused) << kind;
+    }
+    // One row past the bound (times 0 to 2,000,000 make 2,000,001 rows).
+    EXPECT_EQ(error("0 1\n1 2\n2000000 3\n", 1), refused);
+}
+
+TEST_F(Resampling, TimesOutOfOrderKeepTheirBrackets)
+{
+    // Each time is bracketed by the first row at or after it, as the rows
+    // stand in the file.
+    const QString out = run("0 0\n20 40\n10 10\n30 30\n", 5, 0);
+    EXPECT_EQ(column(out, 1), (std::vector<double>{0, 10, 20, 30, 40, 25, 30}));
+}
+
 } // namespace

@@ -1,0 +1,157 @@
+// The importers that read inside a window page or a dialog, for the
+// importers' fuzzing (see ImporterFuzzing.h): the hydrodynamic stations page,
+// the erosion-limit page and its interpolation cloud, the mesh view's contour
+// files and the series resampling tool.
+#include "ImporterFuzzing.h"
+
+#include "ContornosMalha.h"
+#include "DatabaseError.h"
+#include "ImageMap.h"
+#include "InterpolacaoLimiteSed.h"
+#include "LimiteErosaoSed.h"
+#include "MessageDlg.h"
+#include "PaginaEstacoes.h"
+#include "SeriesResampling.h"
+#include "SqliteStatement.h"
+#include "TdmKqz.h"
+#include "TextFileLines.h"
+#include "TfrmModeloHidrodinamico.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace corvane::fuzz {
+
+bool escapedExceptionText(const QString& text);
+
+namespace {
+
+// The hydrodynamic window on model 12, opened once per project.
+std::unique_ptr<TfrmModeloHidrodinamico>& hydroWindow()
+{
+    static std::unique_ptr<TfrmModeloHidrodinamico> w;
+    return w;
+}
+
+// Every question answered Yes; a message that is an exception's text is kept.
+class Boxes {
+public:
+    Boxes()
+    {
+        corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+            if (escaped_.isEmpty() && escapedExceptionText(r.text))
+                escaped_ = r.text;
+            return r.buttons & mbYes ? int(mrYes) : int(mrOk);
+        });
+    }
+    ~Boxes() { corvane::setMessageBoxHook({}); }
+    Boxes(const Boxes&) = delete;
+    Boxes& operator=(const Boxes&) = delete;
+    void check() const
+    {
+        if (!escaped_.isEmpty())
+            throw std::logic_error("the importer showed an exception's text: " + escaped_.toStdString());
+    }
+
+private:
+    QString escaped_;
+};
+
+int count(const QString& sql)
+{
+    corvane::SqliteStatement q(ProjectConnection().handle(), sql);
+    return q.step() ? q.value(0).toInt() : 0;
+}
+
+} // namespace
+
+void openPageWindows()
+{
+    auto& w = hydroWindow();
+    w = std::make_unique<TfrmModeloHidrodinamico>();
+    w->show();
+    if (!w->tblModelo().Locate(QStringLiteral("MDHID"), {12}))
+        throw std::logic_error("model 12 is not in the hydrodynamic window");
+}
+
+void releasePageWindows()
+{
+    hydroWindow().reset();
+}
+
+// The stations page's import as its button runs it; every station stored
+// names a node of the mesh or none.
+void importHydroStations(const QString& file)
+{
+    Boxes boxes;
+    auto& w = hydroWindow();
+    if (!w)
+        throw std::logic_error("the hydrodynamic window is not open");
+    w->paginaDe<TPaginaEstacoes>()->ImportaEstacoes(file);
+    boxes.check();
+    if (count(QStringLiteral("SELECT COUNT(*) FROM ESTACAO WHERE MDHID = 12 AND NONUMERO IS NOT NULL AND "
+                             "(NONUMERO < 1 OR NONUMERO > 15)")) > 0)
+        throw std::logic_error("a station on a node outside the mesh was stored");
+}
+
+// The erosion-limit import, then the same lines as the interpolation's cloud,
+// read as its dialog reads it (the column lists from line 1, then the whole
+// file, the grid it suggests) and moved onto the mesh as its accept does.
+void readErosionLimits(const QString& file, const QStringList& lines)
+{
+    TADOConnectionZV& c = ProjectConnection();
+    const TImportacaoLimiteSed r = ImportaLimiteErosaoSed(c, kSedimentModel, 1, lines);
+    if (r.linhaErro < 0 || r.linhaErro > lines.size())
+        throw std::logic_error("the erosion-limit import named a line the file lacks: " + std::to_string(r.linhaErro));
+    if (count(QStringLiteral("SELECT COUNT(*) FROM LIMITEEROSAOSED WHERE MSDID = %1").arg(kSedimentModel)) != 15)
+        throw std::logic_error("the erosion-limit import changed the model's rows");
+    try {
+        const TNuvemLimiteSed cabeca = AnalisaNuvemLimiteSed(lines.mid(0, 1));
+        (void)ItensColunasNuvemSed(cabeca);
+        const TNuvemLimiteSed nuvem = AnalisaNuvemLimiteSed(lines);
+        if (nuvem.titulos.isEmpty())
+            return;
+        const int ultima = static_cast<int>(nuvem.titulos.size()) - 1;
+        const TGeometriaLimiteSed g = GeometriaNuvemSed(nuvem, 0, std::min(1, ultima), 0, 0);
+        (void)PosicaoNuvemSed(g, 0, 0, 0, 40, 0, 20);
+        (void)TransladaNuvemSed(nuvem, 0, std::min(1, ultima), std::min(2, ultima), -g.xMin, -g.yMin,
+                                file + QStringLiteral(".transladada"));
+    } catch (const ENuvemLimiteSed&) {
+    }
+}
+
+// The mesh view's contour file, read over contours already there (the
+// question answered Yes) and written back.
+void readMeshContours(const QString& file)
+{
+    Boxes boxes;
+    meshview::TImageMap mapa;
+    meshview::TContornosMalha contornos(&mapa);
+    for (int vez = 0; vez < 2; ++vez) {
+        try {
+            contornos.LeArquivo(file);
+        } catch (const std::runtime_error&) {
+        }
+    }
+    contornos.SalvaArquivo(file + QStringLiteral(".contornos"));
+    boxes.check();
+}
+
+// The resampling tool at two intervals with each kind, the first line read as
+// data and as titles (intervals of the seeds' scale: a mutated time of
+// millions still ends in a few hundred thousand rows).
+void resampleSeries(const QString& file)
+{
+    for (int tipo : {0, 1, 2, 3})
+        for (double intervalo : {5.0, 60.0})
+            try {
+                LeArquivoColunas(file, file + QStringLiteral(".reamostrado"), intervalo, tipo, tipo == 1);
+            } catch (const ComponentError&) {
+            }
+}
+
+} // namespace corvane::fuzz
