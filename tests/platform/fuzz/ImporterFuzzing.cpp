@@ -63,6 +63,7 @@ void importHydroStations(const QString& file);
 void readErosionLimits(const QString& file, const QStringList& lines);
 void readMeshContours(const QString& file);
 void resampleSeries(const QString& file);
+void readAnimation(const QString& file);
 
 // The text of a standard-library exception shown as if it were the
 // importer's message: "std::bad_alloc", "vector::reserve", "basic_string::...".
@@ -660,6 +661,8 @@ const char* corpusFolder(Importer importer)
         return "contornos-malha";
     case Importer::SeriesResampling:
         return "reamostragem";
+    case Importer::Animation:
+        return "animacao-gif";
     }
     return "";
 }
@@ -814,6 +817,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::SeriesResampling:
         resampleSeries(file);
+        break;
+    case Importer::Animation:
+        readAnimation(file);
         break;
     case Importer::CloudClasses:
         try {

@@ -54,6 +54,7 @@ enum class Importer {
     ErosionLimits,           // the erosion-limit import and the interpolation's cloud reading
     MeshContours,            // the mesh view's contour files, read and written back
     SeriesResampling,        // the series resampling tool, each kind at two intervals
+    Animation,               // the animation manager's GIF files, drawn, written and read back
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -102,6 +103,7 @@ inline constexpr Importer kImporters[] = {
     Importer::ErosionLimits,
     Importer::MeshContours,
     Importer::SeriesResampling,
+    Importer::Animation,
 };
 
 // The corpus folder of an importer.

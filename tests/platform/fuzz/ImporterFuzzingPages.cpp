@@ -1,10 +1,12 @@
 // The importers that read inside a window page or a dialog, for the
 // importers' fuzzing (see ImporterFuzzing.h): the hydrodynamic stations page,
 // the erosion-limit page and its interpolation cloud, the mesh view's contour
-// files and the series resampling tool.
+// files, the series resampling tool and the animation manager's GIF files.
 #include "ImporterFuzzing.h"
 
+#include "AnimadorViews.h"
 #include "ContornosMalha.h"
+#include "GIFOptimizer.h"
 #include "DatabaseError.h"
 #include "ImageMap.h"
 #include "InterpolacaoLimiteSed.h"
@@ -152,6 +154,23 @@ void resampleSeries(const QString& file)
                 LeArquivoColunas(file, file + QStringLiteral(".reamostrado"), intervalo, tipo, tipo == 1);
             } catch (const ComponentError&) {
             }
+}
+
+// A GIF file as the animation manager opens it: every frame drawn on its
+// screen and pointed at, then the image written and read back.
+void readAnimation(const QString& file)
+{
+    try {
+        const gif::TGIFImage img = gif::TGIFImage::LoadFromFile(QFile::encodeName(file).toStdString());
+        animador::FrameBox box;
+        for (const auto& f : img.Images) {
+            box.setFrame(&img, f.get());
+            for (int k = 0; k < 3; ++k)
+                (void)box.info(4 + f->Left + k * f->Width / 2, 4 + f->Top + k * f->Height / 2);
+        }
+        (void)gif::TGIFImage::LoadFromBytes(img.SaveToBytes());
+    } catch (const std::runtime_error&) {
+    }
 }
 
 } // namespace corvane::fuzz
