@@ -26,6 +26,7 @@
 #include "KmlToUtm.h"
 #include "LeitorLinhaSed.h"
 #include "LeitorReanalise.h"
+#include "MeshImport.h"
 #include "MeshViewBaseMap.h"
 #include "NivelMedio.h"
 #include "NosAcoplados.h"
@@ -64,6 +65,7 @@ void readErosionLimits(const QString& file, const QStringList& lines);
 void readMeshContours(const QString& file);
 void resampleSeries(const QString& file);
 void readAnimation(const QString& file);
+void runWindTools(const QString& file);
 
 // The text of a standard-library exception shown as if it were the
 // importer's message: "std::bad_alloc", "vector::reserve", "basic_string::...".
@@ -478,8 +480,10 @@ void importAreaFluxes(const QStringList& lines, const Window& w)
     ImportaSerieNoFluxo(lines, kAreaFluxNode, w.ui);
 }
 
-// The Argus file read: every element corner a position in the node list.
-void readArgus(const QStringList& lines)
+// The Argus file read: every element corner a position in the node list;
+// then the mesh window's import of it, triangle pairs merged or not, and
+// renumbered.
+void readArgus(const QString& file, const QStringList& lines)
 {
     int nElem = 0, nNos = 0;
     importacao::Tnos nos;
@@ -492,6 +496,10 @@ void readArgus(const QStringList& lines)
         for (int no : e)
             if (no < 1 || no > static_cast<int>(nos.size()))
                 throw std::logic_error("an element corner outside the node list was read: " + std::to_string(no));
+    for (bool juntaTriangulos : {false, true}) {
+        importacao::TMalhaLida m;
+        (void)importacao::PreparaMalha(file, juntaTriangulos, m, mensagem);
+    }
 }
 
 // The section file replacing mesh 50's sections, then the same lines as the
@@ -663,6 +671,8 @@ const char* corpusFolder(Importer importer)
         return "reamostragem";
     case Importer::Animation:
         return "animacao-gif";
+    case Importer::WindTools:
+        return "ferramentas-vento";
     }
     return "";
 }
@@ -789,7 +799,7 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
             ImportaPerfilTempSal(kOutfall, file, modo, w.ui);
         break;
     case Importer::ArgusMesh:
-        readArgus(linesOf(file));
+        readArgus(file, linesOf(file));
         break;
     case Importer::TransportStations:
         readTransportStations(linesOf(file));
@@ -820,6 +830,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::Animation:
         readAnimation(file);
+        break;
+    case Importer::WindTools:
+        runWindTools(file);
         break;
     case Importer::CloudClasses:
         try {

@@ -55,6 +55,7 @@ enum class Importer {
     MeshContours,            // the mesh view's contour files, read and written back
     SeriesResampling,        // the series resampling tool, each kind at two intervals
     Animation,               // the animation manager's GIF files, drawn, written and read back
+    WindTools,               // the main window's wind tools: speeds at 10 m, dominant and prevailing winds
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -104,6 +105,7 @@ inline constexpr Importer kImporters[] = {
     Importer::MeshContours,
     Importer::SeriesResampling,
     Importer::Animation,
+    Importer::WindTools,
 };
 
 // The corpus folder of an importer.

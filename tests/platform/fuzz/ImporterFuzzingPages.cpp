@@ -1,13 +1,15 @@
 // The importers that read inside a window page or a dialog, for the
 // importers' fuzzing (see ImporterFuzzing.h): the hydrodynamic stations page,
 // the erosion-limit page and its interpolation cloud, the mesh view's contour
-// files, the series resampling tool and the animation manager's GIF files.
+// files, the series resampling tool, the main window's wind tools and the
+// animation manager's GIF files.
 #include "ImporterFuzzing.h"
 
 #include "AnimadorViews.h"
 #include "ContornosMalha.h"
-#include "GIFOptimizer.h"
 #include "DatabaseError.h"
+#include "EditNum.h"
+#include "GIFOptimizer.h"
 #include "ImageMap.h"
 #include "InterpolacaoLimiteSed.h"
 #include "LimiteErosaoSed.h"
@@ -18,8 +20,12 @@
 #include "TdmKqz.h"
 #include "TextFileLines.h"
 #include "TfrmModeloHidrodinamico.h"
+#include "ToolDialogs.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
 
 #include <cmath>
@@ -154,6 +160,36 @@ void resampleSeries(const QString& file)
                 LeArquivoColunas(file, file + QStringLiteral(".reamostrado"), intervalo, tipo, tipo == 1);
             } catch (const ComponentError&) {
             }
+}
+
+// The main window's two wind tools on the file, each wind form, the first
+// line read as data and as titles: the speeds at 10 m written, the dominant
+// and prevailing winds computed.
+void runWindTools(const QString& file)
+{
+    Boxes boxes;
+    TdlgTransformaVento10m a10m;
+    TdlgTipoVento dominante;
+    a10m.txtAlturaMedicao->setValue(3);
+    a10m.txtNomeArquivoVento10m->setText(file + QStringLiteral(".10m"));
+    for (TWindFileDialog* d : {static_cast<TWindFileDialog*>(&a10m), static_cast<TWindFileDialog*>(&dominante)}) {
+        d->txtArquivo->setText(file);
+        for (bool titulos : {false, true}) {
+            d->chkTitulos->setChecked(titulos);
+            d->PreencheColunas();
+            for (QRadioButton* forma : {d->rgrUV, d->rgrAzimute, d->rgrAnguloX}) {
+                forma->setChecked(true);
+                try {
+                    if (d == &a10m)
+                        a10m.brnConverteVentoa10mClick();
+                    else
+                        dominante.btnCalculaDominanciaVentoClick();
+                } catch (const ComponentError&) {
+                }
+            }
+        }
+    }
+    boxes.check();
 }
 
 // A GIF file as the animation manager opens it: every frame drawn on its
