@@ -66,6 +66,7 @@ void readMeshContours(const QString& file);
 void resampleSeries(const QString& file);
 void readAnimation(const QString& file);
 void runWindTools(const QString& file);
+void importFilterTable(const QString& file);
 
 // The text of a standard-library exception shown as if it were the
 // importer's message: "std::bad_alloc", "vector::reserve", "basic_string::...".
@@ -673,6 +674,8 @@ const char* corpusFolder(Importer importer)
         return "animacao-gif";
     case Importer::WindTools:
         return "ferramentas-vento";
+    case Importer::FilterTable:
+        return "filtro";
     }
     return "";
 }
@@ -833,6 +836,9 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::WindTools:
         runWindTools(file);
+        break;
+    case Importer::FilterTable:
+        importFilterTable(file);
         break;
     case Importer::CloudClasses:
         try {

@@ -56,6 +56,7 @@ enum class Importer {
     SeriesResampling,        // the series resampling tool, each kind at two intervals
     Animation,               // the animation manager's GIF files, drawn, written and read back
     WindTools,               // the main window's wind tools: speeds at 10 m, dominant and prevailing winds
+    FilterTable,             // the node-value filtering window's table import, on mesh 1
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -106,6 +107,7 @@ inline constexpr Importer kImporters[] = {
     Importer::SeriesResampling,
     Importer::Animation,
     Importer::WindTools,
+    Importer::FilterTable,
 };
 
 // The corpus folder of an importer.

@@ -1,6 +1,7 @@
 // The importers that read inside a window page or a dialog, for the
 // importers' fuzzing (see ImporterFuzzing.h): the hydrodynamic stations page,
-// the erosion-limit page and its interpolation cloud, the mesh view's contour
+// the erosion-limit page and its interpolation cloud, the node-value filtering
+// window's table import, the mesh view's contour
 // files, the series resampling tool, the main window's wind tools and the
 // animation manager's GIF files.
 #include "ImporterFuzzing.h"
@@ -19,10 +20,12 @@
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
+#include "TfrmFiltro.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "ToolDialogs.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -77,6 +80,13 @@ int count(const QString& sql)
 
 } // namespace
 
+// The node-value filtering window on mesh 1 (15 nodes, 20 elements).
+std::unique_ptr<TfrmFiltro>& filterWindow()
+{
+    static std::unique_ptr<TfrmFiltro> w;
+    return w;
+}
+
 void openPageWindows()
 {
     auto& w = hydroWindow();
@@ -84,11 +94,39 @@ void openPageWindows()
     w->show();
     if (!w->tblModelo().Locate(QStringLiteral("MDHID"), {12}))
         throw std::logic_error("model 12 is not in the hydrodynamic window");
+    TServicosFiltro s;
+    s.estudoId = [] { return 1; };
+    s.pastaRascunho = [] { return QDir::tempPath(); };
+    s.malhas = [](int) { return std::vector<TMalhaFiltro>{{1, QStringLiteral("fuzz"), 15, 20}}; };
+    s.arquivoSalvar = [] { return QString(); };
+    filterWindow() = std::make_unique<TfrmFiltro>(nullptr, s);
+    filterWindow()->Prepara();
 }
 
 void releasePageWindows()
 {
+    filterWindow().reset();
     hydroWindow().reset();
+}
+
+// The filtering window's import of a node table: with and without a title
+// line, the values in the second, first and fifth columns.
+void importFilterTable(const QString& file)
+{
+    Boxes boxes;
+    if (!filterWindow())
+        throw std::logic_error("the filtering window is not open");
+    const struct {
+        bool titulo;
+        int coluna;
+    } casos[] = {{true, 2}, {false, 1}, {false, 5}};
+    for (const auto& c : casos) {
+        try {
+            filterWindow()->Importa(file, c.titulo, c.coluna);
+        } catch (const ComponentError&) {
+        }
+    }
+    boxes.check();
 }
 
 // The stations page's import as its button runs it; every station stored
