@@ -128,8 +128,9 @@ QStringList ItensTempoSerieVetores(double t0, double t1, double dt, int unidade,
         default:
             itens << FormatFloat(QStringLiteral("#0.0000"), t);
         }
-        if (!(dt > 0))
-            break; // a zero interval is refused before the list is made; one item then
+        if (!(dt > 0) || t + dt <= t)
+            break; // a zero interval is refused before the list is made, and a step lost in the time's rounding would
+                   // repeat one item for ever; one item then
         t += dt;
     } while (t <= t1);
     return itens;

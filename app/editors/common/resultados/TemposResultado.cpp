@@ -28,8 +28,13 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
                 break;
             r.tempos.push_back(t);
         }
-        // Times are kept to the millisecond.
-        t = static_cast<double>(Round((t + e.dt) * 1000.0)) / 1000.0;
+        // Times are kept to the millisecond; a step that no longer moves the
+        // time (below a millisecond, or lost in the time's rounding) ends the
+        // list instead of repeating one time for ever.
+        const double seguinte = static_cast<double>(Round((t + e.dt) * 1000.0)) / 1000.0;
+        if (seguinte <= t)
+            break;
+        t = seguinte;
     }
     return r;
 }
@@ -47,9 +52,10 @@ QStringList TemposEstacao(double t0, double tUltimo, double dt, int passoTemp)
         return lista;
     double t = t0;
     for (qint64 k = 1;; ++k) {
-        t += dt;
-        if (t > tUltimo)
+        const double seguinte = t + dt;
+        if (seguinte > tUltimo || seguinte <= t) // a step lost in the time's rounding ends the list
             break;
+        t = seguinte;
         if (k % passoTemp == 0)
             lista << FormatFloat(QStringLiteral("#0.000"), t);
     }

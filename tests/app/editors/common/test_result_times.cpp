@@ -70,6 +70,16 @@ TEST(TemposResultado, StationTimesStartAfterTheStart)
     EXPECT_TRUE(TemposEstacao(0, 50, 100, 1).isEmpty());
 }
 
+// A step too small to move the time (lost in its rounding) ends the lists
+// instead of listing one time for ever.
+TEST(TemposResultado, AStepThatNoLongerMovesTheTimeEndsTheLists)
+{
+    EXPECT_TRUE(TemposEstacao(1e20, 2e20, 1, 1).isEmpty());
+    TemposResultadoEntrada e = entrada({0}, 0.0001, 3600);
+    e.existeResultado = [](double) { return true; };
+    EXPECT_EQ(LeTemposResultado(e).tempos, (std::vector<double>{0}));
+}
+
 TEST(TemposResultado, FilesOfAFolderReadByOneListing)
 {
     QTemporaryDir d;

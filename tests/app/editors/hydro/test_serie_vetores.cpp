@@ -148,6 +148,7 @@ TEST(DiasSerieVetores, TimeItemsInTheListsUnitAtLeastOne)
     EXPECT_EQ(ItensTempoSerieVetores(0, 7200, 3600, 1, inicio), (QStringList{"0,000", "1,000", "2,000"}));
     EXPECT_EQ(ItensTempoSerieVetores(43200, 86400, 43200, 2, inicio), (QStringList{"0,50", "1,00"}));
     EXPECT_EQ(ItensTempoSerieVetores(500, 100, 3600, 0, inicio), QStringList{"500,0000"}) << "at least one item";
+    EXPECT_EQ(ItensTempoSerieVetores(1e20, 2e20, 1, 0, inicio).size(), 1) << "a step lost in the time's rounding";
     FormatSettings() = salvo;
     const QStringList datas = ItensTempoSerieVetores(0, 5400, 5400, 3, inicio);
     ASSERT_EQ(datas.size(), 2);
