@@ -221,7 +221,7 @@ protected:
             EXPECT_EQ(consulta("SELECT GROUP_CONCAT(RTMPASSOTEMPO || ':' || RTMTEMPERATURAAR) FROM (SELECT * FROM "
                                "RADTEMPARUMDSORVEL WHERE MT1ID = " +
                                mt1id + " ORDER BY RTMPASSOTEMPO)"),
-                  "1:22.0,2:24.0,3:26.0");
+                      "1:22.0,2:24.0,3:26.0");
 
             auto* hidro = achado<QComboBox>(w, "cmbMDHID");
             revela(hidro);
@@ -274,8 +274,7 @@ protected:
             clica(botaoDica(achado(w, "navKelvra1D"), QStringLiteral("Edita")));
             EXPECT_EQ(boxes, QStringList{"Para editar este modelo, serão removidos todos os resultados associados. "
                                          "Confirma?"});
-            QAbstractButton* acoplada =
-                comTexto(achado(w, "rgrTipoFronteiraAberta"), "Acoplamento com Modelo 2DH");
+            QAbstractButton* acoplada = comTexto(achado(w, "rgrTipoFronteiraAberta"), "Acoplamento com Modelo 2DH");
             ASSERT_NE(acoplada, nullptr);
             revela(acoplada);
             QTest::mouseClick(acoplada, Qt::LeftButton, {}, QPoint(8, acoplada->height() / 2));
@@ -510,8 +509,8 @@ TEST_F(CoupledMeshEditRoad, ASectionImportRemovesTheRiversModelsWithTheirSeriesA
         << caixas().toStdString();
 }
 
-// In the mesh view the user extends the river past its last section and
-// keeps the change: the river's models go.
+// In the mesh view the user adds a section beside the river and keeps the
+// change: the river's models go.
 TEST_F(CoupledMeshEditRoad, ASectionAddedInTheMeshViewRemovesTheRiversModelsWithTheirSeriesAndCouplings)
 {
     editaRio([&](QWidget* w) {
@@ -529,10 +528,9 @@ TEST_F(CoupledMeshEditRoad, ASectionAddedInTheMeshViewRemovesTheRiversModelsWith
                 mapa->RealToWindow(x, y, a, b);
                 return QPoint(a, b);
             };
-            // The last section (terminal, so it becomes the current one),
-            // then a point downstream of it.
-            QTest::mouseClick(mapa, Qt::LeftButton, {}, pixel(2000, 5));
-            const QPoint novo = pixel(1900, -150);
+            // A click beside the river, where no section lies: a new
+            // section there, the first of a reach of its own.
+            const QPoint novo = pixel(500, 300);
             ASSERT_TRUE(mapa->rect().contains(novo)) << novo.x() << "," << novo.y();
             QTest::mouseClick(mapa, Qt::LeftButton, {}, novo);
             // Leaving keeps the change.
