@@ -1,13 +1,15 @@
 // The 1D mesh edited under models that carry series and couplings, as one
 // session of the program: on the bay's study, a stored river (a verified 1D
 // channel) gets its 1D hydrodynamic model and a 1D temperature model with a
-// measured weather series imported in its window, both run there; the bay's
-// hydrodynamic model is coupled to the river and a 2DH temperature model on
-// it names the river's temperature model on its 1D coupling sheet. Then the
-// river's mesh is edited in the 1D mesh window (a section inserted, a
-// section file imported, a section added in the mesh view): after the
-// window's questions the river's models go with every row that names them,
-// the bay's models stay, and the mesh waits for its verification.
+// measured weather series imported in its window, both run there; the
+// river's model is then opened to the bay, the bay's hydrodynamic model is
+// coupled to it and run with the river in its time loop, and a 2DH
+// temperature model on the bay's model names the river's temperature model
+// on its 1D coupling sheet. Then the river's mesh is edited in the 1D mesh
+// window (a section inserted, a section file imported, a section added in
+// the mesh view): after the window's questions the river's models go with
+// every row that names them, the bay's models stay without their results,
+// and the mesh waits for its verification.
 #include "EstradaUsuario.h"
 
 #include "FileDialogs.h"
@@ -56,8 +58,8 @@ protected:
     }
 
     // The river as the 1D mesh window leaves it once connected and
-    // verified: 2 km, 21 sections 10 m wide, bed slope 1e-4, open at its
-    // first section, fed at its last.
+    // verified: 2 km, 21 sections 10 m wide, 4 m below the bay's mean level at
+    // its mouth, bed slope 1e-4, open at its first section, fed at its last.
     void guardaRio()
     {
         exec(base,
@@ -79,7 +81,7 @@ protected:
                                           "PS1RUGOSIDADE) VALUES (%1, %2, %3, 0.05)")
                                .arg(id)
                                .arg(d)
-                               .arg(1e-2 * i));
+                               .arg(4 + 1e-2 * i));
             if (i > 0)
                 exec(base, QStringLiteral("INSERT INTO CONECSECAO1D (DESE1ID, PARASE1ID, M1DID, SETID) VALUES (%1, "
                                           "%2, 10, 10)")
@@ -119,8 +121,8 @@ protected:
         EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
     }
 
-    // The river's hydrodynamic model: two hours at a constant level at the
-    // mouth, 20 m³/s entering upstream, the sections every half hour.
+    // The river's hydrodynamic model: two hours at the bay's mean level at
+    // the mouth, 20 m³/s entering upstream, the sections every half hour.
     void rodaHidro1D()
     {
         onModal([&](QWidget* w) {
@@ -141,7 +143,7 @@ protected:
             revela(achado(w, "btnEditaCondicaoInicial"));
             onModal([&](QWidget* d) {
                 EXPECT_EQ(d->objectName(), "dlgEditaCondicaoInicial");
-                digita(achado(d, "txtElevacao"), QStringLiteral("3.41"));
+                digita(achado(d, "txtElevacao"), QStringLiteral("0"));
                 clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
             });
             clica(achado<QAbstractButton>(w, "btnEditaCondicaoInicial"));
@@ -149,7 +151,7 @@ protected:
             volta(w);
             auto* aberta = achado<QAbstractItemView>(w, "grdFrontAberta");
             revela(aberta);
-            digitaCelula(aberta, 1, QStringLiteral("3.3103"));
+            digitaCelula(aberta, 1, QStringLiteral("0"));
             deixaLinha(aberta);
             auto* montante = achado<QAbstractItemView>(w, "grdMontante");
             revela(montante);
@@ -334,6 +336,7 @@ protected:
             });
             clica(achado<QAbstractButton>(h, "btnInsereAcoplamento1D"));
             EXPECT_EQ(pendingModalActions(), 0);
+            rodaBaia(h);
             h->close();
         });
         menu("mnuCadastroModeloHidrodinamico");
@@ -341,6 +344,45 @@ protected:
         ASSERT_EQ(consulta("SELECT MH1ID || ' ' || MDHID FROM ACOPLAMENTO1D"), mh1id + " " + mdhid)
             << caixas().toStdString();
         boxes.clear();
+    }
+
+    // The bay's run with the river in its time loop: the tide of the bay's
+    // station at its open side, thirty steps of a second, maps every ten.
+    void rodaBaia(QWidget* h)
+    {
+        QAbstractButton* mare = comTexto(achado(h, "rgrTipoFronteiraAberta"),
+                                         "Valores genéricos calculados via constantes harmônicas dadas");
+        revela(mare);
+        clica(mare);
+        digita(achado(h, "txtInstanteFinal"), QStringLiteral("30"));
+        digita(achado(h, "txtPassoTempo"), QStringLiteral("1"));
+        revela(achado(h, "txtPassoTempoResultado"));
+        digita(achado(h, "txtPassoTempoResultado"), QStringLiteral("10"));
+        boxes.clear();
+        answer({mrYes, mrYes, mrYes, mrYes});
+        clica(achado<QAbstractButton>(h, "btnVerificar"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return boxes.contains(QStringLiteral("Os dados foram verificados e estão consistentes.")); }, 20000))
+            << caixas().toStdString();
+        clearAnswers();
+        boxes.clear();
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgEscolheSolver");
+            clica(achado<QAbstractButton>(d, "btnComecaExecucao"));
+        });
+        clica(achado<QAbstractButton>(h, "btnExecuta"));
+        EXPECT_EQ(pendingModalActions(), 0);
+        auto* navegacao = achado<QStackedWidget>(h, "boknavegacao");
+        const bool terminou = QTest::qWaitFor(
+            [&] { return navegacao->currentWidget()->objectName() == QLatin1String("tabFimexecucao"); }, 60000);
+        ASSERT_TRUE(terminou) << navegacao->currentWidget()->objectName().toStdString() << " "
+                              << caixas().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(consulta("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "OK");
+        EXPECT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "OK") << "the river ran in the bay's loop";
+        pastaBaia = estudo + "Resultados/" + consulta("SELECT MDHDIRETORIO FROM MODELOHIDRODINAMICO");
+        EXPECT_EQ(QDir(pastaBaia).entryList({"M*.CDS"}, QDir::Files).size(), 4) << pastaBaia.toStdString();
+        clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
     }
 
     // The bay's temperature model on the bay's hydrodynamics: it takes the
@@ -419,15 +461,26 @@ protected:
         return r.join(' ');
     }
 
-    // The mesh window opened on the river (its geometry editable: the
-    // models have no results), `acao` run in it, and the window closed.
+    // The mesh window opened on the river, its geometry made editable by
+    // "Edita" (the river's model has results from the bay's run), `acao`
+    // run in it, and the window closed.
     void editaRio(const std::function<void(QWidget*)>& acao)
     {
         onModal([&](QWidget* w) {
             EXPECT_EQ(w->objectName(), "frmMalha1D");
             auto* insere = achado<QAbstractButton>(w, "btnInsereSecao");
             revela(insere);
-            EXPECT_TRUE(insere->isEnabled()) << caixas().toStdString();
+            EXPECT_FALSE(insere->isEnabled()) << "the geometry of a mesh whose model has results is read only";
+            answer({mrYes});
+            clica(botaoDica(achado(w, "navMalha1D"), QStringLiteral("Edita")));
+            EXPECT_EQ(boxes, QStringList{"Para editar esta malha, serão removidos todos os resultados dos modelos "
+                                         "hidrodinâmicos 1D associados a ela. Confirma?"});
+            // The river's results and the bay's, which the river's ran in, go.
+            EXPECT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "NT") << caixas().toStdString();
+            EXPECT_EQ(consulta("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "NT");
+            EXPECT_FALSE(QDir(pastaBaia).exists()) << pastaBaia.toStdString();
+            EXPECT_TRUE(insere->isEnabled());
+            boxes.clear();
             acao(w);
             w->close();
         });
@@ -455,7 +508,7 @@ protected:
         EXPECT_TRUE(nenhumDialogo()) << dialogos().toStdString();
     }
 
-    QString mh1id, mt1id, mdhid, mt2id;
+    QString mh1id, mt1id, mdhid, mt2id, pastaBaia;
 };
 
 // Declined, the insert changes nothing; accepted, the section goes in and
