@@ -488,6 +488,27 @@ protected:
         ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
     }
 
+    // The 1D models' tables and every table whose keys lead to them, as the
+    // base declares them.
+    QStringList tabelasDosModelos1D() const
+    {
+        QStringList tabelas = {QStringLiteral("KELVRA1D"), QStringLiteral("MODTRANSP1D")};
+        for (int antes = 0; antes != tabelas.size();) {
+            antes = tabelas.size();
+            const QString filhas = consulta(
+                "SELECT GROUP_CONCAT(DISTINCT M.NAME) FROM SQLITE_MASTER M JOIN PRAGMA_FOREIGN_KEY_LIST(M.NAME) P "
+                "WHERE M.TYPE = 'table' AND UPPER(P.\"table\") IN ('" +
+                tabelas.join("','") + "')");
+            for (const QString& t : filhas.split(',', Qt::SkipEmptyParts))
+                if (!tabelas.contains(t.toUpper()))
+                    tabelas << t.toUpper();
+        }
+        // The series and couplings this road made are among them.
+        for (const char* t : {"RADTEMPARUMDSORVEL", "ACOPLAMENTO1D", "ACOPLAMENTOMT1D", "CONDFRONTEIRASORVEL"})
+            EXPECT_TRUE(tabelas.contains(QLatin1String(t))) << t << " in " << tabelas.join(' ').toStdString();
+        return tabelas;
+    }
+
     // After an edit that removed the river's models: nothing failed, every
     // row that named them is gone, the bay's models stay and its
     // temperature model lost its coupling row, and the mesh is to be
@@ -496,10 +517,8 @@ protected:
     {
         for (const QString& t : boxes)
             EXPECT_FALSE(t.contains("FOREIGN KEY")) << t.toStdString();
-        for (const char* t : {"KELVRA1D", "MODTRANSP1D", "RADTEMPARUMDSORVEL", "ACOPLAMENTO1D", "ACOPLAMENTOMT1D",
-                              "CONDICAOINICIALSORVEL", "ESTACAOSORVEL", "CONDFRONTEIRASORVEL", "FRONTEIRA1D",
-                              "DIFUSIVIDADEBETA", "CONDINICPRADUN", "FRONTABERTAPRADUN", "FRONTMONTANTEPRADUN"})
-            EXPECT_EQ(consulta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), "0") << t;
+        for (const QString& t : tabelasDosModelos1D())
+            EXPECT_EQ(consulta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), "0") << t.toStdString();
         EXPECT_EQ(consulta("SELECT MT2TITULO || ' ' || MDHID FROM MODELOTRANSPORTE2DH WHERE MT2ID = " + mt2id),
                   "Temperatura na baía " + mdhid);
         EXPECT_EQ(consulta("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID = " + mdhid), "1");
