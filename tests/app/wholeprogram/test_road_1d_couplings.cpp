@@ -447,20 +447,6 @@ protected:
     }
     bool nenhumDialogo() const { return dialogos().isEmpty(); }
 
-    // What the models leave in the base: a count of each table that names
-    // them, and the river's sections and verified flag.
-    QString retrato() const
-    {
-        QStringList r;
-        for (const char* t : {"KELVRA1D", "MODTRANSP1D", "RADTEMPARUMDSORVEL", "ACOPLAMENTO1D", "ACOPLAMENTOMT1D",
-                              "CONDICAOINICIALSORVEL", "ESTACAOSORVEL", "CONDFRONTEIRASORVEL", "CONDINICPRADUN",
-                              "MODELOTRANSPORTE2DH", "MODELOHIDRODINAMICO"})
-            r << QString::fromLatin1(t) + "=" + consulta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t));
-        r << "secoes=" + consulta("SELECT COUNT(*) FROM SECAO1D WHERE M1DID = 10");
-        r << "verificada=" + consulta("SELECT M1DFOIVERIFICADA FROM MALHA1D WHERE M1DID = 10");
-        return r.join(' ');
-    }
-
     // The mesh window opened on the river, its geometry made editable by
     // "Edita" (the river's model has results from the bay's run), `acao`
     // run in it, and the window closed.
@@ -507,6 +493,18 @@ protected:
         for (const char* t : {"RADTEMPARUMDSORVEL", "ACOPLAMENTO1D", "ACOPLAMENTOMT1D", "CONDFRONTEIRASORVEL"})
             EXPECT_TRUE(tabelas.contains(QLatin1String(t))) << t << " in " << tabelas.join(' ').toStdString();
         return tabelas;
+    }
+
+    // What the models leave in the base: a count of each table of the 1D
+    // models and of the bay's, and the river's sections and verified flag.
+    QString retrato() const
+    {
+        QStringList r;
+        for (const QString& t : tabelasDosModelos1D() + QStringList{"MODELOTRANSPORTE2DH", "MODELOHIDRODINAMICO"})
+            r << t + "=" + consulta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t));
+        r << "secoes=" + consulta("SELECT COUNT(*) FROM SECAO1D WHERE M1DID = 10");
+        r << "verificada=" + consulta("SELECT M1DFOIVERIFICADA FROM MALHA1D WHERE M1DID = 10");
+        return r.join(' ');
     }
 
     // After an edit that removed the river's models: nothing failed, every
