@@ -485,8 +485,8 @@ protected:
                 "SELECT GROUP_CONCAT(DISTINCT M.NAME) FROM SQLITE_MASTER M JOIN PRAGMA_FOREIGN_KEY_LIST(M.NAME) P "
                 "WHERE M.TYPE = 'table' AND UPPER(P.\"table\") IN ('" +
                 tabelas.join("','") + "')");
-            for (const QString& t : filhas.split(',', Qt::SkipEmptyParts))
-                if (!tabelas.contains(t.toUpper()))
+            for (const QString& t : filhas.split(','))
+                if (!t.isEmpty() && !tabelas.contains(t.toUpper()))
                     tabelas << t.toUpper();
         }
         // The series and couplings this road made are among them.
