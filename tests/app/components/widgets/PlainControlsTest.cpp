@@ -18,8 +18,8 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 TEST(PlainControls, SetCheckRunsNoClickHandler)
 {
