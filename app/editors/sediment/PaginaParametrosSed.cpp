@@ -344,7 +344,8 @@ void TPaginaParametrosSed::montaInterfaces()
 {
     TDataSource* src = janela.srcModelo();
     QWidget* pagina = aba("tabInterfaceDissipativa");
-    auto* lay = new QHBoxLayout(pagina);
+    // Two groups a row: the sheet lies beside the flow kind.
+    auto* lay = new QGridLayout(pagina);
     struct Def {
         const char* grupo;
         const char* titulo;
@@ -400,8 +401,9 @@ void TPaginaParametrosSed::montaInterfaces()
                 r().FieldByName(QString::fromLatin1(interfaces[static_cast<std::size_t>(i)].termo)).setValue(v);
                 NotNow() = false;
             });
-        lay->addWidget(g);
+        lay->addWidget(g, i / 2, i % 2);
     }
+    lay->setRowStretch(2, 1);
 }
 
 void TPaginaParametrosSed::ligaSinal(TCheckBoxZv* chk, const char* coluna, const QVariant& ligado,
