@@ -64,13 +64,19 @@ void TPageControlZV::setSizeFollowsCurrentPage(bool on)
         connect(this, &QTabWidget::currentChanged, this, [this] {
             followPolicies();
             updateGeometry();
-            // A scrolling box around the pages lays them out again at once.
-            for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+            // The layouts up to the scrolling box around the pages (a page
+            // control on a page of another one included) forget the room they
+            // gave, and the box lays them out again at once, not one level at
+            // each turn of the event loop.
+            for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
                 if (auto* area = qobject_cast<QScrollArea*>(p)) {
-                    if (area->widget() == this)
-                        QCoreApplication::postEvent(area, new QEvent(QEvent::LayoutRequest));
+                    QCoreApplication::postEvent(area, new QEvent(QEvent::LayoutRequest));
                     break;
                 }
+                if (p->layout())
+                    p->layout()->invalidate();
+                p->updateGeometry();
+            }
         });
     followPolicies();
     updateGeometry();

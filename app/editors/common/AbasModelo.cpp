@@ -1,6 +1,7 @@
 #include "AbasModelo.h"
 
 #include "PaginaModelo.h"
+#include "PlainContainers.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ void TAbasModelo::monta(QTabWidget* dono, const QString& pai, const std::vector<
         abas_.insert(nome, w);
         lugares_.insert(nome, Lugar{dono, titulo, ordem++});
         if (a->controle) {
-            auto* c = new QTabWidget(w);
+            auto* c = new TPageControlZV(w);
             c->setObjectName(QString::fromLatin1(a->controle));
             controles_.insert(nome, c);
             monta(c, nome, tabela);

@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "GuardedAction.h"
 #include "MessageDlg.h"
+#include "PaginaParametros.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
@@ -98,8 +99,8 @@ TPaginaMalha::TPaginaMalha(TJanelaModelo& j) : TPaginaModelo(j)
     QObject::connect(btnVisualizar, &QPushButton::clicked, btnVisualizar,
                      corvane::guarded(btnVisualizar, [this] { visualizaMalha(); }));
     lay->addWidget(btnVisualizar);
-    if (tab && tab->layout())
-        tab->layout()->addWidget(grp);
+    if (QBoxLayout* coluna = ColunaLateralParametros(paginaCriada<TPaginaParametros>(), tab))
+        coluna->addWidget(grp);
 }
 
 void TPaginaMalha::registroAtual()

@@ -6,6 +6,7 @@
 #include "DataSource.h"
 #include "EditoresAcoplados.h"
 #include "GuardedAction.h"
+#include "PaginaParametros.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
@@ -206,11 +207,13 @@ void TPaginaModelosAcoplados::criaSedimentos()
     grpModeloSedimento = new TGroupBoxZv(tab);
     grpModeloSedimento->setObjectName(QStringLiteral("grpModeloSedimento"));
     grpModeloSedimento->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo de Sedimentos Acoplado")));
-    QBoxLayout* pl = LayoutDaPagina(tab);
-    // Above the parameter pages when the page has them.
-    const int pos = std::max(0, pl->count() - 1);
-    pl->insertWidget(pos, grpModeloSedimento);
-    pl->insertWidget(pos, chkComModeloSedimento);
+    // Under the mesh, beside the times.
+    QBoxLayout* pl = ColunaLateralParametros(paginaCriada<TPaginaParametros>(), tab);
+    if (!pl)
+        pl = LayoutDaPagina(tab);
+    pl->addWidget(chkComModeloSedimento);
+    pl->addWidget(grpModeloSedimento);
+    pl->addStretch(1);
     auto* f = new QFormLayout(grpModeloSedimento);
     const auto botoes = [this](QHBoxLayout* linha, void (TPaginaModelosAcoplados::*h)(QAbstractButton*)) {
         return [this, linha, h](const char* nome, const char* dica, const char* texto) {

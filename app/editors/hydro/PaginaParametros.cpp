@@ -62,7 +62,7 @@ TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
                      corvane::guarded(acerto, [this] { mnuAcertoDataClick(); }));
     QObject::connect(txtDataInicialModelo, &QWidget::customContextMenuRequested, txtDataInicialModelo,
                      [this](const QPoint& p) { popDataInicial->popup(txtDataInicialModelo->mapToGlobal(p)); });
-    topo->addWidget(tempos);
+    topo->addWidget(tempos, 0, Qt::AlignTop);
 
     auto* result = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultados")), tabParametros);
     auto* fr = new QFormLayout(result);
@@ -72,8 +72,12 @@ TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
     txtNumPontosVertical =
         campo<TDBEditZv>(fr, src, "txtNumPontosVertical", col::MODELOHIDRODINAMICO::MDHNUMPONTOSVERTICAL,
                          QT_TRANSLATE_NOOP("Corvane", "Pontos na vertical"));
-    topo->addWidget(result);
-    topo->addStretch(1);
+    topo->addWidget(result, 0, Qt::AlignTop);
+    // The mesh and the coupled sediment models beside the times (the other
+    // pages place them), so that the page with its sub-pages fits a small
+    // screen.
+    colunaLateral = new QVBoxLayout;
+    topo->addLayout(colunaLateral, 1);
 
     bokDados = abasDe("tabParametros");
     tabTermos = aba("tabTermos");
@@ -81,6 +85,13 @@ TPaginaParametros::TPaginaParametros(TJanelaModelo& j) : TPaginaModelo(j)
     tabAlagaSeca = aba("tabAlagaSeca");
     tabOndas = aba("tabOndas");
     lay->addWidget(bokDados, 1);
+}
+
+QBoxLayout* ColunaLateralParametros(const TPaginaParametros* parametros, QWidget* tabParametros)
+{
+    if (parametros)
+        return parametros->colunaLateral;
+    return tabParametros ? qobject_cast<QBoxLayout*>(tabParametros->layout()) : nullptr;
 }
 
 void TPaginaParametros::abre()

@@ -6,6 +6,7 @@
 
 #include "PaginaModelo.h"
 
+class QBoxLayout;
 class QMenu;
 class QTabWidget;
 class QWidget;
@@ -26,6 +27,8 @@ public:
     TDBDateEditZv* txtDataInicialModelo = nullptr;
     TDBEditZv* txtNumPontosVertical = nullptr;
     QTabWidget* bokDados = nullptr;
+    // The column beside the times and the results group.
+    QBoxLayout* colunaLateral = nullptr;
     QWidget *tabTermos = nullptr, *tabFiltragem = nullptr, *tabAlagaSeca = nullptr, *tabOndas = nullptr;
 
     // The start date is locked each time the focus leaves it; the popup item
@@ -34,3 +37,8 @@ public:
     void mnuAcertoDataClick();
     QMenu* popDataInicial = nullptr;
 };
+
+// Where a page built after the parameters page `parametros` (null when the
+// window has none) puts its groups of the first page: the column beside the
+// times, else the page's own layout (null when it has none).
+QBoxLayout* ColunaLateralParametros(const TPaginaParametros* parametros, QWidget* tabParametros);

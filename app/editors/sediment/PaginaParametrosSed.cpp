@@ -106,12 +106,13 @@ TPaginaParametrosSed::TPaginaParametrosSed(TJanelaModelo& j)
     lay->addLayout(acima);
     montaTopo(pagina);
     montaFormulas(pagina);
-    acima->addWidget(rgrTipoModelo, 0, 0);
-    acima->addWidget(grpModelo, 1, 0);
-    acima->addWidget(grpTipoEscoamento, 2, 0);
-    acima->addWidget(grpSimulacao, 0, 1);
-    acima->addWidget(grpMetodoCalculo, 1, 1, 2, 1);
-    acima->setRowStretch(3, 1);
+    // Three columns over the results folder, and the flow kind beside the
+    // parameter sheets, so that the page fits a small screen.
+    acima->addWidget(grpModelo, 0, 0, 2, 1);
+    acima->addWidget(rgrTipoModelo, 0, 1);
+    acima->addWidget(grpSimulacao, 1, 1);
+    acima->addWidget(grpMetodoCalculo, 0, 2, 2, 1);
+    acima->setRowStretch(1, 1);
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(chkComEncouracamento);
     auto* fd = new QFormLayout;
@@ -119,8 +120,11 @@ TPaginaParametrosSed::TPaginaParametrosSed(TJanelaModelo& j)
                             QT_TRANSLATE_NOOP("Corvane", "Subdiretório de Resultados"), 250);
     rodape->addLayout(fd, 1);
     lay->addLayout(rodape);
+    auto* abaixo = new QHBoxLayout;
+    lay->addLayout(abaixo, 1);
+    abaixo->addWidget(grpTipoEscoamento, 0, Qt::AlignTop);
     bokParametros = abasDe("tabParametros");
-    ColocaNaAba(bokParametros, 1);
+    abaixo->addWidget(bokParametros, 1);
     montaCoeficientes();
     montaInterfaces();
     sqlKelvra.AddDataLink([this](corvane::DataEvent e, int) {
@@ -169,7 +173,12 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
         campoCalculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
     txtPassotempoKelvra = campoCalculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
     txtDataInicialModelo = campoCalculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
-    fm->addRow(sim);
+    // The velocity cycle beside the run's times.
+    auto* lado = new QHBoxLayout;
+    lado->addWidget(sim, 1);
+    auto* ciclo = new QVBoxLayout;
+    lado->addLayout(ciclo, 1);
+    fm->addRow(lado);
     chkCicloVelocidade = com<TCheckBoxZv>(grpModelo, "chkCicloVelocidade", QT_TRANSLATE_NOOP("Corvane", "Ciclo"));
     ligaSinal(chkCicloVelocidade, C::MSDCICLOVELOCIDADE, QStringLiteral("T"), QStringLiteral("F"));
     QObject::connect(chkCicloVelocidade, &QAbstractButton::clicked, chkCicloVelocidade,
@@ -179,7 +188,9 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
     txtInicioCiclo =
         campo(fc, src, "txtInicioCiclo", C::MSDTEMPOINICIALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Início (s)"));
     txtFimCiclo = campo(fc, src, "txtFimCiclo", C::MSDTEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Fim (s)"));
-    fm->addRow(chkCicloVelocidade, grpCicloVelocidade);
+    ciclo->addWidget(chkCicloVelocidade);
+    ciclo->addWidget(grpCicloVelocidade);
+    ciclo->addStretch(1);
 
     grpTipoEscoamento = grupo(pagina, "grpTipoEscoamento", QT_TRANSLATE_NOOP("Corvane", "Tipo de Escoamento"));
     auto* ge = new QGridLayout(grpTipoEscoamento);
@@ -333,7 +344,8 @@ void TPaginaParametrosSed::montaInterfaces()
 {
     TDataSource* src = janela.srcModelo();
     QWidget* pagina = aba("tabInterfaceDissipativa");
-    auto* lay = new QHBoxLayout(pagina);
+    // Two groups a row: the sheet lies beside the flow kind.
+    auto* lay = new QGridLayout(pagina);
     struct Def {
         const char* grupo;
         const char* titulo;
@@ -389,8 +401,9 @@ void TPaginaParametrosSed::montaInterfaces()
                 r().FieldByName(QString::fromLatin1(interfaces[static_cast<std::size_t>(i)].termo)).setValue(v);
                 NotNow() = false;
             });
-        lay->addWidget(g);
+        lay->addWidget(g, i / 2, i % 2);
     }
+    lay->setRowStretch(2, 1);
 }
 
 void TPaginaParametrosSed::ligaSinal(TCheckBoxZv* chk, const char* coluna, const QVariant& ligado,

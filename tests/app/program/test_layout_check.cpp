@@ -47,10 +47,6 @@ const std::set<QString> kKnownFailures = {
     QStringLiteral("frmDriftan"),
     QStringLiteral("frmMalha1D"),
     QStringLiteral("frmModTransporte1D"),
-    QStringLiteral("frmModeloEuleriano"),
-    QStringLiteral("frmModelotransporte2dh"),
-    QStringLiteral("frmModeloHidrodinamico"),
-    QStringLiteral("frmModeloSedimentos"),
     // The output dialogs stack every choice in one column, taller than a
     // 1366x768 screen: they open with a vertical scroll bar.
     QStringLiteral("dlgGrapherPerfil_Dlg"),

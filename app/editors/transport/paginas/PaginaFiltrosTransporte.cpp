@@ -103,12 +103,21 @@ TPaginaFiltrosTransporte::TPaginaFiltrosTransporte(TJanelaModelo& j) : TPaginaTr
     layoutDe(aba("tabInterface"))->insertLayout(1, linha);
     QObject::connect(rgrISFI, &TRadioGroupZv::itemIndexChanged, rgrISFI, [this](int) { rgrISFIChange(); });
     QObject::connect(rgrITFI, &TRadioGroupZv::itemIndexChanged, rgrITFI, [this](int) { rgrITFIChange(); });
-    layoutDe(aba("tabDifusao"))
-        ->insertWidget(0, radios(aba("tabDifusao"), src, "rgrMDIFF", c::MT2MODODEDIFUSAOTURBULENTA,
-                                 QT_TRANSLATE_NOOP("Corvane", "Tipos de Coeficientes"),
-                                 {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas Valores Constantes")),
-                                  traduz(QT_TRANSLATE_NOOP("Corvane", "Função da Hidrodinâmica + Valores Constantes"))},
-                                 {QStringLiteral("0"), QStringLiteral("1")}));
+    // The kind of coefficients at the left of the coefficients themselves.
+    QVBoxLayout* difusao = layoutDe(aba("tabDifusao"));
+    auto* lado = new QHBoxLayout;
+    lado->addWidget(radios(aba("tabDifusao"), src, "rgrMDIFF", c::MT2MODODEDIFUSAOTURBULENTA,
+                           QT_TRANSLATE_NOOP("Corvane", "Tipos de Coeficientes"),
+                           {traduz(QT_TRANSLATE_NOOP("Corvane", "Apenas Valores Constantes")),
+                            traduz(QT_TRANSLATE_NOOP("Corvane", "Função da Hidrodinâmica + Valores Constantes"))},
+                           {QStringLiteral("0"), QStringLiteral("1")}),
+                    0, Qt::AlignTop);
+    if (QLayoutItem* primeiro = difusao->itemAt(0); primeiro && primeiro->widget()) {
+        QWidget* coeficientes = primeiro->widget();
+        difusao->removeWidget(coeficientes);
+        lado->addWidget(coeficientes, 1, Qt::AlignTop);
+    }
+    difusao->insertLayout(0, lado);
 
     QWidget* acop = aba("tabAcoplamento1D");
     if (auto* g = acop->findChild<TGridZv*>(QStringLiteral("grdAcoplamento1D"))) {

@@ -94,7 +94,11 @@ TPaginaMalhaTransporte::TPaginaMalhaTransporte(TJanelaModelo& j) : TPaginaTransp
     auto* lay = qobject_cast<QVBoxLayout*>(tab->layout());
     if (!lay)
         lay = new QVBoxLayout(tab);
-    auto* linha = new QHBoxLayout;
+    // The mesh over the layer thickness beside the simulation groups; the
+    // flow kind and the oxygen at the left of the parameter sheets.
+    const TPaginaParametrosTransporte* parametros = paginaCriada<TPaginaParametrosTransporte>();
+    QBoxLayout* coluna = parametros && parametros->colunaMalha ? parametros->colunaMalha : lay;
+    QBoxLayout* inferior = parametros && parametros->linhaInferior ? parametros->linhaInferior : lay;
 
     auto* grpMalha = nomeado<TGroupBoxZv>(tab, "grpMalha");
     grpMalha->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")));
@@ -110,7 +114,7 @@ TPaginaMalhaTransporte::TPaginaMalhaTransporte(TJanelaModelo& j) : TPaginaTransp
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Total de Nós")), txtTotalNos);
     txtTotalElementos = leitura(grpMalha, "txtTotalElementos");
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Total de Elementos")), txtTotalElementos);
-    linha->addWidget(grpMalha, 1);
+    coluna->insertWidget(0, grpMalha);
 
     auto* grpVel = nomeado<TGroupBoxZv>(tab, "rgrTipoEscoamento");
     grpVel->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo de Escoamento")));
@@ -146,7 +150,7 @@ TPaginaMalhaTransporte::TPaginaMalhaTransporte(TJanelaModelo& j) : TPaginaTransp
     }
     for (QRadioButton* r : {rgrVel2DH, rgrVel3D, rgrNivelZ3d, rgrProfundidade3d})
         QObject::connect(r, &QRadioButton::clicked, r, corvane::guarded(r, [this] { rgrTipoVelClick(); }));
-    linha->addWidget(grpVel, 1);
+    inferior->insertWidget(0, grpVel, 0, Qt::AlignTop);
 
     auto* grpOD = nomeado<TGroupBoxZv>(tab, "grpODSat");
     grpOD->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "OD de Saturação")));
@@ -163,9 +167,7 @@ TPaginaMalhaTransporte::TPaginaMalhaTransporte(TJanelaModelo& j) : TPaginaTransp
     txtAltitudeCalc = entrada("txtAltitudeCalc", QT_TRANSLATE_NOOP("Corvane", "Altitude (m)"), "0.00");
     txtODSat = leitura(grpOD, "txtODSat");
     fo->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "OD Sat. (mg/L)")), txtODSat);
-    linha->addWidget(grpOD, 1);
-
-    lay->insertLayout(0, linha);
+    inferior->insertWidget(1, grpOD, 0, Qt::AlignTop);
     AlteraODSat();
 }
 

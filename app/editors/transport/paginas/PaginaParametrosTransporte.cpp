@@ -103,7 +103,15 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
     if (auto* k = qobject_cast<QAbstractButton*>(chkCicloVelocidade))
         QObject::connect(k, &QAbstractButton::clicked, k, [this] { chkCicloVelocidadeClick(); });
     linha->addWidget(grpModelo, 1);
+    // Beside the two groups, the mesh and the layer thickness; below them,
+    // the flow kind, the saturation oxygen and the parameter sheets side by
+    // side (the later pages place their groups), so that the page fits a
+    // small screen.
+    colunaMalha = new QVBoxLayout;
+    linha->addLayout(colunaMalha, 1);
     lay->addLayout(linha);
+    linhaInferior = new QHBoxLayout;
+    lay->addLayout(linhaInferior, 1);
 
     // The depth of a 3D velocity: the velocity group places it.
     auto* profundidade = nomeado<TDBEditZv>(tab, "cmbProfundidade");
@@ -116,7 +124,7 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
         if (e != corvane::DataEvent::FieldChanged && e != corvane::DataEvent::StateChanged)
             mostraHidro();
     });
-    ColocaNaAba(abasDe("tabParametros"), 1);
+    linhaInferior->addWidget(abasDe("tabParametros"), 1);
 }
 
 void TPaginaParametrosTransporte::aplicaTipo(int tipo)

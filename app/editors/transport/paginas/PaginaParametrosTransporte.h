@@ -12,6 +12,8 @@ class QLineEdit;
 class QWidget;
 class TDBLookupComboBoxZv;
 
+class QBoxLayout;
+
 class TPaginaParametrosTransporte : public TPaginaTransporte {
 public:
     explicit TPaginaParametrosTransporte(TJanelaModelo& janela);
@@ -29,6 +31,11 @@ public:
     QGroupBox* grpCicloVelocidade = nullptr;
     // The 3D depth, placed by the velocity group.
     QWidget* cmbProfundidade = nullptr;
+    // Where the later pages put their groups of this page: the column beside
+    // the simulation and the hydrodynamic model, and the row of the
+    // parameter sheets.
+    QBoxLayout* colunaMalha = nullptr;
+    QBoxLayout* linhaInferior = nullptr;
     // The chosen run's initial and final instants, time step and start date.
     QLineEdit* txtInstanteInicialKelvra = nullptr;
     QLineEdit* txtInstanteFinalKelvra = nullptr;

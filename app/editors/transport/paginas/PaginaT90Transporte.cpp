@@ -4,6 +4,7 @@
 #include "DBControls.h"
 #include "GridZv.h"
 #include "InfiltracaoTransporte.h"
+#include "PaginaParametrosTransporte.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
@@ -162,7 +163,11 @@ TPaginaEspessuraTransporte::TPaginaEspessuraTransporte(TJanelaModelo& j) : TPagi
     grpEspessura = grupo;
     MontaCampos(grupo, janela.srcModelo(),
                 {{"txtEspessuraCamada", c::MT2ALTURACAMADA, QT_TRANSLATE_NOOP("Corvane", "Espessura da Camada")}});
-    vertical(pagina)->addWidget(grupo);
+    if (auto* p = paginaCriada<TPaginaParametrosTransporte>(); p && p->colunaMalha) {
+        p->colunaMalha->addWidget(grupo);
+        p->colunaMalha->addStretch(1);
+    } else
+        vertical(pagina)->addWidget(grupo);
 }
 
 void TPaginaEspessuraTransporte::campoAlterado(const QString& campo)

@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 TEST(PlainControls, SetCheckRunsNoClickHandler)
 {
@@ -208,6 +210,54 @@ TEST(PlainControls, NotebookMovesItsTabSetAndPageControlHidesTabs)
     pages.setAsNotebook(true);
     pages.show();
     EXPECT_FALSE(pages.tabBar()->isVisible());
+}
+
+// A page control on a page of another one, inside a scrolling box: both ask
+// for the room of the page they show, so a window opens at its short first
+// page without scroll bars, and a tall inner page shown later is given its
+// whole height at the next turn of the event loop (the box scrolls).
+TEST(PlainControls, NestedPageControlsFollowTheirCurrentPage)
+{
+    // A page whose layout asks for `altura` pixels.
+    const auto pagina = [](int altura) {
+        auto* w = new QWidget;
+        auto* conteudo = new QWidget(w);
+        conteudo->setMinimumHeight(altura);
+        (new QVBoxLayout(w))->addWidget(conteudo);
+        return w;
+    };
+    TScrollBoxZv box;
+    box.setWidgetResizable(true);
+    auto* outer = new TPageControlZV;
+    // The inner control a few boxes deep in the outer page, as on a window.
+    auto* inner = new TPageControlZV;
+    QWidget* holder = inner;
+    for (int i = 0; i < 4; ++i) {
+        auto* caixa = new QWidget;
+        (new QVBoxLayout(caixa))->addWidget(holder);
+        holder = caixa;
+    }
+    inner->addTab(pagina(60), "curta");
+    inner->addTab(pagina(900), "alta");
+    outer->addTab(holder, "externa");
+    outer->addTab(pagina(700), "outra");
+    inner->setSizeFollowsCurrentPage(true);
+    outer->setSizeFollowsCurrentPage(true);
+    box.setWidget(outer);
+    box.resize(400, 400);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(box.verticalScrollBar()->isVisible());
+    EXPECT_LT(outer->minimumSizeHint().height(), 300);
+
+    inner->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_GE(inner->currentWidget()->height(), 900);
+    EXPECT_TRUE(box.verticalScrollBar()->isVisible());
+
+    inner->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(box.verticalScrollBar()->isVisible());
 }
 
 TEST(PlainControls, EnterMovesTheFocusWithoutText)

@@ -6,6 +6,7 @@
 #include "ExecucoesVivas.h"
 #include "JanelaExemplo.h"
 #include "JanelaFalsa.h"
+#include "PlainContainers.h"
 #include "SaidasResultado.h"
 #include "TADOQueryZv.h"
 
@@ -49,6 +50,9 @@ TEST(TabTable, BuildsEveryControlInPositionOrderWhateverTheRowOrder)
     EXPECT_EQ(abas.controle(QStringLiteral("tabB"))->parentWidget(), abas.aba(QStringLiteral("tabB")));
     EXPECT_EQ(abas.aba(QStringLiteral("tabX")), nullptr);
     EXPECT_EQ(abas.controle(QStringLiteral("tabA")), nullptr);
+    // The library's page control, which the model frame makes ask for the
+    // room of the page shown only.
+    EXPECT_NE(qobject_cast<TPageControlZV*>(abas.controle(QStringLiteral("tabB1"))), nullptr);
 }
 
 TEST(TabTable, RefusesATableThatCannotBeBuilt)

@@ -35,7 +35,8 @@ TEST_F(LayoutSed, WindowAndRunDialogFitTheScreen)
 {
     w = std::make_unique<TfrmModeloSedimentos>();
     w->fabricaExecucao = [this] { return std::make_unique<ExecucaoFalsa>(execucao); };
-    QStringList problemas = testsupport::showAndCheckLayout(w.get());
+    // The first page, with a model of several classes current, shows whole.
+    QStringList problemas = testsupport::showAndCheckLayout(w.get(), true);
     ASSERT_EQ(w->tblModelo().RecordCount(), 1);
     EXPECT_TRUE(w->bokModelo->isTabVisible(w->bokModelo->indexOf(w->abas.aba(QStringLiteral("tabFundo")))));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();

@@ -42,7 +42,8 @@ TEST_F(LayoutTransporte, TheWindowFitsForEachClassOfKinds)
             j = std::make_unique<TfrmModelotransporte2dh>();
         prepara(*j);
         j->tipoModelo = tipo;
-        const QStringList problemas = testsupport::showAndCheckLayout(j.get());
+        // The first page of every kind shows whole, without scroll bars.
+        const QStringList problemas = testsupport::showAndCheckLayout(j.get(), true);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
         j->close();
     }
