@@ -116,3 +116,16 @@ QTabWidget* ColocaNaAba(QTabWidget* abas, int esticamento)
         lay->addWidget(abas, esticamento);
     return abas;
 }
+
+void SegueSubpaginaAtual(QTabWidget* abas)
+{
+    const auto segue = [abas] {
+        for (int i = 0; i < abas->count(); ++i) {
+            const auto p = i == abas->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            abas->widget(i)->setSizePolicy(p, p);
+        }
+        abas->updateGeometry();
+    };
+    QObject::connect(abas, &QTabWidget::currentChanged, abas, segue);
+    segue();
+}

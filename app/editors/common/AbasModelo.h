@@ -83,3 +83,8 @@ std::vector<std::unique_ptr<TPaginaModelo>> CriaPaginas(TJanelaModelo& janela, c
 // (made when the tab has none) with `esticamento`, once: when it already
 // sits in a layout it is left where it is.
 QTabWidget* ColocaNaAba(QTabWidget* abas, int esticamento = 0);
+
+// The sub-tabs `abas` ask for the room of the page shown, not of the tallest
+// one (a kind's page kept out of the bar included): a window opens showing
+// its first page whole, and a taller sub-page scrolls only while it is shown.
+void SegueSubpaginaAtual(QTabWidget* abas);

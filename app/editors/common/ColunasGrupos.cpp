@@ -48,22 +48,31 @@ std::vector<int> InicioColunas(const std::vector<int>& alturas, int colunas, int
     return inicios;
 }
 
-QHBoxLayout* EmColunas(const std::vector<QWidget*>& grupos, int colunas)
+QHBoxLayout* EmColunas(const std::vector<std::vector<QWidget*>>& colunas)
 {
     auto* linha = new QHBoxLayout;
     linha->setContentsMargins(0, 0, 0, 0);
+    for (const std::vector<QWidget*>& grupos : colunas) {
+        auto* coluna = new QVBoxLayout;
+        for (QWidget* g : grupos)
+            coluna->addWidget(g);
+        coluna->addStretch(1);
+        linha->addLayout(coluna, 1);
+    }
+    return linha;
+}
+
+QHBoxLayout* EmColunas(const std::vector<QWidget*>& grupos, int colunas)
+{
     std::vector<int> alturas;
     for (QWidget* g : grupos)
         alturas.push_back(g->isHidden() ? 0 : g->sizeHint().height());
     const int espaco = grupos.empty() ? 0 : grupos.front()->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
     const std::vector<int> inicios = InicioColunas(alturas, colunas, std::max(espaco, 0));
+    std::vector<std::vector<QWidget*>> divisao;
     for (size_t c = 0; c < inicios.size(); ++c) {
-        auto* coluna = new QVBoxLayout;
         const size_t fim = c + 1 < inicios.size() ? size_t(inicios[c + 1]) : grupos.size();
-        for (size_t i = size_t(inicios[c]); i < fim; ++i)
-            coluna->addWidget(grupos[i]);
-        coluna->addStretch(1);
-        linha->addLayout(coluna, 1);
+        divisao.emplace_back(grupos.begin() + inicios[c], grupos.begin() + std::ptrdiff_t(fim));
     }
-    return linha;
+    return EmColunas(divisao);
 }

@@ -18,3 +18,8 @@ std::vector<int> InicioColunas(const std::vector<int>& alturas, int colunas, int
 // height hints, each column with its groups at the top; the caller adds the
 // row of columns where it belongs.
 QHBoxLayout* EmColunas(const std::vector<QWidget*>& grupos, int colunas);
+
+// The columns given, each a list of groups from the top, side by side and of
+// equal width: for a page whose groups change height once shown (a group
+// that shows more controls in one mode), where the split is the page's own.
+QHBoxLayout* EmColunas(const std::vector<std::vector<QWidget*>>& colunas);

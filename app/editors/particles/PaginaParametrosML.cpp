@@ -84,7 +84,10 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     lay->setContentsMargins(0, 0, 0, 0);
     auto* sim = nomeado<QGroupBox>(w, "grpSimulacao");
     sim->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Simulação")));
-    auto* f = new QFormLayout(sim);
+    // The times of the run beside those of the release: a short top row.
+    auto* linhaSim = new QHBoxLayout(sim);
+    auto* f = new QFormLayout;
+    linhaSim->addLayout(f, 1);
     txtInstInicialRegiao = campo(f, src, "txtInstInicialRegiao", M::MTLINSTINICIALREGIAO,
                                  QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"), 10);
     txtInstanteFinalSimulacao = campo(f, src, "txtInstanteFinalSimulacao", M::MTLINSTANTEFINALVELOCIDADE,
@@ -98,7 +101,7 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     txtInstFinalMaximo = somenteLeitura(lanc, "txtInstFinalMaximo");
     fl->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial (s)")), txtInstInicialMinimo);
     fl->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final (s)")), txtInstFinalMaximo);
-    f->addRow(lanc);
+    linhaSim->addWidget(lanc, 1, Qt::AlignTop);
     lay->addWidget(sim, 1);
 
     auto* direita = new QVBoxLayout;
@@ -132,7 +135,13 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
 void TPaginaParametrosML::montaHidro(QWidget* w)
 {
     TDataSource* src = janela.srcModelo();
-    auto* lay = new QVBoxLayout(w);
+    // Two columns: the model and its times with the cycle on the left, the
+    // kind of flow on the right.
+    auto* colunas = new QHBoxLayout(w);
+    auto* lay = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
+    colunas->addLayout(lay, 1);
+    colunas->addLayout(direita, 1);
     auto* f = new QFormLayout;
     cmbModelo = nomeado<TDBLookupComboBoxZv>(w, "cmbModelo");
     cmbModelo->setListSource(fonte(w, sqlKelvra_));
@@ -154,7 +163,6 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
     fs->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)")), txtPassoTempoKelvra);
     lay->addWidget(sim);
 
-    auto* linha = new QHBoxLayout;
     auto* ciclo = new QVBoxLayout;
     chkCicloVelocidade = nomeado<QCheckBox>(w, "chkCicloVelocidade");
     chkCicloVelocidade->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
@@ -168,7 +176,8 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
     campo(fc, src, "txtFimCiclo", M::MTLTEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), 10);
     ciclo->addWidget(chkCicloVelocidade);
     ciclo->addWidget(grpCicloVel);
-    linha->addLayout(ciclo, 1);
+    lay->addLayout(ciclo);
+    lay->addStretch(1);
 
     rgrTipoEscoamento = nomeado<QGroupBox>(w, "rgrTipoEscoamento");
     rgrTipoEscoamento->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo de Escoamento")));
@@ -215,13 +224,12 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
                              rgrTipoVelClick();
                          });
                      }));
-    linha->addWidget(rgrTipoEscoamento, 1);
-    lay->addLayout(linha);
+    direita->addWidget(rgrTipoEscoamento);
     chkAdveccaoPoroso = nomeado<QCheckBox>(w, "chkAdveccaoPoroso");
     chkAdveccaoPoroso->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Considera Advecção Meio Poroso")));
     ligaChave(chkAdveccaoPoroso, s(M::MTLCONSIDADVMEIOPOROSO), 1, 0);
-    lay->addWidget(chkAdveccaoPoroso);
-    lay->addStretch(1);
+    direita->addWidget(chkAdveccaoPoroso);
+    direita->addStretch(1);
 }
 
 void TPaginaParametrosML::montaOnda(QWidget* w)

@@ -87,6 +87,8 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
     setObjectName(QStringLiteral("frmDriftan"));
     montaJanela(AbasDriftan(), "tabObservacoes", "navDriftan",
                 {"tabEdita", "tabExecuta", "tabFimExecucao", "tabCalculaCampoProximo"});
+    // The parameters open at the size of the sub-page shown.
+    SegueSubpaginaAtual(abas.controle(QStringLiteral("tabParametros")));
     tabExecuta = boknavegacao->widget(1);
     tabFimExecucao = boknavegacao->widget(2);
     tabCalculaCampoProximo = boknavegacao->widget(3);

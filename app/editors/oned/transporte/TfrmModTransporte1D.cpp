@@ -144,6 +144,9 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmModTransporte1D"));
     montaJanela(AbasTransp1D(), "tabObservacao", "navSORVEL", {"tabEdita", "tabExecuta", "tabFimexecucao"});
+    // The parameters open at the size of the page shown (the kinetics pages
+    // of other kinds are taller).
+    SegueSubpaginaAtual(abas.controle(QStringLiteral("tabParametros")));
     tabExecuta = boknavegacao->widget(1);
     tabFimexecucao = boknavegacao->widget(2);
     montaPaginasExecucao();
