@@ -67,14 +67,18 @@ TPaginaParametrosML::TPaginaParametrosML(TJanelaModelo& j, TServicosDriftan& ser
     auto* topo = new QWidget(aba);
     montaGeral(topo);
     lay->addWidget(topo);
-    lay->addWidget(abasDe("tabParametros"), 1);
+    // The sub-pages with the sedimentation beside them: the page fits a
+    // short screen.
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(abasDe("tabParametros"), 1);
     montaHidro(this->aba("tabHidro"));
     montaOnda(this->aba("tabOnda"));
     montaTransporte(this->aba("tabTransporte"));
     montaConcentracao(this->aba("tabConc"));
     auto* sed = new QWidget(aba);
     montaSedimentacao(sed);
-    lay->addWidget(sed);
+    meio->addWidget(sed, 1, Qt::AlignTop);
+    lay->addLayout(meio, 1);
 }
 
 void TPaginaParametrosML::montaGeral(QWidget* w)
@@ -102,9 +106,8 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     fl->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial (s)")), txtInstInicialMinimo);
     fl->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final (s)")), txtInstFinalMaximo);
     linhaSim->addWidget(lanc, 1, Qt::AlignTop);
-    lay->addWidget(sim, 1);
+    lay->addWidget(sim, 1, Qt::AlignTop);
 
-    auto* direita = new QVBoxLayout;
     auto* malha = nomeado<QGroupBox>(w, "grpMalha");
     malha->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")));
     auto* fm = new QFormLayout(malha);
@@ -122,13 +125,15 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nome")), linhaNome);
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós")), txtTotalNos);
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Elementos")), txtTotalElementos);
-    direita->addWidget(malha);
+    lay->addWidget(malha, 1, Qt::AlignTop);
+    auto* direita = new QVBoxLayout;
     auto* fd = new QFormLayout;
     txtsubDiretorio = campo(fd, src, "txtsubDiretorio", M::MTLDIRETORIO,
                             QT_TRANSLATE_NOOP("Corvane", "Subdiretório de Resultados:"), 50);
     campo(fd, src, "txtFracaoMinimaMassa", M::MTLLIMITE2ELIMPART,
           QT_TRANSLATE_NOOP("Corvane", "Fração Mínima de Massa"));
     direita->addLayout(fd);
+    direita->addStretch(1);
     lay->addLayout(direita, 1);
 }
 
@@ -370,7 +375,8 @@ void TPaginaParametrosML::montaConcentracao(QWidget* w)
 void TPaginaParametrosML::montaSedimentacao(QWidget* w)
 {
     TDataSource* src = janela.srcModelo();
-    auto* lay = new QHBoxLayout(w);
+    // The grid over the resuspension, each of them short.
+    auto* lay = new QVBoxLayout(w);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* esquerda = new QVBoxLayout;
     chkGuardaPartSedimentada = nomeado<QCheckBox>(w, "chkGuardaPartSedimentada");
@@ -421,7 +427,7 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
     g->addWidget(txtEspacamentoDirY, 2, 3);
     g->addWidget(txtSubDivisoesDirY, 2, 4);
     esquerda->addWidget(grpGradeSed);
-    lay->addLayout(esquerda, 2);
+    lay->addLayout(esquerda);
 
     auto* direita = new QVBoxLayout;
     chkComRessuspensao = nomeado<QCheckBox>(w, "chkComRessuspensao");
@@ -432,20 +438,25 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
     direita->addWidget(chkComRessuspensao);
     grpRessuspensao = nomeado<QGroupBox>(w, "grpRessuspensao");
     grpRessuspensao->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento")));
-    auto* f = new QFormLayout(grpRessuspensao);
+    // The seven properties in two columns.
+    auto* pares = new QHBoxLayout(grpRessuspensao);
+    auto* f = new QFormLayout;
+    auto* f2 = new QFormLayout;
+    pares->addLayout(f, 1);
+    pares->addLayout(f2, 1);
     campo(f, src, "txtNumPrandtl", M::MTLNUMPRANDTL, QT_TRANSLATE_NOOP("Corvane", "Número Prandtl"), 15);
     campo(f, src, "txtVelErosao", M::MTLVELEROSAOSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Velocidade Erosão (m/s)"),
           15);
     campo(f, src, "txtMassaEspecifica", M::MTLMASSAESPSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Massa Específica"), 15);
     campo(f, src, "txtPorosidade", M::MTLPOROSIDADE, QT_TRANSLATE_NOOP("Corvane", "Porosidade"), 15);
-    campo(f, src, "txtTensaoCritica", M::MTLTENSAOCRITICASEDIMENTO,
+    campo(f2, src, "txtTensaoCritica", M::MTLTENSAOCRITICASEDIMENTO,
           QT_TRANSLATE_NOOP("Corvane", "Tensão Crítica (N/m²)"), 15);
-    campo(f, src, "txtVelSedimentacao", M::MTLVELSEDIMENTACAOSEDIMENTO,
+    campo(f2, src, "txtVelSedimentacao", M::MTLVELSEDIMENTACAOSEDIMENTO,
           QT_TRANSLATE_NOOP("Corvane", "Vel. Sedimentação (m/s)"), 15);
-    campo(f, src, "txtErosaoMinima", M::MTLEROSAOMINIMARESSUSPENSAO, QT_TRANSLATE_NOOP("Corvane", "Erosão Mínima (m)"),
+    campo(f2, src, "txtErosaoMinima", M::MTLEROSAOMINIMARESSUSPENSAO, QT_TRANSLATE_NOOP("Corvane", "Erosão Mínima (m)"),
           15);
     direita->addWidget(grpRessuspensao);
-    lay->addLayout(direita, 1);
+    lay->addLayout(direita);
 }
 
 void TPaginaParametrosML::registroAtual()
