@@ -95,6 +95,8 @@ TPaginaInformacoes1D::TPaginaInformacoes1D(TJanelaModelo& janela, TServicosMalha
         a.edit = new QLineEdit(mapas);
         a.edit->setObjectName(QStringLiteral("txtArquivo%1").arg(i));
         a.edit->setReadOnly(true);
+        // Wide enough for a file's path, in its half of the page.
+        a.edit->setMinimumWidth(240);
         a.escolhe = botao(
             mapas, "btnEscolheArquivo", "...", nullptr, [this, &a] { protegido([this, &a] { escolheArquivo(a); }); },
             linha);
