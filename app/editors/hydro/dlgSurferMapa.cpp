@@ -1,5 +1,6 @@
 #include "dlgSurferMapa.h"
 
+#include "AbasModelo.h"
 #include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
@@ -155,7 +156,7 @@ TdlgSurferMapa::TdlgSurferMapa(QWidget* janela) : QObject(janela), janela_(janel
     dlgSurferMapa->setObjectName(QStringLiteral("dlgSurferMapa"));
     dlgSurferMapa->setCaption(traduz(ts::kSaidaSurfer));
     dlgSurferMapa->resize(660, 731);
-    bokSurferMapa = nomeia(new QTabWidget(dlgSurferMapa), "bokSurferMapa", {8, 64, 644, 400});
+    bokSurferMapa = nomeia(new TPageControlZV(dlgSurferMapa), "bokSurferMapa", {8, 64, 644, 400});
     buildVetores();
     buildIsolinhas();
     tabMalha = new QWidget;
@@ -280,19 +281,20 @@ void TdlgSurferMapa::buildCorpo()
     const char* rotulos[] = {"X Mínimo", "X Máximo", "Y Mínimo", "Y Máximo"};
     TEditNumKqz** edits[] = {&txtXminimo, &txtXmaximo, &txtYMinimo, &txtYMaximo};
     auto* limites = new QGridLayout(grpLimites);
+    // X over Y, the minimum beside the maximum: the group fits beside the pages.
     for (int i = 0; i < 4; ++i) {
-        limites->addWidget(new QLabel(traduz(rotulos[i]), grpLimites), 0, i);
+        limites->addWidget(new QLabel(traduz(rotulos[i]), grpLimites), 2 * (i / 2), i % 2);
         *edits[i] = numero(grpLimites, nomes[i], 3, true, {8 + 150 * i, 26, 140, 24});
-        limites->addWidget(*edits[i], 1, i);
+        limites->addWidget(*edits[i], 2 * (i / 2) + 1, i % 2);
     }
-    limites->addWidget(new QLabel(traduz("Arquivo com mapa base alternativo (*.srf)"), grpLimites), 2, 0, 1, 4);
+    limites->addWidget(new QLabel(traduz("Arquivo com mapa base alternativo (*.srf)"), grpLimites), 4, 0, 1, 2);
     txtArqMapaBaseAlternativo = nomeia(new TEditZv(grpLimites), "txtArqMapaBaseAlternativo", {8, 70, 580, 24});
     btnProcuraMapaBaseAlternativo =
         corvane::placeButton(grpLimites, "btnProcuraMapaBaseAlternativo", QStringLiteral("..."), {594, 69, 40, 26});
     auto* alternativo = new QHBoxLayout;
     alternativo->addWidget(txtArqMapaBaseAlternativo, 1);
     alternativo->addWidget(btnProcuraMapaBaseAlternativo);
-    limites->addLayout(alternativo, 3, 0, 1, 4);
+    limites->addLayout(alternativo, 5, 0, 1, 2);
     btnChamaSurfer = corvane::placeButton(dlgSurferMapa, "btnChamaSurfer", traduz("OK"), {230, 0, 90, 28});
     btnSaiSurfer = corvane::placeButton(dlgSurferMapa, "btnSaiSurfer", traduz("Cancela"), {330, 0, 90, 28});
     auto* tipo = new QHBoxLayout(grpTipoDoGrafico);
@@ -301,9 +303,11 @@ void TdlgSurferMapa::buildCorpo()
     layOut();
 }
 
-// The choices from top to bottom, each group shown only when it applies (a
-// hidden one takes no room); they scroll on a short screen, with OK and
-// Cancela always below them.
+// The kind of map on top, the pages below it with the choices for every
+// page beside them, each group shown only when it applies (a hidden one
+// takes no room); the pages ask for the room of the page shown, and the
+// choices scroll on a screen too short for it, with OK and Cancela always
+// below them.
 void TdlgSurferMapa::layOut()
 {
     auto* janela = new QVBoxLayout(dlgSurferMapa);
@@ -318,16 +322,23 @@ void TdlgSurferMapa::layOut()
     topo->addWidget(grpTipoDoGrafico, 1);
     topo->addWidget(rgrTipoFluxo, 1);
     lay->addLayout(topo);
-    lay->addWidget(bokSurferMapa, 1);
-    lay->addWidget(chkResidual);
-    lay->addWidget(grpResidual);
+    auto* meio = new QHBoxLayout;
+    lay->addLayout(meio, 1);
+    meio->addWidget(bokSurferMapa, 3);
+    // The pages ask for the room of the page shown, not of the tallest one.
+    bokSurferMapa->setSizeFollowsCurrentPage(true);
+    auto* direita = new QVBoxLayout;
+    meio->addLayout(direita, 2);
+    direita->addWidget(chkResidual);
+    direita->addWidget(grpResidual);
     auto* opcoes = new QHBoxLayout;
     opcoes->addWidget(chkIncluiMeioPorosoMapas);
     opcoes->addWidget(chkUsaRNProjeto_Surfer);
     opcoes->addStretch();
-    lay->addLayout(opcoes);
-    lay->addWidget(chkDefineLImites);
-    lay->addWidget(grpLimites);
+    direita->addLayout(opcoes);
+    direita->addWidget(chkDefineLImites);
+    direita->addWidget(grpLimites);
+    direita->addStretch();
     rolagem->setWidget(corpo);
     janela->addWidget(rolagem, 1);
     auto* botoes = new QHBoxLayout;

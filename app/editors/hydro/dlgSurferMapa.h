@@ -19,6 +19,7 @@ class QComboBox;
 class QTabWidget;
 class QWidget;
 class TBitBtnZv;
+class TPageControlZV;
 class TCheckBoxZv;
 class TDialogZv;
 class TEditNumKqz;
@@ -120,7 +121,7 @@ public:
     TFrameAnimacaoMapa* frameAnimacao() const { return fraAnima_.get(); }
 
     TDialogZv* dlgSurferMapa;
-    QTabWidget* bokSurferMapa;
+    TPageControlZV* bokSurferMapa;
     QWidget *tabVetores, *tabIsolinhas, *tabMalha, *tabAnimacao;
     TEditZv* txtArqSurfer;
     TBitBtnZv* btnAbreArqVetores;

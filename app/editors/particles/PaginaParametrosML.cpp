@@ -67,14 +67,18 @@ TPaginaParametrosML::TPaginaParametrosML(TJanelaModelo& j, TServicosDriftan& ser
     auto* topo = new QWidget(aba);
     montaGeral(topo);
     lay->addWidget(topo);
-    lay->addWidget(abasDe("tabParametros"), 1);
+    // The sub-pages with the sedimentation beside them: the page fits a
+    // short screen.
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(abasDe("tabParametros"), 1);
     montaHidro(this->aba("tabHidro"));
     montaOnda(this->aba("tabOnda"));
     montaTransporte(this->aba("tabTransporte"));
     montaConcentracao(this->aba("tabConc"));
     auto* sed = new QWidget(aba);
     montaSedimentacao(sed);
-    lay->addWidget(sed);
+    meio->addWidget(sed, 1, Qt::AlignTop);
+    lay->addLayout(meio, 1);
 }
 
 void TPaginaParametrosML::montaGeral(QWidget* w)
@@ -84,7 +88,10 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     lay->setContentsMargins(0, 0, 0, 0);
     auto* sim = nomeado<QGroupBox>(w, "grpSimulacao");
     sim->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Simulação")));
-    auto* f = new QFormLayout(sim);
+    // The times of the run beside those of the release: a short top row.
+    auto* linhaSim = new QHBoxLayout(sim);
+    auto* f = new QFormLayout;
+    linhaSim->addLayout(f, 1);
     txtInstInicialRegiao = campo(f, src, "txtInstInicialRegiao", M::MTLINSTINICIALREGIAO,
                                  QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"), 10);
     txtInstanteFinalSimulacao = campo(f, src, "txtInstanteFinalSimulacao", M::MTLINSTANTEFINALVELOCIDADE,
@@ -98,10 +105,9 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     txtInstFinalMaximo = somenteLeitura(lanc, "txtInstFinalMaximo");
     fl->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial (s)")), txtInstInicialMinimo);
     fl->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final (s)")), txtInstFinalMaximo);
-    f->addRow(lanc);
-    lay->addWidget(sim, 1);
+    linhaSim->addWidget(lanc, 1, Qt::AlignTop);
+    lay->addWidget(sim, 1, Qt::AlignTop);
 
-    auto* direita = new QVBoxLayout;
     auto* malha = nomeado<QGroupBox>(w, "grpMalha");
     malha->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")));
     auto* fm = new QFormLayout(malha);
@@ -119,20 +125,28 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nome")), linhaNome);
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nós")), txtTotalNos);
     fm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Elementos")), txtTotalElementos);
-    direita->addWidget(malha);
+    lay->addWidget(malha, 1, Qt::AlignTop);
+    auto* direita = new QVBoxLayout;
     auto* fd = new QFormLayout;
     txtsubDiretorio = campo(fd, src, "txtsubDiretorio", M::MTLDIRETORIO,
                             QT_TRANSLATE_NOOP("Corvane", "Subdiretório de Resultados:"), 50);
     campo(fd, src, "txtFracaoMinimaMassa", M::MTLLIMITE2ELIMPART,
           QT_TRANSLATE_NOOP("Corvane", "Fração Mínima de Massa"));
     direita->addLayout(fd);
+    direita->addStretch(1);
     lay->addLayout(direita, 1);
 }
 
 void TPaginaParametrosML::montaHidro(QWidget* w)
 {
     TDataSource* src = janela.srcModelo();
-    auto* lay = new QVBoxLayout(w);
+    // Two columns: the model and its times with the cycle on the left, the
+    // kind of flow on the right.
+    auto* colunas = new QHBoxLayout(w);
+    auto* lay = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
+    colunas->addLayout(lay, 1);
+    colunas->addLayout(direita, 1);
     auto* f = new QFormLayout;
     cmbModelo = nomeado<TDBLookupComboBoxZv>(w, "cmbModelo");
     cmbModelo->setListSource(fonte(w, sqlKelvra_));
@@ -154,7 +168,6 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
     fs->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)")), txtPassoTempoKelvra);
     lay->addWidget(sim);
 
-    auto* linha = new QHBoxLayout;
     auto* ciclo = new QVBoxLayout;
     chkCicloVelocidade = nomeado<QCheckBox>(w, "chkCicloVelocidade");
     chkCicloVelocidade->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
@@ -168,7 +181,8 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
     campo(fc, src, "txtFimCiclo", M::MTLTEMPOFINALCICLOVEL, QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), 10);
     ciclo->addWidget(chkCicloVelocidade);
     ciclo->addWidget(grpCicloVel);
-    linha->addLayout(ciclo, 1);
+    lay->addLayout(ciclo);
+    lay->addStretch(1);
 
     rgrTipoEscoamento = nomeado<QGroupBox>(w, "rgrTipoEscoamento");
     rgrTipoEscoamento->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo de Escoamento")));
@@ -215,13 +229,12 @@ void TPaginaParametrosML::montaHidro(QWidget* w)
                              rgrTipoVelClick();
                          });
                      }));
-    linha->addWidget(rgrTipoEscoamento, 1);
-    lay->addLayout(linha);
+    direita->addWidget(rgrTipoEscoamento);
     chkAdveccaoPoroso = nomeado<QCheckBox>(w, "chkAdveccaoPoroso");
     chkAdveccaoPoroso->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Considera Advecção Meio Poroso")));
     ligaChave(chkAdveccaoPoroso, s(M::MTLCONSIDADVMEIOPOROSO), 1, 0);
-    lay->addWidget(chkAdveccaoPoroso);
-    lay->addStretch(1);
+    direita->addWidget(chkAdveccaoPoroso);
+    direita->addStretch(1);
 }
 
 void TPaginaParametrosML::montaOnda(QWidget* w)
@@ -362,7 +375,8 @@ void TPaginaParametrosML::montaConcentracao(QWidget* w)
 void TPaginaParametrosML::montaSedimentacao(QWidget* w)
 {
     TDataSource* src = janela.srcModelo();
-    auto* lay = new QHBoxLayout(w);
+    // The grid over the resuspension, each of them short.
+    auto* lay = new QVBoxLayout(w);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* esquerda = new QVBoxLayout;
     chkGuardaPartSedimentada = nomeado<QCheckBox>(w, "chkGuardaPartSedimentada");
@@ -413,7 +427,7 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
     g->addWidget(txtEspacamentoDirY, 2, 3);
     g->addWidget(txtSubDivisoesDirY, 2, 4);
     esquerda->addWidget(grpGradeSed);
-    lay->addLayout(esquerda, 2);
+    lay->addLayout(esquerda);
 
     auto* direita = new QVBoxLayout;
     chkComRessuspensao = nomeado<QCheckBox>(w, "chkComRessuspensao");
@@ -424,20 +438,25 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
     direita->addWidget(chkComRessuspensao);
     grpRessuspensao = nomeado<QGroupBox>(w, "grpRessuspensao");
     grpRessuspensao->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimento")));
-    auto* f = new QFormLayout(grpRessuspensao);
+    // The seven properties in two columns.
+    auto* pares = new QHBoxLayout(grpRessuspensao);
+    auto* f = new QFormLayout;
+    auto* f2 = new QFormLayout;
+    pares->addLayout(f, 1);
+    pares->addLayout(f2, 1);
     campo(f, src, "txtNumPrandtl", M::MTLNUMPRANDTL, QT_TRANSLATE_NOOP("Corvane", "Número Prandtl"), 15);
     campo(f, src, "txtVelErosao", M::MTLVELEROSAOSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Velocidade Erosão (m/s)"),
           15);
     campo(f, src, "txtMassaEspecifica", M::MTLMASSAESPSEDIMENTO, QT_TRANSLATE_NOOP("Corvane", "Massa Específica"), 15);
     campo(f, src, "txtPorosidade", M::MTLPOROSIDADE, QT_TRANSLATE_NOOP("Corvane", "Porosidade"), 15);
-    campo(f, src, "txtTensaoCritica", M::MTLTENSAOCRITICASEDIMENTO,
+    campo(f2, src, "txtTensaoCritica", M::MTLTENSAOCRITICASEDIMENTO,
           QT_TRANSLATE_NOOP("Corvane", "Tensão Crítica (N/m²)"), 15);
-    campo(f, src, "txtVelSedimentacao", M::MTLVELSEDIMENTACAOSEDIMENTO,
+    campo(f2, src, "txtVelSedimentacao", M::MTLVELSEDIMENTACAOSEDIMENTO,
           QT_TRANSLATE_NOOP("Corvane", "Vel. Sedimentação (m/s)"), 15);
-    campo(f, src, "txtErosaoMinima", M::MTLEROSAOMINIMARESSUSPENSAO, QT_TRANSLATE_NOOP("Corvane", "Erosão Mínima (m)"),
+    campo(f2, src, "txtErosaoMinima", M::MTLEROSAOMINIMARESSUSPENSAO, QT_TRANSLATE_NOOP("Corvane", "Erosão Mínima (m)"),
           15);
     direita->addWidget(grpRessuspensao);
-    lay->addLayout(direita, 1);
+    lay->addLayout(direita);
 }
 
 void TPaginaParametrosML::registroAtual()

@@ -40,18 +40,7 @@ namespace {
 
 // Windows (by object name, else class) whose layout still fails the check,
 // each with a comment saying what is wrong; the check guards all the others.
-const std::set<QString> kKnownFailures = {
-    // The first page (the model's parameters) is taller than a 1366x768
-    // screen leaves for it: the window opens with a vertical scroll bar until
-    // the page is laid out in columns or split into sub-pages.
-    QStringLiteral("frmDriftan"),
-    QStringLiteral("frmMalha1D"),
-    QStringLiteral("frmModTransporte1D"),
-    // The output dialogs stack every choice in one column, taller than a
-    // 1366x768 screen: they open with a vertical scroll bar.
-    QStringLiteral("dlgGrapherPerfil_Dlg"),
-    QStringLiteral("dlgSurferMapa_Dlg"),
-};
+const std::set<QString> kKnownFailures = {};
 
 // Windows whose picture changes from run to run, not compared with a golden
 // image: the log window shows the time of each line.

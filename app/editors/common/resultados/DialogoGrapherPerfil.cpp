@@ -117,6 +117,8 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
                             {QT_TRANSLATE_NOOP("Corvane", "Séries Temporais"), QT_TRANSLATE_NOOP("Corvane", "Elipses"),
                              QT_TRANSLATE_NOOP("Corvane", "Vazão em uma seção")},
                             0);
+    // The three kinds side by side: the top row stays short.
+    rgrTipoGrafico->setColumns(3);
     lblPerfilVertical = controle<TLabelZv>(dlgGrapherPerfil, topo, "lblPerfilVertical",
                                            QT_TRANSLATE_NOOP("Corvane", "Perfil  Vertical"));
     lblPerfilVertical->hide();
@@ -135,19 +137,24 @@ void TDialogoGrapherPerfil::build(QWidget* dono)
     bokLista->setMinimumHeight(std::max(200, bokLista->minimumSizeHint().height()));
     lay->addWidget(bokLista, 1);
 
+    // The file beside the Y axis format, both below the lists.
+    auto* baixo = new QHBoxLayout;
+    lay->addLayout(baixo);
     auto* arq = new QHBoxLayout;
-    lay->addLayout(arq);
+    baixo->addLayout(arq, 1);
     arq->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo")), dlgGrapherPerfil));
     txtArquivoPerfil = controle<TEditZv>(dlgGrapherPerfil, arq, "txtArquivoPerfil");
+    txtArquivoPerfil->setMinimumWidth(240);
     btnAbreArquivoPerfil = controle<TBitBtnZv>(dlgGrapherPerfil, arq, "btnAbreArquivoPerfil", "...");
 
-    grpFormatoEixoY = controle<TGroupBoxZv>(dlgGrapherPerfil, lay, "grpFormatoEixoY");
+    grpFormatoEixoY = controle<TGroupBoxZv>(dlgGrapherPerfil, baixo, "grpFormatoEixoY");
     grpFormatoEixoY->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo Y")));
     auto* fy = new QHBoxLayout(grpFormatoEixoY);
     rgrFormatoLabel = radios(grpFormatoEixoY, fy, "rgrFormatoLabel", QT_TRANSLATE_NOOP("Corvane", "Formato Numérico"),
                              {QT_TRANSLATE_NOOP("Corvane", "Exponencial"), QT_TRANSLATE_NOOP("Corvane", "Decimal"),
                               QT_TRANSLATE_NOOP("Corvane", "Compacto")},
                              1);
+    rgrFormatoLabel->setColumns(3);
     lblDigitosDecimais =
         controle<TLabelZv>(grpFormatoEixoY, fy, "lblDigitosDecimais", QT_TRANSLATE_NOOP("Corvane", "Dígitos Decimais"));
     lblDigitosSignificativos = controle<TLabelZv>(grpFormatoEixoY, fy, "lblDigitosSignificativos",
@@ -194,7 +201,7 @@ void TDialogoGrapherPerfil::buildSeries(QWidget* pai)
     int i = 0;
     for (const auto& [c, nomes] : caixas) {
         *c = controle<TCheckBoxZv>(grpVariaveis, nullptr, nomes.first, nomes.second);
-        g->addWidget(*c, i % 7, i / 7);
+        g->addWidget(*c, i % 5, i / 5);
         ++i;
     }
     chkElevacao->setChecked(true);
@@ -242,6 +249,7 @@ void TDialogoGrapherPerfil::buildVazao(QWidget* pai)
                                {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                                 QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")},
                                0);
+    rgrEixoTempoVazao->setColumns(4);
     lblAvisoNo =
         controle<TLabelZv>(tabVazao, lay, "lblAvisoNo",
                            QT_TRANSLATE_NOOP("Corvane", "Dica: Invertendo a ordem da lista, troca o sinal da vazão."));

@@ -1,5 +1,6 @@
 #include "PaginaInformacoes1D.h"
 
+#include "ColunasGrupos.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSource.h"
@@ -49,8 +50,10 @@ TPaginaInformacoes1D::TPaginaInformacoes1D(TJanelaModelo& janela, TServicosMalha
     auto* lay = new QVBoxLayout(aba);
     TDataSource* src = janela.srcModelo();
     QFormLayout* f = nullptr;
+    // The four groups in two columns: the page fits a short screen.
+    std::vector<QWidget*> grupos;
 
-    lay->addWidget(grupo(aba, "grpRN", QT_TRANSLATE_NOOP("Corvane", "RN (datum vertical) && Coordenadas"), f));
+    grupos.push_back(grupo(aba, "grpRN", QT_TRANSLATE_NOOP("Corvane", "RN (datum vertical) && Coordenadas"), f));
     auto* coordenadas = radios(f->parentWidget(), src, "rdgUsaLongLat", c::M1DUSALONGLAT, "",
                                {traduz(QT_TRANSLATE_NOOP("Corvane", "Métricas locais, UTM ou similar")),
                                 traduz(QT_TRANSLATE_NOOP("Corvane", "Geográficas em grau decimal (Long, Lat)"))},
@@ -58,14 +61,14 @@ TPaginaInformacoes1D::TPaginaInformacoes1D(TJanelaModelo& janela, TServicosMalha
     f->addRow(coordenadas);
     campo(f, src, "txtDiferencaRN", c::M1DDIFERENCARN, QT_TRANSLATE_NOOP("Corvane", "RNM - RNO (m)"));
 
-    lay->addWidget(grupo(aba, "grpGeoreferencia", QT_TRANSLATE_NOOP("Corvane", "Georeferenciamento"), f));
+    grupos.push_back(grupo(aba, "grpGeoreferencia", QT_TRANSLATE_NOOP("Corvane", "Georeferenciamento"), f));
     campo(f, src, "txtLongitude", c::M1DLONGITUDE, QT_TRANSLATE_NOOP("Corvane", "Longitude (grau decimal)"));
     txtLatitude = campo(f, src, "txtLatitude", c::M1DLATITUDE, QT_TRANSLATE_NOOP("Corvane", "Latitude (grau decimal)"));
     txtAltitude = campo(f, src, "txtAltitude", c::M1DALTITUDE, QT_TRANSLATE_NOOP("Corvane", "Altitude (m)"));
     campo(f, src, "txtAnguloNorte", c::M1DANGULOENTRENORTEEIXOX,
           QT_TRANSLATE_NOOP("Corvane", "Ângulo entre o Norte e o eixo X (grau)"));
 
-    lay->addWidget(grupo(aba, "grpGravidade", QT_TRANSLATE_NOOP("Corvane", "Gravidade && Massa Específica"), f));
+    grupos.push_back(grupo(aba, "grpGravidade", QT_TRANSLATE_NOOP("Corvane", "Gravidade && Massa Específica"), f));
     campo(f, src, "txtMassaEspecificaAr", c::M1DMASSAESPECIFICAAR,
           QT_TRANSLATE_NOOP("Corvane", "Massa específica do ar (kg/m³)"));
     txtGravidadeSugerida = nomeado<QLineEdit>(f->parentWidget(), "txtGravidadeSugerida");
@@ -75,7 +78,7 @@ TPaginaInformacoes1D::TPaginaInformacoes1D(TJanelaModelo& janela, TServicosMalha
     txtMassaEspecificaAgua = campo(f, src, "txtMassaEspecificaAgua", c::M1DMASSAESPECIFICAAGUA,
                                    QT_TRANSLATE_NOOP("Corvane", "Massa específica da água (kg/m³)"));
     auto* mapas = grupo(aba, "grpMapas", QT_TRANSLATE_NOOP("Corvane", "Mapas"), f);
-    lay->addWidget(mapas);
+    grupos.push_back(mapas);
     const char* rotulos[3] = {QT_TRANSLATE_NOOP("Corvane", "Contorno de terra"),
                               QT_TRANSLATE_NOOP("Corvane", "Contorno de mar"),
                               QT_TRANSLATE_NOOP("Corvane", "Mapa base")};
@@ -92,6 +95,8 @@ TPaginaInformacoes1D::TPaginaInformacoes1D(TJanelaModelo& janela, TServicosMalha
         a.edit = new QLineEdit(mapas);
         a.edit->setObjectName(QStringLiteral("txtArquivo%1").arg(i));
         a.edit->setReadOnly(true);
+        // Wide enough for a file's path, in its half of the page.
+        a.edit->setMinimumWidth(240);
         a.escolhe = botao(
             mapas, "btnEscolheArquivo", "...", nullptr, [this, &a] { protegido([this, &a] { escolheArquivo(a); }); },
             linha);
@@ -107,6 +112,7 @@ TPaginaInformacoes1D::TPaginaInformacoes1D(TJanelaModelo& janela, TServicosMalha
         f->addRow(traduz(rotulos[i]), linha);
         f->addRow(QString(), a.naoEncontrado);
     }
+    lay->addLayout(EmColunas(grupos, 2));
     lay->addStretch(1);
 }
 

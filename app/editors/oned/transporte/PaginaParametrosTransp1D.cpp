@@ -1,5 +1,6 @@
 #include "PaginaParametrosTransp1D.h"
 
+#include "ColunasGrupos.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
@@ -31,11 +32,6 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
 {
     editaDialogo = [](TdlgEdicaoSecoes1D& d) { return d.exec() == QDialog::Accepted; };
     QWidget* tab = aba("tabHidrodinamicos");
-    auto* colunas = new QHBoxLayout(tab);
-    auto* lay = new QVBoxLayout;
-    auto* direita = new QVBoxLayout;
-    colunas->addLayout(lay, 1);
-    colunas->addLayout(direita, 1);
     TDataSource* src = janela.srcModelo();
 
     auto* simulacao = nomeado<QGroupBox>(tab, "grpSimulacao");
@@ -47,7 +43,6 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
                           QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
     txtPassoTempo = campo(fs, src, "txtPassoTempo", col::MODTRANSP1D::MT1INTERVALOTEMPO,
                           QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s) "));
-    lay->addWidget(simulacao);
 
     auto* resultados = nomeado<QGroupBox>(tab, "grpIntervalos");
     resultados->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Intervalo de Resultados")));
@@ -56,7 +51,6 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
                            QT_TRANSLATE_NOOP("Corvane", "Espacial (s)"));
     txtIntTemporal = campo(fr, src, "txtIntTemporal", col::MODTRANSP1D::MT1INTTEMPORESULTTEMP,
                            QT_TRANSLATE_NOOP("Corvane", "Temporal (s)"));
-    lay->addWidget(resultados);
 
     auto* sub = nomeado<QGroupBox>(tab, "grpSubDiretorio");
     sub->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Subdiretório de Resultados")));
@@ -66,7 +60,6 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     txtsubDiretorio->setDataSource(src);
     txtsubDiretorio->setDataField(QString::fromLatin1(col::MODTRANSP1D::MT1DIRETORIO));
     fsub->addWidget(txtsubDiretorio);
-    lay->addWidget(sub);
 
     auto* malha = nomeado<QGroupBox>(tab, "grpMalha");
     malha->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")));
@@ -76,7 +69,6 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
             editaMalha();
     });
     lm->addWidget(btnEditaMalha);
-    lay->addWidget(malha);
 
     auto* hidro = nomeado<QGroupBox>(tab, "grpHidro");
     hidro->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Modelo Hidrodinâmico")));
@@ -99,8 +91,6 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
                                  QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial (s)"));
     txtTempoFinalCiclo = campo(fh, src, "txtTempoFinalCiclo", col::MODTRANSP1D::MT1TEMPOFINALCICLOVEL,
                                QT_TRANSLATE_NOOP("Corvane", "Tempo Final (s)"));
-    lay->addWidget(hidro);
-    lay->addStretch();
 
     auto* difusao = nomeado<QGroupBox>(tab, "grpDifusao");
     difusao->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Dispersão Longitudinal")));
@@ -133,11 +123,9 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
                       [this] { protegido([this] { BitBtnZv6Click(); }); });
     BitBtnZv6->setProperty("ActionType", atChange);
     ld->addLayout(comBotoes(grdDifusividade, {BitBtnZv6}), 1);
-    direita->addWidget(difusao);
 
     MontaGrupoFiltro1D(janela, tab, filtro, "", QT_TRANSLATE_NOOP("Corvane", "Filtragem"),
                        col::MODTRANSP1D::MT1FORCAFILTRO, "", [this] { FiltroClicado1D(janela, filtro, NotNow); });
-    direita->addWidget(filtro.grupo);
 
     auto* calculos = nomeado<QGroupBox>(tab, "grpCalculos");
     auto* lc = new QVBoxLayout(calculos);
@@ -151,8 +139,11 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     rgrTipoCalculoTemperatura =
         radios(calculos, src, "rgrTipoCalculoTemperatura", col::MODTRANSP1D::MT1TIPOCALCTEMPERATURA,
                QT_TRANSLATE_NOOP("Corvane", "Temperatura"), escolhas, valores);
-    lc->addWidget(rgrTipoCalculoSalinidade);
-    lc->addWidget(rgrTipoCalculoTemperatura);
+    // Salinity beside temperature: the group stays short.
+    auto* tipos = new QHBoxLayout;
+    tipos->addWidget(rgrTipoCalculoSalinidade);
+    tipos->addWidget(rgrTipoCalculoTemperatura);
+    lc->addLayout(tipos);
     auto* fc = new QFormLayout;
     txtNumPeclet = nomeado<TDBEditZv>(calculos, "txtNumPeclet");
     txtNumPeclet->setDataSource(src);
@@ -163,8 +154,10 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     txtT90->setDataField(QString::fromLatin1(col::MODTRANSP1D::MT1VALORT90));
     fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Valor do T90 (seg.)")), txtT90);
     lc->addLayout(fc);
-    direita->addWidget(calculos);
-    direita->addStretch();
+    // The groups in their order in three columns: the page fits a short
+    // screen (the dispersion group grows in its second mode).
+    (new QVBoxLayout(tab))
+        ->addLayout(EmColunas({{simulacao, resultados, sub, malha}, {hidro, difusao}, {filtro.grupo, calculos}}));
 }
 
 void TPaginaParametrosTransp1D::BitBtnZv6Click()

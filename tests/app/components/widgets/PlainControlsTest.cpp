@@ -313,3 +313,30 @@ TEST_F(LookupComboTest, TwinRulesAndOpeningByLevel)
     ASSERT_EQ(combo.count(), 1);
     EXPECT_EQ(combo.itemText(0), "Maré");
 }
+
+// Pages that ask for the room of the page shown: a tall page not chosen, or
+// kept out of the bar (another kind's page), no longer makes the window open
+// taller; the tall page shown asks for its room and gives it back when left.
+TEST(PlainControls, APageNotChosenOrOutOfTheBarAsksForNoRoom)
+{
+    const auto pagina = [](int altura) {
+        auto* p = new QWidget;
+        (new QVBoxLayout(p))->addSpacing(altura);
+        return p;
+    };
+    TPageControlZV abas;
+    abas.addTab(pagina(100), QStringLiteral("curta"));
+    abas.addTab(pagina(900), QStringLiteral("alta"));
+    abas.addTab(pagina(700), QStringLiteral("de outro tipo"));
+    abas.setTabVisible(2, false);
+    const int tudo = abas.minimumSizeHint().height();
+    abas.setSizeFollowsCurrentPage(true);
+    const int curta = abas.minimumSizeHint().height();
+    EXPECT_LT(curta, 400);
+    EXPECT_GT(tudo, 900);
+
+    abas.setCurrentIndex(1);
+    EXPECT_GT(abas.minimumSizeHint().height(), 900);
+    abas.setCurrentIndex(0);
+    EXPECT_EQ(abas.minimumSizeHint().height(), curta);
+}
