@@ -54,7 +54,7 @@ const std::set<QString> kSemModelo = {
 };
 
 // The steps of the contract, in the order a user takes them.
-enum class Passo { Insere, Executa, Renomeia, TrocaCancela, TrocaGrava, Remove };
+enum class Passo { Insere, Verifica, Executa, Renomeia, TrocaCancela, TrocaGrava, Remove };
 
 // How a window's user chooses its model's mesh: the button that opens the
 // mesh dialog on a stored model, or the page's mesh list when there is no
@@ -76,6 +76,7 @@ const std::map<QString, MalhaJanela>& malhasJanelas()
         {"TfrmPropagOndas", {nullptr, "cmbMalhaBatimetria", false, false}},
         {"TfrmKelvra1D", {"btnEditaMalha", nullptr, true, true}},
         {"TfrmModTransporte1D", {"btnEditaMalha", nullptr, true, true}},
+        {"TfrmMalha1D", {nullptr, nullptr, false, false}},
     };
     return m;
 }
@@ -89,7 +90,25 @@ MalhaJanela malhaJanela(const QString& janela)
 // The steps a window cannot take through its controls, and why.
 const std::map<std::pair<QString, Passo>, const char*>& semPasso()
 {
-    static const std::map<std::pair<QString, Passo>, const char*> m = {};
+    // The run needs inputs a bare mesh and a new model lack (times, a
+    // boundary with levels, a hydrodynamic model, a wave climate, a network
+    // with sections): each window's run is driven through its run control on
+    // a complete model by its own tests, named here.
+    static const std::map<std::pair<QString, Passo>, const char*> m = {
+        {{"TfrmModeloHidrodinamico", Passo::Executa}, "needs a tide boundary and times: UserRoad, RunStart"},
+        {{"TfrmModeloEuleriano", Passo::Executa}, "needs a run hydrodynamic model: ExecucaoRealTransporte"},
+        {{"TfrmModelotransporte2dh", Passo::Executa}, "needs a run hydrodynamic model: ExecucaoRealTransporte"},
+        {{"TfrmModeloSedimentos", Passo::Executa}, "needs a hydrodynamic model and times: ExecucaoRealSed"},
+        {{"TfrmDriftan", Passo::Executa}, "needs a run hydrodynamic model and sources: RodadaReal"},
+        {{"TfrmGeracaoOndas", Passo::Executa}, "needs a wind of some duration: the wave generation window's tests"},
+        {{"TfrmPropagOndas", Passo::Executa}, "needs a grid and its sides: the wave propagation window's tests"},
+        {{"TfrmKelvra1D", Passo::Executa}, "needs a network with sections and boundaries: Kelvra1DRealRun"},
+        {{"TfrmModTransporte1D", Passo::Executa}, "needs a run 1D hydrodynamic model: Transporte1DRealRun"},
+        // The 1D network's window edits a network, not a model: it has no
+        // mesh, results folder or run of its own.
+        {{"TfrmMalha1D", Passo::Verifica}, "a network has no checks of a model"},
+        {{"TfrmMalha1D", Passo::Executa}, "a network has no run"},
+    };
     return m;
 }
 
@@ -378,9 +397,15 @@ protected:
         exec(file,
              "INSERT INTO FRONTEIRA (MALID, NONUMERO, CONID, FROPOSICAO, FROTIPOFRONTEIRA) SELECT 2, NONUMERO, "
              "2, FROPOSICAO, FROTIPOFRONTEIRA FROM FRONTEIRA WHERE MALID = 1");
-        exec(file, "INSERT INTO MALHA1D (M1DID, ESTID, M1DTITULO) VALUES (1, 1, 'rede'), (2, 1, 'outra rede')");
+        exec(file,
+             "INSERT INTO MALHA1D (M1DID, ESTID, M1DTITULO, M1DFOIVERIFICADA) VALUES (1, 1, 'rede', 1), "
+             "(2, 1, 'outra rede', 1)");
         corvane::RegistrySettings::write("\\Software\\Corvane\\Estudo", "IDENTIFICADOR", 1);
         openDataModule(file);
+        // A section on each network: the 1D windows offer networks with
+        // sections.
+        for (int rede : {1, 2})
+            insere("SECAO1D", {{"SE1ID", rede}, {"M1DID", rede}, {"SE1NOME", QStringLiteral("S%1").arg(rede)}});
         module_->SetEstudoID(1);
         setDiretorioBase(base);
         ASSERT_NE(AppControl, nullptr);
@@ -488,8 +513,11 @@ protected:
             QCoreApplication::processEvents();
             return true;
         }
+        auto* botao = mj.botao ? j.findChild<QAbstractButton*>(QLatin1String(mj.botao)) : nullptr;
+        if (!botao)
+            return false;
         onModal([nome, aceita](QWidget* d) { respondeMalha(d, nome, aceita); });
-        const bool clicado = clica(j.findChild<QAbstractButton*>(QLatin1String(mj.botao)));
+        const bool clicado = clica(botao);
         QCoreApplication::processEvents();
         EXPECT_EQ(pendingModalActions(), 0) << "the mesh dialog did not open " << caixas().toStdString();
         return clicado;
@@ -500,7 +528,8 @@ protected:
     int insereNaJanela(TFormModelo& j, const MalhaJanela& mj)
     {
         const QString malha = QLatin1String(mj.rede ? "rede" : "duas");
-        if (mj.aoInserir && !mj.lista)
+        const bool temMalha = j.registroModelo().malha != nullptr;
+        if (temMalha && mj.aoInserir && !mj.lista)
             onModal([malha](QWidget* d) { respondeMalha(d, malha, true); });
         if (!clica(comDica(j.navegador, QStringLiteral("Insert record")))) {
             ADD_FAILURE() << "the navigator offers no insert";
@@ -511,18 +540,41 @@ protected:
             ADD_FAILURE() << "the insert was not taken " << caixas().toStdString();
             return 0;
         }
-        if (!mj.aoInserir || mj.lista) {
+        if (temMalha && (!mj.aoInserir || mj.lista)) {
             EXPECT_TRUE(escolheMalha(j, mj, malha, true)) << "the mesh cannot be chosen";
         }
         j.txtTitulo->setFocus();
         QTest::keyClicks(j.txtTitulo, QStringLiteral("contrato"));
-        clica(comDica(j.navegador, QStringLiteral("Aceita")));
+        grava(j);
         if (j.tblModelo().State() != dsBrowse) {
             ADD_FAILURE() << "the post was refused " << caixas().toStdString();
             j.tblModelo().Cancel();
             return 0;
         }
         return j.IdModelo();
+    }
+
+    // Stores the pending edit of the record, as "Aceita" does.
+    void grava(TFormModelo& j)
+    {
+        QCoreApplication::processEvents();
+        if (clica(comDica(j.navegador, QStringLiteral("Aceita"))))
+            return;
+        // An edit has no post button: the record stores it as the user
+        // leaves it.
+        if (j.tblModelo().State() == dsEdit) {
+            try {
+                j.tblModelo().Post();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the edit was refused: " << e.what() << " " << caixas().toStdString();
+            }
+            return;
+        }
+        QStringList dicas;
+        for (QAbstractButton* b : j.navegador->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                dicas << b->toolTip() + (b->isEnabled() ? "" : " (disabled)");
+        ADD_FAILURE() << "the navigator offers no post: " << dicas.join(", ").toStdString();
     }
 
     // Gives up the pending edit of the record, as "Cancela" or "Desfaz" do.
@@ -629,15 +681,28 @@ TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnContr
             EXPECT_TRUE(QFileInfo(resultados(pasta)).isDir()) << "the first post made no results folder";
         }
         EXPECT_EQ(t.State(), dsBrowse);
-        EXPECT_TRUE(j->btnVerificar->isEnabled()) << "a stored model cannot be verified";
+        if (r.estado) {
+            EXPECT_TRUE(j->btnVerificar->isEnabled()) << "a stored model cannot be verified";
+        }
 
-        // Verify and run through the window's own run control.
-        if (pode(Passo::Executa)) {
+        // Verify through the window's own control: the model's checks speak
+        // at once (a model stored once needs nothing more to be checked).
+        if (r.estado && pode(Passo::Verifica)) {
             defaultAnswer = mrYes;
-            EXPECT_TRUE(clica(j->btnVerificar));
+            EXPECT_TRUE(clica(j->btnVerificar)) << "the model cannot be verified";
             defaultAnswer = mrNo;
-            EXPECT_EQ(campoModelo(r, r.estado, id), "VE") << caixas().toStdString();
+            const QString estado = campoModelo(r, r.estado, id);
+            EXPECT_TRUE(estado == "VE" || !boxes.isEmpty()) << "the verification said nothing";
+            EXPECT_TRUE(estado == "VE" || estado == "NT") << estado.toStdString();
+            EXPECT_EQ(t.State(), dsBrowse);
             boxes.clear();
+        }
+        // And run, through "Executa...", once verified.
+        if (r.estado && pode(Passo::Executa)) {
+            EXPECT_EQ(campoModelo(r, r.estado, id), "VE") << caixas().toStdString();
+            EXPECT_TRUE(clica(j->btnExecuta));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return campoModelo(r, r.estado, id) == "OK"; }, 60000))
+                << caixas().toStdString();
         }
 
         // The results folder renamed in letter case only: on Linux another
@@ -654,7 +719,7 @@ TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnContr
             const QString minusculas = pasta.toLower() == pasta ? pasta.toUpper() : pasta.toLower();
             t.Edit();
             t.FieldByName(QLatin1String(r.diretorio)).setValue(minusculas);
-            clica(comDica(j->navegador, QStringLiteral("Aceita")));
+            grava(*j);
             EXPECT_EQ(t.State(), dsBrowse) << "the rename was refused " << caixas().toStdString();
             if (t.State() != dsBrowse)
                 t.Cancel();
@@ -687,13 +752,18 @@ TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnContr
             answer({mrYes, mrYes, mrYes});
             EXPECT_TRUE(escolheMalha(*j, mj, outra, true));
             clearAnswers();
-            if (corvane::isEditing(t)) {
+            if (campoModelo(r, r.malha, id) == "2") {
+                // The window stores an accepted change at once: a cancel of
+                // the record afterwards gives back nothing the row lost.
+                aplicada = true;
+                if (corvane::isEditing(t))
+                    desfaz(*j);
+                EXPECT_EQ(t.FieldByName(QLatin1String(r.malha)).AsString(), "2") << "the record shows another mesh";
+            } else {
+                EXPECT_TRUE(corvane::isEditing(t)) << "the accepted change is neither stored nor pending";
                 desfaz(*j);
                 EXPECT_EQ(t.State(), dsBrowse);
                 inalterado("record cancelled");
-            } else {
-                // The window stores an accepted change at once.
-                aplicada = true;
             }
             boxes.clear();
         }
@@ -709,7 +779,7 @@ TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnContr
                 EXPECT_TRUE(escolheMalha(*j, mj, outra, true));
                 clearAnswers();
                 if (corvane::isEditing(t))
-                    clica(comDica(j->navegador, QStringLiteral("Aceita")));
+                    grava(*j);
             }
             EXPECT_EQ(t.State(), dsBrowse) << caixas().toStdString();
             EXPECT_EQ(campoModelo(r, r.malha, id), "2") << caixas().toStdString();
