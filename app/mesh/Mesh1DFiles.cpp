@@ -1,6 +1,7 @@
 // Exchange files and map-program layers of a 1D mesh.
 #include "Mesh1DFiles.h"
 
+#include "ArquivosRascunho.h"
 #include "BaseLayer.h"
 #include "DelphiFormat.h"
 #include "MapFrame.h"
@@ -151,7 +152,7 @@ void DesenhaMalhaSurfer(const TMesh1D& malha, const TPlotDocument& docPost, doub
                         bool comRug, const QString& ArqNomeSecoes, const QString& ArqProp, const QString& fonte,
                         double tamFonte)
 {
-    const QString bln = DiretorioRascunho() + QStringLiteral("/Secoes.BLN");
+    const QString bln = DiretorioRascunho() + QLatin1Char('/') + kArquivoLinhasSecoes;
     GravaLinhas(LinhasSecoesBLN(malha), bln);
     if (comNomes)
         GravaLinhas(LinhasNomesSecoes(malha), ArqNomeSecoes);

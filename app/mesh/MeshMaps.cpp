@@ -1,5 +1,6 @@
 #include "MeshMaps.h"
 
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ContornoMalha.h"
 #include "DelphiFormat.h"
@@ -91,7 +92,7 @@ TParamIsolinhas ParametrosIsolinhasMalha(const TOpcoesMapaMalha& o, const QStrin
                                          const QString& pastaRascunho, const TExtremosMapa& e, const TLimitesMalha& l,
                                          int numNos)
 {
-    static const char* const grades[] = {"Isoh-Z.GRD", "IsoRug.GRD", "IsohZ.GRD"};
+    const QString* const grades[] = {&kArquivoGradeProfundidade, &kArquivoGradeRugosidade, &kArquivoGradeProfundidadeZ};
     const int tipo = std::clamp(o.tipoProp, 0, 2);
     TParamIsolinhas p;
     p.desenha = o.isolinhas;
@@ -100,7 +101,7 @@ TParamIsolinhas ParametrosIsolinhasMalha(const TOpcoesMapaMalha& o, const QStrin
     p.apagaDados = arquivoDados != o.arqNumProp;
     p.titulo = (QStringLiteral("Iso-") + o.tituloProp).toStdString();
     p.arquivoDados = arquivoDados.toStdString();
-    p.arquivoGrade = QDir(pastaRascunho).filePath(QString::fromLatin1(grades[tipo])).toStdString();
+    p.arquivoGrade = QDir(pastaRascunho).filePath(*grades[tipo]).toStdString();
     p.arquivoNiveis = o.arquivoNiveis.toStdString();
     p.escalaEsquerda = o.escalaEsquerda;
     p.escalaTopo = o.escalaTopo;
@@ -131,7 +132,7 @@ TParamIsolinhas GeraMapaMalha(QWidget* janela, int malid, const TOpcoesMapaMalha
                               const QString& pastaRascunho)
 {
     const double rn = o.usaRN ? o.diferencaRN : 0;
-    QString dados = QDir(pastaRascunho).filePath(QStringLiteral("XYPROFRUG.TXT"));
+    QString dados = QDir(pastaRascunho).filePath(kArquivoProfundidadeRugosidade);
     if (o.malha && comRotulosNos(o))
         dados = o.arqNumProp;
     TExtremosMapa extremos;
@@ -151,8 +152,8 @@ TParamIsolinhas GeraMapaMalha(QWidget* janela, int malid, const TOpcoesMapaMalha
         surfer.SetScreenUpdating(false);
     const QDir rascunho(pastaRascunho);
     DesenhaMapaMalha(plot, o.malha, o.numElem, o.numNos, o.numProf, o.numRug, false, o.linhasInternas,
-                     rascunho.filePath(QStringLiteral("MALHA.BLN")).toStdString(),
-                     rascunho.filePath(QStringLiteral("LININTMALHA.BLN")).toStdString(), o.arqNumElem.toStdString(),
+                     rascunho.filePath(kArquivoContornoMalha).toStdString(),
+                     rascunho.filePath(kArquivoLinhasInternasMalha).toStdString(), o.arqNumElem.toStdString(),
                      o.arqNumProp.toStdString(), o.fonte.toStdString(), o.tamFonte);
     TParamIsolinhas p =
         ParametrosIsolinhasMalha(o, dados, pastaRascunho, extremos, LeLimitesMalha(malid), static_cast<int>(x.size()));

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "ArquivosRascunho.h"
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
 #include "ShellState.h"
@@ -79,8 +80,8 @@ struct Elemento {
 class EscritorMalha {
 public:
     EscritorMalha(const std::string& pasta, size_t numNos)
-        : contorno_((std::filesystem::path(pasta) / "MALHA.BLN").string()),
-          internas_((std::filesystem::path(pasta) / "LININTMALHA.BLN").string()),
+        : contorno_((std::filesystem::path(pasta) / kArquivoContornoMalha.toStdString()).string()),
+          internas_((std::filesystem::path(pasta) / kArquivoLinhasInternasMalha.toStdString()).string()),
           desenhado_(numNos, 0)
     {
     }

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ArquivosRascunho.h"
 #include "CarregadorMalha.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -271,7 +272,7 @@ void TfrmFiltro::cmbMalhaChange()
     QString pasta = servicos_.pastaRascunho ? servicos_.pastaRascunho() : QString();
     if (pasta.isEmpty())
         pasta = QDir::tempPath();
-    const QString arquivo = QDir(pasta).filePath("valores.cds");
+    const QString arquivo = QDir(pasta).filePath(kArquivoValoresFiltro);
     novo.saveToFile(arquivo);
     cdsValores.setFileName(arquivo);
     cdsValores.open();

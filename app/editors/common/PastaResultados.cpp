@@ -52,6 +52,15 @@ bool MovePastaResultados(const QString& antes, const QString& depois)
     return false;
 }
 
+void CriaPastaResultados(const QString& pasta)
+{
+    const QString nome = pasta.trimmed();
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") ||
+        nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')))
+        return;
+    QDir().mkpath(DiretorioResultados(nome));
+}
+
 QString TextoPastaMantida()
 {
     return traduz(QT_TRANSLATE_NOOP("Corvane",

@@ -28,6 +28,11 @@ TTrocaNomePasta AvaliaTrocaNomePasta(const QString& antes, const QString& depois
 // the results as before and the row must take the old name again.
 bool MovePastaResultados(const QString& antes, const QString& depois);
 
+// Makes the results folder `pasta` of a model (a plain name under the
+// study's "Resultados"; nothing for a blank, "." or ".." or a path), so that
+// a model stored once can be verified and run at once.
+void CriaPastaResultados(const QString& pasta);
+
 // What the window says when MovePastaResultados returned false.
 QString TextoPastaMantida();
 

@@ -6,6 +6,7 @@
 #include "EstadoModelo.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
+#include "PastaResultados.h"
 #include "PlainContainers.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
@@ -322,6 +323,9 @@ void TFormModelo::depoisDeGravar()
 {
     const bool primeira = primeiraGravacao_;
     primeiraGravacao_ = false;
+    // A model stored once can be verified and run at once.
+    if (primeira && registroModelo_.diretorio)
+        CriaPastaResultados(tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString());
     for (auto& p : paginas_)
         p->depoisDeGravar(primeira);
     // A record stored for the first time is no longer being inserted: its

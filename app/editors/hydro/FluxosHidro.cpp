@@ -1,5 +1,6 @@
 #include "FluxosHidro.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DateTimeDays.h"
@@ -260,7 +261,7 @@ void DesenhaMapaFluxo(QWidget* janela, int mdhid, int malid, int partes, int tip
         mapaBase = estudo.filePath(QStringLiteral("Mapas/") + grafico);
     QDir().mkpath(estudo.filePath(QStringLiteral("Rascunho")));
     const QString dados = estudo.filePath(QStringLiteral("Rascunho/") + traduz("Fluxo") + QStringLiteral(".txt"));
-    const QString grade = estudo.filePath(QStringLiteral("Rascunho/GRID.grd"));
+    const QString grade = estudo.filePath(QStringLiteral("Rascunho/") + kArquivoGradeFluxo);
     TAppSurfer& surfer = SurferDoModulo();
     surfer.Connect(false, false);
     TPlotDocument plot;

@@ -2,6 +2,7 @@
 
 #include "ClockId.h"
 #include "ConstrutorForm.h"
+#include "DataSource.h"
 #include "GuardedAction.h"
 #include "MessageDlg.h"
 #include "PaginaParametros.h"
@@ -143,17 +144,16 @@ bool TPaginaMalha::aceitaMalha(int novaMalid)
         registroAtual();
         return true;
     }
+    // The stored row changes with its rows: the record's own pending edit
+    // is stored first, and the record reads the row again afterwards (a
+    // record left in an edit would give the old mesh back on "Desfaz").
+    corvane::postPendingEdit(t);
     const TModeloMalha m = modelo();
     const TTrocaMalha r = AlteraMalhaModelo(m, novaMalid, confirma);
     if (!r.aplicada)
         return false;
-    // The stored row already holds the new mesh and state: the record
-    // follows, and its details with it.
-    if (t.State() == dsBrowse)
-        t.Edit();
-    t.FieldByName(col::MODELOHIDRODINAMICO::MALID).setValue(novaMalid);
-    if (m.malid)
-        t.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+    t.Requery();
+    t.Locate(col::MODELOHIDRODINAMICO::MDHID, {m.mdhid});
     registroAtual();
     return true;
 }

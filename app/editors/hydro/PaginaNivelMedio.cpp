@@ -1,5 +1,6 @@
 #include "PaginaNivelMedio.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
@@ -495,7 +496,7 @@ bool TPaginaNivelMedio::pedeGrafico(TDialogoNivel& d)
 void TPaginaNivelMedio::btnMostraNivelVariavelClick()
 {
     TDialogoNivel d;
-    d.arquivo = ArquivoRascunho(QStringLiteral("NIVELFA.TXT"));
+    d.arquivo = ArquivoRascunho(kArquivoNivelVariavel);
     d.combina = true;
     if (pedeGrafico(d))
         graficoNivelVariavel(d.arquivo, d.eixo, d.no);
@@ -504,7 +505,7 @@ void TPaginaNivelMedio::btnMostraNivelVariavelClick()
 void TPaginaNivelMedio::btnMostraNivelDiferencialClick()
 {
     TDialogoNivel d;
-    d.arquivo = ArquivoRascunho(QStringLiteral("NIVELDF.TXT"));
+    d.arquivo = ArquivoRascunho(kArquivoNivelDiferencial);
     if (pedeGrafico(d))
         graficoNivelDiferencial(d.arquivo, d.eixo);
 }

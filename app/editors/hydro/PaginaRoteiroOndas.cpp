@@ -1,6 +1,7 @@
 #include "PaginaRoteiroOndas.h"
 
 #include "AbasAcopladas.h"
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
@@ -306,7 +307,7 @@ void TPaginaRoteiroOndas::btnImportaRoteiroClick()
     if (!leArquivo(linhas))
         return;
     corvane::postPendingEdit(sqlSwelkinAcoplados);
-    const QString trabalho = ArquivoRascunho(QStringLiteral("ROTEIRO.CDS"));
+    const QString trabalho = ArquivoRascunho(kArquivoRoteiroOndas);
     QFile::remove(trabalho);
     TRoteiroLido r;
     try {
@@ -337,7 +338,7 @@ void TPaginaRoteiroOndas::btnSerieTemporalParamOndaClick()
 {
     corvane::postPendingEdit(sqlSwelkinAcoplados);
     TDialogoParametrosOnda d;
-    d.arquivo = ArquivoRascunho(QStringLiteral("ParametrosOnda.TXT"));
+    d.arquivo = ArquivoRascunho(kArquivoParametrosOnda);
     if (!dialogos->pedeParametros(*this, d))
         return;
     const TField& data = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);

@@ -169,6 +169,8 @@ void TfrmModeloHidrodinamico::tblHidroAfterPost()
     inserindoAoGravar_ = false;
     moveResultados();
     DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
+    if (primeira)
+        CriaPastaResultados(DiretorioAntes);
     const bool temLinhas =
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = :MDHID"),
                  {{QStringLiteral("MDHID"), mdhid}})

@@ -492,7 +492,7 @@ void TdlgSurferMapa::dlgSurferMapaExecute(const TPreparoSaidaSurfer& p)
     if (fraAnima_)
         fraAnima_->zeraPulados();
     const QDir rascunho(p.pastaRascunho);
-    txtArqSurfer->setText(rascunho.filePath(QStringLiteral("VETORES.DAT")));
+    txtArqSurfer->setText(rascunho.filePath(kArquivoVetores));
     fraMalha->txtArqNumElem->setText(rascunho.filePath(kArquivoNumerosElementos));
     fraMalha->txtArqNumProp->setText(rascunho.filePath(kArquivoNumerosPropriedades));
     const TLimitesMalha l = LeLimitesMalha(p.malid);

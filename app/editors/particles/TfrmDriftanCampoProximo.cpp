@@ -113,7 +113,7 @@ TDialogoGrapherEmissario& TfrmDriftan::dlgGrapherEmissario()
 void TfrmDriftan::btnGrapherCampoProxClick()
 {
     TDialogoGrapherEmissario& d = dlgGrapherEmissario();
-    d.txtArquivoPerfil->setText(ArquivoRascunho(QStringLiteral("CAMPOPROXIMO.TXT")));
+    d.txtArquivoPerfil->setText(ArquivoRascunho(kArquivoCampoProximo));
     if (!executaDialogoGrapher || !executaDialogoGrapher(d))
         return;
     int emiid = 0;

@@ -72,7 +72,7 @@ bool TfrmDriftan::guardaSedimentacao()
 void TfrmDriftan::preparaNuvemML()
 {
     nuvemML.resultados = pastaResultadosModelo();
-    nuvemML.rascunho = QFileInfo(ArquivoRascunho(QStringLiteral("NUVEM.TXT"))).path();
+    nuvemML.rascunho = QFileInfo(ArquivoRascunho(kArquivoNuvem)).path();
     nuvemML.mtlid = MTLID();
     nuvemML.malid = IdMalha();
     MontaListaFontes(nuvemML.FonteID, MTLID());

@@ -3,6 +3,7 @@
 // file, and its isoline map.
 #include "TfrmDriftan.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DialogoIsolinhaML.h"
 #include "EditNum.h"
@@ -76,8 +77,7 @@ void TfrmDriftan::mostraProbabilidade()
     grpModProbabilistico->cmbPergunta->setCurrentIndex(0);
     grpModProbabilistico->cmbPerguntaChange();
     if (!DiretorioRascunho().isEmpty())
-        grpModProbabilistico->txtArqGradeEstatistica->setText(
-            QDir(DiretorioRascunho()).filePath(QStringLiteral("estatistica.txt")));
+        grpModProbabilistico->txtArqGradeEstatistica->setText(QDir(DiretorioRascunho()).filePath(kArquivoEstatistica));
 }
 
 void TfrmDriftan::gradeProbabilidadeDaMalha()

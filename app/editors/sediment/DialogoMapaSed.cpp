@@ -370,7 +370,7 @@ void TdlgSurferMapaSed::prepara(const TPreparoMapaSed& p)
     const int item = MetodoPreSelecionadoSed(p.porFormula, p.formulaHidro, p.formulas);
     if (item >= 0)
         metodos[static_cast<std::size_t>(item)]->setChecked(true);
-    txtArqSurfer->setText(p.pastaRascunho + QStringLiteral("VETORES.DAT"));
+    txtArqSurfer->setText(p.pastaRascunho + kArquivoVetores);
     fraMalha->txtArqNumElem->setText(p.pastaRascunho + kArquivoNumerosElementos);
     fraMalha->txtArqNumProp->setText(p.pastaRascunho + kArquivoNumerosPropriedades);
     chkDefineLImitesClick();

@@ -1,6 +1,7 @@
 #include "MapasSed.h"
 
 #include "AnimacaoSed.h"
+#include "ArquivosRascunho.h"
 #include "ClassedPostLayer.h"
 #include "ClassesMapaSed.h"
 #include "ComposicaoMapa.h"
@@ -197,7 +198,7 @@ void TExecucaoMapaSed::desenhaIsolinha(const TPlotDocument& plot, const QString&
     uint8_t modo = ModoEscalaSubdivisao(f.modoSubdivisao);
     QString grade;
     if (probabilidade_) {
-        grade = rascunho(QStringLiteral("Probabilidade.grd"));
+        grade = rascunho(kArquivoGradeProbabilidade);
         if (modo == 0)
             modo = 1;
     } else {
@@ -220,7 +221,7 @@ void TExecucaoMapaSed::desenhaIsolinha(const TPlotDocument& plot, const QString&
     p.naoUsado = animacao_;
     p.escalaCores = escala;
     p.titulo = titulo.toStdString();
-    p.arquivoDados = rascunho(QStringLiteral("IsoVelo.TXT")).toStdString();
+    p.arquivoDados = rascunho(kArquivoIsoVelo).toStdString();
     p.arquivoGrade = grade.toStdString();
     p.arquivoNiveis = f.arquivoNiveis.toStdString();
     p.escalaEsquerda = f.escalaEsquerda, p.escalaTopo = f.escalaTopo;
@@ -264,7 +265,7 @@ void TExecucaoMapaSed::isolinhas(const TPlotDocument& plot, const QString& texto
     e.x = c_.x, e.y = c_.y, e.h = c_.h;
     e.resultado = &r_;
     e.probabilidades = probabilidade_p_;
-    GravaIsoVeloSed(rascunho(QStringLiteral("IsoVelo.TXT")), e);
+    GravaIsoVeloSed(rascunho(kArquivoIsoVelo), e);
     const bool escala = o_.iso.escalaCores;
     if (probabilidade_) {
         // The range of a percentage.
@@ -308,7 +309,7 @@ void TExecucaoMapaSed::isolinhas(const TPlotDocument& plot, const QString& texto
 
 void TExecucaoMapaSed::classes(const TPlotDocument& plot) const
 {
-    const QString arquivo = rascunho(QStringLiteral("CLASSESEDIMENTO.TXT"));
+    const QString arquivo = rascunho(kArquivoClassesSedimento);
     GravaLinhas(
         LinhasClassesSed(c_.x, c_.y, ClassesPredominantesSed(r_, N_, C_), c_.classes.diametros, c_.classes.nomes),
         arquivo);
@@ -372,9 +373,8 @@ void TExecucaoMapaSed::desenhaTempo(std::size_t k, int linha, TAnimacaoGIF* gif)
         vetores(plot);
     const TOpcoesFrameMalha& m = o_.malhaFrame;
     DesenhaMapaMalha(plot, o_.malha, m.numElem, m.numNos, m.numProf, m.numRug, animacao_, m.linhasInternas,
-                     rascunho(QStringLiteral("MALHA.BLN")).toStdString(),
-                     rascunho(QStringLiteral("LININTMALHA.BLN")).toStdString(), m.arqNumElem.toStdString(),
-                     m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
+                     rascunho(kArquivoContornoMalha).toStdString(), rascunho(kArquivoLinhasInternasMalha).toStdString(),
+                     m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
     if (o_.isolinhas)
         isolinhas(plot, texto);
     if (o_.classes && !c_.porFormula && !probabilidade_)

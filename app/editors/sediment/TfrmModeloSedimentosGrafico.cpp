@@ -63,8 +63,8 @@ void TfrmModeloSedimentos::SaidaGrapher(bool nos)
         estacoes->nomesSelecionados(selecionadas, outras);
     if (nos && resultados)
         d.acrescentaNo(resultados->cmbNoNodal->currentText());
-    d.prepara(nos, QDir(DiretorioRascunho()).filePath(nos ? kArquivoNoNodal : QStringLiteral("ESTACOES.TXT")),
-              selecionadas, outras, m.formulas, m.classes, m.unico);
+    d.prepara(nos, QDir(DiretorioRascunho()).filePath(nos ? kArquivoNoNodal : kArquivoEstacoes), selecionadas, outras,
+              m.formulas, m.classes, m.unico);
     if (executaDialogoGrapher ? !executaDialogoGrapher(d) : d.exec() != QDialog::Accepted)
         return;
     const TOpcoesGraficoSed o = d.opcoes();

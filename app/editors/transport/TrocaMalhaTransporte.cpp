@@ -73,6 +73,11 @@ TTrocaMalhaTransporte AlteraMalhaTransporte(TADOConnectionZV& conexao, const TMo
             rechaveia(conexao, {{QStringLiteral("MALID"), nova}, {QStringLiteral("MT2ID"), modelo.mt2id}});
         else
             reconstroi(conexao, modelo, nova);
+        // The row takes the new mesh with its rows: a record given up
+        // afterwards cannot leave the old mesh over the new mesh's rows.
+        ExecutaSql(conexao,
+                   QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MALID=:MALID, MDHID=NULL WHERE MT2ID=:MT2ID"),
+                   {{QStringLiteral("MALID"), nova}, {QStringLiteral("MT2ID"), modelo.mt2id}});
         sp.release();
     }
     r.aplicada = true;

@@ -137,6 +137,17 @@ void TJanelaOndas::antesDeGravar()
                                                                .arg(nome(r.diretorio), nome(r.tabela), nome(r.chave)),
                                                            {{QStringLiteral("ID"), IdModelo()}})
                                                       .toString();
+    // Results computed on another mesh are none of this model's.
+    trocouMalha_ = false;
+    if (t.State() != dsInsert && r.malha) {
+        const QVariant malha = ValorSql(
+            ProjectConnection(),
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID").arg(nome(r.malha), nome(r.tabela), nome(r.chave)),
+            {{QStringLiteral("ID"), IdModelo()}});
+        trocouMalha_ = malha.toInt() != t.FieldByName(nome(r.malha)).AsInteger();
+        if (trocouMalha_ && t.FieldByName(nome(r.estado)).AsString() == QLatin1String("OK"))
+            t.FieldByName(nome(r.estado)).setValue(QStringLiteral("NT"));
+    }
     switch (AvaliaTrocaNomePasta(antes, pasta)) {
     case TTrocaNomePasta::Existe:
         Recusa(findChild<QWidget*>(QStringLiteral("txtSubDiretorio")),
@@ -156,6 +167,11 @@ void TJanelaOndas::depoisDeGravar()
     if (renomeia_) {
         MoveResultadosAposGravar(renomeia_, tblModelo(), nome(registroModelo().diretorio),
                                  [this](const QString& t) { Mensagem(t, mtError); });
+        aposExecucao();
+    }
+    if (trocouMalha_) {
+        trocouMalha_ = false;
+        corvane::deleteResultFiles(tblModelo().FieldByName(nome(registroModelo().diretorio)).AsString());
         aposExecucao();
     }
     TFormModelo::depoisDeGravar();

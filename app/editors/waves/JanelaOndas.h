@@ -111,6 +111,8 @@ protected:
     bool respondeuNao_ = false;
     bool verificando_ = false;
     std::optional<std::pair<QString, QString>> renomeia_;
+    // The stored model changes mesh at this post: its results go after it.
+    bool trocouMalha_ = false;
 
 private:
     QString campoTexto(const char* coluna) const;

@@ -1,5 +1,6 @@
 #include "TfrmFiltroDeThompson.h"
 
+#include "ArquivosRascunho.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -267,8 +268,8 @@ TfrmFiltroDeThompson::~TfrmFiltroDeThompson()
     // The periods and the series stay in the scratch folder until the next opening.
     try {
         if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir()) {
-            GravaPeriodos(rascunho("PERIODOSAZERAR.cds"), periodos());
-            GravaSerie(rascunho("SERIEFINAL.cds"), serie_);
+            GravaPeriodos(rascunho(kArquivoPeriodosZerar), periodos());
+            GravaSerie(rascunho(kArquivoSerieFinal), serie_);
         }
     } catch (const std::exception&) {
         // Nothing to report while closing: the files are only scratch copies.
@@ -408,9 +409,9 @@ void TfrmFiltroDeThompson::buildControls()
     });
 }
 
-QString TfrmFiltroDeThompson::rascunho(const char* nome) const
+QString TfrmFiltroDeThompson::rascunho(const QString& nome) const
 {
-    return QDir(DiretorioRascunho()).filePath(QString::fromLatin1(nome));
+    return QDir(DiretorioRascunho()).filePath(nome);
 }
 
 void TfrmFiltroDeThompson::showEvent(QShowEvent* e)
@@ -418,8 +419,8 @@ void TfrmFiltroDeThompson::showEvent(QShowEvent* e)
     TformCorvane::showEvent(e);
     // Nothing is carried over from an earlier opening.
     if (!DiretorioRascunho().isEmpty())
-        for (const char* f : {"PERIODOSAZERAR.cds", "RESULTADOFILTRO.cds"})
-            QFile::remove(rascunho(f));
+        for (const QString* f : {&kArquivoPeriodosZerar, &kArquivoResultadoFiltro})
+            QFile::remove(rascunho(*f));
     rgrSegResultClick();
 }
 
@@ -505,7 +506,7 @@ bool TfrmFiltroDeThompson::importaSerie(const QString& arquivo, bool titulos, co
         throw;
     }
     if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir())
-        GravaSerie(rascunho("SERIEFINAL.cds"), serie_);
+        GravaSerie(rascunho(kArquivoSerieFinal), serie_);
     HourGlass(false);
     rgrSegResultClick();
     return true;
@@ -598,7 +599,7 @@ void TfrmFiltroDeThompson::btnCalculaCurvaMareClick()
         throw;
     }
     if (!DiretorioRascunho().isEmpty() && QFileInfo(DiretorioRascunho()).isDir())
-        GravaSerieFiltrada(rascunho("SERIEFILTRADA.cds"), serie_, resultado_);
+        GravaSerieFiltrada(rascunho(kArquivoSerieFiltrada), serie_, resultado_);
     for (TComboBoxZv* c : {dlgGrafico->cmbTempoInicial, dlgGrafico->cmbTempoFinal}) {
         c->clear();
         c->addItems(resultado_.temposTexto);
@@ -623,7 +624,7 @@ void TfrmFiltroDeThompson::btnGraficoSerieFiltradaClick()
     try {
         grapher_->Connect();
         const auto eixo = static_cast<EixoTempo>(std::clamp(dlgGrafico->rgrTipoTempo->ItemIndex(), 0, 3));
-        const QString arquivo = rascunho("valorFiltrado.txt");
+        const QString arquivo = rascunho(kArquivoValorFiltrado);
         gravaTexto(arquivo, TextoSerieFiltrada(serie_, resultado_, txtIntAquisicaoDados->Value(), eixo, dataInicial(),
                                                dlgGrafico->cmbTempoInicial->currentIndex(),
                                                dlgGrafico->cmbTempoFinal->currentIndex()));
@@ -646,7 +647,7 @@ void TfrmFiltroDeThompson::btnGrapherPerfilClick()
     HourGlass(true);
     try {
         grapher_->Connect();
-        const QString arquivo = rascunho("RL.txt");
+        const QString arquivo = rascunho(kArquivoRespostaFiltro);
         gravaTexto(arquivo, TextoResposta(resultado_));
         DesenhaResposta(*grapher_, arquivo);
     } catch (...) {

@@ -130,7 +130,7 @@ private:
     void mostraSerie();
     void mostraFiltrada();
     void mostraResposta();
-    QString rascunho(const char* nome) const;
+    QString rascunho(const QString& nome) const;
 
     std::unique_ptr<corvane::convert::TDadosThompson> dados_;
     QMetaObject::Connection saidaDaGrade_; // leaving the periods grid

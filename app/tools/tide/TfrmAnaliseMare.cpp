@@ -2,6 +2,7 @@
 
 #include "Aguarde.h"
 #include "AnaliseMare.h"
+#include "ArquivosRascunho.h"
 #include "CopiaConstantesPrevisao.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -812,7 +813,7 @@ void TfrmAnaliseMare::btnRemoveConstAguaRasaClick()
 void TfrmAnaliseMare::btnGeraGraficoClick()
 {
     qryMedicoes.Requery();
-    GraficoSerieMare(this, qryMedicoes, QDir(DiretorioRascunho()).filePath(QStringLiteral("DADOSOBSERVADOS.TXT")));
+    GraficoSerieMare(this, qryMedicoes, QDir(DiretorioRascunho()).filePath(kArquivoDadosObservados));
 }
 
 void TfrmAnaliseMare::btnGeraGraficoNoIntervaloClick()
@@ -827,7 +828,7 @@ void TfrmAnaliseMare::btnGeraGraficoNoIntervaloClick()
     q.SetParam(QStringLiteral("DATAINI"), p.inicio(), ftDateTime);
     q.SetParam(QStringLiteral("DATAFIM"), p.fim(), ftDateTime);
     q.Open();
-    GraficoSerieMare(this, q, QDir(DiretorioRascunho()).filePath(QStringLiteral("DADOSOBSERVADOSPORDATA.TXT")));
+    GraficoSerieMare(this, q, QDir(DiretorioRascunho()).filePath(kArquivoDadosObservadosPorData));
 }
 
 void TfrmAnaliseMare::navAnaliseMareButtonClick(TAllButtons button)

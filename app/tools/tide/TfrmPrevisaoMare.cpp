@@ -845,21 +845,21 @@ void TfrmPrevisaoMare::btnRemoveConstanteClick()
 
 // ---- graphs
 
-void TfrmPrevisaoMare::graficoSerie(TUserDataSource* src, const char* arquivo)
+void TfrmPrevisaoMare::graficoSerie(TUserDataSource* src, const QString& arquivo)
 {
     if (!src || src->GetRecordCount() == 0)
         throw corvane::ComponentError(txt("Faça primeiro a previsão de maré."));
-    GraficoSerieMare(this, *src, QDir(DiretorioRascunho()).filePath(QString::fromLatin1(arquivo)));
+    GraficoSerieMare(this, *src, QDir(DiretorioRascunho()).filePath(arquivo));
 }
 
 void TfrmPrevisaoMare::btnCurvaMarePrevisaoClick()
 {
-    graficoSerie(srcAlturaMare, "SERIETEMPORALVALORES.TXT");
+    graficoSerie(srcAlturaMare, kArquivoSerieTemporalValores);
 }
 
 void TfrmPrevisaoMare::btnCurvaExtremosMareClick()
 {
-    graficoSerie(srcExtremoMare, "SERIEMAXIMOSMINIMOS.TXT");
+    graficoSerie(srcExtremoMare, kArquivoSerieMaximosMinimos);
 }
 
 // ---- the tide curve

@@ -115,7 +115,7 @@ private:
     QWidget* controle(TCampoPrevisao campo) const;
     void focaliza(QWidget* c);
     // The series of one button of the results page drawn from its file.
-    void graficoSerie(TUserDataSource* src, const char* arquivo);
+    void graficoSerie(TUserDataSource* src, const QString& arquivo);
     TPedidoCurva pedidoCurva() const;
     // Computes the dialog's curve and writes it.
     void GeraCurvaMare(const QString& arquivo, bool comoTexto);

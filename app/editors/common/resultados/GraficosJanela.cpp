@@ -45,7 +45,7 @@ TContextoGrafico ContextoGraficoModelo(TJanelaModelo& janela, bool Is2DH, bool N
     c.comOndas = t.FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() == 1;
     c.tempoInicial = t.FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).AsFloat();
     c.dataInicial = DiaDataInicial(t.FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime());
-    c.arquivoEstacoes = ArquivoRascunho(QStringLiteral("ESTACOES.TXT"));
+    c.arquivoEstacoes = ArquivoRascunho(kArquivoEstacoes);
     c.arquivoNos = ArquivoRascunho(kArquivoNoNodal);
     const int malid = janela.IdMalha();
     auto malha = std::make_shared<TMalha>();

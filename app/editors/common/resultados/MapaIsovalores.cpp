@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
@@ -94,8 +95,8 @@ TParamIsolinhas ParametrosIsovalores(const TOpcoesIsovalores& o, const QString& 
     p.apagaDados = false;
     p.apagaGrade = false;
     p.titulo = titulo.toStdString();
-    p.arquivoDados = rascunho.filePath(QStringLiteral("ISOVAL.TXT")).toStdString();
-    p.arquivoGrade = rascunho.filePath(QStringLiteral("ISOVAL.GRD")).toStdString();
+    p.arquivoDados = rascunho.filePath(kArquivoIsovalores).toStdString();
+    p.arquivoGrade = rascunho.filePath(kArquivoGradeIsovalores).toStdString();
     p.arquivoNiveis = o.arquivoNiveis.toStdString();
     p.escalaEsquerda = o.escalaEsquerda;
     p.escalaTopo = o.escalaTopo;

@@ -1,5 +1,6 @@
 #include "MapasResultado.h"
 
+#include "ArquivosRascunho.h"
 #include "CampoResultado.h"
 #include "ConstrutorForm.h"
 #include "ContornoMalha.h"
@@ -407,7 +408,7 @@ void preparaRun(TRun& r)
     if (r.o.malha)
         r.c.rotinas->contorno(ArgumentosContornoMalha(r.o, r.c, r.RN));
     r.base = arquivoMapaBase(r.animacao, r.o, r.c);
-    r.dados = QDir(r.c.pastaRascunho).filePath(QStringLiteral("IsoVelo.TXT"));
+    r.dados = QDir(r.c.pastaRascunho).filePath(kArquivoIsoVelo);
     SurferDoModulo().SetScreenUpdating(false);
     r.limpeza.telaDesligada = true;
     r.limpeza.leitores = r.c.criaLeitores();
@@ -520,8 +521,8 @@ TArgsMapaMalha ArgumentosMapaMalha(const TOpcoesMapasResultado& o, const TContex
     a.rotuloRugosidade = m.numRug;
     a.animacao = animacao;
     a.linhasInternas = m.linhasInternas;
-    a.arquivoMalha = rascunho.filePath(QStringLiteral("MALHA.BLN")).toStdString();
-    a.arquivoLinhasInternas = rascunho.filePath(QStringLiteral("LININTMALHA.BLN")).toStdString();
+    a.arquivoMalha = rascunho.filePath(kArquivoContornoMalha).toStdString();
+    a.arquivoLinhasInternas = rascunho.filePath(kArquivoLinhasInternasMalha).toStdString();
     a.arquivoNumElementos = m.arqNumElem.toStdString();
     a.arquivoPropNos = m.arqNumProp.toStdString();
     a.fonte = m.fonte.toStdString();

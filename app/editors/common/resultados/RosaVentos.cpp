@@ -1,5 +1,6 @@
 #include "RosaVentos.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
@@ -184,7 +185,7 @@ void formataEixos(corvane::GraphGraph& graph, const QString& cardinais)
 bool DesenhaRosaVentos(TGrapher& app, int venid, int evhid, int eveid, int tipo, int tipoDirecao, double anguloNorteX)
 {
     (void)eveid; // node points have no rose
-    const QString cardinais = ArquivoRascunho(QStringLiteral("Cardinais.txt"));
+    const QString cardinais = ArquivoRascunho(kArquivoCardinais);
     GravaArquivoTexto(cardinais, LinhasCardinais());
     QString planilha, titulo;
     QStringList linhas;
@@ -194,7 +195,7 @@ bool DesenhaRosaVentos(TGrapher& app, int venid, int evhid, int eveid, int tipo,
                                    "ORDER BY VVTPASSOTEMPO"),
                     {venid}),
             tipoDirecao, anguloNorteX);
-        planilha = ArquivoRascunho(QStringLiteral("vento.txt"));
+        planilha = ArquivoRascunho(kArquivoVento);
         titulo = traduz(QT_TRANSLATE_NOOP("Corvane", "Vento"));
     } else if (tipo == 23) {
         corvane::SqliteStatement st(ProjectConnection().handle(),

@@ -1,5 +1,6 @@
 #include "MapaPradun.h"
 
+#include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "DatabaseError.h"
 #include "GraficosPradun.h"
@@ -55,7 +56,7 @@ void MapaSurfer1D(QWidget* janela, const TSecoes& s, double rho, double g, const
     surfer.Connect(true, false);
     surfer.SetScreenUpdating(false);
     const QDir pasta(rascunho);
-    const QString tabela = pasta.filePath(QStringLiteral("IsoVelo.TXT"));
+    const QString tabela = pasta.filePath(kArquivoIsoVelo);
     const TIsolinha1D q = Isolinha1D(m.tipoIsolinha);
     TFaixas1D faixas = FaixasIniciais1D();
     if (m.isolinhas || m.vetores)

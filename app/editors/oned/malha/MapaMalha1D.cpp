@@ -79,7 +79,7 @@ void PreparaQuadrosMapa1D(TframeMalha& m, TframeIsolinha& iso, int m1did, double
                           double maxY)
 {
     const QDir rascunho(DiretorioRascunho());
-    m.txtArqNumElem->setText(rascunho.filePath(QStringLiteral("SECTION.DAT")));
+    m.txtArqNumElem->setText(rascunho.filePath(kArquivoNumerosSecoes));
     m.txtArqNumProp->setText(rascunho.filePath(kArquivoNumerosPropriedades));
     iso.ConfiguraCampos(m1did, minX, maxX, minY, maxY, minX, maxX, minY, maxY, 100, 40);
 }
@@ -119,7 +119,7 @@ TParamIsolinhas ParametrosIsolinhas1D(const TOpcoesMapa1D& o, const meshview::TM
     p.escalaCores = o.escalaCores;
     p.titulo = (QStringLiteral("Iso-") + o.tituloProp).toStdString();
     const QDir pasta(rascunho);
-    p.arquivoDados = pasta.filePath(QStringLiteral("BatimetriaSecoes.txt")).toStdString();
+    p.arquivoDados = pasta.filePath(kArquivoBatimetriaSecoes).toStdString();
     p.arquivoGrade = (rascunho + QLatin1Char('/') + o.tituloProp.trimmed() + QStringLiteral(".GRD")).toStdString();
     p.arquivoNiveis = o.arquivoNiveis.toStdString();
     p.escalaEsquerda = o.escalaEsquerda;

@@ -217,7 +217,7 @@ void TdlgSurferMapaTransp1D::prepara(int tipo, const std::vector<TItemValorMapa1
         l->setCurrentIndex(-1);
     }
     const QDir rascunho(DiretorioRascunho());
-    fraMalha->txtArqNumElem->setText(rascunho.filePath(QStringLiteral("SECTION.DAT")));
+    fraMalha->txtArqNumElem->setText(rascunho.filePath(kArquivoNumerosSecoes));
     fraMalha->txtArqNumProp->setText(rascunho.filePath(kArquivoNumerosPropriedades));
     fraIsolinhas->ConfiguraCampos(m1did, minX, maxX, minY, maxY, 0, 0, 0, 0, 100, 40);
     bokSurferMapa->setCurrentIndex(0);

@@ -22,6 +22,7 @@
 #include "PaginaMeteoTransp1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "PaginaResultadosTransp1D.h"
+#include "PastaResultados.h"
 #include "RegistroTransporte1D.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
@@ -485,6 +486,9 @@ void TfrmModTransporte1D::depoisDeGravar()
     inserindoAoGravar_ = false;
     moveDiretorioAposGravar();
     DiretorioAntes = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
+    // A model stored once can be verified and run at once.
+    if (primeira)
+        CriaPastaResultados(DiretorioAntes);
     const int mt1id = MT1ID();
     const bool semLinhas =
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIALSORVEL WHERE MT1ID = :MT1ID"),

@@ -181,7 +181,7 @@ void TfrmModTransporte1D::GraficoGrapher(bool porSecao)
             preparo.selecionadas << g.todas[i].nome;
     }
     preparo.porSecao = porSecao;
-    preparo.arquivo = ArquivoRascunho(porSecao ? QStringLiteral("SECTIONSERIES.TXT") : kArquivoEstacoes1D);
+    preparo.arquivo = ArquivoRascunho(porSecao ? kArquivoSeriesSecoes : kArquivoEstacoes1D);
     if (auto* r = paginaResultados()) {
         for (int i = 0; i < r->cmbSecao->count(); ++i)
             preparo.secoes << r->cmbSecao->itemText(i);

@@ -1,5 +1,6 @@
 #include "MapaConcentracaoML.h"
 
+#include "ArquivosRascunho.h"
 #include "ConcentracaoML.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
@@ -186,8 +187,8 @@ void camadasConcentracao(QWidget* janela, const TOpcoesMapaConcentracao& o, cons
     if (o.malha && c.escreveMalha) {
         const TOpcoesFrameMalha& m = o.malhaFrame;
         DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
-                         QDir(c.pastaRascunho).filePath(QStringLiteral("MALHA.BLN")).toStdString(),
-                         QDir(c.pastaRascunho).filePath(QStringLiteral("LININTMALHA.BLN")).toStdString(),
+                         QDir(c.pastaRascunho).filePath(kArquivoContornoMalha).toStdString(),
+                         QDir(c.pastaRascunho).filePath(kArquivoLinhasInternasMalha).toStdString(),
                          m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
     }
     if (o.isolinhas)

@@ -1,5 +1,6 @@
 #include "MapaNuvemML.h"
 
+#include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "ContourLayer.h"
 #include "DatabaseError.h"
@@ -51,7 +52,7 @@ QString noRascunho(const TNuvemML& n, const QString& nome)
 void camadaNuvem(TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapaNuvem& c, const TPlotDocument& plot,
                  double tempo)
 {
-    const QString arquivo = noRascunho(nuvem, QStringLiteral("NUVEM.TXT"));
+    const QString arquivo = noRascunho(nuvem, kArquivoNuvem);
     QStringList legenda;
     TExtensaoNuvem e;
     int contagem = 0, linhas = 0;
@@ -66,7 +67,7 @@ void camadaNuvem(TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TContextoMapa
         return;
     // The absorbed particles only when this map asked for them and the
     // reader wrote them (it removes an older file at every water cloud).
-    const QString fora = noRascunho(nuvem, QStringLiteral("FORA.TXT"));
+    const QString fora = noRascunho(nuvem, kArquivoFora);
     TOpcoesCamadaNuvem oc;
     oc.arquivoNuvem = arquivo;
     if (!o.zonaSedimentacao && o.comAbsorvidas && QFileInfo::exists(fora))
@@ -113,7 +114,7 @@ void camadaIsolinhas(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o
         titulo = tempoVida ? traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo de Vida"))
                            : traduz(QT_TRANSLATE_NOOP("Corvane", "Massa Dissolvida"));
     }
-    const QString dados = noRascunho(nuvem, QStringLiteral("ACUMULA.TXT"));
+    const QString dados = noRascunho(nuvem, kArquivoAcumula);
     double vmin = e.vmin, vmax = e.vmax;
     int linhas = 0;
     nuvem.EscreveGradeAcumulacao(dados, linhas, sedimentado && o.alturaSedimentada ? 1 : 0, o.massaEspecifica, x0, x1,
@@ -272,8 +273,8 @@ void camadasDoTempo(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o,
     if (o.malha && c.escreveMalha) {
         const TOpcoesFrameMalha& m = o.malhaFrame;
         DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
-                         noRascunho(nuvem, QStringLiteral("MALHA.BLN")).toStdString(),
-                         noRascunho(nuvem, QStringLiteral("LININTMALHA.BLN")).toStdString(), m.arqNumElem.toStdString(),
+                         noRascunho(nuvem, kArquivoContornoMalha).toStdString(),
+                         noRascunho(nuvem, kArquivoLinhasInternasMalha).toStdString(), m.arqNumElem.toStdString(),
                          m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
     }
     if (o.nuvem)

@@ -1,5 +1,6 @@
 #include "NuvemML.h"
 
+#include "ArquivosRascunho.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "SharedRoutines.h"
@@ -187,7 +188,7 @@ int TNuvemML::LeNuvem(TValorNuvem tipo, bool porFonte, double tempo, const QStri
     if (!linhas)
         return 0;
     linhas->grava(arquivo);
-    const QString fora = QDir(rascunho).filePath(QStringLiteral("FORA.TXT"));
+    const QString fora = QDir(rascunho).filePath(kArquivoFora);
     QFile::remove(fora);
     const QString foraCds = QDir(resultados).filePath(QStringLiteral("FORA.CDS"));
     if (comAbsorvidas && QFileInfo::exists(foraCds)) {

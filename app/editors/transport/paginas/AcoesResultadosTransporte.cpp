@@ -420,7 +420,7 @@ void TAcoesResultadosTransporte::GeraGraficoSeries(bool nodal, QComboBox* nos)
         }
     }
     d.prepara(k, Transporte(janela_).tiposConcentracao(), nodal, estacoes);
-    d.txtArquivoPerfil->setText(arquivoRascunho(nodal ? kArquivoNoNodal : QStringLiteral("ESTACOES.TXT")));
+    d.txtArquivoPerfil->setText(arquivoRascunho(nodal ? kArquivoNoNodal : kArquivoEstacoes));
     if (nodal) {
         const QString no = nos->currentText().trimmed();
         if (!no.isEmpty() && d.grdNoSel->findItems(no, Qt::MatchExactly).isEmpty())
@@ -517,7 +517,7 @@ void TAcoesResultadosTransporte::MapaResultadoDe(int tag, const QTableView* list
                   .toDouble()
             : 0.0;
     p.campo.referencia = rn;
-    p.pastaRascunho = QFileInfo(arquivoRascunho(QStringLiteral("MALHA.BLN"))).absolutePath();
+    p.pastaRascunho = QFileInfo(arquivoRascunho(kArquivoContornoMalha)).absolutePath();
     p.isolinhas = d.chkIsolinhas->isChecked();
     p.malha = d.chkMalha->isChecked();
     p.mapaBase = d.chkMapaBase->isChecked();

@@ -297,6 +297,10 @@ void TPaginaMalhaTransporte::btnAceitaMalhaClick(int nova)
         dados().DiretorioAntes.isEmpty() ? t.FieldByName(s(c::MT2DIRETORIO)).AsString() : dados().DiretorioAntes;
     TdmMQA& dm = dados();
     const int tipo = dm.tipoModelo;
+    // A stored model's row changes with its rows: the record's own pending
+    // edit is stored first.
+    if (m.mt2id > 0)
+        corvane::postPendingEdit(t);
     // The child lists are closed over the change (their pending edits
     // posted first) and read again afterwards, whatever happens.
     dm.FechaArquivos();
@@ -308,10 +312,14 @@ void TPaginaMalhaTransporte::btnAceitaMalhaClick(int nova)
         throw;
     }
     if (r.aplicada) {
-        if (!corvane::isEditing(t))
-            t.Edit();
-        t.FieldByName(s(c::MALID)).setValue(nova);
-        t.FieldByName(s(c::MDHID)).setValue(QVariant());
+        if (m.mt2id > 0) {
+            // The stored row already holds the new mesh: the record reads it.
+            t.Requery();
+            t.Locate(s(c::MT2ID), {m.mt2id});
+        } else {
+            t.FieldByName(s(c::MALID)).setValue(nova);
+            t.FieldByName(s(c::MDHID)).setValue(QVariant());
+        }
         malha.esquece();
     }
     dm.AbreArquivos(tipo);

@@ -1,6 +1,7 @@
 #include "MapasResultadoTransporte.h"
 
 #include "AnimacaoGIF.h"
+#include "ArquivosRascunho.h"
 #include "CampoSubstancia.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
@@ -299,9 +300,9 @@ TRotinasMapaTransporte TRotinasMapaTransporte::padrao(QWidget* janela, const TPe
     const QString rascunho = p.pastaRascunho;
     r.malha = [m, rascunho](const TPlotDocumentoMapa& plot) {
         DesenhaMapaMalha(plot, true, m.numElem, m.numNos, m.numProf, m.numRug, false, m.linhasInternas,
-                         QDir(rascunho).filePath(QStringLiteral("MALHA.BLN")).toStdString(),
-                         QDir(rascunho).filePath(QStringLiteral("LININTMALHA.BLN")).toStdString(),
-                         m.arqNumElem.toStdString(), m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
+                         QDir(rascunho).filePath(kArquivoContornoMalha).toStdString(),
+                         QDir(rascunho).filePath(kArquivoLinhasInternasMalha).toStdString(), m.arqNumElem.toStdString(),
+                         m.arqNumProp.toStdString(), m.fonte.toStdString(), m.tamFonte);
     };
     r.isolinhas = [janela](const TPlotDocumentoMapa& plot, int32_t& metodo, bool& primeira, const TParamIsolinhas& k) {
         DesenhaIsolinhas(janela, plot, metodo, primeira, k);

@@ -27,12 +27,17 @@
 #include "TModTransporte1D.h"
 #include "TdmKqz.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -47,6 +52,65 @@ const std::set<QString> kSemModelo = {
     "TfrmPrincipal", "TfrmChecandoAtualizacao", "TfrmProjeto", "TfrmLogUsoSis", "TfrmMalha",
     "TfrmAnimador",  "TfrmCopiaMalhasModelos",
 };
+
+// The steps of the contract, in the order a user takes them.
+enum class Passo { Insere, Verifica, Executa, Renomeia, TrocaCancela, TrocaGrava, Remove };
+
+// How a window's user chooses its model's mesh: the button that opens the
+// mesh dialog on a stored model, or the page's mesh list when there is no
+// dialog; whether the insert opens the dialog by itself, and whether the
+// meshes are 1D networks.
+struct MalhaJanela {
+    const char* botao = "btnEditaMalha";
+    const char* lista = nullptr;
+    bool aoInserir = true;
+    bool rede = false;
+};
+
+const std::map<QString, MalhaJanela>& malhasJanelas()
+{
+    static const std::map<QString, MalhaJanela> m = {
+        {"TfrmModeloHidrodinamico", {"btnEditaMalha", nullptr, false, false}},
+        {"TfrmDriftan", {"btnAlteraMalha", nullptr, true, false}},
+        {"TfrmGeracaoOndas", {nullptr, "cmbMalha", false, false}},
+        {"TfrmPropagOndas", {nullptr, "cmbMalhaBatimetria", false, false}},
+        {"TfrmKelvra1D", {"btnEditaMalha", nullptr, true, true}},
+        {"TfrmModTransporte1D", {"btnEditaMalha", nullptr, true, true}},
+        {"TfrmMalha1D", {nullptr, nullptr, false, false}},
+    };
+    return m;
+}
+
+MalhaJanela malhaJanela(const QString& janela)
+{
+    const auto it = malhasJanelas().find(janela);
+    return it == malhasJanelas().end() ? MalhaJanela{} : it->second;
+}
+
+// The steps a window cannot take through its controls, and why.
+const std::map<std::pair<QString, Passo>, const char*>& semPasso()
+{
+    // The run needs inputs a bare mesh and a new model lack (times, a
+    // boundary with levels, a hydrodynamic model, a wave climate, a network
+    // with sections): each window's run is driven through its run control on
+    // a complete model by its own tests, named here.
+    static const std::map<std::pair<QString, Passo>, const char*> m = {
+        {{"TfrmModeloHidrodinamico", Passo::Executa}, "needs a tide boundary and times: UserRoad, RunStart"},
+        {{"TfrmModeloEuleriano", Passo::Executa}, "needs a run hydrodynamic model: ExecucaoRealTransporte"},
+        {{"TfrmModelotransporte2dh", Passo::Executa}, "needs a run hydrodynamic model: ExecucaoRealTransporte"},
+        {{"TfrmModeloSedimentos", Passo::Executa}, "needs a hydrodynamic model and times: ExecucaoRealSed"},
+        {{"TfrmDriftan", Passo::Executa}, "needs a run hydrodynamic model and sources: RodadaReal"},
+        {{"TfrmGeracaoOndas", Passo::Executa}, "needs a wind of some duration: the wave generation window's tests"},
+        {{"TfrmPropagOndas", Passo::Executa}, "needs a grid and its sides: the wave propagation window's tests"},
+        {{"TfrmKelvra1D", Passo::Executa}, "needs a network with sections and boundaries: Kelvra1DRealRun"},
+        {{"TfrmModTransporte1D", Passo::Executa}, "needs a run 1D hydrodynamic model: Transporte1DRealRun"},
+        // The 1D network's window edits a network, not a model: it has no
+        // mesh, results folder or run of its own.
+        {{"TfrmMalha1D", Passo::Verifica}, "a network has no checks of a model"},
+        {{"TfrmMalha1D", Passo::Executa}, "a network has no run"},
+    };
+    return m;
+}
 
 // Where a window's model checks say which control codes they send, how the
 // window finds a code's row (by default its `tabelaErros`), and the codes it
@@ -68,21 +132,85 @@ std::vector<int> codigosDriftan()
     return c;
 }
 
+// Past a text, a character or a comment that starts at `i` of `texto` (the
+// index of its last character; `i` itself when none starts there).
+qsizetype alemDoTexto(const QString& texto, qsizetype i)
+{
+    const QChar c = texto[i];
+    const QChar proximo = i + 1 < texto.size() ? texto[i + 1] : QChar();
+    if (c == '/' && proximo == '/')
+        return std::max(i, texto.indexOf('\n', i) - 1);
+    if (c == '/' && proximo == '*') {
+        const qsizetype fim = texto.indexOf(QLatin1String("*/"), i + 2);
+        return fim < 0 ? texto.size() - 1 : fim + 1;
+    }
+    if (c != '"' && c != '\'')
+        return i;
+    for (++i; i < texto.size() && texto[i] != c; ++i)
+        if (texto[i] == '\\')
+            ++i;
+    return std::min(i, texto.size() - 1);
+}
+
+// The arguments of the calls that start at the ends of `chamada`'s matches
+// in `texto`, each call's at its own depth (texts and comments skipped).
+std::vector<QStringList> argumentosDasChamadas(const QString& texto, const QRegularExpression& chamada)
+{
+    std::vector<QStringList> chamadas;
+    for (auto m = chamada.globalMatch(texto); m.hasNext();) {
+        QStringList argumentos(QString{});
+        int profundidade = 1;
+        for (qsizetype i = m.next().capturedEnd(); i < texto.size() && profundidade > 0; ++i) {
+            if (const qsizetype fim = alemDoTexto(texto, i); fim != i) {
+                argumentos.back() += texto.mid(i, fim - i + 1);
+                i = fim;
+                continue;
+            }
+            const QChar c = texto[i];
+            if (c == '(' || c == '[' || c == '{')
+                ++profundidade;
+            else if (c == ')' || c == ']' || c == '}')
+                --profundidade;
+            if (profundidade == 0)
+                break;
+            if (c == ',' && profundidade == 1)
+                argumentos << QString();
+            else
+                argumentos.back() += c;
+        }
+        for (QString& a : argumentos)
+            a = a.trimmed();
+        chamadas.push_back(argumentos);
+    }
+    return chamadas;
+}
+
 // The control codes a model's checks write out as numbers: the second
 // argument of every call of the checks (TestaCondicao... unless `chamadas`,
 // alternatives of a pattern, names others) in the model's sources (`pasta`,
-// a folder or a file under app/models, but the files of `fora`).
+// a folder or a file under app/models, but the files of `fora`), and the
+// argument of a local helper's calls that the helper hands on as the
+// control (`testa(condicao, controle, codigo, texto)`).
 std::vector<int> codigosDasFontes(const QString& pasta, const QStringList& fora = {},
                                   const QString& chamadas = QStringLiteral("TestaCondicao\\w*"))
 {
     std::vector<int> codigos;
     const QRegularExpression chamada(QStringLiteral("\\b(?:%1)\\s*\\(").arg(chamadas));
+    const QRegularExpression teste(QStringLiteral("\\bTestaCondicao\\w*\\s*\\("));
+    // A helper: a lambda named by a local, its parameters, and its body.
+    const QRegularExpression auxiliar(QStringLiteral("\\b(\\w+)\\s*=\\s*\\[[^\\]]*\\]\\s*\\(([^)]*)\\)[^{;]*\\{"));
     const QString raiz = QStringLiteral(CORVANE_SOURCE_DIR "/app/models/") + pasta;
     QStringList caminhos;
     if (QFileInfo(raiz).isFile())
         caminhos << raiz;
     for (QDirIterator it(raiz, {"*.cpp"}, QDir::Files); it.hasNext();)
         caminhos << it.next();
+    const auto numero = [&codigos](const QStringList& argumentos, int posicao) {
+        bool ok = false;
+        const int codigo = argumentos.value(posicao).toInt(&ok);
+        if (ok)
+            codigos.push_back(codigo);
+    };
     for (const QString& caminho : caminhos) {
         if (fora.contains(QFileInfo(caminho).fileName()))
             continue;
@@ -90,26 +218,29 @@ std::vector<int> codigosDasFontes(const QString& pasta, const QStringList& fora 
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QString texto = QString::fromUtf8(f.readAll());
-        for (auto m = chamada.globalMatch(texto); m.hasNext();) {
-            // The arguments up to the second comma at the call's own depth.
-            qsizetype i = m.next().capturedEnd();
-            int profundidade = 1, virgulas = 0;
-            QString segundo;
-            for (; i < texto.size() && profundidade > 0 && virgulas < 2; ++i) {
-                const QChar c = texto[i];
-                if (c == '(' || c == '[' || c == '{')
-                    ++profundidade;
-                else if (c == ')' || c == ']' || c == '}')
-                    --profundidade;
-                else if (c == ',' && profundidade == 1)
-                    ++virgulas;
-                else if (virgulas == 1)
-                    segundo += c;
+        for (const QStringList& argumentos : argumentosDasChamadas(texto, chamada))
+            numero(argumentos, 1);
+        for (auto m = auxiliar.globalMatch(texto); m.hasNext();) {
+            const QRegularExpressionMatch a = m.next();
+            // The body's first check, and the parameter it hands on.
+            qsizetype fim = a.capturedEnd();
+            for (int profundidade = 1; fim < texto.size() && profundidade > 0; ++fim) {
+                fim = alemDoTexto(texto, fim);
+                profundidade += texto[fim] == '{' ? 1 : texto[fim] == '}' ? -1 : 0;
             }
-            bool numero = false;
-            const int codigo = segundo.trimmed().toInt(&numero);
-            if (numero)
-                codigos.push_back(codigo);
+            const QString corpo = texto.mid(a.capturedEnd(), fim - a.capturedEnd());
+            const auto testes = argumentosDasChamadas(corpo, teste);
+            if (testes.empty())
+                continue;
+            QStringList parametros = a.captured(2).split(',');
+            for (QString& p : parametros)
+                p = p.trimmed().section(QRegularExpression(QStringLiteral("[\\s&*]+")), -1);
+            const int posicao = static_cast<int>(parametros.indexOf(testes.front().value(1)));
+            if (posicao < 0)
+                continue;
+            const QRegularExpression usos(QStringLiteral("\\b%1\\s*\\(").arg(a.captured(1)));
+            for (const QStringList& argumentos : argumentosDasChamadas(texto.mid(fim), usos))
+                numero(argumentos, posicao);
         }
     }
     return codigos;
@@ -174,6 +305,62 @@ const std::map<QString, CodigosModelo>& codigosModelos()
     return m;
 }
 
+// The visible button of `dentro` whose hint is `dica` (the navigator's
+// buttons are known by their hints).
+QAbstractButton* comDica(QWidget* dentro, const QString& dica)
+{
+    if (dentro)
+        for (QAbstractButton* b : dentro->findChildren<QAbstractButton*>())
+            if (b->toolTip() == dica && b->isVisible())
+                return b;
+    return nullptr;
+}
+
+// Brings `w` forward on the pages it lies on, from the outermost in.
+void mostra(QWidget* w)
+{
+    std::vector<std::pair<QTabWidget*, QWidget*>> abas;
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+            t && t->indexOf(p) >= 0)
+            abas.emplace_back(t, p);
+    for (auto a = abas.rbegin(); a != abas.rend(); ++a)
+        a->first->setCurrentWidget(a->second);
+    QCoreApplication::processEvents();
+}
+
+// A click on `b` as the user gives it; false when the button is not there
+// to be clicked.
+bool clica(QAbstractButton* b)
+{
+    if (!b)
+        return false;
+    mostra(b);
+    if (!b->isVisible() || !b->isEnabled())
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The mesh `nome` chosen in the list of the mesh dialog `d`, then its
+// accept or cancel button.
+void respondeMalha(QWidget* d, const QString& nome, bool aceita)
+{
+    auto* lista = d->findChild<QComboBox*>(QStringLiteral("cmbMalha"));
+    ASSERT_NE(lista, nullptr) << d->objectName().toStdString() << " has no mesh list";
+    const int i = lista->findText(nome);
+    ASSERT_GE(i, 0) << nome.toStdString() << " is not in the mesh list";
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+    QAbstractButton* b = d->findChild<QAbstractButton*>(QLatin1String(aceita ? "btnAceitaMalha" : "btnCancelaMalha"));
+    if (!b)
+        if (auto* caixa = d->findChild<QDialogButtonBox*>())
+            b = caixa->button(aceita ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    ASSERT_NE(b, nullptr) << d->objectName().toStdString() << " has no " << (aceita ? "accept" : "cancel") << " button";
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
 class ContratoJanelas : public WindowTest {
 protected:
     void SetUp() override
@@ -195,9 +382,30 @@ protected:
             nos << QStringLiteral("(1,%1,%2,%3,2)").arg(n).arg((n - 1) % 5 * 10).arg((n - 1) / 5 * 10);
         exec(file,
              "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES " + nos.join(','));
-        exec(file, "INSERT INTO MALHA1D (M1DID, ESTID, M1DTITULO) VALUES (1, 1, 'rede')");
+        // Its land boundary, the rows a model on it takes; a second mesh and
+        // network alike, for the mesh change.
+        QStringList fronteira;
+        for (int n = 1; n <= 5; ++n)
+            fronteira << QStringLiteral("(1,%1,1,%1,'TE')").arg(n);
+        exec(file, "INSERT INTO FRONTEIRA (MALID, NONUMERO, CONID, FROPOSICAO, FROTIPOFRONTEIRA) VALUES " +
+                       fronteira.join(','));
+        exec(file, "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (2, 1, 'outra')");
+        exec(file, "INSERT INTO CONTORNO (CONID, MALID) VALUES (2, 2)");
+        exec(file,
+             "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) SELECT 2, "
+             "NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ FROM [NO] WHERE MALID = 1");
+        exec(file,
+             "INSERT INTO FRONTEIRA (MALID, NONUMERO, CONID, FROPOSICAO, FROTIPOFRONTEIRA) SELECT 2, NONUMERO, "
+             "2, FROPOSICAO, FROTIPOFRONTEIRA FROM FRONTEIRA WHERE MALID = 1");
+        exec(file,
+             "INSERT INTO MALHA1D (M1DID, ESTID, M1DTITULO, M1DFOIVERIFICADA) VALUES (1, 1, 'rede', 1), "
+             "(2, 1, 'outra rede', 1)");
         corvane::RegistrySettings::write("\\Software\\Corvane\\Estudo", "IDENTIFICADOR", 1);
         openDataModule(file);
+        // A section on each network: the 1D windows offer networks with
+        // sections.
+        for (int rede : {1, 2})
+            insere("SECAO1D", {{"SE1ID", rede}, {"M1DID", rede}, {"SE1NOME", QStringLiteral("S%1").arg(rede)}});
         module_->SetEstudoID(1);
         setDiretorioBase(base);
         ASSERT_NE(AppControl, nullptr);
@@ -249,6 +457,133 @@ protected:
                    p);
     }
     QString resultados(const QString& pasta) const { return base + "Resultados/" + pasta; }
+
+    // The rows of a model in every table that holds its key, by mesh where
+    // the table names one: "TABLE@mesh=count ...".
+    QString linhasModelo(const TRegistroModelo& r, int id)
+    {
+        QStringList l;
+        const QString chave = QLatin1String(r.chave);
+        for (const QString& t : tabelasCom(chave)) {
+            if (t.compare(QLatin1String(r.tabela), Qt::CaseInsensitive) == 0)
+                continue;
+            const auto* tabela = DeclaredSchema::embedded().table(t);
+            QString malha;
+            for (const char* c : {r.malha, "MALID", "M1DID"})
+                if (c && tabela->column(QLatin1String(c))) {
+                    malha = QLatin1String(c);
+                    break;
+                }
+            const QString porMalha = malha.isEmpty() ? QStringLiteral("''") : malha;
+            const QString v = valor(QStringLiteral("SELECT GROUP_CONCAT(m || '=' || n, ' ') FROM (SELECT %1 m, "
+                                                   "COUNT(*) n FROM %2 WHERE %3 = %4 GROUP BY %1)")
+                                        .arg(porMalha, t, chave)
+                                        .arg(id))
+                                  .toString();
+            if (!v.isEmpty())
+                l << t + '@' + v;
+        }
+        return l.join(' ');
+    }
+    QString campoModelo(const TRegistroModelo& r, const char* coluna, int id)
+    {
+        return valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+                         .arg(QLatin1String(coluna), QLatin1String(r.tabela), QLatin1String(r.chave))
+                         .arg(id))
+            .toString();
+    }
+    QString caixas() const { return boxes.join(" | "); }
+
+    // Chooses the mesh `nome` as the window's user does: in the dialog its
+    // button opens (accepted or cancelled), or in the page's list.
+    bool escolheMalha(TFormModelo& j, const MalhaJanela& mj, const QString& nome, bool aceita)
+    {
+        if (mj.lista) {
+            auto* lista = j.findChild<QComboBox*>(QLatin1String(mj.lista));
+            if (!lista)
+                return false;
+            mostra(lista);
+            const int i = lista->findText(nome);
+            if (i < 0 || !lista->isEnabled())
+                return false;
+            if (j.tblModelo().State() == dsBrowse)
+                j.tblModelo().Edit();
+            lista->setCurrentIndex(i);
+            emit lista->activated(i);
+            QCoreApplication::processEvents();
+            return true;
+        }
+        auto* botao = mj.botao ? j.findChild<QAbstractButton*>(QLatin1String(mj.botao)) : nullptr;
+        if (!botao)
+            return false;
+        onModal([nome, aceita](QWidget* d) { respondeMalha(d, nome, aceita); });
+        const bool clicado = clica(botao);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pendingModalActions(), 0) << "the mesh dialog did not open " << caixas().toStdString();
+        return clicado;
+    }
+
+    // The model inserted and posted through the window's controls: its key
+    // (0 when none was stored).
+    int insereNaJanela(TFormModelo& j, const MalhaJanela& mj)
+    {
+        const QString malha = QLatin1String(mj.rede ? "rede" : "duas");
+        const bool temMalha = j.registroModelo().malha != nullptr;
+        if (temMalha && mj.aoInserir && !mj.lista)
+            onModal([malha](QWidget* d) { respondeMalha(d, malha, true); });
+        if (!clica(comDica(j.navegador, QStringLiteral("Insert record")))) {
+            ADD_FAILURE() << "the navigator offers no insert";
+            return 0;
+        }
+        EXPECT_EQ(pendingModalActions(), 0) << "the insert opened no mesh dialog";
+        if (j.tblModelo().State() != dsInsert) {
+            ADD_FAILURE() << "the insert was not taken " << caixas().toStdString();
+            return 0;
+        }
+        if (temMalha && (!mj.aoInserir || mj.lista)) {
+            EXPECT_TRUE(escolheMalha(j, mj, malha, true)) << "the mesh cannot be chosen";
+        }
+        j.txtTitulo->setFocus();
+        QTest::keyClicks(j.txtTitulo, QStringLiteral("contrato"));
+        grava(j);
+        if (j.tblModelo().State() != dsBrowse) {
+            ADD_FAILURE() << "the post was refused " << caixas().toStdString();
+            j.tblModelo().Cancel();
+            return 0;
+        }
+        return j.IdModelo();
+    }
+
+    // Stores the pending edit of the record, as "Aceita" does.
+    void grava(TFormModelo& j)
+    {
+        QCoreApplication::processEvents();
+        if (clica(comDica(j.navegador, QStringLiteral("Aceita"))))
+            return;
+        // An edit has no post button: the record stores it as the user
+        // leaves it.
+        if (j.tblModelo().State() == dsEdit) {
+            try {
+                j.tblModelo().Post();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the edit was refused: " << e.what() << " " << caixas().toStdString();
+            }
+            return;
+        }
+        QStringList dicas;
+        for (QAbstractButton* b : j.navegador->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                dicas << b->toolTip() + (b->isEnabled() ? "" : " (disabled)");
+        ADD_FAILURE() << "the navigator offers no post: " << dicas.join(", ").toStdString();
+    }
+
+    // Gives up the pending edit of the record, as "Cancela" or "Desfaz" do.
+    void desfaz(TFormModelo& j)
+    {
+        if (!clica(comDica(j.navegador, QStringLiteral("Cancela")))) {
+            EXPECT_TRUE(clica(comDica(j.navegador, QStringLiteral("Desfaz")))) << "the navigator offers no cancel";
+        }
+    }
 
     // Every registered window that holds a model record, made the way the
     // program makes it.
@@ -302,68 +637,185 @@ protected:
 
 } // namespace
 
-TEST_F(ContratoJanelas, EveryModelWindowRenamesItsFolderInLetterCaseAndDeletesItsModelWithEveryRowThatNamesIt)
+TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnControls)
 {
     const auto janelas = janelasModelo();
     EXPECT_GE(janelas.size(), 10u) << "the program registers fewer model windows than it has";
-    int id = 900;
+    int semeado = 900;
     for (const auto& [nome, j] : janelas) {
         SCOPED_TRACE(nome.toStdString());
+        const auto pode = [&nome = nome](Passo p) { return !semPasso().count({nome, p}); };
         const TRegistroModelo& r = j->registroModelo();
         const QString tabela = QLatin1String(r.tabela), chave = QLatin1String(r.chave);
-        ++id;
-        const QString pasta = QStringLiteral("CTR%1").arg(id), minusculas = pasta.toLower();
-        semeia(*j, id);
-        const QString resultado = QStringLiteral("M00000000m000.CDS");
-        if (r.diretorio) {
-            QDir().mkpath(resultados(pasta));
-            QFile f(resultados(pasta + '/') + resultado);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        }
+        const MalhaJanela mj = malhaJanela(nome);
+        const QString outra = QLatin1String(mj.rede ? "outra rede" : "outra");
+        auto& t = j->tblModelo();
+        boxes.clear();
         j->show();
         QCoreApplication::processEvents();
-        auto& t = j->tblModelo();
         // A window the start-up already showed reads its list again.
         t.Requery();
-        if (!t.Locate(chave, {id})) {
-            ADD_FAILURE() << "the seeded model is not in the window's list";
-            continue;
+
+        // Insert and post: the row on the chosen mesh, its results folder
+        // made at once (a first run needs it), the record stored.
+        int id = 0;
+        if (pode(Passo::Insere)) {
+            id = insereNaJanela(*j, mj);
+            if (!id) {
+                j->close();
+                continue;
+            }
+        } else {
+            id = ++semeado;
+            semeia(*j, id);
+            t.Requery();
+        }
+        ASSERT_TRUE(t.Locate(chave, {id})) << "the model is not in the window's list";
+        EXPECT_EQ(campoModelo(r, r.titulo, id), "contrato");
+        if (r.malha) {
+            EXPECT_EQ(campoModelo(r, r.malha, id), "1");
+        }
+        const QString pasta = r.diretorio ? campoModelo(r, r.diretorio, id) : QString();
+        if (r.diretorio) {
+            EXPECT_FALSE(pasta.trimmed().isEmpty()) << "the model has no results folder";
+            EXPECT_TRUE(QFileInfo(resultados(pasta)).isDir()) << "the first post made no results folder";
+        }
+        EXPECT_EQ(t.State(), dsBrowse);
+        if (r.estado) {
+            EXPECT_TRUE(j->btnVerificar->isEnabled()) << "a stored model cannot be verified";
         }
 
-        if (r.diretorio) {
-            // On Linux another letter case is another folder: the results follow.
+        // Verify through the window's own control: the model's checks speak
+        // at once (a model stored once needs nothing more to be checked).
+        if (r.estado && pode(Passo::Verifica)) {
+            defaultAnswer = mrYes;
+            EXPECT_TRUE(clica(j->btnVerificar)) << "the model cannot be verified";
+            defaultAnswer = mrNo;
+            const QString estado = campoModelo(r, r.estado, id);
+            EXPECT_TRUE(estado == "VE" || !boxes.isEmpty()) << "the verification said nothing";
+            EXPECT_TRUE(estado == "VE" || estado == "NT") << estado.toStdString();
+            EXPECT_EQ(t.State(), dsBrowse);
+            boxes.clear();
+        }
+        // And run, through "Executa...", once verified.
+        if (r.estado && pode(Passo::Executa)) {
+            EXPECT_EQ(campoModelo(r, r.estado, id), "VE") << caixas().toStdString();
+            EXPECT_TRUE(clica(j->btnExecuta));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return campoModelo(r, r.estado, id) == "OK"; }, 60000))
+                << caixas().toStdString();
+        }
+
+        // The results folder renamed in letter case only: on Linux another
+        // folder, so the results follow.
+        const QString resultado = QStringLiteral("M00000000m000.CDS");
+        const auto marcaResultado = [&](const QString& em) {
+            QDir().mkpath(resultados(em));
+            QFile f(resultados(em + '/') + resultado);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        };
+        QString atual = pasta;
+        if (r.diretorio && pode(Passo::Renomeia)) {
+            marcaResultado(pasta);
+            const QString minusculas = pasta.toLower() == pasta ? pasta.toUpper() : pasta.toLower();
             t.Edit();
             t.FieldByName(QLatin1String(r.diretorio)).setValue(minusculas);
-            try {
-                t.Post();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "the rename was refused: " << e.what();
+            grava(*j);
+            EXPECT_EQ(t.State(), dsBrowse) << "the rename was refused " << caixas().toStdString();
+            if (t.State() != dsBrowse)
                 t.Cancel();
-            }
-            EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
-                                .arg(QLatin1String(r.diretorio), tabela, chave)
-                                .arg(id))
-                          .toString(),
-                      minusculas);
+            EXPECT_EQ(campoModelo(r, r.diretorio, id), minusculas);
             EXPECT_TRUE(QFileInfo::exists(resultados(minusculas + '/') + resultado)) << "the results stayed behind";
             EXPECT_FALSE(QFileInfo::exists(resultados(pasta)));
+            atual = campoModelo(r, r.diretorio, id);
         }
 
-        answer({mrOk}); // "Delete record?"
-        EXPECT_TRUE(t.Locate(chave, {id}));
-        j->navegador->BtnClick(abDelete);
-        QCoreApplication::processEvents();
-        const QStringList mantidas = j->regrasRemocao().kept;
-        for (const QString& filha : tabelasCom(chave)) {
-            if (mantidas.contains(filha, Qt::CaseInsensitive))
-                continue;
-            EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(filha, chave).arg(id)).toInt(),
-                      0)
-                << filha.toStdString() << " keeps rows of the deleted model";
+        // The mesh changed and cancelled: in the dialog, and (where the
+        // window keeps the change in the record until it is stored) by the
+        // record's cancel. The old mesh and its rows stay, and the results.
+        bool aplicada = false;
+        if (r.malha && pode(Passo::TrocaCancela)) {
+            if (r.diretorio)
+                marcaResultado(atual);
+            const QString antes = linhasModelo(r, id);
+            const auto inalterado = [&](const char* como) {
+                SCOPED_TRACE(como);
+                EXPECT_EQ(campoModelo(r, r.malha, id), "1");
+                EXPECT_EQ(linhasModelo(r, id), antes);
+                if (r.diretorio) {
+                    EXPECT_TRUE(QFileInfo::exists(resultados(atual + '/') + resultado)) << "the results went";
+                }
+            };
+            if (!mj.lista) {
+                EXPECT_TRUE(escolheMalha(*j, mj, outra, false));
+                inalterado("dialog cancelled");
+            }
+            answer({mrYes, mrYes, mrYes});
+            EXPECT_TRUE(escolheMalha(*j, mj, outra, true));
+            clearAnswers();
+            if (campoModelo(r, r.malha, id) == "2") {
+                // The window stores an accepted change at once: a cancel of
+                // the record afterwards gives back nothing the row lost.
+                aplicada = true;
+                if (corvane::isEditing(t))
+                    desfaz(*j);
+                EXPECT_EQ(t.FieldByName(QLatin1String(r.malha)).AsString(), "2") << "the record shows another mesh";
+            } else {
+                EXPECT_TRUE(corvane::isEditing(t)) << "the accepted change is neither stored nor pending";
+                desfaz(*j);
+                EXPECT_EQ(t.State(), dsBrowse);
+                inalterado("record cancelled");
+            }
+            boxes.clear();
         }
-        if (r.diretorio) {
-            EXPECT_FALSE(QFileInfo::exists(resultados(minusculas))) << "the results folder stayed";
+
+        // The mesh changed and stored: the rows of the new mesh alone, the
+        // results gone.
+        if (r.malha && pode(Passo::TrocaGrava)) {
+            if (r.diretorio && !aplicada)
+                marcaResultado(atual);
+            const QString antes = linhasModelo(r, id);
+            if (!aplicada) {
+                answer({mrYes, mrYes, mrYes});
+                EXPECT_TRUE(escolheMalha(*j, mj, outra, true));
+                clearAnswers();
+                if (corvane::isEditing(t))
+                    grava(*j);
+            }
+            EXPECT_EQ(t.State(), dsBrowse) << caixas().toStdString();
+            EXPECT_EQ(campoModelo(r, r.malha, id), "2") << caixas().toStdString();
+            QString esperado = antes;
+            esperado.replace(QRegularExpression(QStringLiteral("@1=")), QStringLiteral("@2="));
+            if (!aplicada) {
+                EXPECT_EQ(linhasModelo(r, id), esperado) << "the rows of the old mesh stayed or the new one's lack";
+            } else {
+                EXPECT_FALSE(linhasModelo(r, id).contains("@1=")) << linhasModelo(r, id).toStdString();
+            }
+            if (r.diretorio) {
+                EXPECT_FALSE(QFileInfo::exists(resultados(atual + '/') + resultado)) << "the results stayed";
+            }
+            boxes.clear();
         }
+
+        // Delete through the navigator: every row that names the model and
+        // its folder.
+        if (pode(Passo::Remove)) {
+            answer({mrOk}); // "Delete record?"
+            EXPECT_TRUE(t.Locate(chave, {id}));
+            clica(comDica(j->navegador, QStringLiteral("Delete record")));
+            const QStringList mantidas = j->regrasRemocao().kept;
+            for (const QString& filha : tabelasCom(chave)) {
+                if (mantidas.contains(filha, Qt::CaseInsensitive))
+                    continue;
+                EXPECT_EQ(
+                    valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(filha, chave).arg(id)).toInt(), 0)
+                    << filha.toStdString() << " keeps rows of the deleted model";
+            }
+            if (r.diretorio) {
+                EXPECT_FALSE(QFileInfo::exists(resultados(atual))) << "the results folder stayed";
+            }
+            EXPECT_FALSE(t.Locate(chave, {id})) << "the window still lists the deleted model";
+        }
+        EXPECT_EQ(pendingModalActions(), 0);
         j->close();
         QCoreApplication::processEvents();
     }
@@ -419,9 +871,20 @@ TEST_F(ContratoJanelas, EveryControlCodeAModelsChecksSendIsPlacedByItsWindow)
 
 TEST(ArquivosRascunho, EveryScratchFileIsNamedByItsConstantAlone)
 {
-    const QStringList nomes = {kArquivoResultado, kArquivoNumerosElementos, kArquivoNumerosPropriedades,
-                               kArquivoNoNodal,   kArquivoCurvaMare,        kArquivoNiveisMare,
-                               kArquivoEstacoes1D};
+    // Every name the scratch files' header gives (a name added there joins
+    // by itself).
+    QStringList nomes;
+    {
+        QFile h(QStringLiteral(CORVANE_SOURCE_DIR "/app/output/ArquivosRascunho.h"));
+        ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+        const QRegularExpression constante(
+            QStringLiteral("inline const QString (\\w+) = QStringLiteral\\(\"([^\"]+)\"\\);"));
+        for (auto m = constante.globalMatch(QString::fromUtf8(h.readAll())); m.hasNext();)
+            nomes << m.next().captured(2);
+    }
+    EXPECT_TRUE(nomes.contains(kArquivoResultado) && nomes.contains(kArquivoContornoMalha) &&
+                nomes.contains(kArquivoNumerosSecoes))
+        << nomes.join(' ').toStdString();
     QStringList padroes;
     for (const QString& n : nomes)
         padroes << QRegularExpression::escape(n);

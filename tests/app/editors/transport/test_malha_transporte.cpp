@@ -149,7 +149,10 @@ TEST_F(MalhaTransporte, CompatibleMeshWithYesKeepsTheRowsOnTheNewMesh)
     EXPECT_FALSE(temResultado());
     EXPECT_EQ(campo("MALID").toInt(), 2);
     EXPECT_TRUE(campo("MDHID").isNull());
-    EXPECT_TRUE(corvane::isEditing(w->tblModelo()));
+    // The stored row holds the new mesh with its rows: the record is not
+    // left in an edit whose cancel would give the old mesh back.
+    EXPECT_FALSE(corvane::isEditing(w->tblModelo()));
+    EXPECT_EQ(linhas("MODELOTRANSPORTE2DH", QStringLiteral("MALID = 2 AND MDHID IS NULL")), 1);
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtMalha"))->text(), QStringLiteral("copia"));
     // The lists show the rows of the new mesh.
     EXPECT_EQ(w->dados().sqlCondicaoInicial.RecordCount(), 15);
