@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScrollBar>
 
 void TGroupBoxZv::Loaded()
@@ -32,6 +34,71 @@ void TPageControlZV::Loaded()
     if (!asNotebook_ && SecondLanguage)
         for (int i = 0; i < count() && i < captions2_.size(); ++i)
             setTabText(i, captions2_[i]);
+}
+
+TScrollBoxZv::TScrollBoxZv(QWidget* parent) : QScrollArea(parent)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { focoMudou(agora); });
+}
+
+void TScrollBoxZv::focoMudou(QWidget* agora)
+{
+    // Only a control of this box taken while a mouse button is down.
+    QWidget* conteudo = widget();
+    if (!agora || !conteudo || !conteudo->isAncestorOf(agora) || QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
+    // Whatever scrolls the page in answer to the click is taken back once
+    // the click has been handled.
+    const QPointer<QScrollBar> h = horizontalScrollBar(), v = verticalScrollBar();
+    const int x = h->value(), y = v->value();
+    QMetaObject::invokeMethod(
+        this,
+        [h, v, x, y] {
+            if (h)
+                h->setValue(x);
+            if (v)
+                v->setValue(y);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TScrollBoxZv::focusNextPrevChild(bool next)
+{
+    // The focus moves as in any widget; the page follows by the least scroll
+    // (Qt's own box centres a control larger than the view, so a grid jumps).
+    if (!QWidget::focusNextPrevChild(next))
+        return false;
+    if (QWidget* f = focusWidget(); f && widget() && widget()->isAncestorOf(f))
+        mostraControle(f);
+    return true;
+}
+
+namespace {
+
+// The scroll on one axis that shows [inicio, fim) in the view [0, vista):
+// none when it is whole in sight, or partly in sight and longer than the view.
+int desvio(int inicio, int fim, int vista)
+{
+    const bool inteiro = inicio >= 0 && fim <= vista;
+    const bool parte = fim > 0 && inicio < vista;
+    if (inteiro || (parte && fim - inicio > vista))
+        return 0;
+    if (fim - inicio > vista || inicio < 0)
+        return inicio;
+    return fim - vista;
+}
+
+} // namespace
+
+void TScrollBoxZv::mostraControle(QWidget* controle)
+{
+    if (!controle || !widget())
+        return;
+    const QRect r(controle->mapTo(viewport(), QPoint(0, 0)), controle->size());
+    const int dx = desvio(r.left(), r.left() + r.width(), viewport()->width());
+    const int dy = desvio(r.top(), r.top() + r.height(), viewport()->height());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
 }
 
 QSize TScrollBoxZv::sizeHint() const
