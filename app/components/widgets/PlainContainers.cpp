@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QPointer>
+#include <QFocusEvent>
 #include <QScrollBar>
 
 void TGroupBoxZv::Loaded()
@@ -38,26 +39,38 @@ void TPageControlZV::Loaded()
 
 TScrollBoxZv::TScrollBoxZv(QWidget* parent) : QScrollArea(parent)
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { focoMudou(agora); });
+    // The presses of the mouse inside the box's grids and the focus they
+    // give (their viewports take them, so they never reach the box itself).
+    qApp->installEventFilter(this);
 }
 
-void TScrollBoxZv::focoMudou(QWidget* agora)
+void TScrollBoxZv::pressaoDoMouse(QObject* alvo)
 {
-    // Only a control of this box taken while a mouse button is down.
+    // Only a press on a grid of this box (its cells or its cell editor): a
+    // button's action may bring another control forward.
     QWidget* conteudo = widget();
-    if (!agora || !conteudo || !conteudo->isAncestorOf(agora) || QGuiApplication::mouseButtons() == Qt::NoButton)
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || !conteudo || !conteudo->isAncestorOf(w))
         return;
-    // Whatever scrolls the page in answer to the click is taken back once
-    // the click has been handled.
-    const QPointer<QScrollBar> h = horizontalScrollBar(), v = verticalScrollBar();
-    const int x = h->value(), y = v->value();
+    while (w && w != conteudo && !qobject_cast<QAbstractItemView*>(w))
+        w = w->parentWidget();
+    if (!w || w == conteudo)
+        return;
+    // Whatever scrolls the page in answer to the click (the focus the grid
+    // takes, rows reloading a page below it) is taken back once the click
+    // has been handled.
+    // The first sight of the click (the grid's focus comes before its press)
+    // holds the page as the user saw it.
+    if (restauracaoPendente_)
+        return;
+    restauracaoPendente_ = true;
+    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
     QMetaObject::invokeMethod(
         this,
-        [h, v, x, y] {
-            if (h)
-                h->setValue(x);
-            if (v)
-                v->setValue(y);
+        [this, x, y] {
+            restauracaoPendente_ = false;
+            horizontalScrollBar()->setValue(x);
+            verticalScrollBar()->setValue(y);
         },
         Qt::QueuedConnection);
 }
@@ -117,6 +130,9 @@ QSize TScrollBoxZv::sizeHint() const
 
 bool TScrollBoxZv::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonPress ||
+        (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason))
+        pressaoDoMouse(o);
     if (o == widget() && e->type() == QEvent::LayoutRequest)
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     return QScrollArea::eventFilter(o, e);

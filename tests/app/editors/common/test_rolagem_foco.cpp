@@ -79,9 +79,25 @@ protected:
     QScrollBar* barra = nullptr;
 };
 
+// Something that answers the grid's focus by scrolling the page (rows
+// reloading a page below, a control showing itself).
+class RolaAoFocar : public QObject {
+public:
+    explicit RolaAoFocar(QScrollBar* b) : barra(b) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            barra->setValue(barra->value() + 150);
+        return false;
+    }
+    QScrollBar* barra;
+};
+
 TEST_F(RolagemFoco, AGridTakenByTheMouseDoesNotMoveItsPage)
 {
     gradeMeioAVista();
+    RolaAoFocar rola(barra);
+    grade->installEventFilter(&rola);
     const int antes = barra->value();
     const QPoint ponto = grade->viewport()->mapFrom(area->viewport(), QPoint(40, area->viewport()->height() - 40));
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto);
