@@ -58,9 +58,8 @@ void TScrollBoxZv::pressaoDoMouse(QObject* alvo)
         return;
     // Whatever scrolls the page in answer to the click (the focus the grid
     // takes, rows reloading a page below it) is taken back once the click
-    // has been handled.
-    // The first sight of the click (the grid's focus comes before its press)
-    // holds the page as the user saw it.
+    // has been handled; the click's first sight (the grid's focus comes
+    // before its press) holds the page as the user saw it.
     if (restauracaoPendente_)
         return;
     restauracaoPendente_ = true;
