@@ -183,8 +183,11 @@ void TImageMap::ClearTransformation()
     janela_.Aspecto = heightMap_ > 0 ? static_cast<double>(widthMap_) / heightMap_ : 1.0;
     janela_.Lado = 1;
     janela_.x = janela_.y = 0;
-    if (widthMap_ > 0 && heightMap_ > 0)
+    if (widthMap_ > 0 && heightMap_ > 0) {
+        redimensionando_ = true;
         resize(widthMap_, heightMap_);
+        redimensionando_ = false;
+    }
     picture_ = QImage(size(), QImage::Format_RGB32);
     picture_.fill(backGround_);
     overlay_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
@@ -201,12 +204,16 @@ void TImageMap::ClearTransformation()
 
 void TImageMap::extent(double& w, double& h) const
 {
-    if (janela_.Aspecto > 1) {
-        w = width();
-        h = width() / janela_.Aspecto;
+    // The whole map fits the image with its proportions kept: an image
+    // taller than the map leaves room below it, a wider one beside it, and
+    // one scale serves both directions.
+    const double largura = width(), altura = height();
+    if (altura > 0 && largura / altura > janela_.Aspecto) {
+        w = altura * janela_.Aspecto;
+        h = altura;
     } else {
-        w = height() * janela_.Aspecto;
-        h = height();
+        w = largura;
+        h = largura / janela_.Aspecto;
     }
 }
 
@@ -245,7 +252,9 @@ void TImageMap::setSize(int newWidth, int newHeight)
         else
             janela_.Aspecto = nearest(newHeight * janela_.Aspecto) / static_cast<double>(newHeight);
     }
+    redimensionando_ = true;
     resize(std::max(newWidth, 0), std::max(newHeight, 0));
+    redimensionando_ = false;
     picture_ = QImage(size(), QImage::Format_RGB32);
     overlay_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     overlay_.fill(Qt::transparent);
@@ -277,6 +286,21 @@ void TImageMap::LimpaFundo()
 {
     if (!picture_.isNull())
         picture_.fill(backGround_);
+}
+
+void TImageMap::resizeEvent(QResizeEvent* e)
+{
+    TImageZV::resizeEvent(e);
+    // A layout that gives the image another size: the picture, the overlay
+    // and the visible world window follow it, and the hosts draw again, so
+    // what is drawn and what the mouse hits keep one scale.
+    if (redimensionando_ || picture_.isNull() || picture_.size() == size() || width() <= 0 || height() <= 0)
+        return;
+    picture_ = QImage(size(), QImage::Format_RGB32);
+    overlay_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    overlay_.fill(Qt::transparent);
+    LimpaFundo();
+    redraw(true);
 }
 
 void TImageMap::paintEvent(QPaintEvent*)

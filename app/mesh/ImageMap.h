@@ -145,6 +145,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -189,6 +190,7 @@ private:
     QPointer<QScrollBar> hBar_, vBar_;
     bool hasHBar_ = false, hasVBar_ = false;
     bool scrollProgrammatic_ = false;
+    bool redimensionando_ = false; // the image's own resize: its caller redraws
     QRect rubberBand_;
     TRegionEvent onOverRegion_, onClickRegion_;
     TZoomEvent onEndZoom_;

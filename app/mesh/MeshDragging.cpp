@@ -92,8 +92,11 @@ void AjustaNosIntermediarios(TNos& nos, const TElementos& elementos, int no, TIn
     }
 }
 
-int AlvoJuncao(const TNos& nos, const TElementos& elementos, int arrastado, int px, int py, const TParaJanela& janela)
+int AlvoJuncao(const TNos& nos, const TElementos& elementos, int arrastado, int px, int py, const TParaJanela& janela,
+               int* proprio)
 {
+    if (proprio)
+        *proprio = -1;
     for (int i = 0; i < int(nos.size()); ++i) {
         if (i == arrastado || nos[i].indRegiao < 0)
             continue;
@@ -104,8 +107,11 @@ int AlvoJuncao(const TNos& nos, const TElementos& elementos, int arrastado, int 
         for (int ie : nos[arrastado].elemento) {
             const TElemento& e = elementos[ie];
             for (int s = 0; s < 2 * e.numvertices; ++s)
-                if (e.vertice[s] == i)
+                if (e.vertice[s] == i) {
+                    if (proprio)
+                        *proprio = i;
                     return -1;
+                }
         }
         return i;
     }

@@ -47,7 +47,9 @@ using TParaJanela = std::function<void(double x, double y, int& px, int& py)>;
 // The node a drop at pixel (px, py) merges into: the first live node other
 // than `arrastado` within 3 pixels in both directions; -1 for none, also when
 // that node belongs to an element of the dragged node (the drop is a move).
-int AlvoJuncao(const TNos& nos, const TElementos& elementos, int arrastado, int px, int py, const TParaJanela& janela);
+// `proprio`, when given, receives that node of its own element, or -1.
+int AlvoJuncao(const TNos& nos, const TElementos& elementos, int arrastado, int px, int py, const TParaJanela& janela,
+               int* proprio = nullptr);
 
 struct TSubstituicao {
     int elemento, slot, no;

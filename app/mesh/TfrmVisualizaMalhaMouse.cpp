@@ -625,8 +625,9 @@ void TfrmVisualizaMalha::soltaNoOuSecao(int x, int y)
         const int d = SobreNo;
         // A press and release without a move drags nothing (and has no
         // position entry for the merge to take back).
+        int proprio = -1;
         const int alvo =
-            moveuObj && nosSelecionados.size() <= 1 ? AlvoJuncao(NosM, Elementos, d, x, y, paraJanela) : -1;
+            moveuObj && nosSelecionados.size() <= 1 ? AlvoJuncao(NosM, Elementos, d, x, y, paraJanela, &proprio) : -1;
         if (alvo >= 0) {
             // The elements leave the spatial index with the geometry they were indexed with.
             const std::vector<int> afetados = NosM[d].elemento;
@@ -645,6 +646,13 @@ void TfrmVisualizaMalha::soltaNoOuSecao(int x, int y)
         } else if (moveuObj) {
             double X = 0, Y = 0;
             imgMapa->WindowToReal(x - Xoff, y - Yoff, X, Y);
+            // Dropped onto a node of its own element: the move is judged
+            // where that node lies, not a fraction of a pixel beside it (a
+            // sliver the element check would let through at some scales).
+            if (proprio >= 0) {
+                X = NosM[proprio].x;
+                Y = NosM[proprio].y;
+            }
             if (MoveNo(
                     {NosM, Elementos, quadtree.get(), nosSelecionados, nosModificados, origemMetrica(), meshEngines()},
                     d, X, Y, true))

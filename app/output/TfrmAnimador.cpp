@@ -77,11 +77,36 @@ TfrmAnimador::~TfrmAnimador()
 QAction* TfrmAnimador::item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key, bool toggle)
 {
     auto* a = menu->addAction(tr(caption));
+    textos_.emplace_back(a, caption);
     a->setObjectName(name);
     a->setShortcut(key);
     a->setCheckable(toggle);
     acoes_[name] = a;
     return a;
+}
+
+QMenu* TfrmAnimador::submenu(QMenu* pai, const char* caption)
+{
+    QMenu* m = pai ? pai->addMenu(tr(caption)) : MainMenu1->addMenu(tr(caption));
+    textos_.emplace_back(m->menuAction(), caption);
+    return m;
+}
+
+void TfrmAnimador::traduzTextos()
+{
+    for (const auto& [a, fonte] : textos_)
+        a->setText(tr(fonte));
+    ListViewInfo->setHeaderLabels({tr("Propriedade"), tr("Valor")});
+    rotuloVelocidade_->setText(tr("Velocidade"));
+    btnSai_->setText(tr("Sair"));
+}
+
+void TfrmAnimador::changeEvent(QEvent* e)
+{
+    // The texts follow a language module installed after the window was built.
+    if (e->type() == QEvent::LanguageChange && MainMenu1 && ListViewInfo && btnSai_)
+        traduzTextos();
+    TFormZv::changeEvent(e);
 }
 
 QAction* TfrmAnimador::acao(const char* name) const
@@ -93,7 +118,7 @@ QAction* TfrmAnimador::acao(const char* name) const
 void TfrmAnimador::criaMenus()
 {
     MainMenu1 = new QMenuBar(this);
-    QMenu* arquivo = MainMenu1->addMenu(tr("&Arquivo"));
+    QMenu* arquivo = submenu(nullptr, "&Arquivo");
     connect(item(arquivo, "mnuAbrir", "&Abrir Arquivo", Qt::Key_F3), &QAction::triggered, this,
             [this] { abreArquivo(false); });
     connect(item(arquivo, "mnuAbrirPrevia", "A&brir com visualização prévia", Qt::CTRL | Qt::Key_F3),
@@ -115,7 +140,7 @@ void TfrmAnimador::criaMenus()
         acao("mnuAbrirClipboard")->setEnabled(m && m->hasFormat(kGifMime));
     });
 
-    QMenu* exibir = MainMenu1->addMenu(tr("&Exibir"));
+    QMenu* exibir = submenu(nullptr, "&Exibir");
     item(exibir, "mnuPropriedade", "&Propriedade", {}, true)->setChecked(true);
     item(exibir, "mnuPrevia", "P&révia", {}, true)->setChecked(true);
     item(exibir, "mnuAvisos", "&Avisos", {}, true);
@@ -130,7 +155,7 @@ void TfrmAnimador::criaMenus()
             PageControl->hide();
     });
 
-    QMenu* animacao = MainMenu1->addMenu(tr("A&nimação"));
+    QMenu* animacao = submenu(nullptr, "A&nimação");
     const std::pair<const char*, const char*> opcoes[] = {{"mnuAnima", "A&nima"},
                                                           {"mnuCiclo", "&Ciclo"},
                                                           {"mnuRenovaCiclo", "&Renova no ciclo"},
@@ -147,7 +172,7 @@ void TfrmAnimador::criaMenus()
     acao("mnuAnima")->setChecked(true);
     acao("mnuCiclo")->setChecked(true);
     acao("mnuTransparente")->setChecked(true);
-    QMenu* velocidade = animacao->addMenu(tr("Velocidade"));
+    QMenu* velocidade = submenu(animacao, "Velocidade");
     for (int pct : {50, 100, 200, 400, 800}) {
         const std::string name = "mnuVelocidade" + std::to_string(pct);
         auto* a = velocidade->addAction(QString("%1%").arg(pct));
@@ -158,7 +183,7 @@ void TfrmAnimador::criaMenus()
     }
     connect(item(velocidade, "mnuVelocidadeN", "n % ..."), &QAction::triggered, this, [this] { dlgSpeed->show(); });
 
-    mnuOtimizar = MainMenu1->addMenu(tr("&Otimizar"));
+    mnuOtimizar = submenu(nullptr, "&Otimizar");
     mnuOtimizar->menuAction()->setObjectName("mnuOtimizar");
     connect(item(mnuOtimizar, "mnuOtimizaTudo", "&Otimiza tudo", Qt::Key_F12), &QAction::triggered, this,
             [this] { Otimiza(ooCrop | ooMerge | ooCleanup | ooColorMap, false); });
@@ -260,14 +285,15 @@ void TfrmAnimador::criaDialogoVelocidade()
     dlgSpeed->setModal(false);
     dlgSpeed->setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* l = new QHBoxLayout(dlgSpeed);
-    l->addWidget(new QLabel(tr("Velocidade"), dlgSpeed));
+    rotuloVelocidade_ = new QLabel(tr("Velocidade"), dlgSpeed);
+    l->addWidget(rotuloVelocidade_);
     EditSpeed = new QSpinBox(dlgSpeed);
     EditSpeed->setObjectName("EditSpeed");
     EditSpeed->setRange(0, 1000);
     EditSpeed->setSingleStep(10);
     EditSpeed->setValue(100);
     l->addWidget(EditSpeed);
-    auto* sai = new QPushButton(tr("Sair"), dlgSpeed);
+    auto* sai = btnSai_ = new QPushButton(tr("Sair"), dlgSpeed);
     sai->setObjectName("btnSai");
     l->addWidget(sai);
     connect(sai, &QPushButton::clicked, dlgSpeed, &QWidget::close);

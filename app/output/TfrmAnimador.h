@@ -8,6 +8,8 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FormZv.h"
 #include "GIFDither.h"
@@ -21,6 +23,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QTimer;
@@ -89,11 +92,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void criaMenus();
     void criaArvoreEPreview();
     void criaDialogoVelocidade();
+    // A menu of the main menu (pai null) or a submenu, its caption kept for translation.
+    QMenu* submenu(QMenu* pai, const char* caption);
+    // Every menu and item caption again in the program's language.
+    void traduzTextos();
     QAction* item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {},
                   bool toggle = false);
     void abreArquivo(bool comPrevia);
@@ -112,6 +120,9 @@ private:
     const gif::TNoGIF* noSelecionado() const;
 
     std::map<std::string, QAction*> acoes_;
+    std::vector<std::pair<QAction*, const char*>> textos_; // caption sources of the menus and items
+    QLabel* rotuloVelocidade_ = nullptr;
+    QPushButton* btnSai_ = nullptr;
     gif::TNoGIF arvore_;
     std::map<const QTreeWidgetItem*, const gif::TNoGIF*> nos_;
     std::vector<gif::TQuadroAnimado> quadros_;

@@ -9,9 +9,13 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -140,7 +144,31 @@ void TCabecalhoFaixas::paintSection(QPainter* painter, const QRect& rect, int se
 
 namespace {
 QPointer<TfrmResultado> g_instancia;
+
+// Rows read for a column's width: a result file's numbers share one pattern,
+// so the first and the last rows tell the widest text.
+constexpr int kLinhasAmostra = 500;
+
+// The width that shows a column's header and every sampled cell whole: the
+// text, the delegate's focus-frame margin plus one pixel each side, and the
+// grid line.
+int larguraConteudo(const QTableView& grade, int coluna)
+{
+    const QAbstractItemModel* m = grade.model();
+    const QFontMetrics fm = grade.fontMetrics();
+    int largura = 0;
+    const int linhas = m->rowCount();
+    auto mede = [&](int r) {
+        largura = std::max(largura, fm.horizontalAdvance(m->index(r, coluna).data(Qt::DisplayRole).toString()));
+    };
+    for (int r = 0; r < std::min(linhas, kLinhasAmostra); ++r)
+        mede(r);
+    for (int r = std::max(kLinhasAmostra, linhas - kLinhasAmostra); r < linhas; ++r)
+        mede(r);
+    const int margem = grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1;
+    return std::max(largura + 2 * margem + 1, grade.horizontalHeader()->sectionSizeHint(coluna));
 }
+} // namespace
 
 TfrmResultado::TfrmResultado(QWidget* owner)
     : QDialog(owner),
@@ -202,7 +230,7 @@ bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo,
     TVisaoResultado v;
     v.colunas = colunas;
     aplicaVisao(v);
-    resize(std::max(100 * static_cast<int>(colunas.size()) + 53, 400), height());
+    ajustaLarguras(std::max(100 * static_cast<int>(colunas.size()) + 53, 400));
     QApplication::restoreOverrideCursor();
     corvane::showOutsideModal(this);
     return true;
@@ -226,13 +254,37 @@ void TfrmResultado::aplicaVisao(const TVisaoResultado& v)
     }
     fModelo->define(v.tipo, colunas);
     std::vector<int> faixas;
+    fLarguraMinima.assign(colunas.size(), 0);
     for (std::size_t c = 0; c < colunas.size(); ++c) {
         faixas.push_back(colunas[c].faixa);
         fGrade->setColumnHidden(static_cast<int>(c), !fModelo->temCampo(static_cast<int>(c)));
         if (primeiroExtra >= 0 && c >= v.colunas.size())
-            fGrade->setColumnWidth(static_cast<int>(c), 90);
+            fLarguraMinima[c] = 90;
     }
     fCabecalho->setFaixas(v.faixas, faixas);
+}
+
+void TfrmResultado::ajustaLarguras(int larguraVisao)
+{
+    // Each shown column at least as wide as its header and its numbers (the
+    // new columns of the multi-sediment views at least 90).
+    int colunas = 0;
+    for (int c = 0; c < fModelo->columnCount(); ++c)
+        if (!fGrade->isColumnHidden(c)) {
+            const int minima = c < static_cast<int>(fLarguraMinima.size()) ? fLarguraMinima[c] : 0;
+            fGrade->setColumnWidth(c, std::max(larguraConteudo(*fGrade, c), minima));
+            colunas += fGrade->columnWidth(c);
+        }
+    // The window: the view's own width, or wider when its columns ask for
+    // more, never wider than the screen it opens on.
+    const int cabecalho = fGrade->verticalHeader()->isHidden() ? 0 : fGrade->verticalHeader()->sizeHint().width();
+    const int precisa = colunas + cabecalho + 2 * fGrade->frameWidth() +
+                        fGrade->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left() +
+                        layout()->contentsMargins().right();
+    int largura = std::max(larguraVisao, precisa);
+    if (const QScreen* tela = screen())
+        largura = std::min(largura, tela->availableGeometry().width());
+    resize(largura, height());
 }
 
 bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo, int tipo)
@@ -254,7 +306,7 @@ bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo,
     if (atual)
         aplicaVisao(*atual);
     const bool comDeltaH = fDados.fieldIndex(QStringLiteral("DELTAH")) >= 0;
-    resize(v ? LarguraResultado(tipo, fDados.fieldCount(), comDeltaH) : 730, height());
+    ajustaLarguras(v ? LarguraResultado(tipo, fDados.fieldCount(), comDeltaH) : 730);
     QApplication::restoreOverrideCursor();
     // In front of the model window that asked for it, and usable.
     corvane::showOutsideModal(this);

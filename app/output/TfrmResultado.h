@@ -80,6 +80,9 @@ public:
 
 private:
     void aplicaVisao(const TVisaoResultado& v);
+    // Fits the shown columns to their contents and the window to them:
+    // larguraVisao when that is enough, never wider than the screen.
+    void ajustaLarguras(int larguraVisao);
 
     corvane::ClientDataSet fDados;
     std::unique_ptr<TResultadoModel> fModelo;
@@ -87,4 +90,5 @@ private:
     TCabecalhoFaixas* fCabecalho;
     QPushButton* fFechar;
     int fTipo = 0;
+    std::vector<int> fLarguraMinima; // per column of the view shown
 };

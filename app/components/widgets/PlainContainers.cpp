@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QScrollBar>
 
 void TGroupBoxZv::Loaded()
@@ -34,6 +37,82 @@ void TPageControlZV::Loaded()
             setTabText(i, captions2_[i]);
 }
 
+TScrollBoxZv::TScrollBoxZv(QWidget* parent) : QScrollArea(parent)
+{
+    // The presses of the mouse inside the box's grids and the focus they
+    // give (their viewports take them, so they never reach the box itself).
+    qApp->installEventFilter(this);
+}
+
+void TScrollBoxZv::pressaoDoMouse(QObject* alvo)
+{
+    // Only a press on a grid of this box (its cells or its cell editor): a
+    // button's action may bring another control forward.
+    QWidget* conteudo = widget();
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || !conteudo || !conteudo->isAncestorOf(w))
+        return;
+    while (w && w != conteudo && !qobject_cast<QAbstractItemView*>(w))
+        w = w->parentWidget();
+    if (!w || w == conteudo)
+        return;
+    // Whatever scrolls the page in answer to the click (the focus the grid
+    // takes, rows reloading a page below it) is taken back once the click
+    // has been handled; the click's first sight (the grid's focus comes
+    // before its press) holds the page as the user saw it.
+    if (restauracaoPendente_)
+        return;
+    restauracaoPendente_ = true;
+    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
+    QMetaObject::invokeMethod(
+        this,
+        [this, x, y] {
+            restauracaoPendente_ = false;
+            horizontalScrollBar()->setValue(x);
+            verticalScrollBar()->setValue(y);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TScrollBoxZv::focusNextPrevChild(bool next)
+{
+    // The focus moves as in any widget; the page follows by the least scroll
+    // (Qt's own box centres a control larger than the view, so a grid jumps).
+    if (!QWidget::focusNextPrevChild(next))
+        return false;
+    if (QWidget* f = focusWidget(); f && widget() && widget()->isAncestorOf(f))
+        mostraControle(f);
+    return true;
+}
+
+namespace {
+
+// The scroll on one axis that shows [inicio, fim) in the view [0, vista):
+// none when it is whole in sight, or partly in sight and longer than the view.
+int desvio(int inicio, int fim, int vista)
+{
+    const bool inteiro = inicio >= 0 && fim <= vista;
+    const bool parte = fim > 0 && inicio < vista;
+    if (inteiro || (parte && fim - inicio > vista))
+        return 0;
+    if (fim - inicio > vista || inicio < 0)
+        return inicio;
+    return fim - vista;
+}
+
+} // namespace
+
+void TScrollBoxZv::mostraControle(QWidget* controle)
+{
+    if (!controle || !widget())
+        return;
+    const QRect r(controle->mapTo(viewport(), QPoint(0, 0)), controle->size());
+    const int dx = desvio(r.left(), r.left() + r.width(), viewport()->width());
+    const int dy = desvio(r.top(), r.top() + r.height(), viewport()->height());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+}
+
 QSize TScrollBoxZv::sizeHint() const
 {
     QWidget* w = widget();
@@ -50,6 +129,9 @@ QSize TScrollBoxZv::sizeHint() const
 
 bool TScrollBoxZv::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonPress ||
+        (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason))
+        pressaoDoMouse(o);
     if (o == widget() && e->type() == QEvent::LayoutRequest)
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     return QScrollArea::eventFilter(o, e);

@@ -78,14 +78,31 @@ using TPageControlcxZV = TPageControlZV;
 // opens at the size its content asks for, with no scroll bars, and scrolls
 // only when the screen is smaller than that (Qt's own box asks for a fixed
 // share of the font size whatever its content).
+//
+// Focus: a grid taken by the mouse leaves the page where it is (the user
+// clicked what he sees); the keyboard's focus brings a control out of sight
+// into view by the least scroll, and a control already partly in sight that
+// is larger than the view (a grid) leaves the page where it is.
 class TScrollBoxZv : public QScrollArea {
     Q_OBJECT
 public:
-    explicit TScrollBoxZv(QWidget* parent = nullptr) : QScrollArea(parent) {}
+    explicit TScrollBoxZv(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     // A content that asks for another size (another page shown) is laid out
-    // again at once, scroll bars included.
+    // again at once, scroll bars included; a press on one of its grids is
+    // watched (see above).
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Scrolls the least that shows the control (its top-left part when it is
+    // larger than the view); nothing when it is whole in sight, or partly in
+    // sight and larger than the view.
+    void mostraControle(QWidget* controle);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void pressaoDoMouse(QObject* alvo);
+    bool restauracaoPendente_ = false;
 };
 
 class TcxTabControlZV : public QTabBar {

@@ -70,10 +70,14 @@ TEST(MeshDragging, DropTargets)
     DoisTriangulos m;
     // Onto node 1 (the first node, index 0) from B's corner 7: a merge.
     EXPECT_EQ(AlvoJuncao(m.nos, m.els, 7, 0, 0, janela), 0);
-    // Onto a node of its own element (node 2 of B): no merge, a move.
-    EXPECT_EQ(AlvoJuncao(m.nos, m.els, 7, 1, -21, janela), -1);
+    // Onto a node of its own element (node 2 of B): no merge, a move judged
+    // where that node lies.
+    int proprio = -2;
+    EXPECT_EQ(AlvoJuncao(m.nos, m.els, 7, 1, -21, janela, &proprio), -1);
+    EXPECT_EQ(proprio, 2);
     // Nowhere near a node, or onto a deleted one.
-    EXPECT_EQ(AlvoJuncao(m.nos, m.els, 7, 50, -50, janela), -1);
+    EXPECT_EQ(AlvoJuncao(m.nos, m.els, 7, 50, -50, janela, &proprio), -1);
+    EXPECT_EQ(proprio, -1);
     m.nos[0].indRegiao = -1;
     EXPECT_EQ(AlvoJuncao(m.nos, m.els, 7, 0, 0, janela), -1);
 }

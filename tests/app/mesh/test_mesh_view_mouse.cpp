@@ -99,8 +99,41 @@ bool sobreposicaoVazia(TfrmVisualizaMalha& f)
     return true;
 }
 
-class MeshViewMouse : public MeshViewWindow {
+// The map's shapes the scripts run at: the square the window was designed
+// with, the taller map the window opens with on a larger screen, and
+// whatever size the window opens at here (an empty size).
+struct FormaMapa {
+    const char* nome;
+    QSize tamanho;
+};
+const FormaMapa kFormas[] = {{"Square530", {530, 530}}, {"Tall530x685", {530, 685}}, {"Natural", {}}};
+QSize g_tamanhoMapa;
+
+// The map at the shape of the case, laid out before the script's first pixel.
+void formaMapa(TfrmVisualizaMalha& f)
+{
+    if (!g_tamanhoMapa.isEmpty())
+        f.imgMapa->setFixedSize(g_tamanhoMapa);
+    QApplication::processEvents();
+    ASSERT_TRUE(g_tamanhoMapa.isEmpty() || f.imgMapa->size() == g_tamanhoMapa);
+    ASSERT_EQ(f.imgMapa->Picture().size(), f.imgMapa->size()) << "the picture follows the image";
+}
+
+class MeshViewMouse : public MeshViewWindow, public ::testing::WithParamInterface<FormaMapa> {
 protected:
+    void SetUp() override
+    {
+        MeshViewWindow::SetUp();
+        g_tamanhoMapa = GetParam().tamanho;
+    }
+    // Runs `enquanto` on the open window at the case's map shape, then closes it.
+    static void aoAbrir(std::function<void(TfrmVisualizaMalha&)> enquanto)
+    {
+        MeshViewWindow::aoAbrir([enquanto](TfrmVisualizaMalha& f) {
+            formaMapa(f);
+            enquanto(f);
+        });
+    }
     // Opens the view as the mesh form's editing does (the routine installed
     // for AlteraMalha), runs the script with the beeps counted, then closes.
     TEstadoEdicao edita(std::function<void(TfrmVisualizaMalha&, Mouse&)> script)
@@ -109,10 +142,7 @@ protected:
         QTimer::singleShot(0, [this, script] {
             auto& f = TfrmVisualizaMalha::Instancia();
             QApplication::processEvents();
-            // The scripts' pixels suppose one map scale: a square map of
-            // its own size, whatever size the window opened at.
-            f.imgMapa->setFixedSize(530, 530);
-            QApplication::processEvents();
+            formaMapa(f);
             f.aoBipar = [this] { ++bipes; };
             Mouse m{f.imgMapa, {}};
             script(f, m);
@@ -125,7 +155,7 @@ protected:
     int bipes = 0;
 };
 
-TEST_F(MeshViewMouse, RightPressOnANodeWhileEditingDragsItUnderTheElementCheck)
+TEST_P(MeshViewMouse, RightPressOnANodeWhileEditingDragsItUnderTheElementCheck)
 {
     open();
     Boxes boxes;
@@ -177,7 +207,7 @@ TEST_F(MeshViewMouse, RightPressOnANodeWhileEditingDragsItUnderTheElementCheck)
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("\n").toStdString();
 }
 
-TEST_F(MeshViewMouse, NodeDroppedOnANodeOfAnotherElementMergesAndComesBack)
+TEST_P(MeshViewMouse, NodeDroppedOnANodeOfAnotherElementMergesAndComesBack)
 {
     open();
     Boxes boxes;
@@ -220,7 +250,7 @@ TEST_F(MeshViewMouse, NodeDroppedOnANodeOfAnotherElementMergesAndComesBack)
 
 // Nodes by polygon and by click in the node-selection entry point; the same
 // polygon twice adds nothing; a click takes a node back to its colour.
-TEST_F(MeshViewMouse, PolygonAndClickSelectNodesInAscendingOrder)
+TEST_P(MeshViewMouse, PolygonAndClickSelectNodesInAscendingOrder)
 {
     open();
     Boxes boxes;
@@ -264,7 +294,7 @@ TEST_F(MeshViewMouse, PolygonAndClickSelectNodesInAscendingOrder)
 }
 
 // Land-boundary selection refuses interior and open nodes, by click and by polygon.
-TEST_F(MeshViewMouse, LandBoundarySelectionTakesOnlyLandNodes)
+TEST_P(MeshViewMouse, LandBoundarySelectionTakesOnlyLandNodes)
 {
     open();
     Boxes boxes;
@@ -283,7 +313,7 @@ TEST_F(MeshViewMouse, LandBoundarySelectionTakesOnlyLandNodes)
     EXPECT_TRUE(fez) << "a selection made by clicks is a change the caller keeps";
 }
 
-TEST_F(MeshViewMouse, ElementPolygonNeedsEveryCornerAndAClickPicksOne)
+TEST_P(MeshViewMouse, ElementPolygonNeedsEveryCornerAndAClickPicksOne)
 {
     open();
     Boxes boxes;
@@ -314,7 +344,7 @@ TEST_F(MeshViewMouse, ElementPolygonNeedsEveryCornerAndAClickPicksOne)
     });
 }
 
-TEST_F(MeshViewMouse, ClicksBuildATriangleAndAQuadrilateralThatCtrlZTakesBack)
+TEST_P(MeshViewMouse, ClicksBuildATriangleAndAQuadrilateralThatCtrlZTakesBack)
 {
     open();
     Boxes boxes;
@@ -375,7 +405,7 @@ TEST_F(MeshViewMouse, ClicksBuildATriangleAndAQuadrilateralThatCtrlZTakesBack)
     EXPECT_TRUE(estado.otimiza);
 }
 
-TEST_F(MeshViewMouse, TheFirstCornerClickedAgainClosesTheTriangle)
+TEST_P(MeshViewMouse, TheFirstCornerClickedAgainClosesTheTriangle)
 {
     open();
     Boxes boxes;
@@ -390,7 +420,7 @@ TEST_F(MeshViewMouse, TheFirstCornerClickedAgainClosesTheTriangle)
     });
 }
 
-TEST_F(MeshViewMouse, TheFirstClickOnAnEmptyOneDMeshMakesAnInitialSection)
+TEST_P(MeshViewMouse, TheFirstClickOnAnEmptyOneDMeshMakesAnInitialSection)
 {
     exec("INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (4, 'Canal', 1);");
     open();
@@ -400,6 +430,7 @@ TEST_F(MeshViewMouse, TheFirstClickOnAnEmptyOneDMeshMakesAnInitialSection)
     QTimer::singleShot(0, [&] {
         auto& f = TfrmVisualizaMalha::Instancia();
         QApplication::processEvents();
+        formaMapa(f);
         Mouse m{f.imgMapa, {}};
         f.actEdicao->trigger();
         m.click({f.imgMapa->width() / 2, f.imgMapa->height() / 2});
@@ -419,7 +450,7 @@ TEST_F(MeshViewMouse, TheFirstClickOnAnEmptyOneDMeshMakesAnInitialSection)
 // current one, a terminal one can; clicks in empty space add sections after
 // the current one, a double click ends the branch, and a click on an initial
 // section joins the current section to it.
-TEST_F(MeshViewMouse, ClicksExtendAndJoinTheOneDNetwork)
+TEST_P(MeshViewMouse, ClicksExtendAndJoinTheOneDNetwork)
 {
     open();
     Boxes boxes;
@@ -430,6 +461,7 @@ TEST_F(MeshViewMouse, ClicksExtendAndJoinTheOneDNetwork)
     QTimer::singleShot(0, [&] {
         auto& f = TfrmVisualizaMalha::Instancia();
         QApplication::processEvents();
+        formaMapa(f);
         Mouse m{f.imgMapa, {}};
         f.actEdicao->trigger();
         m.click(px(f, 120, 60)); // A: it has a downstream link
@@ -462,7 +494,7 @@ TEST_F(MeshViewMouse, ClicksExtendAndJoinTheOneDNetwork)
 
 // A click on a 1D section of the model's network opens that section's
 // profile dialog (distance, -h); a click beside the network opens none.
-TEST_F(MeshViewMouse, AClickOnAOneDSectionShowsItsProfile)
+TEST_P(MeshViewMouse, AClickOnAOneDSectionShowsItsProfile)
 {
     open();
     Boxes boxes;
@@ -471,6 +503,7 @@ TEST_F(MeshViewMouse, AClickOnAOneDSectionShowsItsProfile)
     QTimer::singleShot(0, [&] {
         auto& f = TfrmVisualizaMalha::Instancia();
         QApplication::processEvents();
+        formaMapa(f);
         // The profile dialog the program installs, read as it shows.
         f.mostraPerfil = [&](const QString& titulo, const std::vector<QPointF>& pontos) {
             perfis.push_back(pontos);
@@ -491,7 +524,7 @@ TEST_F(MeshViewMouse, AClickOnAOneDSectionShowsItsProfile)
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
 }
 
-TEST_F(MeshViewMouse, DistanceBetweenTwoNodesNamesThemAndTheTrailLeavesNoTrace)
+TEST_P(MeshViewMouse, DistanceBetweenTwoNodesNamesThemAndTheTrailLeavesNoTrace)
 {
     open();
     Boxes boxes;
@@ -529,7 +562,7 @@ TEST_F(MeshViewMouse, DistanceBetweenTwoNodesNamesThemAndTheTrailLeavesNoTrace)
     TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
 }
 
-TEST_F(MeshViewMouse, ElementSearchFlashesTheLastElementAndRefusesOneMore)
+TEST_P(MeshViewMouse, ElementSearchFlashesTheLastElementAndRefusesOneMore)
 {
     open();
     Boxes boxes;
@@ -563,7 +596,7 @@ TEST_F(MeshViewMouse, ElementSearchFlashesTheLastElementAndRefusesOneMore)
     EXPECT_EQ(boxes.texts, QStringList{"Número de elemento inválido"});
 }
 
-TEST_F(MeshViewMouse, SwitchingTheOutlinesKeepsTheZoom)
+TEST_P(MeshViewMouse, SwitchingTheOutlinesKeepsTheZoom)
 {
     escreveMapa("terra.bln", "5 0 255 65280\n-300 -50\n300 -50\n300 150\n-300 150\n-300 -50\n");
     exec("UPDATE MALHA SET MALNOMEARQTERRA = 'terra.bln' WHERE MALID = 1;");
@@ -583,7 +616,7 @@ TEST_F(MeshViewMouse, SwitchingTheOutlinesKeepsTheZoom)
 }
 
 // Removing a contour asks first; removing a densifier needs one selected.
-TEST_F(MeshViewMouse, SidePanelRemovalsAskFirst)
+TEST_P(MeshViewMouse, SidePanelRemovalsAskFirst)
 {
     open();
     Boxes boxes;
@@ -632,7 +665,7 @@ TEST_F(MeshViewMouse, SidePanelRemovalsAskFirst)
 
 // The mesh form's "Visualizar..." through the installed routine: a node moved
 // comes back as changed values in first-change order.
-TEST_F(MeshViewMouse, TheMeshFormsEditingReturnsTheMovedNodes)
+TEST_P(MeshViewMouse, TheMeshFormsEditingReturnsTheMovedNodes)
 {
     open();
     Boxes boxes;
@@ -642,6 +675,7 @@ TEST_F(MeshViewMouse, TheMeshFormsEditingReturnsTheMovedNodes)
     QTimer::singleShot(0, [] {
         auto& f = TfrmVisualizaMalha::Instancia();
         QApplication::processEvents();
+        formaMapa(f);
         Mouse m{f.imgMapa, {}};
         f.actEdicao->trigger();
         m.drag(px(f, 200, 0), px(f, 180, 20), Qt::RightButton);
@@ -662,7 +696,7 @@ TEST_F(MeshViewMouse, TheMeshFormsEditingReturnsTheMovedNodes)
 
 // An element being built, its sides and rubber band on the overlay, grabbed
 // into the test's folder ("mesh_view_building_shot.png").
-TEST_F(MeshViewMouse, ScreenshotOfAnElementBeingBuilt)
+TEST_P(MeshViewMouse, ScreenshotOfAnElementBeingBuilt)
 {
     open();
     Boxes boxes;
@@ -681,7 +715,7 @@ TEST_F(MeshViewMouse, ScreenshotOfAnElementBeingBuilt)
 
 // A selection polygon being drawn and a trail being walked, each grabbed
 // into the test's folder while its lines are on the overlay.
-TEST_F(MeshViewMouse, ScreenshotsOfASelectionPolygonAndATrail)
+TEST_P(MeshViewMouse, ScreenshotsOfASelectionPolygonAndATrail)
 {
     struct Caso {
         const char* foto;
@@ -727,7 +761,7 @@ TEST_F(MeshViewMouse, ScreenshotsOfASelectionPolygonAndATrail)
 // A new mesh without nodes: the view starts on real coordinates (not on the
 // empty bounds' sentinels), and the contour tool's clicks become the points
 // of the contour, where they were clicked.
-TEST_F(MeshViewMouse, ContourDrawnOnANewEmptyMeshTakesTheClickedPoints)
+TEST_P(MeshViewMouse, ContourDrawnOnANewEmptyMeshTakesTheClickedPoints)
 {
     exec("INSERT INTO MALHA (MALID, ESTID, MALNOME, MALUSALONGLAT) VALUES (2, 1, 'Nova', 0);");
     open();
@@ -737,6 +771,7 @@ TEST_F(MeshViewMouse, ContourDrawnOnANewEmptyMeshTakesTheClickedPoints)
     QTimer::singleShot(0, [&] {
         auto& f = TfrmVisualizaMalha::Instancia();
         QApplication::processEvents();
+        formaMapa(f);
         const double xi = f.imgMapa->RealXI(), xf = f.imgMapa->RealXF();
         EXPECT_TRUE(std::isfinite(xi) && std::isfinite(xf) && xi < xf && std::abs(xi) < 1e6 && std::abs(xf) < 1e6)
             << xi << " .. " << xf;
@@ -757,3 +792,6 @@ TEST_F(MeshViewMouse, ContourDrawnOnANewEmptyMeshTakesTheClickedPoints)
     });
     TfrmVisualizaMalha::MostraEdicaoMalha(2, {}, estado);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MeshViewMouse, ::testing::ValuesIn(kFormas),
+                         [](const ::testing::TestParamInfo<FormaMapa>& i) { return std::string(i.param.nome); });

@@ -4,6 +4,7 @@
 // ("animador_shot.png" in the test's folder).
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -144,6 +145,47 @@ TEST_F(Animador, PropertiesFollowTheProgramsLanguage)
     EXPECT_EQ(property("Delay"), "300 mS");
     EXPECT_EQ(property("Disposal"), "None specified");
     EXPECT_EQ(property("Prompt"), "No");
+}
+
+// The menus speak the program's language too, and follow a module loaded
+// after the window was built: every caption but the speeds' numbers changes,
+// and the Portuguese ones come back when the module goes.
+TEST_F(Animador, MenusFollowTheProgramsLanguage)
+{
+    std::function<void(const QList<QAction*>&, QStringList&)> textos = [&](const QList<QAction*>& acoes,
+                                                                           QStringList& out) {
+        for (QAction* a : acoes) {
+            if (a->isSeparator())
+                continue;
+            out << a->text();
+            if (a->menu())
+                textos(a->menu()->actions(), out);
+        }
+    };
+    auto menus = [&] {
+        QApplication::processEvents();
+        QStringList out;
+        textos(w->MainMenu1->actions(), out);
+        return out;
+    };
+    const QStringList portugues = menus();
+    ASSERT_GT(portugues.size(), 30);
+    ASSERT_TRUE(portugues.contains("&Otimiza tudo"));
+    {
+        EnglishTexts english;
+        const QStringList ingles = menus();
+        ASSERT_EQ(ingles.size(), portugues.size());
+        for (qsizetype k = 0; k < ingles.size(); ++k) {
+            if (!portugues[k].contains('%')) {
+                EXPECT_NE(ingles[k], portugues[k]) << "still Portuguese: " << portugues[k].toStdString();
+            }
+        }
+        for (const char* c : {"&File", "&Open File", "&View", "A&nimation", "Speed", "&Optimize", "&Optimize all"})
+            EXPECT_TRUE(ingles.contains(c)) << c;
+        EXPECT_EQ(w->ListViewInfo->headerItem()->text(0), "Property");
+        EXPECT_EQ(w->EditSpeed->parentWidget()->findChild<QLabel*>()->text(), "Speed");
+    }
+    EXPECT_EQ(menus(), portugues);
 }
 
 TEST_F(Animador, SpeedGoesIntoTheDelaysOfTheOpenFileOnly)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 
 using namespace modeltest;
@@ -46,6 +47,8 @@ protected:
     shelltest::ScratchDir scratch;
 };
 
+// The view's own width when its columns fit in it; wider when they ask for
+// more, never wider than the screen.
 TEST_F(ResultWindow, WidthFollowsTheViewAndTheFieldCount)
 {
     struct Case {
@@ -63,9 +66,19 @@ TEST_F(ResultWindow, WidthFollowsTheViewAndTheFieldCount)
         {6, doubleColumns({"TEMPO", "CS"}), 340},
     };
     TfrmResultado w;
+    const int tela = w.screen()->availableGeometry().width();
     for (const Case& cs : cases) {
         ASSERT_TRUE(w.MostraArquivo(write(cs.campos), QStringLiteral("t"), cs.tipo));
-        EXPECT_EQ(w.width(), cs.width) << cs.tipo << " with " << cs.campos.size() << " fields";
+        int colunas = 0;
+        for (int c = 0; c < w.modelo()->columnCount(); ++c)
+            colunas += w.grade()->isColumnHidden(c) ? 0 : w.grade()->columnWidth(c);
+        const bool cabem = colunas + 80 < cs.width;
+        if (cabem && cs.width <= tela) {
+            EXPECT_EQ(w.width(), cs.width) << cs.tipo << " with " << cs.campos.size() << " fields";
+        } else {
+            EXPECT_GE(w.width(), std::min(cs.width, tela)) << cs.tipo << " with " << cs.campos.size() << " fields";
+            EXPECT_LE(w.width(), tela);
+        }
     }
 }
 
@@ -138,6 +151,61 @@ TEST_F(ResultWindow, MissingFileShowsTheErrorAndNotTheWindow)
     corvane::setMessageBoxHook({});
     EXPECT_EQ(shown, QStringLiteral("Não foi possível mostrar os dados."));
     EXPECT_FALSE(w.isVisible());
+}
+
+// UTM coordinates of six and seven digits in the views that list X and Y:
+// every shown column is as wide as its header and its widest cell, and the
+// window widens to show them (never past the screen), or keeps its own width
+// when that is enough.
+TEST_F(ResultWindow, CoordinateColumnsOpenWideEnoughForTheirNumbers)
+{
+    struct Case {
+        int tipo;
+        TCamposArquivo campos;
+    };
+    const Case cases[] = {
+        {7, doubleColumns({"X", "Y", "CS", "NO"})},
+        {13, doubleColumns({"NO", "X", "Y", "PROBABILIDADE"})},
+        {17, doubleColumns({"X", "Y", "NO", "SED", "DELTAH_AW", "QSR_AW", "DELTAH_EH", "QSR_EH"})},
+        {22, doubleColumns({"X", "Y", "NO", "DELTAH", "AREIA_FINA", "SILTE"})},
+        {28, doubleColumns({"PX", "PY", "MASSA"})},
+    };
+    const QString dir = scratch.path(QStringLiteral("Rascunho"));
+    for (const Case& cs : cases) {
+        std::vector<std::vector<double>> linhas;
+        for (int r = 0; r < 40; ++r) {
+            std::vector<double> l(cs.campos.size(), -1.234567e-3 * r);
+            l[0] = cs.tipo == 13 ? r + 1 : 712345.678901 + 1000 * r;
+            l[1] = cs.tipo == 13 ? 712345.678901 + r : -7456789.0123 - r;
+            if (cs.tipo == 13)
+                l[2] = 7456789.0123 + r;
+            linhas.push_back(l);
+        }
+        writeResultFile(dir, QStringLiteral("U"), 0, cs.campos, linhas);
+        TfrmResultado w;
+        ASSERT_TRUE(w.MostraArquivo(dir + QStringLiteral("/U00000000m000.CDS"), QStringLiteral("UTM"), cs.tipo));
+        const QTableView& g = *w.grade();
+        const QFontMetrics fm = g.fontMetrics();
+        int colunas = 0;
+        for (int c = 0; c < w.modelo()->columnCount(); ++c) {
+            if (g.isColumnHidden(c))
+                continue;
+            colunas += g.columnWidth(c);
+            const QString cabecalho = w.modelo()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(g.columnWidth(c), fm.horizontalAdvance(cabecalho)) << cs.tipo << " " << cabecalho.toStdString();
+            for (int r = 0; r < w.modelo()->rowCount(); ++r) {
+                const QString texto = w.modelo()->index(r, c).data().toString();
+                ASSERT_GE(g.columnWidth(c), fm.horizontalAdvance(texto) + 2)
+                    << cs.tipo << " column " << cabecalho.toStdString() << " cuts " << texto.toStdString();
+            }
+        }
+        if (cs.tipo == 22) {
+            EXPECT_GE(g.columnWidth(5), 90) << "a further field's column keeps its width";
+        }
+        EXPECT_GE(w.width(), std::min(colunas, w.screen()->availableGeometry().width())) << cs.tipo;
+        EXPECT_LE(w.width(), w.screen()->availableGeometry().width()) << cs.tipo;
+        w.hide();
+    }
 }
 
 TEST_F(ResultWindow, ImagesOfTheNodeAndSedimentViews)

@@ -2,6 +2,7 @@
 // and renumbering, the checks of a station (nearby node, outside the mesh,
 // one station per node) and the level and depth lists.
 #include "DatabaseError.h"
+#include "GridZv.h"
 #include "HydroFixture.h"
 #include "PaginaEstacoes.h"
 #include "TADOQueryZv.h"
@@ -9,6 +10,9 @@
 #include "TfrmModeloHidrodinamico.h"
 
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -167,6 +171,54 @@ TEST_F(Stations, ImportSkipsCommentsAndReportsFailedLines)
     p->ImportaEstacoes(arquivo);
     EXPECT_EQ(nomesENumeros(), (QStringList{"P11", "P22"}));
     EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Não foi possível incluir a estação P3.")});
+}
+
+} // namespace
+
+namespace {
+
+// The stations grid of a model without stations yet, on a page taller than
+// the window: a click into the grid, and a Tab onto it, leave the page where
+// the user had it.
+TEST_F(Stations, TheGridTakenByTheMouseOrTheKeyboardKeepsItsPageWhereItIs)
+{
+    TGridZv* grade = p->grdEstacao;
+    QWidget* pagina = grade;
+    while (pagina && w->bokModelo->indexOf(pagina) < 0)
+        pagina = pagina->parentWidget();
+    ASSERT_NE(pagina, nullptr);
+    w->bokModelo->setCurrentWidget(pagina);
+    w->resize(w->width(), 300);
+    QApplication::processEvents();
+    auto* area = w->findChild<QScrollArea*>(QStringLiteral("rolModelo"));
+    ASSERT_NE(area, nullptr);
+    QScrollBar* barra = area->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0) << "the page scrolls";
+    // The grid's top rows in sight at the bottom of the view, the rest below.
+    const auto topoDaGrade = [&] { return grade->mapTo(area->viewport(), QPoint(0, 0)).y(); };
+    barra->setValue(barra->value() + topoDaGrade() - area->viewport()->height() + 70);
+    QApplication::processEvents();
+    ASSERT_LT(topoDaGrade(), area->viewport()->height());
+    ASSERT_GT(topoDaGrade() + grade->height(), area->viewport()->height()) << "the grid is partly out of sight";
+    const int antes = barra->value();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), grade);
+    EXPECT_EQ(barra->value(), antes) << "a click";
+    // Tab from the page's control before the grid onto the grid partly in sight.
+    QWidget* anterior = grade->previousInFocusChain();
+    while (anterior != grade && !(anterior->isVisible() && anterior->isEnabled() &&
+                                  (anterior->focusPolicy() & Qt::TabFocus) && area->widget()->isAncestorOf(anterior)))
+        anterior = anterior->previousInFocusChain();
+    ASSERT_NE(anterior, grade);
+    grade->setTabKeyNavigation(false);
+    anterior->setFocus(Qt::OtherFocusReason);
+    barra->setValue(antes);
+    QApplication::processEvents();
+    QTest::keyClick(anterior, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), grade);
+    EXPECT_EQ(barra->value(), antes) << "a Tab onto a grid partly in sight";
 }
 
 } // namespace
