@@ -108,8 +108,11 @@ TGridZv::TGridZv(QWidget* parent) : QTableView(parent), model_(new TDataSetModel
         if (followingDataSet_)
             return;
         followingDataSet_ = true;
-        if (row >= 0 && row < model_->rowCount())
-            setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
+        if (row >= 0 && row < model_->rowCount()) {
+            const QModelIndex i = model_->index(row, std::max(0, currentIndex().column()));
+            const QModelIndex livre = cellPastComputed(i, true, false);
+            setCurrentIndex(livre.isValid() ? livre : i);
+        }
         followingDataSet_ = false;
     });
 }

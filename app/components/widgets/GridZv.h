@@ -61,6 +61,17 @@ public:
     bool postRow();
     using QTableView::edit;
 
+    // A column computed from the row's other cells (a length from its end
+    // points): shown, never typed into, and passed by the keyboard cursor
+    // (Tab, Enter, arrows, Home/End, the grid taking the focus), which goes
+    // on to the next cell that can be typed in.
+    void setComputedColumn(int column, bool on = true);
+    bool isComputedColumn(int column) const;
+    // `i`, or when it lies on a computed column the next cell that does not,
+    // towards the row's end (`forward`) or its start; with `wrap` the search
+    // goes on into the next (previous) row. Invalid when there is none.
+    QModelIndex cellPastComputed(const QModelIndex& i, bool forward, bool wrap) const;
+
     bool AllowPaste() const { return allowPaste_; }
     void setAllowPaste(bool on);
     QChar ClipboardDelimiter() const { return delimiter_; }
@@ -82,6 +93,8 @@ protected:
     // A cell opened by typing starts from the key typed, not after the text
     // the cell held.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void syncColumns();
@@ -97,6 +110,7 @@ private:
 
     TDataSetModel* model_;
     std::vector<TGridColumn> columns_;
+    std::vector<int> computed_;
     bool allowPaste_ = false;
     QChar delimiter_ = QLatin1Char('\t');
     QStringList captionsI_;

@@ -2,6 +2,7 @@
 
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
+#include "GridZv.h"
 #include "LanguageChoice.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
@@ -322,7 +323,13 @@ public:
             c = 0;
             r = std::min(r + 1, m->rowCount() - 1);
         }
-        g_->setCurrentIndex(m->index(r, c));
+        QModelIndex proxima = m->index(r, c);
+        // A computed column is passed by, as Tab passes it.
+        if (auto* grade = qobject_cast<TGridZv*>(g_); grade && !porLinha_) {
+            const QModelIndex livre = grade->cellPastComputed(proxima, true, true);
+            proxima = livre.isValid() ? livre : i;
+        }
+        g_->setCurrentIndex(proxima);
         return true;
     }
 

@@ -218,6 +218,12 @@ QWidget* TDelegadoTexto::createEditor(QWidget* p, const QStyleOptionViewItem& o,
     return QStyledItemDelegate::createEditor(p, o, i);
 }
 
+void ColunaCalculada(TGridZv* g, int coluna, TDelegadoTexto::Texto texto)
+{
+    g->setItemDelegateForColumn(coluna, new TDelegadoTexto(g, std::move(texto), [](int) { return false; }));
+    g->setComputedColumn(coluna);
+}
+
 TDelegadoTexto::Texto TextoDeCodigos(std::vector<std::pair<QString, QString>> codigos)
 {
     return [codigos = std::move(codigos)](int, const QVariant& v) {

@@ -84,6 +84,10 @@ private:
     Texto texto_;
     std::function<bool(int)> editavel_;
 };
+// Column `coluna` of `g` computed from the row's other cells and shown
+// through `texto`: never edited, and passed by the grid's keyboard cursor.
+void ColunaCalculada(TGridZv* g, int coluna, TDelegadoTexto::Texto texto);
+
 // The caption of a code among `codigos` (value, caption) pairs; the value
 // itself when it is none of them.
 TDelegadoTexto::Texto TextoDeCodigos(std::vector<std::pair<QString, QString>> codigos);

@@ -214,6 +214,7 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
     tv->setEditavel([](int) { return false; });
     tv->setTexto([this](int linha, const QVariant&) { return TextoTVDaLinha(linha); });
     grdFronteiraTerra->setItemDelegateForColumn(6, tv);
+    grdFronteiraTerra->setComputedColumn(6);
     lay->addWidget(grdFronteiraTerra, 3);
     auto* botoes = new QVBoxLayout;
     lay->addLayout(botoes);

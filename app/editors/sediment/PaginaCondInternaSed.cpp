@@ -173,15 +173,11 @@ void TPaginaCondInternaSed::montaPaginas(QWidget* p)
                coluna(CV::CIVCOEF_B, QT_TRANSLATE_NOOP("Corvane", "Coef. Nó B")),
                coluna(CV::CIVVALORINDEPENDENTE, QT_TRANSLATE_NOOP("Corvane", "Valor Independente"))});
     // The time of step k: the model's start plus k - 1 intervals of the condition.
-    grdNosCondInternaVarTempo->setItemDelegateForColumn(
-        0, new TDelegadoTexto(
-               grdNosCondInternaVarTempo,
-               [this](int, const QVariant& v) {
-                   const double t = (v.toDouble() - 1) * sqlCondInterna.FieldByName(CI::CISINTVARIACAO).AsFloat() +
-                                    janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MSDTEMPOINICIAL).AsFloat();
-                   return FormatFloat(QStringLiteral("#0.0000"), t, FormatoPrograma());
-               },
-               [](int) { return false; }));
+    ColunaCalculada(grdNosCondInternaVarTempo, 0, [this](int, const QVariant& v) {
+        const double t = (v.toDouble() - 1) * sqlCondInterna.FieldByName(CI::CISINTVARIACAO).AsFloat() +
+                         janela.tblModelo().FieldByName(col::MODELOSEDIMENTO::MSDTEMPOINICIAL).AsFloat();
+        return FormatFloat(QStringLiteral("#0.0000"), t, FormatoPrograma());
+    });
     FormataColunas(grdNosCondInternaVarTempo,
                    {{1, QStringLiteral("#0.0000")}, {2, QStringLiteral("#0.0000")}, {3, QStringLiteral("#0.0000")}});
     btnInsereVarTempoCondInterna =

@@ -42,7 +42,7 @@ TPaginaEstacoesSed::TPaginaEstacoesSed(TJanelaModelo& j)
                         coluna(E::EMSNUMERO, QT_TRANSLATE_NOOP("Corvane", "Num."))});
     const auto soLeitura = [](int, const QVariant& v) { return v.toString(); };
     for (int c : {1, 5})
-        grdEstacao->setItemDelegateForColumn(c, new TDelegadoTexto(grdEstacao, soLeitura, [](int) { return false; }));
+        ColunaCalculada(grdEstacao, c, soLeitura);
     listaNos(grdEstacao, 2, nosMalha());
     btnInsereEstacao = botao(grpEstacoes, "btnInsereEstacao", "+", QT_TRANSLATE_NOOP("Corvane", "Insere uma estação"),
                              [this] { protegido([this] { InsereEstacao(); }); });

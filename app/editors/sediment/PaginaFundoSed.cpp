@@ -87,10 +87,8 @@ void TPaginaFundoSed::monta()
                                                {2, QStringLiteral("#0.0000")},
                                                {3, QStringLiteral("#0.0000")},
                                                {4, QStringLiteral("#0.0000")}});
-    grdClassificacaoSedimento->setItemDelegateForColumn(
-        5, new TDelegadoTexto(
-               grdClassificacaoSedimento, [this](int linha, const QVariant&) { return formato4(TensaoCritica(linha)); },
-               [](int) { return false; }));
+    ColunaCalculada(grdClassificacaoSedimento, 5,
+                    [this](int linha, const QVariant&) { return formato4(TensaoCritica(linha)); });
     btnInsereItem = botao(pc, "btnInsereItem", "+", QT_TRANSLATE_NOOP("Corvane", "Insere um novo item"),
                           [this] { protegido([this] { InsereClasse(); }); });
     btnRemoveItemClasseSedimento =

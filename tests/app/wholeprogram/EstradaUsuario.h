@@ -256,6 +256,9 @@ protected:
     void criaEstudo();
     void criaMalha();
     void rodaModeloHidro(QWidget* h);
+    // The first half of rodaModeloHidro: the model made on the mesh, named,
+    // its tide chosen and its times typed, not yet verified. Its key.
+    QString criaModeloHidro(QWidget* h);
 
     // The study `nome` registered at the first start, as a new user does
     // it: the activation dialog's button opens the register, where it is
@@ -403,7 +406,7 @@ inline void UserRoad::criaMalha()
     boxes.clear();
 }
 
-inline void UserRoad::rodaModeloHidro(QWidget* h)
+inline QString UserRoad::criaModeloHidro(QWidget* h)
 {
     EXPECT_EQ(h->objectName(), "frmModeloHidrodinamico");
     QWidget* nav = achado(h, "navHidro");
@@ -424,7 +427,9 @@ inline void UserRoad::rodaModeloHidro(QWidget* h)
     digita(achado(h, "txtTitulo"), QStringLiteral("Maré na baía"));
     clica(botaoDica(nav, QStringLiteral("Aceita")));
     const QString mdhid = consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
-    ASSERT_FALSE(mdhid.isEmpty()) << caixas().toStdString();
+    EXPECT_FALSE(mdhid.isEmpty()) << caixas().toStdString();
+    if (mdhid.isEmpty())
+        return mdhid;
     EXPECT_EQ(consulta("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = " + mdhid), "12");
     boxes.clear();
     // The open boundary's levels from the harmonic constants of the
@@ -439,6 +444,13 @@ inline void UserRoad::rodaModeloHidro(QWidget* h)
     // Maps every ten seconds.
     revela(achado(h, "txtPassoTempoResultado"));
     digita(achado(h, "txtPassoTempoResultado"), QStringLiteral("10"));
+    return mdhid;
+}
+
+inline void UserRoad::rodaModeloHidro(QWidget* h)
+{
+    const QString mdhid = criaModeloHidro(h);
+    ASSERT_FALSE(mdhid.isEmpty());
     // The verification warns of the two stagnant corners on the left
     // side and of the still water against the tide's first level; the
     // user goes on.

@@ -72,7 +72,7 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
     sqlEstacao.AddDataLink([this](corvane::DataEvent, int) { atualizaBotoes(); });
     // The distance and the number are the program's.
     for (int c : {2, 3})
-        grdEstacao->setItemDelegateForColumn(c, new TDelegadoTexto(grdEstacao, {}, [](int) { return false; }));
+        ColunaCalculada(grdEstacao, c, {});
     // The station names stay editable on a model that ran.
     grdEstacao->S()->setParentLevel(false);
     le->addLayout(

@@ -74,7 +74,7 @@ TPaginaEstacoesTransp1D::TPaginaEstacoesTransp1D(TJanelaModelo& j)
                              [this] { protegido([this] { btnRemoveEstacaoClick(); }); });
     // The distance and the number are the program's.
     for (int c : {2, 3})
-        grdEstacao->setItemDelegateForColumn(c, new TDelegadoTexto(grdEstacao, {}, [](int) { return false; }));
+        ColunaCalculada(grdEstacao, c, {});
     for (TBitBtnZv* b : {btnInsereEstacao, btnRemoveEstacao})
         b->setProperty("ActionType", atChange);
     btnVePerfil = botao(grpEstacoes, "btnVePerfil", QT_TRANSLATE_NOOP("Corvane", "Tabela..."),

@@ -98,7 +98,7 @@ TPaginaMeteoTransp1D::TPaginaMeteoTransp1D(TJanelaModelo& j)
                            coluna(col::RADTEMPARUMDSORVEL::RTMRADIACAO, QT_TRANSLATE_NOOP("Corvane", "Radiação")),
                            coluna(col::RADTEMPARUMDSORVEL::RTMTEMPERATURAAR, QT_TRANSLATE_NOOP("Corvane", "Temp. Ar")),
                            coluna(col::RADTEMPARUMDSORVEL::RTMUMIDADE, QT_TRANSLATE_NOOP("Corvane", "Umidade"))});
-    grdRadTempUmd->setItemDelegateForColumn(0, new TDelegadoTexto(grdRadTempUmd, {}, [](int) { return false; }));
+    ColunaCalculada(grdRadTempUmd, 0, {});
     btnInsereRadTempUmd = botao(serie, "btnInsereRadTempUmd", QT_TRANSLATE_NOOP("Corvane", "Insere"), nullptr,
                                 [this] { protegido([this] { btnInsereRadTempUmdClick(); }); });
     btnRemoveRadTempUmd = botao(serie, "btnRemoveRadTempUmd", QT_TRANSLATE_NOOP("Corvane", "Remove"), nullptr,

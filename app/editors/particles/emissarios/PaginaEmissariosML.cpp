@@ -395,17 +395,14 @@ TPaginaEmissariosML::TGradeSerie& TPaginaEmissariosML::montaSerie(QWidget* pai, 
     g.grade = grade(pai, nomeGrade, fonte(pai, dados), colunas);
     g.grade->setMinimumHeight(120);
     EnterAvanca(g.grade);
-    g.grade->setItemDelegateForColumn(
-        0, new TDelegadoTexto(
-               g.grade,
-               [this, tipo](int, const QVariant& v) {
-                   const TSerieEmissario& se = SerieEmissario(tipo);
-                   return FormataReal(
-                       QStringLiteral("#0.0000"),
-                       TempoDoPasso(se, v.toInt(), intervaloSerie(se),
-                                    janela.tblModelo().FieldByName(QStringLiteral("MTLINSTINICIALREGIAO")).AsFloat()));
-               },
-               [](int) { return false; }));
+    // The time of a row, from its step and the series' interval.
+    ColunaCalculada(g.grade, 0, [this, tipo](int, const QVariant& v) {
+        const TSerieEmissario& se = SerieEmissario(tipo);
+        return FormataReal(
+            QStringLiteral("#0.0000"),
+            TempoDoPasso(se, v.toInt(), intervaloSerie(se),
+                         janela.tblModelo().FieldByName(QStringLiteral("MTLINSTINICIALREGIAO")).AsFloat()));
+    });
     g.btnInsere = botao(pai, insere, "+", nullptr, [this, tipo] { protegido([this, tipo] { insereSerie(tipo); }); });
     g.btnRemove = botao(pai, remove, "-", nullptr, [this, tipo] { protegido([this, tipo] { removeSerie(tipo); }); });
     g.btnImporta = botao(pai, importa, QT_TRANSLATE_NOOP("Corvane", "Importa"), nullptr,
@@ -611,22 +608,17 @@ void TPaginaEmissariosML::importaSerie(TSerieEmissarioTipo tipo)
 void TPaginaEmissariosML::faixasTubulacaoDifusora()
 {
     // The line's length, from its end points; shown, never edited.
-    vieTubulacaoDifusora->setItemDelegateForColumn(
-        2,
-        new TDelegadoTexto(
-            vieTubulacaoDifusora,
-            [this](int linha, const QVariant&) {
-                double c[4];
-                int k = 0;
-                for (const char* campo : {"EMICOORDXINICIAL", "EMICOORDYINICIAL", "EMICOORDXFINAL", "EMICOORDYFINAL"}) {
-                    const QVariant v = sqlEmissario.valueAt(linha, sqlEmissario.FieldByName(campo).Index());
-                    if (v.isNull())
-                        return QString();
-                    c[k++] = v.toDouble();
-                }
-                return FormataReal(QStringLiteral("#0.0000"), ComprimentoLinha(c[0], c[1], c[2], c[3]));
-            },
-            [](int) { return false; }));
+    ColunaCalculada(vieTubulacaoDifusora, 2, [this](int linha, const QVariant&) {
+        double c[4];
+        int k = 0;
+        for (const char* campo : {"EMICOORDXINICIAL", "EMICOORDYINICIAL", "EMICOORDXFINAL", "EMICOORDYFINAL"}) {
+            const QVariant v = sqlEmissario.valueAt(linha, sqlEmissario.FieldByName(campo).Index());
+            if (v.isNull())
+                return QString();
+            c[k++] = v.toDouble();
+        }
+        return FormataReal(QStringLiteral("#0.0000"), ComprimentoLinha(c[0], c[1], c[2], c[3]));
+    });
     auto* cabecalho = new TCabecalhoFaixas(vieTubulacaoDifusora);
     vieTubulacaoDifusora->setHorizontalHeader(cabecalho);
     cabecalho->setFaixas(

@@ -271,7 +271,7 @@ void TPaginaInfiltracaoTransporte::ligaColunasEstacoes()
     };
     for (TGridZv* g : {grdEstacaoPermEsp, grdEstacaoVarNosEsp})
         for (const int k : {1, 2})
-            g->setItemDelegateForColumn(k, new TDelegadoTexto(g, texto, [](int) { return false; }));
+            ColunaCalculada(g, k, texto);
     // The node column offers the mesh's nodes.
     for (TGridZv* g : {grdEstacaoPermEsp, grdEstacaoVarNosEsp})
         g->setItemDelegateForColumn(0, new TDelegadoLista(

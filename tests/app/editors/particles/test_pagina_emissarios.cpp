@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -130,6 +131,80 @@ TEST_F(PaginaEmissarios, DiffuserLineGridShowsItsLength)
     MostraPaginasDe(w, g);
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().toImage().save(QStringLiteral("ml_linha_difusora.png")));
+}
+
+// The keyboard cursor of the diffuser-line grid passes by the computed
+// "Comp. (m)" (column 2) both ways: Tab, Enter, the arrows, Home and the grid
+// taking the focus; a click still chooses it. The series grid's computed
+// time (column 0) is passed by as Tab wraps into the next row.
+TEST_F(PaginaEmissarios, CursorPassesByTheComputedColumns)
+{
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    TGridZv* g = p->vieTubulacaoDifusora;
+    for (const char* nome : {"L1", "L2"}) {
+        p->btnInsereTubulacaoDifusoraClick();
+        define(p->sqlEmissario, "EMINOME", QString::fromLatin1(nome));
+        p->sqlEmissario.Post();
+    }
+    MostraPaginasDe(w, g);
+    g->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const struct {
+        int desde;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        int ate;
+    } casos[] = {{1, Qt::Key_Tab, Qt::NoModifier, 3},
+                 {3, Qt::Key_Backtab, Qt::ShiftModifier, 1},
+                 {1, Qt::Key_Right, Qt::NoModifier, 3},
+                 {3, Qt::Key_Left, Qt::NoModifier, 1},
+                 {1, Qt::Key_Return, Qt::NoModifier, 3}};
+    for (const auto& c : casos) {
+        g->setCurrentIndex(g->model()->index(0, c.desde));
+        QTest::keyClick(g, c.tecla, c.mod);
+        EXPECT_EQ(g->currentIndex().column(), c.ate) << "from column " << c.desde << " key " << c.tecla;
+        EXPECT_EQ(g->currentIndex().row(), 0);
+    }
+    // Up and down keep the column; a click on the length chooses it.
+    g->setCurrentIndex(g->model()->index(0, 3));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, 3));
+    const QModelIndex comprimento = g->model()->index(1, 2);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(comprimento).center());
+    EXPECT_EQ(g->currentIndex(), comprimento);
+    // Back to the grid by the keyboard: on the cell after the length.
+    p->btnInsereTubulacaoDifusora->setFocus(Qt::OtherFocusReason);
+    g->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, 3));
+
+    // The series of an effluent: Tab off a row's last cell goes to the next
+    // row's first cell that can be typed in, past the computed time.
+    define(p->sqlEmissario, "EMICONTAMINANTE", QStringLiteral("3"));
+    define(p->sqlEmissario, "EMITIPOVAZAO", QStringLiteral("2"));
+    p->sqlEmissario.Post();
+    TGridZv* serie = nullptr;
+    for (TGridZv* x : p->bokValoresEfluente->findChildren<TGridZv*>())
+        if (x->isComputedColumn(0) && x->DataSource())
+            serie = serie ? serie : x;
+    ASSERT_NE(serie, nullptr);
+    MostraPaginasDe(w, serie);
+    serie->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(serie->DataSource()->DataSet());
+        serie->DataSource()->DataSet()->Append();
+        serie->DataSource()->DataSet()->Post();
+    }
+    ASSERT_GE(serie->model()->rowCount(), 2);
+    const int ultima = serie->model()->columnCount() - 1;
+    serie->setCurrentIndex(serie->model()->index(0, ultima));
+    QTest::keyClick(serie, Qt::Key_Tab);
+    EXPECT_EQ(serie->currentIndex(), serie->model()->index(1, 1));
+    QTest::keyClick(serie, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(serie->currentIndex(), serie->model()->index(0, ultima));
+    QTest::keyClick(serie, Qt::Key_Home);
+    EXPECT_EQ(serie->currentIndex().column(), 1) << "the row's first cell is computed";
 }
 
 // Dew point and cloud cover: "Constante" shows the constant, "Variável" the
