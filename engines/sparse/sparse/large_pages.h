@@ -44,9 +44,9 @@ struct LargePageAllocator {
             return static_cast<T*>(::operator new(bytes));
         const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
         char* block = static_cast<char*>(::operator new(rounded + kLargePage));
-        const auto address = reinterpret_cast<std::uintptr_t>(block) + sizeof(void*);
-        char* aligned = block + ((address + kLargePage - 1) / kLargePage * kLargePage -
-                                 reinterpret_cast<std::uintptr_t>(block));
+        const auto start = reinterpret_cast<std::uintptr_t>(block);
+        const std::uintptr_t boundary = (start + sizeof(void*) + kLargePage - 1) / kLargePage * kLargePage;
+        char* aligned = block + (boundary - start);
         std::memcpy(aligned - sizeof(void*), &block, sizeof(void*));
         // Advice only: where it is refused the pages are small.
         (void)madvise(aligned, rounded, MADV_HUGEPAGE);
