@@ -9,15 +9,15 @@ namespace {
 HydroState g_state;
 
 template <class T>
-void create(std::vector<T>& v, std::size_t n)
+void create(Array<T>& v, std::size_t n)
 {
     v.assign(n, T{});
 }
 
 template <class T>
-void drop(std::vector<T>& v)
+void drop(Array<T>& v)
 {
-    std::vector<T>().swap(v);
+    Array<T>().swap(v);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "sparse/large_pages.h"
 #include "sparse/lu_sweeps.h"
 #include "step_threads.h"
 
@@ -69,6 +70,10 @@ struct SmoothingCounters {
     int EQF = 0, EFI = 0, VFI = 0;
 };
 
+// A working array of the state (large ones on large pages).
+template <class T>
+using Array = sparse::LargeVector<T>;
+
 struct HydroState {
     // Kept across runs: the release of the working arrays leaves them alone.
     SmoothingCounters smoothing;
@@ -84,50 +89,50 @@ struct HydroState {
 
     // Nodal tables: derivative of function i at node j of element e, stored
     // element by element ((i, j) contiguous per element).
-    std::vector<double> EKU, EKV, FABC;
-    std::vector<double> EM1, EM2, EM3, EM4; // method 1 nodal tables
-    std::vector<double> EP1, EP2, EP3, EP4; // method 0 tables at the quadrature points
+    Array<double> EKU, EKV, FABC;
+    Array<double> EM1, EM2, EM3, EM4; // method 1 nodal tables
+    Array<double> EP1, EP2, EP3, EP4; // method 0 tables at the quadrature points
     // Method 0, per element (81 each, b fastest): the sum over the points of
     // weight times det J times N_a N_b.
-    std::vector<double> EMASS;
-    std::vector<double> VNA, VNB, VEA, VEB;
-    std::vector<int32_t> NVIZ, NNVIZ;
+    Array<double> EMASS;
+    Array<double> VNA, VNB, VEA, VEB;
+    Array<int32_t> NVIZ, NNVIZ;
     // Per element (81 each, b fastest): position of element node b in element
     // node a's neighbour list, the column of their coupling block.
-    std::vector<int32_t> EPOS;
+    Array<int32_t> EPOS;
     // The assembly's order: blocks of consecutive elements (so that one
     // thread's elements share nodes and rows), no two blocks of a colour
     // sharing a node, so that the threads of a step take the blocks of one
     // colour at a time. EORDER: the elements (1-based) block by block;
     // BLOCKSTART: where each block starts in EORDER; COLOURSTART: where each
     // colour's blocks start.
-    std::vector<int32_t> EORDER, BLOCKSTART, COLOURSTART;
+    Array<int32_t> EORDER, BLOCKSTART, COLOURSTART;
     // First element (1-based, in the assembly's order) of each node, 0 for a
     // node of no element: the method-0 assembly clears a node's rows there,
     // while they are about to be written anyway.
-    std::vector<int32_t> NFIRST;
+    Array<int32_t> NFIRST;
     // The step's system in compressed rows (1-based positions), its pattern
     // built once per run from the neighbour lists: row 3(i-1)+r holds the 3
     // unknowns of each neighbour of node i in list order, so the three rows
     // of a node share their columns and the columns ascend.
-    std::vector<double> SYSA;
-    std::vector<int32_t> SYSIA, SYSJA;
+    Array<double> SYSA;
+    Array<int32_t> SYSIA, SYSJA;
     // Coordinate triplets for the direct solver, with room for its fill.
-    std::vector<double> AVAL, GUESS, SOL;
-    std::vector<int32_t> AROW, ACOL, LUW;
-    std::vector<double> PV[14];
-    std::vector<double> VN1, VN2, VN3, VN4, VN5, VN6, VQ;
+    Array<double> AVAL, GUESS, SOL;
+    Array<int32_t> AROW, ACOL, LUW;
+    Array<double> PV[14];
+    Array<double> VN1, VN2, VN3, VN4, VN5, VN6, VQ;
     // Layered mode.
-    std::vector<double> P3D[15], N3D[8], NV3D[7];
+    Array<double> P3D[15], N3D[8], NV3D[7];
     // Iterative solver.
-    std::vector<double> GMW, PALU;
-    std::vector<int32_t> PJLU, PJU, PJW, CSRW;
+    Array<double> GMW, PALU;
+    Array<int32_t> PJLU, PJU, PJW, CSRW;
     // The numbering of the factor and its sweeps (ordering.h), made once per
     // run: UOLD(k) is the mesh's unknown (0-based) of unknown k, PARTROW the
     // first unknown of each part and, last, of the separators; the matrix in
     // that numbering (PSYSA, PSYSIA, PSYSJA) and the sweeps' vector PT.
-    std::vector<int32_t> UOLD, PARTROW, PSYSIA, PSYSJA;
-    std::vector<double> PSYSA, PT;
+    Array<int32_t> UOLD, PARTROW, PSYSIA, PSYSJA;
+    Array<double> PSYSA, PT;
     // The factor in PALU/PJLU/PJU laid out for the preconditioner's sweeps.
     sparse::LuSweeps sweeps;
     int32_t IPAR[16] = {};
@@ -145,8 +150,8 @@ struct HydroState {
     // Element-table accessors (1-based e, i, j or k).
     double& eku(int e, int i, int j) { return EKU[idx9(e, i, j)]; }
     double& ekv(int e, int i, int j) { return EKV[idx9(e, i, j)]; }
-    double& em(std::vector<double>& t, int e, int i, int j) { return t[idx9(e, i, j)]; }
-    double& ep(std::vector<double>& t, int e, int i, int k) { return t[idx16(e, i, k)]; }
+    double& em(Array<double>& t, int e, int i, int j) { return t[idx9(e, i, j)]; }
+    double& ep(Array<double>& t, int e, int i, int k) { return t[idx16(e, i, k)]; }
     double& ep4(int e, int k) { return EP4[static_cast<std::size_t>(e - 1) * kMaxPoints + (k - 1)]; }
 
     static std::size_t idx9(int e, int i, int j)

@@ -17,8 +17,9 @@
 #ifndef CORVANE_SPARSE_LU_SWEEPS_H
 #define CORVANE_SPARSE_LU_SWEEPS_H
 
+#include "sparse/large_pages.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace corvane::sparse {
 
@@ -54,13 +55,13 @@ private:
 
     int32_t n_ = 0;
     bool narrow_ = false;
-    std::vector<double> pivot_;            // reciprocals of U's diagonal, row order
-    std::vector<int32_t> lStart_, uStart_; // n + 1 starts: L by row, U by row from the last
+    LargeVector<double> pivot_;            // reciprocals of U's diagonal, row order
+    LargeVector<int32_t> lStart_, uStart_; // n + 1 starts: L by row, U by row from the last
     // Off-diagonal entries: L's rows, then U's rows from the last.
-    std::vector<float> value_;
+    LargeVector<float> value_;
     // Per entry, narrow: its distance from the diagonal; wide: two slots, the
     // low and high halves of its zero-based column.
-    std::vector<uint16_t> column_;
+    LargeVector<uint16_t> column_;
 };
 
 } // namespace corvane::sparse
