@@ -1,5 +1,6 @@
 #include "PlainContainers.h"
 
+#include "ScreenFit.h"
 #include "globalzv.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 void TGroupBoxZv::Loaded()
 {
@@ -153,12 +155,16 @@ void TPageControlZV::setSizeFollowsCurrentPage(bool on)
             for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
                 if (auto* area = qobject_cast<QScrollArea*>(p)) {
                     QCoreApplication::postEvent(area, new QEvent(QEvent::LayoutRequest));
+                    area->updateGeometry(); // the window's layout asks the box again
                     break;
                 }
                 if (p->layout())
                     p->layout()->invalidate();
                 p->updateGeometry();
             }
+            // The window grows to show a taller page whole where the screen
+            // has room, once the layouts have taken the page's new size.
+            QTimer::singleShot(0, this, [this] { corvane::growToContent(window()); });
         });
     followPolicies();
     updateGeometry();

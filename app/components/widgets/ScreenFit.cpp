@@ -45,4 +45,21 @@ void sizeToContent(QWidget* window)
     window->resize(size.boundedTo(screen->availableGeometry().size() - frame));
 }
 
+void growToContent(QWidget* window)
+{
+    if (!window || !window->isWindow() || !window->isVisible() || !window->layout() || window->isMaximized() ||
+        window->isFullScreen())
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize wanted =
+        window->sizeHint().expandedTo(window->size()).boundedTo(screen->availableGeometry().size() - frame);
+    if (wanted == window->size())
+        return;
+    window->resize(wanted);
+    fitToScreen(window);
+}
+
 } // namespace corvane

@@ -129,18 +129,25 @@ protected:
     void record(QWidget* w)
     {
         const QString name = windowName(w);
-        QStringList problems = testsupport::showAndCheckLayout(w, true);
+        // The pictures are of the window as it opens, before the check visits
+        // its pages (a taller page chosen makes the window grow).
+        if (!w->isVisible())
+            w->show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
         keepScreenshot(w->window(), name);
+        QString mismatch;
         if (compareGolden_ && !kNoGolden.count(name)) {
             // A window met again (the map dialog in another mode) has a
             // golden image of its own.
             const qsizetype seen = checked_.count(name);
             const QString golden = goldenFile(seen ? name + QStringLiteral("_%1").arg(seen + 1) : name);
             stopClocks(w->window());
-            const QString mismatch = testsupport::goldenMismatch(w->window()->grab().toImage(), golden);
-            if (!mismatch.isEmpty())
-                problems << mismatch;
+            mismatch = testsupport::goldenMismatch(w->window()->grab().toImage(), golden);
         }
+        QStringList problems = testsupport::showAndCheckLayout(w, true);
+        if (!mismatch.isEmpty())
+            problems << mismatch;
         // A known window is spared its scroll bars only: every other rule
         // still holds for it.
         if (kKnownFailures.count(name))

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -339,4 +340,53 @@ TEST(PlainControls, APageNotChosenOrOutOfTheBarAsksForNoRoom)
     EXPECT_GT(abas.minimumSizeHint().height(), 900);
     abas.setCurrentIndex(0);
     EXPECT_EQ(abas.minimumSizeHint().height(), curta);
+}
+
+// A window whose pages follow the page shown grows when a taller page is
+// chosen, as far as the screen allows, and keeps its size when a shorter one
+// comes back.
+TEST(PlainControls, TheWindowGrowsToShowATallerPageWithinTheScreen)
+{
+    const auto pagina = [](int altura) {
+        auto* p = new QWidget;
+        auto* conteudo = new QWidget(p);
+        conteudo->setMinimumHeight(altura);
+        (new QVBoxLayout(p))->addWidget(conteudo);
+        return p;
+    };
+    QWidget janela;
+    auto* box = new TScrollBoxZv;
+    box->setWidgetResizable(true);
+    auto* abas = new TPageControlZV;
+    abas->addTab(pagina(100), "curta");
+    abas->addTab(pagina(350), "media");
+    abas->addTab(pagina(5000), "alta");
+    abas->setSizeFollowsCurrentPage(true);
+    box->setWidget(abas);
+    (new QVBoxLayout(&janela))->addWidget(box);
+    janela.resize(janela.sizeHint());
+    janela.show();
+    QApplication::processEvents();
+    const int inicial = janela.height();
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+
+    abas->setCurrentIndex(1);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(janela.height(), inicial + 200);
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "the taller page is shown whole";
+
+    const int media = janela.height();
+    abas->setCurrentIndex(0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(janela.height(), media) << "the window keeps its size";
+
+    abas->setCurrentIndex(2);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QRect tela = janela.screen()->availableGeometry();
+    EXPECT_LE(janela.frameGeometry().height(), tela.height());
+    EXPECT_GE(janela.geometry().top(), tela.top());
+    EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << "a page taller than the screen scrolls";
 }
