@@ -51,6 +51,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         w->bokModelo->setCurrentWidget(aba);
         QApplication::processEvents();
+        QApplication::processEvents();
+        // The window grew to show the taller page as far as the screen
+        // allows; the user makes it small again, so that the page scrolls.
+        w->resize(700, 560);
+        QApplication::processEvents();
         area = w->findChild<QScrollArea*>(QStringLiteral("rolModelo"));
         ASSERT_NE(area, nullptr);
         barra = area->verticalScrollBar();

@@ -188,6 +188,9 @@ TEST_F(Stations, TheGridTakenByTheMouseOrTheKeyboardKeepsItsPageWhereItIs)
         pagina = pagina->parentWidget();
     ASSERT_NE(pagina, nullptr);
     w->bokModelo->setCurrentWidget(pagina);
+    // The window grows to show the page; the user makes it short again.
+    QApplication::processEvents();
+    QApplication::processEvents();
     w->resize(w->width(), 300);
     QApplication::processEvents();
     auto* area = w->findChild<QScrollArea*>(QStringLiteral("rolModelo"));
