@@ -239,10 +239,27 @@ ColumnFields columnFields(const ElementPoints& ep, int q, const ElementColumns& 
     return f;
 }
 
+// Four doubles side by side: one vector register with AVX2, two with SSE2.
+// Operations on it are rounded one by one like scalar ones (no contraction),
+// so every copy of the code gives the same bits.
+typedef double Lanes __attribute__((vector_size(32)));
+constexpr int kLanes = 4;
+constexpr int kChunks = kColumns / kLanes;
+
+// By reference: a vector returned by value would change the call's ABI
+// between the copies.
+[[gnu::always_inline]] inline void loadLanes(Lanes& r, const double* v)
+{
+    __builtin_memcpy(&r, v, sizeof r);
+}
+
 // The element's sums, row node a and column node b at [a * kColumns + b]. Every
 // coupling term is a point weight times a row function (N, d/dx or d/dy)
-// times a column function: the point factors are gathered per row function
-// first, so each matrix costs at most three products per pair and point.
+// times a column function. The column side of each matrix at a point does not
+// depend on the row node: it is gathered once per point into a few column
+// vectors (ColumnVectors), so that each row node adds at most three products
+// per pair and point, the row functions' weights (RowFactors) times these
+// vectors.
 // The continuity rows' factor phi belongs to the row node and is applied
 // when the blocks are added: c11 = dt2 M + phi K11, c12 = phi K12, ...
 // The right-hand sides are sums over the column nodes of terms linear in
@@ -257,17 +274,69 @@ struct ElementSums {
     double R2[9], R3[9];                       // momentum, deep and shallow column nodes together
 };
 
+// The column side of the matrices at one point, kColumns wide:
+//   K11 = W Na T11, K12 = W Na T12, K13 = W Na T13,
+//   C21 = WH Na T21, C31 = WH Na T31,
+//   C22 = WH Na T22 + 2 WH dNa/dx R + WH dNa/dy Q,
+//   C23 = c23 N + WH dNa/dy R, C32 = c32 N + WH dNa/dx Q,
+//   C33 = WH Na T33 + WH dNa/dx R + 2 WH dNa/dy Q.
+struct ColumnVectors {
+    Lanes N[kChunks], T11[kChunks], T12[kChunks], T13[kChunks], T21[kChunks], T31[kChunks];
+    Lanes T22[kChunks], T33[kChunks], R[kChunks], Q[kChunks];
+};
+
+// The row side at one point: W Na, WH Na, WH dNa/dx, WH dNa/dy, twice the
+// last two, and the factors c23 and c32 of the column functions N.
+struct RowFactors {
+    double WN, WhN, Whdx, Whdy, Whdx2, Whdy2, c23, c32;
+};
+
+// Per point, the column vectors; per row node and point, its factors.
+struct ElementProducts {
+    ColumnVectors col[kMaxPoints];
+    RowFactors row[9][kMaxPoints];
+};
+
 // Point factors of the momentum terms (weighted by the mid-step column).
 struct MomentumPoint {
     double s1, m1, q2, sd, sk; // time derivative with the friction, drag and flux sinks
     double Lxu, Lyu, Lxv, Lyv; // sub-grid filter terms
 };
 
-// Adds q's terms of row node ia into the sums; the column loops run over the
-// element's column functions side by side.
+[[gnu::always_inline]] inline void columnVectors(const StepArgs& a, const ElementPoints& ep, int q,
+                                                 const ElementCoefficients& k, const MomentumPoint& m, bool adv,
+                                                 ColumnVectors& t)
+{
+    const double g = a.Gravidade, g2 = 0.5 * g, A = adv ? 1.0 : 0.0;
+    const PointFields& p = ep.P[q];
+    const double nu = k.nu, hz = p.h + p.z, au = A * p.u, av = A * p.v;
+    const double d11 = p.ux + p.vy, d12 = p.hx + p.zx, d13 = p.hy + p.zy, d21 = g2 * p.rx, d31 = g2 * p.ry;
+    const double d22 = m.s1 + A * p.ux, d33 = m.s1 + A * p.vy, rX = nu + m.Lxu, qY = nu + m.Lyv;
+    for (int c = 0; c < kChunks; ++c) {
+        Lanes N, X, Y;
+        loadLanes(N, ep.NQ[q] + kLanes * c);
+        loadLanes(X, ep.XQ[q] + kLanes * c);
+        loadLanes(Y, ep.YQ[q] + kLanes * c);
+        const Lanes advection = au * X + av * Y;
+        t.N[c] = N;
+        t.T11[c] = d11 * N + p.u * X + p.v * Y;
+        t.T12[c] = d12 * N + hz * X;
+        t.T13[c] = d13 * N + hz * Y;
+        t.T21[c] = d21 * N + g * X;
+        t.T31[c] = d31 * N + g * Y;
+        t.T22[c] = d22 * N + advection;
+        t.T33[c] = d33 * N + advection;
+        t.R[c] = rX * X + m.Lyu * Y;
+        t.Q[c] = m.Lxv * X + qY * Y;
+    }
+}
+
+// Adds q's right-hand sides (and, with shallow column nodes, their sums) of
+// row node ia, and keeps its row factors.
 [[gnu::always_inline]] inline void rowAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia,
                                               const ElementCoefficients& k, const MomentumPoint& m,
-                                              const ColumnFields& cf, bool adv, bool anyShallow, ElementSums& S)
+                                              const ColumnFields& cf, bool adv, bool anyShallow, ElementSums& S,
+                                              RowFactors& r)
 {
     const double dt2 = 2.0 / a.DT, g = a.Gravidade, g2 = 0.5 * g, r2ro = 2.0 / a.MassaEspecificaAgua;
     const PointFields& p = ep.P[q];
@@ -278,44 +347,9 @@ struct MomentumPoint {
     const double Ni = Nj[ia], dxi = Xj[ia], dyi = Yj[ia];
     const double WNi = W * Ni, WhNi = Wh * Ni, Whdx = Wh * dxi, Whdy = Wh * dyi;
     const double A = adv ? 1.0 : 0.0;
-    // Continuity.
-    const double hz = p.h + p.z;
-    const double k11N = WNi * (p.ux + p.vy), k11X = WNi * p.u, k11Y = WNi * p.v;
-    const double k12N = WNi * (p.hx + p.zx), k13N = WNi * (p.hy + p.zy), k1X = WNi * hz;
-    // Momentum, by row function.
-    const double c21N = WhNi * g2 * p.rx, c31N = WhNi * g2 * p.ry, cgN = WhNi * g;
-    const double c22N = WhNi * (m.s1 + A * p.ux);
-    const double c22X = (2.0 * nu + 2.0 * m.Lxu) * Whdx + m.Lxv * Whdy + A * p.u * WhNi;
-    const double c22Y = 2.0 * m.Lyu * Whdx + (nu + m.Lyv) * Whdy + A * p.v * WhNi;
-    const double c23N = WhNi * (A * p.uy - f), c23X = (nu + m.Lxu) * Whdy, c23Y = m.Lyu * Whdy;
-    const double c32N = WhNi * (A * p.vx + f), c32X = m.Lxv * Whdx, c32Y = (nu + m.Lyv) * Whdx;
-    const double c33N = WhNi * (m.s1 + A * p.vy);
-    const double c33X = (nu + m.Lxu) * Whdx + 2.0 * m.Lxv * Whdy + A * p.u * WhNi;
-    const double c33Y = m.Lyu * Whdx + (2.0 * nu + 2.0 * m.Lyv) * Whdy + A * p.v * WhNi;
-    double* K11 = S.K11 + kColumns * ia;
-    double* K12 = S.K12 + kColumns * ia;
-    double* K13 = S.K13 + kColumns * ia;
-    double* C21 = S.C21 + kColumns * ia;
-    double* C22 = S.C22 + kColumns * ia;
-    double* C23 = S.C23 + kColumns * ia;
-    double* C31 = S.C31 + kColumns * ia;
-    double* C32 = S.C32 + kColumns * ia;
-    double* C33 = S.C33 + kColumns * ia;
-#pragma GCC ivdep
-    for (int ib = 0; ib < kColumns; ++ib) {
-        const double N = Nj[ib], X = Xj[ib], Y = Yj[ib];
-        K11[ib] += k11N * N + k11X * X + k11Y * Y;
-        K12[ib] += k12N * N + k1X * X;
-        K13[ib] += k13N * N + k1X * Y;
-        C21[ib] += c21N * N + cgN * X;
-        C31[ib] += c31N * N + cgN * Y;
-        C22[ib] += c22N * N + c22X * X + c22Y * Y;
-        C23[ib] += c23N * N + c23X * X + c23Y * Y;
-        C32[ib] += c32N * N + c32X * X + c32Y * Y;
-        C33[ib] += c33N * N + c33X * X + c33Y * Y;
-    }
+    r = {WNi, WhNi, Whdx, Whdy, 2.0 * Whdx, 2.0 * Whdy, WhNi * (A * p.uy - f), WhNi * (A * p.vx + f)};
     if (anyShallow) {
-        const double s22N = WhNi * m.sd;
+        const double cgN = WhNi * g, s22N = WhNi * m.sd;
         double* S21 = S.S21 + kColumns * ia;
         double* S22 = S.S22 + kColumns * ia;
         double* S31 = S.S31 + kColumns * ia;
@@ -325,7 +359,6 @@ struct MomentumPoint {
             S31[ib] += cgN * Yj[ib];
         }
     }
-    // Right-hand sides.
     S.R1[ia] += WNi * (dt2 * (p.z - cf.B) + 2.0 * cf.P);
     S.R1phi[ia] += WNi * (p.u * p.hx + p.ux * p.h + p.v * p.hy + p.vy * p.h);
     const double mq = m.m1 - m.q2, sq = m.sk - m.q2;
@@ -337,19 +370,50 @@ struct MomentumPoint {
                 WhNi * (sq * cf.Vs - g * cf.zsy);
 }
 
+// The nine matrices of row node ia over the columns of chunk c, summed over
+// the points with the sums held in registers.
+[[gnu::always_inline]] inline void rowMatrices(const ElementProducts& P, int nq, int ia, int c, ElementSums& S)
+{
+    Lanes k11{}, k12{}, k13{}, c21{}, c31{}, c22{}, c23{}, c32{}, c33{};
+    for (int q = 0; q < nq; ++q) {
+        const RowFactors& r = P.row[ia][q];
+        const ColumnVectors& t = P.col[q];
+        k11 += r.WN * t.T11[c];
+        k12 += r.WN * t.T12[c];
+        k13 += r.WN * t.T13[c];
+        c21 += r.WhN * t.T21[c];
+        c31 += r.WhN * t.T31[c];
+        c22 += r.WhN * t.T22[c] + r.Whdx2 * t.R[c] + r.Whdy * t.Q[c];
+        c23 += r.c23 * t.N[c] + r.Whdy * t.R[c];
+        c32 += r.c32 * t.N[c] + r.Whdx * t.Q[c];
+        c33 += r.WhN * t.T33[c] + r.Whdx * t.R[c] + r.Whdy2 * t.Q[c];
+    }
+    const int at = kColumns * ia + kLanes * c;
+    __builtin_memcpy(S.K11 + at, &k11, sizeof k11);
+    __builtin_memcpy(S.K12 + at, &k12, sizeof k12);
+    __builtin_memcpy(S.K13 + at, &k13, sizeof k13);
+    __builtin_memcpy(S.C21 + at, &c21, sizeof c21);
+    __builtin_memcpy(S.C31 + at, &c31, sizeof c31);
+    __builtin_memcpy(S.C22 + at, &c22, sizeof c22);
+    __builtin_memcpy(S.C23 + at, &c23, sizeof c23);
+    __builtin_memcpy(S.C32 + at, &c32, sizeof c32);
+    __builtin_memcpy(S.C33 + at, &c33, sizeof c33);
+}
+
 // Every sum of the element. Most of the assembly's time is spent here, in
-// the 9-wide column loops: a second copy built for AVX2 (four sums per
-// instruction instead of two) is chosen at load time where the processor has
-// it, the baseline copy elsewhere. Without contraction into fused
+// the matrices' sums over the points: a second copy built for AVX2 (four sums
+// per instruction instead of two) is chosen at load time where the processor
+// has it, the baseline copy elsewhere. Without contraction into fused
 // multiply-adds both copies round every operation alike, so they give the
 // same sums bit for bit.
 [[gnu::target_clones("avx2", "default")]] void elementSums(const StepArgs& a, const ElementPoints& ep,
                                                            const ElementCoefficients& k, const ElementColumns& c,
-                                                           ElementSums& S)
+                                                           ElementProducts& P, ElementSums& S)
 {
     const int nk = c.nk;
-    for (double* v : {S.K11, S.K12, S.K13, S.C21, S.C22, S.C23, S.C31, S.C32, S.C33, S.S21, S.S22, S.S31})
-        std::fill(v, v + kColumns * nk, 0.0);
+    if (c.anyShallow)
+        for (double* v : {S.S21, S.S22, S.S31})
+            std::fill(v, v + kColumns * nk, 0.0);
     for (double* v : {S.R1, S.R1phi, S.R2, S.R3})
         std::fill(v, v + nk, 0.0);
     const double dt2 = 2.0 / a.DT;
@@ -364,9 +428,16 @@ struct MomentumPoint {
         m.sk = dt2 - p.b1;
         m.Lxu = k.Lx * p.aux, m.Lyu = k.Ly * p.auy, m.Lxv = k.Lx * p.avx, m.Lyv = k.Ly * p.avy;
         const ColumnFields cf = columnFields(ep, q, c);
+        columnVectors(a, ep, q, k, m, adv, P.col[q]);
         for (int ia = 0; ia < nk; ++ia)
-            rowAtPoint(a, ep, q, ia, k, m, cf, adv, c.anyShallow, S);
+            rowAtPoint(a, ep, q, ia, k, m, cf, adv, c.anyShallow, S, P.row[ia][q]);
     }
+    // The columns past the element's nodes are sums of zeros; only those of
+    // whole chunks holding a node are written.
+    const int chunks = (nk + kLanes - 1) / kLanes;
+    for (int ia = 0; ia < nk; ++ia)
+        for (int ch = 0; ch < chunks; ++ch)
+            rowMatrices(P, ep.nq, ia, ch, S);
 }
 
 // Adds the sums of pair (ia, ib) into the block blk (rows stride apart);
@@ -402,7 +473,7 @@ void clearRows(HydroState& s, int i)
 
 // Assembles element e; what it writes belongs to the element's nodes only.
 void assembleElement(const StepArgs& a, HydroState& s, const Mat<const int32_t>& elem, int e, ElementPoints& ep,
-                     ElementColumns& columns, ElementSums& sums)
+                     ElementColumns& columns, ElementProducts& products, ElementSums& sums)
 {
     const double dt2 = 2.0 / a.DT;
     const int nk = elementNodeCount(elem, e);
@@ -414,7 +485,7 @@ void assembleElement(const StepArgs& a, HydroState& s, const Mat<const int32_t>&
     const ElementCoefficients k{elementViscosity(a, s, e, node, nk), a.CORIF[e - 1], s.VEA[e - 1], s.VEB[e - 1]};
     elementPoints(a, s, e, node, nk, rule, ep);
     elementColumns(a, s, node, nk, columns);
-    elementSums(a, ep, k, columns, sums);
+    elementSums(a, ep, k, columns, products, sums);
 
     for (int ia = 0; ia < nk; ++ia)
         if (s.NFIRST[node[ia] - 1] == e)
@@ -452,6 +523,7 @@ void assembleShare(void* context, int index, int count)
     const Mat<const int32_t> elem{a.Elementos, a.NE};
     ElementPoints ep;
     ElementColumns columns;
+    ElementProducts products;
     ElementSums sums;
     const int colours = static_cast<int>(s.COLOURSTART.size()) - 1;
     for (int c = 0; c < colours; ++c) {
@@ -459,7 +531,7 @@ void assembleShare(void* context, int index, int count)
         int begin, end;
         shareOf(size, index, count, begin, end);
         for (int k = s.BLOCKSTART[first + begin]; k < s.BLOCKSTART[first + end]; ++k)
-            assembleElement(a, s, elem, s.EORDER[k], ep, columns, sums);
+            assembleElement(a, s, elem, s.EORDER[k], ep, columns, products, sums);
         s.threads.barrier(); // the next colour writes rows of this one's nodes
     }
 }
