@@ -33,6 +33,20 @@ struct PointFields {
 // the columns past the element's nodes have zero functions and add nothing.
 constexpr int kColumns = 12;
 
+// Four doubles side by side: one vector register with AVX2, two with SSE2.
+// Operations on it are rounded one by one like scalar ones (no contraction),
+// so every copy of the code gives the same bits.
+typedef double Lanes __attribute__((vector_size(32)));
+constexpr int kLanes = 4;
+constexpr int kChunks = kColumns / kLanes;
+
+// By reference: a vector returned by value would change the call's ABI
+// between the copies.
+[[gnu::always_inline]] inline void loadLanes(Lanes& r, const double* v)
+{
+    __builtin_memcpy(&r, v, sizeof r);
+}
+
 // What the terms read at the quadrature points of one element: the fields,
 // the weights (W, and WH weighted by the mid-step column) and the values and
 // derivatives of each element function.
@@ -86,53 +100,54 @@ double elementViscosity(const StepArgs& a, const HydroState& s, int e, const int
     return base + a.Sedv * m;
 }
 
-// Point weights and the fields of the state at each quadrature point.
-void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node, int nk, const el::QuadratureRule& rule,
-                   ElementPoints& ep)
+// Point weights and the fields of the state at each quadrature point. The
+// nodal values are interpolated four fields at a time, each field's sum in
+// the order of the element's nodes.
+[[gnu::target_clones("avx2", "default")]] void elementPoints(const StepArgs& a, HydroState& s, int e, const int* node,
+                                                             int nk, const el::QuadratureRule& rule, ElementPoints& ep)
 {
     const double rro = 1.0 / a.MassaEspecificaAgua;
     const double* VQ = s.VQ.data();
     const double* E1 = a.EUV1;
-    // The element's nodal values, read once.
-    double zs[9], z[9], u[9], v[9], h[9], b1[9], b2[9], rho[9], pei[9], col[9];
+    // The element's nodal values, read once: weighted by the functions (mid-step
+    // level, z, u, v; h, b1, b2) and by their derivatives (z, u, v, h).
+    Lanes byN[9][2], byD[9];
+    double rho[9], pei[9], col[9];
     bool flux = false;
     for (int k = 0; k < nk; ++k) {
         const int n = node[k] - 1;
-        zs[k] = VQ[3 * n];
-        z[k] = E1[3 * n], u[k] = E1[3 * n + 1], v[k] = E1[3 * n + 2];
-        h[k] = s.VN5[n], b1[k] = s.VNA[n], b2[k] = s.VNB[n];
+        const double zs = VQ[3 * n], z = E1[3 * n], u = E1[3 * n + 1], v = E1[3 * n + 2], h = s.VN5[n];
+        byN[k][0] = Lanes{zs, z, u, v};
+        byN[k][1] = Lanes{h, s.VNA[n], s.VNB[n], 0.0};
+        byD[k] = Lanes{z, u, v, h};
         rho[k] = a.RO[n] * rro;
         pei[k] = a.PEI[n];
-        col[k] = divisorColumn(h[k] + zs[k], minimumDepth(a.Rugosidade[n]));
+        col[k] = divisorColumn(h + zs, minimumDepth(a.Rugosidade[n]));
         flux = flux || pei[k] != 0.0;
     }
     ep.nq = rule.points;
     for (int q = 1; q <= ep.nq; ++q) {
         ep.W[q - 1] = rule.weight[q - 1] * s.ep4(e, q);
         PointFields& p = ep.P[q - 1];
-        p = PointFields{};
         const double* N = &s.ep(s.EP1, e, 1, q);
         const double* Dx = &s.ep(s.EP2, e, 1, q);
         const double* Dy = &s.ep(s.EP3, e, 1, q);
+        Lanes n0{}, n1{}, x{}, y{};
+        double rx = 0.0, ry = 0.0;
         for (int k = 0; k < nk; ++k) {
-            p.zs += N[k] * zs[k];
-            p.z += N[k] * z[k];
-            p.u += N[k] * u[k];
-            p.v += N[k] * v[k];
-            p.zx += Dx[k] * z[k];
-            p.ux += Dx[k] * u[k];
-            p.vx += Dx[k] * v[k];
-            p.zy += Dy[k] * z[k];
-            p.uy += Dy[k] * u[k];
-            p.vy += Dy[k] * v[k];
-            p.h += N[k] * h[k];
-            p.hx += Dx[k] * h[k];
-            p.hy += Dy[k] * h[k];
-            p.b1 += N[k] * b1[k];
-            p.b2 += N[k] * b2[k];
-            p.rx += Dx[k] * rho[k];
-            p.ry += Dy[k] * rho[k];
+            n0 += N[k] * byN[k][0];
+            n1 += N[k] * byN[k][1];
+            x += Dx[k] * byD[k];
+            y += Dy[k] * byD[k];
+            rx += Dx[k] * rho[k];
+            ry += Dy[k] * rho[k];
         }
+        p.zs = n0[0], p.z = n0[1], p.u = n0[2], p.v = n0[3];
+        p.h = n1[0], p.b1 = n1[1], p.b2 = n1[2];
+        p.zx = x[0], p.ux = x[1], p.vx = x[2], p.hx = x[3];
+        p.zy = y[0], p.uy = y[1], p.vy = y[2], p.hy = y[3];
+        p.rx = rx, p.ry = ry;
+        p.qh = 0.0;
         if (flux) // vertical flux per unit depth; no term without it
             for (int k = 0; k < nk; ++k)
                 p.qh += N[k] * pei[k] / col[k];
@@ -167,15 +182,20 @@ ColumnTerms columnTerms(const StepArgs& a, const HydroState& s, int j)
     return t;
 }
 
-// What the terms read of the element's column nodes, side by side.
+// What the terms read of the element's column nodes, side by side. The
+// momentum rows of a shallow column node keep fewer terms, so the values of
+// deep (d) and shallow (s) column nodes are kept apart, zero where a node is
+// of the other kind, and each sum runs over every column node.
 struct ElementColumns {
     int nk = 0;
     bool anyShallow = false;
-    bool shallow[9];         // extrapolated column below 1.5 minimum depths
-    double z[9], U[9], V[9]; // state at t^n
-    double B[9], P[9];       // bed change, vertical flux
-    double zh[9];            // z + 2 h for the density term
-    double wx[9], wy[9], sxx[9], syy[9], sxy[9];
+    bool shallow[9]; // extrapolated column below 1.5 minimum depths
+    // Weighted by the functions: B, P, Us, Vs (bed change and vertical flux of
+    // every node, state of the shallow ones); Ud, Vd, zh = z + 2 h, wind x;
+    // wind y, sxx, sxy, syy of the deep ones.
+    Lanes byN[9][3];
+    // Weighted by their derivatives: Ud, Vd, zd, zs.
+    Lanes byD[9];
 };
 
 void elementColumns(const StepArgs& a, const HydroState& s, const int* node, int nk, ElementColumns& c)
@@ -185,19 +205,26 @@ void elementColumns(const StepArgs& a, const HydroState& s, const int* node, int
     for (int ib = 0; ib < nk; ++ib) {
         const int j = node[ib], j0 = 3 * (j - 1);
         const ColumnTerms t = columnTerms(a, s, j);
-        c.shallow[ib] = 1.5 * minimumDepth(a.Rugosidade[j - 1]) > s.VN5[j - 1] + s.GUESS[j0];
-        c.anyShallow = c.anyShallow || c.shallow[ib];
-        c.z[ib] = a.EUV1[j0], c.U[ib] = a.EUV1[j0 + 1], c.V[ib] = a.EUV1[j0 + 2];
-        c.B[ib] = t.Bj, c.P[ib] = t.Pj;
-        c.zh[ib] = c.z[ib] + 2.0 * t.hj;
-        c.wx[ib] = t.windX, c.wy[ib] = t.windY;
-        c.sxx[ib] = t.sxx, c.syy[ib] = t.syy, c.sxy[ib] = t.sxy;
+        const bool shallow = 1.5 * minimumDepth(a.Rugosidade[j - 1]) > s.VN5[j - 1] + s.GUESS[j0];
+        c.shallow[ib] = shallow;
+        c.anyShallow = c.anyShallow || shallow;
+        const double z = a.EUV1[j0], U = a.EUV1[j0 + 1], V = a.EUV1[j0 + 2];
+        if (shallow) {
+            c.byN[ib][0] = Lanes{t.Bj, t.Pj, U, V};
+            c.byN[ib][1] = Lanes{};
+            c.byN[ib][2] = Lanes{};
+            c.byD[ib] = Lanes{0.0, 0.0, 0.0, z};
+            continue;
+        }
+        c.byN[ib][0] = Lanes{t.Bj, t.Pj, 0.0, 0.0};
+        c.byN[ib][1] = Lanes{U, V, z + 2.0 * t.hj, t.windX};
+        c.byN[ib][2] = Lanes{t.windY, t.sxx, t.sxy, t.syy};
+        c.byD[ib] = Lanes{U, V, z, 0.0};
     }
 }
 
 // The column values that the right-hand sides read, interpolated at one
-// point: the momentum rows of a shallow column node keep fewer terms, so
-// deep (d) and shallow (s) column nodes are interpolated apart.
+// point, deep (d) and shallow (s) column nodes apart.
 struct ColumnFields {
     double B = 0, P = 0; // bed change and vertical flux, every column node
     double Ud = 0, Vd = 0, Udx = 0, Udy = 0, Vdx = 0, Vdy = 0, zdx = 0, zdy = 0, zhd = 0;
@@ -205,52 +232,26 @@ struct ColumnFields {
     double Us = 0, Vs = 0, zsx = 0, zsy = 0;
 };
 
-ColumnFields columnFields(const ElementPoints& ep, int q, const ElementColumns& c)
+[[gnu::always_inline]] inline ColumnFields columnFields(const ElementPoints& ep, int q, const ElementColumns& c)
 {
     const double* N = ep.NQ[q];
     const double* Dx = ep.XQ[q];
     const double* Dy = ep.YQ[q];
-    ColumnFields f;
+    Lanes n0{}, n1{}, n2{}, x{}, y{};
     for (int j = 0; j < c.nk; ++j) {
-        f.B += N[j] * c.B[j];
-        f.P += N[j] * c.P[j];
-        if (c.shallow[j]) {
-            f.Us += N[j] * c.U[j];
-            f.Vs += N[j] * c.V[j];
-            f.zsx += Dx[j] * c.z[j];
-            f.zsy += Dy[j] * c.z[j];
-            continue;
-        }
-        f.Ud += N[j] * c.U[j];
-        f.Vd += N[j] * c.V[j];
-        f.Udx += Dx[j] * c.U[j];
-        f.Udy += Dy[j] * c.U[j];
-        f.Vdx += Dx[j] * c.V[j];
-        f.Vdy += Dy[j] * c.V[j];
-        f.zdx += Dx[j] * c.z[j];
-        f.zdy += Dy[j] * c.z[j];
-        f.zhd += N[j] * c.zh[j];
-        f.wxd += N[j] * c.wx[j];
-        f.wyd += N[j] * c.wy[j];
-        f.sxxd += N[j] * c.sxx[j];
-        f.sxyd += N[j] * c.sxy[j];
-        f.syyd += N[j] * c.syy[j];
+        n0 += N[j] * c.byN[j][0];
+        n1 += N[j] * c.byN[j][1];
+        n2 += N[j] * c.byN[j][2];
+        x += Dx[j] * c.byD[j];
+        y += Dy[j] * c.byD[j];
     }
+    ColumnFields f;
+    f.B = n0[0], f.P = n0[1], f.Us = n0[2], f.Vs = n0[3];
+    f.Ud = n1[0], f.Vd = n1[1], f.zhd = n1[2], f.wxd = n1[3];
+    f.wyd = n2[0], f.sxxd = n2[1], f.sxyd = n2[2], f.syyd = n2[3];
+    f.Udx = x[0], f.Vdx = x[1], f.zdx = x[2], f.zsx = x[3];
+    f.Udy = y[0], f.Vdy = y[1], f.zdy = y[2], f.zsy = y[3];
     return f;
-}
-
-// Four doubles side by side: one vector register with AVX2, two with SSE2.
-// Operations on it are rounded one by one like scalar ones (no contraction),
-// so every copy of the code gives the same bits.
-typedef double Lanes __attribute__((vector_size(32)));
-constexpr int kLanes = 4;
-constexpr int kChunks = kColumns / kLanes;
-
-// By reference: a vector returned by value would change the call's ABI
-// between the copies.
-[[gnu::always_inline]] inline void loadLanes(Lanes& r, const double* v)
-{
-    __builtin_memcpy(&r, v, sizeof r);
 }
 
 // The element's sums, row node a and column node b at [a * kColumns + b]. Every
