@@ -271,8 +271,8 @@ struct ElementSums {
     double K11[kSize], K12[kSize], K13[kSize];
     double C21[kSize], C22[kSize], C23[kSize], C31[kSize], C32[kSize], C33[kSize];
     double S21[kSize], S22[kSize], S31[kSize]; // momentum of shallow column nodes (S33 = S22)
-    double R1[9], R1phi[9];                    // continuity: R1 - phi R1phi
-    double R2[9], R3[9];                       // momentum, deep and shallow column nodes together
+    double R1[kColumns], R1phi[kColumns];      // continuity: R1 - phi R1phi
+    double R2[kColumns], R3[kColumns];         // momentum, deep and shallow column nodes together
 };
 
 // The column side of the matrices at one point, kColumns wide:
@@ -286,17 +286,24 @@ struct ColumnVectors {
     Lanes T22[kChunks], T33[kChunks], R[kChunks], Q[kChunks];
 };
 
-// The row side at one point: W Na, WH Na, WH dNa/dx, WH dNa/dy, twice the
-// last two, and the factors c23 and c32 of the column functions N.
+// The row side at one point, every row node side by side: W Na, WH Na,
+// WH dNa/dx, WH dNa/dy, twice the last two, and the factors c23 and c32 of
+// the column functions N.
 struct RowFactors {
-    double WN, WhN, Whdx, Whdy, Whdx2, Whdy2, c23, c32;
+    double WN[kColumns], WhN[kColumns], Whdx[kColumns], Whdy[kColumns];
+    double Whdx2[kColumns], Whdy2[kColumns], c23[kColumns], c32[kColumns];
 };
 
-// Per point, the column vectors; per row node and point, its factors.
+// Per point, the column vectors and the row factors.
 struct ElementProducts {
     ColumnVectors col[kMaxPoints];
-    RowFactors row[9][kMaxPoints];
+    RowFactors row[kMaxPoints];
 };
+
+[[gnu::always_inline]] inline void storeLanes(double* v, const Lanes& r)
+{
+    __builtin_memcpy(v, &r, sizeof r);
+}
 
 // Point factors of the momentum terms (weighted by the mid-step column).
 struct MomentumPoint {
@@ -332,43 +339,68 @@ struct MomentumPoint {
     }
 }
 
-// Adds q's right-hand sides (and, with shallow column nodes, their sums) of
-// row node ia, and keeps its row factors.
-[[gnu::always_inline]] inline void rowAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia,
-                                              const ElementCoefficients& k, const MomentumPoint& m,
-                                              const ColumnFields& cf, bool adv, bool anyShallow, ElementSums& S,
-                                              RowFactors& r)
+// Keeps q's row factors of every row node and adds its right-hand sides.
+// Each right-hand side at a point is the row functions against three point
+// values: WH Na a + WH dNa/dx b + WH dNa/dy c (W Na r for continuity).
+[[gnu::always_inline]] inline void rowsAtPoint(const StepArgs& a, const ElementPoints& ep, int q,
+                                               const ElementCoefficients& k, const MomentumPoint& m,
+                                               const ColumnFields& cf, bool adv, int chunks, ElementSums& S,
+                                               RowFactors& r)
 {
     const double dt2 = 2.0 / a.DT, g = a.Gravidade, g2 = 0.5 * g, r2ro = 2.0 / a.MassaEspecificaAgua;
     const PointFields& p = ep.P[q];
+    const double W = ep.W[q], Wh = ep.WH[q], nu = k.nu, f = k.f;
+    const double A = adv ? 1.0 : 0.0;
+    const double f23 = A * p.uy - f, f32 = A * p.vx + f;
+    const double r1 = dt2 * (p.z - cf.B) + 2.0 * cf.P;
+    const double r1phi = p.u * p.hx + p.ux * p.h + p.v * p.hy + p.vy * p.h;
+    const double mq = m.m1 - m.q2, sq = m.sk - m.q2;
+    const double a2 = mq * cf.Ud + f * cf.Vd - g * cf.zdx - g2 * p.rx * cf.zhd + cf.wxd + (sq * cf.Us - g * cf.zsx);
+    const double b2 = r2ro * cf.sxxd - nu * 2.0 * cf.Udx, c2 = r2ro * cf.sxyd - nu * (cf.Udy + cf.Vdx);
+    const double a3 = mq * cf.Vd - f * cf.Ud - g * cf.zdy - g2 * p.ry * cf.zhd + cf.wyd + (sq * cf.Vs - g * cf.zsy);
+    const double b3 = r2ro * cf.sxyd - nu * (cf.Vdx + cf.Udy), c3 = r2ro * cf.syyd - nu * 2.0 * cf.Vdy;
+    for (int c = 0; c < chunks; ++c) {
+        const int at = kLanes * c;
+        Lanes N, X, Y, R1, R1phi, R2, R3;
+        loadLanes(N, ep.NQ[q] + at);
+        loadLanes(X, ep.XQ[q] + at);
+        loadLanes(Y, ep.YQ[q] + at);
+        const Lanes WN = W * N, WhN = Wh * N, Whdx = Wh * X, Whdy = Wh * Y;
+        storeLanes(r.WN + at, WN);
+        storeLanes(r.WhN + at, WhN);
+        storeLanes(r.Whdx + at, Whdx);
+        storeLanes(r.Whdy + at, Whdy);
+        storeLanes(r.Whdx2 + at, 2.0 * Whdx);
+        storeLanes(r.Whdy2 + at, 2.0 * Whdy);
+        storeLanes(r.c23 + at, WhN * f23);
+        storeLanes(r.c32 + at, WhN * f32);
+        loadLanes(R1, S.R1 + at);
+        loadLanes(R1phi, S.R1phi + at);
+        loadLanes(R2, S.R2 + at);
+        loadLanes(R3, S.R3 + at);
+        storeLanes(S.R1 + at, R1 + WN * r1);
+        storeLanes(S.R1phi + at, R1phi + WN * r1phi);
+        storeLanes(S.R2 + at, R2 + (WhN * a2 + Whdx * b2 + Whdy * c2));
+        storeLanes(S.R3 + at, R3 + (WhN * a3 + Whdx * b3 + Whdy * c3));
+    }
+}
+
+// Adds q's sums of the shallow column nodes of row node ia.
+void shallowAtPoint(const StepArgs& a, const ElementPoints& ep, int q, int ia, const MomentumPoint& m,
+                    const RowFactors& r, ElementSums& S)
+{
     const double* Nj = ep.NQ[q];
     const double* Xj = ep.XQ[q];
     const double* Yj = ep.YQ[q];
-    const double W = ep.W[q], Wh = ep.WH[q], nu = k.nu, f = k.f;
-    const double Ni = Nj[ia], dxi = Xj[ia], dyi = Yj[ia];
-    const double WNi = W * Ni, WhNi = Wh * Ni, Whdx = Wh * dxi, Whdy = Wh * dyi;
-    const double A = adv ? 1.0 : 0.0;
-    r = {WNi, WhNi, Whdx, Whdy, 2.0 * Whdx, 2.0 * Whdy, WhNi * (A * p.uy - f), WhNi * (A * p.vx + f)};
-    if (anyShallow) {
-        const double cgN = WhNi * g, s22N = WhNi * m.sd;
-        double* S21 = S.S21 + kColumns * ia;
-        double* S22 = S.S22 + kColumns * ia;
-        double* S31 = S.S31 + kColumns * ia;
-        for (int ib = 0; ib < kColumns; ++ib) {
-            S21[ib] += cgN * Xj[ib];
-            S22[ib] += s22N * Nj[ib];
-            S31[ib] += cgN * Yj[ib];
-        }
+    const double cgN = r.WhN[ia] * a.Gravidade, s22N = r.WhN[ia] * m.sd;
+    double* S21 = S.S21 + kColumns * ia;
+    double* S22 = S.S22 + kColumns * ia;
+    double* S31 = S.S31 + kColumns * ia;
+    for (int ib = 0; ib < kColumns; ++ib) {
+        S21[ib] += cgN * Xj[ib];
+        S22[ib] += s22N * Nj[ib];
+        S31[ib] += cgN * Yj[ib];
     }
-    S.R1[ia] += WNi * (dt2 * (p.z - cf.B) + 2.0 * cf.P);
-    S.R1phi[ia] += WNi * (p.u * p.hx + p.ux * p.h + p.v * p.hy + p.vy * p.h);
-    const double mq = m.m1 - m.q2, sq = m.sk - m.q2;
-    S.R2[ia] += WhNi * (mq * cf.Ud + f * cf.Vd - g * cf.zdx - g2 * p.rx * cf.zhd + cf.wxd) -
-                nu * (2.0 * Whdx * cf.Udx + Whdy * (cf.Udy + cf.Vdx)) + r2ro * (Whdx * cf.sxxd + Whdy * cf.sxyd) +
-                WhNi * (sq * cf.Us - g * cf.zsx);
-    S.R3[ia] += WhNi * (mq * cf.Vd - f * cf.Ud - g * cf.zdy - g2 * p.ry * cf.zhd + cf.wyd) -
-                nu * (Whdx * (cf.Vdx + cf.Udy) + 2.0 * Whdy * cf.Vdy) + r2ro * (Whdx * cf.sxyd + Whdy * cf.syyd) +
-                WhNi * (sq * cf.Vs - g * cf.zsy);
 }
 
 // The nine matrices of row node ia over the columns of chunk c, summed over
@@ -377,17 +409,18 @@ struct MomentumPoint {
 {
     Lanes k11{}, k12{}, k13{}, c21{}, c31{}, c22{}, c23{}, c32{}, c33{};
     for (int q = 0; q < nq; ++q) {
-        const RowFactors& r = P.row[ia][q];
+        const RowFactors& r = P.row[q];
         const ColumnVectors& t = P.col[q];
-        k11 += r.WN * t.T11[c];
-        k12 += r.WN * t.T12[c];
-        k13 += r.WN * t.T13[c];
-        c21 += r.WhN * t.T21[c];
-        c31 += r.WhN * t.T31[c];
-        c22 += r.WhN * t.T22[c] + r.Whdx2 * t.R[c] + r.Whdy * t.Q[c];
-        c23 += r.c23 * t.N[c] + r.Whdy * t.R[c];
-        c32 += r.c32 * t.N[c] + r.Whdx * t.Q[c];
-        c33 += r.WhN * t.T33[c] + r.Whdx * t.R[c] + r.Whdy2 * t.Q[c];
+        const double WN = r.WN[ia], WhN = r.WhN[ia], Whdx = r.Whdx[ia], Whdy = r.Whdy[ia];
+        k11 += WN * t.T11[c];
+        k12 += WN * t.T12[c];
+        k13 += WN * t.T13[c];
+        c21 += WhN * t.T21[c];
+        c31 += WhN * t.T31[c];
+        c22 += WhN * t.T22[c] + r.Whdx2[ia] * t.R[c] + Whdy * t.Q[c];
+        c23 += r.c23[ia] * t.N[c] + Whdy * t.R[c];
+        c32 += r.c32[ia] * t.N[c] + Whdx * t.Q[c];
+        c33 += WhN * t.T33[c] + Whdx * t.R[c] + r.Whdy2[ia] * t.Q[c];
     }
     const int at = kColumns * ia + kLanes * c;
     __builtin_memcpy(S.K11 + at, &k11, sizeof k11);
@@ -415,8 +448,11 @@ struct MomentumPoint {
     if (c.anyShallow)
         for (double* v : {S.S21, S.S22, S.S31})
             std::fill(v, v + kColumns * nk, 0.0);
+    // The columns past the element's nodes are sums of zeros; only those of
+    // whole chunks holding a node are written.
+    const int chunks = (nk + kLanes - 1) / kLanes;
     for (double* v : {S.R1, S.R1phi, S.R2, S.R3})
-        std::fill(v, v + nk, 0.0);
+        std::fill(v, v + kLanes * chunks, 0.0);
     const double dt2 = 2.0 / a.DT;
     const bool adv = a.ComAdveccao == 1;
     for (int q = 0; q < ep.nq; ++q) {
@@ -430,12 +466,11 @@ struct MomentumPoint {
         m.Lxu = k.Lx * p.aux, m.Lyu = k.Ly * p.auy, m.Lxv = k.Lx * p.avx, m.Lyv = k.Ly * p.avy;
         const ColumnFields cf = columnFields(ep, q, c);
         columnVectors(a, ep, q, k, m, adv, P.col[q]);
-        for (int ia = 0; ia < nk; ++ia)
-            rowAtPoint(a, ep, q, ia, k, m, cf, adv, c.anyShallow, S, P.row[ia][q]);
+        rowsAtPoint(a, ep, q, k, m, cf, adv, chunks, S, P.row[q]);
+        if (c.anyShallow)
+            for (int ia = 0; ia < nk; ++ia)
+                shallowAtPoint(a, ep, q, ia, m, P.row[q], S);
     }
-    // The columns past the element's nodes are sums of zeros; only those of
-    // whole chunks holding a node are written.
-    const int chunks = (nk + kLanes - 1) / kLanes;
     for (int ia = 0; ia < nk; ++ia)
         for (int ch = 0; ch < chunks; ++ch)
             rowMatrices(P, ep.nq, ia, ch, S);
