@@ -2019,28 +2019,8 @@
         <translation>North-X angle (degree)</translation>
     </message>
     <message>
-        <source>Corvane - Gerende de Animação GIF</source>
-        <translation>Corvane - GIF Animation Manager</translation>
-    </message>
-    <message>
-        <source>&amp;Arquivo</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Exibir</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>A&amp;nimação</source>
-        <translation>A&amp;nimation</translation>
-    </message>
-    <message>
         <source>Velocidade</source>
         <translation>Speed</translation>
-    </message>
-    <message>
-        <source>&amp;Otimizar</source>
-        <translation>&amp;Optimize</translation>
     </message>
     <message>
         <source>Propriedade</source>
@@ -2059,132 +2039,8 @@
         <translation>Clear</translation>
     </message>
     <message>
-        <source>Seleciona Arquivo GIF</source>
-        <translation>Select GIF File</translation>
-    </message>
-    <message>
-        <source>Salva arquivo GIF</source>
-        <translation>Save GIF File</translation>
-    </message>
-    <message>
-        <source>Seleciona Fundo</source>
-        <translation>Select Background</translation>
-    </message>
-    <message>
-        <source>Gerende de Animação GIF</source>
-        <translation>GIF Animation Manager</translation>
-    </message>
-    <message>
-        <source>&amp;Abrir Arquivo</source>
-        <translation>&amp;Open File</translation>
-    </message>
-    <message>
-        <source>A&amp;brir com visualização prévia</source>
-        <translation>Open with &amp;preview</translation>
-    </message>
-    <message>
-        <source>Ab&amp;rir da área de transferência</source>
-        <translation>Open from &amp;clipboard</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>S&amp;alvar como...</source>
-        <translation>Save &amp;as...</translation>
-    </message>
-    <message>
-        <source>Selecionar &amp;fundo</source>
-        <translation>Select &amp;background</translation>
-    </message>
-    <message>
-        <source>Sa&amp;ir</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>&amp;Propriedade</source>
-        <translation>&amp;Properties</translation>
-    </message>
-    <message>
-        <source>P&amp;révia</source>
-        <translation>P&amp;review</translation>
-    </message>
-    <message>
-        <source>&amp;Avisos</source>
-        <translation>&amp;Warnings</translation>
-    </message>
-    <message>
-        <source>A&amp;nima</source>
-        <translation>A&amp;nimate</translation>
-    </message>
-    <message>
-        <source>&amp;Ciclo</source>
-        <translation>&amp;Loop</translation>
-    </message>
-    <message>
-        <source>&amp;Renova no ciclo</source>
-        <translation>&amp;Clear on loop</translation>
-    </message>
-    <message>
-        <source>&amp;Multi-tarefa</source>
-        <translation>&amp;Threaded</translation>
-    </message>
-    <message>
-        <source>&amp;Usa cache</source>
-        <translation>&amp;Use cache</translation>
-    </message>
-    <message>
-        <source>&amp;Enche a tela</source>
-        <translation>&amp;Stretch</translation>
-    </message>
-    <message>
-        <source>&amp;Lado a lado</source>
-        <translation>&amp;Tile</translation>
-    </message>
-    <message>
-        <source>T&amp;ransparente</source>
-        <translation>T&amp;ransparent</translation>
-    </message>
-    <message>
-        <source>&amp;Coloração</source>
-        <translation>&amp;Dithering</translation>
-    </message>
-    <message>
-        <source>C&amp;oloração automática</source>
-        <translation>A&amp;utomatic dithering</translation>
-    </message>
-    <message>
-        <source>&amp;Fundo lado a lado</source>
-        <translation>Tile &amp;background</translation>
-    </message>
-    <message>
         <source>n % ...</source>
         <translation>n % ...</translation>
-    </message>
-    <message>
-        <source>&amp;Otimiza tudo</source>
-        <translation>&amp;Optimize all</translation>
-    </message>
-    <message>
-        <source>&amp;Remove áreas transparentes</source>
-        <translation>&amp;Crop transparent areas</translation>
-    </message>
-    <message>
-        <source>&amp;Funde imagens iguais</source>
-        <translation>&amp;Merge equal frames</translation>
-    </message>
-    <message>
-        <source>&amp;Remove elementos passivos</source>
-        <translation>&amp;Remove passive elements</translation>
-    </message>
-    <message>
-        <source>&amp;Seleciona e compacta padrões de cores</source>
-        <translation>&amp;Select and pack colour maps</translation>
-    </message>
-    <message>
-        <source>C&amp;ria mapa de cores globais</source>
-        <translation>C&amp;reate global colour map</translation>
     </message>
     <message>
         <source>Não foi encontrado nenhum resultado do modelo na pasta %s.</source>
