@@ -259,6 +259,15 @@ protected:
     // The first half of rodaModeloHidro: the model made on the mesh, named,
     // its tide chosen and its times typed, not yet verified. Its key.
     QString criaModeloHidro(QWidget* h);
+    // The bay's hydrodynamic model inserted on the mesh, named and stored.
+    // Its key ("" when it was not stored).
+    QString insereModeloNaBaia(QWidget* h);
+    // The middle node of a land side of the bay's mesh, where the river
+    // comes in.
+    QString noDoRioNaBaia() const;
+    // The river's 1D model "Rio" coupled at its section S1 to node `no` of
+    // the bay, through the hydrodynamic window's coupling dialog.
+    void acoplaAoRio(QWidget* h, const QString& no);
 
     // The study `nome` registered at the first start, as a new user does
     // it: the activation dialog's button opens the register, where it is
@@ -406,7 +415,7 @@ inline void UserRoad::criaMalha()
     boxes.clear();
 }
 
-inline QString UserRoad::criaModeloHidro(QWidget* h)
+inline QString UserRoad::insereModeloNaBaia(QWidget* h)
 {
     EXPECT_EQ(h->objectName(), "frmModeloHidrodinamico");
     QWidget* nav = achado(h, "navHidro");
@@ -426,7 +435,39 @@ inline QString UserRoad::criaModeloHidro(QWidget* h)
     EXPECT_EQ(pendingModalActions(), 0);
     digita(achado(h, "txtTitulo"), QStringLiteral("Maré na baía"));
     clica(botaoDica(nav, QStringLiteral("Aceita")));
-    const QString mdhid = consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
+    return consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
+}
+
+inline QString UserRoad::noDoRioNaBaia() const
+{
+    return consulta(
+        "SELECT MIN(F.NONUMERO) FROM FRONTEIRA F JOIN ELEMENTO E ON E.MALID = F.MALID AND ((E.ELENO7 = 0 AND "
+        "F.NONUMERO IN (E.ELENO4, E.ELENO5, E.ELENO6)) OR (E.ELENO7 <> 0 AND F.NONUMERO IN (E.ELENO5, E.ELENO6, "
+        "E.ELENO7, E.ELENO8))) WHERE F.FROTIPOFRONTEIRA = 'TE'");
+}
+
+inline void UserRoad::acoplaAoRio(QWidget* h, const QString& no)
+{
+    revela(achado(h, "btnInsereAcoplamento1D"));
+    onModal([&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), "dlgAcoplamento1D");
+        auto* modelo = achado<QComboBox>(d, "cmbKelvra1DAcoplado");
+        ASSERT_NE(modelo, nullptr);
+        modelo->setCurrentIndex(modelo->findText(QStringLiteral("Rio")));
+        emit modelo->activated(modelo->currentIndex());
+        auto* secao = achado<QComboBox>(d, "cmbSecaoAbertaPradun");
+        secao->setCurrentIndex(secao->findText(QStringLiteral("S1")));
+        auto* central = achado<QComboBox>(d, "cmbNoCentral");
+        central->setCurrentIndex(central->findText(no));
+        clica(achado<QAbstractButton>(d, "btnAceitaAcoplamento"));
+    });
+    clica(achado<QAbstractButton>(h, "btnInsereAcoplamento1D"));
+    EXPECT_EQ(pendingModalActions(), 0);
+}
+
+inline QString UserRoad::criaModeloHidro(QWidget* h)
+{
+    const QString mdhid = insereModeloNaBaia(h);
     EXPECT_FALSE(mdhid.isEmpty()) << caixas().toStdString();
     if (mdhid.isEmpty())
         return mdhid;

@@ -298,44 +298,12 @@ protected:
     // middle node of a land side.
     void acoplaBaia()
     {
-        const QString meio = consulta(
-            "SELECT MIN(F.NONUMERO) FROM FRONTEIRA F JOIN ELEMENTO E ON E.MALID = F.MALID AND ((E.ELENO7 = 0 AND "
-            "F.NONUMERO IN (E.ELENO4, E.ELENO5, E.ELENO6)) OR (E.ELENO7 <> 0 AND F.NONUMERO IN (E.ELENO5, E.ELENO6, "
-            "E.ELENO7, E.ELENO8))) WHERE F.FROTIPOFRONTEIRA = 'TE'");
+        const QString meio = noDoRioNaBaia();
         ASSERT_FALSE(meio.isEmpty());
         onModal([&](QWidget* h) {
-            EXPECT_EQ(h->objectName(), "frmModeloHidrodinamico");
-            QWidget* nav = achado(h, "navHidro");
-            if (!comDica(nav, QStringLiteral("Aceita")))
-                clica(botaoDica(nav, QStringLiteral("Insert record")));
-            onModal([&](QWidget* d) {
-                auto* lista = achado<QComboBox>(d, "cmbMalha");
-                ASSERT_NE(lista, nullptr);
-                lista->setFocus();
-                QTest::keyClick(lista, Qt::Key_Home);
-                clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-            });
-            clica(achado<QAbstractButton>(h, "btnEditaMalha"));
-            EXPECT_EQ(pendingModalActions(), 0);
-            digita(achado(h, "txtTitulo"), QStringLiteral("Maré na baía"));
-            clica(botaoDica(nav, QStringLiteral("Aceita")));
-            mdhid = consulta("SELECT MDHID FROM MODELOHIDRODINAMICO");
+            mdhid = insereModeloNaBaia(h);
             ASSERT_FALSE(mdhid.isEmpty()) << caixas().toStdString();
-            revela(achado(h, "btnInsereAcoplamento1D"));
-            onModal([&](QWidget* d) {
-                EXPECT_EQ(d->objectName(), "dlgAcoplamento1D");
-                auto* modelo = achado<QComboBox>(d, "cmbKelvra1DAcoplado");
-                ASSERT_NE(modelo, nullptr);
-                modelo->setCurrentIndex(modelo->findText(QStringLiteral("Rio")));
-                emit modelo->activated(modelo->currentIndex());
-                auto* secao = achado<QComboBox>(d, "cmbSecaoAbertaPradun");
-                secao->setCurrentIndex(secao->findText(QStringLiteral("S1")));
-                auto* no = achado<QComboBox>(d, "cmbNoCentral");
-                no->setCurrentIndex(no->findText(meio));
-                clica(achado<QAbstractButton>(d, "btnAceitaAcoplamento"));
-            });
-            clica(achado<QAbstractButton>(h, "btnInsereAcoplamento1D"));
-            EXPECT_EQ(pendingModalActions(), 0);
+            acoplaAoRio(h, meio);
             rodaBaia(h);
             h->close();
         });
