@@ -140,9 +140,12 @@ struct HydroState {
     // The threads of the assembly and of the matrix products, started by the
     // first call of a run and stopped by the release, and the least work
     // that one of them takes (smaller systems use fewer threads, or none).
+    // Measured on the annulus (1225 and 4753 nodes, 3675 and 14259 rows):
+    // a share of 500 rows or 32 elements still pays for its wake-up, while
+    // 8192 rows and 512 elements kept both meshes on one thread.
     StepThreads threads;
-    int rowsPerThread = 8192;
-    int elementsPerThread = 512;
+    int rowsPerThread = 500;
+    int elementsPerThread = 32;
     // Mesh nodes per part of the sweeps' numbering (each part cut from the
     // Cuthill-McKee numbering costs the solves a few products more).
     int nodesPerPart = 4000;
