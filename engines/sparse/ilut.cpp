@@ -4,7 +4,10 @@
 #include "sparse/one_based.h"
 #include "sparse/row_dot.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace corvane::sparse {
@@ -44,210 +47,150 @@ void split_largest(double* v, int32_t* col, int32_t len, int32_t ncut)
     }
 }
 
-// The working row of the factorisation: values w(1..n) and columns
-// jw(1..n), the L part in positions 1..lenl and the U part from position ii
-// on (the diagonal at ii itself); jw(n + j) is the position of column j in
-// the row, 0 if absent.
+// The working row of the factorisation, dense: w(j) is the row's entry in
+// column j, zero where it has none, and the byte flag(j) marks the columns
+// that hold one (in jw(n + 1) on; n bytes). The L columns lie in lo..ii-1
+// and the U columns in ii..hi. Between rows w and the flags are all zero.
+// An elimination then costs one subtraction per entry of the pivot's U row,
+// without a search or a branch, and the pivots are found in increasing
+// order by scanning the flags, 32 and then 8 at a time. The kept entries are
+// gathered in increasing column order into w(1..) and jw(1..) for L and
+// w(ii + 1..) and jw(ii + 1..) for U: each moves down or stays, so the
+// gathering never overwrites an entry it has still to read.
 class WorkRow {
 public:
-    WorkRow(int32_t n, double* w, int32_t* jw) : n(n), w(w), jw(jw), pos(jw + n)
+    WorkRow(int32_t n, double* w, int32_t* jw) : w(w), jw(jw), flag(reinterpret_cast<unsigned char*>(jw + n))
     {
-        for (int32_t j = 0; j < n; ++j)
-            pos[j] = 0;
+        std::fill(w, w + n, 0.0);
+        std::fill(flag, flag + n, static_cast<unsigned char>(0));
     }
 
-    int32_t scatter(int32_t row, const double* a, const int32_t* ja, int32_t j1, int32_t j2);
+    int32_t scatter(int32_t row, const double* a, const int32_t* ja, int32_t j1, int32_t j2, int32_t n);
     void eliminate(double tol, const double* alu, const int32_t* jlu, const int32_t* ju);
     int32_t keep_multipliers();
     int32_t keep_upper(double tol);
     void store(int32_t first, int32_t count, double* alu, int32_t* jlu, int32_t& ju0) const;
-    double diagonal() const { return at(w, ii); }
+    // Zeroes the gathered entries again: count L entries and nu U entries.
+    void clear(int32_t count, int32_t nu);
+    double diagonal() const { return diag; }
 
 private:
-    // The heap operations run in the innermost loop of the factorisation:
-    // inlined, as the compiler would not always choose to.
-    [[gnu::always_inline]] inline void swap_entries(int32_t p, int32_t q);
-    [[gnu::always_inline]] inline void sift_up(int32_t p);
-    [[gnu::always_inline]] inline void sift_down(int32_t p, int32_t size);
-    void add_upper(int32_t j, double value);
-    void clear_positions();
+    // The first flagged column in from..limit-1, or limit.
+    int32_t next(int32_t from, int32_t limit) const;
 
-    const int32_t n;
     double* w;
     int32_t* jw;
-    int32_t* pos; // pos[j - 1] == jw(n + j)
-    int32_t ii = 0, lenl = 0, lenu = 0;
+    unsigned char* flag; // flag[j - 1] == flag(j)
+    int32_t ii = 0, lo = 0, hi = 0;
+    double diag = 0.0;
 };
 
-void WorkRow::add_upper(int32_t j, double value)
+int32_t WorkRow::next(int32_t from, int32_t limit) const
 {
-    const int32_t q = ii + lenu;
-    at(jw, q) = j;
-    at(w, q) = value;
-    at(pos, j) = q;
-    ++lenu;
-}
-
-void WorkRow::clear_positions()
-{
-    for (int32_t q = 1; q <= lenl; ++q)
-        at(pos, at(jw, q)) = 0;
-    for (int32_t q = ii; q < ii + lenu; ++q)
-        at(pos, at(jw, q)) = 0;
+    int32_t j = from;
+    // Blocks of 32 flags without an entry are passed over in one test.
+    for (; j + 31 < limit; j += 32) {
+        uint64_t q[4];
+        std::memcpy(q, flag + (j - 1), sizeof q);
+        if ((q[0] | q[1] | q[2] | q[3]) != 0)
+            break;
+    }
+    for (; j + 7 < limit; j += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, flag + (j - 1), sizeof eight);
+        if (eight != 0)
+            return j + std::countr_zero(eight) / 8;
+    }
+    for (; j < limit; ++j)
+        if (at(flag, j) != 0)
+            return j;
+    return limit;
 }
 
 // Scatters row `row` (entries j1..j2 of a, ja). The diagonal is always
 // present (possibly zero); repeated columns add up.
-int32_t WorkRow::scatter(int32_t row, const double* a, const int32_t* ja, int32_t j1, int32_t j2)
+int32_t WorkRow::scatter(int32_t row, const double* a, const int32_t* ja, int32_t j1, int32_t j2, int32_t n)
 {
-    ii = row;
-    lenl = 0;
-    lenu = 1;
-    at(jw, ii) = ii;
-    at(w, ii) = 0.0;
-    at(pos, ii) = ii;
+    ii = lo = hi = row;
+    at(flag, ii) = 1;
     for (int32_t k = j1; k <= j2; ++k) {
         const int32_t j = at(ja, k);
-        const double t = at(a, k);
-        if (j < 1 || j > n) {
-            clear_positions();
-            return kIlutBadInput;
-        }
-        const int32_t p = at(pos, j);
-        if (p != 0) {
-            at(w, p) += t; // repeated column
-        } else if (j < ii) {
-            ++lenl;
-            at(jw, lenl) = j;
-            at(w, lenl) = t;
-            at(pos, j) = lenl;
-        } else {
-            add_upper(j, t);
-        }
+        if (j < 1 || j > n)
+            return kIlutBadInput; // the next call clears the row
+        at(w, j) += at(a, k);
+        at(flag, j) = 1;
+        lo = std::min(lo, j);
+        hi = std::max(hi, j);
     }
     return kIlutOk;
 }
 
-void WorkRow::swap_entries(int32_t p, int32_t q)
-{
-    std::swap(at(jw, p), at(jw, q));
-    std::swap(at(w, p), at(w, q));
-    at(pos, at(jw, p)) = p;
-    at(pos, at(jw, q)) = q;
-}
-
-void WorkRow::sift_up(int32_t p)
-{
-    while (p > 1 && at(jw, p / 2) > at(jw, p)) {
-        swap_entries(p, p / 2);
-        p /= 2;
-    }
-}
-
-void WorkRow::sift_down(int32_t p, int32_t size)
-{
-    for (;;) {
-        int32_t c = 2 * p;
-        if (c > size)
-            return;
-        if (c < size && at(jw, c + 1) < at(jw, c))
-            ++c;
-        if (at(jw, p) <= at(jw, c))
-            return;
-        swap_entries(p, c);
-        p = c;
-    }
-}
-
-// Eliminates the L columns in increasing order. The pending L entries form a
-// binary min-heap on their column in positions 1..heap (values move with
-// their columns, pos follows); an entry leaves the heap for the tail region
-// heap+1..lenl holding its multiplier, or column 0 when the multiplier is
-// dropped. Fill-in in L joins the heap. The row lengths are kept in locals
-// here: the stores into jw and pos could otherwise alias them.
+// Eliminates the L columns in increasing order; a multiplier not above tol
+// is dropped (its column cleared), the others stay in their columns. Fill-in
+// lies to the right of the pivot, so the scan meets it in its turn.
 void WorkRow::eliminate(double tol, const double* alu, const int32_t* jlu, const int32_t* ju)
 {
-    const int32_t diag = ii;
-    int32_t nl = lenl, nu = lenu;
-    int32_t heap = nl;
-    for (int32_t p = heap / 2; p >= 1; --p)
-        sift_down(p, heap);
-    while (heap > 0) {
-        const int32_t jrow = at(jw, 1);
-        const double fact = at(w, 1) * at(alu, jrow);
-        // Move the root to the tail region (position heap) and restore the heap.
-        if (heap > 1)
-            swap_entries(1, heap);
-        --heap;
-        sift_down(1, heap);
-        at(pos, jrow) = 0;
+    int32_t top = hi;
+    for (int32_t jrow = next(lo, ii); jrow < ii; jrow = next(jrow + 1, ii)) {
+        const double fact = at(w, jrow) * at(alu, jrow);
         if (std::abs(fact) <= tol) {
-            at(jw, heap + 1) = 0;
+            at(w, jrow) = 0.0;
+            at(flag, jrow) = 0;
             continue;
         }
-        at(w, heap + 1) = fact;
-
+        at(w, jrow) = fact;
         const int32_t uend = at(jlu, jrow + 1);
         for (int32_t k = at(ju, jrow); k < uend; ++k) {
-            const double s = fact * at(alu, k);
             const int32_t j = at(jlu, k);
-            const int32_t p = at(pos, j);
-            if (p != 0) {
-                at(w, p) -= s;
-            } else if (j >= diag) {
-                const int32_t q = diag + nu;
-                at(jw, q) = j;
-                at(w, q) = -s;
-                at(pos, j) = q;
-                ++nu;
-            } else {
-                // New L entry: the first tail entry moves to the end to make room.
-                ++nl;
-                ++heap;
-                if (heap < nl) {
-                    at(jw, nl) = at(jw, heap);
-                    at(w, nl) = at(w, heap);
-                }
-                at(jw, heap) = j;
-                at(w, heap) = -s;
-                at(pos, j) = heap;
-                sift_up(heap);
-            }
+            at(w, j) -= fact * at(alu, k);
+            at(flag, j) = 1;
+            top = std::max(top, j);
         }
     }
-    for (int32_t q = diag; q < diag + nu; ++q)
-        at(pos, at(jw, q)) = 0;
-    lenl = nl;
-    lenu = nu;
+    hi = top;
 }
 
-// Moves the multipliers that were not dropped to the front; returns their
-// count.
+// Gathers the multipliers that were not dropped into w(1..), jw(1..);
+// returns their count.
 int32_t WorkRow::keep_multipliers()
 {
     int32_t kept = 0;
-    for (int32_t q = 1; q <= lenl; ++q)
-        if (at(jw, q) != 0) {
-            ++kept;
-            at(jw, kept) = at(jw, q);
-            at(w, kept) = at(w, q);
-        }
+    for (int32_t j = next(lo, ii); j < ii; j = next(j + 1, ii)) {
+        const double t = at(w, j);
+        at(w, j) = 0.0;
+        at(flag, j) = 0;
+        ++kept;
+        at(w, kept) = t;
+        at(jw, kept) = j;
+    }
     return kept;
 }
 
-// Moves the U entries above tol to positions ii+1..; returns their count.
+// Takes the diagonal and gathers the U entries above tol into w(ii + 1..),
+// jw(ii + 1..); returns their count.
 int32_t WorkRow::keep_upper(double tol)
 {
+    diag = at(w, ii);
+    at(w, ii) = 0.0;
+    at(flag, ii) = 0;
     int32_t nu = 0;
-    for (int32_t k = 1; k < lenu; ++k) {
-        const double t = at(w, ii + k);
+    for (int32_t j = next(ii + 1, hi + 1); j <= hi; j = next(j + 1, hi + 1)) {
+        const double t = at(w, j);
+        at(w, j) = 0.0;
+        at(flag, j) = 0;
         if (std::abs(t) > tol) {
             ++nu;
             at(w, ii + nu) = t;
-            at(jw, ii + nu) = at(jw, ii + k);
+            at(jw, ii + nu) = j;
         }
     }
     return nu;
+}
+
+void WorkRow::clear(int32_t count, int32_t nu)
+{
+    std::fill(w, w + count, 0.0);
+    std::fill(&at(w, ii + 1), &at(w, ii + 1) + nu, 0.0);
 }
 
 // Appends entries first..first+count-1 of the row to the factor at ju0.
@@ -300,7 +243,7 @@ void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int3
         }
         tnorm /= count;
         const double tol = droptol * tnorm;
-        if (const int32_t code = row.scatter(ii, a, ja, j1, j2); code != kIlutOk) {
+        if (const int32_t code = row.scatter(ii, a, ja, j1, j2, n); code != kIlutOk) {
             *ierr = code;
             return;
         }
@@ -326,6 +269,7 @@ void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int3
             return;
         }
         row.store(ii + 1, len, alu, jlu, ju0);
+        row.clear(kept, nu);
 
         double diag = row.diagonal();
         if (diag == 0.0)

@@ -33,7 +33,8 @@ enum IlutError : int32_t {
 // lfil in U (the diagonal apart). A zero pivot is replaced by
 // (0.0001 + droptol) * tnorm. Repeated columns in a row add up.
 // alu and jlu have iwk entries (capacity checked: codes -2, -3), ju n;
-// w (n + 1 doubles) and jw (2n integers) are work. *ierr receives the code.
+// w (n + 1 doubles) and jw (2n integers) are work of any content. *ierr
+// receives the code.
 // No allocation.
 void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int32_t lfil, double droptol, double* alu,
           int32_t* jlu, int32_t* ju, int32_t iwk, double* w, int32_t* jw, int32_t* ierr);

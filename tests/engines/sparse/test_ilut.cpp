@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -57,6 +58,19 @@ RowCounts counts(const IlutGmres& f, int32_t i)
 
 TEST(Ilut, WithoutDroppingItIsTheExactLu)
 {
+    // The larger matrix's rows reach far from the diagonal, so the fill of
+    // each row spans many blocks of columns.
+    for (const Csr& big : {random_matrix(120, 0.03, 3)}) {
+        IlutGmres f;
+        ASSERT_EQ(f.factor(big, big.n, 0.0, big.n), 0);
+        std::vector<double> x(big.n), back(big.n);
+        for (int32_t i = 0; i < big.n; ++i)
+            x[i] = std::cos(0.5 + i);
+        const std::vector<double> y = corvane::sparse::testing::multiply(big, x);
+        LUSOL(big.n, y.data(), back.data(), f.alu.data(), f.jlu.data(), f.ju.data());
+        for (int32_t i = 0; i < big.n; ++i)
+            EXPECT_NEAR(back[i], x[i], 1e-11) << "row " << i + 1;
+    }
     const Csr m = random_matrix(30, 0.2, 7);
     IlutGmres f;
     ASSERT_EQ(f.factor(m, m.n, 0.0, m.n), 0);
@@ -143,6 +157,35 @@ TEST(Ilut, RepeatedColumnsAddUp)
     ASSERT_EQ(g.factor(plain, 2, 0.0), 0);
     EXPECT_DOUBLE_EQ(f.alu[0], g.alu[0]);
     EXPECT_DOUBLE_EQ(f.alu[1], g.alu[1]);
+}
+
+// The work arrays are the caller's scratch (the hydrodynamic step hands over
+// arrays its Krylov solves have used): whatever they hold, also after a
+// factorisation that stopped in the middle of a row, the factor is the same.
+TEST(Ilut, TheWorkArraysMayHoldAnything)
+{
+    const Csr m = random_matrix(90, 0.08, 5);
+    IlutGmres clean;
+    ASSERT_EQ(clean.factor(m, 6, 1e-3), 0);
+
+    const int32_t n = m.n, iwk = static_cast<int32_t>(clean.alu.size());
+    std::vector<double> alu(iwk), w(n + 1, 1.0e300);
+    std::vector<int32_t> jlu(iwk), ju(n), jw(2 * n, 0x01010101);
+    Csr bad = m;
+    bad.ja[bad.ia[40] + 2] = n + 1; // a column out of range in row 41
+    int32_t ierr = 0;
+    ILUT(n, bad.a.data(), bad.ja.data(), bad.ia.data(), 6, 1e-3, alu.data(), jlu.data(), ju.data(), iwk, w.data(),
+         jw.data(), &ierr);
+    ASSERT_EQ(ierr, kIlutBadInput);
+    for (int round = 0; round < 2; ++round) {
+        ILUT(n, m.a.data(), m.ja.data(), m.ia.data(), 6, 1e-3, alu.data(), jlu.data(), ju.data(), iwk, w.data(),
+             jw.data(), &ierr);
+        ASSERT_EQ(ierr, kIlutOk);
+        EXPECT_EQ(ju, clean.ju);
+        const auto used = static_cast<std::size_t>(jlu[n] - 1);
+        EXPECT_TRUE(std::equal(jlu.begin(), jlu.begin() + used, clean.jlu.begin()));
+        EXPECT_TRUE(std::equal(alu.begin(), alu.begin() + used, clean.alu.begin()));
+    }
 }
 
 TEST(Ilut, ErrorCodes)

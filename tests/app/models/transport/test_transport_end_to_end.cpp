@@ -38,7 +38,7 @@ protected:
         a.tempoInic = inicio;
         if (!th->CriaBrisol(a))
             return false;
-        th->Configura(continua, 1e-12, 1e-12, 10, 0);
+        th->Configura(continua, tolConv, 1e-12, 10, 0);
         th->start();
         const bool fim = modeltest::waitFor(
             [&] {
@@ -62,6 +62,7 @@ protected:
     }
 
     modeltest::RecordingWindow window;
+    double tolConv = 1e-12; // the solves' convergence tolerance
 };
 
 TEST_F(EndToEnd, InflowFillsTheChannelAndTheMessagesComeInOrder)
@@ -94,6 +95,11 @@ TEST_F(EndToEnd, InflowFillsTheChannelAndTheMessagesComeInOrder)
 
 TEST_F(EndToEnd, UniformConcentrationStaysUniform)
 {
+    // Each solve stops once its residual is below the tolerance, and how
+    // much of the allowed error a run collects depends on the rounding of
+    // the preconditioner: at 1e-12 the concentrations drift by up to 4e-9
+    // over the six hours, at 1e-13 by 2e-11 whatever the rounding.
+    tolConv = 1e-13;
     escreveTudo(10);
     open();
     ASSERT_TRUE(roda(false));
