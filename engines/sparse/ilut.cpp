@@ -59,13 +59,13 @@ void split_largest(double* v, int32_t* col, int32_t len, int32_t ncut)
 // gathering never overwrites an entry it has still to read.
 class WorkRow {
 public:
-    WorkRow(int32_t n, double* w, int32_t* jw) : w(w), jw(jw), flag(reinterpret_cast<unsigned char*>(jw + n))
+    WorkRow(int32_t n, double* w, int32_t* jw) : n(n), w(w), jw(jw), flag(reinterpret_cast<unsigned char*>(jw + n))
     {
         std::fill(w, w + n, 0.0);
         std::fill(flag, flag + n, static_cast<unsigned char>(0));
     }
 
-    int32_t scatter(int32_t row, const double* a, const int32_t* ja, int32_t j1, int32_t j2, int32_t n);
+    int32_t scatter(int32_t row, const double* a, const int32_t* ja, int32_t j1, int32_t j2);
     void eliminate(double tol, const double* alu, const int32_t* jlu, const int32_t* ju);
     int32_t keep_multipliers();
     int32_t keep_upper(double tol);
@@ -78,6 +78,7 @@ private:
     // The first flagged column in from..limit-1, or limit.
     int32_t next(int32_t from, int32_t limit) const;
 
+    const int32_t n;
     double* w;
     int32_t* jw;
     unsigned char* flag; // flag[j - 1] == flag(j)
@@ -109,7 +110,7 @@ int32_t WorkRow::next(int32_t from, int32_t limit) const
 
 // Scatters row `row` (entries j1..j2 of a, ja). The diagonal is always
 // present (possibly zero); repeated columns add up.
-int32_t WorkRow::scatter(int32_t row, const double* a, const int32_t* ja, int32_t j1, int32_t j2, int32_t n)
+int32_t WorkRow::scatter(int32_t row, const double* a, const int32_t* ja, int32_t j1, int32_t j2)
 {
     ii = lo = hi = row;
     at(flag, ii) = 1;
@@ -243,7 +244,7 @@ void ILUT(int32_t n, const double* a, const int32_t* ja, const int32_t* ia, int3
         }
         tnorm /= count;
         const double tol = droptol * tnorm;
-        if (const int32_t code = row.scatter(ii, a, ja, j1, j2, n); code != kIlutOk) {
+        if (const int32_t code = row.scatter(ii, a, ja, j1, j2); code != kIlutOk) {
             *ierr = code;
             return;
         }
