@@ -1,5 +1,6 @@
 #include "MeshModels.h"
 
+#include "EstadosExecucao.h"
 #include "MeshUnit.h"
 #include "SharedRoutines.h"
 #include "TdmKqz.h"
@@ -35,7 +36,7 @@ void ExecutaRemocaoModelos(int malid)
         "DELETE FROM MODELOHIDRODINAMICO WHERE MALID = %1",
     };
     for (const char* sql : kStatements)
-        ExecutaSQL(QString::fromLatin1(sql).arg(malid));
+        ExecutaSQL(QString::fromLatin1(sql).arg(malid).arg(kEstadoNaoExecutado));
 }
 
 void RemoveModelosDaMalha(int malid, const QString& diretorioBase)
@@ -48,23 +49,28 @@ void RemoveModelosDaMalha(int malid, const QString& diretorioBase)
 void DesbloqueiaMalha(int malid, const QString& diretorioBase)
 {
     static const char* const kStatements[] = {
-        "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO = 'NT' WHERE MALID = %1",
-        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = 'NT' WHERE MALID = %1",
-        "UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO = 'NT' WHERE MALID = %1",
-        "UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO = 'NT' WHERE MALID = %1",
-        "UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO = 'NT' WHERE MALID = %1",
+        "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO = '%2' WHERE MALID = %1",
+        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = '%2' WHERE MALID = %1",
+        "UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO = '%2' WHERE MALID = %1",
+        "UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO = '%2' WHERE MALID = %1",
+        "UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO = '%2' WHERE MALID = %1",
     };
     inOneTransaction([&] {
         for (const char* sql : kStatements)
-            ExecutaSQL(QString::fromLatin1(sql).arg(malid));
+            ExecutaSQL(QString::fromLatin1(sql).arg(malid).arg(kEstadoNaoExecutado));
     });
     RemoveDiretoriosModelos(malid, diretorioBase);
 }
 
 bool MalhaJaRodou(int malid)
 {
+    QStringList estados;
+    for (QLatin1String e : {kEstadoRodouParcialmente, kEstadoRodouSemErros, kEstadoDebug, kEstadoCancelado,
+                            kEstadoInterrompido, kEstadoParciaisAceitos})
+        estados << QStringLiteral("'%1'").arg(e);
     return ConsultaValor(QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MALID = %1 AND "
-                                        "MDHESTADOEXECUCAO IN ('RP','OK','DE','CA','TA','AC')")
-                             .arg(malid))
+                                        "MDHESTADOEXECUCAO IN (%2)")
+                             .arg(malid)
+                             .arg(estados.join(QLatin1Char(','))))
                .toInt() > 0;
 }

@@ -1,6 +1,7 @@
 #include "EstadoModelo.h"
 
 #include "ConstrutorForm.h"
+#include "EstadosExecucao.h"
 #include "ExecucoesVivas.h"
 #include "RunState.h"
 #include "TADOConnectionZV.h"
@@ -9,40 +10,31 @@
 #include <QCoreApplication>
 
 namespace {
-int executa(TADOConnectionZV& conn, const QString& sql, int mdhid)
+// Runs `sql` with the model key :MDHID and the run state :ESTADO bound
+// where the statement names them.
+int executa(TADOConnectionZV& conn, const QString& sql, int mdhid, const QString& estado = {})
 {
     TADOQueryZv q(&conn, sql);
     q.SetParamIfExists(QStringLiteral("MDHID"), mdhid);
+    q.SetParamIfExists(QStringLiteral("ESTADO"), estado);
     return q.ExecSQL();
 }
 } // namespace
 
 QString TextoEstadoExecucao(const QString& codigo)
 {
-    struct Estado {
-        const char* codigo;
-        const char* texto;
-    };
-    static const Estado estados[] = {
-        {"NT", QT_TRANSLATE_NOOP("Corvane", "Não Executado")},
-        {"VE", QT_TRANSLATE_NOOP("Corvane", "Não Executado & Verificado")},
-        {"EX", QT_TRANSLATE_NOOP("Corvane", "Executando")},
-        {"OK", QT_TRANSLATE_NOOP("Corvane", "Rodou sem Erros")},
-        {"RP", QT_TRANSLATE_NOOP("Corvane", "Rodou Parcialmente")},
-        {"AC", QT_TRANSLATE_NOOP("Corvane", "Resultados parciais aceitos")},
-        {"TA", QT_TRANSLATE_NOOP("Corvane", "Execução interrompida")},
-        {"CA", QT_TRANSLATE_NOOP("Corvane", "Cancelado pelo usuário")},
-        {"DE", QT_TRANSLATE_NOOP("Corvane", "Debug")},
-    };
-    for (const Estado& e : estados)
-        if (codigo == QLatin1String(e.codigo))
-            return traduz(e.texto);
-    return {};
+    const char* texto = TextoOriginalEstado(codigo);
+    return texto ? traduz(texto) : QString();
+}
+
+bool PodeContinuarExecucao(const QString& estado, int temposGuardados)
+{
+    return temposGuardados > 0 && EstadoTemResultados(estado);
 }
 
 bool PodeEditar(const QString& estado, bool executando, bool inserindo, bool vazio)
 {
-    const bool livre = estado == QLatin1String("NT") || estado == QLatin1String("VE") || estado == QLatin1String("DE");
+    const bool livre = estado == kEstadoNaoExecutado || estado == kEstadoVerificado || estado == kEstadoDebug;
     return (livre && !executando) || inserindo || vazio;
 }
 
@@ -64,13 +56,14 @@ QString PerfilPorPontosVerticais(int n)
 
 bool InvalidaVerificacaoGravada(TADOConnectionZV& conn, int mdhid, int mgoid)
 {
-    const int n = executa(conn,
-                          QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='NT', MDHGEROUBASE='F' "
-                                         "WHERE MDHID=:MDHID AND MDHESTADOEXECUCAO='VE'"),
-                          mdhid);
-    if (n == 0)
+    TADOQueryZv q(&conn, QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:NOVO, MDHGEROUBASE='F' "
+                                        "WHERE MDHID=:MDHID AND MDHESTADOEXECUCAO=:ANTIGO"));
+    q.SetParam(QStringLiteral("NOVO"), QString(kEstadoNaoExecutado));
+    q.SetParam(QStringLiteral("ANTIGO"), QString(kEstadoVerificado));
+    q.SetParam(QStringLiteral("MDHID"), mdhid);
+    if (q.ExecSQL() == 0)
         return false;
-    PropagaEstadoExecucao(mdhid, QStringLiteral("NT"), mgoid,
+    PropagaEstadoExecucao(mdhid, kEstadoNaoExecutado, mgoid,
                           {{TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)}});
     return true;
 }
@@ -78,34 +71,34 @@ bool InvalidaVerificacaoGravada(TADOConnectionZV& conn, int mdhid, int mgoid)
 void MarcaDebug(TADOConnectionZV& conn, int mdhid)
 {
     const char* const comandos[] = {
-        "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='DE' WHERE MDHID=:MDHID",
-        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO='DE' WHERE MT2ID IN (SELECT MT2ID FROM "
+        "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:ESTADO WHERE MDHID=:MDHID",
+        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT MT2ID FROM "
         "MODELOHIDRODINAMICO WHERE MDHID=:MDHID AND MT2ID>0 AND MDHMQAACOPLADO=1)",
-        "UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='DE' WHERE MSDID IN (SELECT MSDID FROM "
+        "UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO=:ESTADO WHERE MSDID IN (SELECT MSDID FROM "
         "MODELOHIDRODINAMICO WHERE MDHID=:MDHID)",
-        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO='DE' WHERE MT2ID IN (SELECT MDHMT2ID_MSEDCOESIVO FROM "
+        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT MDHMT2ID_MSEDCOESIVO FROM "
         "MODELOHIDRODINAMICO WHERE MDHID=:MDHID)",
-        "UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO='DE' WHERE MGOID IN (SELECT MGOID FROM "
+        "UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO=:ESTADO WHERE MGOID IN (SELECT MGOID FROM "
         "MODELOHIDRODINAMICO WHERE MDHID=:MDHID)",
-        "UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='DE' WHERE MH1ID IN (SELECT MH1ID FROM ACOPLAMENTO1D WHERE "
+        "UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO WHERE MH1ID IN (SELECT MH1ID FROM ACOPLAMENTO1D WHERE "
         "MDHID=:MDHID)",
     };
     for (const char* sql : comandos)
-        executa(conn, QString::fromLatin1(sql), mdhid);
+        executa(conn, QString::fromLatin1(sql), mdhid, kEstadoDebug);
 }
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna)
 {
-    executa(conn,
-            QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna)), 0);
+    MarcaExecucoesInterrompidas(conn, tabela, coluna, nullptr);
 }
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna, const char* chave)
 {
-    const QList<int> vivas = ChavesVivas(QLatin1String(tabela));
+    const QList<int> vivas = chave ? ChavesVivas(QLatin1String(tabela)) : QList<int>{};
     QString sql =
-        QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna));
-    TParametrosSql valores;
+        QStringLiteral("UPDATE %1 SET %2=:NOVO WHERE %2=:ANTIGO").arg(QLatin1String(tabela), QLatin1String(coluna));
+    TParametrosSql valores = {{QStringLiteral("NOVO"), QString(kEstadoInterrompido)},
+                              {QStringLiteral("ANTIGO"), QString(kEstadoExecutando)}};
     if (!vivas.isEmpty()) {
         QStringList marcas;
         for (int i = 0; i < vivas.size(); ++i) {

@@ -12,6 +12,11 @@ class TADOConnectionZV;
 // The text shown for a run-state code ("" for an unknown code).
 QString TextoEstadoExecucao(const QString& codigo);
 
+// Whether a run may continue from the stored results: some output time is
+// stored and the model holds results of a run of its own (neither not run
+// nor only verified, whose results are gone).
+bool PodeContinuarExecucao(const QString& estado, int temposGuardados);
+
 // Whether the record's input pages can be edited: a model not run yet,
 // verified or marked for debugging and not running, or a model being inserted,
 // or no model at all.

@@ -114,32 +114,21 @@ QWidget* dlgEscolheSolver::buildContinuacao()
 {
     auto* painel = new QWidget(this);
     auto* lay = new QVBoxLayout(painel);
-    chkContinuaExec = new TCheckBoxZv(painel);
-    chkContinuaExec->setObjectName(QStringLiteral("chkContinuaExec"));
-    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
-    lay->addWidget(chkContinuaExec);
-    grpContinuaExec = new TGroupBoxZv(painel);
-    grpContinuaExec->setObjectName(QStringLiteral("grpContinuaExec"));
-    auto* f = new QFormLayout(grpContinuaExec);
-    cmbTempoRecomeco = new QComboBox(grpContinuaExec);
-    cmbTempoRecomeco->setObjectName(QStringLiteral("cmbTempoRecomeco"));
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), cmbTempoRecomeco);
+    bloco = MontaBlocoContinuacao(
+        painel, lay,
+        {QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial"), QT_TRANSLATE_NOOP("Corvane", "Tempo Final"),
+         QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), true, "dd/MM/yy HH:mm"},
+        chkContinuaExec, grpContinuaExec, cmbTempoRecomeco, txtTempoFinal, txtDataFinal, txtPassoTempoRecomeco);
+    // The steps of the coupled models follow the hydrodynamic one.
+    auto* f = static_cast<QFormLayout*>(grpContinuaExec->layout());
     const auto campo = [&](const char* nome, const char* rotulo) {
-        auto* e = new TEditZv(grpContinuaExec);
-        e->setObjectName(QString::fromLatin1(nome));
+        auto* e = nomeado<TEditZv>(grpContinuaExec, nome);
         f->addRow(traduz(rotulo), e);
         return e;
     };
-    txtTempoFinal = campo("txtTempoFinal", QT_TRANSLATE_NOOP("Corvane", "Tempo Final"));
-    txtDataFinal = new QDateTimeEdit(grpContinuaExec);
-    txtDataFinal->setObjectName(QStringLiteral("txtDataFinal"));
-    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy HH:mm"));
-    f->addRow(QString(), txtDataFinal);
-    txtPassoTempoRecomeco = campo("txtPassoTempoRecomeco", QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"));
     txtPassoTempoRecomecoMQA = campo("txtPassoTempoRecomecoMQA", "MQA");
     txtPassoTempoRecomecoMS = campo("txtPassoTempoRecomecoMS", "MS");
     txtPassoTempoRecomecoMSC = campo("txtPassoTempoRecomecoMSC", "MSC");
-    lay->addWidget(grpContinuaExec);
     auto* botoes = new QHBoxLayout;
     btnComecaExecucao = new TBitBtnZv(painel);
     btnComecaExecucao->setObjectName(QStringLiteral("btnComecaExecucao"));

@@ -3,6 +3,7 @@
 // sediment models, read by the run start.
 #pragma once
 
+#include "BlocoContinuacao.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -49,6 +50,7 @@ public:
     // it is ticked.
     void chkContinuaExecClick();
     TCheckBoxZv* chkContinuaExec;
+    TBlocoContinuacao bloco;
     TGroupBoxZv* grpContinuaExec;
     QComboBox* cmbTempoRecomeco;
     TEditZv *txtTempoFinal, *txtPassoTempoRecomeco;

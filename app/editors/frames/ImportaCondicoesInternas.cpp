@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
 #include "SqliteStatement.h"
@@ -81,8 +82,7 @@ void importa(const QStringList& linhas, const Destino& d, const LeLinha& le, con
         else
             db.RollbackTrans();
         if (ui.showError)
-            ui.showError(corvane::importFailureText(
-                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linhaErro})));
+            ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linhaErro)));
     }
     if (ui.waitClose)
         ui.waitClose();

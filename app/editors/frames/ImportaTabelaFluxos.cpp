@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
 #include "SqlDataset.h"
@@ -23,12 +24,9 @@
 namespace {
 
 // A node the mesh lacks: its own message instead of the line's.
-class NoInexistente : public std::runtime_error {
+class NoInexistente : public EImportacaoRecusada {
 public:
-    explicit NoInexistente(int no)
-        : std::runtime_error(Format(traduz("O nó %d não existe"), {no}).toStdString()), no_(no)
-    {
-    }
+    explicit NoInexistente(int no) : EImportacaoRecusada(Format(traduz("O nó %d não existe"), {no})), no_(no) {}
     int no() const { return no_; }
 
 private:
@@ -56,24 +54,7 @@ std::set<int> nosDaMalha(int malid)
 template <class F>
 bool transacao(const TImportacaoUi& ui, int& linha, F&& corpo)
 {
-    TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    try {
-        corpo();
-        db.CommitTrans();
-        return true;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        const auto* no = dynamic_cast<const NoInexistente*>(&e);
-        if (ui.showError)
-            ui.showError(
-                no ? QString::fromUtf8(e.what())
-                   : corvane::importFailureText(
-                         e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha})));
-        return false;
-    }
+    return ImportaEmTransacao(ui, linha, corpo);
 }
 
 bool pergunta(const TImportacaoUi& ui, const QString& texto)

@@ -5,6 +5,8 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
@@ -82,20 +84,8 @@ double ComprimentoLado(const TIntArray& nod, int nElem, const TRealArray& xc, co
 
 QString EstadoExecucao1D(const QString& codigo)
 {
-    static const std::pair<const char*, const char*> textos[] = {
-        {"OK", QT_TRANSLATE_NOOP("Corvane", "Rodou sem Erros")},
-        {"RP", QT_TRANSLATE_NOOP("Corvane", "Rodou Parcialmente")},
-        {"NT", QT_TRANSLATE_NOOP("Corvane", "Não Executado")},
-        {"CA", QT_TRANSLATE_NOOP("Corvane", "Cancelado pelo usuário")},
-        {"EX", QT_TRANSLATE_NOOP("Corvane", "Executando")},
-        {"TA", QT_TRANSLATE_NOOP("Corvane", "Execução interrompida")},
-        {"AC", QT_TRANSLATE_NOOP("Corvane", "Resultados parciais aceitos")},
-        {"DE", QT_TRANSLATE_NOOP("Corvane", "Debug")},
-    };
-    for (const auto& [c, t] : textos)
-        if (codigo == QLatin1String(c))
-            return traduz(t);
-    return {};
+    // The list of 1D models shows no text for a verified model.
+    return codigo == kEstadoVerificado ? QString() : TextoEstadoExecucao(codigo);
 }
 
 void ConfereEscolhasAcoplamento1D(const TLigacao1DMH& a)

@@ -5,6 +5,8 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "ProgramHooks.h"
 #include "ResultLayouts.h"
@@ -115,7 +117,8 @@ std::vector<Modelo1D> modelos1DAcoplados(int mdhid)
 // back to "NT".
 void gravaResultado1D(const Modelo1D& m, double tempo, const TLado1D& lado1D)
 {
-    ExecutaVinculado(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='NT' WHERE MH1ID=?1"), {m.mh1id});
+    ExecutaVinculado(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=?2 WHERE MH1ID=?1"),
+                     {m.mh1id, QString(kEstadoNaoExecutado)});
     corvane::ClientDataSet ds(
         QDir(DiretorioResultados(m.diretorio)).filePath(NomeArquivoResultado(PrefixoResultado::Hidro1D, tempo)));
     ds.open();
@@ -210,7 +213,7 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid
         db.CommitTrans();
     } catch (const corvane::ComponentError& e) {
         db.RollbackTrans();
-        falha(ui, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha}), e);
+        falha(ui, TextoFormatoIncorreto(linha), e);
         return false;
     } catch (const std::exception& e) {
         db.RollbackTrans();

@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
 #include "SqliteStatement.h"
@@ -33,9 +34,8 @@ bool ImportaEstruturasFundo(const QString& arquivo, int mdhid, int malid, int ex
 bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImportacaoUi& ui)
 {
     TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
     int lidas = 0;
-    try {
+    const bool ok = ImportaEmTransacao(ui, lidas, [&] {
         int passo =
             ValorVinculado(QStringLiteral("SELECT MAX(MESPASSOTEMPO) FROM MOVIMENTOESTRUTSUPERFICIE WHERE ESUID=?1"),
                            {esuid})
@@ -62,16 +62,9 @@ bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImpo
             ins.bind(4, intensidade);
             ins.step();
         }
-        db.CommitTrans();
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.hourGlass)
-            ui.hourGlass(false);
-        if (ui.showError)
-            ui.showError(corvane::importFailureText(
-                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {lidas})));
+    });
+    if (!ok)
         return false;
-    }
     if (ui.hourGlass)
         ui.hourGlass(false);
     return true;

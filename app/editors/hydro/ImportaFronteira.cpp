@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraReal.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
@@ -31,7 +32,7 @@ bool baseRecusou(const std::exception& e)
 
 QString formatoNaLinha(int linha)
 {
-    return Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha});
+    return TextoFormatoIncorreto(linha);
 }
 
 QString noForaNaLinha(int no, int linha)

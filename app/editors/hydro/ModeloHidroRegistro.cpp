@@ -1,4 +1,5 @@
 #include "ModeloHidroRegistro.h"
+#include "EstadosExecucao.h"
 #include "RemocaoModelo.h"
 
 #include "ClockId.h"
@@ -36,7 +37,7 @@ ValoresColunas ValoresPadraoModelo(int estid, const QDate& hoje)
 {
     return {
         {"ESTID", estid},
-        {"MDHESTADOEXECUCAO", "NT"},
+        {"MDHESTADOEXECUCAO", QString(kEstadoNaoExecutado)},
         {"MDHCALCINTVISCOSIDADE", 0},
         {"MDHCONDICAOLIMITE", "1"},
         {"MDHCALCULOPERFILVELOCIDADE", "NC"},

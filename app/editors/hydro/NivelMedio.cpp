@@ -8,6 +8,7 @@
 #include "GraficosResultado.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
+#include "ImportTransaction.h"
 #include "LeituraReal.h"
 #include "MeshEngines.h"
 #include "SchemaColumns.h"
@@ -91,8 +92,7 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
         sp.release();
     } catch (const std::exception& e) {
         r.passos = 0;
-        r.erro = corvane::importFailureText(
-            e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {numero}));
+        r.erro = corvane::importFailureText(e, TextoFormatoIncorreto(numero));
     }
     return r;
 }

@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
 #include "u_str.h"
@@ -199,8 +200,7 @@ bool ImportaNosAcoplados(const QStringList& linhas, int mdhid, int malid, int ti
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(corvane::importFailureText(
-                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i})));
+            ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(i)));
     }
     relata(anotados, mdhid, malid, tipo, ui, avisos);
     if (ok)

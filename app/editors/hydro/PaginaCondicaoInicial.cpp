@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "FluxosHidro.h"
 #include "FormZv.h"
 #include "LeituraReal.h"
@@ -342,7 +343,7 @@ void TPaginaCondicaoInicial::posImportacaoResultado(double tempo)
     corvane::deleteResultFiles(r.FieldByName(col::MODELOHIDRODINAMICO::MDHDIRETORIO).AsString());
     if (!corvane::isEditing(r))
         r.Edit();
-    r.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+    r.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(kEstadoNaoExecutado);
     r.FieldByName(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO).setValue(tempo);
     janela.InvalidaVerificacao();
     r.Post();

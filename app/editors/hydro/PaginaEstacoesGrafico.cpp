@@ -3,6 +3,7 @@
 #include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "GeoreferenciaMalha.h"
 #include "GraficosJanela.h"
 #include "GridZv.h"
@@ -249,7 +250,7 @@ void TPaginaEstacoesGrafico::atualizaBotoes()
     const bool estacoes = ds && ds->Active() && !ds->IsEmpty();
     const auto& t = janela.tblModelo();
     const bool debug = t.Active() && !t.IsEmpty() &&
-                       t.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).AsString() == QLatin1String("DE");
+                       t.FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).AsString() == kEstadoDebug;
     const bool resultados = !janela.Editavel();
     const TAccessLevel perfil = estacoes && (resultados || debug) ? alFull : alReadOnly;
     for (TBitBtnZv* b : {btnVePerfil, btnSurferPerfil, btnGrapher3d})

@@ -5,6 +5,7 @@
 #include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "EditoresAcoplados.h"
+#include "EstadosExecucao.h"
 #include "GuardedAction.h"
 #include "PaginaParametros.h"
 #include "PlainChoices.h"
@@ -82,7 +83,7 @@ void localiza(corvane::SqlDataset& ds, const char* campo, int chave)
 
 bool livre(const QString& estado)
 {
-    return estado == QLatin1String("NT") || estado == QLatin1String("VE") || estado == QLatin1String("DE");
+    return estado == kEstadoNaoExecutado || estado == kEstadoVerificado || estado == kEstadoDebug;
 }
 
 } // namespace
@@ -410,8 +411,8 @@ void TPaginaModelosAcoplados::abreSedimento(QAbstractButton* botao, const TGrupo
         sqlModQual.Requery();
         poeChave(g.campo, nova);
         // A sediment model not run leaves the hydrodynamic model not run too.
-        if (estado == QLatin1String("NT") && !(g.ntSoParado && emExecucao()))
-            janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+        if (estado == kEstadoNaoExecutado && !(g.ntSoParado && emExecucao()))
+            janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHESTADOEXECUCAO).setValue(kEstadoNaoExecutado);
         janela.InvalidaVerificacao();
     }
     localiza(*g.lista, g.chaveLista, g.naChaveDevolvida ? nova : chaveDoCombo(g.combo));

@@ -9,6 +9,7 @@
 #include "GraficoGrapher.h"
 #include "GraficosResultado.h"
 #include "Grapher.h"
+#include "ImportTransaction.h"
 #include "LeituraReal.h"
 #include "NivelMedio.h"
 #include "SqliteStatement.h"
@@ -112,8 +113,7 @@ TRoteiroLido LeRoteiro(const QStringList& linhas, int estid)
             r.passos.push_back(p);
         } catch (const std::exception& e) {
             // A title looked up in a base another instance holds is no fault of the file.
-            throw corvane::ComponentError(corvane::importFailureText(
-                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1})));
+            throw corvane::ComponentError(corvane::importFailureText(e, TextoFormatoIncorreto(i + 1)));
         }
     }
     return r;

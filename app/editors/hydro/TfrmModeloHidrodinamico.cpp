@@ -6,6 +6,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "JanelasAcopladas.h"
 #include "MenuCoordMalha.h"
 #include "MessageDlg.h"
@@ -185,8 +186,8 @@ void TfrmModeloHidrodinamico::InvalidaVerificacao()
         return;
     const bool editando = corvane::isEditing(tabelaHidro_);
     const int mgoid = tabelaHidro_.FieldByName(QStringLiteral("MGOID")).AsInteger();
-    if (editando && tabelaHidro_.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString() == QLatin1String("VE")) {
-        tabelaHidro_.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+    if (editando && tabelaHidro_.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).AsString() == kEstadoVerificado) {
+        tabelaHidro_.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(kEstadoNaoExecutado);
         tabelaHidro_.FieldByName(QStringLiteral("MDHGEROUBASE")).setValue(QStringLiteral("F"));
     }
     // The stored row and the models built on it change at once, so that a
@@ -256,7 +257,7 @@ void TfrmModeloHidrodinamico::marcaDebug()
         return;
     if (!corvane::isEditing(tabelaHidro_))
         tabelaHidro_.Edit();
-    campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("DE"));
+    campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoDebug);
     tabelaHidro_.Post();
     MarcaDebug(ProjectConnection(), mdhid);
 }

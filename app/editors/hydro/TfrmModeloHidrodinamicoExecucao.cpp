@@ -1,9 +1,12 @@
 // Run control of the hydrodynamic window: the run dialog and its checks, the
 // start of a fresh or continued run, the verification without a run, the
 // cancel and the return from the end page.
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -83,12 +86,8 @@ QString TfrmModeloHidrodinamico::TextoTempoUnidade(double t, bool comHora) const
 double TfrmModeloHidrodinamico::TempoFinalDialogo() const
 {
     dlgEscolheSolver* d = solver_;
-    if (unidadeTempo == 3) {
-        const QDateTime inicio = campoHidro("MDHDATAINICIALMODELO").AsDateTime();
-        return static_cast<double>(Round(inicio.msecsTo(d->txtDataFinal->dateTime()) / 1000.0));
-    }
-    const double f = numero(d->txtTempoFinal);
-    return unidadeTempo == 1 ? f * 3600 : unidadeTempo == 2 ? f * 86400 : f;
+    return TempoFinalContinuacao(d->bloco, unidadeTempo, campoHidro("MDHDATAINICIALMODELO").AsDateTime(),
+                                 [d](const QString&) { return numero(d->txtTempoFinal); });
 }
 
 void TfrmModeloHidrodinamico::abreDialogoExecucao()
@@ -97,22 +96,18 @@ void TfrmModeloHidrodinamico::abreDialogoExecucao()
     const QString estado = campoHidro("MDHESTADOEXECUCAO").AsString();
     const double t0 = campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
     const double tf = campoHidro("MDHTEMPOFINALSIMULACAO").AsFloat();
-    d->cmbTempoRecomeco->clear();
     const auto& tempos = listasTempos.tempos2D();
-    const bool continua = !tempos.empty() && estado != QLatin1String("NT") && estado != QLatin1String("VE");
-    if (continua) {
-        for (double t : tempos)
-            d->cmbTempoRecomeco->addItem(TextoTempoUnidade(t, true));
-    } else {
-        d->cmbTempoRecomeco->addItem(TextoTempoUnidade(t0, false));
-    }
-    d->cmbTempoRecomeco->setCurrentIndex(d->cmbTempoRecomeco->count() - 1);
-    d->chkContinuaExec->setChecked(continua);
-    const QDateTime inicio = campoHidro("MDHDATAINICIALMODELO").AsDateTime();
-    d->txtTempoFinal->setText(FloatToStr(unidadeTempo == 1 ? tf / 3600 : unidadeTempo == 2 ? tf / 86400 : tf));
-    d->txtDataFinal->setDateTime(inicio.addMSecs(qint64(std::llround(tf * 1000))));
-    d->txtDataFinal->setVisible(unidadeTempo == 3);
-    d->txtTempoFinal->setVisible(unidadeTempo != 3);
+    TValoresContinuacao v;
+    v.continua = PodeContinuarExecucao(estado, int(tempos.size()));
+    for (std::size_t i = 0; v.continua && i < tempos.size(); ++i)
+        v.guardados << TextoTempoUnidade(tempos[i], true);
+    v.inicial = TextoTempoUnidade(t0, false);
+    v.unidade = unidadeTempo;
+    v.inicio = campoHidro("MDHDATAINICIALMODELO").AsDateTime();
+    v.tempoFinal = tf;
+    v.textoFinal = [](double t) { return FloatToStr(t); };
+    MostraContinuacao(d->bloco, v);
+    const bool continua = v.continua;
     d->txtPassoTempoRecomeco->setText(campoHidro("MDHPASSOTEMPOSIMULACAO").AsString());
     const auto passo = [](const char* sql, const QVariant& id) {
         return id.isNull() ? QString() : FloatToStr(consulta(QString::fromLatin1(sql), id).toDouble());
@@ -196,14 +191,14 @@ bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
                           : campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
     const double T = TempoFinalDialogo();
     if (continua && tempoComecoExec == T) {
-        if (campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("OK"))
+        if (campoHidro("MDHESTADOEXECUCAO").AsString() == kEstadoRodouSemErros)
             recusa(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais."));
         if (Pergunta(traduz(QT_TRANSLATE_NOOP(
                 "Corvane",
                 "Os tempos inicial e final são iguais. Deseja mudar o estado do modelo para Rodou sem Erros?")))) {
             if (!corvane::isEditing(tabelaHidro_))
                 tabelaHidro_.Edit();
-            campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("OK"));
+            campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoRodouSemErros);
             campoHidro("MDHTEMPOFINALSIMULACAO").setValue(T);
             tabelaHidro_.Post();
             marcaAcopladosFinalizados(T);
@@ -286,7 +281,7 @@ void TfrmModeloHidrodinamico::marcaAcopladosFinalizados(double T)
 {
     const auto marca = [T](const char* sql, int id) {
         if (id > 0)
-            executa(QString::fromLatin1(sql), {{QStringLiteral("ESTADO"), QStringLiteral("OK")},
+            executa(QString::fromLatin1(sql), {{QStringLiteral("ESTADO"), kEstadoRodouSemErros},
                                                {QStringLiteral("T"), T},
                                                {QStringLiteral("ID"), id}});
     };
@@ -306,7 +301,7 @@ void TfrmModeloHidrodinamico::marcaAcopladosFinalizados(double T)
     // Every coupled 1D model, whatever row of the coupling list is current.
     executa(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO, MH1TEMPOFINAL=:T WHERE MH1ID IN (SELECT "
                            "MH1ID FROM ACOPLAMENTO1D WHERE MDHID=:ID)"),
-            {{QStringLiteral("ESTADO"), QStringLiteral("OK")},
+            {{QStringLiteral("ESTADO"), kEstadoRodouSemErros},
              {QStringLiteral("T"), T},
              {QStringLiteral("ID"), IdModelo()}});
 }
@@ -319,7 +314,7 @@ void TfrmModeloHidrodinamico::btnExecutaClick()
         return;
     dlgEscolheSolver* d = solver_;
     const double T = TempoFinalDialogo();
-    bool verifica = campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("NT");
+    bool verifica = campoHidro("MDHESTADOEXECUCAO").AsString() == kEstadoNaoExecutado;
     const bool continua = d->chkContinuaExec->isChecked();
     const double dtc = numero(d->txtPassoTempoRecomeco);
     if (continua)
@@ -396,7 +391,7 @@ bool TfrmModeloHidrodinamico::avisosFiltro()
 void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, double inicio, double dtc, double tempoFinal)
 {
     const QString estado = campoHidro("MDHESTADOEXECUCAO").AsString();
-    if (!Continua && estado != QLatin1String("NT") && estado != QLatin1String("VE") &&
+    if (!Continua && EstadoTemResultados(estado) &&
         !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
         return;
     if (dtc != 0 && Round(campoHidro("MDHINTTEMPORESULTESP").AsFloat() / dtc) <= 1 &&
@@ -443,9 +438,9 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
     if (!corvane::isEditing(tabelaHidro_))
         tabelaHidro_.Edit();
     campoHidro("MDHPASSOTEMPOSIMULACAO").setValue(dtc);
-    campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("EX"));
+    campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoExecutando);
     tabelaHidro_.Post();
-    estadoExec = QStringLiteral("OK");
+    estadoExec = kEstadoRodouSemErros;
 }
 
 void TfrmModeloHidrodinamico::btnVerificarClick()
@@ -457,9 +452,9 @@ void TfrmModeloHidrodinamico::btnVerificarClick()
     auto exec = tarefas->criaExecucao();
     const bool ok = exec->Cria(
         {.janela = this, .id = IdModelo(), .Verifica = true, .dtc = campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat()});
-    if (ok && campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("NT")) {
+    if (ok && campoHidro("MDHESTADOEXECUCAO").AsString() == kEstadoNaoExecutado) {
         tabelaHidro_.Edit();
-        campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("VE"));
+        campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoVerificado);
         tabelaHidro_.Post();
     }
 }
@@ -495,7 +490,7 @@ void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
     }
     // EXECUTANDO stays set: the close is refused until the end message has
     // stored the state.
-    estadoExec = QStringLiteral("CA");
+    estadoExec = kEstadoCancelado;
     execucao_->Cancel();
 }
 

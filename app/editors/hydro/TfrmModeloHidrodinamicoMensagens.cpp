@@ -5,6 +5,7 @@
 #include "DelphiFormat.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "JanelasAcopladas.h"
 #include "ListThreads.h"
 #include "ListaEstacaoJanela.h"
@@ -93,7 +94,7 @@ constexpr TControleErro kControlesErro[] = {
     {48, "tabNivelMedioVariavel", "grdEstacaoNivelVariavel", nullptr},
     {49, "tabRoteiro", "grdModeloPropagOndas", nullptr},
     {50, "tabAlagaSeca", "txtEspessuraMeioPorosoRugoso", nullptr},
-    {94, "tabAbsorcao", nullptr, "MDHCOMABSORCAO"},
+    {94, "tabAbsorcao", "chkConsideraCondInterna", "MDHCOMABSORCAO"},
 };
 constexpr TTabelaErros kErrosHidro{kControlesErro};
 
@@ -243,7 +244,7 @@ void TfrmModeloHidrodinamico::erroExecucao(const TBlocoStatus& status, int codig
     mostraVerificando(false);
     boknavegacao->setCurrentWidget(tabEdita);
     MostraErroExecucao(status ? status->msg : QString(), codigo, false);
-    estadoExec = QStringLiteral("RP");
+    estadoExec = kEstadoRodouParcialmente;
     if (execucao_)
         execucao_->Cancel();
     nivelSubDiretorio(alFull);
@@ -378,7 +379,7 @@ void TfrmModeloHidrodinamico::resultadosParciais(const std::shared_ptr<void>& bl
 {
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
     if (Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")))) {
-        estadoExec = QStringLiteral("AC");
+        estadoExec = kEstadoParciaisAceitos;
         if (status) {
             registro_.tempoFinal = status->tempo;
             if (dmKqz && registro_.mdhid > 0) {
@@ -393,7 +394,7 @@ void TfrmModeloHidrodinamico::resultadosParciais(const std::shared_ptr<void>& bl
         boknavegacao->setCurrentWidget(tabFimexecucao);
         nivelSubDiretorio(alFull);
     } else {
-        estadoExec = QStringLiteral("RP");
+        estadoExec = kEstadoRodouParcialmente;
     }
     if (execucao_)
         execucao_->Cancel();
@@ -424,9 +425,9 @@ void TfrmModeloHidrodinamico::fimExecucao(const std::shared_ptr<void>& bloco)
 {
     EXECUTANDO = false;
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
-    const QString estado = estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec;
+    const QString estado = estadoExec.isEmpty() ? kEstadoRodouSemErros : estadoExec;
     MostraFim(paginaFim_,
-              estado == QLatin1String("OK")
+              estado == kEstadoRodouSemErros
                   ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico"))
                   : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico")),
               status.get());

@@ -6,6 +6,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "FluxosHidro.h"
 #include "ModeloHidroRegistro.h"
 #include "PastaResultados.h"
@@ -72,8 +73,8 @@ void TfrmModeloHidrodinamico::srcHidroStateChange()
         txtTitulo->setFocus();
     }
     campoHidro("MDHGEROUBASE").setValue(QStringLiteral("F"));
-    if (campoHidro("MDHESTADOEXECUCAO").AsString() == QLatin1String("VE"))
-        campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("NT"));
+    if (campoHidro("MDHESTADOEXECUCAO").AsString() == kEstadoVerificado)
+        campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoNaoExecutado);
 }
 
 void TfrmModeloHidrodinamico::tblHidroBeforePost()
@@ -226,7 +227,7 @@ void TfrmModeloHidrodinamico::navHidroEdita()
             {QString()})))
         return;
     RemoveResultados(DiretorioAntes, true);
-    PropagaEstadoExecucao(IdModelo(), QStringLiteral("VE"), campoHidro("MGOID").AsInteger(),
+    PropagaEstadoExecucao(IdModelo(), kEstadoVerificado, campoHidro("MGOID").AsInteger(),
                           {{TModelos::Kelvradinamico, static_cast<uint32_t>(IdModelo())}});
     tblHidroAfterScroll();
 }
@@ -236,7 +237,7 @@ void TfrmModeloHidrodinamico::RemoveResultados(const QString& diretorio, bool gr
     corvane::deleteResultFiles(diretorio);
     if (!corvane::isEditing(tabelaHidro_))
         tabelaHidro_.Edit();
-    campoHidro("MDHESTADOEXECUCAO").setValue(QStringLiteral("VE"));
+    campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoVerificado);
     if (grava)
         tabelaHidro_.Post();
     listasTempos.Prepara(0);

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "RunState.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
@@ -109,11 +110,11 @@ void lancaPadroes(const TExecutaSql& executa, const ValoresColunas& ids)
 QStringList marcaVerificado(const TExecutaSql& executa, const TModeloMalha& m)
 {
     QStringList pastas;
-    PropagaEstadoExecucao(m.mdhid, QStringLiteral("VE"), m.mgoid, {{TModelos::Kelvradinamico, uint32_t(m.mdhid)}},
+    PropagaEstadoExecucao(m.mdhid, kEstadoVerificado, m.mgoid, {{TModelos::Kelvradinamico, uint32_t(m.mdhid)}},
                           &pastas);
-    executa(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE', MDHGEROUBASE='F' WHERE "
+    executa(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:ESTADO, MDHGEROUBASE='F' WHERE "
                            "MDHID=:MDHID"),
-            {{QStringLiteral("MDHID"), m.mdhid}});
+            {{QStringLiteral("MDHID"), m.mdhid}, {QStringLiteral("ESTADO"), kEstadoVerificado}});
     pastas.prepend(m.diretorio);
     return pastas;
 }

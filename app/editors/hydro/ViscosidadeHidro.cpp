@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
@@ -16,9 +17,8 @@ bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const T
     TADOConnectionZV& db = ProjectConnection();
     if (ui.hourGlass)
         ui.hourGlass(true);
-    db.BeginTrans();
     int i = 0;
-    try {
+    const bool ok = ImportaEmTransacao(ui, i, [&] {
         const int n =
             ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM VISCOSIDADEMH WHERE MDHID=?1"), {mdhid}).toInt();
         if (n > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os registros existentes?")))
@@ -41,18 +41,9 @@ bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const T
             up.bind(4, valor);
             up.step();
         }
-        db.CommitTrans();
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.hourGlass)
-            ui.hourGlass(false);
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(corvane::importFailureText(
-                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i})));
+    });
+    if (!ok)
         return false;
-    }
     if (ui.hourGlass)
         ui.hourGlass(false);
     return true;

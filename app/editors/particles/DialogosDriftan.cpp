@@ -1,5 +1,6 @@
 #include "DialogosDriftan.h"
 
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "PlainButtons.h"
@@ -16,12 +17,10 @@
 
 namespace {
 // The "#0.0000" edits of the dialog, 0 shown blank.
-TEditNumKqz* numero(QWidget* pai, const char* nome)
+void numero(TEditNumKqz* e)
 {
-    auto* e = nomeado<TEditNumKqz>(pai, nome);
     e->setDecimalPlaces(4);
     e->setZeroAsBlank(true);
-    return e;
 }
 } // namespace
 
@@ -31,25 +30,13 @@ TDialogoExecucaoML::TDialogoExecucaoML(QWidget* pai) : QDialog(pai)
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Parâmetros de Execução")));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
-    chkContinuaExec = nomeado<QCheckBox>(this, "chkContinuaExec");
-    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
-    lay->addWidget(chkContinuaExec);
-    grpContinuaExec = nomeado<QGroupBox>(this, "grpContinuaExec");
-    auto* f = new QFormLayout(grpContinuaExec);
-    cmbTempoRecomeco = nomeado<QComboBox>(grpContinuaExec, "cmbTempoRecomeco");
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), cmbTempoRecomeco);
-    auto* fim = new QWidget(grpContinuaExec);
-    auto* layFim = new QHBoxLayout(fim);
-    layFim->setContentsMargins(0, 0, 0, 0);
-    txtTempoFinal = numero(fim, "txtTempoFinal");
-    txtDataFinal = nomeado<QDateTimeEdit>(fim, "txtDataFinal");
-    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy hh:mm"));
-    layFim->addWidget(txtTempoFinal);
-    layFim->addWidget(txtDataFinal);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), fim);
-    txtPassoTempoRecomeco = numero(grpContinuaExec, "txtPassoTempoRecomeco");
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)")), txtPassoTempoRecomeco);
-    lay->addWidget(grpContinuaExec);
+    bloco = MontaBlocoContinuacao(
+        this, lay,
+        {QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial"), QT_TRANSLATE_NOOP("Corvane", "Tempo Final"),
+         QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), true, "dd/MM/yy hh:mm"},
+        chkContinuaExec, grpContinuaExec, cmbTempoRecomeco, txtTempoFinal, txtDataFinal, txtPassoTempoRecomeco);
+    numero(txtTempoFinal);
+    numero(txtPassoTempoRecomeco);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
     btnComecaExecucao = botao(this, "btnComecaExecucao", QT_TRANSLATE_NOOP("Corvane", "OK"), nullptr, botoes);

@@ -2,6 +2,8 @@
 // window. Both only hold their controls; the window fills and reads them.
 #pragma once
 
+#include "BlocoContinuacao.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -11,7 +13,7 @@ class QComboBox;
 class QDateTimeEdit;
 class QGroupBox;
 class TBitBtnZv;
-class TEditNum;
+class TEditNumKqz;
 
 // "Parâmetros de Execução": continue or not, the restart time, the final
 // time (a number in the grid's unit or a date) and the release step.
@@ -22,9 +24,10 @@ public:
     QCheckBox* chkContinuaExec = nullptr;
     QGroupBox* grpContinuaExec = nullptr;
     QComboBox* cmbTempoRecomeco = nullptr;
-    TEditNum* txtTempoFinal = nullptr;
+    TEditNumKqz* txtTempoFinal = nullptr;
     QDateTimeEdit* txtDataFinal = nullptr;
-    TEditNum* txtPassoTempoRecomeco = nullptr;
+    TEditNumKqz* txtPassoTempoRecomeco = nullptr;
+    TBlocoContinuacao bloco;
     TBitBtnZv* btnComecaExecucao = nullptr;
     TBitBtnZv* btndesisteExecucao = nullptr;
     // The OK button's check: true closes with OK.

@@ -1,20 +1,14 @@
 #include "EstadosDriftan.h"
 
 #include "ConstrutorForm.h"
-
-#include <QCoreApplication>
+#include "EstadosExecucao.h"
 
 std::span<const TEstadoDriftan> EstadosDriftan()
 {
+    const auto e = [](QLatin1String codigo) { return TEstadoDriftan{codigo.data(), TextoOriginalEstado(codigo)}; };
     static const TEstadoDriftan estados[] = {
-        {"OK", QT_TRANSLATE_NOOP("Corvane", "Rodou sem Erros")},
-        {"RP", QT_TRANSLATE_NOOP("Corvane", "Rodou Parcialmente")},
-        {"VE", QT_TRANSLATE_NOOP("Corvane", "Não Executado & Verificado")},
-        {"NT", QT_TRANSLATE_NOOP("Corvane", "Não Executado")},
-        {"CA", QT_TRANSLATE_NOOP("Corvane", "Cancelado pelo usuário")},
-        {"EX", QT_TRANSLATE_NOOP("Corvane", "Executando")},
-        {"TA", QT_TRANSLATE_NOOP("Corvane", "Execução interrompida")},
-        {"DE", QT_TRANSLATE_NOOP("Corvane", "Debug")},
+        e(kEstadoRodouSemErros), e(kEstadoRodouParcialmente), e(kEstadoVerificado),   e(kEstadoNaoExecutado),
+        e(kEstadoCancelado),     e(kEstadoExecutando),        e(kEstadoInterrompido), e(kEstadoDebug),
     };
     return estados;
 }

@@ -1,7 +1,9 @@
-// The run states of a particle model as its window shows them: one table of
-// codes and texts. A code outside the table (an accepted partial result,
+// The run states of a particle model as its window shows them: the codes
+// that have a text, with the program's text of each. A code outside them (an accepted partial result,
 // "AC", among them) shows no text.
 #pragma once
+
+#include "EstadosExecucao.h"
 
 #include <QString>
 
@@ -22,5 +24,5 @@ QString TextoEstadoDriftan(const QString& codigo);
 // (anything but never run and verified).
 inline bool TemResultados(const QString& estado)
 {
-    return estado != QLatin1String("NT") && estado != QLatin1String("VE");
+    return EstadoTemResultados(estado);
 }

@@ -10,6 +10,7 @@
 #include "DialogosDriftan.h"
 #include "EntryPoints.h"
 #include "ErrosExecucao.h"
+#include "EstadosExecucao.h"
 #include "Extensions.h"
 #include "GrupoProbabilidadeML.h"
 #include "MessageDlg.h"
@@ -437,14 +438,16 @@ void TfrmDriftan::InvalidaVerificacao()
     if (mtlid <= 0 || !dmKqz)
         return;
     if (corvane::isEditing(tabela_)) {
-        if (tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == QLatin1String("VE"))
-            tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        if (tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == kEstadoVerificado)
+            tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoNaoExecutado);
         return;
     }
     if (ExecutaSql(ProjectConnection(),
-                   QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='NT' WHERE MTLID=:MTLID AND "
-                                  "MTLESTADOEXECUCAO='VE'"),
-                   {{QStringLiteral("MTLID"), mtlid}}) > 0) {
+                   QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO=:NOVO WHERE MTLID=:MTLID AND "
+                                  "MTLESTADOEXECUCAO=:ANTIGO"),
+                   {{QStringLiteral("MTLID"), mtlid},
+                    {QStringLiteral("NOVO"), kEstadoNaoExecutado},
+                    {QStringLiteral("ANTIGO"), kEstadoVerificado}}) > 0) {
         tabela_.Requery();
         tabela_.Locate(QStringLiteral("MTLID"), {mtlid});
     }
@@ -470,7 +473,7 @@ void TfrmDriftan::marcaDebug()
 {
     if (MTLID() <= 0)
         return;
-    gravaEstado(QStringLiteral("DE"));
+    gravaEstado(kEstadoDebug);
 }
 
 void TfrmDriftan::gravaEstado(const QString& estado)

@@ -2,13 +2,16 @@
 // start of the worker, cancellation and the return to editing.
 #include "TfrmDriftan.h"
 
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "DialogosDriftan.h"
 #include "EditNum.h"
+#include "EstadoModelo.h"
 #include "EstadosDriftan.h"
+#include "EstadosExecucao.h"
 #include "MessageDlg.h"
 #include "ResultDataSource.h"
 
@@ -43,8 +46,8 @@ void TfrmDriftan::btnVerificarClick()
     a.dtc = tabela_.FieldByName(QStringLiteral("MTLPASSOTEMPOLANCAMENTO")).AsFloat();
     const bool ok = ExecML->Cria(a);
     dlgVerificando->hide();
-    if (ok && tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == QLatin1String("NT"))
-        gravaEstado(QStringLiteral("VE"));
+    if (ok && tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == kEstadoNaoExecutado)
+        gravaEstado(kEstadoVerificado);
 }
 
 QString TfrmDriftan::textoTempoUnidade(double t) const
@@ -64,16 +67,8 @@ QString TfrmDriftan::textoTempoUnidade(double t) const
 double TfrmDriftan::tempoFinalDialogo() const
 {
     const TDialogoExecucaoML& d = *dlgConfigExec_;
-    switch (unidadeTempo()) {
-    case 1:
-        return d.txtTempoFinal->Value() * 3600.0;
-    case 2:
-        return d.txtTempoFinal->Value() * 86400.0;
-    case 3:
-        return std::round(double(fonteNuvem->InitialDate().msecsTo(d.txtDataFinal->dateTime())) / 1000.0);
-    default:
-        return d.txtTempoFinal->Value();
-    }
+    return TempoFinalContinuacao(d.bloco, unidadeTempo(), fonteNuvem->InitialDate(),
+                                 [&d](const QString&) { return d.txtTempoFinal->Value(); });
 }
 
 void TfrmDriftan::btnExecutaClick()
@@ -82,29 +77,23 @@ void TfrmDriftan::btnExecutaClick()
     TDialogoExecucaoML& d = dlgConfigExec();
     const QString estado = tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString();
     const int u = unidadeTempo();
-    const bool continua = fonteNuvem->RecordCount() >= 1 && TemResultados(estado);
-    d.chkContinuaExec->setChecked(continua);
-    d.cmbTempoRecomeco->clear();
-    if (continua) {
-        for (int i = 0; i < fonteNuvem->RecordCount(); ++i)
-            d.cmbTempoRecomeco->addItem(fonteNuvem->GetValue(i, u).toString());
-        d.cmbTempoRecomeco->setCurrentIndex(d.cmbTempoRecomeco->count() - 1);
-    } else {
-        d.cmbTempoRecomeco->addItem(textoTempoUnidade(instanteInicial));
-        d.cmbTempoRecomeco->setCurrentIndex(0);
-    }
+    const double tf = tabela_.FieldByName(QStringLiteral("MTLINSTANTEFINALVELOCIDADE")).AsFloat();
+    TValoresContinuacao v;
+    v.continua = PodeContinuarExecucao(estado, fonteNuvem->RecordCount());
+    for (int i = 0; v.continua && i < fonteNuvem->RecordCount(); ++i)
+        v.guardados << fonteNuvem->GetValue(i, u).toString();
+    v.inicial = textoTempoUnidade(instanteInicial);
+    v.unidade = u;
+    v.inicio = fonteNuvem->InitialDate();
+    v.tempoFinal = tf;
+    MostraContinuacao(d.bloco, v);
+    d.txtTempoFinal->setValue(tf / SegundosDaUnidade(u));
+    const bool continua = v.continua;
     const double passo = tabela_.FieldByName(QStringLiteral("MTLPASSOTEMPOLANCAMENTO")).AsFloat();
     d.txtPassoTempoRecomeco->setValue(passo);
     // Only a continued run may change its restart, end and step.
     d.chkContinuaExec->setEnabled(continua);
     d.grpContinuaExec->setEnabled(continua);
-    const double tf = tabela_.FieldByName(QStringLiteral("MTLINSTANTEFINALVELOCIDADE")).AsFloat();
-    d.txtDataFinal->setVisible(u == 3);
-    d.txtTempoFinal->setVisible(u != 3);
-    if (u == 3)
-        d.txtDataFinal->setDateTime(fonteNuvem->InitialDate().addMSecs(qint64(tf * 1000)));
-    else
-        d.txtTempoFinal->setValue(u == 1 ? tf / 3600.0 : u == 2 ? tf / 86400.0 : tf);
     desisteExecucao = false;
     if (!executaDialogo(d) || desisteExecucao)
         return;
@@ -137,7 +126,7 @@ bool TfrmDriftan::btnComecaExecucaoClick()
     }
     if (continua) {
         if (tempoComecoExec == tf) {
-            if (tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == QLatin1String("OK"))
+            if (tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == kEstadoRodouSemErros)
                 throw corvane::ComponentError(
                     traduz(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais.")));
             if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
@@ -146,7 +135,7 @@ bool TfrmDriftan::btnComecaExecucaoClick()
                            mtConfirmation, mbYes | mbNo) == mrYes) {
                 if (!corvane::isEditing(tabela_))
                     tabela_.Edit();
-                tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(QStringLiteral("OK"));
+                tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoRodouSemErros);
                 tabela_.FieldByName(QStringLiteral("MTLINSTANTEFINALVELOCIDADE")).setValue(tf);
                 tabela_.Post();
             }
@@ -183,7 +172,7 @@ void TfrmDriftan::IniciaExecucao(bool Continua, std::optional<double> tempoInic,
     a.id = MTLID();
     a.iraExecutar = true;
     a.Continua = Continua;
-    a.Verifica = estado == QLatin1String("NT");
+    a.Verifica = estado == kEstadoNaoExecutado;
     a.TIMINIC = tempoInic;
     a.TIMLIMC = tempoFinal;
     a.dtc = dt;
@@ -198,10 +187,10 @@ void TfrmDriftan::IniciaExecucao(bool Continua, std::optional<double> tempoInic,
     // message finds it set.
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
-    tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(QStringLiteral("EX"));
+    tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoExecutando);
     tabela_.FieldByName(QStringLiteral("MTLPASSOTEMPOLANCAMENTO")).setValue(dt);
     tabela_.Post();
-    estadoExec = QStringLiteral("OK");
+    estadoExec = kEstadoRodouSemErros;
     ExecML->Inicia();
 }
 
@@ -214,7 +203,7 @@ void TfrmDriftan::btnCancelaExecucaoClick()
     if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
-    estadoExec = QStringLiteral("CA");
+    estadoExec = kEstadoCancelado;
     if (ExecML)
         ExecML->Cancel();
 }

@@ -11,6 +11,7 @@
 #include "DatabaseError.h"
 #include "DialogosDriftan.h"
 #include "EstadosDriftan.h"
+#include "EstadosExecucao.h"
 #include "InventarioML.h"
 #include "MessageDlg.h"
 #include "PaginasDriftan.h"
@@ -34,7 +35,7 @@ QString s(const char* c)
 const std::vector<std::pair<const char*, QVariant>>& valoresPadrao()
 {
     static const std::vector<std::pair<const char*, QVariant>> v = {
-        {"MTLESTADOEXECUCAO", QStringLiteral("NT")},
+        {"MTLESTADOEXECUCAO", kEstadoNaoExecutado},
         {"MTLTIPODETRANSPORTE", QStringLiteral("1")},
         {"MTLCALCULACONCENTRACAO", QStringLiteral("1")},
         {"MTLNUMSUBDIVISOES", 40},
@@ -142,8 +143,8 @@ void TfrmDriftan::mudouEstado()
             });
     }
     if (corvane::isEditing(tabela_) &&
-        tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == QLatin1String("VE"))
-        tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).AsString() == kEstadoVerificado)
+        tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoNaoExecutado);
 }
 
 bool TfrmDriftan::verificaPasta()
@@ -236,7 +237,7 @@ void TfrmDriftan::LimpaResultados(const QString& dir, bool grava)
     TCursorEspera espera;
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
-    tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(QStringLiteral("VE"));
+    tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoVerificado);
     if (grava)
         tabela_.Post();
     ZeraGradesResultado();
@@ -294,7 +295,7 @@ void TfrmDriftan::tblLagrangeanoAfterScroll()
         DiretorioAntes = vazio ? QString() : tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString();
     aplicaRegistro(estado, inserindo, vazio);
     // Residence times are those of the initial regions, read once the run is over.
-    grpTempoResidencia->setHidden(vazio || estado == QLatin1String("EX") || numeroRegioes() == 0);
+    grpTempoResidencia->setHidden(vazio || estado == kEstadoExecutando || numeroRegioes() == 0);
     txtEstadoExecucao->setText(TextoEstadoDriftan(estado));
     // The containment page stays with the parameters and notes pages.
     if (QWidget* c = abas.aba(QStringLiteral("tabContencaoRecolhimento")))

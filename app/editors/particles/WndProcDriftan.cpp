@@ -8,6 +8,7 @@
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "ErrosDriftan.h"
+#include "EstadosExecucao.h"
 #include "MensagensML.h"
 #include "MessageDlg.h"
 #include "ResultDataSource.h"
@@ -139,7 +140,7 @@ void TfrmDriftan::fimExecucao(const TStatusML& s)
 {
     EXECUTANDO = false;
     lblFimdaExecuodoMo->setText(
-        estadoExec == QLatin1String("OK")
+        estadoExec == kEstadoRodouSemErros
             ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Lagrangeano"))
             : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Lagrangeano")));
     lblDesempenhoFIm->setText(desempenho(s));
@@ -199,7 +200,7 @@ void TfrmDriftan::pergunta(corvane::WindowMessage& m)
     MostraErroExecucao(QString(), int(m.lParam()), false);
     if (ExecML)
         ExecML->setEstaCorreto(false);
-    estadoExec = QStringLiteral("CA");
+    estadoExec = kEstadoCancelado;
     if (bloco)
         bloco->tempo = 0.0;
     fimVerificacao(1, 1);
@@ -211,7 +212,7 @@ void TfrmDriftan::erro(const TStatusML& s, int codigo)
     btnExecuta->S()->setInterfaceLevel(alFull);
     boknavegacao->setCurrentWidget(tabEdita);
     MostraErroExecucao(s.msg, codigo, false);
-    estadoExec = QStringLiteral("RP");
+    estadoExec = kEstadoRodouParcialmente;
     if (txtsubDiretorio)
         txtsubDiretorio->S()->setInterfaceLevel(alFull);
 }
@@ -225,10 +226,10 @@ void TfrmDriftan::parciais(const TStatusML& s)
     if (MessageDlg(s.msg + QLatin1Char(' ') + traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")),
                    mtConfirmation, mbYes | mbNo) == mrYes) {
         tabela_.FieldByName(QStringLiteral("MTLINSTANTEFINALVELOCIDADE")).setValue(s.tempo);
-        estadoExec = QStringLiteral("AC");
+        estadoExec = kEstadoParciaisAceitos;
         boknavegacao->setCurrentWidget(tabFimExecucao);
     } else {
-        estadoExec = QStringLiteral("RP");
+        estadoExec = kEstadoRodouParcialmente;
     }
     if (txtsubDiretorio)
         txtsubDiretorio->S()->setInterfaceLevel(alFull);

@@ -1,5 +1,6 @@
 #include "DialogoExecucaoSed.h"
 
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "GuardedAction.h"
 #include "PlainButtons.h"
@@ -20,29 +21,13 @@ TDialogoExecucaoSed::TDialogoExecucaoSed(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("dlgExecuta"));
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Parâmetros de Execução")));
     auto* lay = new QVBoxLayout(this);
-    chkContinuaExec = nomeado<TCheckBoxZv>(this, "chkContinuaExec");
-    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
-    lay->addWidget(chkContinuaExec);
-    grpContinuaExec = nomeado<TGroupBoxZv>(this, "grpContinuaExec");
-    auto* fc = new QFormLayout(grpContinuaExec);
-    cmbTempoRecomeco = nomeado<TComboBoxZv>(grpContinuaExec, "cmbTempoRecomeco");
-    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo de recomeço")), cmbTempoRecomeco);
-    lay->addWidget(grpContinuaExec);
-    auto* f = new QFormLayout;
     // One row for the end: the number in the listing's unit, or the date
     // when the listing is in dates (the window shows one of the two).
-    auto* fim = new QWidget(this);
-    auto* layFim = new QHBoxLayout(fim);
-    layFim->setContentsMargins(0, 0, 0, 0);
-    txtTempoFinal = nomeado<TEditZv>(fim, "txtTempoFinal");
-    txtDataFinal = nomeado<QDateTimeEdit>(fim, "txtDataFinal");
-    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy hh:mm"));
-    layFim->addWidget(txtTempoFinal);
-    layFim->addWidget(txtDataFinal);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo final")), fim);
-    txtPassoTempoRecomeco = nomeado<TEditZv>(this, "txtPassoTempoRecomeco");
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s)")), txtPassoTempoRecomeco);
-    lay->addLayout(f);
+    bloco = MontaBlocoContinuacao(
+        this, lay,
+        {QT_TRANSLATE_NOOP("Corvane", "Tempo de recomeço"), QT_TRANSLATE_NOOP("Corvane", "Tempo final"),
+         QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s)"), false, "dd/MM/yy hh:mm"},
+        chkContinuaExec, grpContinuaExec, cmbTempoRecomeco, txtTempoFinal, txtDataFinal, txtPassoTempoRecomeco);
     auto* caixa = new QDialogButtonBox(this);
     btnComecaExecucao = botao(this, "btnComecaExecucao", QT_TRANSLATE_NOOP("Corvane", "Executa"),
                               QT_TRANSLATE_NOOP("Corvane", "Executa"));

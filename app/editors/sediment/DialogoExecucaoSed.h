@@ -3,6 +3,8 @@
 // the result list's unit (a date for the date unit) and the time step.
 #pragma once
 
+#include "BlocoContinuacao.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -20,6 +22,7 @@ public:
     explicit TDialogoExecucaoSed(QWidget* pai);
 
     TCheckBoxZv* chkContinuaExec = nullptr;
+    TBlocoContinuacao bloco;
     TGroupBoxZv* grpContinuaExec = nullptr;
     TComboBoxZv* cmbTempoRecomeco = nullptr;
     TEditZv* txtPassoTempoRecomeco = nullptr;

@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "LeitorLinhaSed.h"
 #include "MessageDlg.h"
 #include "SchemaColumns.h"
@@ -357,8 +358,8 @@ void TPaginaEstacoesSed::niveisResultados()
     if (!btnVePerfil || !btnGrapherPerfil || !btnMapaEstacao)
         return;
     corvane::SqlDataset& m = janela.tblModelo();
-    const bool de = m.Active() && !m.IsEmpty() &&
-                    m.FieldByName(col::MODELOSEDIMENTO::MSDESTADOEXECUCAO).AsString() == QStringLiteral("DE");
+    const bool de =
+        m.Active() && !m.IsEmpty() && m.FieldByName(col::MODELOSEDIMENTO::MSDESTADOEXECUCAO).AsString() == kEstadoDebug;
     const bool estacoes = (!editavel_ || de) && sqlEstacao.Active() && !sqlEstacao.IsEmpty();
     for (TBitBtnZv* b : {btnVePerfil, btnGrapherPerfil, btnMapaEstacao})
         b->S()->setInterfaceLevel(estacoes ? alFull : alReadOnly);

@@ -1,6 +1,7 @@
 #include "RegistroModSed.h"
 
 #include "ConstrutorForm.h"
+#include "EstadosExecucao.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
@@ -39,7 +40,7 @@ std::vector<std::pair<const char*, QVariant>> ValoresPadraoModSed(int estid)
     const QVariant T = QStringLiteral("T");
     const QVariant N = QStringLiteral("N");
     return {
-        {C::MSDESTADOEXECUCAO, QStringLiteral("NT")},
+        {C::MSDESTADOEXECUCAO, kEstadoNaoExecutado},
         {C::ESTID, estid},
         {C::MSDVISCSINEMATICA, 1.03e-6},
         {C::MSDCICLOVELOCIDADE, QStringLiteral("F")},
@@ -178,7 +179,7 @@ TUsoModSed UsoModSed(TADOConnectionZV& conn, int msdid)
         u.titulo = q.Fields(0).AsString();
         u.mdhid = q.Fields(1).AsInteger();
         const QString e = q.Fields(2).AsString();
-        u.rodado = e != QLatin1String("NT") && e != QLatin1String("VE");
+        u.rodado = EstadoTemResultados(e);
     }
     return u;
 }

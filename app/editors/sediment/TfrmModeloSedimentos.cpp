@@ -8,6 +8,7 @@
 #include "DialogoMapaSed.h"
 #include "EntryPoints.h"
 #include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "JanelasAcopladas.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
@@ -437,7 +438,7 @@ void TfrmModeloSedimentos::marcaDebug()
 {
     if (!tabela_.Active() || tabela_.IsEmpty())
         return;
-    gravaEstado(QStringLiteral("DE"));
+    gravaEstado(kEstadoDebug);
 }
 
 void TfrmModeloSedimentos::gravaEstado(const QString& codigo)

@@ -2,11 +2,14 @@
 // messages of a running sediment model and of the hydrodynamic window.
 #include "TfrmModeloSedimentos.h"
 
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "DialogoExecucaoSed.h"
+#include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "PaginaFronteiraSed.h"
@@ -116,8 +119,8 @@ void TfrmModeloSedimentos::btnVerificarClick()
     a.Verifica = true;
     a.dtc = campo(C::MSDPASSOTEMPO).AsFloat();
     const bool ok = execucao_->Cria(a);
-    if (ok && campo(C::MSDESTADOEXECUCAO).AsString() == QLatin1String("NT"))
-        gravaEstado(QStringLiteral("VE"));
+    if (ok && campo(C::MSDESTADOEXECUCAO).AsString() == kEstadoNaoExecutado)
+        gravaEstado(kEstadoVerificado);
 }
 
 void TfrmModeloSedimentos::btnExecutaClick()
@@ -132,25 +135,18 @@ void TfrmModeloSedimentos::btnExecutaClick()
             "modelo. Feche este Modelo e clique [Executar] no Modelo Hidrodinâmico pertinente.")));
     TDialogoExecucaoSed& d = *dialogoExecucao();
     const int u = unidadeTempo;
-    const QString e = campo(C::MSDESTADOEXECUCAO).AsString();
-    d.cmbTempoRecomeco->clear();
     auto* grade = paginaResultados()->vieResult;
-    if (!temposResultado.empty() && e != QLatin1String("VE") && e != QLatin1String("NT")) {
-        d.chkContinuaExec->setChecked(true);
-        for (int i = 0; i < grade->rowCount(); ++i)
-            d.cmbTempoRecomeco->addItem(grade->item(i, u) ? grade->item(i, u)->text() : QString());
-        d.cmbTempoRecomeco->setCurrentIndex(d.cmbTempoRecomeco->count() - 1);
-    } else {
-        d.cmbTempoRecomeco->addItem(numero("#0.0000", campo(C::MSDTEMPOINICIAL).AsFloat()));
-        d.cmbTempoRecomeco->setCurrentIndex(0);
-        d.chkContinuaExec->setChecked(false);
-    }
+    TValoresContinuacao v;
+    v.continua = PodeContinuarExecucao(campo(C::MSDESTADOEXECUCAO).AsString(), int(temposResultado.size()));
+    for (int i = 0; v.continua && i < grade->rowCount(); ++i)
+        v.guardados << (grade->item(i, u) ? grade->item(i, u)->text() : QString());
+    v.inicial = numero("#0.0000", campo(C::MSDTEMPOINICIAL).AsFloat());
+    v.unidade = u;
+    v.inicio = dataInicialModelo();
     const double tf = campo(C::MSDTEMPOFINAL).AsFloat();
-    const double divisor = u == 1 ? 3600.0 : u == 2 ? 86400.0 : 1.0;
-    d.txtTempoFinal->setText(FloatToStr(tf / divisor));
-    d.txtDataFinal->setDateTime(dataInicialModelo().addMSecs(static_cast<qint64>(std::llround(tf * 1000))));
-    d.txtDataFinal->setVisible(u == 3);
-    d.txtTempoFinal->setVisible(u != 3);
+    v.tempoFinal = tf;
+    v.textoFinal = [](double t) { return FloatToStr(t); };
+    MostraContinuacao(d.bloco, v);
     d.txtPassoTempoRecomeco->setText(FloatToStr(campo(C::MSDPASSOTEMPO).AsFloat()));
     d.ajustaContinuacao();
     if (!executaDialogo(d))
@@ -182,10 +178,8 @@ double TfrmModeloSedimentos::TempoFinalDialogo()
 {
     TDialogoExecucaoSed& d = *dialogoExecucao();
     // A date is the model's initial date plus the end time, in whole seconds.
-    if (unidadeTempo == 3)
-        return std::round(static_cast<double>(dataInicialModelo().msecsTo(d.txtDataFinal->dateTime())) / 1000);
-    const double fator = unidadeTempo == 1 ? 3600.0 : unidadeTempo == 2 ? 86400.0 : 1.0;
-    return StrToFloat(d.txtTempoFinal->text()) * fator;
+    return TempoFinalContinuacao(d.bloco, unidadeTempo, dataInicialModelo(),
+                                 [](const QString& t) { return StrToFloat(t); });
 }
 
 bool TfrmModeloSedimentos::btnComecaExecucaoClick()
@@ -211,7 +205,7 @@ bool TfrmModeloSedimentos::btnComecaExecucaoClick()
     }
     if (continua) {
         if (tempoComecoExec == tempoFinal) {
-            if (campo(C::MSDESTADOEXECUCAO).AsString() == QLatin1String("OK"))
+            if (campo(C::MSDESTADOEXECUCAO).AsString() == kEstadoRodouSemErros)
                 return erro(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais."));
             if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                     "Os tempos inicial e final são iguais. Deseja mudar o "
@@ -220,7 +214,7 @@ bool TfrmModeloSedimentos::btnComecaExecucaoClick()
                 NotNow = true;
                 if (!corvane::isEditing(tabela_))
                     tabela_.Edit();
-                campo(C::MSDESTADOEXECUCAO).setValue(QStringLiteral("OK"));
+                campo(C::MSDESTADOEXECUCAO).setValue(kEstadoRodouSemErros);
                 campo(C::MSDTEMPOFINAL).setValue(tempoFinal);
                 tabela_.Post();
                 NotNow = false;
@@ -248,7 +242,7 @@ bool TfrmModeloSedimentos::btnComecaExecucaoClick()
 void TfrmModeloSedimentos::ExecutaModelo(bool continua, double tempoInicial, double passoTempo, double tempoFinal)
 {
     const QString e = campo(C::MSDESTADOEXECUCAO).AsString();
-    if (!continua && e != QLatin1String("NT") && e != QLatin1String("VE") &&
+    if (!continua && EstadoTemResultados(e) &&
         MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?")),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
@@ -259,7 +253,7 @@ void TfrmModeloSedimentos::ExecutaModelo(bool continua, double tempoInicial, dou
     a.id = campo(C::MSDID).AsInteger();
     a.iraExecutar = true;
     a.Continua = continua;
-    a.Verifica = e == QLatin1String("NT");
+    a.Verifica = e == kEstadoNaoExecutado;
     a.TIMINIC = tempoInicial;
     a.TIMLIMC = tempoFinal;
     a.dtc = passoTempo;
@@ -272,8 +266,8 @@ void TfrmModeloSedimentos::ExecutaModelo(bool continua, double tempoInicial, dou
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     execucao_->Inicia();
-    gravaEstado(QStringLiteral("EX"));
-    estadoExec = QStringLiteral("OK");
+    gravaEstado(kEstadoExecutando);
+    estadoExec = kEstadoRodouSemErros;
 }
 
 void TfrmModeloSedimentos::btnCancelaExecucaoClick()
@@ -285,7 +279,7 @@ void TfrmModeloSedimentos::btnCancelaExecucaoClick()
     if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?")),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
-    estadoExec = QStringLiteral("CA");
+    estadoExec = kEstadoCancelado;
     execucao_->Cancel();
 }
 
@@ -305,7 +299,7 @@ void TfrmModeloSedimentos::registraMensagens()
     mensagens_.define(MM::FimExecucao, [this, status](M& m) {
         EXECUTANDO = false;
         const auto s = status(m);
-        const bool completa = estadoExec == QLatin1String("OK") || m.lParam() == 1;
+        const bool completa = estadoExec == kEstadoRodouSemErros || m.lParam() == 1;
         fim.lblFim->setText(completa ? traduz(QT_TRANSLATE_NOOP("Corvane",
                                                                 "Fim da Execução do Modelo de Sedimentos "
                                                                 "Não Coesivos."))
@@ -391,7 +385,7 @@ void TfrmModeloSedimentos::erroExecucao(const TBlocoStatus& status, int codigo)
 {
     mostraVerificando(false);
     boknavegacao->setCurrentWidget(tabEdita);
-    estadoExec = QStringLiteral("RP");
+    estadoExec = kEstadoRodouParcialmente;
     MostraErroExecucao(status ? status->msg : QString(), codigo);
     if (execucao_)
         execucao_->Cancel();
@@ -402,7 +396,7 @@ void TfrmModeloSedimentos::resultadosParciais(const std::shared_ptr<void>& bloco
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     if (MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")), mtConfirmation,
                    mbYes | mbNo) == mrYes) {
-        estadoExec = QStringLiteral("AC");
+        estadoExec = kEstadoParciaisAceitos;
         NotNow = true;
         if (!corvane::isEditing(tabela_))
             tabela_.Edit();
@@ -412,7 +406,7 @@ void TfrmModeloSedimentos::resultadosParciais(const std::shared_ptr<void>& bloco
         boknavegacao->setCurrentWidget(tabFimexecucao);
         paginaParametros()->txtsubDiretorio->S()->setInterfaceLevel(alFull);
     } else
-        estadoExec = QStringLiteral("RP");
+        estadoExec = kEstadoRodouParcialmente;
     if (execucao_)
         execucao_->Cancel();
 }
@@ -481,7 +475,7 @@ bool TfrmModeloSedimentos::perguntaModelo(const TBlocoStatus& status, int codigo
     QCoreApplication::processEvents();
     const bool sim = MessageDlg(status->msg, mtConfirmation, mbYes | mbNo, 0, status->DefaultBtnConf) == mrYes;
     if (!sim) {
-        estadoExec = QStringLiteral("CA");
+        estadoExec = kEstadoCancelado;
         Verificando = false;
         status->tempo = 0.0;
         corvane::sendMessage(this, ModelMessage::FimVerificacao, {}, 1, 1);

@@ -6,6 +6,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "LeitoresModSed.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
@@ -60,7 +61,7 @@ void TfrmModeloSedimentos::GravaVistaMalha(const TVistaMalhaSed& v)
             if (grava) {
                 TCursorEspera espera;
                 corvane::deleteResultFiles(campo(C::MSDDIRETORIO).AsString());
-                gravaEstado(QStringLiteral("NT"));
+                gravaEstado(kEstadoNaoExecutado);
             }
         }
         if (grava) {
@@ -95,16 +96,16 @@ void TfrmModeloSedimentos::GravaVistaMalha(const TVistaMalhaSed& v)
                 corvane::deleteResultFiles(pastaHidro);
                 TExcecoes excecoes;
                 if (HidroHnd) {
-                    enviaEstadoHidro(QStringLiteral("VE"));
+                    enviaEstadoHidro(kEstadoVerificado);
                     corvane::sendMessage(HidroHnd, ModelMessage::TemposGuardadosMH);
                     excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
                 }
-                PropagaEstadoExecucao(mdhid, QStringLiteral("VE"), std::nullopt, excecoes);
+                PropagaEstadoExecucao(mdhid, kEstadoVerificado, std::nullopt, excecoes);
                 tabela_.Requery();
                 tabela_.Locate(QString::fromLatin1(C::MSDID), {msdid});
             } else {
                 corvane::deleteResultFiles(campo(C::MSDDIRETORIO).AsString());
-                gravaEstado(QStringLiteral("VE"));
+                gravaEstado(kEstadoVerificado);
             }
         }
     } else {

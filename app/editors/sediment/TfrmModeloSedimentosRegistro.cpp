@@ -8,6 +8,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "PaginaFronteiraSed.h"
@@ -132,10 +133,10 @@ void TfrmModeloSedimentos::mudouEstado()
     }
     // A verified model whose inputs change is no longer verified, and neither
     // is the hydrodynamic model that runs it, nor the models built on that one.
-    if (NotNow || !corvane::isEditing(tabela_) || campo(C::MSDESTADOEXECUCAO).AsString() != QLatin1String("VE"))
+    if (NotNow || !corvane::isEditing(tabela_) || campo(C::MSDESTADOEXECUCAO).AsString() != kEstadoVerificado)
         return;
     NotNow = true;
-    campo(C::MSDESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+    campo(C::MSDESTADOEXECUCAO).setValue(kEstadoNaoExecutado);
     NotNow = false;
     reacaoEstado();
     const int msdid = campo(C::MSDID).AsInteger();
@@ -144,16 +145,16 @@ void TfrmModeloSedimentos::mudouEstado()
     QString mascara;
     if (ModeloHidroAcoplado(mdhid, mascara)) {
         if (HidroHnd) {
-            enviaEstadoHidro(QStringLiteral("NT"));
+            enviaEstadoHidro(kEstadoNaoExecutado);
             excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
         }
-        PropagaEstadoExecucao(mdhid, QStringLiteral("NT"), std::nullopt, excecoes);
+        PropagaEstadoExecucao(mdhid, kEstadoNaoExecutado, std::nullopt, excecoes);
     }
 }
 
 void TfrmModeloSedimentos::InvalidaVerificacao()
 {
-    if (!tabela_.Active() || tabela_.IsEmpty() || campo(C::MSDESTADOEXECUCAO).AsString() != QLatin1String("VE"))
+    if (!tabela_.Active() || tabela_.IsEmpty() || campo(C::MSDESTADOEXECUCAO).AsString() != kEstadoVerificado)
         return;
     // A change of an input kept outside the record: the stored row at once.
     if (!corvane::isEditing(tabela_))
@@ -251,7 +252,7 @@ void TfrmModeloSedimentos::depoisDeGravar()
 int TfrmModeloSedimentos::ContaTemposResultado() const
 {
     const QString e = campo(C::MSDESTADOEXECUCAO).AsString();
-    if ((e == QLatin1String("NT") || e == QLatin1String("VE")) && !EXECUTANDO)
+    if (!EstadoTemResultados(e) && !EXECUTANDO)
         return 0;
     if (tabela_.State() == dsInsert || tabela_.IsEmpty())
         return 0;
@@ -290,7 +291,7 @@ void TfrmModeloSedimentos::reacaoEstado()
     TFormModelo::registroAtual();
     if (EXECUTANDO)
         txtEstadoExecucao->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando")));
-    else if (tabela_.Active() && !tabela_.IsEmpty() && campo(C::MSDESTADOEXECUCAO).AsString() == QLatin1String("AC"))
+    else if (tabela_.Active() && !tabela_.IsEmpty() && campo(C::MSDESTADOEXECUCAO).AsString() == kEstadoParciaisAceitos)
         txtEstadoExecucao->clear();
 }
 
@@ -455,11 +456,11 @@ void TfrmModeloSedimentos::editaModelo()
         corvane::deleteResultFiles(pastaHidro);
         TExcecoes excecoes;
         if (HidroHnd) {
-            enviaEstadoHidro(QStringLiteral("VE"));
+            enviaEstadoHidro(kEstadoVerificado);
             corvane::sendMessage(HidroHnd, ModelMessage::TemposGuardadosMH);
             excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
         }
-        PropagaEstadoExecucao(mdhid, QStringLiteral("VE"), std::nullopt, excecoes);
+        PropagaEstadoExecucao(mdhid, kEstadoVerificado, std::nullopt, excecoes);
     }
     const int msdid = campo(C::MSDID).AsInteger();
     NotNow = true;
@@ -467,7 +468,7 @@ void TfrmModeloSedimentos::editaModelo()
         tabela_.Requery();
         tabela_.Locate(nomeCol(C::MSDID), {msdid});
         tabela_.Edit();
-        campo(C::MSDESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+        campo(C::MSDESTADOEXECUCAO).setValue(kEstadoVerificado);
         tabela_.Post();
     } catch (...) {
         NotNow = false;

@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "ProgramHooks.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
@@ -280,7 +281,7 @@ QStringList ImportaCondicaoInicialDoResultado(TADOConnectionZV& c, int mt2id, in
         if (!ok)
             continue; // rolled back; the 1D import told the user
         ExecutaSql(c, QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO=:ESTADO WHERE MT1ID=:MT1ID"),
-                   {{QStringLiteral("ESTADO"), QStringLiteral("NT")}, {QStringLiteral("MT1ID"), mt1id}});
+                   {{QStringLiteral("ESTADO"), kEstadoNaoExecutado}, {QStringLiteral("MT1ID"), mt1id}});
         um.release();
         pastas1D << dir;
     }

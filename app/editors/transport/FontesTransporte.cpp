@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "LeituraReal.h"
 #include "TADOConnectionZV.h"
@@ -19,7 +20,7 @@ namespace {
 
 QString linhaComErro(int linha)
 {
-    return Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha});
+    return TextoFormatoIncorreto(linha);
 }
 
 // The lines before the last data-bearing one were stored; the last one not.

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "ImportaTabelaFluxos.h"
 #include "LeituraCampos.h"
 #include "SqliteStatement.h"
@@ -26,26 +27,7 @@ bool pergunta(const TImportacaoUi& ui, const QString& texto)
 template <class F>
 bool transacao(const TImportacaoUi& ui, int& linha, F&& corpo)
 {
-    TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    try {
-        corpo();
-        db.CommitTrans();
-        return true;
-    } catch (const corvane::EAbort&) {
-        db.RollbackTrans();
-        return false;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.hourGlass)
-            ui.hourGlass(false);
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(corvane::importFailureText(
-                e, Format(traduz("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha})));
-        return false;
-    }
+    return ImportaEmTransacao(ui, linha, corpo);
 }
 
 // The index of the first line not starting with "#" (its 1-based number in

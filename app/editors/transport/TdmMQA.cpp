@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "LinhasIniciaisTransporte.h"
 #include "MessageDlg.h"
 #include "PaginaModelo.h"
@@ -272,9 +273,9 @@ void TdmMQA::srcTransp2DHStateChange()
     if (notNow || (t.State() != dsEdit && t.State() != dsInsert))
         return;
     TField& estado = campo(t, "MT2ESTADOEXECUCAO");
-    if (estado.AsString() != QLatin1String("VE"))
+    if (estado.AsString() != kEstadoVerificado)
         return;
-    estado.setValue(QStringLiteral("NT"));
+    estado.setValue(kEstadoNaoExecutado);
     const int id = campo(t, "MT2ID").AsInteger();
     const QVariant mdhid = ValorSql(
         conexao(),
@@ -286,7 +287,7 @@ void TdmMQA::srcTransp2DHStateChange()
     TExcecoes excecoes = {{TModelos::ModTranspEuleriano, static_cast<uint32_t>(id)}};
     if (abertoDoHidro && abertoDoHidro())
         excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid.toInt())});
-    PropagaEstadoExecucao(mdhid.toInt(), QStringLiteral("NT"), std::nullopt, excecoes);
+    PropagaEstadoExecucao(mdhid.toInt(), kEstadoNaoExecutado, std::nullopt, excecoes);
 }
 
 void TdmMQA::PostaModelo()

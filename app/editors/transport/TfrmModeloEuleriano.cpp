@@ -6,6 +6,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "ErrosExecucao.h"
+#include "EstadosExecucao.h"
 #include "ModelMessages.h"
 #include "PaginaParametrosTransporte.h"
 #include "PaginaTransporte.h"
@@ -224,7 +225,7 @@ void TfrmModeloEuleriano::InvalidaVerificacao()
     auto& t = tblModelo();
     if (!t.Active() || t.IsEmpty())
         return;
-    if (!corvane::isEditing(t) && t.FieldByName(c::MT2ESTADOEXECUCAO).AsString() == QLatin1String("VE")) {
+    if (!corvane::isEditing(t) && t.FieldByName(c::MT2ESTADOEXECUCAO).AsString() == kEstadoVerificado) {
         t.Edit(); // the data module turns "VE" into "NT" and tells the models built on it
         dmMQA->PostaModelo();
     }

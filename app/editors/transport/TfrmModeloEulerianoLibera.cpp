@@ -5,6 +5,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "HidroAcopladoTransporte.h"
 #include "ModelMessages.h"
 #include "RunState.h"
@@ -39,7 +40,7 @@ bool TfrmModeloEuleriano::PodeLiberarEdicao()
     if (fExecutando || !t.Active() || t.IsEmpty() || corvane::isEditing(t))
         return false;
     const QString estado = t.FieldByName(c::MT2ESTADOEXECUCAO).AsString();
-    return estado != QLatin1String("NT") && estado != QLatin1String("VE") && estado != QLatin1String("DE");
+    return estado != kEstadoNaoExecutado && estado != kEstadoVerificado && estado != kEstadoDebug;
 }
 
 void TfrmModeloEuleriano::editaModelo()
@@ -69,23 +70,22 @@ void TfrmModeloEuleriano::editaModelo()
         corvane::deleteResultFiles(hidro->pasta);
         TExcecoes excecoes;
         if (hidroHnd) {
-            corvane::sendMessage(hidroHnd, ModelMessage::EstadoAcoplado,
-                                 std::make_shared<QString>(QStringLiteral("VE")));
+            corvane::sendMessage(hidroHnd, ModelMessage::EstadoAcoplado, std::make_shared<QString>(kEstadoVerificado));
             corvane::sendMessage(hidroHnd, ModelMessage::TemposGuardadosMH);
             excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(hidro->mdhid)});
         }
-        PropagaEstadoExecucao(hidro->mdhid, QStringLiteral("VE"), std::nullopt, excecoes);
+        PropagaEstadoExecucao(hidro->mdhid, kEstadoVerificado, std::nullopt, excecoes);
     }
     ExecutaSql(ProjectConnection(),
                QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO = :ESTADO WHERE MT1ID IN (SELECT MT1ID FROM "
                               "ACOPLAMENTOMT1D WHERE MT2ID = :MT2ID)"),
-               {{QStringLiteral("ESTADO"), QStringLiteral("VE")}, {QStringLiteral("MT2ID"), mt2id}});
+               {{QStringLiteral("ESTADO"), kEstadoVerificado}, {QStringLiteral("MT2ID"), mt2id}});
     dmMQA->notNow = true;
     try {
         t.Requery();
         t.Locate(QString::fromLatin1(c::MT2ID), {mt2id});
         t.Edit();
-        t.FieldByName(c::MT2ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+        t.FieldByName(c::MT2ESTADOEXECUCAO).setValue(kEstadoVerificado);
         dmMQA->PostaModelo();
     } catch (...) {
         dmMQA->notNow = false;

@@ -7,6 +7,7 @@
 #include "DBLookupCombo.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "Extensions.h"
 #include "ModelMessages.h"
 #include "PaginaParametrosTransporte.h"
@@ -208,7 +209,7 @@ void TfrmModeloEuleriano::marcaDebug()
         return;
     if (!corvane::isEditing(t))
         t.Edit();
-    t.FieldByName(c::MT2ESTADOEXECUCAO).setValue(QStringLiteral("DE"));
+    t.FieldByName(c::MT2ESTADOEXECUCAO).setValue(kEstadoDebug);
     dmMQA->PostaModelo();
 }
 

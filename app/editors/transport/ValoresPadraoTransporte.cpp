@@ -1,5 +1,6 @@
 #include "ValoresPadraoTransporte.h"
 
+#include "EstadosExecucao.h"
 #include "TiposModeloTransporte.h"
 
 namespace {
@@ -158,7 +159,7 @@ std::vector<std::pair<QString, QVariant>> ValoresPadraoTransporte(int tipo, int 
     Valores v;
     v.emplace_back(QStringLiteral("ESTID"), estid);
     v.emplace_back(QStringLiteral("MT2TIPOMODELO"), tipo);
-    v.emplace_back(QStringLiteral("MT2ESTADOEXECUCAO"), QStringLiteral("NT"));
+    v.emplace_back(QStringLiteral("MT2ESTADOEXECUCAO"), kEstadoNaoExecutado);
     inteiros(v);
     textos(v, tipo);
     reais(v, tipo);

@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
@@ -38,9 +39,8 @@ bool ImportaPontosMPO(PontosMPO tipo, int rdfid, const QStringList& linhas, cons
     TADOConnectionZV& db = ProjectConnection();
     if (ui.waitStart)
         ui.waitStart(static_cast<int>(linhas.size() / 1000 + 1));
-    db.BeginTrans();
     int linha = 0;
-    try {
+    const bool ok = ImportaEmTransacao(ui, linha, [&] {
         {
             corvane::SqliteStatement apaga(db.handle(), QString::fromLatin1(t.apaga));
             VinculaValores(apaga, {rdfid});
@@ -61,21 +61,8 @@ bool ImportaPontosMPO(PontosMPO tipo, int rdfid, const QStringList& linhas, cons
             VinculaValores(st, valores);
             st.step();
         }
-        db.CommitTrans();
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(corvane::importFailureText(
-                e, Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                   "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
-                          {linha})));
-        return false;
-    }
+    });
     if (ui.waitClose)
         ui.waitClose();
-    return true;
+    return ok;
 }

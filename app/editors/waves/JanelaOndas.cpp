@@ -1,4 +1,5 @@
 #include "JanelaOndas.h"
+#include "EstadosExecucao.h"
 #include "PastaResultados.h"
 
 #include "ClockId.h"
@@ -71,8 +72,8 @@ void TJanelaOndas::gravaEstado(const QString& estado)
 
 void TJanelaOndas::InvalidaVerificacao()
 {
-    if (estadoModelo() == QLatin1String("VE"))
-        gravaEstado(QStringLiteral("NT"));
+    if (estadoModelo() == kEstadoVerificado)
+        gravaEstado(kEstadoNaoExecutado);
 }
 
 void TJanelaOndas::Recusa(QWidget* controle, const QString& texto)
@@ -99,7 +100,7 @@ void TJanelaOndas::novoRegistro()
         id = maior + 1;
     t.FieldByName(nome(r.chave)).setValue(QVariant(qlonglong(id)));
     t.FieldByName(QStringLiteral("ESTID")).setValue(dmKqz ? dmKqz->EstudoID() : 0);
-    t.FieldByName(nome(r.estado)).setValue(QStringLiteral("NT"));
+    t.FieldByName(nome(r.estado)).setValue(kEstadoNaoExecutado);
 }
 
 void TJanelaOndas::mudouEstado()
@@ -107,8 +108,8 @@ void TJanelaOndas::mudouEstado()
     // An edit of a verified model asks for a new verification.
     auto& t = tblModelo();
     TField& estado = t.FieldByName(nome(registroModelo().estado));
-    if (estado.AsString() == QLatin1String("VE"))
-        estado.setValue(QStringLiteral("NT"));
+    if (estado.AsString() == kEstadoVerificado)
+        estado.setValue(kEstadoNaoExecutado);
 }
 
 void TJanelaOndas::antesDeGravar()
@@ -145,8 +146,8 @@ void TJanelaOndas::antesDeGravar()
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID").arg(nome(r.malha), nome(r.tabela), nome(r.chave)),
             {{QStringLiteral("ID"), IdModelo()}});
         trocouMalha_ = malha.toInt() != t.FieldByName(nome(r.malha)).AsInteger();
-        if (trocouMalha_ && t.FieldByName(nome(r.estado)).AsString() == QLatin1String("OK"))
-            t.FieldByName(nome(r.estado)).setValue(QStringLiteral("NT"));
+        if (trocouMalha_ && t.FieldByName(nome(r.estado)).AsString() == kEstadoRodouSemErros)
+            t.FieldByName(nome(r.estado)).setValue(kEstadoNaoExecutado);
     }
     switch (AvaliaTrocaNomePasta(antes, pasta)) {
     case TTrocaNomePasta::Existe:
@@ -185,7 +186,7 @@ void TJanelaOndas::editaModelo()
                                            "Confirma?"))))
         return;
     corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
-    gravaEstado(QStringLiteral("NT"));
+    gravaEstado(kEstadoNaoExecutado);
     resultadosRemovidos();
 }
 
@@ -243,7 +244,7 @@ void TJanelaOndas::constroi(bool executar)
     // A new run starts from nothing: the results of an earlier one go only
     // when the user agrees.
     const QString estado = estadoModelo();
-    if (executar && estado != QLatin1String("NT") && estado != QLatin1String("VE") &&
+    if (executar && EstadoTemResultados(estado) &&
         !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
         return;
     corvane::postPendingEdit(tblModelo());
@@ -270,14 +271,14 @@ void TJanelaOndas::constroi(bool executar)
     }
     if (!executar) {
         execucao_.reset();
-        gravaEstado(QStringLiteral("VE"));
+        gravaEstado(kEstadoVerificado);
         Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "Os dados foram verificados e estão consistentes.")),
                  mtInformation);
         return;
     }
     corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
     resultadosRemovidos();
-    gravaEstado(QStringLiteral("EX"));
+    gravaEstado(kEstadoExecutando);
     EXECUTANDO = true;
     registroAtual();
     inicioExecucao();
@@ -288,7 +289,7 @@ void TJanelaOndas::cancelaExecucao()
 {
     if (!EXECUTANDO)
         return;
-    estadoFim_ = QStringLiteral("CA");
+    estadoFim_ = kEstadoCancelado;
     if (execucao_)
         execucao_->Cancel();
 }
@@ -319,12 +320,12 @@ void TJanelaOndas::progresso(const std::shared_ptr<void>& bloco)
 void TJanelaOndas::terminaExecucao(const TStatusModelo* status)
 {
     EXECUTANDO = false;
-    const QString estado = estadoFim_.isEmpty() ? QStringLiteral("OK") : estadoFim_;
+    const QString estado = estadoFim_.isEmpty() ? kEstadoRodouSemErros : estadoFim_;
     estadoFim_.clear();
-    if (estado == QLatin1String("OK"))
+    if (estado == kEstadoRodouSemErros)
         paginaProgresso.gauge->setValue(paginaProgresso.gauge->maximum());
     MostraFim(paginaFim,
-              estado == QLatin1String("OK")
+              estado == kEstadoRodouSemErros
                   ? Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do %s")), {nomeModelo_})
                   : Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do %s")), {nomeModelo_}),
               status);
@@ -343,7 +344,7 @@ void TJanelaOndas::resultadosParciais(const std::shared_ptr<void>& bloco)
     // The run stopped on an error: what it wrote stays, marked as partial.
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
     if (estadoFim_.isEmpty())
-        estadoFim_ = QStringLiteral("RP");
+        estadoFim_ = kEstadoRodouParcialmente;
     if (status && !status->msg.isEmpty())
         Mensagem(status->msg, mtError);
 }

@@ -105,6 +105,9 @@ public:
 
     // ---- verification: every check, ending with message 1034
     void Verifica(bool iraExecutar);
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
 
     // ---- pre-processing, initial state and run settings
     // PREPROCMH on the mesh and both boundaries; with messages, its findings

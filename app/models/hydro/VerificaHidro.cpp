@@ -536,3 +536,13 @@ void THidro::VerificaPreProcessamento(bool iraExecutar)
     VerificaRoteiroMPO();
     fDuto->Verifica(*this);
 }
+
+std::vector<int> THidro::CodigosControle()
+{
+    // The checks above (times, parameters, boundaries, initial condition,
+    // coupled models), those of the boundaries (14, 15, 48), of the porous
+    // layer (32, 33, 50), of the absorption (36), of the coupled sediment
+    // model (33), of the comparison of the initial condition with the
+    // boundaries (14, 15, 53, 55) and of the coupled models' builders (31, 35).
+    return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 31, 32, 33, 35, 36, 37, 48, 50, 53, 55, 94};
+}

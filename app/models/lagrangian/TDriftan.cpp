@@ -1,6 +1,7 @@
 #include "TDriftan.h"
 
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "LeitoresOnda.h"
 #include "LeitoresTransporte.h"
 #include "MensagensML.h"
@@ -296,7 +297,7 @@ void TDriftan::verificaHidro()
     TestaCondicao(!cv, 0, 100,
                   QStringLiteral("Selecione de um modelo hidrodinâmico para obter o campo de velocidades."),
                   ModelMessage::Erro, mbYes);
-    TestaCondicao(cv->EstadoExecucao() != QLatin1String("OK") && cv->EstadoExecucao() != QLatin1String("AC"), 5, 6,
+    TestaCondicao(!EstadoComResultadosAceitos(cv->EstadoExecucao()), 5, 6,
                   QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."),
                   ModelMessage::Erro, mbYes);
 }

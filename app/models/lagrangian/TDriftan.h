@@ -60,6 +60,9 @@ public:
 
     QString TipoModelo() const override { return QStringLiteral("ML"); }
     void Verifica(bool iraExecutar) override;
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
     void Executa() override;
     // The near field of the model's outfalls alone (the outfall page's
     // button): CAMPOPROXIMO.CDS; false when it stopped.

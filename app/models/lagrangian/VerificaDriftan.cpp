@@ -5,6 +5,7 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "LeitoresOnda.h"
 #include "TBarreiraContencao.h"
 #include "TCampoVelocidade.h"
@@ -183,9 +184,7 @@ std::vector<M::Verificacao> montaTabela()
         E(
             15, 5, 6, "O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente.",
             [](const M& m, bool) { return m.cv != nullptr; },
-            [](const M& m) {
-                return m.cv->EstadoExecucao() != QLatin1String("OK") && m.cv->EstadoExecucao() != QLatin1String("AC");
-            }),
+            [](const M& m) { return !EstadoComResultadosAceitos(m.cv->EstadoExecucao()); }),
         E(16, 8, 14, "O instante final do campo de velocidade deve ser preenchido com um valor maior do que 0.", sempre,
           [](const M& m) { return TF(m) == 0; }),
         E(17, 6, 7,
@@ -343,6 +342,20 @@ const std::vector<TDriftan::Verificacao>& TDriftan::verificacoes()
 {
     static const std::vector<Verificacao> tabela = montaTabela();
     return tabela;
+}
+
+std::vector<int> TDriftan::CodigosControle()
+{
+    // The control codes of the model's check table and of its sources'.
+    std::vector<int> c;
+    for (const Verificacao& v : verificacoes())
+        c.push_back(v.codCtrl);
+    for (const TFonteLagrangeano::Verificacao& v : TFonteLagrangeano::verificacoes())
+        c.push_back(v.codCtrl);
+    std::sort(c.begin(), c.end());
+    c.erase(std::unique(c.begin(), c.end()), c.end());
+    c.erase(c.begin(), std::upper_bound(c.begin(), c.end(), 0));
+    return c;
 }
 
 QString TDriftan::regioesDaVerificacao(const TDriftan& m, int numero)

@@ -1,6 +1,7 @@
 #include "ModelosMalha1D.h"
 
 #include "CascadeDelete.h"
+#include "EstadosExecucao.h"
 #include "ShellState.h"
 #include "SqliteStatement.h"
 #include "StudyFolders.h"
@@ -71,11 +72,12 @@ void reinicia(int m1did, QStringList& pastas)
         for (const Acoplado& a : acoplados)
             pastasAcopladas(a.tabela, a.diretorio, mdhid, pastas);
         for (const Acoplado& a : acoplados)
-            executa(QStringLiteral("UPDATE %1 SET %2='NT' WHERE MDHID=?1")
+            executa(QStringLiteral("UPDATE %1 SET %2=?2 WHERE MDHID=?1")
                         .arg(QLatin1String(a.tabela), QLatin1String(a.estado)),
-                    {mdhid});
+                    {mdhid, QString(kEstadoNaoExecutado)});
     }
-    executa(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='NT' WHERE M1DID=?1"), {m1did});
+    executa(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=?2 WHERE M1DID=?1"),
+            {m1did, QString(kEstadoNaoExecutado)});
 }
 
 void apaga(const QString& base, const QStringList& pastas)

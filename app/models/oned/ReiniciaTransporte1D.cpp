@@ -1,5 +1,6 @@
 #include "ReiniciaTransporte1D.h"
 
+#include "EstadosExecucao.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
@@ -23,7 +24,8 @@ void ReiniciaModelosTransp1D(int mh1id)
     for (const QString& pasta : pastas)
         corvane::deleteResultFiles(pasta);
     TADOQueryZv u(&ProjectConnection(),
-                  QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO = 'NT' WHERE MH1ID = :MH1ID"));
+                  QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO = :ESTADO WHERE MH1ID = :MH1ID"));
     u.SetParam(QStringLiteral("MH1ID"), mh1id, ftInteger);
+    u.SetParam(QStringLiteral("ESTADO"), QString(kEstadoNaoExecutado), ftString);
     u.ExecSQL();
 }

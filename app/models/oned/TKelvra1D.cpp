@@ -179,3 +179,10 @@ void TKelvra1D::AlteraTempos(double tempoInicial, double tempoFinal, double Pass
     fIntResultTemporal = intTempoTemporal;
     fpassoTempoExec = PassoTempo;
 }
+
+std::vector<int> TKelvra1D::CodigosControle()
+{
+    // The codes the checks of the model, of its open boundary and of its
+    // initial condition write out.
+    return {1, 38, 39, 40, 52};
+}

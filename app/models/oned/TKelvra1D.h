@@ -48,6 +48,9 @@ public:
     // Alone, failures and exceptions end in message 1034; coupled, they
     // propagate.
     void Verifica(bool iraExecutar);
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
     void TestaCondicao1D(bool Condicao, int codCtrl, int CodErro, const QString& msg) override;
     bool PerguntaValoresSaoVazoes(int tipoValor) override;
     void ConfiguraExecucao(bool Continua, double tolConv, double tolPerm, int ISOLVER, int ntermos, int modoInt);

@@ -7,6 +7,7 @@
 #include "ColunasSubstancia1D.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,7 +210,7 @@ void TModTransporte1D::verificaCiclo()
 {
     const QString estado = cv->EstadoExecucao().trimmed();
     TestaCondicao1D(
-        estado != QLatin1String("OK") && estado != QLatin1String("AC"), 1, 42,
+        !EstadoComResultadosAceitos(estado), 1, 42,
         QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
     const double hdt = fKelvra->passoTempoModelo(), hti = fKelvra->TempoInicialModelo(),
                  htf = fKelvra->TempoFinalModelo();

@@ -70,6 +70,9 @@ public:
                        TMsgDlgBtn DefaultBtn) override;
     // All checks; soVerifica: a build that only verifies.
     void Verifica(bool soVerifica);
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
 
     // ---- the run
     void Inicializa();

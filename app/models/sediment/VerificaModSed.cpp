@@ -3,6 +3,7 @@
 #include "TModSed.h"
 
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "HidroTransporte.h"
 #include "MultiploPasso.h"
 #include "Resultados3D.h"
@@ -125,7 +126,7 @@ void TModSed::verificaTemposHidro()
     if (fAcoplado)
         return;
     const QString estado = cv->EstadoExecucao().trimmed();
-    TestaCondicao(estado != QLatin1String("OK") && estado != QLatin1String("AC"), 1, 42,
+    TestaCondicao(!EstadoComResultadosAceitos(estado), 1, 42,
                   QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."),
                   kErroModSed, mbYes);
     TestaCondicao(hdt <= 0, 2, 43,
@@ -292,4 +293,10 @@ void TModSed::verificaClasses()
                   QStringLiteral("O(s) fundo(s) %1 não possui(em) a soma da percentagem de classe igual a 100.%.")
                       .arg(fundos.join(QStringLiteral(", "))),
                   kErroModSed, mbYes);
+}
+
+std::vector<int> TModSed::CodigosControle()
+{
+    // The codes the checks above and those of the boundaries write out.
+    return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 33};
 }

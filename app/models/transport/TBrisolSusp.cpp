@@ -1,6 +1,7 @@
 #include "TBrisolSusp.h"
 
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "ResultLayouts.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
@@ -47,9 +48,7 @@ void TBrisolSusp::leParametros(bool iraExecutar, bool fazVerificacao)
         campo(col::MODELOTRANSPORTE2DH::MT2INTTEMPOT90).AsFloat(),
         QStringLiteral("SELECT T90VALOR FROM T90MODTRANSP WHERE MT2ID=%1 ORDER BY T90PASSOTEMPO").arg(fMT2ID), 1);
     if (iraExecutar && !fazVerificacao) {
-        testa(!fAcoplado && fKelvra->estadoExecucao() != QLatin1String("OK") &&
-                  fKelvra->estadoExecucao() != QLatin1String("AC"),
-              1, 42,
+        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), 1, 42,
               QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
         // A step the millisecond clock cannot advance, or no output interval,
         // would never end the loop.

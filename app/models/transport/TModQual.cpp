@@ -2,6 +2,7 @@
 
 #include "AcoplamentoHidro.h"
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "QualidadeAcopladaMQA.h"
 #include "SchemaColumns.h"
 #include "SubstanceList.h"
@@ -263,9 +264,7 @@ void TModQual::preparaExecucao(bool Verifica)
         _fa->Recupera(*this, fTempoInicialSimulacao, s);
     }
     if (!Verifica) {
-        testa(!fAcoplado && fKelvra->estadoExecucao() != QLatin1String("OK") &&
-                  fKelvra->estadoExecucao() != QLatin1String("AC"),
-              1, 42,
+        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), 1, 42,
               QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
         VerificaTempos();
         leCondicaoInicial();

@@ -2,6 +2,7 @@
 
 #include "AcoplamentoHidro.h"
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "FronteiraTransporte.h"
 #include "ResultLayouts.h"
 #include "SchemaColumns.h"
@@ -91,9 +92,7 @@ void TModSedCoesivo::leParametros(bool iraExecutar, bool fazVerificacao)
 
     if (iraExecutar && !fazVerificacao) {
         VerificaTempos();
-        testa(!fAcoplado && fKelvra->estadoExecucao() != QLatin1String("OK") &&
-                  fKelvra->estadoExecucao() != QLatin1String("AC"),
-              1, 42,
+        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), 1, 42,
               QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
         leCondicaoInicial();
         Preprocessamento(_fa->_nn1, _ft->_NN2, _fa->_nbv1, _ft->_NBV2, _fa->_anx1, _ft->_anx2);

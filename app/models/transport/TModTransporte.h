@@ -56,6 +56,9 @@ public:
     // The checks shared by the 2DH transport models, then the initial
     // condition and the time alignment of the coupled 1D transport models.
     void VerificaTransporte(bool iraExecutar);
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
     // The time and velocity-cycle checks against the hydrodynamic model.
     void VerificaTempos();
     // Transport pre-processing of the mesh (PREPROC of Brisol).

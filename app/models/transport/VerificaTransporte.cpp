@@ -2,6 +2,7 @@
 #include "TModTransporte.h"
 
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "FronteiraTransporte.h"
 #include "MultiploPasso.h"
 #include "TMalha.h"
@@ -172,7 +173,7 @@ void TModTransporte::VerificaTempos()
           260, 260,
           QStringLiteral("O subdiretório de resultados especificado é igual ao que consta no modelo de Salinidade & "
                          "Temperatura acoplado ao modelo hidrodinâmico."));
-    testa(h.estadoExecucao() != QLatin1String("OK") && h.estadoExecucao() != QLatin1String("AC"), 1, 42,
+    testa(!EstadoComResultadosAceitos(h.estadoExecucao()), 1, 42,
           QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
     testa(h.passoTempoModelo() <= 0, 2, 43,
           QStringLiteral("O modelo hidrodinâmico selecionado possui um passo de tempo inválido."));
@@ -223,4 +224,13 @@ void TModTransporte::VerificaCiclo()
           QStringLiteral("O instante final do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial "
                          "do campo de velocidades do modelo."));
     testa(2 * dtH > tf - ti, 4, 50, QStringLiteral("Para um ciclo são necessários no mínimo dois passos de tempo."));
+}
+
+std::vector<int> TModTransporte::CodigosControle()
+{
+    // The codes the checks above, those of the velocity field, of the
+    // boundaries and sources, and of the water-quality and sediment models
+    // write out.
+    return {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 14, 29, 30, 31,  32,  33,  34,  35,  36, 37,
+            38, 59, 60, 61, 62, 63, 72, 76, 82, 89, 90, 93, 94, 100, 120, 121, 122, 140, 260};
 }

@@ -1,5 +1,6 @@
 #include "RunState.h"
 
+#include "EstadosExecucao.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
@@ -49,7 +50,7 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
         else
             corvane::deleteResultFiles(pasta);
     };
-    const bool verified = estado == QLatin1String("VE");
+    const bool verified = estado == kEstadoVerificado;
     TADOQueryZv query(&ProjectConnection());
 
     for (const ModelTable& t : kTables) {

@@ -1,6 +1,7 @@
 #include "MeshTransform.h"
 
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
@@ -88,8 +89,8 @@ void applyChange(int malid, bool invalida, const std::function<void()>& updates)
     try {
         if (invalida)
             for (const auto& m : kModels)
-                ExecutaSQL(QStringLiteral("UPDATE %1 SET %2='NT' WHERE MALID=%3")
-                               .arg(QLatin1String(m[0]), QLatin1String(m[2]))
+                ExecutaSQL(QStringLiteral("UPDATE %1 SET %2='%3' WHERE MALID=%4")
+                               .arg(QLatin1String(m[0]), QLatin1String(m[2]), kEstadoNaoExecutado)
                                .arg(malid));
         updates();
         db.CommitTrans();
@@ -134,10 +135,10 @@ int modelosComResultados(int malid)
 {
     int n = 0;
     for (const auto& m : {kModels[0], kModels[3], kModels[4]})
-        n += ConsultaValor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MALID=%2 AND %3<>'NT'")
+        n += ConsultaValor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MALID=%2 AND %3<>'%4'")
                                .arg(QLatin1String(m[0]))
                                .arg(malid)
-                               .arg(QLatin1String(m[2])))
+                               .arg(QLatin1String(m[2]), kEstadoNaoExecutado))
                  .toInt();
     return n;
 }

@@ -1,6 +1,7 @@
 // The 1D mesh step and the 1D model steps of a copy run.
 #include "EstadoCopia.h"
 
+#include "EstadosExecucao.h"
 #include "RowCopy.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -11,7 +12,6 @@ namespace corvane::copy {
 namespace {
 const QString kM1DID = QStringLiteral("M1DID");
 const QString kSE1ID = QStringLiteral("SE1ID");
-const QString kNT = QStringLiteral("NT");
 } // namespace
 
 void TEstadoCopia::CopiaMalha1D()
@@ -125,7 +125,7 @@ void TEstadoCopia::CopiaHidrodinamico1D()
     const int S = m.origem;
     const int N = copiaModelo(QStringLiteral("KELVRA1D"), kMH1ID, S,
                               {{QStringLiteral("MH1TITULO"), m.titulo},
-                               {QStringLiteral("MH1ESTADOEXECUCAO"), kNT},
+                               {QStringLiteral("MH1ESTADOEXECUCAO"), QString(kEstadoNaoExecutado)},
                                {kM1DID, Malha1DDestino},
                                {QStringLiteral("PRADUNIRETORIO"), QVariant()}});
     execute(QStringLiteral("UPDATE KELVRA1D SET PRADUNIRETORIO='MH1%1' WHERE MH1ID=%1").arg(N));
@@ -144,9 +144,10 @@ void TEstadoCopia::CopiaHidrodinamico1D()
 void TEstadoCopia::CopiaModeloTransporte1D(int origem, const QString& titulo)
 {
     const QString kMT1ID = QStringLiteral("MT1ID");
-    const int N = copiaModelo(
-        QStringLiteral("MODTRANSP1D"), kMT1ID, origem,
-        {{QStringLiteral("MT1TITULO"), titulo}, {QStringLiteral("MT1ESTADOEXECUCAO"), kNT}, {kM1DID, Malha1DDestino}});
+    const int N = copiaModelo(QStringLiteral("MODTRANSP1D"), kMT1ID, origem,
+                              {{QStringLiteral("MT1TITULO"), titulo},
+                               {QStringLiteral("MT1ESTADOEXECUCAO"), QString(kEstadoNaoExecutado)},
+                               {kM1DID, Malha1DDestino}});
     execute(QStringLiteral("UPDATE MODTRANSP1D SET MT1DIRETORIO='MTR%1' WHERE MT1ID=%1").arg(N));
     copiaConjunto(QStringLiteral("FRONTEIRA1D"), {{kMT1ID, origem}}, {{kMT1ID, N}});
     for (const auto& [antigo, novo] : secoesMapeadas())

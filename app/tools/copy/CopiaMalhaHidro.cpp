@@ -2,6 +2,7 @@
 #include "EstadoCopia.h"
 
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "RowCopy.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -132,7 +133,7 @@ void TEstadoCopia::CopiaHidrodinamico()
     const QVariant nulo;
     const int N = copiaModelo(QStringLiteral("MODELOHIDRODINAMICO"), kMDHID, S,
                               {{QStringLiteral("MDHTITULORODADAMH"), mh.titulo},
-                               {QStringLiteral("MDHESTADOEXECUCAO"), QStringLiteral("NT")},
+                               {QStringLiteral("MDHESTADOEXECUCAO"), kEstadoNaoExecutado},
                                {kMALID, MalhaDestino},
                                {QStringLiteral("MDHDIRETORIO"), nulo},
                                {QStringLiteral("MSDID"), nulo},

@@ -1,6 +1,7 @@
 // The 2DH transport, sediment, particle and wave model steps of a copy run.
 #include "EstadoCopia.h"
 
+#include "EstadosExecucao.h"
 #include "RowCopy.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -11,7 +12,6 @@ namespace corvane::copy {
 namespace {
 const QString kMALID = QStringLiteral("MALID");
 const QString kMT2ID = QStringLiteral("MT2ID");
-const QString kNT = QStringLiteral("NT");
 
 bool hasRow(const QString& sql)
 {
@@ -23,8 +23,9 @@ bool hasRow(const QString& sql)
 
 int TEstadoCopia::CopiaModeloTransporte2DH(int malha, int origem, int acoplado, const QString& titulo)
 {
-    TParametros over{
-        {QStringLiteral("MT2TITULO"), titulo}, {QStringLiteral("MT2ESTADOEXECUCAO"), kNT}, {kMALID, malha}};
+    TParametros over{{QStringLiteral("MT2TITULO"), titulo},
+                     {QStringLiteral("MT2ESTADOEXECUCAO"), QString(kEstadoNaoExecutado)},
+                     {kMALID, malha}};
     if (acoplado > 0 && HidrodinamicoNovo != 0)
         over.push_back({QStringLiteral("MDHID"), HidrodinamicoNovo});
     const int N = copiaModelo(QStringLiteral("MODELOTRANSPORTE2DH"), kMT2ID, origem, over);
@@ -166,9 +167,10 @@ void TEstadoCopia::CopiaLagrangeano()
     const QString kMTLID = QStringLiteral("MTLID");
     defineMalhaDestino(TItemCopia::Lagrangeano);
     const int S = m.origem;
-    const int N = copiaModelo(
-        QStringLiteral("MODELOLAGRANGEANO"), kMTLID, S,
-        {{QStringLiteral("MTLTITULO"), m.titulo}, {QStringLiteral("MTLESTADOEXECUCAO"), kNT}, {kMALID, MalhaDestino}});
+    const int N = copiaModelo(QStringLiteral("MODELOLAGRANGEANO"), kMTLID, S,
+                              {{QStringLiteral("MTLTITULO"), m.titulo},
+                               {QStringLiteral("MTLESTADOEXECUCAO"), QString(kEstadoNaoExecutado)},
+                               {kMALID, MalhaDestino}});
     execute(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLDIRETORIO='ML%1' WHERE MTLID=%1").arg(N));
 
     TDuplicacao d;
@@ -220,8 +222,9 @@ void TEstadoCopia::CopiaSedimentoNaoCoesivo()
     const QString kMSDID = QStringLiteral("MSDID"), kCLSID = QStringLiteral("CLSID"), kFUNID = QStringLiteral("FUNID");
     defineMalhaDestino(TItemCopia::SedimentoNaoCoesivo);
     const int S = m.origem;
-    TParametros over{
-        {QStringLiteral("MSDTITULO"), m.titulo}, {QStringLiteral("MSDESTADOEXECUCAO"), kNT}, {kMALID, MalhaDestino}};
+    TParametros over{{QStringLiteral("MSDTITULO"), m.titulo},
+                     {QStringLiteral("MSDESTADOEXECUCAO"), QString(kEstadoNaoExecutado)},
+                     {kMALID, MalhaDestino}};
     if (acopladoNaoCoesivo != 0 && HidrodinamicoNovo != 0)
         over.push_back({QStringLiteral("MDHID"), HidrodinamicoNovo});
     const int N = copiaModelo(QStringLiteral("MODELOSEDIMENTO"), kMSDID, S, over);
@@ -285,8 +288,9 @@ void TEstadoCopia::CopiaPropagacaoOnda()
     const TItemEscolhido& m = escolha[TItemCopia::PropagacaoOnda];
     const QString kRDFID = QStringLiteral("RDFID");
     const int S = m.origem;
-    const int N = copiaModelo(QStringLiteral("REFDIF"), kRDFID, S,
-                              {{QStringLiteral("RDFTITULO"), m.titulo}, {QStringLiteral("RDFESTADOEXECUCAO"), kNT}});
+    const int N = copiaModelo(
+        QStringLiteral("REFDIF"), kRDFID, S,
+        {{QStringLiteral("RDFTITULO"), m.titulo}, {QStringLiteral("RDFESTADOEXECUCAO"), QString(kEstadoNaoExecutado)}});
     execute(QStringLiteral("UPDATE REFDIF SET RDFDIRETORIO='MPO%1' WHERE RDFID=%1").arg(N));
     for (const char* t : {"REFDIFBATIMETRIA", "REFDIFCORRENTE"})
         copiaConjunto(QString::fromLatin1(t), {{kRDFID, S}}, {{kRDFID, N}});
@@ -307,9 +311,10 @@ void TEstadoCopia::CopiaGeracaoOnda()
     const QString kMGOID = QStringLiteral("MGOID"), kVENID = QStringLiteral("VENID");
     defineMalhaDestino(TItemCopia::GeracaoOnda);
     const int S = m.origem;
-    const int N = copiaModelo(
-        QStringLiteral("MODGERACAOONDA"), kMGOID, S,
-        {{QStringLiteral("MGOTITULO"), m.titulo}, {QStringLiteral("MGOESTADOEXECUCAO"), kNT}, {kMALID, MalhaDestino}});
+    const int N = copiaModelo(QStringLiteral("MODGERACAOONDA"), kMGOID, S,
+                              {{QStringLiteral("MGOTITULO"), m.titulo},
+                               {QStringLiteral("MGOESTADOEXECUCAO"), QString(kEstadoNaoExecutado)},
+                               {kMALID, MalhaDestino}});
     execute(QStringLiteral("UPDATE MODGERACAOONDA SET MGODIRETORIO='MGO%1' WHERE MGOID=%1").arg(N));
     TDuplicacao d;
     d.tabela = QStringLiteral("VENTO");

@@ -1,6 +1,7 @@
 #include "TemposResultado.h"
 
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 
 #include <QDir>
 #include <QStringList>
@@ -8,13 +9,13 @@
 TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
 {
     TemposResultado r;
-    if (e.estado == QLatin1String("NT") || e.estado == QLatin1String("VE") || e.registroNovo || e.intEspacial <= 0 ||
+    if (e.estado == kEstadoNaoExecutado || e.estado == kEstadoVerificado || e.registroNovo || e.intEspacial <= 0 ||
         e.dt <= 0)
         return r;
     r.listou = true;
     r.passo = std::max<qint64>(1, Round(e.intEspacial / e.dt));
     r.passoTemp = std::max<qint64>(1, Round(e.intTemporal / e.dt));
-    if (e.estado == QLatin1String("OK")) {
+    if (e.estado == kEstadoRodouSemErros) {
         r.tUltimo = e.tempoFinal;
     } else if (const auto ultimo = e.ultimoTempoEstacao ? e.ultimoTempoEstacao() : std::nullopt) {
         r.tUltimo = std::min(*ultimo, e.tempoFinal);

@@ -1,5 +1,6 @@
 #include "DialogoExecuta1D.h"
 
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "GuardedAction.h"
 #include "PlainButtons.h"
@@ -19,26 +20,12 @@ TdlgExecuta1D::TdlgExecuta1D(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("dlgExecuta"));
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Executa")));
     auto* lay = new QVBoxLayout(this);
-    chkContinuaExec = nomeado<QCheckBox>(this, "chkContinuaExec");
-    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
-    lay->addWidget(chkContinuaExec);
-    grpContinuaExec = nomeado<QGroupBox>(this, "grpContinuaExec");
-    auto* f = new QFormLayout(grpContinuaExec);
-    cmbTempoRecomeco = nomeado<QComboBox>(grpContinuaExec, "cmbTempoRecomeco");
+    bloco = MontaBlocoContinuacao(
+        this, lay,
+        {QT_TRANSLATE_NOOP("Corvane", "Instante de Recomeço"), QT_TRANSLATE_NOOP("Corvane", "Instante Final"),
+         QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s)"), true, "dd/MM/yy hh:mm"},
+        chkContinuaExec, grpContinuaExec, cmbTempoRecomeco, txtTempoFinal, txtDataFinal, txtPassoTempoRecomeco);
     cmbTempoRecomeco->setMinimumWidth(180);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Instante de Recomeço")), cmbTempoRecomeco);
-    txtTempoFinal = nomeado<QLineEdit>(grpContinuaExec, "txtTempoFinal");
-    txtDataFinal = nomeado<QDateTimeEdit>(grpContinuaExec, "txtDataFinal");
-    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy hh:mm"));
-    auto* fim = new QWidget(grpContinuaExec);
-    auto* lf = new QHBoxLayout(fim);
-    lf->setContentsMargins(0, 0, 0, 0);
-    lf->addWidget(txtTempoFinal);
-    lf->addWidget(txtDataFinal);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Instante Final")), fim);
-    txtPassoTempoRecomeco = nomeado<QLineEdit>(grpContinuaExec, "txtPassoTempoRecomeco");
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s)")), txtPassoTempoRecomeco);
-    lay->addWidget(grpContinuaExec);
 
     rgrSolver = nomeado<TRadioGroupZv>(this, "rgrSolver");
     rgrSolver->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Resolve utilizando")));

@@ -3,6 +3,8 @@
 // step, whether the run continues stored results, and the solver settings.
 #pragma once
 
+#include "BlocoContinuacao.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -36,6 +38,7 @@ public:
     QLineEdit* txtPassoTempoRecomeco = nullptr;
     QGroupBox* grpContinuaExec = nullptr;
     QCheckBox* chkContinuaExec = nullptr;
+    TBlocoContinuacao bloco;
     TRadioGroupZv* rgrSolver = nullptr;
     QLineEdit* txtTolConvergencia = nullptr;
     QLineEdit* txtTolPermanencia = nullptr;

@@ -13,6 +13,7 @@
 #include "EntradasPradun.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "LinhasModelo1D.h"
 #include "ModelMessages.h"
 #include "PaginaCondInicial1D.h"
@@ -392,7 +393,7 @@ void TfrmKelvra1D::btnImportaCondInicialResultadoClick()
     try {
         if (!corvane::isEditing(tabela_))
             tabela_.Edit();
-        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(kEstadoNaoExecutado);
         campo(col::KELVRA1D::MH1TEMPOINICIAL).setValue(*tempo);
         tabela_.Post();
     } catch (...) {
@@ -418,7 +419,7 @@ void TfrmKelvra1D::keyPressEvent(QKeyEvent* e)
         corvane::guarded(this, [this] {
             if (!corvane::isEditing(tabela_))
                 tabela_.Edit();
-            campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("DE"));
+            campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(kEstadoDebug);
             tabela_.Post();
         })();
         return;

@@ -1,11 +1,14 @@
 // Run control of the 1D hydrodynamic window: "Verificar", the run dialog and
 // its checks, the start of a run, the progress and end pages, cancellation,
 // and the model's status messages.
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "DialogoExecuta1D.h"
+#include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "MenuCoordMalha.h"
 #include "PaginaParametros1D.h"
 #include "PaginasExecucao1D.h"
@@ -123,8 +126,8 @@ void TfrmKelvra1D::verificaModelo()
         TCursorEspera espera;
         ok = exec->Cria(a);
     }
-    if (ok && estado() == QLatin1String("NT"))
-        gravaEstado(QStringLiteral("VE"));
+    if (ok && estado() == kEstadoNaoExecutado)
+        gravaEstado(kEstadoVerificado);
     // A verification builds no model to keep.
     exec.reset();
     verificando = false;
@@ -138,29 +141,23 @@ void TfrmKelvra1D::preparaDialogoExecucao(TdlgExecuta1D& d)
     const double t0 = campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat();
     const double tf = campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat();
     const QDateTime data(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date(), QTime(0, 0));
-    const QString e = estado();
-    d.cmbTempoRecomeco->clear();
     const int n = fonteResultados_->RecordCount();
-    const bool continua = n > 0 && e != QLatin1String("NT") && e != QLatin1String("VE");
-    if (continua) {
-        for (int i = 0; i < n; ++i)
-            d.cmbTempoRecomeco->addItem(fonteResultados_->GetValue(i, u).toString(),
-                                        fonteResultados_->TempoSegundos(i));
-        d.cmbTempoRecomeco->setCurrentIndex(n - 1);
-    } else {
-        const QString texto = u == 3 ? QLocale().toString(data.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
-                                     : FormatFloat(QStringLiteral("#0.0000"), t0 / kSegundosUnidade[u]);
-        d.cmbTempoRecomeco->addItem(texto, t0);
-        d.cmbTempoRecomeco->setCurrentIndex(0);
+    TValoresContinuacao v;
+    v.continua = PodeContinuarExecucao(estado(), n);
+    for (int i = 0; v.continua && i < n; ++i) {
+        v.guardados << fonteResultados_->GetValue(i, u).toString();
+        v.dadosGuardados << fonteResultados_->TempoSegundos(i);
     }
-    d.chkContinuaExec->setChecked(continua);
+    v.inicial = u == 3 ? QLocale().toString(data.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
+                       : FormatFloat(QStringLiteral("#0.0000"), t0 / kSegundosUnidade[u]);
+    v.dadoInicial = t0;
+    v.unidade = u;
+    v.inicio = data;
+    v.tempoFinal = tf;
+    v.textoFinal = [](double t) { return FormatFloat(QStringLiteral("0.####"), t); };
+    MostraContinuacao(d.bloco, v);
+    const bool continua = v.continua;
     d.setProperty("unidade", u);
-    if (u == 3)
-        d.txtDataFinal->setDateTime(data.addSecs(qint64(std::llround(tf))));
-    else
-        d.txtTempoFinal->setText(FormatFloat(QStringLiteral("0.####"), tf / kSegundosUnidade[u]));
-    d.txtDataFinal->setVisible(u == 3);
-    d.txtTempoFinal->setVisible(u != 3);
     d.txtPassoTempoRecomeco->setText(
         FormatFloat(QStringLiteral("0.####"), campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat()));
     d.chkContinuaExec->setEnabled(continua);
@@ -220,8 +217,7 @@ bool TfrmKelvra1D::btnComecaExecucaoClick(TdlgExecuta1D& d, TPedidoExecucao& ped
     pedido.continua = d.chkContinuaExec->isChecked();
     pedido.inicio = pedido.continua ? d.cmbTempoRecomeco->currentData().toDouble()
                                     : campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat();
-    pedido.fim = u == 3 ? double(std::llround(data.secsTo(d.txtDataFinal->dateTime())))
-                        : LeReal1D(d.txtTempoFinal->text()) * kSegundosUnidade[u];
+    pedido.fim = TempoFinalContinuacao(d.bloco, u, data, [](const QString& t) { return LeReal1D(t); });
     pedido.passo = LeReal1D(d.txtPassoTempoRecomeco->text());
     if (pedido.continua) {
         if (pedido.inicio > pedido.fim) {
@@ -243,7 +239,7 @@ bool TfrmKelvra1D::btnComecaExecucaoClick(TdlgExecuta1D& d, TPedidoExecucao& ped
 void TfrmKelvra1D::IniciaExecucao(bool Continua, double tIni, double dt, double tFim, const TdlgExecuta1D& d)
 {
     const QString e = estado();
-    if (!Continua && e != QLatin1String("NT") && e != QLatin1String("VE") &&
+    if (!Continua && EstadoTemResultados(e) &&
         !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
         return;
     tempoComecoExec = tIni;
@@ -252,7 +248,7 @@ void TfrmKelvra1D::IniciaExecucao(bool Continua, double tIni, double dt, double 
     TCriaModelo a;
     a.janela = this;
     a.id = MH1ID();
-    a.Verifica = e == QLatin1String("NT");
+    a.Verifica = e == kEstadoNaoExecutado;
     a.Continua = Continua;
     a.iraExecutar = true;
     a.TIMINIC = tIni;
@@ -277,8 +273,8 @@ void TfrmKelvra1D::IniciaExecucao(bool Continua, double tIni, double dt, double 
         return;
     }
     exec->Inicia();
-    gravaEstado(QStringLiteral("EX"), dt);
-    estadoExec = QStringLiteral("OK");
+    gravaEstado(kEstadoExecutando, dt);
+    estadoExec = kEstadoRodouSemErros;
 }
 
 void TfrmKelvra1D::btnCancelaExecucaoClick()
@@ -290,7 +286,7 @@ void TfrmKelvra1D::btnCancelaExecucaoClick()
     }
     if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?"))))
         return;
-    estadoExec = QStringLiteral("CA");
+    estadoExec = kEstadoCancelado;
     EXECUTANDO = false;
     exec->Cancel();
 }
@@ -342,7 +338,7 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
     EXECUTANDO = false;
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     MostraFim(paginaFim,
-              estadoExec == QLatin1String("OK")
+              estadoExec == kEstadoRodouSemErros
                   ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico 1D"))
                   : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico 1D")),
               s.get());
@@ -350,7 +346,7 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
         paginaFim.lblDesempenho->setText(TextoDesempenho1D(*s));
     boknavegacao->setCurrentWidget(tabFimexecucao);
     if (tabela_.Active() && !tabela_.IsEmpty())
-        gravaEstado(estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec);
+        gravaEstado(estadoExec.isEmpty() ? kEstadoRodouSemErros : estadoExec);
     registroAtual();
     if (vieResultados && fonteResultados_->RecordCount() > 0)
         vieResultados->setCurrentIndex(fonteResultados_->index(0, 0));
@@ -359,7 +355,7 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
 void TfrmKelvra1D::erroExecucao(const TBlocoStatus& s, int codigo)
 {
     boknavegacao->setCurrentWidget(tabEdita);
-    estadoExec = QStringLiteral("RP");
+    estadoExec = kEstadoRodouParcialmente;
     MostraErroExecucao(s ? s->msg : QString(), codigo);
     if (auto& exec = ExecucaoPradunAtual())
         exec->Cancel();
@@ -381,7 +377,7 @@ bool TfrmKelvra1D::perguntaModelo(const TBlocoStatus& s, int)
     if (!verificando || !s)
         return false;
     if (!pergunta(s->msg)) {
-        estadoExec = QStringLiteral("CA");
+        estadoExec = kEstadoCancelado;
         verificando = false;
         fimVerificacao(true, true);
         return false;

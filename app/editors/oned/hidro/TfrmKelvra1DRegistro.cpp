@@ -7,6 +7,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "LinhasModelo1D.h"
 #include "ModelMessages.h"
 #include "PaginaParametros1D.h"
@@ -69,7 +70,7 @@ void TfrmKelvra1D::novoRegistro()
 {
     const std::pair<const char*, QVariant> valores[] = {
         {col::KELVRA1D::ESTID, dmKqz ? dmKqz->EstudoID() : 0},
-        {col::KELVRA1D::MH1ESTADOEXECUCAO, QStringLiteral("NT")},
+        {col::KELVRA1D::MH1ESTADOEXECUCAO, kEstadoNaoExecutado},
         {col::KELVRA1D::MH1TIPOFRONTABERTA, QStringLiteral("1")},
         {col::KELVRA1D::PRADUNISTANCIAMINIMA, 100.0},
         {col::KELVRA1D::MH1POTENCIA, 1.0},
@@ -97,7 +98,7 @@ void TfrmKelvra1D::mudouEstado()
             tabela_.Cancel();
         return;
     }
-    if (!NotNow && estado() == QLatin1String("VE"))
+    if (!NotNow && estado() == kEstadoVerificado)
         desverificaAcoplado();
 }
 
@@ -117,8 +118,8 @@ void TfrmKelvra1D::desverificaAcoplado()
     // The coupled hydrodynamic model, the models built on it and the 1D
     // models coupled to it (this one too) are no longer verified.
     if (HidroHnd)
-        corvane::sendMessage(HidroHnd, ModelMessage::EstadoAcoplado, std::make_shared<QString>(QStringLiteral("NT")));
-    PropagaEstadoExecucao(mdhid, QStringLiteral("NT"), std::nullopt, {});
+        corvane::sendMessage(HidroHnd, ModelMessage::EstadoAcoplado, std::make_shared<QString>(kEstadoNaoExecutado));
+    PropagaEstadoExecucao(mdhid, kEstadoNaoExecutado, std::nullopt, {});
     const int mh1id = MH1ID();
     tabela_.Cancel();
     tabela_.Requery();
@@ -131,14 +132,16 @@ void TfrmKelvra1D::InvalidaVerificacao()
     if (!dmKqz || mh1id <= 0)
         return;
     if (corvane::isEditing(tabela_)) {
-        if (estado() == QLatin1String("VE"))
-            campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+        if (estado() == kEstadoVerificado)
+            campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(kEstadoNaoExecutado);
         return;
     }
     if (ExecutaSql(ProjectConnection(),
-                   QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO = 'NT' WHERE MH1ID = :MH1ID AND "
-                                  "MH1ESTADOEXECUCAO = 'VE'"),
-                   {{QStringLiteral("MH1ID"), mh1id}}) > 0) {
+                   QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO = :NOVO WHERE MH1ID = :MH1ID AND "
+                                  "MH1ESTADOEXECUCAO = :ANTIGO"),
+                   {{QStringLiteral("MH1ID"), mh1id},
+                    {QStringLiteral("NOVO"), kEstadoNaoExecutado},
+                    {QStringLiteral("ANTIGO"), kEstadoVerificado}}) > 0) {
         tabela_.Requery();
         tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
     }
@@ -264,7 +267,7 @@ void TfrmKelvra1D::RemoveResultados(const QString& subDiretorio, bool grava)
         try {
             if (!corvane::isEditing(tabela_))
                 tabela_.Edit();
-            campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+            campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(kEstadoVerificado);
             if (grava)
                 tabela_.Post();
         } catch (...) {
@@ -295,7 +298,7 @@ void TfrmKelvra1D::editaModelo()
     const int mh1id = MH1ID();
     RemoveResultados(DiretorioAntes, true);
     if (mdhid > 0)
-        PropagaEstadoExecucao(mdhid, QStringLiteral("VE"), std::nullopt, {});
+        PropagaEstadoExecucao(mdhid, kEstadoVerificado, std::nullopt, {});
     tabela_.Requery();
     tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
     ReiniciaModelosTransp1D(mh1id);
@@ -325,7 +328,7 @@ bool TfrmKelvra1D::aceitaMalha(int m1did)
         if (!corvane::isEditing(tabela_))
             tabela_.Edit();
         campo(col::KELVRA1D::M1DID).setValue(m1did);
-        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(kEstadoVerificado);
     } else {
         TrocaMalhaGravada(mh1id, m1did);
     }
@@ -345,7 +348,7 @@ void TfrmKelvra1D::TrocaMalhaGravada(int mh1id, int m1did)
         if (!corvane::isEditing(tabela_))
             tabela_.Edit();
         campo(col::KELVRA1D::M1DID).setValue(m1did);
-        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+        campo(col::KELVRA1D::MH1ESTADOEXECUCAO).setValue(kEstadoVerificado);
         tabela_.Post();
         RemoveLinhasMalha1D(conn, mh1id);
         LancaLinhasMalha1D(conn, mh1id, m1did);
@@ -400,7 +403,7 @@ void TfrmKelvra1D::MontaListaResultados()
     const QString e = estado();
     const bool inserindo = tabela_.State() == dsInsert;
     int n = 0;
-    if (!e.isEmpty() && e != QLatin1String("NT") && e != QLatin1String("VE") && !inserindo) {
+    if (!e.isEmpty() && EstadoTemResultados(e) && !inserindo) {
         const QString sub = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
         if (SubDiretorio1DValido(sub))
             n = ContaResultados1D(DiretorioResultados(sub), campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat(),

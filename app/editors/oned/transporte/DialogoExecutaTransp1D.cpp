@@ -1,5 +1,6 @@
 #include "DialogoExecutaTransp1D.h"
 
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "GuardedAction.h"
 #include "PlainButtons.h"
@@ -19,28 +20,12 @@ TdlgParamSolver1D::TdlgParamSolver1D(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("dlgParamSolver"));
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Parâmetros de Execução")));
     auto* lay = new QVBoxLayout(this);
-    chkContinuaExec = nomeado<QCheckBox>(this, "chkContinuaExec");
-    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
-    lay->addWidget(chkContinuaExec);
-    grpContinuaExec = nomeado<QGroupBox>(this, "grpContinuaExec");
-    auto* f = new QFormLayout(grpContinuaExec);
-    cmbTempoRecomeco = nomeado<QComboBox>(grpContinuaExec, "cmbTempoRecomeco");
+    bloco = MontaBlocoContinuacao(
+        this, lay,
+        {QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial"), QT_TRANSLATE_NOOP("Corvane", "Tempo Final"),
+         QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), false, "dd/MM/yy hh:mm"},
+        chkContinuaExec, grpContinuaExec, cmbTempoRecomeco, txtTempoFinal, txtDataFinal, txtPassoTempoRecomeco);
     cmbTempoRecomeco->setMinimumWidth(180);
-    f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), cmbTempoRecomeco);
-    lay->addWidget(grpContinuaExec);
-    auto* tempos = new QFormLayout;
-    txtTempoFinal = nomeado<QLineEdit>(this, "txtTempoFinal");
-    txtDataFinal = nomeado<QDateTimeEdit>(this, "txtDataFinal");
-    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yy hh:mm"));
-    auto* fim = new QWidget(this);
-    auto* lf = new QHBoxLayout(fim);
-    lf->setContentsMargins(0, 0, 0, 0);
-    lf->addWidget(txtTempoFinal);
-    lf->addWidget(txtDataFinal);
-    tempos->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), fim);
-    txtPassoTempoRecomeco = nomeado<QLineEdit>(this, "txtPassoTempoRecomeco");
-    tempos->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)")), txtPassoTempoRecomeco);
-    lay->addLayout(tempos);
     auto* tolerancia = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Tolerância")), this);
     auto* ft = new QFormLayout(tolerancia);
     txtTolConferencia = nomeado<QLineEdit>(tolerancia, "txtTolConferencia");

@@ -4,6 +4,8 @@
 // solver tolerances and terms.
 #pragma once
 
+#include "BlocoContinuacao.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -33,6 +35,7 @@ public:
     TAjustesSolverTransp1D ajustes() const;
 
     QCheckBox* chkContinuaExec = nullptr;
+    TBlocoContinuacao bloco;
     QGroupBox* grpContinuaExec = nullptr;
     QComboBox* cmbTempoRecomeco = nullptr;
     QLineEdit* txtTempoFinal = nullptr;

@@ -1,6 +1,7 @@
 #include "ResultadosTransp1D.h"
 
 #include "ConstrutorForm.h"
+#include "EstadosExecucao.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 
@@ -22,8 +23,8 @@ void ApagaResultadosAcoplamento(TADOConnectionZV& conn, int mt2id, int mt1id)
         if (!corvane::resultFolderForDeletion(pasta))
             continue;
         if (id != mt1id)
-            ExecutaSql(conn, QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO = 'NT' WHERE MT1ID = :MT1ID"),
-                       {{QStringLiteral("MT1ID"), id}});
+            ExecutaSql(conn, QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO = :ESTADO WHERE MT1ID = :MT1ID"),
+                       {{QStringLiteral("MT1ID"), id}, {QStringLiteral("ESTADO"), kEstadoNaoExecutado}});
         corvane::deleteResultFiles(pasta);
     }
     const QString pasta2D =
@@ -31,6 +32,6 @@ void ApagaResultadosAcoplamento(TADOConnectionZV& conn, int mt2id, int mt1id)
                  {{QStringLiteral("MT2ID"), mt2id}})
             .toString();
     corvane::deleteResultFiles(pasta2D);
-    ExecutaSql(conn, QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = 'NT' WHERE MT2ID = :MT2ID"),
-               {{QStringLiteral("MT2ID"), mt2id}});
+    ExecutaSql(conn, QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO = :ESTADO WHERE MT2ID = :MT2ID"),
+               {{QStringLiteral("MT2ID"), mt2id}, {QStringLiteral("ESTADO"), kEstadoNaoExecutado}});
 }

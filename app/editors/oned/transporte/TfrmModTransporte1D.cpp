@@ -11,6 +11,7 @@
 #include "DialogoMalha1D.h"
 #include "DialogoMapaTransp1D.h"
 #include "ErrosExecucao.h"
+#include "EstadosExecucao.h"
 #include "FronteiraTransp1D.h"
 #include "LinhasModelo1D.h"
 #include "LinhasTransporte1D.h"
@@ -307,7 +308,7 @@ void TfrmModTransporte1D::novoRegistro()
 {
     const std::pair<const char*, QVariant> valores[] = {
         {col::MODTRANSP1D::ESTID, dmKqz ? dmKqz->EstudoID() : 0},
-        {col::MODTRANSP1D::MT1ESTADOEXECUCAO, QStringLiteral("NT")},
+        {col::MODTRANSP1D::MT1ESTADOEXECUCAO, kEstadoNaoExecutado},
         {col::MODTRANSP1D::MT1TIPOMODELO, tipoModelo},
         {col::MODTRANSP1D::MT1CICLOVELOCIDADE, 0},
         {col::MODTRANSP1D::MT1HORA, 0},
@@ -395,7 +396,7 @@ bool TfrmModTransporte1D::aceitaMalha(int m1did)
         if (!corvane::isEditing(tabela_))
             tabela_.Edit();
         campo(col::MODTRANSP1D::M1DID).setValue(m1did);
-        campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+        campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(kEstadoNaoExecutado);
         tabela_.Post();
         RemoveLinhasTransporte1D(conn, mt1id);
         LancaLinhasTransporte1D(conn, mt1id, m1did, tipoModelo);

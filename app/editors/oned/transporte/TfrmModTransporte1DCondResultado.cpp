@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DialogosEntrada1D.h"
+#include "EstadosExecucao.h"
 #include "ExecucaoSorvel.h"
 #include "PaginaCondInicialTransp1D.h"
 #include "ResultadosTransp1D.h"
@@ -63,7 +64,7 @@ void TfrmModTransporte1D::btnImportaCondInicialResultadoClick()
     }
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
-    campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+    campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(kEstadoNaoExecutado);
     campo(col::MODTRANSP1D::MT1TEMPOINICIAL).setValue(*tempo);
     tabela_.Post();
     registroAtual();

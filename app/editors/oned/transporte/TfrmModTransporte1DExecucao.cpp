@@ -1,11 +1,14 @@
 // Run control of the 1D transport window: "Verificar", the run dialog and
 // its checks, the start of a run, the progress and end pages, cancellation,
 // the model's status messages and those a coupled 2DH transport run relays.
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ErrosExecucao.h"
+#include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "LinhasModelo1D.h"
 #include "PaginaParametrosTransp1D.h"
 #include "PaginaResultadosTransp1D.h"
@@ -217,8 +220,8 @@ void TfrmModTransporte1D::verificaModelo()
     }
     // A verification keeps no model.
     exec.reset();
-    if (ok && campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString() == QLatin1String("NT"))
-        gravaEstado(QStringLiteral("VE"));
+    if (ok && campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString() == kEstadoNaoExecutado)
+        gravaEstado(kEstadoVerificado);
     Verificando = false;
 }
 
@@ -238,12 +241,11 @@ int TfrmModTransporte1D::unidadeDialogoExecucao() const
 double TfrmModTransporte1D::leTempoFinal(const TdlgParamSolver1D& d) const
 {
     const int u = d.property("unidade").toInt();
-    if (u == 3)
-        return double(dataInicialKelvra().secsTo(d.txtDataFinal->dateTime()));
-    const double t = LeReal1D(d.txtTempoFinal->text()) * kSegundosUnidade[u];
+    const double t =
+        TempoFinalContinuacao(d.bloco, u, dataInicialKelvra(), [](const QString& texto) { return LeReal1D(texto); });
     // A time shown in hours or days comes back to the nearest second: the
     // text of an unchanged end gives the stored end again.
-    return u == 0 ? t : std::nearbyint(t);
+    return u == 0 || u == kUnidadeData ? t : std::nearbyint(t);
 }
 
 void TfrmModTransporte1D::preparaDialogoExecucao(TdlgParamSolver1D& d)
@@ -255,26 +257,22 @@ void TfrmModTransporte1D::preparaDialogoExecucao(TdlgParamSolver1D& d)
     const QString e = campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString();
     const TResultDataSource& lista = listaResultados();
     const int n = lista.RecordCount();
-    d.cmbTempoRecomeco->clear();
-    const bool continua = n > 0 && e != QLatin1String("NT");
-    if (continua) {
-        for (int i = 0; i < n; ++i)
-            d.cmbTempoRecomeco->addItem(lista.GetValue(i, u).toString(), lista.TempoSegundos(i));
-        d.cmbTempoRecomeco->setCurrentIndex(n - 1);
-    } else {
-        const QString texto = u == 3 ? QLocale().toString(data.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
-                                     : FormatFloat(QStringLiteral("#0.0000"), t0 / kSegundosUnidade[u]);
-        d.cmbTempoRecomeco->addItem(texto, t0);
-        d.cmbTempoRecomeco->setCurrentIndex(0);
+    TValoresContinuacao v;
+    v.continua = PodeContinuarExecucao(e, n);
+    for (int i = 0; v.continua && i < n; ++i) {
+        v.guardados << lista.GetValue(i, u).toString();
+        v.dadosGuardados << lista.TempoSegundos(i);
     }
-    d.chkContinuaExec->setChecked(continua);
+    v.inicial = u == 3 ? QLocale().toString(data.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
+                       : FormatFloat(QStringLiteral("#0.0000"), t0 / kSegundosUnidade[u]);
+    v.dadoInicial = t0;
+    v.unidade = u;
+    v.inicio = data;
+    v.tempoFinal = tf;
+    v.textoFinal = [](double t) { return FormatFloat(QStringLiteral("0.####"), t); };
+    MostraContinuacao(d.bloco, v);
+    const bool continua = v.continua;
     d.setProperty("unidade", u);
-    if (u == 3)
-        d.txtDataFinal->setDateTime(data.addSecs(qint64(std::llround(tf))));
-    else
-        d.txtTempoFinal->setText(FormatFloat(QStringLiteral("0.####"), tf / kSegundosUnidade[u]));
-    d.txtDataFinal->setVisible(u == 3);
-    d.txtTempoFinal->setVisible(u != 3);
     d.txtPassoTempoRecomeco->setText(
         FormatFloat(QStringLiteral("0.####"), campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat()));
     d.chkContinuaExec->setEnabled(continua);
@@ -334,7 +332,7 @@ int TfrmModTransporte1D::BitBtnZv1Click(TdlgParamSolver1D& d, TPedidoExecucao& p
     if (!pedido.continua)
         return 1;
     if (pedido.fim == pedido.inicio) {
-        if (campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString() == QLatin1String("OK"))
+        if (campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString() == kEstadoRodouSemErros)
             throw corvane::ComponentError(
                 traduz(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais.")));
         if (pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
@@ -343,7 +341,7 @@ int TfrmModTransporte1D::BitBtnZv1Click(TdlgParamSolver1D& d, TPedidoExecucao& p
             TCursorEspera espera;
             if (!corvane::isEditing(tabela_))
                 tabela_.Edit();
-            campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(QStringLiteral("OK"));
+            campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(kEstadoRodouSemErros);
             campo(col::MODTRANSP1D::MT1TEMPOFINAL).setValue(pedido.fim);
             tabela_.Post();
         }
@@ -364,7 +362,7 @@ void TfrmModTransporte1D::IniciaExecucao(bool continua, double tempoInicial, dou
                                          const TdlgParamSolver1D& d)
 {
     const QString e = campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString();
-    if (!continua && e != QLatin1String("NT") && e != QLatin1String("VE") &&
+    if (!continua && EstadoTemResultados(e) &&
         !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
         return;
     QCoreApplication::processEvents();
@@ -374,7 +372,7 @@ void TfrmModTransporte1D::IniciaExecucao(bool continua, double tempoInicial, dou
     TCriaModelo a;
     a.janela = this;
     a.id = MT1ID();
-    a.Verifica = e == QLatin1String("NT");
+    a.Verifica = e == kEstadoNaoExecutado;
     a.Continua = continua;
     a.iraExecutar = true;
     a.TIMINIC = tempoInicial;
@@ -416,7 +414,7 @@ void TfrmModTransporte1D::btnCancelaExecucaoClick()
     }
     if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?"))))
         return;
-    estadoExec = QStringLiteral("CA");
+    estadoExec = kEstadoCancelado;
     exec->Cancel();
 }
 
@@ -444,8 +442,8 @@ void TfrmModTransporte1D::inicioExecucao()
     LimpaRotulosExecucao1D({lblTempoRestante, lblTempoDecorrido, lblDesempenho, lblganho});
     paginaProgresso.btnCancela->setVisible(true);
     QCoreApplication::processEvents();
-    gravaEstado(QStringLiteral("EX"));
-    estadoExec = QStringLiteral("OK");
+    gravaEstado(kEstadoExecutando);
+    estadoExec = kEstadoRodouSemErros;
     registroAtual();
 }
 
@@ -473,14 +471,14 @@ void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
     EXECUTANDO = false;
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     const QString fim =
-        estadoExec == QLatin1String("OK")
+        estadoExec == kEstadoRodouSemErros
             ? Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do %s")), {nomeModelo()})
             : Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do %s")), {nomeModelo()});
     MostraFim(paginaFim, fim, s.get());
     if (s)
         paginaFim.lblDesempenho->setText(TextoDesempenho1D(*s));
     if (tabela_.Active() && !tabela_.IsEmpty())
-        gravaEstado(estadoExec.isEmpty() ? QStringLiteral("OK") : estadoExec);
+        gravaEstado(estadoExec.isEmpty() ? kEstadoRodouSemErros : estadoExec);
     boknavegacao->setCurrentWidget(tabFimexecucao);
     registroAtual();
 }
@@ -488,7 +486,7 @@ void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
 void TfrmModTransporte1D::erroExecucao(const TBlocoStatus& s, int codigo)
 {
     boknavegacao->setCurrentWidget(tabEdita);
-    estadoExec = QStringLiteral("RP");
+    estadoExec = kEstadoRodouParcialmente;
     MostraErroExecucao(s ? s->msg : QString(), codigo);
     if (auto& exec = ExecucaoSorvelAtual())
         exec->Cancel();
@@ -502,12 +500,12 @@ void TfrmModTransporte1D::resultadosParciais(const std::shared_ptr<void>& bloco)
     const QString texto =
         (s ? s->msg : QString()) + traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?"));
     if (pergunta(texto)) {
-        estadoExec = QStringLiteral("AC");
+        estadoExec = kEstadoParciaisAceitos;
         if (s)
             campo(col::MODTRANSP1D::MT1TEMPOFINAL).setValue(s->tempo);
         boknavegacao->setCurrentWidget(tabFimexecucao);
     } else {
-        estadoExec = QStringLiteral("RP");
+        estadoExec = kEstadoRodouParcialmente;
     }
     if (auto& exec = ExecucaoSorvelAtual())
         exec->Cancel();
@@ -530,7 +528,7 @@ bool TfrmModTransporte1D::perguntaModelo(const TBlocoStatus& s, int)
         return false;
     QCoreApplication::processEvents();
     if (!pergunta(s->msg)) {
-        estadoExec = QStringLiteral("CA");
+        estadoExec = kEstadoCancelado;
         Verificando = false;
         fimVerificacao(true, true);
         return false;

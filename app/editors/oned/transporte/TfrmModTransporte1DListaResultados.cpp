@@ -4,6 +4,7 @@
 #include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
+#include "EstadosExecucao.h"
 #include "LinhasModelo1D.h"
 #include "PaginaCondInicialTransp1D.h"
 #include "PaginaEstacoesTransp1D.h"
@@ -72,7 +73,7 @@ void TfrmModTransporte1D::ligaPaginaResultados()
         e->veGrafico = [this] { btnGrapherPerfilClick(); };
         e->resultadosDisponiveis = [this] {
             const QString estado = campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString();
-            return tabela_.Active() && !tabela_.IsEmpty() && (!Editavel() || estado == QLatin1String("DE"));
+            return tabela_.Active() && !tabela_.IsEmpty() && (!Editavel() || estado == kEstadoDebug);
         };
     }
 }
@@ -115,7 +116,7 @@ void TfrmModTransporte1D::MontaListaResultados()
     const bool executando = ExecucaoSorvelAtual() && ExecucaoSorvelAtual()->executando();
     const double t0 = comRegistro ? campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat() : 0;
     const double intervalo = comRegistro ? campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat() : 0;
-    if (comRegistro && ((e != QLatin1String("NT") && e != QLatin1String("VE")) || executando)) {
+    if (comRegistro && (EstadoTemResultados(e) || executando)) {
         const QString sub = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
         if (SubDiretorio1DValido(sub))
             n = ContaResultadosTransp1D(DiretorioResultados(sub), t0, campo(col::MODTRANSP1D::MT1TEMPOFINAL).AsFloat(),

@@ -1,6 +1,7 @@
 // The results of the model as its record sees them: removal, the unlock of a
 // model that ran, the debugging state and the lock files left by a run.
 #include "ConstrutorForm.h"
+#include "EstadosExecucao.h"
 #include "ResultadosTransp1D.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
@@ -29,7 +30,7 @@ void TfrmModTransporte1D::ApagaResultados(const QString& pasta, bool grava)
     HabilitaResultados(false);
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
-    campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(QStringLiteral("NT"));
+    campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(kEstadoNaoExecutado);
     if (grava)
         tabela_.Post();
 }
@@ -58,7 +59,7 @@ void TfrmModTransporte1D::editaModelo()
     }
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
-    campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(QStringLiteral("VE"));
+    campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(kEstadoVerificado);
     tabela_.Post();
     registroAtual();
 }
@@ -72,7 +73,7 @@ void TfrmModTransporte1D::keyPressEvent(QKeyEvent* e)
         corvane::guarded(this, [this] {
             if (!corvane::isEditing(tabela_))
                 tabela_.Edit();
-            campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(QStringLiteral("DE"));
+            campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(kEstadoDebug);
             tabela_.Post();
         })();
         return;

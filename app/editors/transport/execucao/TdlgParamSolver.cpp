@@ -1,5 +1,6 @@
 #include "TdlgParamSolver.h"
 
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "Extensions.h"
 #include "GuardedAction.h"
@@ -57,25 +58,12 @@ TdlgParamSolver::TdlgParamSolver(QWidget* pai) : QDialog(pai)
     fn->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Num. Termos")), txtNumTermos);
     lay->addLayout(fn);
 
-    chkContinuaExec = nomeado<TCheckBoxZv>(this, "chkContinuaExec");
-    chkContinuaExec->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Continua Execução")));
-    lay->addWidget(chkContinuaExec);
-    grpContinuaExec = nomeado<TGroupBoxZv>(this, "grpContinuaExec");
-    auto* fc = new QFormLayout(grpContinuaExec);
-    cmbTempoRecomeco = nomeado<TComboBoxZv>(grpContinuaExec, "cmbTempoRecomeco");
-    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), cmbTempoRecomeco);
     // The end as a time or as a date, one of the two shown: one label.
-    txtTempoFinal = nomeado<TEditZv>(grpContinuaExec, "txtTempoFinal");
-    txtDataFinal = nomeado<QDateTimeEdit>(grpContinuaExec, "txtDataFinal");
-    txtDataFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
-    auto* fim = new QHBoxLayout;
-    fim->setContentsMargins(0, 0, 0, 0);
-    fim->addWidget(txtTempoFinal, 1);
-    fim->addWidget(txtDataFinal, 1);
-    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), fim);
-    txtPassoTempoRecomeco = nomeado<TEditZv>(grpContinuaExec, "txtPassoTempoRecomeco");
-    fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)")), txtPassoTempoRecomeco);
-    lay->addWidget(grpContinuaExec);
+    bloco = MontaBlocoContinuacao(
+        this, lay,
+        {QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial"), QT_TRANSLATE_NOOP("Corvane", "Tempo Final"),
+         QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), true, "dd/MM/yyyy hh:mm"},
+        chkContinuaExec, grpContinuaExec, cmbTempoRecomeco, txtTempoFinal, txtDataFinal, txtPassoTempoRecomeco);
 
     auto* caixa = new QDialogButtonBox(this);
     btnComecaExecucao = botao(this, "btnComecaExecucao", QT_TRANSLATE_NOOP("Corvane", "OK"));

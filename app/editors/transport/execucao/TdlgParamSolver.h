@@ -5,6 +5,8 @@
 // reads it.
 #pragma once
 
+#include "BlocoContinuacao.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -29,6 +31,7 @@ public:
     TEditZv* txtTolPermanencia = nullptr;
     TEditZv* txtNumTermos = nullptr;
     TCheckBoxZv* chkContinuaExec = nullptr;
+    TBlocoContinuacao bloco;
     TGroupBoxZv* grpContinuaExec = nullptr;
     TComboBoxZv* cmbTempoRecomeco = nullptr;
     TEditZv* txtTempoFinal = nullptr;

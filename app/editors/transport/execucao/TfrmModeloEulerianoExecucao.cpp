@@ -4,10 +4,13 @@
 // end-of-run page.
 #include "TfrmModeloEuleriano.h"
 
+#include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "EstadoModelo.h"
+#include "EstadosExecucao.h"
 #include "HidroAcopladoTransporte.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
@@ -33,11 +36,6 @@ namespace {
 void processaMensagens()
 {
     QCoreApplication::processEvents();
-}
-
-double fatorUnidade(int unidade)
-{
-    return unidade == 1 ? 3600.0 : unidade == 2 ? 86400.0 : 1.0;
 }
 
 } // namespace
@@ -70,11 +68,9 @@ int TfrmModeloEuleriano::UnidadeTempo() const
 double TfrmModeloEuleriano::TempoFinalDialogo() const
 {
     const TdlgParamSolver& d = *dlgParamSolver;
-    const int u = UnidadeTempo();
     // A date counts from the hydrodynamic start date, in whole seconds.
-    if (u == 3)
-        return std::round(static_cast<double>(DataInicialHidro().msecsTo(d.txtDataFinal->dateTime())) / 1000.0);
-    return StrToFloat(d.txtTempoFinal->text()) * fatorUnidade(u);
+    return TempoFinalContinuacao(d.bloco, UnidadeTempo(), DataInicialHidro(),
+                                 [](const QString& t) { return StrToFloat(t); });
 }
 
 void TfrmModeloEuleriano::gravaEstado(const QString& estado)
@@ -121,8 +117,8 @@ void TfrmModeloEuleriano::btnVerificarClick()
     a.iraExecutar = false;
     const bool ok = ExecucaoTransporte->Cria(a);
     mostraVerificando(false);
-    if (ok && tabela_.FieldByName(c::MT2ESTADOEXECUCAO).AsString() == QLatin1String("NT"))
-        gravaEstado(QStringLiteral("VE"));
+    if (ok && tabela_.FieldByName(c::MT2ESTADOEXECUCAO).AsString() == kEstadoNaoExecutado)
+        gravaEstado(kEstadoVerificado);
     HourGlass(false);
     // The worker of a check never starts.
     ExecucaoTransporte.reset();
@@ -151,24 +147,18 @@ void TfrmModeloEuleriano::btnExecutaClick()
     TResultDataSource* tempos = p ? p->fonteTempos : nullptr;
     if (tempos)
         tempos->setInitialDate(DataInicialHidro());
-    d.cmbTempoRecomeco->clear();
-    if (tempos && tempos->RecordCount() > 0 && estado != QLatin1String("NT") && estado != QLatin1String("VE")) {
-        d.chkContinuaExec->setChecked(true);
-        for (int i = 0; i < tempos->RecordCount(); ++i)
-            d.cmbTempoRecomeco->addItem(tempos->GetValue(i, u).toString());
-        d.cmbTempoRecomeco->setCurrentIndex(d.cmbTempoRecomeco->count() - 1);
-    } else {
-        d.cmbTempoRecomeco->addItem(
-            FormatFloat(QStringLiteral("#0.0000"), num(c::MT2TEMPOINICIALSIMULACAOTRANSP), FormatoPrograma()));
-        d.cmbTempoRecomeco->setCurrentIndex(0);
-        d.chkContinuaExec->setChecked(false);
-    }
     const double tf = num(c::MT2TEMPOFINALSIMULACAOTRANSP);
     const double passoModelo = num(c::MT2INTTEMPOSIMULACAOTRANSP);
-    d.txtTempoFinal->setText(FloatToStr(tf / fatorUnidade(u)));
-    d.txtDataFinal->setDateTime(DataInicialHidro().addMSecs(static_cast<qint64>(std::llround(tf * 1000))));
-    d.txtDataFinal->setVisible(u == 3);
-    d.txtTempoFinal->setVisible(u != 3);
+    TValoresContinuacao v;
+    v.continua = PodeContinuarExecucao(estado, tempos ? tempos->RecordCount() : 0);
+    for (int i = 0; v.continua && i < tempos->RecordCount(); ++i)
+        v.guardados << tempos->GetValue(i, u).toString();
+    v.inicial = FormatFloat(QStringLiteral("#0.0000"), num(c::MT2TEMPOINICIALSIMULACAOTRANSP), FormatoPrograma());
+    v.unidade = u;
+    v.inicio = DataInicialHidro();
+    v.tempoFinal = tf;
+    v.textoFinal = [](double t) { return FloatToStr(t); };
+    MostraContinuacao(d.bloco, v);
     d.txtPassoTempoRecomeco->setText(FloatToStr(passoModelo));
     d.ajustaContinuacao();
     if (!executaDialogo(d))
@@ -215,7 +205,7 @@ bool TfrmModeloEuleriano::btnComecaExecucaoClick()
         if (!continua)
             return true;
         if (tempoComecoExec == tempoFinal) {
-            if (t.FieldByName(c::MT2ESTADOEXECUCAO).AsString() == QLatin1String("OK"))
+            if (t.FieldByName(c::MT2ESTADOEXECUCAO).AsString() == kEstadoRodouSemErros)
                 return erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Nada a fazer, tempo inicial e final são iguais.")));
             if (pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                   "Os tempos inicial e final são iguais. Deseja mudar o estado do "
@@ -231,7 +221,7 @@ bool TfrmModeloEuleriano::btnComecaExecucaoClick()
                     throw;
                 }
                 dmMQA->notNow = false;
-                gravaEstado(QStringLiteral("OK"));
+                gravaEstado(kEstadoRodouSemErros);
             }
             d.reject();
             return false;
@@ -254,7 +244,7 @@ void TfrmModeloEuleriano::IniciaExecucaoTransporte(bool continua, double tempoIn
 {
     auto& t = tabela_;
     const QString estado = t.FieldByName(c::MT2ESTADOEXECUCAO).AsString();
-    if (!continua && estado != QLatin1String("NT") && estado != QLatin1String("VE") &&
+    if (!continua && EstadoTemResultados(estado) &&
         !pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
         return;
     processaMensagens();
@@ -266,7 +256,7 @@ void TfrmModeloEuleriano::IniciaExecucaoTransporte(bool continua, double tempoIn
     a.id = IdModelo();
     a.modoIntegracao = d.rgrModoIntegracao->ItemIndex();
     a.metodoSolucao = d.rgrMetodoSolucao->ItemIndex();
-    a.Verifica = estado == QLatin1String("NT");
+    a.Verifica = estado == kEstadoNaoExecutado;
     a.iraExecutar = true;
     a.Continua = continua;
     a.TIMINIC = tempoInicial;
@@ -299,7 +289,7 @@ void TfrmModeloEuleriano::btnCancelaExecucaoClick()
     }
     if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?"))))
         return;
-    estadoExec = QStringLiteral("CA");
+    estadoExec = kEstadoCancelado;
     ExecucaoTransporte->Cancel();
 }
 

@@ -10,6 +10,7 @@
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "Extensions.h"
 #include "JanelasAcopladas.h"
 #include "ListThreads.h"
@@ -280,7 +281,7 @@ bool TfrmModeloEuleriano::perguntaModelo(const TBlocoStatus& status, int)
     if (status)
         status->tempo = sim ? 1.0 : 0.0;
     if (!sim) {
-        estadoExec = QStringLiteral("CA");
+        estadoExec = kEstadoCancelado;
         Verificando = false;
         corvane::sendMessage(this, MM::FimVerificacao, {}, 1, 1);
         return false;
@@ -299,7 +300,7 @@ void TfrmModeloEuleriano::erroExecucao(const TBlocoStatus& status, int codigo)
 {
     mostraVerificando(false);
     boknavegacao->setCurrentWidget(tabEdita);
-    estadoExec = QStringLiteral("RP");
+    estadoExec = kEstadoRodouParcialmente;
     HourGlass(false);
     MostraErroModelo(status ? status->msg : QString(), codigo);
     if (ExecucaoTransporte)
@@ -319,7 +320,7 @@ void TfrmModeloEuleriano::resultadosParciais(const std::shared_ptr<void>& bloco)
     if (!texto.isEmpty() && !texto.back().isSpace())
         texto += QLatin1Char(' ');
     if (pergunta(texto + traduz(QT_TRANSLATE_NOOP("Corvane", "Aceita os resultados parciais?")))) {
-        estadoExec = QStringLiteral("AC");
+        estadoExec = kEstadoParciaisAceitos;
         if (s && corvane::isEditing(t))
             t.FieldByName(c::MT2TEMPOFINALSIMULACAOTRANSP).setValue(s->tempo);
         boknavegacao->setCurrentWidget(tabFimExecucao);
@@ -327,7 +328,7 @@ void TfrmModeloEuleriano::resultadosParciais(const std::shared_ptr<void>& bloco)
             if (auto* e = TExtensions::GetExtensions(p->txtsubDiretorio))
                 e->setInterfaceLevel(alFull);
     } else {
-        estadoExec = QStringLiteral("RP");
+        estadoExec = kEstadoRodouParcialmente;
     }
     if (ExecucaoTransporte)
         ExecucaoTransporte->Cancel();
@@ -347,8 +348,8 @@ void TfrmModeloEuleriano::inicioExecucao()
     lblganho->setText(textoGanho(QStringLiteral("0.00")));
     btnCancelaExecucao->show();
     QCoreApplication::processEvents();
-    gravaEstado(QStringLiteral("EX"));
-    estadoExec = QStringLiteral("OK");
+    gravaEstado(kEstadoExecutando);
+    estadoExec = kEstadoRodouSemErros;
 }
 
 void TfrmModeloEuleriano::progresso(const std::shared_ptr<void>& bloco)
@@ -377,7 +378,7 @@ void TfrmModeloEuleriano::fimExecucao(const std::shared_ptr<void>& bloco)
     MarcaExecutando(false);
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     fim.lblFim->setText(
-        estadoExec == QLatin1String("OK")
+        estadoExec == kEstadoRodouSemErros
             ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo de Qualidade de Água"))
             : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo de Qualidade de Água")));
     if (s) {

@@ -8,6 +8,7 @@
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "EsperaModelo.h"
+#include "EstadosExecucao.h"
 #include "GradeClausulas.h"
 #include "GraficoSeriesTransporte.h"
 #include "Grapher.h"
@@ -211,8 +212,8 @@ void TAcoesResultadosTransporte::SegueEstacoes()
     // in debug, and only for a model with stations.
     auto& t = janela_.tblModelo();
     auto& e = Transporte(janela_).dados().sqlEstacao;
-    const bool depura = t.Active() && !t.IsEmpty() &&
-                        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).AsString() == QLatin1String("DE");
+    const bool depura =
+        t.Active() && !t.IsEmpty() && t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).AsString() == kEstadoDebug;
     const bool usavel = (!janela_.Editavel() || depura) && e.Active() && !e.IsEmpty();
     for (QWidget* w : std::initializer_list<QWidget*>{btnVePerfil, btnGrapherPerfil})
         DefineNivelAcesso(w, usavel ? alFull : alReadOnly);

@@ -1,5 +1,6 @@
 #include "CondicaoInicialTransporte.h"
 #include "ConstrutorForm.h"
+#include "EstadosExecucao.h"
 #include "FronteirasTransporte.h"
 #include "GridZv.h"
 #include "JanelaTransporte.h"
@@ -359,7 +360,7 @@ void TPaginaCondicaoInicialTransporte::btnImportaCondInicialResultadoClick()
     corvane::deleteResultFiles(dir);
     if (!corvane::isEditing(t))
         t.Edit();
-    campo("MT2ESTADOEXECUCAO").setValue(QStringLiteral("NT"));
+    campo("MT2ESTADOEXECUCAO").setValue(kEstadoNaoExecutado);
     campo("MT2TEMPOINICIALSIMULACAOTRANSP").setValue(*tempo);
     dados().PostaModelo();
     dados().tblTransp2DHAfterScroll();

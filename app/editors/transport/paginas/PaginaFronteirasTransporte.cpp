@@ -1,6 +1,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "EsperaModelo.h"
+#include "EstadosExecucao.h"
 #include "Extensions.h"
 #include "FiltroGradeDialogo.h"
 #include "FronteirasTransporte.h"
@@ -462,7 +463,7 @@ bool TPaginaFronteirasTransporte::EstacoesDaVista(bool& travado)
                    {{QStringLiteral("MT2ID"), janela.IdModelo()}, {QStringLiteral("MALID"), janela.IdMalha()}});
         if (!corvane::isEditing(t))
             t.Edit();
-        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).setValue(kEstadoNaoExecutado);
         dm.PostaModelo();
         travado = false;
     }
@@ -573,7 +574,7 @@ void TPaginaFronteirasTransporte::btnVisualizarClick()
         corvane::deleteResultFiles(t.FieldByName(QStringLiteral("MT2DIRETORIO")).AsString());
         if (!corvane::isEditing(t))
             t.Edit();
-        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
+        t.FieldByName(QStringLiteral("MT2ESTADOEXECUCAO")).setValue(kEstadoNaoExecutado);
         dm.PostaModelo();
     }
     for (TADOQueryZv* q : {&dm.sqlCondFronteiraTerra, &dm.sqlCondFronteiraAberta})

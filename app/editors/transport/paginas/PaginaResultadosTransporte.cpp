@@ -1,6 +1,7 @@
 #include "AcoesResultadosTransporte.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "EstadosExecucao.h"
 #include "GuardedAction.h"
 #include "JanelaTransporte.h"
 #include "MalhaModeloTransporte.h"
@@ -178,7 +179,7 @@ void TPaginaResultadosTransporte::ListaTempos()
     const bool semLinha = !t.Active() || t.IsEmpty() || t.State() == dsInsert;
     const QString estado =
         semLinha ? QString() : t.FieldByName(QString::fromLatin1(c::MT2ESTADOEXECUCAO)).AsString().trimmed();
-    if (semLinha || ((estado == QLatin1String("NT") || estado == QLatin1String("VE")) && !janela.Executando())) {
+    if (semLinha || (!EstadoTemResultados(estado) && !janela.Executando())) {
         fonteTempos->TimeSeries(0, 0, 0);
         Transporte(janela).HabilitaResultados(false);
         resultados3D->ListaTempos({});

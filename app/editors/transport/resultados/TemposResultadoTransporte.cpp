@@ -1,5 +1,6 @@
 #include "TemposResultadoTransporte.h"
 
+#include "EstadosExecucao.h"
 #include "ResultDataSource.h"
 #include "ResultLayouts.h"
 #include "StudyFolders.h"
@@ -12,7 +13,7 @@ TTemposResultado TemposResultadoTransporte(const QString& pasta, double tempoIni
                                            double intResultEsp, double passoTempo)
 {
     TemposResultadoEntrada e;
-    e.estado = QStringLiteral("OK");
+    e.estado = kEstadoRodouSemErros;
     e.tempoInicial = tempoInicial;
     e.tempoFinal = tempoFinal;
     e.dt = passoTempo > 0 ? passoTempo : intResultEsp;

@@ -54,6 +54,9 @@ public:
     // The checks; the first error code is recorded. Alone the end is
     // reported (1034) and a stop absorbed; coupled a stop reaches the caller.
     void Verifica(bool iraExecutar, bool acoplado) override;
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
     // Coupled, the text is prefixed "MGO: "; errors always go out as 1050 and
     // a question offers its first button as default.
     bool TestaCondicao(bool Condicao, int codCtrl, int CodErro1, const QString& msgErro1, int msgErr,

@@ -142,3 +142,9 @@ void TModGeracaoOnda::verificaNosSecos()
                                 "continuar?"),
                  {lista, -menor}));
 }
+
+std::vector<int> TModGeracaoOnda::CodigosControle()
+{
+    // The codes of the time checks above (the wind's checks name none).
+    return {2, 3, 4, 5, 6};
+}

@@ -37,6 +37,9 @@ public:
 
     // The script's checks through the hydrodynamic model, then VerificaMPOs.
     void Verifica(MHAcopladoMPO& kelvra);
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
     // Each model in coupled mode; a spectral model is refused (control 38,
     // code 237); a bathymetry linked to another hydrodynamic model is told.
     void VerificaMPOs(MHAcopladoMPO& kelvra);

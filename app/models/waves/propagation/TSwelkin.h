@@ -65,6 +65,9 @@ public:
     // script) no start or end message goes out, the directions are not
     // asked about and a failed check raises to the caller.
     void Verifica(bool iraExecutar, bool acopladoKelvra) override;
+    // Every control code (above 0) the checks and the construction can send,
+    // ascending: what a window's error map has to place.
+    static std::vector<int> CodigosControle();
     // Sends a failed check as 1050; a coupled model's text is prefixed
     // "MPO (title) : ".
     bool TestaCondicao(bool Condicao, int codCtrl, int CodErro1, const QString& msgErro1, int msgErr,

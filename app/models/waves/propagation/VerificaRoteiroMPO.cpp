@@ -128,3 +128,9 @@ void TRoteiroMPO::VerificaMPOs(MHAcopladoMPO& kelvra)
         kelvra.TestaCondicaoMH(m->fKelvra && m->fKelvra->mdhid() != kelvra.IdMH(), 38, 237, kOutroMH,
                                ModelMessage::Erro, TMsgDlgBtn(0));
 }
+
+std::vector<int> TRoteiroMPO::CodigosControle()
+{
+    // The codes the script's checks above write out.
+    return {35, 38, 49};
+}

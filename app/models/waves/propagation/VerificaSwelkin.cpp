@@ -266,3 +266,13 @@ void TSwelkin::verificaGPO()
     TestaCondicao(!contida, 16, 16, QStringLiteral("GPO não esta contida no limite dos pontos de batimetria."), 0,
                   TMsgDlgBtn(0));
 }
+
+std::vector<int> TSwelkin::CodigosControle()
+{
+    // The checks above write out 1 to 21, 25, 30 and 31; the coverage of the
+    // bathymetry's and the currents' data 22 to 24, 26 to 29 and 32.
+    std::vector<int> c;
+    for (int k = 1; k <= 32; ++k)
+        c.push_back(k);
+    return c;
+}

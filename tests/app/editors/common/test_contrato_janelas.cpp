@@ -4,7 +4,8 @@
 // folder renamed in letter case only (the files follow the new name) and is
 // deleted through the navigator with every row that names it and its folder;
 // the tables that hold a model's key without a declared key are named by the
-// window; the error map places every control code its model's checks send;
+// window; the error map places every control code its model declares its
+// checks send;
 // and the scratch files handed between windows are named by one constant.
 #include "MainWindowTestSupport.h"
 
@@ -22,9 +23,15 @@
 #include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TDriftan.h"
-#include "TFonteLagrangeano.h"
 #include "TFormModelo.h"
+#include "THidro.h"
+#include "TKelvra1D.h"
+#include "TModGeracaoOnda.h"
+#include "TModSed.h"
+#include "TModTransporte.h"
 #include "TModTransporte1D.h"
+#include "TRoteiroMPO.h"
+#include "TSwelkin.h"
 #include "TdmKqz.h"
 
 #include <QComboBox>
@@ -112,7 +119,7 @@ const std::map<std::pair<QString, Passo>, const char*>& semPasso()
     return m;
 }
 
-// Where a window's model checks say which control codes they send, how the
+// The control codes a window's model declares its checks send, how the
 // window finds a code's row (by default its `tabelaErros`), and the codes it
 // only shows as text (no control of its own).
 struct CodigosModelo {
@@ -120,131 +127,6 @@ struct CodigosModelo {
     std::set<int> soTexto;
     std::function<bool(const TFormModelo&, int)> mapeado;
 };
-
-// The control codes of the particle model's check tables.
-std::vector<int> codigosDriftan()
-{
-    std::vector<int> c;
-    for (const TDriftan::Verificacao& v : TDriftan::verificacoes())
-        c.push_back(v.codCtrl);
-    for (const TFonteLagrangeano::Verificacao& v : TFonteLagrangeano::verificacoes())
-        c.push_back(v.codCtrl);
-    return c;
-}
-
-// Past a text, a character or a comment that starts at `i` of `texto` (the
-// index of its last character; `i` itself when none starts there).
-qsizetype alemDoTexto(const QString& texto, qsizetype i)
-{
-    const QChar c = texto[i];
-    const QChar proximo = i + 1 < texto.size() ? texto[i + 1] : QChar();
-    if (c == '/' && proximo == '/')
-        return std::max(i, texto.indexOf('\n', i) - 1);
-    if (c == '/' && proximo == '*') {
-        const qsizetype fim = texto.indexOf(QLatin1String("*/"), i + 2);
-        return fim < 0 ? texto.size() - 1 : fim + 1;
-    }
-    if (c != '"' && c != '\'')
-        return i;
-    for (++i; i < texto.size() && texto[i] != c; ++i)
-        if (texto[i] == '\\')
-            ++i;
-    return std::min(i, texto.size() - 1);
-}
-
-// The arguments of the calls that start at the ends of `chamada`'s matches
-// in `texto`, each call's at its own depth (texts and comments skipped).
-std::vector<QStringList> argumentosDasChamadas(const QString& texto, const QRegularExpression& chamada)
-{
-    std::vector<QStringList> chamadas;
-    for (auto m = chamada.globalMatch(texto); m.hasNext();) {
-        QStringList argumentos(QString{});
-        int profundidade = 1;
-        for (qsizetype i = m.next().capturedEnd(); i < texto.size() && profundidade > 0; ++i) {
-            if (const qsizetype fim = alemDoTexto(texto, i); fim != i) {
-                argumentos.back() += texto.mid(i, fim - i + 1);
-                i = fim;
-                continue;
-            }
-            const QChar c = texto[i];
-            if (c == '(' || c == '[' || c == '{')
-                ++profundidade;
-            else if (c == ')' || c == ']' || c == '}')
-                --profundidade;
-            if (profundidade == 0)
-                break;
-            if (c == ',' && profundidade == 1)
-                argumentos << QString();
-            else
-                argumentos.back() += c;
-        }
-        for (QString& a : argumentos)
-            a = a.trimmed();
-        chamadas.push_back(argumentos);
-    }
-    return chamadas;
-}
-
-// The control codes a model's checks write out as numbers: the second
-// argument of every call of the checks (TestaCondicao... unless `chamadas`,
-// alternatives of a pattern, names others) in the model's sources (`pasta`,
-// a folder or a file under app/models, but the files of `fora`), and the
-// argument of a local helper's calls that the helper hands on as the
-// control (`testa(condicao, controle, codigo, texto)`).
-std::vector<int> codigosDasFontes(const QString& pasta, const QStringList& fora = {},
-                                  const QString& chamadas = QStringLiteral("TestaCondicao\\w*"))
-{
-    std::vector<int> codigos;
-    const QRegularExpression chamada(QStringLiteral("\\b(?:%1)\\s*\\(").arg(chamadas));
-    const QRegularExpression teste(QStringLiteral("\\bTestaCondicao\\w*\\s*\\("));
-    // A helper: a lambda named by a local, its parameters, and its body.
-    const QRegularExpression auxiliar(QStringLiteral("\\b(\\w+)\\s*=\\s*\\[[^\\]]*\\]\\s*\\(([^)]*)\\)[^{;]*\\{"));
-    const QString raiz = QStringLiteral(CORVANE_SOURCE_DIR "/app/models/") + pasta;
-    QStringList caminhos;
-    if (QFileInfo(raiz).isFile())
-        caminhos << raiz;
-    for (QDirIterator it(raiz, {"*.cpp"}, QDir::Files); it.hasNext();)
-        caminhos << it.next();
-    const auto numero = [&codigos](const QStringList& argumentos, int posicao) {
-        bool ok = false;
-        const int codigo = argumentos.value(posicao).toInt(&ok);
-        if (ok)
-            codigos.push_back(codigo);
-    };
-    for (const QString& caminho : caminhos) {
-        if (fora.contains(QFileInfo(caminho).fileName()))
-            continue;
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString texto = QString::fromUtf8(f.readAll());
-        for (const QStringList& argumentos : argumentosDasChamadas(texto, chamada))
-            numero(argumentos, 1);
-        for (auto m = auxiliar.globalMatch(texto); m.hasNext();) {
-            const QRegularExpressionMatch a = m.next();
-            // The body's first check, and the parameter it hands on.
-            qsizetype fim = a.capturedEnd();
-            for (int profundidade = 1; fim < texto.size() && profundidade > 0; ++fim) {
-                fim = alemDoTexto(texto, fim);
-                profundidade += texto[fim] == '{' ? 1 : texto[fim] == '}' ? -1 : 0;
-            }
-            const QString corpo = texto.mid(a.capturedEnd(), fim - a.capturedEnd());
-            const auto testes = argumentosDasChamadas(corpo, teste);
-            if (testes.empty())
-                continue;
-            QStringList parametros = a.captured(2).split(',');
-            for (QString& p : parametros)
-                p = p.trimmed().section(QRegularExpression(QStringLiteral("[\\s&*]+")), -1);
-            const int posicao = static_cast<int>(parametros.indexOf(testes.front().value(1)));
-            if (posicao < 0)
-                continue;
-            const QRegularExpression usos(QStringLiteral("\\b%1\\s*\\(").arg(a.captured(1)));
-            for (const QStringList& argumentos : argumentosDasChamadas(texto.mid(fim), usos))
-                numero(argumentos, posicao);
-        }
-    }
-    return codigos;
-}
 
 const std::map<QString, CodigosModelo>& codigosModelos()
 {
@@ -255,52 +137,36 @@ const std::map<QString, CodigosModelo>& codigosModelos()
          {&TModTransporte1D::CodigosControle,
           {38, 50, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89},
           {}}},
-        // The hydrodynamic model's own checks and those of its wave script.
+        // The hydrodynamic model's own checks and those of its wave script;
+        // the initial condition's questions on the absorption (53, 55) name
+        // no control of the window and only show their text.
         {"TfrmModeloHidrodinamico",
          {[] {
-              std::vector<int> c = codigosDasFontes("hydro");
-              for (const char* f : {"VerificaRoteiroMPO.cpp", "RoteiroMPOHidro.cpp"})
-                  for (int k : codigosDasFontes("waves/propagation/" + QString::fromLatin1(f)))
-                      c.push_back(k);
+              std::vector<int> c = THidro::CodigosControle();
+              for (int k : TRoteiroMPO::CodigosControle())
+                  c.push_back(k);
               return c;
           },
-          {0},
+          {53, 55},
           {}}},
-        // A database without boundary rows (33) only shows its text.
         // The transport models' checks: their own, the velocity field's (the
         // flow kind) and those of their inputs.
-        {"TfrmModeloEuleriano",
-         {[] { return codigosDasFontes("transport", {}, QStringLiteral("TestaCondicao\\w*|testa|Verifica")); },
-          {0},
-          {}}},
-        // The 1D hydrodynamic model's checks and those of its inputs; the
-        // network, its tide stations, the open boundary's series (1) and the
-        // stations (52) only show their text.
-        {"TfrmKelvra1D",
-         {[] {
-              std::vector<int> c;
-              for (const char* f :
-                   {"TKelvra1D.cpp", "TKelvra1DInicio.cpp", "TFrontAbertaPradun.cpp", "TCondInicialPradun.cpp"})
-                  for (int k : codigosDasFontes("oned/" + QString::fromLatin1(f)))
-                      c.push_back(k);
-              return c;
-          },
-          {0, 1, 52},
-          {}}},
-        {"TfrmModeloSedimentos", {[] { return codigosDasFontes("sediment"); }, {0, 33}, {}}},
-        {"TfrmGeracaoOndas", {[] { return codigosDasFontes("waves/generation"); }, {0}, {}}},
+        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {}, {}}},
+        // The network, its tide stations, the open boundary's series (1) and
+        // the stations (52) only show their text.
+        {"TfrmKelvra1D", {&TKelvra1D::CodigosControle, {1, 52}, {}}},
+        // A database without boundary rows (33) only shows its text.
+        {"TfrmModeloSedimentos", {&TModSed::CodigosControle, {33}, {}}},
+        {"TfrmGeracaoOndas", {&TModGeracaoOnda::CodigosControle, {}, {}}},
         // The wave script's checks are the hydrodynamic model's: its window
         // places them.
-        {"TfrmPropagOndas",
-         {[] {
-              return codigosDasFontes("waves/propagation", {"VerificaRoteiroMPO.cpp", "RoteiroMPOHidro.cpp"});
-          },
-          {0},
-          {}}},
+        {"TfrmPropagOndas", {&TSwelkin::CodigosControle, {}, {}}},
         // The particle window places codes 1 to 56 but 10; the boom's stop
         // time (60) only shows its text.
         {"TfrmDriftan",
-         {&codigosDriftan, {0, 10, 60}, [](const TFormModelo&, int codigo) { return ErroDriftan(codigo) != nullptr; }}},
+         {&TDriftan::CodigosControle,
+          {10, 60},
+          [](const TFormModelo&, int codigo) { return ErroDriftan(codigo) != nullptr; }}},
     };
     return m;
 }
@@ -854,7 +720,7 @@ TEST_F(ContratoJanelas, EveryControlCodeAModelsChecksSendIsPlacedByItsWindow)
             ASSERT_NE(mapa, nullptr);
         }
         const std::vector<int> codigos = cm.codigos();
-        EXPECT_FALSE(codigos.empty()) << "no control code found in the model's checks";
+        EXPECT_FALSE(codigos.empty()) << "the model declares no control code of its checks";
         for (int codigo : codigos) {
             if (cm.soTexto.count(codigo))
                 continue;

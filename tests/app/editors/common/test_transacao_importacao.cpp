@@ -1,0 +1,94 @@
+// The transaction every text import of the editors runs in: all the rows or
+// none, and one way of saying why none.
+#include "EditorFixture.h"
+
+#include "DatabaseError.h"
+#include "ImportTransaction.h"
+#include "TADOQueryZv.h"
+
+namespace {
+
+class TransacaoImportacao : public editortest::ProjetoComMalha {
+protected:
+    TImportacaoUi ui()
+    {
+        TImportacaoUi u;
+        u.showError = [this](const QString& m) { erros << m; };
+        u.addLog = [this](const QString& m) { registro << m; };
+        u.hourGlass = [this](bool ligado) { ampulheta = ligado; };
+        return u;
+    }
+    // Rows of meshes 5 and 6 as an import writes them, line by line.
+    void insereMalhas(int& linha)
+    {
+        for (int id : {5, 6}) {
+            ++linha;
+            TADOQueryZv q(&ProjectConnection(), QStringLiteral("INSERT INTO MALHA (MALID, MALNOME) VALUES (:ID, 'm')"));
+            q.SetParam(QStringLiteral("ID"), id);
+            q.ExecSQL();
+        }
+        ++linha;
+    }
+    int malhas()
+    {
+        TADOQueryZv q(&ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM MALHA WHERE MALID IN (5, 6)"));
+        q.Open();
+        return q.Fields(0).AsInteger();
+    }
+    QStringList erros, registro;
+    bool ampulheta = true;
+};
+
+TEST_F(TransacaoImportacao, ALineThatFailsTakesTheWholeFileBackAndNamesItsLine)
+{
+    int linha = 0;
+    const bool ok = ImportaEmTransacao(ui(), linha, [&] {
+        insereMalhas(linha);
+        throw corvane::ComponentError(QStringLiteral("campo 2 não é número"));
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(malhas(), 0);
+    EXPECT_EQ(erros, QStringList{"Arquivo com formato incorreto. Erro encontrado na linha 3."});
+    EXPECT_EQ(registro, QStringList{"campo 2 não é número"});
+    EXPECT_FALSE(ampulheta);
+    EXPECT_EQ(TextoFormatoIncorreto(12), "Arquivo com formato incorreto. Erro encontrado na linha 12.");
+}
+
+TEST_F(TransacaoImportacao, AFailureThatSaysItselfWhatIsWrongIsShownInItsOwnWords)
+{
+    int linha = 0;
+    EXPECT_FALSE(ImportaEmTransacao(ui(), linha, [&] {
+        insereMalhas(linha);
+        throw EImportacaoRecusada(QStringLiteral("O nó 7 não existe"));
+    }));
+    EXPECT_EQ(malhas(), 0);
+    EXPECT_EQ(erros, QStringList{"O nó 7 não existe"});
+}
+
+TEST_F(TransacaoImportacao, AnImportTheUserStopsKeepsNothingAndSaysNothing)
+{
+    int linha = 0;
+    EXPECT_FALSE(ImportaEmTransacao(ui(), linha, [&] {
+        insereMalhas(linha);
+        throw corvane::EAbort();
+    }));
+    EXPECT_EQ(malhas(), 0);
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_TRUE(registro.isEmpty());
+}
+
+TEST_F(TransacaoImportacao, AWholeFileIsCommittedAndTheConnectionIsFreeAfterwards)
+{
+    int linha = 0;
+    EXPECT_TRUE(ImportaEmTransacao(ui(), linha, [&] { insereMalhas(linha); }));
+    EXPECT_EQ(malhas(), 2);
+    EXPECT_TRUE(erros.isEmpty());
+    // Nothing is left open: a second import runs and fails on its own.
+    EXPECT_FALSE(ImportaEmTransacao(ui(), linha, [&] { insereMalhas(linha); }));
+    EXPECT_EQ(malhas(), 2);
+    EXPECT_EQ(erros.size(), 1);
+    // Without a window layer a failure only rolls back.
+    EXPECT_FALSE(ImportaEmTransacao({}, linha, [] { throw std::runtime_error("x"); }));
+}
+
+} // namespace
