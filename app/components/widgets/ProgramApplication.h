@@ -2,7 +2,11 @@
 // window: an exception that an event handler or a slot lets through is
 // caught where the event is handed over, written to the program log and
 // shown in the program's error box over the window it came from. The event
-// loop, and any modal loop running inside it, goes on.
+// loop, and any modal loop running inside it, goes on. Qt's widget
+// libraries are built without exceptions: an exception that passes through
+// their frames (a slot connected directly to a button's click) skips their
+// clean-ups and leaves a few bytes of Qt's own behind, so each action keeps
+// its own guard (GuardedAction.h) and this net is the last one.
 #pragma once
 
 #include <QApplication>
