@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "EstadosExecucao.h"
+#include "ExecucoesNaBase.h"
 #include "ExecucoesVivas.h"
 #include "RunState.h"
 #include "TADOConnectionZV.h"
@@ -89,12 +90,24 @@ void MarcaDebug(TADOConnectionZV& conn, int mdhid)
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna)
 {
+    // A live run of another instance may carry any model (its coupled ones
+    // too): while one goes on, no "EX" is taken for a run left behind.
     MarcaExecucoesInterrompidas(conn, tabela, coluna, nullptr);
 }
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna, const char* chave)
 {
-    const QList<int> vivas = chave ? ChavesVivas(QLatin1String(tabela)) : QList<int>{};
+    if (OutraInstanciaExecutando(conn))
+        return;
+    // This process's runs: those its threads hold and those it recorded in
+    // the base (a run whose window shows again).
+    QList<int> vivas;
+    if (chave) {
+        vivas = ChavesVivas(QLatin1String(tabela));
+        for (int k : ChavesReservadas(conn, QLatin1String(tabela)))
+            if (!vivas.contains(k))
+                vivas << k;
+    }
     QString sql =
         QStringLiteral("UPDATE %1 SET %2=:NOVO WHERE %2=:ANTIGO").arg(QLatin1String(tabela), QLatin1String(coluna));
     TParametrosSql valores = {{QStringLiteral("NOVO"), QString(kEstadoInterrompido)},
