@@ -1,6 +1,7 @@
 #include "MeshEditWriteBack.h"
 
 #include "BoundaryContours.h"
+#include "EstadosExecucao.h"
 #include "MeshImport.h"
 #include "MeshModels.h"
 #include "MeshUnit.h"
@@ -357,10 +358,12 @@ void RemoveResultadosAposEdicao(int malid, const QString& diretorioBase)
                                              {"MODELOSEDIMENTO", "MSDESTADOEXECUCAO"},
                                              {"MODGERACAOONDA", "MGOESTADOEXECUCAO"}};
     corvane::Savepoint transacao(ProjectConnection(), QStringLiteral("estado_modelos"));
-    for (const auto& t : tabelas)
-        Consulta(QStringLiteral("UPDATE %1 SET %2='NT' WHERE MALID=:MALID")
-                     .arg(QString::fromLatin1(t[0]), QString::fromLatin1(t[1])),
-                 malid)
-            .ExecSQL();
+    for (const auto& t : tabelas) {
+        Consulta q(QStringLiteral("UPDATE %1 SET %2=:ESTADO WHERE MALID=:MALID")
+                       .arg(QString::fromLatin1(t[0]), QString::fromLatin1(t[1])),
+                   malid);
+        q.SetParam(QStringLiteral("ESTADO"), QString(kEstadoNaoExecutado));
+        q.ExecSQL();
+    }
     transacao.release();
 }
