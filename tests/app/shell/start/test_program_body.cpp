@@ -1,5 +1,6 @@
 #include "DelphiFormat.h"
 #include "MessageDlg.h"
+#include "ProgramApplication.h"
 #include "ProgramaCorvane.h"
 #include "ShellState.h"
 #include "StartTestSupport.h"
@@ -104,7 +105,7 @@ protected:
             timedOut_ = true;
             QCoreApplication::quit();
         });
-        QApplication& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+        auto& app = dynamic_cast<corvane::ProgramApplication&>(*QCoreApplication::instance());
         return ProgramaCorvane(app, arguments, withStartupStubs(classes));
     }
 
@@ -212,7 +213,7 @@ TEST_F(ProgramBody, AStartUpWindowWithoutItsClassRefusesTheStart)
         }
     });
     poll.start();
-    QApplication& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    auto& app = dynamic_cast<corvane::ProgramApplication&>(*QCoreApplication::instance());
     const int rc = ProgramaCorvane(app, {"corvane", "/B", base}, classes);
     EXPECT_EQ(rc, 1);
     EXPECT_FALSE(shown);
