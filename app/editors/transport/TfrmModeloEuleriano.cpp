@@ -10,7 +10,6 @@
 #include "PaginaParametrosTransporte.h"
 #include "PaginaTransporte.h"
 #include "PaginasEntradaTransporte.h"
-#include "PastasTransporte.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "TAppControl.h"
@@ -277,14 +276,11 @@ void TfrmModeloEuleriano::depoisDeGravar()
     TFormModelo::depoisDeGravar();
 }
 
-corvane::CascadeRules TfrmModeloEuleriano::regrasRemocao() const
-{
-    return RegrasRemocaoTransporte();
-}
-
 void TfrmModeloEuleriano::removeModelo()
 {
-    dmMQA->ApagaModelo();
+    // The row goes with every row that names it; the results only once the
+    // rows are gone.
+    removeRegistroModelo();
 }
 
 void TfrmModeloEuleriano::registroAtual()

@@ -12,7 +12,6 @@
 #include "PaginaParametrosTransporte.h"
 #include "PaginaTransporte.h"
 #include "PaginasEntradaTransporte.h"
-#include "PastasTransporte.h"
 #include "Rotform.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
