@@ -86,12 +86,20 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     fh->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Título do Modelo")), cmbMDHID);
     // The chosen run's times and date, read-only: what the model's times
     // must lie within.
+    auto* simKelvra = nomeado<QGroupBox>(tab, "grpSimulacaoKelvra");
+    simKelvra->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico")));
+    // Two by two: the page fits a short screen.
+    auto* lk = new QHBoxLayout(simKelvra);
+    auto* fk = new QFormLayout;
+    auto* fk2 = new QFormLayout;
+    lk->addLayout(fk);
+    lk->addLayout(fk2);
     txtInstanteInicialKelvra =
-        campoCalculado(fh, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
+        campoCalculado(fk, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
     txtInstanteFinalKelvra =
-        campoCalculado(fh, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
-    txtPassotempoKelvra = campoCalculado(fh, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
-    txtDataInicialModelo = campoCalculado(fh, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
+        campoCalculado(fk, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
+    txtPassotempoKelvra = campoCalculado(fk2, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
+    txtDataInicialModelo = campoCalculado(fk2, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
     chkCiclo = nomeado<TDBCheckBoxZv>(hidro, "chkCiclo");
     chkCiclo->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
     chkCiclo->setDataSource(src);
@@ -167,7 +175,8 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     // The groups in their order in three columns: the page fits a short
     // screen (the dispersion group grows in its second mode).
     (new QVBoxLayout(tab))
-        ->addLayout(EmColunas({{simulacao, resultados, sub, malha}, {hidro, difusao}, {filtro.grupo, calculos}}));
+        ->addLayout(
+            EmColunas({{simulacao, resultados, sub, malha}, {hidro, difusao}, {filtro.grupo, calculos, simKelvra}}));
 }
 
 void TPaginaParametrosTransp1D::BitBtnZv6Click()
