@@ -551,6 +551,12 @@ void TfrmAnaliseMare::showEvent(QShowEvent* e)
 
 void TfrmAnaliseMare::closeEvent(QCloseEvent* e)
 {
+    // What was typed (the analysis and the rows of its grids) is stored
+    // before the datasets close, or the window stays with it.
+    if (!postWindowInput(this, {&tblAnaliseMare})) {
+        e->ignore();
+        return;
+    }
     formCorvaneClose();
     TformCorvane::closeEvent(e);
 }
