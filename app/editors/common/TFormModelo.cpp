@@ -306,8 +306,12 @@ void TFormModelo::removeRegistroModelo(const std::function<void()>& antes)
     const QVariant id = tabela_.FieldByName(nome(registroModelo_.chave)).Value();
     const QString pasta =
         registroModelo_.diretorio ? tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString() : QString();
-    RemoveModeloComFilhas(conexao(), nome(registroModelo_.tabela), nome(registroModelo_.chave), id, pasta,
-                          regrasRemocao(), antes);
+    try {
+        RemoveModeloComFilhas(conexao(), nome(registroModelo_.tabela), nome(registroModelo_.chave), id, pasta,
+                              regrasRemocao(), antes);
+    } catch (const corvane::CascadeDeleteError& e) {
+        throw corvane::CascadeDeleteError(textoRemocaoRecusada(e).toStdString());
+    }
     tabela_.Requery();
     registroAtual();
 }

@@ -212,13 +212,6 @@ void TfrmDriftan::removeModelo()
     ZeraGradesResultado();
 }
 
-corvane::CascadeRules TfrmDriftan::regrasRemocao() const
-{
-    // The sources and regions carry MTLID without a key to the model.
-    return RegrasRemocao(QLatin1String(registroModelo().tabela),
-                         {QStringLiteral("FONTEDRIFTAN"), QStringLiteral("REGIAODRIFTAN")});
-}
-
 void TfrmDriftan::editaModelo()
 {
     const QString texto =

@@ -247,7 +247,7 @@ void TfrmKelvra1D::removeModelo()
 corvane::CascadeRules TfrmKelvra1D::regrasRemocao() const
 {
     // The couplings carry no cascade: a coupled model is not removed.
-    return RegrasRemocao(QLatin1String(registroModelo().tabela), {},
+    return RegrasRemocao(QLatin1String(registroModelo().tabela),
                          {QStringLiteral("ACOPLAMENTO1D"), QStringLiteral("ACOPLAMENTOMT1D")});
 }
 
