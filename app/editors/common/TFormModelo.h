@@ -24,6 +24,9 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
+class TReservaExecucao;
+
 class TFormModelo : public TformCorvane, public TJanelaModelo {
     Q_OBJECT
 public:
@@ -44,6 +47,11 @@ public:
     void BeforeInsert(corvane::SqlDataset& ds) override;
     bool Executando() const override { return EXECUTANDO; }
     QWidget* janelaWidget() override { return this; }
+    // The record of this instance's run in the base goes once the run is
+    // over (not running, the model's state no longer "EX"); a timer asks
+    // every 2 s while a record is held.
+    void LiberaExecucaoTerminada();
+    bool ExecucaoReservada() const { return reservaExecucao_ != nullptr; }
 
     // The rules by which the navigator's delete removes the model: the other
     // models are kept, the tables the schema gives as holding the model's key
@@ -148,6 +156,12 @@ protected:
     bool editavel_ = true;
 
 private:
+    // "Executa...": the run recorded in the base (ExecucoesNaBase), then the
+    // window's own executaModelo.
+    void executaReservando();
+    std::unique_ptr<TReservaExecucao> reservaExecucao_;
+    QTimer* liberaReserva_ = nullptr;
+    bool emExecutaModelo_ = false;
     // The mode shown alone gives the edit row its height.
     void segueModoAtual();
     bool primeiraGravacao_ = false;

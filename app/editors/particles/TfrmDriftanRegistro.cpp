@@ -221,6 +221,8 @@ void TfrmDriftan::editaModelo()
     if (MessageDlg(texto, mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     LimpaResultados(DiretorioAntes, true);
+    // The stored state unlocks the pages, the state text and the buttons now.
+    tblLagrangeanoAfterScroll();
 }
 
 void TfrmDriftan::LimpaResultados(const QString& dir, bool grava)
