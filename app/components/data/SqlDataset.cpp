@@ -630,6 +630,7 @@ void SqlDataset::UpdateRecord()
 {
     if (state_ != dsEdit && state_ != dsInsert)
         return;
+    ++postAttempts_;
     const auto updates = updateLinks_;
     for (const auto& u : updates)
         u.second();

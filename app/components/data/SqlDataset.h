@@ -101,6 +101,10 @@ public:
     // its field (nothing unless editing or inserting); Post does it first.
     void UpdateRecord();
     void Post();
+    // How many times a row of this dataset has been posted or tried (counted
+    // as a post starts, whatever its end): a deferred save tells by it that
+    // someone else has already posted, or refused, the row it was for.
+    quint64 PostAttempts() const { return postAttempts_; }
     void Cancel();
     void Delete();
     // True while the edit buffer differs from the stored row.
@@ -190,6 +194,7 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     bool modified_ = false;
+    quint64 postAttempts_ = 0;
     int insertRow_ = -1;
     QString filter_;
     bool filtered_ = false;
