@@ -97,7 +97,8 @@ public:
     // old name, stored again, and says so.
     void moveResultados();
     // The result times found in the current model's folder.
-    int ContaTemposResultado() const;
+    // `problema` gets the message of a stored field that ended the count.
+    int ContaTemposResultado(QString* problema = nullptr) const;
     // The after-scroll refresh.
     void tblModeloSedimentoAfterScroll();
     // Whether the row is coupled to a hydrodynamic model that runs it.
