@@ -55,6 +55,8 @@ std::size_t NosMalhaResultado(int malid)
 
 std::function<QString(double t)> ProblemaCampoNos(const QString& pasta, const QString& prefixo, std::size_t numNos)
 {
+    if (numNos == 0) // no mesh to measure the fields by
+        return {};
     return [pasta, prefixo, numNos](double t) {
         return ProblemaCampoArmazenado(QDir(pasta).filePath(NomeArquivoResultado(prefixo, t)), numNos,
                                        ItensCampo::NosMalha);

@@ -47,7 +47,7 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e);
 std::size_t NosMalhaResultado(int malid);
 
 // problemaResultado for the files of `prefixo` in `pasta`, fields of one
-// row per node of a mesh of `numNos` nodes.
+// row per node of a mesh of `numNos` nodes (none for a mesh of no node).
 std::function<QString(double t)> ProblemaCampoNos(const QString& pasta, const QString& prefixo, std::size_t numNos);
 
 // The names of the spatial result files in a folder (those starting with

@@ -1,8 +1,6 @@
 #include "LinhasModelo1D.h"
 
-#include "CampoArmazenado.h"
 #include "ConstrutorForm.h"
-#include "ConsultaVinculada.h"
 #include "ResultLayouts.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
@@ -45,21 +43,13 @@ void RemoveLinhasMalha1D(TADOConnectionZV& conn, int mh1id)
                    {{QStringLiteral("MH1ID"), mh1id}});
 }
 
-int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo,
-                      std::size_t secoes, QString* problema)
+int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo)
 {
-    return ContaResultados1D(PrefixoResultado::Hidro1D, pasta, tempoInicial, tempoFinal, passo, intervalo, secoes,
-                             problema);
-}
-
-std::size_t SecoesMalha1D(int m1did)
-{
-    return static_cast<std::size_t>(
-        ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=?1"), {m1did}).toLongLong());
+    return ContaResultados1D(PrefixoResultado::Hidro1D, pasta, tempoInicial, tempoFinal, passo, intervalo);
 }
 
 int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempoInicial, double tempoFinal,
-                      double passo, double intervalo, std::size_t secoes, QString* problema)
+                      double passo, double intervalo)
 {
     if (!(passo > 0) || !(intervalo > 0))
         return 0;
@@ -72,16 +62,8 @@ int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempo
     for (long long i = 0; tempoFinal >= t; ++i, t += passo) {
         if (i % k != 0)
             continue;
-        const QString arquivo = dir.filePath(NomeArquivoResultado(prefixo, t));
-        if (!QFileInfo::exists(arquivo))
+        if (!QFileInfo::exists(dir.filePath(NomeArquivoResultado(prefixo, t))))
             break;
-        if (secoes > 0) {
-            if (const QString p = ProblemaCampoArmazenado(arquivo, secoes, ItensCampo::Secoes); !p.isEmpty()) {
-                if (problema)
-                    *problema = TextoListaInterrompida(p);
-                break;
-            }
-        }
         ++n;
     }
     return n;

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <cstddef>
-
 class TADOConnectionZV;
 
 // One initial-condition row (0, 0) for every section of mesh `m1did`, one
@@ -23,16 +21,10 @@ void RemoveLinhasMalha1D(TADOConnectionZV& conn, int mh1id);
 // `passo` up to `tempoFinal`, every k-th step (k = intervalo / passo to the
 // nearest integer, at least 1) has its "M1D" file, counted up to the first
 // missing one. 0 when either the step or the interval is not positive.
-// With `secoes` > 0 a file without one row per section ends the count too,
-// and `problema` (when given) gets the message that names it.
-int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo,
-                      std::size_t secoes = 0, QString* problema = nullptr);
+int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo);
 // The same for the files of `prefixo` (the 1D transport models' "MQU").
 int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempoInicial, double tempoFinal,
-                      double passo, double intervalo, std::size_t secoes = 0, QString* problema = nullptr);
-
-// The sections of the 1D mesh `m1did`: the rows of each of its result files.
-std::size_t SecoesMalha1D(int m1did);
+                      double passo, double intervalo);
 
 // A result sub-folder name the model may keep: one component, a valid file
 // name, neither "." nor "..". The empty name is not one (it would make the

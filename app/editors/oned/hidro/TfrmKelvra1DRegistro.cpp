@@ -247,7 +247,7 @@ void TfrmKelvra1D::removeModelo()
 corvane::CascadeRules TfrmKelvra1D::regrasRemocao() const
 {
     // The couplings carry no cascade: a coupled model is not removed.
-    return RegrasRemocao(QLatin1String(registroModelo().tabela), {},
+    return RegrasRemocao(QLatin1String(registroModelo().tabela),
                          {QStringLiteral("ACOPLAMENTO1D"), QStringLiteral("ACOPLAMENTOMT1D")});
 }
 
@@ -400,17 +400,14 @@ void TfrmKelvra1D::MontaListaResultados()
     const QString e = estado();
     const bool inserindo = tabela_.State() == dsInsert;
     int n = 0;
-    QString problema;
     if (!e.isEmpty() && e != QLatin1String("NT") && e != QLatin1String("VE") && !inserindo) {
         const QString sub = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
         if (SubDiretorio1DValido(sub))
             n = ContaResultados1D(DiretorioResultados(sub), campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat(),
                                   campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat(),
                                   campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat(),
-                                  campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat(),
-                                  SecoesMalha1D(campo(col::KELVRA1D::M1DID).AsInteger()), &problema);
+                                  campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat());
     }
-    AvisaTemposInterrompidos(problema);
     // The result table and the import from a result need stored results
     // (a coupled run's window grants them itself).
     HabilitaResultados(n > 0 || executandoAcoplado_);

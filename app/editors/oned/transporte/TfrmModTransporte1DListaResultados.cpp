@@ -109,7 +109,6 @@ QDateTime TfrmModTransporte1D::dataInicialKelvra() const
 void TfrmModTransporte1D::MontaListaResultados()
 {
     int n = 0;
-    QString problema;
     const QString e =
         tabela_.Active() && !tabela_.IsEmpty() ? campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString() : QString();
     const bool comRegistro = tabela_.Active() && !tabela_.IsEmpty() && tabela_.State() != dsInsert;
@@ -120,10 +119,8 @@ void TfrmModTransporte1D::MontaListaResultados()
         const QString sub = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
         if (SubDiretorio1DValido(sub))
             n = ContaResultadosTransp1D(DiretorioResultados(sub), t0, campo(col::MODTRANSP1D::MT1TEMPOFINAL).AsFloat(),
-                                        campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat(), intervalo,
-                                        SecoesMalha1D(campo(col::MODTRANSP1D::M1DID).AsInteger()), &problema);
+                                        campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat(), intervalo);
     }
-    AvisaTemposInterrompidos(problema);
     // The date column counts from the hydrodynamic model's start, as the
     // exports count their days.
     const QDateTime data = dataInicialKelvra();

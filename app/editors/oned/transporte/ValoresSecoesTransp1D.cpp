@@ -1,6 +1,5 @@
 #include "ValoresSecoesTransp1D.h"
 
-#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ColunasSaidaTransp1D.h"
 #include "DatabaseError.h"
@@ -61,8 +60,7 @@ private:
 
 } // namespace
 
-int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal, double passo, double intervalo,
-                            std::size_t secoes, QString* problema)
+int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal, double passo, double intervalo)
 {
     if (!(passo > 0) || !(intervalo > 0))
         return 0;
@@ -74,16 +72,8 @@ int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal
     for (long long j = 0; t <= tFinal; ++j, t += passo) {
         if (j % m != 0)
             continue;
-        const QString arquivo = dir.filePath(NomeArquivoResultado(QStringLiteral("MQU"), t));
-        if (!QFileInfo::exists(arquivo))
+        if (!QFileInfo::exists(dir.filePath(NomeArquivoResultado(QStringLiteral("MQU"), t))))
             break;
-        if (secoes > 0) {
-            if (const QString p = ProblemaCampoArmazenado(arquivo, secoes, ItensCampo::Secoes); !p.isEmpty()) {
-                if (problema)
-                    *problema = TextoListaInterrompida(p);
-                break;
-            }
-        }
         ++n;
     }
     return n;

@@ -12,7 +12,6 @@
 #include "TAppControl.h"
 #include "TdlgFiltragem.h"
 #include "TdmMQA.h"
-#include "TemposResultado.h"
 #include "TemposResultadoTransporte.h"
 #include "TextFileLines.h"
 #include "TfrmAlteraNos.h"
@@ -303,9 +302,7 @@ void TPaginaCondicaoInicialTransporte::btnImportaCondInicialResultadoClick()
     const TTemposResultado tr = TemposResultadoTransporte(
         DiretorioResultados(dir), campo("MT2TEMPOINICIALSIMULACAOTRANSP").AsFloat(),
         campo("MT2TEMPOFINALSIMULACAOTRANSP").AsFloat(), campo("MT2INTTEMPORESULTESP").AsFloat(),
-        campo("MT2INTTEMPOSIMULACAOTRANSP").AsFloat(), NosMalhaResultado(janela.IdMalha()));
-    if (!tr.problema.isEmpty())
-        janela.Mensagem(tr.problema, mtWarning);
+        campo("MT2INTTEMPOSIMULACAOTRANSP").AsFloat());
     std::vector<double> tempos;
     for (int i = 0; i < tr.numTempos; ++i)
         tempos.push_back(tr.inicial + i * tr.intervalo);

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 
 TTemposResultado TemposResultadoTransporte(const QString& pasta, double tempoInicial, double tempoFinal,
-                                           double intResultEsp, double passoTempo, std::size_t numNos)
+                                           double intResultEsp, double passoTempo)
 {
     TemposResultadoEntrada e;
     e.estado = QStringLiteral("OK");
@@ -21,13 +21,11 @@ TTemposResultado TemposResultadoTransporte(const QString& pasta, double tempoIni
     e.existeResultado = [&dir](double t) {
         return QFileInfo::exists(dir.filePath(NomeArquivoResultado(PrefixoResultado::Concentracao, t)));
     };
-    e.problemaResultado = ProblemaCampoNos(pasta, PrefixoResultado::Concentracao, numNos);
     const TemposResultado lidos = LeTemposResultado(e);
     TTemposResultado r;
     r.inicial = tempoInicial;
     r.intervalo = lidos.passo * e.dt;
     r.numTempos = static_cast<int>(lidos.tempos.size());
-    r.problema = lidos.problema;
     return r;
 }
 

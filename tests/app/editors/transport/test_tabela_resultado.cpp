@@ -15,8 +15,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <algorithm>
-
 namespace {
 
 QString arquivo(shelltest::ScratchDir& s)
@@ -174,7 +172,6 @@ TEST(TabelaResultadoTransporte, ResultTimesAreTheConsecutiveFilesFromTheStart)
         double t0, tf, dte, dt;
         int n;
         double intervalo;
-        std::vector<double> curtos = {}; // files a killed run left without rows
     };
     const Case cases[] = {
         {"every file up to the end", {0, 600, 1200, 1800}, 0, 1800, 600, 60, 4, 600},
@@ -185,26 +182,14 @@ TEST(TabelaResultadoTransporte, ResultTimesAreTheConsecutiveFilesFromTheStart)
         // 2.5 steps rounds to 2: the files a run writes every 2 steps
         {"an interval of a fraction of steps", {0, 120, 240}, 0, 240, 150, 60, 3, 120},
         {"an interval below one step", {0, 60, 120}, 0, 120, 10, 60, 3, 60},
-        {"a file cut short ends the list", {0, 600, 1200, 1800}, 0, 1800, 600, 60, 2, 600, {1200}},
-        {"a first file cut short lists nothing", {0, 600}, 0, 1800, 600, 60, 0, 600, {0}},
     };
     for (const Case& c : cases) {
         shelltest::ScratchDir s;
         const QString pasta = s.path(QStringLiteral("MTE1"));
-        for (double t : c.arquivos) {
-            const bool curto = std::find(c.curtos.begin(), c.curtos.end(), t) != c.curtos.end();
-            modeltest::writeResultFile(
-                pasta, QStringLiteral("CON"), t, CamposConcentracaoCoesivo(),
-                curto ? std::vector<std::vector<double>>{} : std::vector<std::vector<double>>{{0, 0, 0}});
-        }
-        const TTemposResultado r = TemposResultadoTransporte(pasta, c.t0, c.tf, c.dte, c.dt, 1);
+        for (double t : c.arquivos)
+            modeltest::writeResultFile(pasta, QStringLiteral("CON"), t, CamposConcentracaoCoesivo(), {{0, 0, 0}});
+        const TTemposResultado r = TemposResultadoTransporte(pasta, c.t0, c.tf, c.dte, c.dt);
         EXPECT_EQ(r.numTempos, c.n) << c.name;
-        if (c.curtos.empty()) {
-            EXPECT_TRUE(r.problema.isEmpty()) << c.name;
-        } else {
-            EXPECT_TRUE(r.problema.contains(NomeArquivoResultado(QStringLiteral("CON"), c.curtos[0]))) << c.name;
-            EXPECT_TRUE(r.problema.contains(QStringLiteral("tem 0 linhas e o modelo precisa de 1"))) << c.name;
-        }
         EXPECT_EQ(r.intervalo, c.intervalo) << c.name;
         TResultDataSource fonte;
         PreencheTemposResultado(fonte, r);
