@@ -3,6 +3,7 @@
 #include "EngineBindings.h"
 #include "EngineThreads.h"
 #include "LanguageChoice.h"
+#include "ProgramApplication.h"
 #include "ProgramStart.h"
 #include "ProgramaCorvane.h"
 #include "QtTranslations.h"
@@ -56,9 +57,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
         return corvane::kNoDisplayExitCode;
     }
-    std::optional<QApplication> application;
+    // The program's application object catches what a window lets escape.
+    std::optional<corvane::ProgramApplication> application;
     corvane::createWithDisplayCheck([&] { application.emplace(argc, argv); });
-    QApplication& app = *application;
+    corvane::ProgramApplication& app = *application;
     QApplication::setApplicationName("Corvane");
     // The language chosen in the last run; the standard buttons and dialogs
     // of Qt speak it too, whatever the desktop's language.

@@ -34,7 +34,10 @@ endfunction()
 
 # corvane_test(<name> SOURCES ... [LIBS ...] [GUI] [LABELS ...])
 # One GoogleTest program; each test case is registered with CTest.
-# GUI tests run on Qt's offscreen platform.
+# GUI tests run on Qt's offscreen platform. A program that shows fonts (a
+# font box, text drawn in a map or graph) takes LABELS fonts, as screenshot
+# programs do by their name: scripts/test-fonts runs them again with a second
+# font set.
 function(corvane_test name)
   cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -50,6 +53,11 @@ function(corvane_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  # Screenshots draw text in the machine's fonts: scripts/test-fonts runs
+  # them again with a second font set.
+  if(name MATCHES "screenshot")
+    list(APPEND T_LABELS fonts)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -62,7 +70,11 @@ include(GoogleTest)
 # Registers the test cases of the Qt test program <target> twice, on Qt's
 # offscreen platform with one screen of 1366x768 and one of 1920x1080 (each
 # case named with the suffix .1366x768 or .1920x1080): the two screen sizes
-# every window is checked at.
+# every window is checked at. A layout depends on the text widths of the
+# machine's fonts: these cases carry the label "fonts", which
+# scripts/test-fonts runs again with a second font set. They need only the
+# default sans-serif face (DejaVu Sans, fonts-dejavu-core) and pass with or
+# without the URW base fonts.
 function(corvane_test_at_screen_sizes target)
   cmake_parse_arguments(S "" "" "LABELS" ${ARGN})
   get_target_property(sources ${target} SOURCES)
@@ -80,6 +92,6 @@ function(corvane_test_at_screen_sizes target)
       TEST_SUFFIX .${size}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen_file}"
-                 TIMEOUT 300 LABELS "${S_LABELS}")
+                 TIMEOUT 300 LABELS "${S_LABELS};fonts")
   endforeach()
 endfunction()

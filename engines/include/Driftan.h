@@ -23,7 +23,10 @@
  *                     word 2 the level (root 1); a leaf's words 3.. hold its
  *                     elements in insertion order, a split cell's words 3-6
  *                     its children upper-left, upper-right, lower-right,
- *                     lower-left (words 7-12 then keep stale numbers)
+ *                     lower-left (words 7-12 then keep stale numbers); the
+ *                     engine keeps the whole tree, which a long narrow mesh
+ *                     grows beyond 2 NE cells, and INILADT leaves its first
+ *                     2 NE cells here
  *   particle storage  parallel per-particle arrays of capacity NPM, group
  *                     after group (source groups first, then one group per
  *                     region), NPGRP(g) particles in group g's block
@@ -54,7 +57,7 @@ enum {
     DRIFTAN_CAPACITY = 9,          /* a release, a resuspension or a region's seeding passes NPM (or a
                                       region its npm slots) */
     DRIFTAN_QUAD_MAP = 10,         /* no real local coordinate of a point in a quadrilateral */
-    DRIFTAN_TREE_FULL = 11,        /* the quadtree needs more than its 2 NE cells or 40 levels (more than
+    DRIFTAN_TREE_FULL = 11,        /* the quadtree needs more than 32767 cells or 40 levels (more than
                                       ten elements meeting at one point) */
     DRIFTAN_NEIGHBOURS_FULL = 12,  /* an element's neighbours pass NVIZMAX */
     DRIFTAN_MESH_TOO_LARGE = 13,   /* more than 32767 elements, or a boundary node list entry outside 1..NN

@@ -83,10 +83,24 @@ int distribute(Quadtree& t, const Mesh& m, double x0, double y0, int e, int cell
     return 0;
 }
 
+// Room for four more cells: the cells left, or the tree's storage grown.
+bool roomForChildren(Quadtree& t)
+{
+    if (t.used + 4 <= t.capacity)
+        return true;
+    if (!t.room || t.used + 4 > kMaxTreeCells)
+        return false;
+    const int cells = std::min(std::max(2 * t.capacity, t.used + 4), kMaxTreeCells);
+    t.room->resize(static_cast<std::size_t>(cells) * 12, 0);
+    t.words = t.room->data();
+    t.capacity = cells;
+    return true;
+}
+
 int splitLeaf(Quadtree& t, const Mesh& m, double x0, double y0, int e, int cell)
 {
     const int level = t.word(cell, 2);
-    if (t.used + 4 > t.capacity || level + 1 > kMaxTreeLevel)
+    if (level + 1 > kMaxTreeLevel || !roomForChildren(t))
         return DRIFTAN_TREE_FULL;
     int held[10];
     for (int i = 0; i < 10; ++i)
@@ -142,11 +156,10 @@ double heron(double ax, double ay, double bx, double by, double cx, double cy)
 
 } // namespace
 
-int MONTAARVORE(const Mesh& m, int16_t* ARVORE, Quadtree& tree)
+namespace {
+
+int buildTree(const Mesh& m, Quadtree& tree)
 {
-    tree.words = ARVORE;
-    tree.capacity = 2 * m.ne;
-    tree.used = 0;
     double xmin = std::numeric_limits<double>::max(), ymin = xmin;
     double xmax = -std::numeric_limits<double>::max(), ymax = xmax;
     for (int i = 1; i <= m.nn; ++i) {
@@ -170,6 +183,27 @@ int MONTAARVORE(const Mesh& m, int16_t* ARVORE, Quadtree& tree)
         if (const int code = insert(tree, m, tree.box.xmin, tree.box.ymin, e, 1))
             return code;
     return 0;
+}
+
+} // namespace
+
+int MONTAARVORE(const Mesh& m, int16_t* ARVORE, Quadtree& tree, std::vector<int16_t>* room)
+{
+    const int cells = std::min(2 * std::max(m.ne, 0), kMaxTreeCells);
+    tree.room = room;
+    tree.used = 0;
+    if (!room) {
+        tree.words = ARVORE;
+        tree.capacity = cells;
+        return buildTree(m, tree);
+    }
+    room->assign(static_cast<std::size_t>(std::max(cells, 1)) * 12, 0);
+    tree.words = room->data();
+    tree.capacity = cells;
+    const int code = buildTree(m, tree);
+    if (ARVORE)
+        std::copy_n(room->begin(), static_cast<std::size_t>(std::min(tree.used, cells)) * 12, ARVORE);
+    return code;
 }
 
 void AREAELEMENTOS(const Mesh& m, double* AREAELEM)

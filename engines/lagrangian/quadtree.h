@@ -1,5 +1,5 @@
-// The element quadtree of a particle run: 16-bit words in the caller's array,
-// 12 per cell, cell 1 the root. A leaf holds up to ten elements (word 1 the
+// The element quadtree of a particle run: 16-bit words, 12 per cell, cell 1
+// the root. A leaf holds up to ten elements (word 1 the
 // count, words 3.. the elements in insertion order); a split cell has count
 // 11 and its children upper-left, upper-right, lower-right, lower-left in
 // words 3-6. Word 2 is the level (root 1). A cell's extent is not stored:
@@ -11,12 +11,15 @@
 #include "mesh.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace corvane::driftan {
 
 // Deepest level a cell may have; more than ten elements meeting at one point
 // would otherwise split the cell holding it without end.
 inline constexpr int kMaxTreeLevel = 40;
+// Most cells a tree may have: children are numbered in 16-bit words.
+inline constexpr int kMaxTreeCells = 32767;
 // Absolute bound on the corner cross products: a point this close to an edge
 // line counts as on the edge.
 inline constexpr double kEdgeBand = 0.01;
@@ -27,19 +30,25 @@ struct TreeBox {
 
 struct Quadtree {
     int16_t* words = nullptr; // 12 per cell
-    int capacity = 0;         // cells the array holds (2 NE)
+    int capacity = 0;         // cells `words` holds
     int used = 0;
     TreeBox box;
+    // Storage the tree grows into, up to kMaxTreeCells, when its cells run
+    // out; null when the cells of `words` are all it may use.
+    std::vector<int16_t>* room = nullptr;
 
     int16_t& word(int cell, int w) const { return words[(cell - 1) * 12 + (w - 1)]; }
     bool split(int cell) const { return word(cell, 1) > 10; }
 };
 
 // Bounding box of the nodes and the tree of elements 1..NE inserted in
-// order. Returns 0, or DRIFTAN_TREE_FULL when the cells run out or a cell
-// would pass kMaxTreeLevel. With no node the box is the largest double with
-// infinite extent and the root stays empty.
-int MONTAARVORE(const Mesh& m, int16_t* ARVORE, Quadtree& tree);
+// order. Without `room` the tree is built in ARVORE's 2 NE cells; with it,
+// in `room`, which grows as the mesh needs (a long narrow mesh splits its
+// thin cells into far more than 2 NE), and its first 2 NE cells are copied
+// into ARVORE. Returns 0, or DRIFTAN_TREE_FULL when the cells run out or a
+// cell would pass kMaxTreeLevel. With no node the box is the largest double
+// with infinite extent and the root stays empty.
+int MONTAARVORE(const Mesh& m, int16_t* ARVORE, Quadtree& tree, std::vector<int16_t>* room = nullptr);
 
 // Areas of the corner polygons by Heron's formula (a quadrilateral as the
 // triangles 1-2-3 and 1-3-4).

@@ -180,8 +180,10 @@ int setUpRun(const SetupArgs& a)
         std::fill(a.SEDGRID, a.SEDGRID + static_cast<long>(a.ndivSedX) * a.ndivSedY, 0.0);
 
     const Mesh m = meshOf(a);
-    Quadtree tree;
-    const int treeCode = MONTAARVORE(m, a.ARVORE, tree);
+    RunState& s = runState();
+    Quadtree& tree = s.tree;
+    const int treeCode = MONTAARVORE(m, a.ARVORE, tree, &s.TREE);
+    s.treeBuilt = treeCode == 0;
     *a.xminmalha = tree.box.xmin;
     *a.yminmalha = tree.box.ymin;
     *a.dxmalha = tree.box.W;
@@ -196,7 +198,7 @@ int setUpRun(const SetupArgs& a)
         std::fill(a.DXELEM, a.DXELEM + a.ne, 0.0);
         std::fill(a.DYELEM, a.DYELEM + a.ne, 0.0);
     }
-    if (int code = allocateLandTables(runState(), a.ne, a.ierro))
+    if (int code = allocateLandTables(s, a.ne, a.ierro))
         return code;
     openBoundaryElements(a);
     landBoundaryTables(a);

@@ -17,17 +17,6 @@ inline Mesh meshOf(const SetupArgs& a)
     return Mesh{a.ne, a.nn, a.Elementos, a.X, a.Y};
 }
 
-// The quadtree the set-up built into ARVORE, with the box it returned.
-inline Quadtree treeOf(const SetupArgs& a)
-{
-    Quadtree t;
-    t.words = a.ARVORE;
-    t.capacity = 2 * a.ne;
-    t.used = a.ne > 0 ? 1 : 0;
-    t.box = {*a.xminmalha, *a.yminmalha, *a.dxmalha, *a.dymalha};
-    return t;
-}
-
 // The whole set-up; returns the code it stored in ierro (0 when none).
 int setUpRun(const SetupArgs& a);
 

@@ -25,6 +25,9 @@ void releaseRun()
     drop(s.NOSTERRA, s.COEFTERRA, s.ELEMTERRA, s.ELEMCONC, s.NDIVXCONC, s.NDIVYCONC);
     drop(s.GRUPOELEM, s.XMINGRUPO, s.YMINGRUPO, s.XMAXGRUPO, s.YMAXGRUPO);
     drop(s.HCONC, s.LISTACEL, s.PESOCEL, s.CONCCEL, s.CELLHEAD, s.CELLNEXT);
+    std::vector<int16_t>().swap(s.TREE);
+    s.tree = Quadtree{};
+    s.treeBuilt = false;
     s.NELEMTERRA = 0;
     s.groupRows = s.groupColumns = 0;
 }

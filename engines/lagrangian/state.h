@@ -2,6 +2,8 @@
 // to the release export, and the engine's one uniform random generator.
 #pragma once
 
+#include "quadtree.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -47,6 +49,11 @@ struct RunState {
     Held<int32_t> LISTACEL;
     // Buckets of the cell centres: heads and links, NRCONC each.
     Held<int32_t> CELLHEAD, CELLNEXT;
+    // The element quadtree the set-up built (its cells in TREE), which the
+    // steps search; the caller's ARVORE holds only its first 2 NE cells.
+    std::vector<int16_t> TREE;
+    Quadtree tree;
+    bool treeBuilt = false;
 
     int32_t NELEMTERRA = 0;
     // Sizes the group tables were allocated with: elements and groups.

@@ -102,9 +102,14 @@ void firstStep(Step& st)
 Step::Step(const StepArgs& args, RunState& state)
     : a(args), s(state), mesh{args.ne, args.nn, args.Elementos, args.X, args.Y}
 {
-    tree.words = const_cast<int16_t*>(args.ARVORE);
-    tree.capacity = 2 * args.ne;
-    tree.used = args.ne > 0 ? 1 : 0;
+    if (state.treeBuilt) {
+        tree = state.tree;
+    } else {
+        // No set-up in this run: the tree the caller's array holds.
+        tree.words = const_cast<int16_t*>(args.ARVORE);
+        tree.capacity = std::min(2 * args.ne, kMaxTreeCells);
+        tree.used = args.ne > 0 ? 1 : 0;
+    }
     tree.box = {*args.xminmalha, *args.yminmalha, *args.dxmalha, *args.dymalha};
     t = args.t0 + args.ipasso * args.dt;
     if (depositGrid()) {

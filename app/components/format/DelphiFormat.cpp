@@ -1,5 +1,7 @@
 #include "DelphiFormat.h"
 
+#include <QCoreApplication>
+
 #include "DatabaseError.h"
 
 #include <QStringList>
@@ -99,7 +101,8 @@ qint64 Round(double x)
     const double r = RoundHalfEven(x);
     constexpr double kLimite = 9223372036854775808.0;
     if (!(r >= -kLimite && r < kLimite))
-        throw corvane::ComponentError(QStringLiteral("Invalid floating point operation"));
+        throw corvane::ComponentError(
+            QCoreApplication::translate("Corvane", "O valor %1 não cabe em um número inteiro.").arg(x));
     return static_cast<qint64>(r);
 }
 
@@ -770,7 +773,8 @@ double StrToFloat(const QString& s, const TFormatSettings& fs)
 {
     double v = 0;
     if (!TryStrToFloat(s, v, fs))
-        throw corvane::ComponentError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+        throw corvane::ComponentError(
+            QCoreApplication::translate("Corvane", "'%1' não é um valor real válido.").arg(s));
     return v;
 }
 
@@ -786,7 +790,8 @@ int StrToInt(const QString& s)
     else
         v = t.toInt(&ok, 10);
     if (!ok)
-        throw corvane::ComponentError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+        throw corvane::ComponentError(
+            QCoreApplication::translate("Corvane", "'%1' não é um valor inteiro válido.").arg(s));
     return v;
 }
 

@@ -36,8 +36,8 @@ TFormatSettings& FormatoPrograma();
 // Rebuilds FormatoPrograma from a locale (the program body does it at start).
 void rebuildFormatoPrograma(const QLocale& userLocale);
 
-// Rounds half to even (Delphi's Round). Round raises "Invalid floating point
-// operation" for NaN and values no 64-bit integer holds.
+// Rounds half to even (Delphi's Round). Round raises "O valor %1 não cabe em
+// um número inteiro." for NaN and values no 64-bit integer holds.
 double RoundHalfEven(double x);
 qint64 Round(double x);
 
@@ -61,10 +61,10 @@ QString Format(const QString& format, const QVariantList& args, const TFormatSet
 
 // Parses a real with the format's decimal separator (and its thousands
 // separator nowhere); blanks around the number are allowed. Raises
-// "'%s' is not a valid floating point value" when the text is not a number.
+// "'%1' não é um valor real válido." when the text is not a number.
 double StrToFloat(const QString& s, const TFormatSettings& fs = FormatSettings());
 bool TryStrToFloat(const QString& s, double& value, const TFormatSettings& fs = FormatSettings());
-// Delphi's StrToInt: decimal or "$hex"; raises "'%s' is not a valid integer value".
+// Delphi's StrToInt: decimal or "$hex"; raises "'%1' não é um valor inteiro válido.".
 int StrToInt(const QString& s);
 
 // Date and time patterns: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss

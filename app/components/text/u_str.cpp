@@ -60,6 +60,44 @@ QString GetField(const QString& line, int index, QChar sep)
     return result;
 }
 
+int LastFieldIndex(const QString& line)
+{
+    // GetField's walk over the whole line: the field a character opens.
+    bool between = true, quote = false;
+    int counter = 1, last = 0;
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        QChar c = line[i];
+        if (c == '\'') {
+            quote = between;
+            if (++i >= n)
+                break;
+            c = line[i];
+        }
+        const bool separator = !quote && (c == '\t' || c == ' ' || c == ',');
+        if (between) {
+            if (!separator) {
+                between = false;
+                last = counter;
+            } else if (c != ' ') {
+                ++counter;
+            }
+        } else if (separator) {
+            between = true;
+            ++counter;
+        }
+    }
+    return last;
+}
+
+bool HasCommaBetweenDigits(const QString& line)
+{
+    for (qsizetype i = 1; i + 1 < line.size(); ++i)
+        if (line[i] == ',' && line[i - 1].isDigit() && line[i + 1].isDigit())
+            return true;
+    return false;
+}
+
 int GetIntField(const QString& line, int index, QChar sep)
 {
     try {

@@ -12,6 +12,12 @@
 // once, each TAB or comma opens a field; apostrophes quote a field and are
 // dropped. With a separator, only that character splits. Empty past the last field.
 QString GetField(const QString& line, int index, QChar sep = QChar(0));
+// The number of the last field of Line that holds any character, as GetField
+// splits it with the default separators (0 for a line of separators only).
+int LastFieldIndex(const QString& line);
+// Whether a comma stands between two digits ("1,5"): under the default
+// separators it splits the number in two.
+bool HasCommaBetweenDigits(const QString& line);
 // GetField converted; any failure raises "Formato de arquivo incorreto".
 int GetIntField(const QString& line, int index, QChar sep = QChar(0));
 double GetFloatField(const QString& line, int index, QChar sep = QChar(0));

@@ -2,7 +2,8 @@
 // grid's command): an exception raised by the action reaches the user in the
 // error box, the window stays open and what was typed stays as it was. Qt
 // does not carry exceptions through its event loop, so every action a window
-// connects runs inside this guard.
+// connects runs inside this guard; what still escapes meets the program's
+// last net (ProgramApplication.h), which logs it as well.
 #pragma once
 
 #include <functional>

@@ -475,22 +475,23 @@ void TDBNavigatorZv::deleteClick()
 {
     corvane::SqlDataset* ds = DataSet();
     if (ds && ds->Active()) {
+        // A refused or failed removal is said, as with every other button,
+        // and the record stays.
         try {
             if (BeforeAction)
                 BeforeAction(navegador_, nbDelete);
-        } catch (const corvane::EAbort&) {
-            return;
-        }
-        if (confirmDelete_ &&
-            TFormZv::MessageDlg(QStringLiteral("Delete record?"), mtConfirmation, mbOK | mbCancel) != mrOk) {
-            click(abDelete);
-            return;
-        }
-        try {
+            if (confirmDelete_ &&
+                TFormZv::MessageDlg(QStringLiteral("Delete record?"), mtConfirmation, mbOK | mbCancel) != mrOk) {
+                click(abDelete);
+                return;
+            }
             if (!ds->IsEmpty())
                 ds->Delete();
-        } catch (...) {
-            // a failed deletion is ignored
+        } catch (const corvane::EAbort&) {
+            return;
+        } catch (const std::exception& e) {
+            corvane::showException(this, e);
+            return;
         }
     }
     click(abDelete);
@@ -566,6 +567,9 @@ void TDBNavigatorZv::cancelInsert()
         if (BeforeAction)
             BeforeAction(navegador_, nbCancel);
     } catch (const corvane::EAbort&) {
+        return;
+    } catch (const std::exception& e) {
+        corvane::showException(this, e);
         return;
     }
     if (ds)

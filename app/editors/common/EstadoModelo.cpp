@@ -1,6 +1,7 @@
 #include "EstadoModelo.h"
 
 #include "ConstrutorForm.h"
+#include "ExecucoesNaBase.h"
 #include "ExecucoesVivas.h"
 #include "RunState.h"
 #include "TADOConnectionZV.h"
@@ -96,13 +97,24 @@ void MarcaDebug(TADOConnectionZV& conn, int mdhid)
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna)
 {
+    // A live run of another instance may carry any model (its coupled ones
+    // too): while one goes on, no "EX" is taken for a run left behind.
+    if (OutraInstanciaExecutando(conn))
+        return;
     executa(conn,
             QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna)), 0);
 }
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna, const char* chave)
 {
-    const QList<int> vivas = ChavesVivas(QLatin1String(tabela));
+    if (OutraInstanciaExecutando(conn))
+        return;
+    // This process's runs: those its threads hold and those it recorded in
+    // the base (a run whose window shows again).
+    QList<int> vivas = ChavesVivas(QLatin1String(tabela));
+    for (int k : ChavesReservadas(conn, QLatin1String(tabela)))
+        if (!vivas.contains(k))
+            vivas << k;
     QString sql =
         QStringLiteral("UPDATE %1 SET %2='TA' WHERE %2='EX'").arg(QLatin1String(tabela), QLatin1String(coluna));
     TParametrosSql valores;

@@ -35,11 +35,14 @@ bool InvalidaVerificacaoGravada(TADOConnectionZV& conn, int mdhid, int mgoid);
 void MarcaDebug(TADOConnectionZV& conn, int mdhid);
 
 // The window shows: every model of `tabela` left "EX" (in its state column
-// `coluna`) by a program that ended during its run becomes "TA". The names
-// come from the model's descriptor, never from the user.
+// `coluna`) by a program that ended during its run becomes "TA"; nothing is
+// marked while another instance of the program runs a model in the base
+// (ExecucoesNaBase). The names come from the model's descriptor, never from
+// the user.
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna);
 // The same for the hydrodynamic models.
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn);
 // The same, except the models (key column `chave`) whose run still goes on
-// in this process (ExecucoesVivas): a coupled run keeps its "EX".
+// in this process (ExecucoesVivas, and the runs it recorded in the base): a
+// coupled run keeps its "EX".
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna, const char* chave);

@@ -5,9 +5,9 @@
 
 #include <QDir>
 
-corvane::CascadeRules RegrasRemocao(const QString& tabela, const QStringList& semChave, const QStringList& mantidas)
+corvane::CascadeRules RegrasRemocao(const QString& tabela, const QStringList& mantidas)
 {
-    return corvane::modelCascadeRules(tabela, semChave, mantidas);
+    return corvane::modelCascadeRules(tabela, mantidas);
 }
 
 void RemoveModeloComFilhas(TADOConnectionZV& conn, const QString& tabela, const QString& chave, const QVariant& id,

@@ -1,6 +1,6 @@
 // The removal of a model as every model window does it: the model row and
 // every row that refers to it in one transaction (the child tables from the
-// schema's keys, those without a key named by the window), then the files
+// schema's keys and from its references without a key), then the files
 // and the folder of its results once the rows are gone.
 #pragma once
 
@@ -14,11 +14,10 @@
 class TADOConnectionZV;
 
 // The rules of a model table: the other models, meshes and studies are kept
-// (a row of theirs that still names the model refuses the removal), with
-// `semChave` the tables that hold the model's key without a declared key and
-// `mantidas` further tables the removal must not reach.
-corvane::CascadeRules RegrasRemocao(const QString& tabela, const QStringList& semChave = {},
-                                    const QStringList& mantidas = {});
+// (a row of theirs that still names the model refuses the removal), the
+// tables the schema declares as holding the model's key without a key go
+// with it, and `mantidas` are further tables the removal must not reach.
+corvane::CascadeRules RegrasRemocao(const QString& tabela, const QStringList& mantidas = {});
 
 // Deletes the model `id` (key column `chave`) of `tabela` with its rows, then the files of its
 // results folder `pasta` under "Resultados" and the folder when it is left

@@ -4,6 +4,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "EstadoModelo.h"
+#include "ExecucoesNaBase.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
 #include "PastaResultados.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +39,7 @@ TFormModelo::TFormModelo(const QString& titulo, const TRegistroModelo& registro,
 
 TFormModelo::~TFormModelo()
 {
+    reservaExecucao_.reset();
     fechaDados();
     // The controls outlive the datasets: they let go of them first.
     for (TDataSource* s : findChildren<TDataSource*>())
@@ -155,10 +158,58 @@ void TFormModelo::montaEdicao(const char* nomeNavegador)
         lay->addWidget(b);
     };
     botao(btnVerificar, "btnVerificar", QT_TRANSLATE_NOOP("Corvane", "Verificar"), [this] { verificaModelo(); });
-    botao(btnExecuta, "btnExecuta", QT_TRANSLATE_NOOP("Corvane", "Executa..."), [this] { executaModelo(); });
+    botao(btnExecuta, "btnExecuta", QT_TRANSLATE_NOOP("Corvane", "Executa..."), [this] { executaReservando(); });
     botao(btnVisualizar, "btnVisualizar", QT_TRANSLATE_NOOP("Corvane", "Visualizar Malha..."),
           [this] { mostraMalha(); });
     btnExecuta->setVisible(registroModelo_.estado != nullptr);
+}
+
+void TFormModelo::executaReservando()
+{
+    // The run is recorded in the base before it starts, so that another
+    // instance neither marks it interrupted nor starts the same model; a
+    // model another live instance runs is refused, naming that instance.
+    const int id = IdModelo();
+    if (registroModelo_.estado && id > 0) {
+        const QString tabela = QLatin1String(registroModelo_.tabela);
+        if (!reservaExecucao_ || reservaExecucao_->chave() != id) {
+            reservaExecucao_.reset();
+            reservaExecucao_ = ReservaExecucao(conexao(), tabela, id);
+        }
+        if (!liberaReserva_) {
+            liberaReserva_ = new QTimer(this);
+            liberaReserva_->setInterval(2000);
+            connect(liberaReserva_, &QTimer::timeout, this, [this] { LiberaExecucaoTerminada(); });
+        }
+        liberaReserva_->start();
+    }
+    struct Dentro {
+        bool& b;
+        ~Dentro() { b = false; }
+    } dentro{emExecutaModelo_ = true};
+    executaModelo();
+}
+
+void TFormModelo::LiberaExecucaoTerminada()
+{
+    if (!reservaExecucao_ || emExecutaModelo_ || EXECUTANDO)
+        return;
+    // A run goes on while its model's state is "EX" (a coupled run that
+    // this window does not drive itself, too).
+    try {
+        const QVariant estado =
+            ValorSql(conexao(),
+                     QStringLiteral("SELECT %1 FROM %2 WHERE %3=:K")
+                         .arg(nome(registroModelo_.estado), nome(registroModelo_.tabela), nome(registroModelo_.chave)),
+                     {{QStringLiteral("K"), reservaExecucao_->chave()}});
+        if (estado.toString() == QLatin1String("EX"))
+            return;
+    } catch (const std::exception&) {
+        // The base cannot be read now: the record goes with the run.
+    }
+    reservaExecucao_.reset();
+    if (liberaReserva_)
+        liberaReserva_->stop();
 }
 
 void TFormModelo::criaPaginas(std::vector<std::unique_ptr<TPaginaModelo>> paginas)
@@ -306,8 +357,12 @@ void TFormModelo::removeRegistroModelo(const std::function<void()>& antes)
     const QVariant id = tabela_.FieldByName(nome(registroModelo_.chave)).Value();
     const QString pasta =
         registroModelo_.diretorio ? tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString() : QString();
-    RemoveModeloComFilhas(conexao(), nome(registroModelo_.tabela), nome(registroModelo_.chave), id, pasta,
-                          regrasRemocao(), antes);
+    try {
+        RemoveModeloComFilhas(conexao(), nome(registroModelo_.tabela), nome(registroModelo_.chave), id, pasta,
+                              regrasRemocao(), antes);
+    } catch (const corvane::CascadeDeleteError& e) {
+        throw corvane::CascadeDeleteError(textoRemocaoRecusada(e).toStdString());
+    }
     tabela_.Requery();
     registroAtual();
 }
@@ -405,6 +460,7 @@ void TFormModelo::closeEvent(QCloseEvent* e)
         MessageDlg(textoErroFechar() + QString::fromUtf8(ex.what()), mtError, mbOK);
     }
     fechou();
+    reservaExecucao_.reset();
     TformCorvane::closeEvent(e);
 }
 

@@ -24,6 +24,9 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
+class TReservaExecucao;
+
 class TFormModelo : public TformCorvane, public TJanelaModelo {
     Q_OBJECT
 public:
@@ -44,11 +47,20 @@ public:
     void BeforeInsert(corvane::SqlDataset& ds) override;
     bool Executando() const override { return EXECUTANDO; }
     QWidget* janelaWidget() override { return this; }
+    // The record of this instance's run in the base goes once the run is
+    // over (not running, the model's state no longer "EX"); a timer asks
+    // every 2 s while a record is held.
+    void LiberaExecucaoTerminada();
+    bool ExecucaoReservada() const { return reservaExecucao_ != nullptr; }
 
-    // The rules by which the navigator's delete removes the model: by
-    // default the other models are kept; a window names the tables that hold
-    // its model's key without a declared key, and what else must stay.
+    // The rules by which the navigator's delete removes the model: the other
+    // models are kept, the tables the schema gives as holding the model's key
+    // without a key go with it; a window names what else must stay.
     virtual corvane::CascadeRules regrasRemocao() const { return RegrasRemocao(QLatin1String(registroModelo_.tabela)); }
+    // The text of a removal the base or another model's row refused (by
+    // default the removal's own); a window that words its refusal otherwise
+    // says it here.
+    virtual QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const { return e.message(); }
     // The controls the error codes of the model's checks bring forward (null:
     // the window places none).
     virtual const class TTabelaErros* tabelaErros() const { return nullptr; }
@@ -124,7 +136,8 @@ protected:
     // The current model with every row that refers to it and its results
     // folder, by regrasRemocao; the record read again. A pending edit is
     // given up first; nothing happens while a run goes on. `antes` runs first
-    // in the same transaction.
+    // in the same transaction. A refusal raises with textoRemocaoRecusada's
+    // text and changes nothing (the navigator shows it).
     void removeRegistroModelo(const std::function<void()>& antes = nullptr);
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;
@@ -143,6 +156,12 @@ protected:
     bool editavel_ = true;
 
 private:
+    // "Executa...": the run recorded in the base (ExecucoesNaBase), then the
+    // window's own executaModelo.
+    void executaReservando();
+    std::unique_ptr<TReservaExecucao> reservaExecucao_;
+    QTimer* liberaReserva_ = nullptr;
+    bool emExecutaModelo_ = false;
     // The mode shown alone gives the edit row its height.
     void segueModoAtual();
     bool primeiraGravacao_ = false;

@@ -1,5 +1,4 @@
 #include "ModeloHidroRegistro.h"
-#include "RemocaoModelo.h"
 
 #include "ClockId.h"
 #include "ConstrutorForm.h"
@@ -169,28 +168,6 @@ QString ModelosDependentes(TADOConnectionZV& conn, int mdhid)
         return {};
     return traduz("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus resultados: ") +
            QLatin1Char('\r') + linhas;
-}
-
-const QStringList& TabelasSemChaveHidro()
-{
-    static const QStringList tabelas = {
-        QStringLiteral("CONDICOESFRONTEIRA"),
-        QStringLiteral("ELEVACAOFRONTEIRAABERTA"),
-        QStringLiteral("VALORFRONTEIRATERRA"),
-        QStringLiteral("PROFUNDIDADERESULTADO3D"),
-    };
-    return tabelas;
-}
-
-void RemoveModeloHidro(TADOConnectionZV& conn, int mdhid, const QString& diretorio)
-{
-    // Not every dependent model is tied to this row by a key, so the database
-    // alone would not refuse: count them first.
-    if (const QString dependentes = ModelosDependentes(conn, mdhid); !dependentes.isEmpty())
-        throw std::runtime_error(dependentes.toStdString());
-    const QString tabela = QStringLiteral("MODELOHIDRODINAMICO");
-    RemoveModeloComFilhas(conn, tabela, QStringLiteral("MDHID"), mdhid, diretorio,
-                          RegrasRemocao(tabela, TabelasSemChaveHidro()));
 }
 
 QString DiretorioPadrao(int mdhid)

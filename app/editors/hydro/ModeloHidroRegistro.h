@@ -30,18 +30,6 @@ void LancaLinhasModeloNovo(TADOConnectionZV& conn, int mdhid, int malid);
 // or empty when none is.
 QString ModelosDependentes(TADOConnectionZV& conn, int mdhid);
 
-// The tables that hold a model's MDHID with no key to the model row: its
-// boundary conditions, open-boundary elevation series, land boundary values
-// and 3D result depths.
-const QStringList& TabelasSemChaveHidro();
-
-// Deletes a model: refuses with ModelosDependentes' text (raised, nothing
-// changed) when other models use it; otherwise, in one transaction, the
-// model's row and every row that refers to it (TabelasSemChaveHidro and the
-// tables the schema's keys give). After the commit the files of its results
-// folder `diretorio` are deleted and the folder removed when empty.
-void RemoveModeloHidro(TADOConnectionZV& conn, int mdhid, const QString& diretorio);
-
 // The default results folder of a model with a blank folder name.
 QString DiretorioPadrao(int mdhid);
 

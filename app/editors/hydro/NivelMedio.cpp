@@ -97,7 +97,7 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
     return r;
 }
 
-bool ImportaSerieGeradora(const QString& arquivo, int sfaid, const std::function<bool(const QString&)>& confirma)
+bool ImportaSerieGeradora(const QString& arquivo, int sfaid, const TImportacaoUi& ui)
 {
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT MAX(SGNPASSOTEMPO) FROM SERIEGERADORNMD WHERE SFAID=:SFAID"));
@@ -105,8 +105,6 @@ bool ImportaSerieGeradora(const QString& arquivo, int sfaid, const std::function
     q.Open();
     const int ultimo = q.Eof() ? 0 : q.Fields(0).AsInteger();
     q.Close();
-    TImportacaoUi ui;
-    ui.confirm = confirma;
     return ImportaSerie(arquivo, QStringLiteral("SERIEGERADORNMD"), col::SERIEGERADORNMD::SFAID, sfaid,
                         {{QStringLiteral("SGNPASSOTEMPO"), tcContador, 0, {}, false},
                          {QStringLiteral("SGNNIVEL"), tcReal, 2, {}, false}},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ImportaFronteira.h"
+#include "TextImport.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,9 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
                                           int* ultimaEstacao = nullptr);
 
 // The generator series of segment `sfaid` from a file (index, value per
-// line; "#" lines and blank lines skipped), through the shared series import.
-bool ImportaSerieGeradora(const QString& arquivo, int sfaid, const std::function<bool(const QString&)>& confirma);
+// line; "#" lines and blank lines skipped), through the shared series import;
+// `ui` asks whether to remove the rows there and shows a refused line.
+bool ImportaSerieGeradora(const QString& arquivo, int sfaid, const TImportacaoUi& ui);
 
 // The scale factor V² / ((18 log10(300 H))² H A); 0 when H A is 0.
 double FatorEscalaGNMD(double velocidade, double coluna, double maiorGerador);

@@ -18,6 +18,7 @@
 #include "TMalha.h"
 #include "TemposModelo.h"
 #include "TextFileLines.h"
+#include "UiImportacao.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -147,7 +148,11 @@ void TPaginaNivelMedio::btnImportaSerieGeradoraClick()
         return;
     if (sqlSegmentoFA.State() == dsEdit || sqlSegmentoFA.State() == dsInsert)
         sqlSegmentoFA.Post();
-    ImportaSerieGeradora(arquivo, sqlSegmentoFA.FieldByName(col::SEGMENTOFRONTABERTA::SFAID).AsInteger(), confirma);
+    // A refused line is shown with its number; nothing of the file stays.
+    TImportacaoUi ui = UiImportacaoDoPrograma();
+    ui.confirm = confirma;
+    ui.showError = [](const QString& m) { corvane::showMessageBox(nullptr, mtError, m); };
+    ImportaSerieGeradora(arquivo, sqlSegmentoFA.FieldByName(col::SEGMENTOFRONTABERTA::SFAID).AsInteger(), ui);
     janela.InvalidaVerificacao();
     sqlSerieGeradora.Requery();
 }

@@ -97,10 +97,10 @@ public:
     // A column changed (empty: the whole record); the pages follow.
     void srcHidroDataChange(const QString& campo);
     void tblHidroMDHNUMPONTOSVERTICALChange();
-    // Deletes the current model after the dependent-model check (the
-    // navigator's delete, once confirmed).
+    // Deletes the current model through the framework (the navigator's
+    // delete, once confirmed); a refusal by the models built on it names them.
     void removeModelo() override;
-    corvane::CascadeRules regrasRemocao() const override;
+    QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const override;
     const TTabelaErros* tabelaErros() const override;
     // The navigator's "Edita": after the question the results of the model
     // and of the models built on it go and they become "VE".

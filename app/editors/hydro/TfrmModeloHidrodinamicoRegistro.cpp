@@ -202,19 +202,14 @@ void TfrmModeloHidrodinamico::removeModelo()
 {
     if (!tabelaHidro_.Active() || tabelaHidro_.IsEmpty())
         return;
-    const QString dependentes = ModelosDependentes(ProjectConnection(), IdModelo());
-    if (!dependentes.isEmpty()) {
-        Mensagem(dependentes, mtError);
-        return;
-    }
-    RemoveModeloHidro(ProjectConnection(), IdModelo(), campoHidro("MDHDIRETORIO").AsString());
-    tabelaHidro_.Requery();
+    removeRegistroModelo();
     tblHidroAfterScroll();
 }
 
-corvane::CascadeRules TfrmModeloHidrodinamico::regrasRemocao() const
+QString TfrmModeloHidrodinamico::textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const
 {
-    return RegrasRemocao(QLatin1String(registroModelo().tabela), TabelasSemChaveHidro());
+    const QString dependentes = ModelosDependentes(ProjectConnection(), IdModelo());
+    return dependentes.isEmpty() ? e.message() : dependentes;
 }
 
 void TfrmModeloHidrodinamico::navHidroEdita()

@@ -55,7 +55,6 @@ public:
 
     // The main menu's entry: the single instance, shown modally.
     static void Edita();
-    corvane::CascadeRules regrasRemocao() const override;
 
     // ---- what the pages share of the window
     // The results folder of a sub-folder name of the current study.

@@ -212,13 +212,6 @@ void TfrmDriftan::removeModelo()
     ZeraGradesResultado();
 }
 
-corvane::CascadeRules TfrmDriftan::regrasRemocao() const
-{
-    // The sources and regions carry MTLID without a key to the model.
-    return RegrasRemocao(QLatin1String(registroModelo().tabela),
-                         {QStringLiteral("FONTEDRIFTAN"), QStringLiteral("REGIAODRIFTAN")});
-}
-
 void TfrmDriftan::editaModelo()
 {
     const QString texto =
@@ -228,6 +221,8 @@ void TfrmDriftan::editaModelo()
     if (MessageDlg(texto, mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     LimpaResultados(DiretorioAntes, true);
+    // The stored state unlocks the pages, the state text and the buttons now.
+    tblLagrangeanoAfterScroll();
 }
 
 void TfrmDriftan::LimpaResultados(const QString& dir, bool grava)

@@ -42,15 +42,3 @@ TrocaPasta RenomeiaPastaResultados(const QString& antes, const QString& novo)
         QDir().rmdir(pastaAntiga); // only when the move left it empty
     return TrocaPasta::Movida;
 }
-
-bool RemovePastaResultados(const QString& nome)
-{
-    if (!SubDiretorioTransporteValido(nome))
-        return false;
-    const std::optional<QString> pasta = corvane::resultFolderForDeletion(nome);
-    if (!pasta || !QFileInfo(*pasta).isDir())
-        return false;
-    corvane::deleteResultFiles(nome);
-    QDir().rmdir(*pasta);
-    return true;
-}

@@ -18,8 +18,3 @@ enum class TrocaPasta {
 };
 // The results folder goes from name `antes` to `novo` (both trimmed).
 TrocaPasta RenomeiaPastaResultados(const QString& antes, const QString& novo);
-
-// Deletes every plain file of the results folder of `nome` and then the
-// folder, which stays when something else (a sub-folder) is left in it.
-// False when the name or the folder was refused or there was no folder.
-bool RemovePastaResultados(const QString& nome);

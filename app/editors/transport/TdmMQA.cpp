@@ -237,35 +237,6 @@ void TdmMQA::atualizaAcoplamentos1D()
         v);
 }
 
-corvane::CascadeRules RegrasRemocaoTransporte()
-{
-    // Boundary, source and station rows carry MT2ID without a key to the model.
-    static const QStringList semChave = {
-        QStringLiteral("CONCENTRACAOFRONTTERRA"),  QStringLiteral("CONDFRONTABERTAEULERIANO"),
-        QStringLiteral("CONDFRONTTERRAEULERIANO"), QStringLiteral("FLUXOVARIAVELFRONTABERTAMT"),
-        QStringLiteral("VALORCONCFONTE"),          QStringLiteral("FONTEBRISOL"),
-        QStringLiteral("ESTACAOMODTRANSP2DH"),
-    };
-    return RegrasRemocao(QStringLiteral("MODELOTRANSPORTE2DH"), semChave);
-}
-
-void TdmMQA::ApagaModelo()
-{
-    auto& t = tblTransp2DH();
-    if (!t.Active() || t.IsEmpty())
-        return;
-    if (corvane::isEditing(t))
-        t.Cancel();
-    RemoverDiretorio = campo(t, "MT2DIRETORIO").AsString();
-    // The row goes with every row that names it, those of the tables without
-    // a key to it included; the results only once the rows are gone.
-    RemoveModeloComFilhas(conexao(), QStringLiteral("MODELOTRANSPORTE2DH"), QStringLiteral("MT2ID"),
-                          campo(t, "MT2ID").Value(), QString(), RegrasRemocaoTransporte());
-    t.Requery();
-    RemovePastaResultados(RemoverDiretorio);
-    RemoverDiretorio.clear();
-}
-
 void TdmMQA::srcTransp2DHStateChange()
 {
     auto& t = tblTransp2DH();

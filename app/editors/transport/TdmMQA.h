@@ -21,9 +21,6 @@ class TJanelaModelo;
 class TframeIsolinha;
 class QWidget;
 
-// How a transport model is removed: the tables that name it without a key.
-corvane::CascadeRules RegrasRemocaoTransporte();
-
 class TdmMQA {
 public:
     explicit TdmMQA(TJanelaModelo& janela);
@@ -45,7 +42,6 @@ public:
     // menu); negative once the first post of its model offered the stations.
     int modeloHidroId = 0;
     QString DiretorioAntes;
-    QString RemoverDiretorio;
     bool ReleuDB = false;
 
     // What the module asks of the window: the mesh of a new model (0 when
@@ -77,8 +73,6 @@ public:
     void tblTransp2DHBeforePost();
     // `primeira`: the post stored a row that was being inserted.
     void tblTransp2DHAfterPost(bool primeira);
-    // The navigator's delete, once confirmed: the row, then its files.
-    void ApagaModelo();
     // The row entered an edit or an insert.
     void srcTransp2DHStateChange();
     // A post of the model row, retried once after a database error whose

@@ -277,14 +277,11 @@ void TfrmModeloEuleriano::depoisDeGravar()
     TFormModelo::depoisDeGravar();
 }
 
-corvane::CascadeRules TfrmModeloEuleriano::regrasRemocao() const
-{
-    return RegrasRemocaoTransporte();
-}
-
 void TfrmModeloEuleriano::removeModelo()
 {
-    dmMQA->ApagaModelo();
+    // The row goes with every row that names it; the results only once the
+    // rows are gone.
+    removeRegistroModelo();
 }
 
 void TfrmModeloEuleriano::registroAtual()

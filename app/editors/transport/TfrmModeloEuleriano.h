@@ -162,7 +162,6 @@ public:
     std::function<QObject*()> janela1D;
     // Whether the model has couplings to 1D transport models.
     bool Tem1D();
-    corvane::CascadeRules regrasRemocao() const override;
 
 protected:
     bool event(QEvent* e) override;

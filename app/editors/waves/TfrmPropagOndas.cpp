@@ -141,7 +141,7 @@ void TfrmPropagOndas::novoRegistro()
 
 corvane::CascadeRules TfrmPropagOndas::regrasRemocao() const
 {
-    return RegrasRemocao(QLatin1String(registroModelo().tabela), {}, {QStringLiteral("PROPAGONDAACOPLADOMH")});
+    return RegrasRemocao(QLatin1String(registroModelo().tabela), {QStringLiteral("PROPAGONDAACOPLADOMH")});
 }
 
 void TfrmPropagOndas::resultadosRemovidos()

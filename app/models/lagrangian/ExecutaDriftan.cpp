@@ -38,9 +38,10 @@ struct RodadaML {
     std::unique_ptr<ArquivosML> arquivos;
     std::unique_ptr<TParamAlagaSeca> pas;
     std::chrono::steady_clock::time_point inicio, ultimoProgresso;
-    bool chamouMotor = false; // INILADT was called: LIBMEMLAG follows
-    bool codigoMotor = false; // fcodErro came from the engine or the sizing
-    bool avisou[4] = {};      // a reader's warning was sent (sediment, current, mean, waves)
+    bool chamouMotor = false;     // INILADT was called: LIBMEMLAG follows
+    bool codigoMotor = false;     // fcodErro came from the engine or the sizing
+    bool avisou[4] = {};          // a reader's warning was sent (sediment, current, mean, waves)
+    bool houveParticulas = false; // a step ended with particles in the water
     int32_t ierro = 0;
 
     double decorrido() const
@@ -159,6 +160,14 @@ bool TDriftan::rodada(RodadaML& r)
     const DriftanIniladtArgs ini = ArgumentosINILADT(*this, *r.FL, e, r.ierro);
     r.chamouMotor = true;
     ini.callWith(modelEngines().driftan.INILADT);
+    if (r.ierro != 0) {
+        // A set-up that failed gave the sources nothing to release: the run
+        // stops here with the engine's text, not as a run without particles.
+        setCodErro(r.ierro);
+        for (const QString& t : textosErroMotor(r.ierro, QString::fromUtf8(corvane::EAbort().what())))
+            EnviaStatus(ModelMessage::Erro, 0, t, 0, 0, mbYes, -1, true);
+        return true;
+    }
     if (!fContinua) {
         if (fTempoInicialSimulacao >= fTempoInicialResultEspacial[0])
             escreveNuvem(r, fTempoInicialSimulacao);
@@ -176,14 +185,29 @@ bool TDriftan::rodada(RodadaML& r)
             break;
         passo(r);
     }
-    if (e.k > e.nPassos)
+    const bool completa = e.k > e.nPassos;
+    if (completa)
         e.k = e.nPassos;
     else
         --e.k; // the cancelled step was not done
     avisaElementosSecos(e);
     if (regiao->numRegioes > 0)
         r.arquivos->EscreveResidencia();
+    if (completa && !r.houveParticulas && fNumPartLancadas == 0)
+        avisaNadaLancado();
     return true;
+}
+
+// A whole run in which no particle was released or ever in the water has
+// no cloud to show: it ends with an error, not as a run without errors.
+void TDriftan::avisaNadaLancado()
+{
+    EnviaStatus(ModelMessage::Erro, 0,
+                Format(QStringLiteral("Nenhuma partícula foi lançada na simulação de %s s a %s s. Verifique os "
+                                      "instantes de lançamento das fontes e das regiões e o período simulado."),
+                       {FormatFloat(QStringLiteral("#0.####"), fTempoInicialSimulacao),
+                        FormatFloat(QStringLiteral("#0.####"), TempoFinalModelo())}),
+                0, 0, mbYes, -1, true);
 }
 
 // Steps 5-13 of a run: the working set, the state, its arrays and files.
@@ -266,14 +290,18 @@ void TDriftan::leCampos(RodadaML& r, double t, bool inicial)
     if (fComModSed && sed) {
         QString msg;
         if (sed->Recupera(*this, t, dt, msg)) {
-            const std::vector<double>& dz = sed->Valor(0);
-            for (std::size_t n = 0; n < e.prof.size() && n < dz.size(); ++n)
-                e.prof[n] = dz[n] + m.nos.Profundidade[n];
+            // A reader without a source run holds no value to add.
+            if (sed->NumValores() > 0) {
+                const std::vector<double>& dz = sed->Valor(0);
+                for (std::size_t n = 0; n < e.prof.size() && n < dz.size(); ++n)
+                    e.prof[n] = dz[n] + m.nos.Profundidade[n];
+            }
         } else {
+            const QString modelo = dynamic_cast<const TSedimentacaoCoesiva*>(sed.get())
+                                       ? QStringLiteral("Modelo Sedimento Coesivo")
+                                       : QStringLiteral("Modelo Sedimento Não Coesivo");
             avisaLeitor(r, LeitorSed,
-                        inicial ? Format(QStringLiteral("Verifique os resultados do %s."),
-                                         {QStringLiteral("Modelo Sedimento Não Coesivo")})
-                                : msg);
+                        inicial ? Format(QStringLiteral("Verifique os resultados do %s."), {modelo}) : msg);
         }
     }
     const bool poroso = fconsAdvMeioPoroso == 1;
@@ -329,6 +357,8 @@ void TDriftan::passo(RodadaML& r)
         fNumPartRessuspensas = e.nPartGrupo[e.nFontesJanela - 1];
     const int32_t existentes = std::accumulate(e.nPartGrupo.begin(), e.nPartGrupo.begin() + e.nGrupos, 0);
     fNumPartExistentes = existentes;
+    if (existentes > 0)
+        r.houveParticulas = true;
     std::copy_n(e.xPart.begin(), existentes, e.xPartAnt.begin());
     std::copy_n(e.yPart.begin(), existentes, e.yPartAnt.begin());
     contaLancadas(r);

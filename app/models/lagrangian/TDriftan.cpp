@@ -280,13 +280,17 @@ void TDriftan::constroiEntradas(const TADOQueryZv& q, const TCriaML& a)
     Barreira = std::make_unique<TBarreira>(fMTLID, malha);
     BarContencao = std::make_unique<TBarreiraContencao>(a.mtlid, malha);
     if (fComModSed) {
-        // The sediment model coupled to the hydrodynamic model, with its formula.
-        TADOQueryZv s(&ProjectConnection(),
-                      QStringLiteral("SELECT MSDID,MDHFORMULATOLVIK FROM MODELOHIDRODINAMICO WHERE MDHID=:MDHID"));
+        // The sediment model coupled to the hydrodynamic model: a non-cohesive
+        // one with its formula, or a cohesive one.
+        TADOQueryZv s(&ProjectConnection(), QStringLiteral("SELECT MSDID,MDHFORMULATOLVIK,MDHMT2ID_MSEDCOESIVO FROM "
+                                                           "MODELOHIDRODINAMICO WHERE MDHID=:MDHID"));
         s.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
         s.Open();
-        sed =
-            std::make_unique<TSedimentacao>(s.Fields(0).AsInteger(), s.Fields(1).AsInteger(), ciclo, tiCiclo, tfCiclo);
+        if (s.Fields(0).AsInteger() > 0)
+            sed = std::make_unique<TSedimentacao>(s.Fields(0).AsInteger(), s.Fields(1).AsInteger(), ciclo, tiCiclo,
+                                                  tfCiclo);
+        else if (s.Fields(2).AsInteger() > 0)
+            sed = std::make_unique<TSedimentacaoCoesiva>(s.Fields(2).AsInteger(), ciclo, tiCiclo, tfCiclo);
     }
 }
 

@@ -31,7 +31,7 @@ struct RodadaML;
 class TModCampoProximo;
 class TADOQueryZv;
 class TRegiaoLagrangeano;
-class TSedimentacao;
+class TResultModelo;
 
 class TDriftan : public ModeloParticulas {
 public:
@@ -92,7 +92,9 @@ public:
     std::unique_ptr<THidro> hidro;
     std::unique_ptr<TCampoOnda> onda;
     std::unique_ptr<TCampoVelocidade> cv;
-    std::unique_ptr<TSedimentacao> sed;
+    // The bed change of the hydrodynamic model's coupled sediment run
+    // (non-cohesive or cohesive); null when it has none.
+    std::unique_ptr<TResultModelo> sed;
     int32_t fComMaximaAdmissivel = 0;
     int32_t fCOMRESSUSPENSAO = 0;
     int32_t fGuardaSedimentacao = 0;
@@ -160,6 +162,7 @@ private:
     void escreveNuvem(RodadaML& r, double t);
     void escreveConcentracao(RodadaML& r, double t);
     void avisaElementosSecos(const TEstadoRodadaML& e);
+    void avisaNadaLancado();
     void trataErro(RodadaML& r, const std::exception* ex);
 
     QString fFalhaConstrucao;

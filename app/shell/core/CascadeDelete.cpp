@@ -80,9 +80,14 @@ std::vector<CascadeStep> cascadePlan(const schema::DeclaredSchema& schema, const
 {
     Planner p{schema, rules, {}, {}};
     const QString where = column + QStringLiteral(" = ?1");
-    // Rows tied only by the column go first, each with the rows below it.
-    for (const QString& t : rules.undeclared)
-        p.plan(t, where);
+    // Rows tied only by the column go first, each with the rows below it; a
+    // kept table's rows only count.
+    for (const QString& t : rules.undeclared) {
+        if (contains(rules.kept, t))
+            p.steps.push_back({t, where, true});
+        else
+            p.plan(t, where);
+    }
     p.plan(table, where);
     return p.steps;
 }
@@ -145,10 +150,20 @@ const QStringList& modelTables()
     return tables;
 }
 
-CascadeRules modelCascadeRules(const QString& table, const QStringList& undeclared, const QStringList& alsoKept)
+QStringList unkeyedReferrers(const schema::DeclaredSchema& schema, const QString& table)
+{
+    QStringList r;
+    for (const schema::Table& t : schema.tables())
+        for (const schema::UnkeyedReference& u : t.unkeyedReferences)
+            if (u.references.compare(table, Qt::CaseInsensitive) == 0 && !contains(r, t.name))
+                r << t.name;
+    return r;
+}
+
+CascadeRules modelCascadeRules(const QString& table, const QStringList& alsoKept)
 {
     CascadeRules r;
-    r.undeclared = undeclared;
+    r.undeclared = unkeyedReferrers(schema::DeclaredSchema::embedded(), table);
     for (const QString& t : modelTables())
         if (t.compare(table, Qt::CaseInsensitive) != 0)
             r.kept << t;

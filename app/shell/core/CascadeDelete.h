@@ -21,7 +21,7 @@ class DeclaredSchema;
 struct CascadeRules {
     // Tables that hold the root's key column with no declared key to it:
     // their rows with the root's key value go first, each after the rows
-    // below it.
+    // below it (a kept one's rows refuse the removal).
     QStringList undeclared;
     // Tables never deleted through a key (other models, meshes, studies):
     // a row of theirs that still refers to a row being deleted stops the
@@ -63,9 +63,14 @@ int deleteWithChildren(TADOConnectionZV& conn, const schema::DeclaredSchema& sch
 // The model tables of the program: kept by a removal that starts elsewhere.
 const QStringList& modelTables();
 
+// The tables that the schema says hold a key of `table` with no foreign key
+// (their unkeyed references), in the schema's order.
+QStringList unkeyedReferrers(const schema::DeclaredSchema& schema, const QString& table);
+
 // The rules of a removal from `table`: every other model table kept, and
-// `alsoKept` too; `undeclared` as in CascadeRules.
-CascadeRules modelCascadeRules(const QString& table, const QStringList& undeclared = {},
-                               const QStringList& alsoKept = {});
+// `alsoKept` too; the tables the embedded schema gives as holding its key
+// with no foreign key are `undeclared` (those of them kept refuse the
+// removal while they name the row).
+CascadeRules modelCascadeRules(const QString& table, const QStringList& alsoKept = {});
 
 } // namespace corvane

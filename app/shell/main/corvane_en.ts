@@ -903,6 +903,10 @@
         <translation>File with incorrect format. Error found on line %d.</translation>
     </message>
     <message>
+        <source>Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois algarismos separa campos, e a linha teria mais campos que os lidos. Use o ponto como separador decimal.</source>
+        <translation>File with incorrect format. Error found on line %d: a comma between two digits separates fields, and the line would have more fields than are read. Use the point as the decimal separator.</translation>
+    </message>
+    <message>
         <source>O arquivo %s não foi encontrado</source>
         <translation>The file %s was not found</translation>
     </message>
@@ -2817,6 +2821,34 @@
     <message>
         <source>&apos;%1&apos; não é um valor inteiro válido.</source>
         <translation>&apos;%1&apos; is not a valid integer value.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor real válido.</source>
+        <translation>&apos;%1&apos; is not a valid floating point value.</translation>
+    </message>
+    <message>
+        <source>O valor %1 não cabe em um número inteiro.</source>
+        <translation>The value %1 does not fit an integer.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>O modelo está sendo executado por outra instância do programa (computador %1, processo %2, desde %3).</source>
+        <translation>The model is being run by another instance of the program (computer %1, process %2, since %3).</translation>
+    </message>
+    <message>
+        <source>A execução não pode ser registrada na base de dados.</source>
+        <translation>The run cannot be recorded in the database.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 foi gravado com os pontos reduzidos até o erro.</source>
+        <translation>The file %1 was written with the points reduced up to the error.</translation>
+    </message>
+    <message>
+        <source>Nenhum arquivo foi gravado: as constantes de nenhum arquivo do atlas puderam ser lidas.</source>
+        <translation>No file was written: the constants of no atlas file could be read.</translation>
     </message>
     <message>
         <source>O campo próximo formaria %1 fontes, mais que as 99999 possíveis. Aumente o intervalo de tempo do campo próximo.</source>

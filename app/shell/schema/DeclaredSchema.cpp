@@ -119,6 +119,11 @@ Table parseTable(const QJsonObject& o, const QString& file)
         fk.since = text(f.value(QStringLiteral("since")));
         t.foreignKeys.push_back(std::move(fk));
     }
+    for (const QJsonValue& rv : o.value(QStringLiteral("unkeyedReferences")).toArray()) {
+        const QJsonObject r = rv.toObject();
+        t.unkeyedReferences.push_back(
+            {stringList(r.value(QStringLiteral("columns"))), r.value(QStringLiteral("references")).toString()});
+    }
     for (const QJsonValue& iv : o.value(QStringLiteral("indexes")).toArray()) {
         const QJsonObject i = iv.toObject();
         t.indexes.push_back({text(i.value(QStringLiteral("name"))), stringList(i.value(QStringLiteral("columns"))),
@@ -424,6 +429,19 @@ DeclaredSchema::Problems DeclaredSchema::check() const
             if (!keyed)
                 p.errors << QStringLiteral("%1: %2 aponta para (%3) de %4, que não é chave primária nem única")
                                 .arg(where, what, fk.refColumns.join(QStringLiteral(", ")), parent->name);
+        }
+        for (const UnkeyedReference& r : t.unkeyedReferences) {
+            const QString what = QStringLiteral("a referência sem chave a %1").arg(r.references);
+            checkColumns(r.columns, what);
+            const Table* parent = table(r.references);
+            if (!parent) {
+                p.errors << QStringLiteral("%1: %2 aponta para uma tabela que não está declarada").arg(where, what);
+                continue;
+            }
+            for (const QString& c : r.columns)
+                if (!parent->column(c))
+                    p.errors
+                        << QStringLiteral("%1: %2 usa a coluna %3, que %4 não tem").arg(where, what, c, parent->name);
         }
         for (const QString& c : t.programUses)
             if (!t.column(c))

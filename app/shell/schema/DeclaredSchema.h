@@ -42,6 +42,15 @@ struct ForeignKey {
     QString since;
 };
 
+// Columns that hold the key of another table with no foreign key the base
+// declares (the column bears the name of that key): a removal of the other
+// table's row takes these rows with it, or is refused by them when the
+// removal keeps this table.
+struct UnkeyedReference {
+    QStringList columns;
+    QString references;
+};
+
 struct Index {
     QString name;
     QStringList columns;
@@ -65,6 +74,7 @@ struct Table {
     std::optional<KeyConstraint> primaryKey;
     std::vector<KeyConstraint> unique;
     std::vector<ForeignKey> foreignKeys;
+    std::vector<UnkeyedReference> unkeyedReferences;
     std::vector<Index> indexes;
     std::vector<DroppedColumn> dropped;
     QStringList programUses; // columns the program names in its statements

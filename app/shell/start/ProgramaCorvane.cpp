@@ -3,6 +3,7 @@
 #include "DelphiFormat.h"
 #include "FormZv.h"
 #include "MessageDlg.h"
+#include "ProgramApplication.h"
 #include "ShellState.h"
 #include "TdmKqz.h"
 #include "TfrmSplash.h"
@@ -171,7 +172,7 @@ QWidget* createStartupWindows(const FormClasses& classes)
 
 } // namespace corvane
 
-int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corvane::FormClasses& classes)
+int ProgramaCorvane(corvane::ProgramApplication& app, const QStringList& arguments, const corvane::FormClasses& classes)
 {
     using namespace corvane;
 

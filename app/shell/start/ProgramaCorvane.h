@@ -9,8 +9,11 @@
 #include <QStringList>
 #include <vector>
 
-class QApplication;
 class QWidget;
+
+namespace corvane {
+class ProgramApplication;
+}
 
 namespace corvane {
 
@@ -47,9 +50,12 @@ void refuseStart(const QString& reason);
 
 } // namespace corvane
 
-// Runs the program on `app` (engines already bound): `arguments` as the
+// Runs the program on `app` (engines already bound; the program's own
+// application object, whose net catches what a window lets escape):
+// `arguments` as the
 // program got them (program name first, "/B <file>" names the database),
 // `classes` the window classes of the program. Returns the exit code of the
 // message loop, or 1 when no main window could be created or the program
 // ends without a project database open.
-int ProgramaCorvane(QApplication& app, const QStringList& arguments, const corvane::FormClasses& classes);
+int ProgramaCorvane(corvane::ProgramApplication& app, const QStringList& arguments,
+                    const corvane::FormClasses& classes);

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QString tr(const char* text)
@@ -26,8 +28,19 @@ struct LineFailure {
     int line;
     bool duplicate;
     QString cause;
-    bool base = false; // the base refused (busy, read-only): `cause` says so
+    bool base = false;         // the base refused (busy, read-only): `cause` says so
+    bool decimalComma = false; // a comma between digits split a number
 };
+
+// A comma between two digits splits a number in two under the default
+// separators ("1 1,5" is three fields): on a line with more fields than the
+// import reads, the fields after it would be dropped or shifted, so the line
+// is refused rather than stored as other numbers.
+void refuseDecimalComma(const QString& line, int fieldsRead)
+{
+    if (HasCommaBetweenDigits(line) && LastFieldIndex(line) > fieldsRead)
+        throw LineFailure{0, false, QStringLiteral("Vírgula entre dois algarismos: %1").arg(line), false, true};
+}
 
 struct ImportTarget {
     QString table;
@@ -78,11 +91,24 @@ QString prepareIds(TADOQueryZv& q, const ImportTarget& t)
     return idColumn;
 }
 
+// A real field in the user's regional format or, as under a decimal-comma
+// format the comma separates fields, with a decimal point.
+double realField(const QString& line, int position)
+{
+    const QString text = GetField(line, position);
+    double v = 0;
+    if (TryStrToFloat(text, v, FormatSettings()) || TryStrToFloat(text, v, FormatoPrograma()))
+        return v;
+    throw corvane::ComponentError(tr("Formato de arquivo incorreto"));
+}
+
 // Sets the parameters of one data line; returns the child file it names.
+// `fieldsRead`: the last field of the line that was read.
 QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector<TCamposTabela>& fields, int counter,
-                          const QString& folder)
+                          const QString& folder, int& fieldsRead)
 {
     QString childFile;
+    fieldsRead = 0;
     bool nextIsFile = false, rest = false;
     for (const TCamposTabela& c : fields) {
         if (rest) {
@@ -91,6 +117,8 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
                 q.SetParam(c.nome, QVariant());
             continue;
         }
+        if (c.posicao > 0 && c.tipo != tcContador && c.tipo != tcIdField)
+            fieldsRead = std::max(fieldsRead, c.posicao);
         if (nextIsFile) {
             // A file written on Windows may name its child with backslash separators.
             childFile = ConcatPath(folder, GetField(line, c.posicao).replace(QLatin1Char('\\'), QLatin1Char('/')));
@@ -121,7 +149,7 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
             break;
         }
         case tcReal: {
-            const double v = GetFloatField(line, c.posicao);
+            const double v = realField(line, c.posicao);
             if (named)
                 q.SetParam(c.nome, v, ftFloat);
             break;
@@ -144,6 +172,20 @@ bool isDuplicate(const corvane::DatabaseError& e)
 
 void importRows(const QString& file, const ImportTarget& t, int counter, const TImportacaoUi& ui, bool stepWait);
 
+QString lineFailureText(const LineFailure& f)
+{
+    if (f.base)
+        return f.cause;
+    if (f.duplicate)
+        return Format(tr("Tentativa de inclusão de um registro duplicado na linha %d."), {f.line});
+    if (f.decimalComma)
+        return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois "
+                         "algarismos separa campos, e a linha teria mais campos que os lidos. Use o ponto como "
+                         "separador decimal."),
+                      {f.line});
+    return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {f.line});
+}
+
 // The data lines of one file (inside the caller's transaction). A child
 // file's failure is reported as the failure of the parent's line.
 void importLines(const QStringList& lines, const QString& file, const ImportTarget& t, int counter,
@@ -157,7 +199,9 @@ void importLines(const QStringList& lines, const QString& file, const ImportTarg
         const QString trimmed = lines[i].trimmed();
         if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'))) {
             try {
-                const QString child = setLineParameters(q, lines[i], t.fields, counter, folder);
+                int fieldsRead = 0;
+                const QString child = setLineParameters(q, lines[i], t.fields, counter, folder, fieldsRead);
+                refuseDecimalComma(lines[i], fieldsRead);
                 q.ExecSQL();
                 ++counter;
                 if (!child.isEmpty()) {
@@ -165,7 +209,7 @@ void importLines(const QStringList& lines, const QString& file, const ImportTarg
                     importRows(child, ct, 1, ui, false);
                 }
             } catch (const LineFailure& f) {
-                throw LineFailure{lineNo, f.duplicate, f.cause, f.base};
+                throw LineFailure{lineNo, f.duplicate, f.cause, f.base, f.decimalComma};
             } catch (const corvane::DatabaseError& e) {
                 throw LineFailure{lineNo, isDuplicate(e), e.message(),
                                   corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e)};
@@ -226,11 +270,7 @@ bool ImportaTabela(const QString& Arquivo, const QString& Tabela, const QStringL
         if (ui.addLog)
             ui.addLog(f.cause);
         if (ui.showError)
-            ui.showError(f.base
-                             ? f.cause
-                             : Format(f.duplicate ? tr("Tentativa de inclusão de um registro duplicado na linha %d.")
-                                                  : tr("Arquivo com formato incorreto. Erro encontrado na linha %d."),
-                                      {f.line}));
+            ui.showError(lineFailureText(f));
         return false;
     }
     if (ownWait && ui.waitClose)

@@ -83,18 +83,28 @@ private:
         return linha;
     }
 
+    // A number of the line just read; a field that is none names the line.
+    double numero(const QString& linha, int campo) const
+    {
+        try {
+            return real(CampoDaLinha(linha, campo));
+        } catch (const ComponentError& e) {
+            throw ComponentError(QCoreApplication::translate("Corvane", "Linha %1: %2").arg(pos_).arg(e.message()));
+        }
+    }
+
     Ponto lePonto(const QString& linha, bool* temZ)
     {
         ++resultado.lidos;
         Ponto p;
-        p.x = real(CampoDaLinha(linha, 1));
-        p.y = real(CampoDaLinha(linha, 2));
+        p.x = numero(linha, 1);
+        p.y = numero(linha, 2);
         if (temZ) {
             double z = 0;
             *temZ = TryStrToFloat(CampoDaLinha(linha, 3), z, FormatoPrograma());
             p.z = z;
         } else if (comZ_) {
-            p.z = real(CampoDaLinha(linha, 3));
+            p.z = numero(linha, 3);
         }
         if (o_.longLat) {
             if (!(std::fabs(p.x) <= 360 && std::fabs(p.y) <= 90))
@@ -249,6 +259,14 @@ ResultadoReducao ReduzContorno(const QString& entrada, const QString& saida, con
     Reducao r(linhas, opcoes, linhaLida);
     try {
         r.executa();
+    } catch (const ComponentError& e) {
+        // The lines reduced before the error are kept under the chosen name,
+        // and the message says so.
+        gravaLista(saida, r.saida);
+        throw ComponentError(
+            e.message() + QLatin1Char('\n') +
+            QCoreApplication::translate("Corvane", "O arquivo %1 foi gravado com os pontos reduzidos até o erro.")
+                .arg(saida));
     } catch (...) {
         gravaLista(saida, r.saida);
         throw;

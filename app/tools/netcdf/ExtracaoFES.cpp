@@ -196,6 +196,10 @@ ResultadoFES LeitorFES::escreve(const PedidoFES& p, const ServicosFES& s) const
         }
     }
 
+    // Every atlas file with data was refused: no header-only file under the
+    // chosen name (a box on land, with no refusal, still writes its headers).
+    if (!written && failed)
+        return ResultadoFES::NadaGravado;
     if (p.porEstacao) {
         QDir().mkdir(p.diretorio);
         for (size_t r = 0; r < rows; ++r)

@@ -38,7 +38,9 @@ struct ServicosFES {
     std::function<void(const QString&)> aviso;
 };
 
-enum class ResultadoFES { Gerado, SemDados, ComFalhas };
+// NadaGravado: every atlas file that held data for the box was refused, and
+// nothing was written.
+enum class ResultadoFES { Gerado, SemDados, ComFalhas, NadaGravado };
 
 class LeitorFES {
 public:
@@ -55,7 +57,8 @@ public:
     // Writes the output. Every atlas file is read through its own variables 6
     // (phase) and 7 (amplitude); a file that cannot be read is named in a
     // warning and skipped. Gerado when records were written from every file,
-    // SemDados when none was written, ComFalhas when a file failed. A box of
+    // SemDados when none was written, ComFalhas when a file failed,
+    // NadaGravado (no file written) when every file with data failed. A box of
     // more than 2048 x 2048 points raises "Não foi possível extrair os
     // dados, tente uma região menor".
     ResultadoFES escreve(const PedidoFES& pedido, const ServicosFES& servicos) const;

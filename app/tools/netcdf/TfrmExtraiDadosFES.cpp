@@ -1,5 +1,7 @@
 #include "TfrmExtraiDadosFES.h"
 
+#include <QCoreApplication>
+
 #include "ControlesFerramentas.h"
 #include "EditNum.h"
 #include "ExtensaoLimites.h"
@@ -14,6 +16,7 @@
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -289,4 +292,9 @@ void TfrmExtraiDadosFES::gera()
         MessageDlg("Arquivo gerado com sucesso.", mtInformation, mbOK);
     else if (r == ResultadoFES::SemDados)
         MessageDlg("Na região demarcada há coordenadas sem dados", mtWarning, mbOK);
+    else if (r == ResultadoFES::NadaGravado)
+        MessageDlg(
+            QCoreApplication::translate(
+                "Corvane", "Nenhum arquivo foi gravado: as constantes de nenhum arquivo do atlas puderam ser lidas."),
+            mtWarning, mbOK);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include "QtPrinters.h"
 
@@ -181,7 +182,22 @@ TEST(DelphiFormat, StrToFloatWithTheGivenSeparators)
         StrToFloat("x1", point());
         FAIL();
     } catch (const corvane::ComponentError& e) {
-        EXPECT_EQ(e.message(), "'x1' is not a valid floating point value");
+        EXPECT_EQ(e.message(), QString::fromUtf8("'x1' não é um valor real válido."));
+    }
+    // The texts a user meets in the program's own language, never the
+    // runtime's English ones.
+    for (const auto& [texto, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"'nan' não é um valor real válido.", [] { StrToFloat("nan", point()); }},
+             {"O valor nan não cabe em um número inteiro.", [] { Round(std::nan("")); }},
+             {"O valor 1e+300 não cabe em um número inteiro.", [] { Round(1e300); }},
+             {"'1.5' não é um valor inteiro válido.", [] { StrToInt("1.5"); }},
+         }) {
+        try {
+            acao();
+            ADD_FAILURE() << texto;
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(texto));
+        }
     }
     EXPECT_EQ(StrToInt(" 12 "), 12);
     EXPECT_EQ(StrToInt("$1F"), 31);

@@ -12,6 +12,7 @@
 #include "StudyFolders.h"
 
 #include <QDialogButtonBox>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextStream>
 
@@ -237,6 +238,18 @@ TEST_F(ModelRoads, ParticleModelRunOnTheStoredTide)
                               << caixas().toStdString();
         EXPECT_EQ(consulta("SELECT MTLESTADOEXECUCAO FROM MODELOLAGRANGEANO"), "OK") << caixas().toStdString();
         EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        // The source released its particles, and the clouds hold them.
+        const QString contagem = achado<QLabel>(w, "lblNumPartFim")->text();
+        const QRegularExpressionMatch lancadas =
+            QRegularExpression(QStringLiteral("Lançadas = (\\d+)")).match(contagem);
+        ASSERT_TRUE(lancadas.hasMatch()) << contagem.toStdString();
+        EXPECT_GT(lancadas.captured(1).toInt(), 0) << contagem.toStdString();
+        const QString pastaNuvens = estudo + "Resultados/" + consulta("SELECT MTLDIRETORIO FROM MODELOLAGRANGEANO");
+        for (const char* nome : {"NUV00000010m000.CDS", "NUV00000030m000.CDS"}) {
+            corvane::ClientDataSet nuvem;
+            nuvem.loadFromFile(pastaNuvens + "/" + nome);
+            EXPECT_GT(nuvem.rowCount(), 0u) << nome;
+        }
         clica(achado<QAbstractButton>(navegacao->currentWidget(), "btnSaiExecuta"));
         EXPECT_EQ(navegacao->currentWidget()->objectName(), "tabEdita");
 

@@ -20,9 +20,13 @@ struct Built {
     Quadtree tree;
     int code = 0;
 
-    explicit Built(TestMesh m) : mesh(std::move(m)), words(24 * static_cast<std::size_t>(mesh.NE), -1)
+    std::vector<int16_t> room;
+
+    // With `grows`, the tree may outgrow the 2 NE cells of `words`.
+    explicit Built(TestMesh m, bool grows = false)
+        : mesh(std::move(m)), words(24 * static_cast<std::size_t>(mesh.NE), -1)
     {
-        code = MONTAARVORE(view(), words.data(), tree);
+        code = MONTAARVORE(view(), words.data(), tree, grows ? &room : nullptr);
     }
     Mesh view() const { return Mesh{mesh.NE, mesh.NN, mesh.Elementos.data(), mesh.X.data(), mesh.Y.data()}; }
     int locate(double x, double y, int16_t start = 0) const
@@ -225,4 +229,29 @@ TEST(DriftanQuadtree, EveryPointOfAMixedMeshIsFound)
             ASSERT_GT(e, 0) << x << ", " << y;
             EXPECT_TRUE(elementAccepts(m, e, x, y));
         }
+}
+
+TEST(DriftanQuadtree, ANarrowChannelOutgrowsTwoCellsPerElement)
+{
+    // A 10 km x 2 km channel of 160 triangles with 500 m sides: the cells
+    // keep the channel's 5:1 shape, and leaves of ten triangles need more
+    // than the caller's 320 cells. Given room the tree grows, finds every
+    // point, and leaves its first 320 cells in the caller's array.
+    const TestMesh canal(Kind::Triangles, 20, 4, 10000, 2000);
+    ASSERT_EQ(canal.NE, 160);
+    EXPECT_EQ(Built(canal).code, DRIFTAN_TREE_FULL);
+    const Built b(canal, true);
+    ASSERT_EQ(b.code, 0);
+    EXPECT_GT(b.tree.used, 2 * canal.NE);
+    EXPECT_LE(b.tree.used, kMaxTreeCells);
+    EXPECT_TRUE(std::equal(b.words.begin(), b.words.end(), b.room.begin()));
+    const Mesh m = b.view();
+    for (double x = 10; x < 10000; x += 97)
+        for (double y = 10; y < 2000; y += 61) {
+            const int e = b.locate(x, y);
+            ASSERT_GT(e, 0) << x << ", " << y;
+            EXPECT_TRUE(elementAccepts(m, e, x, y));
+        }
+    // Ten or more triangles meeting at one node still stop it by the level.
+    EXPECT_EQ(Built(TestMesh::fan(12), true).code, DRIFTAN_TREE_FULL);
 }

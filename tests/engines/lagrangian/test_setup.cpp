@@ -187,6 +187,20 @@ TEST(DriftanSetup, TwelveTrianglesAtANodeStopTheSetUp)
     LIBMEMLAG();
 }
 
+TEST(DriftanSetup, ANarrowChannelSetsUpAndReleases)
+{
+    // The 10 km x 2 km channel of 160 triangles needs more tree cells than
+    // the caller's array holds: the set-up still succeeds and gives each
+    // source its particles to release.
+    SetupCase s(TestMesh(Kind::Triangles, 20, 4, 10000, 2000));
+    s.setGroups(1, {});
+    s.setCapacity(100, 0);
+    s.np = {10};
+    ASSERT_EQ(s.runExport(), 0);
+    EXPECT_EQ(s.NPLANC[0], 10);
+    LIBMEMLAG();
+}
+
 TEST(DriftanLifecycle, ReleaseAtAnyTime)
 {
     LIBMEMLAG();

@@ -32,6 +32,7 @@
 #include "NosAcoplados.h"
 #include "NosRegiaoArquivo.h"
 #include "PerfilTempSalML.h"
+#include "ProbabilidadeML.h"
 #include "ReducaoContorno.h"
 #include "ResultadoParaTexto.h"
 #include "RoteiroOndas.h"
@@ -441,6 +442,16 @@ void readParticleResults(const QString& file)
             (void)TopoEscalaResidencia(r.tempoMaximo, texto);
         });
     run([&] { (void)TabelaContencao(file, folder + QStringLiteral("/recolha.cds")); });
+    // The probability of reach over the file as a cloud of every question,
+    // on a grid 100 m wide of 10 m cells: a far point or a position that is
+    // no number is refused, never counted.
+    for (int q = 0; q < 8; ++q)
+        run([&] {
+            TEventosProbabilidade eventos{1, {1, 2}};
+            TContagemProbabilidade c(TPerguntaProbabilidade(q), {0, 0, 100, 100, 10, 10, 10, 10}, eventos, 0.5, 10);
+            c.MarcaCelulasArquivo(file);
+            c.EscreveArquivo(folder + QStringLiteral("/estatistica.txt"));
+        });
 }
 
 // Every data line as the stations page reads it before its dataset checks

@@ -12,10 +12,13 @@
 // input in the working directory as "importer-input-<test>.<importer>".
 // CORVANE_FUZZ_ITERATIONS runs a longer series.
 #include "AddressSpaceCap.h"
+#include "DadosMedidosTransporte.h"
 #include "EntradasFixture.h"
 #include "ImporterFuzzing.h"
 #include "Mutator.h"
+#include "NivelMedio.h"
 #include "SqliteStatement.h"
+#include "TextImport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <typeinfo>
@@ -206,6 +210,111 @@ protected:
         }
     }
 };
+
+// The series and weather imports read a comma as a field separator. A
+// comma between two digits on a line with more fields than the import reads
+// ("1 1,5", "1 300,5 25,1 80") would store other numbers: the line is
+// refused with its number and a word on decimal commas, and nothing stays.
+// A comma between fields, and text columns after the values, still import.
+TEST_F(ImporterFuzz, DecimalCommasAreRefusedByTheSeriesAndWeatherImports)
+{
+    // The series' parents: a mean-level segment of model 12, a lateral inflow
+    // at section 32 and the open boundary at section 33 of the 1D model.
+    exec(
+        QStringLiteral("INSERT INTO SEGMENTOFRONTABERTA (SFAID, MDHID, SFANOINICIAL, SFANOFINAL, MALID) VALUES "
+                       "(80, 12, 1, 2, 1)"));
+    exec(QStringLiteral("INSERT INTO FRONTLATERALPRADUN (MH1ID, SE1ID) VALUES (%1, %2)")
+             .arg(kModel1D)
+             .arg(kModel1D + 2));
+    exec(QStringLiteral("INSERT OR IGNORE INTO FRONTABERTAPRADUN (MH1ID, SE1ID) VALUES (%1, %2)")
+             .arg(kModel1D)
+             .arg(kModel1D + 3));
+    using Importa = std::function<bool(const QString& arquivo, const TImportacaoUi& ui)>;
+    const auto serie1D = [](const char* tabela, int secao, const char* passo, const char* valor) -> Importa {
+        return [=](const QString& a, const TImportacaoUi& ui) {
+            return ImportaTabela(a, QString::fromLatin1(tabela), {QStringLiteral("SE1ID"), QStringLiteral("MH1ID")},
+                                 {secao, kModel1D},
+                                 {{QString::fromLatin1(passo), tcContador, 0, {}, false},
+                                  {QString::fromLatin1(valor), tcReal, 2, {}, false}},
+                                 0, {}, QString(), ui);
+        };
+    };
+    const struct {
+        const char* importacao;
+        const char* tabela;
+        const char* valor; // the column of the first value read
+        bool meteorologia; // four fields: step, radiation, air temperature, humidity
+        Importa importa;
+    } importacoes[] = {
+        {"1D lateral discharge", "VAZAOLATERALPRADUN", "VLTVAZAO", false,
+         serie1D("VAZAOLATERALPRADUN", kModel1D + 2, "VLTPASSOTEMPO", "VLTVAZAO")},
+        {"1D open-boundary level", "ELEVFRONTABERTAVARIAVELPRADUN", "EFAELEVACAO", false,
+         serie1D("ELEVFRONTABERTAVARIAVELPRADUN", kModel1D + 3, "EFAPASSOTEMPO", "EFAELEVACAO")},
+        {"1D weather", "RADTEMPARUMDSORVEL", "RTMRADIACAO", true,
+         [](const QString& a, const TImportacaoUi& ui) {
+             return ImportaTabela(a, QStringLiteral("RADTEMPARUMDSORVEL"), {QStringLiteral("MT1ID")},
+                                  {kTransportModel1D},
+                                  {{QStringLiteral("RTMPASSOTEMPO"), tcContador, 0, {}, false},
+                                   {QStringLiteral("RTMRADIACAO"), tcReal, 2, {}, false},
+                                   {QStringLiteral("RTMTEMPERATURAAR"), tcReal, 3, {}, false},
+                                   {QStringLiteral("RTMUMIDADE"), tcReal, 4, {}, false}},
+                                  0, {}, QString(), ui);
+         }},
+        {"2DH T90", "T90MODTRANSP", "T90VALOR", false,
+         [](const QString& a, const TImportacaoUi& ui) {
+             return ImportaSerie(a, QStringLiteral("T90MODTRANSP"), QStringLiteral("MT2ID"), kTransportModel,
+                                 {{QStringLiteral("T90PASSOTEMPO"), tcContador, 0, {}, false},
+                                  {QStringLiteral("T90VALOR"), tcReal, 2, {}, false}},
+                                 0, {}, QString(), ui);
+         }},
+        {"2DH weather", "RADTEMPARUMDMODTRANS", "RTURADIACAO", true,
+         [](const QString& a, const TImportacaoUi& ui) {
+             return ImportaSerie(a, QStringLiteral("RADTEMPARUMDMODTRANS"), QStringLiteral("MT2ID"), kTransportModel,
+                                 CamposRadTempUmd(), 0, {}, QString(), ui);
+         }},
+        {"mean-level generator", "SERIEGERADORNMD", "SGNNIVEL", false,
+         [](const QString& a, const TImportacaoUi& ui) { return ImportaSerieGeradora(a, 80, ui); }},
+    };
+    const struct {
+        const char* caso;
+        const char* serie; // the file of the two-field imports
+        const char* tempo; // the file of the weather imports
+        int linhaRecusada; // 0: imported
+    } casos[] = {
+        {"a decimal comma", "1 1,5\n2 2,5\n", "1 300,5 25,1 80\n", 1},
+        {"a decimal comma on the third line", "1 1.5\n2 2.5\n3 3,5\n", "1 300 25 80\n2 1 2 3\n3 300,5 25 80\n", 3},
+        {"decimal points", "1 1.5\n", "1 300.5 25.1 80\n", 0},
+        {"commas between the fields", "1,1.5\n", "1,300.5,25.1,80\n", 0},
+        {"text columns after the values", "1 1.5 medido, em campo\n", "1 300.5 25.1 80 estação A\n", 0},
+    };
+    for (const auto& i : importacoes)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(i.importacao) + ": " + c.caso);
+            exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(i.tabela)));
+            const fs::path arquivo = fs::current_path() / "decimal-comma-import.txt";
+            std::ofstream(arquivo, std::ios::binary) << (i.meteorologia ? c.tempo : c.serie);
+            QStringList erros;
+            TImportacaoUi ui;
+            ui.showError = [&](const QString& e) { erros << e; };
+            const bool gravou = i.importa(QString::fromStdString(arquivo.string()), ui);
+            const QStringList valores = linhas(
+                QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(i.valor), QString::fromLatin1(i.tabela)));
+            if (c.linhaRecusada == 0) {
+                EXPECT_TRUE(gravou) << erros.join('\n').toStdString();
+                ASSERT_FALSE(valores.isEmpty());
+                EXPECT_EQ(valores.front().toDouble(), i.meteorologia ? 300.5 : 1.5);
+                continue;
+            }
+            EXPECT_FALSE(gravou);
+            EXPECT_TRUE(valores.isEmpty()) << valores.join(' ').toStdString();
+            ASSERT_EQ(erros.size(), 1);
+            EXPECT_TRUE(erros[0].startsWith(
+                QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha %1: a vírgula entre dois "
+                               "algarismos separa campos")
+                    .arg(c.linhaRecusada)))
+                << erros[0].toStdString();
+        }
+}
 
 TEST_F(ImporterFuzz, CorpusHoldsSeedsForEveryImporter)
 {

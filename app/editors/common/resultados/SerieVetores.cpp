@@ -30,7 +30,7 @@
 
 namespace {
 
-namespace tx = textos_serie_vetores;
+namespace txv = textos_serie_vetores;
 
 constexpr double kSegundosDia = 86400.0;
 constexpr double kGraus = 57.29577951308232;
@@ -82,10 +82,10 @@ void defineEixos(corvane::MapFrame& q, const TOpcoesSerieVetores& o, TDiasSerieV
 {
     const int n = int(RoundHalfEven(d.dia1 - d.dia0));
     auto& baixo = eixo(q, 3);
-    baixo.Title = traduz(tx::kHorasDoDia).toStdString();
+    baixo.Title = traduz(txv::kHorasDoDia).toStdString();
     escala(baixo, -0.5, 24, 1, 0, 24, 0.5);
     auto& esquerda = eixo(q, 1);
-    esquerda.Title = Format(traduz(tx::kDias), {o.textoInicial}).toStdString();
+    esquerda.Title = Format(traduz(txv::kDias), {o.textoInicial}).toStdString();
     escala(esquerda, 0.5, n + 0.5, 1, 1, n, -0.5);
     esquerda.MajorGridVisible = true;
     esquerda.MajorGridColor = 8421504;
@@ -147,7 +147,7 @@ int ItemFinalSerieVetores(int indiceInicial, double intervalo, int numItens)
 TArquivosSerieVetores ArquivosSerieVetores(const QString& pastaRascunho)
 {
     const QDir d(pastaRascunho);
-    const QString base = traduz(tx::kVetor) + QStringLiteral("Var") + traduz(tx::kTempo);
+    const QString base = traduz(txv::kVetor) + QStringLiteral("Var") + traduz(txv::kTempo);
     return {d.filePath(base + QStringLiteral(".txt")), d.filePath(base + QStringLiteral("PorHora.txt")),
             d.filePath(base + QStringLiteral(".grd"))};
 }
@@ -363,9 +363,9 @@ int VerificaNoSerieVetores(const QString& texto, int totalNos)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
-        throw corvane::ComponentError(traduz(tx::kSelecioneNo));
+        throw corvane::ComponentError(traduz(txv::kSelecioneNo));
     const int no = StrToInt(t);
     if (no > totalNos)
-        throw corvane::ComponentError(Format(traduz(tx::kNoAcimaTotal), {QString::number(totalNos)}));
+        throw corvane::ComponentError(Format(traduz(txv::kNoAcimaTotal), {QString::number(totalNos)}));
     return no;
 }

@@ -7,11 +7,14 @@
 // Each file is read once; a point marks its cell of its event's layer, and a
 // cell counts once per event (N) or once per file (T): no pass over the
 // whole grid per file or per event. The grid grows outwards, at least five
-// cells per side, when an event's points lie beyond it.
+// cells per side, when an event's points lie beyond it, up to a bound the
+// counts and the statistics file can hold: a point farther off is refused
+// and named, and so is a position that is no number.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +55,12 @@ struct TEventosProbabilidade {
     int evento(int fonte) const;
 };
 
+// The most cells a statistics grid may have (a grid of 1000 x 1000 lines: a
+// statistics file of about 40 MB), and the most event marks (events x cells,
+// one byte each) its counts may hold.
+constexpr qint64 kMaximoCelulasProbabilidade = 1000000;
+constexpr qint64 kMaximoMarcasProbabilidade = qint64(1) << 28;
+
 // One record of a result file.
 struct TPontoProbabilidade {
     int fonte = 0;
@@ -66,10 +75,13 @@ public:
     TContagemProbabilidade(TPerguntaProbabilidade pergunta, const TGradeProbabilidade& grade,
                            TEventosProbabilidade eventos, double limiteConcentracao, double limiteVida);
 
-    // The points of one file (`MarcaCelulasArquivo` reads them).
+    // The points of one file (`MarcaCelulasArquivo` reads them). Throws for a
+    // position that is no finite number, and for a point so far off the grid
+    // that the grown grid would pass the bound (the point named).
     void MarcaPontos(const std::vector<TPontoProbabilidade>& pontos);
     // Reads one NUV or CON file and marks its points; throws for a file that
-    // cannot be read or lacks a column.
+    // cannot be read or lacks a column, and for a position that is no finite
+    // number (the file and its record named).
     void MarcaCelulasArquivo(const QString& arquivo);
 
     // Percent of each cell, column ix outer and row iy inner: the count over
@@ -83,14 +95,20 @@ public:
     int divisor() const;
 
     // "X", "Y", "PERC" and one line per cell (X, Y "0.000000000E+00", the
-    // percentage "0.000", a decimal point, TAB-separated, LF line ends).
+    // percentage "0.000", a decimal point, TAB-separated, LF line ends),
+    // written as it goes; the file takes the name once whole.
     void EscreveArquivo(const QString& arquivo) const;
 
 private:
     std::size_t indice(int ix, int iy) const { return std::size_t(ix) * std::size_t(grade_.ny + 1) + std::size_t(iy); }
     bool qualifica(const TPontoProbabilidade& p) const;
-    // The grid grown to hold the box (every layer's marks kept in place).
-    void amplia(double x0, double x1, double y0, double y1);
+    // The grid grown to hold the box of `pontos` (every layer's marks kept in
+    // place); refused beyond the bound.
+    void amplia(const std::vector<const TPontoProbabilidade*>& pontos, double x0, double x1, double y0, double y1);
+    // The cells the bound allows for this question's layers.
+    qint64 celulasPermitidas() const;
+    void confereTamanho(double celulas) const;
+    [[noreturn]] void recusaPonto(const std::vector<const TPontoProbabilidade*>& pontos, double celulas) const;
     // Marks the points of one event (layer) from the selected records.
     void marcaEvento(int camada, const std::vector<const TPontoProbabilidade*>& pontos);
 
@@ -106,6 +124,7 @@ private:
     std::vector<int32_t> ultimoArquivo_;
     int arquivos_ = 0;
     bool ampliada_ = false;
+    QString arquivo_; // the file being marked, for the messages
 };
 
 // The positions of the files taken from `n` result files: from `primeiro`,

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+#include <stdexcept>
+
 class NavigatorTest : public DatabaseTest {
 protected:
     void SetUp() override
@@ -116,6 +119,49 @@ TEST_F(NavigatorTest, DeleteAsksAndRaisesItsEventEitherWay)
     EXPECT_EQ(names(), "Alfa,Beta");
     EXPECT_EQ(boxes.texts, (QStringList{"Delete record?", "Delete record?"}));
     EXPECT_EQ(clicks, (std::vector<TAllButtons>{abDelete, abDelete}));
+}
+
+TEST_F(NavigatorTest, ARefusedDeleteIsSaidAndTheRecordStays)
+{
+    // A row of another table still names study 1.
+    exec("CREATE TABLE MALHA (ID INTEGER PRIMARY KEY, ESTUDO INTEGER REFERENCES ESTUDO (ID))");
+    exec("INSERT INTO MALHA VALUES (1, 1)");
+    struct Caso {
+        const char* nome;
+        std::function<void(QWidget*, TNavigateBtn)> antes;
+        bool pergunta;
+        QString texto; // empty: any text
+    };
+    const std::vector<Caso> casos = {
+        {"refused before the delete",
+         [](QWidget*, TNavigateBtn b) {
+             if (b == nbDelete)
+                 throw std::runtime_error("O modelo não pode ser removido.");
+         },
+         false, QStringLiteral("O modelo não pode ser removido.")},
+        {"refused by the database", nullptr, true, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        boxes.texts.clear();
+        boxes.requests.clear();
+        clicks.clear();
+        nav->BeforeAction = c.antes;
+        nav->setConfirmDelete(c.pergunta);
+        table->First();
+        EXPECT_NO_THROW(nav->BtnClick(abDelete));
+        EXPECT_EQ(names(), "Gama,Alfa,Beta");
+        EXPECT_EQ(table->FieldByName("NOME").AsString(), "Gama");
+        ASSERT_EQ(boxes.requests.size(), c.pergunta ? 2u : 1u) << boxes.texts.join(" | ").toStdString();
+        EXPECT_EQ(boxes.requests.back().type, mtError);
+        if (!c.texto.isEmpty()) {
+            EXPECT_EQ(boxes.texts.back(), c.texto);
+        }
+        EXPECT_TRUE(clicks.empty()) << "a refused delete raised the delete's event";
+        // The navigator goes on: the next button works.
+        nav->BtnClick(abNext);
+        EXPECT_EQ(table->FieldByName("NOME").AsString(), "Alfa");
+    }
 }
 
 TEST_F(NavigatorTest, HotKeysNeedTheirExactModifiers)

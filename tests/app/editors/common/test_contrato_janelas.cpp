@@ -2,10 +2,12 @@
 // over the registry the program's start-up fills (a window added later joins
 // by itself): a model of the window, on the fixture's mesh, has its results
 // folder renamed in letter case only (the files follow the new name) and is
-// deleted through the navigator with every row that names it and its folder;
-// the tables that hold a model's key without a declared key are named by the
-// window; the error map places every control code its model's checks send;
-// and the scratch files handed between windows are named by one constant.
+// deleted through the navigator with every row that names it and its folder,
+// while a delete that another model's row or a base held elsewhere refuses
+// is said and changes nothing; the tables that hold a model's key without a
+// declared key are declared with the schema; the error map places every
+// control code its model's checks send; and the scratch files handed between
+// windows are named by one constant.
 #include "MainWindowTestSupport.h"
 
 #include "ArquivosRascunho.h"
@@ -36,6 +38,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -605,8 +609,9 @@ protected:
     }
 
     // The seeded model of a window: key `id` on mesh 1, folder "CTR<id>",
-    // with a row in every table the window names as holding its key without
-    // a key (written past the other keys those rows name).
+    // with a row in every table the schema gives as holding its key without
+    // a key (written past the other keys those rows name), other models'
+    // tables aside.
     void semeia(const TFormModelo& j, int id)
     {
         const TRegistroModelo& r = j.registroModelo();
@@ -627,8 +632,10 @@ protected:
                 v.emplace_back(tipo, 0);
         insere(tabela, v);
         conn().ExecuteNative("PRAGMA foreign_keys=OFF");
-        for (const QString& filha : j.regrasRemocao().undeclared)
-            insere(filha, {{r.chave, id}});
+        const corvane::CascadeRules regras = j.regrasRemocao();
+        for (const QString& filha : regras.undeclared)
+            if (!regras.kept.contains(filha, Qt::CaseInsensitive))
+                insere(filha, {{r.chave, id}});
         conn().ExecuteNative("PRAGMA foreign_keys=ON");
     }
 
@@ -834,7 +841,7 @@ TEST_F(ContratoJanelas, EveryTableThatHoldsAModelsKeyIsReachedByItsWindowsDelete
         for (const QString& t : tabelasCom(QLatin1String(r.chave)))
             EXPECT_TRUE(alcancadas.contains(t, Qt::CaseInsensitive) || regras.kept.contains(t, Qt::CaseInsensitive))
                 << t.toStdString() << " holds " << r.chave
-                << " without a key the delete follows: name it among the window's tables without a key";
+                << " without a key the delete follows: declare it among the schema's references without a key";
     }
 }
 
@@ -866,6 +873,171 @@ TEST_F(ContratoJanelas, EveryControlCodeAModelsChecksSendIsPlacedByItsWindow)
             }
         }
         j->close();
+    }
+}
+
+namespace {
+
+// A row of another model that names a window's model and refuses its delete
+// (set up past the windows: each is made by another model's window), and
+// the text the user reads.
+struct Referencia {
+    std::function<void(int id)> cria;
+    QString texto;
+};
+
+// The windows whose model no other model's row names through a kept key,
+// and why: only a base held elsewhere refuses their delete.
+const std::map<QString, const char*> kSemReferencia = {
+    {"TfrmModeloEuleriano", "no other model names a 2DH transport model through a key"},
+    {"TfrmModelotransporte2dh", "no other model names a 2DH transport model through a key"},
+    {"TfrmDriftan", "no other model names a particle model"},
+    {"TfrmModTransporte1D", "its couplings go with it"},
+};
+
+// A second program holding the base: an open write transaction on a
+// connection of its own. The project connection waits `espera` ms for it.
+class BaseOcupada {
+public:
+    BaseOcupada(const QString& arquivo, TADOConnectionZV& projeto, int espera) : projeto_(projeto)
+    {
+        EXPECT_EQ(sqlite3_open_v2(arquivo.toUtf8().constData(), &outra_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(outra_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_busy_timeout(projeto_.handle(), espera);
+    }
+    ~BaseOcupada()
+    {
+        sqlite3_exec(outra_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(outra_);
+        sqlite3_busy_timeout(projeto_.handle(), 5000);
+    }
+    BaseOcupada(const BaseOcupada&) = delete;
+    BaseOcupada& operator=(const BaseOcupada&) = delete;
+
+private:
+    TADOConnectionZV& projeto_;
+    sqlite3* outra_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(ContratoJanelas, ARefusedDeleteThroughTheNavigatorIsSaidAndTheModelStays)
+{
+    // A hydrodynamic model of the study, for the rows that name one.
+    insere("MODELOHIDRODINAMICO", {{"MDHID", 7100}, {"ESTID", 1}, {"MALID", 1}, {"MDHTITULO", "base"}});
+    const auto cascata = [](const char* tabela, const char* quem) {
+        return QStringLiteral("Não foi possível remover o registro de %1: 1 linha(s) de %2 ainda se referem a ele.")
+            .arg(QLatin1String(tabela), QLatin1String(quem));
+    };
+    const std::map<QString, Referencia> referencias = {
+        {"TfrmModeloHidrodinamico",
+         {[](int id) {
+              insere("MODELOSEDIMENTO", {{"MSDID", 7200}, {"ESTID", 1}, {"MALID", 1}, {"MDHID", id}});
+          },
+          QString::fromUtf8("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus resultados: "
+                            "\r1 Modelo(s) de Sedimento Não Coesivos\r")}},
+        {"TfrmModeloSedimentos",
+         {[](int id) {
+              for (int mdhid : {7101, 7102})
+                  insere("MODELOHIDRODINAMICO", {{"MDHID", mdhid}, {"ESTID", 1}, {"MALID", 1}, {"MSDID", id}});
+          },
+          QString::fromUtf8("O modelo não pode ser removido pois esta sendo utilizado por 2 modelos hidrodinâmicos.")}},
+        {"TfrmGeracaoOndas",
+         {[](int id) {
+              ExecutaSql(conn(), "UPDATE MODELOHIDRODINAMICO SET MGOID = :ID WHERE MDHID = 7100", {{"ID", id}});
+          },
+          cascata("MODGERACAOONDA", "MODELOHIDRODINAMICO")}},
+        {"TfrmPropagOndas",
+         {[](int id) {
+              insere("PROPAGONDAACOPLADOMH", {{"MDHID", 7100}, {"RDFID", id}});
+          },
+          cascata("REFDIF", "PROPAGONDAACOPLADOMH")}},
+        {"TfrmKelvra1D",
+         {[](int id) {
+              insere("MODTRANSP1D", {{"MT1ID", 7300}, {"ESTID", 1}, {"M1DID", 1}, {"MH1ID", id}});
+          },
+          cascata("KELVRA1D", "MODTRANSP1D")}},
+        {"TfrmMalha1D",
+         {[](int id) {
+              insere("KELVRA1D", {{"MH1ID", 7400}, {"ESTID", 1}, {"M1DID", id}});
+          },
+          QString::fromUtf8("Não é possível remover a malha pois existem modelos associados a ela.")}},
+    };
+    // What a user's delete must leave as it was.
+    const auto retrato = [&](TFormModelo& j, int id) {
+        const TRegistroModelo& r = j.registroModelo();
+        QString pasta;
+        if (r.diretorio) {
+            const QString nome = campoModelo(r, r.diretorio, id);
+            pasta = nome + (QFileInfo::exists(resultados(nome + "/M00000000m000.CDS")) ? ":files" : ":gone");
+        }
+        return QStringList{campoModelo(r, r.titulo, id), linhasModelo(r, id), pasta}.join(" | ");
+    };
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        auto& t = j->tblModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        const int id = insereNaJanela(*j, malhaJanela(nome));
+        if (!id) {
+            j->close();
+            continue;
+        }
+        if (r.diretorio) {
+            const QString pasta = resultados(campoModelo(r, r.diretorio, id));
+            QDir().mkpath(pasta);
+            QFile f(pasta + "/M00000000m000.CDS");
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const auto recusada = [&](const char* como, const std::function<bool(const QString&)>& texto) {
+            SCOPED_TRACE(como);
+            const QString antes = retrato(*j, id);
+            boxes.clear();
+            answer({mrOk}); // "Delete record?"
+            ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+            clearAnswers();
+            ASSERT_FALSE(boxes.isEmpty());
+            EXPECT_EQ(boxes.front(), "Delete record?");
+            EXPECT_TRUE(boxes.size() > 1 && texto(boxes.back())) << caixas().toStdString();
+            EXPECT_EQ(retrato(*j, id), antes);
+            EXPECT_TRUE(t.Locate(QLatin1String(r.chave), {id})) << "the window no longer lists the model";
+            EXPECT_EQ(t.State(), dsBrowse);
+            // The program goes on: the window's navigator still moves.
+            EXPECT_TRUE(j->isVisible());
+            EXPECT_TRUE(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == j);
+        };
+        // (a) A row of another model names it.
+        if (const auto it = referencias.find(nome); it != referencias.end()) {
+            it->second.cria(id);
+            recusada("named by another model", [&](const QString& b) { return b == it->second.texto; });
+            for (const char* sql :
+                 {"DELETE FROM MODELOSEDIMENTO WHERE MSDID = 7200",
+                  "DELETE FROM MODELOHIDRODINAMICO WHERE MDHID IN (7101, 7102)",
+                  "UPDATE MODELOHIDRODINAMICO SET MGOID = NULL WHERE MDHID = 7100",
+                  "DELETE FROM PROPAGONDAACOPLADOMH WHERE MDHID = 7100", "DELETE FROM MODTRANSP1D WHERE MT1ID = 7300",
+                  "DELETE FROM KELVRA1D WHERE MH1ID = 7400"})
+                ExecutaSql(conn(), QLatin1String(sql), {});
+        } else {
+            EXPECT_TRUE(kSemReferencia.count(nome)) << "no row that refuses this window's delete is named here";
+        }
+        // (b) Another program holds the base.
+        {
+            BaseOcupada ocupada(file, conn(), 100);
+            recusada("base held by another connection",
+                     [](const QString& b) { return b.contains(QString::fromUtf8("está ocupada por outro programa")); });
+        }
+        // Once the base is free, the same delete goes through.
+        answer({mrOk});
+        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+        clearAnswers();
+        EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();
+        EXPECT_EQ(pendingModalActions(), 0);
+        j->close();
+        QCoreApplication::processEvents();
     }
 }
 

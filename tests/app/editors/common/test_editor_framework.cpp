@@ -3,6 +3,7 @@
 #include "AbasModelo.h"
 #include "DatabaseError.h"
 #include "EditorFixture.h"
+#include "ExecucoesNaBase.h"
 #include "ExecucoesVivas.h"
 #include "JanelaExemplo.h"
 #include "JanelaFalsa.h"
@@ -10,6 +11,9 @@
 #include "SaidasResultado.h"
 #include "TADOQueryZv.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTabWidget>
 
 #include <stdexcept>
@@ -302,6 +306,85 @@ TEST_F(Modelos, ALiveRunKeepsItsStateAndAWindowNarrowsItsList)
     TADOQueryZv q(&conn(), QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = 13"));
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("TA")) << "the run ended with its holder";
+}
+
+// A run of another instance of the program is known from the base, not from
+// this process: while that instance lives no window marks its model
+// interrupted, and this one cannot start the model (the message names the
+// holder); once it is gone the run it left is "TA" and the model runs here,
+// its run recorded until it ends.
+TEST_F(Modelos, ARunOfAnotherInstanceIsKnownFromTheBase)
+{
+    QProcess outra; // another instance on this host, alive for the test
+    outra.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(outra.waitForStarted());
+    const QString computador = QSysInfo::machineHostName();
+    exec(QStringLiteral("INSERT INTO EXECUCAOVIVA (EXVTABELA, EXVCHAVE, EXVCOMPUTADOR, EXVPROCESSO, "
+                        "EXVINICIOPROCESSO, EXVINICIO) VALUES ('MODELOHIDRODINAMICO', 13, '%1', %2, '%3', "
+                        "'2026-12-28 10:00:00')")
+             .arg(computador)
+             .arg(outra.processId())
+             .arg(InicioProcesso(outra.processId())));
+    const auto estado = [&] {
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = 13"));
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    const auto registros = [&] {
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT EXVPROCESSO FROM EXECUCAOVIVA WHERE EXVCHAVE = 13"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << q.Fields(0).AsString();
+        return r;
+    };
+    Caixas caixas;
+    JanelaExemplo antes;
+    antes.show();
+    EXPECT_EQ(estado(), QStringLiteral("EX")) << "the other instance's run is not marked interrupted";
+    ASSERT_TRUE(antes.tblModelo().Locate(QStringLiteral("MDHID"), {13}));
+    antes.btnExecuta->click();
+    EXPECT_FALSE(antes.Executando());
+    EXPECT_EQ(caixas.textos, QStringList{QStringLiteral("O modelo está sendo executado por outra instância do "
+                                                        "programa (computador %1, processo %2, desde "
+                                                        "2026-12-28 10:00:00).")
+                                             .arg(computador)
+                                             .arg(outra.processId())});
+    EXPECT_EQ(registros(), QStringList{QString::number(outra.processId())});
+    antes.close();
+
+    // A record of a process that ended holds nothing.
+    outra.kill();
+    ASSERT_TRUE(outra.waitForFinished());
+    JanelaExemplo depois;
+    depois.show();
+    EXPECT_EQ(estado(), QStringLiteral("TA")) << "the run its instance left behind";
+    auto& w = depois; // the window a user opens again
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {13}));
+    caixas.textos.clear();
+    w.btnExecuta->click();
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('\n').toStdString();
+    ASSERT_TRUE(w.Executando());
+    EXPECT_EQ(registros(), QStringList{QString::number(QCoreApplication::applicationPid())});
+    w.hide();
+    w.show();
+    EXPECT_EQ(estado(), QStringLiteral("EX")) << "this instance's own run, its window shown again";
+    w.LiberaExecucaoTerminada();
+    EXPECT_TRUE(w.ExecucaoReservada()) << "held while the run goes on";
+    w.terminaExecucao(QStringLiteral("OK"));
+    w.LiberaExecucaoTerminada();
+    EXPECT_FALSE(w.ExecucaoReservada());
+    EXPECT_TRUE(registros().isEmpty());
+
+    // Another host's instance cannot be seen from here: its record holds.
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='EX' WHERE MDHID=13"));
+    exec(QStringLiteral("INSERT INTO EXECUCAOVIVA (EXVTABELA, EXVCHAVE, EXVCOMPUTADOR, EXVPROCESSO) VALUES "
+                        "('MODELOHIDRODINAMICO', 13, '%1-outro', 1)")
+             .arg(computador));
+    w.hide();
+    w.show();
+    EXPECT_EQ(estado(), QStringLiteral("EX"));
+    w.close();
 }
 
 TEST_F(Exemplo, ANewModelShowsOnlyTheFirstAndNotesPages)

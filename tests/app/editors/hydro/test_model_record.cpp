@@ -2,6 +2,7 @@
 // a model gets when first stored, and deletion with its dependents check.
 #include "HydroFixture.h"
 #include "ModeloHidroRegistro.h"
+#include "RemocaoModelo.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 
@@ -20,6 +21,12 @@ protected:
         TADOQueryZv q(&conn(), sql);
         q.Open();
         return q.Fields(0).AsInteger();
+    }
+    // The model removed as its window removes it.
+    void remove(int mdhid, const QString& pasta)
+    {
+        const QString tabela = QStringLiteral("MODELOHIDRODINAMICO");
+        RemoveModeloComFilhas(conn(), tabela, QStringLiteral("MDHID"), mdhid, pasta, RegrasRemocao(tabela));
     }
 };
 
@@ -81,14 +88,17 @@ TEST_F(ModelRecord, ModelUsedByTwoWaterQualityModelsIsKept)
     const QString folder = DiretorioResultados("MH11");
     QDir().mkpath(folder);
     shelltest::writeFile(folder + "M00000000m000.CDS", "x");
+    // The transport models hold the key with no foreign key: the schema
+    // says so, and the removal refuses.
     try {
-        RemoveModeloHidro(conn(), 11, "MH11");
+        remove(11, "MH11");
         FAIL() << "deleted";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QString::fromUtf8("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus "
-                                    "resultados: \r2 Modelo(s) de Qualidade de Água\r"));
+    } catch (const corvane::CascadeDeleteError& e) {
+        EXPECT_TRUE(e.message().contains("MODELOTRANSPORTE2DH")) << e.what();
     }
+    EXPECT_EQ(ModelosDependentes(conn(), 11),
+              QString::fromUtf8("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus "
+                                "resultados: \r2 Modelo(s) de Qualidade de Água\r"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID=11"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID=11"), 12);
     EXPECT_TRUE(QFile::exists(folder + "M00000000m000.CDS"));
@@ -104,7 +114,7 @@ TEST_F(ModelRecord, UnusedModelGoesWithItsRowsSeriesAndFolder)
     const QString folder = DiretorioResultados("MH12");
     QDir().mkpath(folder);
     shelltest::writeFile(folder + "M00003600m000.CDS", "x");
-    RemoveModeloHidro(conn(), 12, "MH12");
+    remove(12, "MH12");
     for (const char* t : {"MODELOHIDRODINAMICO", "CONDICOESFRONTEIRA", "CONDICAOINICIAL", "ELEVACAOFRONTEIRAABERTA",
                           "VALORFRONTEIRATERRA", "VENTO", "FLUXOSPORAREA"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MDHID=12").arg(t)), 0) << t;
@@ -127,7 +137,7 @@ TEST_F(ModelRecord, ResultPlanesAreKeyedAndGoWithTheModel)
     exec("INSERT INTO PLANORESULTADO3D (MDHID, PLAPLANO) VALUES (12, 0), (12, 3), (11, 3)");
     TADOQueryZv dup(&conn(), "INSERT INTO PLANORESULTADO3D (MDHID, PLAPLANO) VALUES (12, 3)");
     EXPECT_ANY_THROW(dup.ExecSQL());
-    RemoveModeloHidro(conn(), 12, "MH12");
+    remove(12, "MH12");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PLANORESULTADO3D WHERE MDHID=12"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PLANORESULTADO3D WHERE MDHID=11"), 1);
 }

@@ -234,14 +234,15 @@ TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
 TEST_F(ModelWindow, DeletingAModelOthersUseChangesNothing)
 {
     exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MDHID, MT2TIPOMODELO) VALUES (1,1,11,1),(2,1,11,2)");
+    // The navigator's delete, as the user gives it ("Delete record?": OK).
     vaiPara(11);
-    w->removeModelo();
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_EQ(mensagens[0], QString::fromUtf8("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus "
+    w->navHidro->BtnClick(abDelete);
+    ASSERT_EQ(mensagens.size(), 2);
+    EXPECT_EQ(mensagens[1], QString::fromUtf8("O modelo não pode ser removido pois existe(m) modelo(s) usando os seus "
                                               "resultados: \r2 Modelo(s) de Qualidade de Água\r"));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID=11"), 1);
     vaiPara(12);
-    w->removeModelo();
+    w->navHidro->BtnClick(abDelete);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MDHID=12"), 0);
     EXPECT_EQ(w->tblModelo().RecordCount(), 1);
 }

@@ -81,7 +81,9 @@ TEST_F(NivelMedio, GeneratorSeriesAndScaleFactor)
         for (int k = 2; k <= 48; ++k)
             s << k << ' ' << (k == 30 ? -0.5 : 0.01 * k) << '\n';
     }
-    ASSERT_TRUE(ImportaSerieGeradora(arquivo, 77, responde(true)));
+    TImportacaoUi ui;
+    ui.confirm = responde(true);
+    ASSERT_TRUE(ImportaSerieGeradora(arquivo, 77, ui));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SERIEGERADORNMD WHERE SFAID=77"), 47);
     EXPECT_EQ(conta("SELECT MAX(SGNPASSOTEMPO) FROM SERIEGERADORNMD WHERE SFAID=77"), 47);
     EXPECT_DOUBLE_EQ(MaiorGeradorAbsoluto(12), 0.5);

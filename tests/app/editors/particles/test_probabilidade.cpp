@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <limits>
+
 namespace drifttest {
 namespace {
 
@@ -128,6 +130,53 @@ TEST(Probabilidade, PointsBeyondTheGridGrowIt)
     EXPECT_EQ(c.contagem(13, 21), 1);
 }
 
+// A point far off the grid is refused by name, before any count grows, and
+// so is a position that is no number; a grid within the bound still grows.
+TEST(Probabilidade, FarPointsAndNonNumbersAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* caso;
+        TGradeProbabilidade grade;
+        TPontoProbabilidade p;
+        const char* texto; // empty: marked
+    } casos[] = {
+        {"x = 1e12", grade10(), ponto(0, 1e12, 5), "O ponto (X=1000000000000, Y=5)"},
+        {"20 km off a grid 100 m wide", grade10(), ponto(0, 20000, 20000), "O ponto (X=20000, Y=20000)"},
+        {"a position that is no number", grade10(), ponto(0, nan, 5), "não é um número"},
+        {"y infinite", grade10(), ponto(0, 5, -std::numeric_limits<double>::infinity()), "não é um número"},
+        {"5 km off a 10 m grid stays within the bound", grade10(), ponto(0, 5090, 5), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TContagemProbabilidade t(P::PassagemT, c.grade, {}, 0, 0);
+        std::string erro;
+        try {
+            t.MarcaPontos({ponto(0, 5, 5), c.p});
+        } catch (const std::runtime_error& e) {
+            erro = e.what();
+        }
+        if (*c.texto == 0) {
+            EXPECT_EQ(erro, "");
+            EXPECT_TRUE(t.ampliada());
+            EXPECT_LE((t.grade().nx + 1.0) * (t.grade().ny + 1.0), double(kMaximoCelulasProbabilidade));
+            continue;
+        }
+        EXPECT_NE(erro.find(c.texto), std::string::npos) << erro;
+        EXPECT_FALSE(t.ampliada());
+        EXPECT_EQ(t.grade().nx, c.grade.nx);
+    }
+    // A grid typed beyond the bound is refused before anything is allocated.
+    EXPECT_THROW(TContagemProbabilidade(P::PassagemT, {0, 0, 1e6, 1e6, 1, 1, 999999, 999999}, {}, 0, 0),
+                 std::runtime_error);
+    // The N family keeps one byte per cell for each event: the bound counts them.
+    TEventosProbabilidade muitos;
+    for (int k = 0; k < 400; ++k)
+        muitos.fontes.push_back(1000 + k);
+    EXPECT_THROW(TContagemProbabilidade(P::PassagemN, {0, 0, 999, 999, 1, 1, 999, 999}, muitos, 0, 0),
+                 std::runtime_error);
+}
+
 TEST(Probabilidade, CyclicSelectionOfTheFiles)
 {
     EXPECT_EQ(SelecionaArquivosProbabilidade(12, 2, 3, 1, 12), (std::vector<int>{2, 3, 4, 6, 7, 8, 10, 11}));
@@ -205,6 +254,25 @@ TEST_F(ProbabilidadeArquivos, FilesReadAndStatisticsWritten)
               (QStringList{"X\tY\tPERC", "0.000000000E+00\t0.000000000E+00\t50.000",
                            "0.000000000E+00\t1.000000000E+01\t0.000", "1.000000000E+01\t0.000000000E+00\t0.000",
                            "1.000000000E+01\t1.000000000E+01\t0.000"}));
+}
+
+// A stored position that is no number names the file and its record; the
+// statistics file is not touched.
+TEST_F(ProbabilidadeArquivos, APositionThatIsNoNumberNamesTheFileAndRecord)
+{
+    escreveNuvem(600, {{11, 5, 5, 1, 3600}, {11, std::numeric_limits<double>::quiet_NaN(), 5, 1, 3600}});
+    const QStringList arquivos = ArquivosResultadoOrdenados(nuvem.resultados, QStringLiteral("NUV"));
+    ASSERT_EQ(arquivos.size(), 1);
+    TContagemProbabilidade c(P::PassagemT, grade10(), {}, 0, 0);
+    try {
+        c.MarcaCelulasArquivo(arquivos[0]);
+        ADD_FAILURE() << "marked";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("O arquivo NUV00000600m000.CDS tem uma posição que não é um número no registro 2 "
+                                 "(POSICAOX=nan, POSICAOY=5)."));
+    }
+    EXPECT_EQ(c.arquivos(), 0);
 }
 
 // Through the window: a T question over the three stored clouds on the grid

@@ -149,17 +149,27 @@ TEST_F(RegistroDriftan, AMoveThatFailsKeepsTheOldNameAndSaysSo)
 TEST_F(RegistroDriftan, AFinishedModelIsReadOnlyUntilEditaClearsItsResults)
 {
     resultados(QStringLiteral("ML101"), QStringLiteral("NUV"), {0, 600});
+    // A model that ran has its land-boundary rows already.
+    exec(
+        QStringLiteral("INSERT INTO CONDFRONTTERRALAGRANGEANO (MALID,NONUMERO,MTLID,CTLPOSICAO,CTLABSORCAO) VALUES "
+                       "(1,1,101,1,0)"));
     TfrmDriftan& w = abre();
     vaiPara(101);
     EXPECT_FALSE(w.Editavel());
     EXPECT_EQ(w.txtEstadoExecucao->text(), QStringLiteral("Rodou sem Erros"));
+    EXPECT_TRUE(w.txtTitulo->isReadOnly());
+    EXPECT_TRUE(w.navegador->UserButton(1)->Enabled());
     caixas.respostas = {mrNo};
     w.navegador->UserButton(1)->Btn()->click();
     EXPECT_EQ(campo(101, "MTLESTADOEXECUCAO"), QStringLiteral("OK"));
     caixas.respostas = {mrYes};
     w.navegador->UserButton(1)->Btn()->click();
     EXPECT_EQ(campo(101, "MTLESTADOEXECUCAO"), QStringLiteral("VE"));
+    // The window unlocks at once, as the user sees it.
     EXPECT_TRUE(w.Editavel());
+    EXPECT_EQ(w.txtEstadoExecucao->text(), QStringLiteral("Não Executado & Verificado"));
+    EXPECT_FALSE(w.txtTitulo->isReadOnly());
+    EXPECT_FALSE(w.navegador->UserButton(1)->Enabled());
     EXPECT_TRUE(QDir(pasta(QStringLiteral("ML101"))).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(caixas.textos.last().startsWith(QStringLiteral("Para editar este modelo, serão removidos")));
 }

@@ -574,8 +574,14 @@ TEST_F(TabelasSed, NodeGridsCopyWithMeshCoordinates)
         itens.front()->trigger();
         EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Coordenada_X\tCoordenada_Y")));
     }
-    EXPECT_EQ(w->dlgSurferMapa().fraAnima->cmbFonte->currentFont().family(),
-              QFont(QStringLiteral("Arial Narrow")).family());
+    // The family shown is what this machine's fonts give for "Arial Narrow"
+    // (itself, a metric twin such as Nimbus Sans Narrow, or the default face):
+    // the same box given the same request tells.
+    QFontComboBox* fonte = w->dlgSurferMapa().fraAnima->cmbFonte;
+    QFontComboBox pedido;
+    pedido.setFontFilters(fonte->fontFilters());
+    pedido.setCurrentFont(QFont(QStringLiteral("Arial Narrow")));
+    EXPECT_EQ(fonte->currentFont().family(), pedido.currentFont().family());
 }
 
 // The formula names of the map and graph dialogs show their ampersand: a

@@ -158,7 +158,8 @@ TEST_F(DadosTransporte, DeletingAModelRemovesItsFilesAndChildRowsAndNothingElse)
     exec(QStringLiteral("INSERT INTO NOSRECIRCULACAO (MT2ID, NRENORESULT, NRETIPOSUBSTANCIA, NRETIPORECIRCULACAO) "
                         "VALUES (%1, 3, 'A', '0')")
              .arg(id));
-    j.dados().ApagaModelo();
+    editortest::Caixas caixas; // "Delete record?": OK
+    j.navegador->BtnClick(abDelete);
     EXPECT_FALSE(QFileInfo::exists(pasta + QStringLiteral("CON00003600m000.CDS")));
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("sub"))) << "a folder with a sub-folder stays";
     EXPECT_TRUE(QFileInfo::exists(resultados + QStringLiteral("vizinho.txt")));
@@ -173,7 +174,7 @@ TEST_F(DadosTransporte, DeletingAModelRemovesItsFilesAndChildRowsAndNothingElse)
     j.close();
     janela(2);
     vaiPara(21);
-    w->dados().ApagaModelo();
+    w->navegador->BtnClick(abDelete);
     EXPECT_TRUE(QFileInfo::exists(resultados + QStringLiteral("vizinho.txt")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MT2ID = 21")), 0);
 }

@@ -7,6 +7,7 @@
 #include "ColumnRow.h"
 #include "FakeDriftan.h"
 #include "JanelaML.h"
+#include "ParticleMesh.h"
 #include "TBarreiraContencao.h"
 #include "TDriftan.h"
 #include "TEstadoRodadaML.h"
@@ -17,6 +18,8 @@
 
 #include "Driftan.h"
 #include "Marquel.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -156,6 +159,42 @@ protected:
     {
         exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHINTTEMPORESULTESP=%1").arg(intervalo));
         for (double t = 0; t <= fim + 1e-9; t += intervalo)
+            modeltest::writeResultFile(resultados(QStringLiteral("hidro")), QStringLiteral("M"), t,
+                                       modeltest::doubleColumns({"ELEVACAO", "U", "V"}),
+                                       std::vector<std::vector<double>>(numNos(), {0.0, 0.5, 0.0}));
+    }
+
+    // The study, a channel of nx x ny squares of side `lado` each cut into
+    // two 6-node triangles, 5 m deep, open at x = 0, with its hydrodynamic
+    // model 1 and the stored steady current of 0.5 m/s along x at 0 and
+    // 3600 s (results in "hidro").
+    void escreveCanalTriangulos(int quadradosX, int quadradosY, double ladoQuadrado)
+    {
+        nx = quadradosX;
+        ny = quadradosY;
+        lado = ladoQuadrado;
+        QDir().mkpath(base());
+        exec(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')").arg(base()));
+        exec(
+            QStringLiteral("INSERT INTO MALHA (MALID,ESTID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT,MALLATITUDE,"
+                           "MALAREABACIAEXTERNA) VALUES (1,1,9.81,0,-20,0)"));
+        escreveMalhaT6([this](const QString& q) { exec(q); }, nx, ny, lado, 5);
+        exec(QStringLiteral("INSERT INTO CONTORNO (CONID,MALID,CONTIPOCONTORNO,CONTITULO) VALUES (1,1,'EX','Canal')"));
+        exec(QStringLiteral(
+            "INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID,MDHESTADOEXECUCAO,MDHTEMPOINICIALSIMULACAO,"
+            "MDHTEMPOFINALSIMULACAO,MDHINTTEMPORESULTESP,MDHPASSOTEMPOSIMULACAO,MDHDIRETORIO,"
+            "MDHPERMEABILIDMEIOPOROSO,MDHINCLUIEFEITOONDAS,MDHNUMPONTOSVERTICAL,MDHTIPOFRONTEIRATERRA) VALUES "
+            "(1,1,1,'OK',0,3600,3600,60,'hidro',1,0,0,'1')"));
+        QStringList linhas;
+        for (int j = 0; j < nj(); ++j)
+            linhas << QStringLiteral("(1,1,%1,1,%2,'%3','1',0,180,180)")
+                          .arg(no(0, j))
+                          .arg(j + 1)
+                          .arg(j == 0 || j == nj() - 1 ? QStringLiteral("TA") : QStringLiteral("AG"));
+        exec(QStringLiteral("INSERT INTO CONDICOESFRONTEIRA (MDHID,MALID,NONUMERO,CONID,CFRPOSICAO,CFRTIPOFRONTEIRA,"
+                            "CFRTIPONO,CFRVAZAO,CFRANGNORMALXCALCABERTA,CFRANGNORMALXCALCTERRA) VALUES ") +
+             linhas.join(QLatin1Char(',')));
+        for (double t = 0; t <= 3600; t += 3600)
             modeltest::writeResultFile(resultados(QStringLiteral("hidro")), QStringLiteral("M"), t,
                                        modeltest::doubleColumns({"ELEVACAO", "U", "V"}),
                                        std::vector<std::vector<double>>(numNos(), {0.0, 0.5, 0.0}));

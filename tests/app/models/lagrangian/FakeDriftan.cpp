@@ -28,8 +28,13 @@ void FakeDriftan::iniladtFn(CORVANE_PARAMS(DRIFTAN_INILADT_ARGS))
 {
     FakeDriftan& f = *atual();
     f.iniladt.push_back(DriftanIniladtArgs{CORVANE_ARG_NAMES(DRIFTAN_INILADT_ARGS)});
-    if (f.erroIniladt != 0)
+    if (f.erroIniladt != 0) {
         *ierro = f.erroIniladt;
+    } else {
+        // As the engine does: each source releases its particles per step.
+        for (int32_t i = 0; i < nentfonte; ++i)
+            NPLANC[i] = np[i];
+    }
     if (f.aoINILADT)
         f.aoINILADT(f.iniladt.back());
 }

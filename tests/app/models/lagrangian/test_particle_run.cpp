@@ -196,6 +196,90 @@ TEST_F(Rodada, EngineErrorStopsTheRunWithItsTexts)
     }
 }
 
+TEST_F(Rodada, FailedSetUpStopsTheRunWithTheEngineText)
+{
+    preparaRodada();
+    fake.erroIniladt = 11;
+    auto m = roda();
+    const auto erros = recebidas(ModelMessage::Erro);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].status.msg, QStringLiteral("Estouro da árvore de busca dos elementos."));
+    EXPECT_EQ(m->codErro(), 11);
+    EXPECT_TRUE(fake.ladt.empty()) << "no step after a failed set-up";
+    EXPECT_EQ(fake.liberacoes, 1);
+    EXPECT_TRUE(recebidas(ModelMessage::ResultadosParciais).empty());
+    EXPECT_EQ(janela.received.back().number, ModelMessage::FimExecucao);
+}
+
+TEST_F(Rodada, RunWithoutAnyParticleEndsWithAnError)
+{
+    // The source's release window against the run's 0-3600 s; particles
+    // in the water (a continued run's) count as a cloud.
+    struct Caso {
+        double til, tfl;
+        int32_t naAgua;
+        bool erro;
+        int32_t lancadas;
+    } casos[] = {
+        {4000, 5000, 0, true, 0},
+        {600, 1800, 0, false, 20},
+        {4000, 5000, 3, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        janela.received.clear();
+        preparaRodada();
+        exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONTEMPOINICIALLANCAMENTO=%1, FONTEMPOFINALLANCAMENTO=%2")
+                 .arg(c.til)
+                 .arg(c.tfl));
+        fake.aoLADT = [&](const DriftanLadtArgs& a) { a.NPGRP[0] = c.naAgua; };
+        auto m = roda();
+        const auto erros = recebidas(ModelMessage::Erro);
+        ASSERT_EQ(erros.size(), c.erro ? 1u : 0u) << c.til << " " << c.naAgua;
+        if (c.erro) {
+            EXPECT_EQ(erros[0].status.msg,
+                      QStringLiteral("Nenhuma partícula foi lançada na simulação de 0 s a 3600 s. Verifique os "
+                                     "instantes de lançamento das fontes e das regiões e o período simulado."));
+        }
+        EXPECT_EQ(janela.received.back().number, ModelMessage::FimExecucao);
+        EXPECT_EQ(janela.received.back().status.NumPartLancadas, c.lancadas) << c.til;
+        TearDown();
+    }
+}
+
+TEST_F(Rodada, SedimentCoupledHydrodynamicsWithoutABedRunReadsNoBed)
+{
+    // A hydrodynamic model marked as coupled to a sediment model whose run
+    // is not there (none, or a cohesive model without results): the depths
+    // stay the mesh's, with one warning for the missing cohesive bed.
+    struct Caso {
+        const char* sets;
+        int avisos;
+    } casos[] = {
+        {"MDHCOMTOLVIK='1', MSDID=NULL, MDHMT2ID_MSEDCOESIVO=NULL", 0},
+        {"MDHCOMTOLVIK='1', MSDID=NULL, MDHMT2ID_MSEDCOESIVO=1", 1},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        janela.received.clear();
+        preparaRodada();
+        if (c.avisos > 0)
+            escreveModelo({{"MT2TIPOMODELO", "20"}, {"MT2DIRETORIO", "'coesivo'"}});
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET %1").arg(QLatin1String(c.sets)));
+        double profundidade = -1;
+        fake.aoLADT = [&](const DriftanLadtArgs& a) { profundidade = a.HNO[0]; };
+        auto m = roda();
+        ASSERT_EQ(janela.received.back().number, ModelMessage::FimExecucao) << c.sets;
+        const auto avisos = recebidas(ModelMessage::Aviso);
+        ASSERT_EQ(static_cast<int>(avisos.size()), c.avisos) << c.sets;
+        if (c.avisos > 0) {
+            EXPECT_EQ(avisos[0].status.msg, QStringLiteral("Verifique os resultados do Modelo Sedimento Coesivo."));
+        }
+        EXPECT_EQ(profundidade, m->malhaHidro().nos.Profundidade[0]) << c.sets;
+        TearDown();
+    }
+}
+
 TEST_F(Rodada, CancelDuringAStepEndsAfterItWithTheEndOfRunFiles)
 {
     escreveCanal();
@@ -642,34 +726,7 @@ class MalhaGrande : public Rodada {
 protected:
     void escreveMalhaGrande(int quadradosX, int quadradosY)
     {
-        nx = quadradosX;
-        ny = quadradosY;
-        lado = 50;
-        QDir().mkpath(base());
-        exec(QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '%1')").arg(base()));
-        exec(
-            QStringLiteral("INSERT INTO MALHA (MALID,ESTID,MALCONSTANTEDAGRAVIDADE,MALUSALONGLAT,MALLATITUDE,"
-                           "MALAREABACIAEXTERNA) VALUES (1,1,9.81,0,-20,0)"));
-        particletest::escreveMalhaT6([this](const QString& q) { exec(q); }, nx, ny, lado, 5);
-        exec(QStringLiteral("INSERT INTO CONTORNO (CONID,MALID,CONTIPOCONTORNO,CONTITULO) VALUES (1,1,'EX','Canal')"));
-        exec(QStringLiteral(
-            "INSERT INTO MODELOHIDRODINAMICO (MDHID,MALID,ESTID,MDHESTADOEXECUCAO,MDHTEMPOINICIALSIMULACAO,"
-            "MDHTEMPOFINALSIMULACAO,MDHINTTEMPORESULTESP,MDHPASSOTEMPOSIMULACAO,MDHDIRETORIO,"
-            "MDHPERMEABILIDMEIOPOROSO,MDHINCLUIEFEITOONDAS,MDHNUMPONTOSVERTICAL,MDHTIPOFRONTEIRATERRA) VALUES "
-            "(1,1,1,'OK',0,3600,3600,60,'hidro',1,0,0,'1')"));
-        QStringList linhas;
-        for (int j = 0; j < nj(); ++j)
-            linhas << QStringLiteral("(1,1,%1,1,%2,'%3','1',0,180,180)")
-                          .arg(no(0, j))
-                          .arg(j + 1)
-                          .arg(j == 0 || j == nj() - 1 ? QStringLiteral("TA") : QStringLiteral("AG"));
-        exec(QStringLiteral("INSERT INTO CONDICOESFRONTEIRA (MDHID,MALID,NONUMERO,CONID,CFRPOSICAO,CFRTIPOFRONTEIRA,"
-                            "CFRTIPONO,CFRVAZAO,CFRANGNORMALXCALCABERTA,CFRANGNORMALXCALCTERRA) VALUES ") +
-             linhas.join(QLatin1Char(',')));
-        for (double t = 0; t <= 3600; t += 3600)
-            modeltest::writeResultFile(resultados(QStringLiteral("hidro")), QStringLiteral("M"), t,
-                                       modeltest::doubleColumns({"ELEVACAO", "U", "V"}),
-                                       std::vector<std::vector<double>>(numNos(), {0.0, 0.5, 0.0}));
+        escreveCanalTriangulos(quadradosX, quadradosY, 50);
         escreveModeloML({{"MTLTIPODETRANSPORTE", "'0'"},
                          {"MTLINTTEMPOIMPRNUVEM", "600"},
                          {"MTLINTERVALOTEMPOCONCENTRACAO", "600"}});

@@ -30,6 +30,7 @@ const char* const kTables = R"({"tables": [
   "primaryKey": {"name": null, "columns": ["OID"]},
   "foreignKeys": [{"name": null, "columns": ["ID"], "references": "MODELO", "refColumns": ["ID"]}]},
  {"name": "SEMCHAVE", "origin": "step", "columns": [{"name": "SID", "type": "INTEGER"}, {"name": "ID", "type": "INTEGER"}],
+  "unkeyedReferences": [{"columns": ["ID"], "references": "MODELO"}],
   "primaryKey": {"name": null, "columns": ["SID"]}},
  {"name": "DASEMCHAVE", "origin": "step", "columns": [{"name": "DID", "type": "INTEGER"}, {"name": "SID", "type": "INTEGER"}],
   "primaryKey": {"name": null, "columns": ["DID"]},
@@ -129,9 +130,54 @@ TEST_F(CascadeDelete, ADatabaseErrorSaysWhatWasBeingRemovedAndRollsBack)
     EXPECT_EQ(conta(c, "SEMCHAVE"), 2);
 }
 
+TEST_F(CascadeDelete, AKeptTableTiedByTheColumnAloneRefusesToo)
+{
+    EXPECT_EQ(corvane::unkeyedReferrers(esquema(), "MODELO"), QStringList{"SEMCHAVE"});
+    const CascadeRules regras{{QStringLiteral("SEMCHAVE")}, {QStringLiteral("SEMCHAVE")}};
+    try {
+        corvane::deleteWithChildren(c, esquema(), "MODELO", "ID", 1, regras);
+        FAIL() << "removed a row a kept table names by its column";
+    } catch (const corvane::CascadeDeleteError& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("Não foi possível remover o registro de MODELO: 1 linha(s) de "
+                                                 "SEMCHAVE ainda se referem a ele."));
+    }
+    EXPECT_EQ(conta(c, "MODELO"), 2);
+    EXPECT_EQ(conta(c, "SEMCHAVE"), 2);
+    EXPECT_EQ(conta(c, "FILHA"), 3);
+}
+
+TEST(CascadeDeclaredSchema, AnUnkeyedReferenceNamesColumnsBothTablesHave)
+{
+    corvane::schema::SchemaSources src;
+    src.tables["t.json"] = QByteArray(kTables).replace(R"("columns": ["ID"], "references": "MODELO"}])",
+                                                       R"("columns": ["SID"], "references": "MODELO"}])");
+    const auto problems = DeclaredSchema::fromSources(src).check();
+    ASSERT_EQ(problems.errors.size(), 1) << problems.errors.join('\n').toStdString();
+    EXPECT_TRUE(problems.errors.front().contains("SID")) << problems.errors.front().toStdString();
+    EXPECT_TRUE(DeclaredSchema::embedded().check().errors.isEmpty());
+}
+
+TEST(CascadeDeclaredSchema, TheRowsThatHoldAModelsKeyWithoutAKeyComeFromTheSchema)
+{
+    // The hydrodynamic model's boundary rows go with it; the transport and
+    // particle models built on it refuse its removal.
+    const CascadeRules r = corvane::modelCascadeRules("MODELOHIDRODINAMICO");
+    for (const char* t : {"CONDICOESFRONTEIRA", "ELEVACAOFRONTEIRAABERTA", "VALORFRONTEIRATERRA",
+                          "PROFUNDIDADERESULTADO3D", "MODELOTRANSPORTE2DH", "MODELOLAGRANGEANO"})
+        EXPECT_TRUE(r.undeclared.contains(t)) << t;
+    QStringList verificadas;
+    for (const corvane::CascadeStep& s :
+         corvane::cascadePlan(DeclaredSchema::embedded(), "MODELOHIDRODINAMICO", "MDHID", r))
+        if (s.check)
+            verificadas << s.table;
+    for (const char* t : {"MODELOTRANSPORTE2DH", "MODELOLAGRANGEANO", "MODELOSEDIMENTO"})
+        EXPECT_TRUE(verificadas.contains(t)) << t;
+    EXPECT_FALSE(verificadas.contains("CONDICOESFRONTEIRA"));
+}
+
 TEST(CascadeDeclaredSchema, EveryModelTableKeepsTheOthers)
 {
-    const CascadeRules r = corvane::modelCascadeRules("KELVRA1D", {}, {"ACOPLAMENTO1D"});
+    const CascadeRules r = corvane::modelCascadeRules("KELVRA1D", {"ACOPLAMENTO1D"});
     EXPECT_TRUE(r.kept.contains("MODTRANSP1D"));
     EXPECT_TRUE(r.kept.contains("ACOPLAMENTO1D"));
     EXPECT_FALSE(r.kept.contains("KELVRA1D"));

@@ -4,6 +4,7 @@
 #include "FileDialogs.h"
 #include "MainMenu.h"
 #include "PhaseUnits.h"
+#include "ProgramApplication.h"
 #include "ProgramaCorvane.h"
 #include "RegistrySettings.h"
 #include "SharedRoutines.h"
@@ -561,7 +562,7 @@ TEST_F(MainWindow, TheProgramWithEmptySettingsEndsWithoutItsWindowWhenNoBaseIsCh
     });
     const corvane::FormClasses classes = {{"TfrmPrincipal", [] { return new TfrmPrincipal(); }}};
     // No base was opened: the program ends with a failure code.
-    const int rc = ProgramaCorvane(*qApp, {"corvane"}, classes);
+    const int rc = ProgramaCorvane(dynamic_cast<corvane::ProgramApplication&>(*qApp), {"corvane"}, classes);
     EXPECT_EQ(rc, 1);
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(counter.shows, 0);

@@ -1,5 +1,6 @@
 #include "DelphiFormat.h"
 #include "MessageDlg.h"
+#include "ProgramApplication.h"
 #include "ProgramaCorvane.h"
 #include "ShellState.h"
 #include "StartTestSupport.h"
@@ -103,7 +104,7 @@ protected:
             timedOut_ = true;
             QCoreApplication::quit();
         });
-        QApplication& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+        auto& app = dynamic_cast<corvane::ProgramApplication&>(*QCoreApplication::instance());
         return ProgramaCorvane(app, arguments, classes);
     }
 

@@ -121,6 +121,61 @@ TEST_F(TextImport, ABadLineLeavesNothing)
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }
 
+// A comma between two digits splits the number: refused with the line when
+// the line then has more fields than the import reads (the fields after it
+// dropped or shifted), imported when every field is read. A child file's
+// line is held to the same rule.
+TEST_F(TextImport, ADecimalCommaThatWouldShiftFieldsIsRefused)
+{
+    const std::vector<TCamposTabela> umValor = {col("SERID", tcIdField), col("SERCONTADOR", tcContador),
+                                                col("SERVALOR", tcReal, 2)};
+    const std::vector<TCamposTabela> valorENome = {col("SERID", tcIdField), col("SERCONTADOR", tcContador),
+                                                   col("SERVALOR", tcReal, 2), col("SERNOME", tcString, 3)};
+    const struct {
+        const char* caso;
+        const char* texto;
+        std::vector<TCamposTabela> campos;
+        int linhaRecusada; // 0: imported as `gravado` (ten times the value, the name)
+        const char* gravado;
+    } casos[] = {
+        {"1 1,5 is three fields of which two are read", "1 1,5\n", umValor, 1, ""},
+        {"on the second line", "1 2.5\n2 3,5\n", umValor, 2, ""},
+        {"a thousands comma", "1 1,000.5\n", umValor, 1, ""},
+        {"every field read: the comma separates", "1 1,5\n", valorENome, 0, "10 5"},
+        {"text after the value", "1 2.5 medido, no cais\n", umValor, 0, "25 NULL"},
+        {"a comma between a digit and a letter", "1 2.5 7,a\n", umValor, 0, "25 NULL"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ExecutaSQL("DELETE FROM SERIE");
+        errors_.clear();
+        const bool ok = import(write("virgula.txt", c.texto), 0, c.campos);
+        if (c.linhaRecusada == 0) {
+            EXPECT_TRUE(ok) << errors_.join('\n').toStdString();
+            EXPECT_EQ(rows("SELECT CAST(ROUND(SERVALOR * 10) AS INTEGER), SERNOME FROM SERIE"),
+                      QStringList{QString::fromUtf8(c.gravado)});
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(errors_, QStringList{QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha %1: a "
+                                                      "vírgula entre dois algarismos separa campos, e a linha teria "
+                                                      "mais campos que os lidos. Use o ponto como separador decimal.")
+                                           .arg(c.linhaRecusada)});
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"0"});
+    }
+    write("filho.txt", "10\n2,5 m\n");
+    ExecutaSQL("DELETE FROM SERIE");
+    errors_.clear();
+    EXPECT_FALSE(import(write("pai.txt", "15 2 filho.txt x\n"), 0,
+                        {col("SERID", tcIdField), col("SERCONTADOR", tcContador), col("SERIND", tcIndArquivo, 2),
+                         col("", tcString, 3), col("SERVALOR", tcReal, 1)}));
+    EXPECT_TRUE(
+        errors_.value(0).startsWith(QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 1: a "
+                                                   "vírgula")))
+        << errors_.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIEFILHA"), QStringList{"0"});
+}
+
 TEST_F(TextImport, ABaseAnotherInstanceHoldsIsNamedAfterTheWaitAndNothingChanges)
 {
     ExecutaSQL("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (1, 7, 1)");

@@ -128,6 +128,8 @@ TEST_F(OutlineReduction, LongLatComparesMetresAcrossZones)
     EXPECT_NEAR(second[1].toDouble(), -20, 1e-9);
 }
 
+const QString kGravadoAteOErro = QString::fromUtf8("\nO arquivo %1 foi gravado com os pontos reduzidos até o erro.");
+
 TEST_F(OutlineReduction, LongLatPointsOutsideTheGlobeAreRefusedNamingTheLine)
 {
     OpcoesReducao o = options(2);
@@ -146,7 +148,7 @@ TEST_F(OutlineReduction, LongLatPointsOutsideTheGlobeAreRefusedNamingTheLine)
             ReduzContorno(in, out, o);
             ADD_FAILURE() << c.input.constData();
         } catch (const std::exception& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.message) + kGravadoAteOErro.arg(out));
         }
     }
     // The shell's conversion gives no zone to a longitude no zone holds.
@@ -163,13 +165,27 @@ TEST_F(OutlineReduction, FailuresKeepTheOutputSafe)
     writeFile(out, "existing\r\n");
     EXPECT_THROW(ReduzContorno(dir.filePath("nenhum.bln"), out, options(3)), std::exception);
     EXPECT_EQ(readFile(out), "existing\r\n");
-    // A blank last line: the blocks before it are saved, then the error.
-    writeFile(in, kLine + "\n");
-    EXPECT_THROW(ReduzContorno(in, out, options(3)), std::exception);
-    EXPECT_EQ(readFile(out), "3 0 \"0\"\r\n0 0\r\n12 0\r\n30 0\r\n");
-    // A point without z in a block that has z.
-    writeFile(in, "3 1\n0 0 1\n20 0\n");
-    EXPECT_THROW(ReduzContorno(in, out, options(3)), std::exception);
+    // A number that is none stops the run: the blocks before it are saved
+    // under the chosen name, and the message names the line and says so.
+    const struct {
+        QByteArray input;
+        const char* message;
+        QByteArray saved;
+    } cases[] = {
+        {kLine + "\n", "Linha 7: '' não é um valor real válido.", "3 0 \"0\"\r\n0 0\r\n12 0\r\n30 0\r\n"},
+        {"3 1\n0 0\nnan 5\n1 1\n", "Linha 3: 'nan' não é um valor real válido.", "3\r\n0 0\r\n"},
+        {"3 1\n0 0 1\n20 0\n", "Linha 3: '' não é um valor real válido.", "3\r\n0 0 1\r\n"}, // z missing
+    };
+    for (const auto& c : cases) {
+        writeFile(in, c.input);
+        try {
+            ReduzContorno(in, out, options(3));
+            ADD_FAILURE() << c.input.constData();
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.message) + kGravadoAteOErro.arg(out));
+        }
+        EXPECT_EQ(readFile(out), c.saved) << c.input.constData();
+    }
 }
 
 TEST(OutlineFields, RunsOfSeparatorsAndLineCount)

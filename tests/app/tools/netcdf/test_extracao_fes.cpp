@@ -216,6 +216,27 @@ TEST_F(FesTest, APhaseThatIsNoAngleCostsItsFileWithTheReadersWarning)
         ASSERT_EQ(lines.size(), 1 + 1) << bad; // MNS2 only
         EXPECT_EQ(lines[1].split('\t')[5], "MNS2");
     }
+    // When every file with data is refused, nothing is written under the
+    // chosen names: no header-only files, an earlier file kept as it was.
+    for (bool porEstacao : {true, false}) {
+        QDir(dir.filePath("estacoes")).removeRecursively();
+        QFile::remove(dir.filePath("atlas/eps2.nc"));
+        {
+            QFile antes(dir.filePath("fes.txt"));
+            ASSERT_TRUE(antes.open(QIODevice::WriteOnly));
+            antes.write("anterior\n");
+        }
+        FixtureFile m2 = atlas(100, 50);
+        m2.vars[6].type = NC_DOUBLE;
+        m2.vars[6].values[0] = nan;
+        write("M2.nc", m2);
+        ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
+        PedidoFES p = box(0, 0, 0, 1);
+        p.porEstacao = porEstacao;
+        EXPECT_EQ(leitor.escreve(p, services), ResultadoFES::NadaGravado) << porEstacao;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("estacoes"))) << porEstacao;
+        EXPECT_EQ(linesOf(dir.filePath("fes.txt")), QStringList{"anterior"}) << porEstacao;
+    }
     // The same phase on land is never read.
     warnings.clear();
     FixtureFile land = atlas(100, 50, {0});

@@ -1,0 +1,73 @@
+#include "ProgramApplication.h"
+
+#include "DatabaseError.h"
+#include "GuardedAction.h"
+#include "MessageDlg.h"
+#include "TAppControl.h"
+
+#include <cstdio>
+
+namespace corvane {
+namespace {
+
+// True while the net shows a box: a box is modal, so its own events pass
+// through the net again.
+bool& showingBox()
+{
+    static bool showing = false;
+    return showing;
+}
+
+void writeToLog(const QString& text)
+{
+    const QString line = QCoreApplication::translate("Corvane", "Erro não tratado: %1").arg(text);
+    if (AppControl)
+        AppControl->AddLog(line);
+    else
+        std::fprintf(stderr, "corvane: %s\n", line.toLocal8Bit().constData());
+}
+
+} // namespace
+
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+}
+
+bool ProgramApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        reportEscapedException(receiver, &e);
+    } catch (...) {
+        reportEscapedException(receiver, nullptr);
+    }
+    // The event counts as handled: nothing else is to act on it.
+    return true;
+}
+
+QString unknownExceptionText()
+{
+    return QCoreApplication::translate("Corvane", "Erro inesperado.");
+}
+
+void reportEscapedException(QObject* receiver, const std::exception* e)
+{
+    if (e && dynamic_cast<const EAbort*>(e))
+        return;
+    const QString text = e ? QString::fromUtf8(e->what()) : unknownExceptionText();
+    writeToLog(text);
+    if (showingBox())
+        return;
+    showingBox() = true;
+    struct Reset {
+        ~Reset() { showingBox() = false; }
+    } reset;
+    try {
+        showMessageBox(windowOfAction(receiver), mtError, text);
+    } catch (...) {
+        // A box that cannot be shown leaves the text in the log.
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,68 @@
+// The runs of every program instance that has the project base open, as the
+// base records them (table EXECUCAOVIVA: model table and key, host, process
+// and its start, the run's start). A model whose state is "EX" is running
+// while an instance that is alive holds its record; the windows read the
+// records before they mark a run that never ended as interrupted, and a run
+// starts only once its model's record is this instance's.
+//
+// Whether an instance is alive is known on its own host (its process is
+// there, with the start time recorded, so a reused process id is no match);
+// a record of another host counts as alive.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TADOConnectionZV;
+
+// The program instance that holds a record.
+struct TInstanciaExecucao {
+    QString computador;
+    qint64 processo = 0;
+    QString inicioProcesso; // clock ticks since boot at the process's start
+    QString inicio;         // the run's start, "YYYY-MM-DD HH:MM:SS"
+};
+
+// This process as the records name it.
+TInstanciaExecucao EstaInstancia();
+// The start of process `pid` in clock ticks since boot (field 22 of
+// /proc/<pid>/stat); empty when no such process runs here.
+QString InicioProcesso(qint64 pid);
+// Whether the instance of a record is alive (this one is).
+bool InstanciaViva(const TInstanciaExecucao& i);
+
+// The record of this instance's run of model (tabela, chave), removed when
+// the object goes. Made with `ReservaExecucao`.
+class TReservaExecucao {
+public:
+    TReservaExecucao(TADOConnectionZV& conexao, const QString& tabela, int chave);
+    ~TReservaExecucao();
+    TReservaExecucao(const TReservaExecucao&) = delete;
+    TReservaExecucao& operator=(const TReservaExecucao&) = delete;
+    const QString& tabela() const { return tabela_; }
+    int chave() const { return chave_; }
+
+private:
+    TADOConnectionZV& conexao_;
+    QString tabela_;
+    int chave_;
+};
+
+// Records this instance's run of model (tabela, chave). A record of an
+// instance that ended is replaced; one of a live other instance refuses the
+// run: throws std::runtime_error with `TextoExecucaoDeOutraInstancia`.
+std::unique_ptr<TReservaExecucao> ReservaExecucao(TADOConnectionZV& conexao, const QString& tabela, int chave);
+
+// "O modelo está sendo executado por outra instância do programa
+// (computador %1, processo %2, desde %3)." with the holder's data.
+QString TextoExecucaoDeOutraInstancia(const TInstanciaExecucao& i);
+
+// The live instance other than this one that holds model (tabela, chave).
+std::optional<TInstanciaExecucao> ExecucaoDeOutraInstancia(TADOConnectionZV& conexao, const QString& tabela, int chave);
+// Whether a live instance other than this one holds any run in the base.
+bool OutraInstanciaExecutando(TADOConnectionZV& conexao);
+// The keys of `tabela` whose runs this instance holds.
+QList<int> ChavesReservadas(TADOConnectionZV& conexao, const QString& tabela);
