@@ -11,8 +11,11 @@
 #include "RegistroKelvra1D.h"
 #include "RegistroTransporte1D.h"
 #include "ReiniciaTransporte1D.h"
+#include "TdlgFiltragem.h"
+#include "TdlgImportaCondInicialEuleriano.h"
 #include "TfrmCopiaMalhasModelos.h"
 #include "TfrmDriftan.h"
+#include "TfrmExtraiValFrontDeResult.h"
 #include "TfrmGeracaoOndas.h"
 #include "TfrmLogUsoSis.h"
 #include "TfrmMalha.h"
@@ -25,6 +28,7 @@
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
 #include "TfrmPropagOndas.h"
+#include "TfrmResultado.h"
 #include "ToolDialogs.h"
 
 namespace corvane {
@@ -38,6 +42,10 @@ FormClasses programFormClasses()
         {"TfrmLogUsoSis", [] { return new TfrmLogUsoSis(); }},
         {"TfrmMalha", [] { return new TfrmMalha(); }},
         {"TfrmAnimador", createAnimationManager},
+        {"TdlgImportaCondInicialEuleriano", CriaDlgImportaCondInicialEuleriano},
+        {"TdlgFiltragem", CriaDlgFiltragem},
+        {"TfrmResultado", [] { return TfrmResultado::Instancia(); }},
+        {"TfrmExtraiValFrontDeResult", [] { return new TfrmExtraiValFrontDeResult(); }},
         {"TfrmModeloHidrodinamico", [] { return new TfrmModeloHidrodinamico(); }},
         {"TfrmModeloEuleriano", [] { return new TfrmModeloEuleriano(); }},
         {"TfrmModelotransporte2dh", [] { return new TfrmModelotransporte2dh(); }},

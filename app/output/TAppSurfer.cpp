@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "MapViewer.h"
+#include "OutsideWindow.h"
 #include "ParametrosGrade.h"
 #include "TAppControl.h"
 
@@ -364,7 +365,8 @@ void TAppSurfer::Maximiza(const std::shared_ptr<Document>& docPost)
             MapViewer* w = MapViewer::forApplication(ISurfer);
             w->setWindowTitle(QString::fromStdString(a.Caption).trimmed());
             w->showMaximized();
-            w->raise();
+            // In front of the modal window that drew it, which stays usable.
+            corvane::showOutsideModal(w);
         }
         if (auto* plot = dynamic_cast<PlotDocument*>(docPost.get()))
             plot->zoom = 1;

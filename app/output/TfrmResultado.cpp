@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 // ---- the table
 
@@ -145,26 +146,31 @@ void TCabecalhoFaixas::paintSection(QPainter* painter, const QRect& rect, int se
 namespace {
 QPointer<TfrmResultado> g_instancia;
 
-// Rows read for a column's width: a result file's numbers share one pattern,
-// so the first and the last rows tell the widest text.
-constexpr int kLinhasAmostra = 500;
-
-// The width that shows a column's header and every sampled cell whole: the
-// text, the delegate's focus-frame margin plus one pixel each side, and the
-// grid line.
+// The width that shows a column's header and every cell whole: the text, the
+// delegate's focus-frame margin plus one pixel each side, and the grid line.
+// Every row counts (a series' sign or exponent can change anywhere in it);
+// digits share one advance, so one text of each shape is measured (its
+// digits as "0": "-5.0000E+00" and "1.2500E-03" are two shapes).
 int larguraConteudo(const QTableView& grade, int coluna)
 {
     const QAbstractItemModel* m = grade.model();
     const QFontMetrics fm = grade.fontMetrics();
-    int largura = 0;
     const int linhas = m->rowCount();
-    auto mede = [&](int r) {
-        largura = std::max(largura, fm.horizontalAdvance(m->index(r, coluna).data(Qt::DisplayRole).toString()));
-    };
-    for (int r = 0; r < std::min(linhas, kLinhasAmostra); ++r)
-        mede(r);
-    for (int r = std::max(kLinhasAmostra, linhas - kLinhasAmostra); r < linhas; ++r)
-        mede(r);
+    std::map<QString, QString> formas;
+    int largura = 0;
+    for (int r = 0; r < linhas; ++r) {
+        const QString t = m->index(r, coluna).data(Qt::DisplayRole).toString();
+        QString forma = t;
+        for (QChar& c : forma)
+            if (c.isDigit())
+                c = QLatin1Char('0');
+        if (formas.size() < 256 || formas.count(forma))
+            formas.emplace(std::move(forma), t);
+        else // a text column: each text measured
+            largura = std::max(largura, fm.horizontalAdvance(t));
+    }
+    for (const auto& f : formas)
+        largura = std::max(largura, fm.horizontalAdvance(f.second));
     const int margem = grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1;
     return std::max(largura + 2 * margem + 1, grade.horizontalHeader()->sectionSizeHint(coluna));
 }

@@ -99,8 +99,9 @@ void GraphViewer::refresh()
         bool shown = false;
         for (int i = 0; i < tabs_->count(); ++i)
             shown = shown || static_cast<GraphPageView*>(tabs_->widget(i))->document() == d.get();
+        // A new graph comes to the front, as a new map does.
         if (!shown)
-            tabs_->addTab(new GraphPageView(d.get()), pageCaption(*d));
+            tabs_->setCurrentIndex(tabs_->addTab(new GraphPageView(d.get()), pageCaption(*d)));
     }
     // A document saved or opened since takes its file's name.
     for (int i = 0; i < tabs_->count(); ++i) {

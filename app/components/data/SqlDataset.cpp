@@ -631,6 +631,7 @@ void SqlDataset::Post()
     checkActive();
     if (state_ != dsEdit && state_ != dsInsert)
         return;
+    ++postAttempts_;
     const auto updates = updateLinks_;
     for (const auto& u : updates)
         u.second();

@@ -98,6 +98,10 @@ public:
     void Insert(); // new record before the current one
     void Append(); // new record at the end
     void Post();
+    // How many times a row of this dataset has been posted or tried (counted
+    // as a post starts, whatever its end): a deferred save tells by it that
+    // someone else has already posted, or refused, the row it was for.
+    quint64 PostAttempts() const { return postAttempts_; }
     void Cancel();
     void Delete();
     // True while the edit buffer differs from the stored row.
@@ -186,6 +190,7 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     bool modified_ = false;
+    quint64 postAttempts_ = 0;
     int insertRow_ = -1;
     QString filter_;
     bool filtered_ = false;

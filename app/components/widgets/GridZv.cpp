@@ -189,13 +189,17 @@ void TGridZv::focusMoved(QWidget* old, QWidget* now)
     // After the cell editor has written its text into the row, and only that
     // row: an action the same click ran first (a "+" that stored it and
     // appended the next) leaves a new row that the user has not typed yet.
+    // A button that posts the row itself (and shows its refusal or asks its
+    // question in a message box, whose loop runs this save) has had its say:
+    // the row is not posted, nor refused, a second time.
     corvane::SqlDataset* d = model_->DataSet();
     const int deixada = d && d->Active() ? d->RecNo() : -1;
+    const quint64 tentativas = d ? d->PostAttempts() : 0;
     QMetaObject::invokeMethod(
         this,
-        [this, deixada] {
+        [this, deixada, tentativas] {
             corvane::SqlDataset* atual = model_->DataSet();
-            if (atual && atual->Active() && atual->RecNo() == deixada)
+            if (atual && atual->Active() && atual->RecNo() == deixada && atual->PostAttempts() == tentativas)
                 postRow();
         },
         Qt::QueuedConnection);

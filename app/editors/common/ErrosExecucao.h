@@ -15,6 +15,14 @@ struct TControleErro {
     const char* coluna;   // the column the control is bound to; null: by name only
 };
 
+// A control named by a check's message text as well as its number, for
+// numbers that two checks share: a message containing `texto` with that
+// number goes to `controle`.
+struct TControleTexto {
+    const char* texto; // UTF-8
+    TControleErro controle;
+};
+
 class TTabelaErros {
 public:
     constexpr explicit TTabelaErros(std::span<const TControleErro> linhas) : linhas_(linhas) {}

@@ -188,6 +188,8 @@ TReservaExecucao::TReservaExecucao(TADOConnectionZV& conexao, const QString& tab
 
 TReservaExecucao::~TReservaExecucao()
 {
+    if (abandonada_)
+        return;
     // Only this instance's record: a later instance's stays.
     try {
         const TInstanciaExecucao eu = EstaInstancia();

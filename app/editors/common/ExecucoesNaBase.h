@@ -44,11 +44,15 @@ public:
     TReservaExecucao& operator=(const TReservaExecucao&) = delete;
     const QString& tabela() const { return tabela_; }
     int chave() const { return chave_; }
+    // The connection is gone: the record stays (the next instance finds
+    // this process ended and replaces it).
+    void abandona() { abandonada_ = true; }
 
 private:
     TADOConnectionZV& conexao_;
     QString tabela_;
     int chave_;
+    bool abandonada_ = false;
 };
 
 // Records this instance's run of model (tabela, chave). A record of an

@@ -39,6 +39,8 @@ TFormModelo::TFormModelo(const QString& titulo, const TRegistroModelo& registro,
 
 TFormModelo::~TFormModelo()
 {
+    if (reservaExecucao_ && !dmKqz)
+        reservaExecucao_->abandona(); // the project connection closed first
     reservaExecucao_.reset();
     fechaDados();
     // The controls outlive the datasets: they let go of them first.
@@ -192,6 +194,10 @@ void TFormModelo::executaReservando()
 
 void TFormModelo::LiberaExecucaoTerminada()
 {
+    if (reservaExecucao_ && !dmKqz) {
+        reservaExecucao_->abandona(); // the project connection closed
+        reservaExecucao_.reset();
+    }
     if (!reservaExecucao_ || emExecutaModelo_ || EXECUTANDO)
         return;
     // A run goes on while its model's state is "EX" (a coupled run that

@@ -1,5 +1,7 @@
 #include "TdlgFiltragem.h"
 
+#include <QPointer>
+
 #include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "Extensions.h"
@@ -114,4 +116,25 @@ bool TdlgFiltragem::ConfiguraFilro(int malid, int numNos, int& nfront, int& nesp
     valorMin = e.valorMin;
     valorMax = e.valorMax;
     return true;
+}
+
+namespace {
+
+QPointer<TdlgFiltragem>& instanciaFiltragem()
+{
+    static QPointer<TdlgFiltragem> d;
+    return d;
+}
+
+} // namespace
+
+TdlgFiltragem* dlgFiltragem()
+{
+    return instanciaFiltragem();
+}
+
+QWidget* CriaDlgFiltragem()
+{
+    instanciaFiltragem() = new TdlgFiltragem();
+    return instanciaFiltragem();
 }

@@ -49,3 +49,8 @@ public:
     TframeFiltragem* fraFiltra;
     TBitBtnZv *btnFazFiltragemCondIni, *btnCancelaFiltragemCondIni;
 };
+
+// The start-up instance (null before the start-up made it, or after it went).
+TdlgFiltragem* dlgFiltragem();
+// The factory the program registers: makes the instance and keeps it.
+QWidget* CriaDlgFiltragem();

@@ -591,11 +591,14 @@ void TPaginaParametrosML::preencheListas3D()
     const QSignalBlocker b1(cmbNivelZ), b2(cmbProfundidade);
     cmbNivelZ->clear();
     cmbProfundidade->clear();
+    // The plane list holds "Variável" as plane -1, first by plane; the depth
+    // list as depth 999999 (PROID 0), last by depth.
     cmbNivelZ->addItem(traduz(kVariavel), -1);
-    cmbProfundidade->addItem(traduz(kVariavel), 0);
     auto& r = janela.tblModelo();
-    if (!r.Active() || r.IsEmpty() || r.FieldByName(s(M::MDHID)).IsNull())
+    if (!r.Active() || r.IsEmpty() || r.FieldByName(s(M::MDHID)).IsNull()) {
+        cmbProfundidade->addItem(traduz(kVariavel), 0);
         return;
+    }
     const int mdhid = r.FieldByName(s(M::MDHID)).AsInteger();
     const int pontos = sqlKelvra_.Active() && sqlKelvra_.Locate(QStringLiteral("MDHID"), {mdhid})
                            ? sqlKelvra_.FieldByName(QStringLiteral("MDHNUMPONTOSVERTICAL")).AsInteger()
@@ -616,10 +619,18 @@ void TPaginaParametrosML::preencheListas3D()
     for (q.First(); !q.Eof(); q.Next())
         cmbProfundidade->addItem(TextoProfundidadeResultado(q.Fields(0).AsInteger(), q.Fields(1).AsFloat()),
                                  q.Fields(0).AsInteger());
+    cmbProfundidade->addItem(traduz(kVariavel), 0);
     const int n = cmbNivelZ->findData(r.FieldByName(s(M::MTLNIVELVEL)).Value());
     cmbNivelZ->setCurrentIndex(std::max(0, n));
     const int p = cmbProfundidade->findData(r.FieldByName(s(M::MTLPROFVEL)).Value());
-    cmbProfundidade->setCurrentIndex(std::max(0, p));
+    cmbProfundidade->setCurrentIndex(p >= 0 ? p : indiceVariavel(cmbProfundidade));
+}
+
+int TPaginaParametrosML::indiceVariavel(const QComboBox* lista) const
+{
+    // "Variável" is the entry of plane -1 in the plane list, of PROID 0 in
+    // the depth list.
+    return std::max(0, lista->findData(lista == cmbProfundidade ? 0 : -1));
 }
 
 void TPaginaParametrosML::mostraTipoVelocidade()
@@ -634,9 +645,9 @@ void TPaginaParametrosML::mostraTipoVelocidade()
     if (tipo == 3 || tipo == 5)
         rgrProfundidade->setChecked(true);
     if (tipo == 4)
-        cmbNivelZ->setCurrentIndex(0);
+        cmbNivelZ->setCurrentIndex(indiceVariavel(cmbNivelZ));
     if (tipo == 5)
-        cmbProfundidade->setCurrentIndex(0);
+        cmbProfundidade->setCurrentIndex(indiceVariavel(cmbProfundidade));
     grpVel3D->setEnabled(rgrVel3D->isChecked());
     ocupado_ = antes;
 }

@@ -88,6 +88,8 @@ private:
     void mostraOnda();
     // The 3D lists of the current hydrodynamic model.
     void preencheListas3D();
+    // The index of the "Variável" entry of the plane or the depth list.
+    int indiceVariavel(const QComboBox* lista) const;
 
     TServicosDriftan& servicos_;
     TADOQueryZv& sqlKelvra_;

@@ -357,8 +357,16 @@ void TJanelaOndas::erroExecucao(const TBlocoStatus& status, int codigo)
 
 void TJanelaOndas::MostraErroExecucao(const QString& texto, int codigo, bool aviso)
 {
-    if (codigo > 0)
-        erros_.mostra(*this, codigo);
+    if (codigo > 0) {
+        const TControleTexto* porTexto = nullptr;
+        for (const TControleTexto& t : errosPorTexto_)
+            if (t.controle.codigo == codigo && texto.contains(QString::fromUtf8(t.texto)))
+                porTexto = &t;
+        if (porTexto)
+            TTabelaErros(std::span<const TControleErro>(&porTexto->controle, 1)).mostra(*this, codigo);
+        else
+            erros_.mostra(*this, codigo);
+    }
     if (!texto.isEmpty())
         Mensagem(texto, aviso ? mtWarning : mtError);
 }

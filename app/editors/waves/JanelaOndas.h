@@ -104,6 +104,10 @@ protected:
     // The controls the model's questions name (the error table unless the
     // window gives its own: a question may share its number with an error).
     TTabelaErros perguntas_;
+    // Checks that share a control number with another check's control: the
+    // text of the message tells which control it is (empty unless the window
+    // gives its own).
+    std::span<const TControleTexto> errosPorTexto_;
     QString nomeModelo_;
     QString prefixoPasta_;
     // The state a run in progress ends with when it reaches its end ("" = OK).

@@ -58,6 +58,16 @@ constexpr TControleErro kErrosMPO[] = {
     {32, "tabInterpolacao", "txtMaxXProf", "RDFMAXXGRADEPROF"},
 };
 
+// Checks whose number another check's control carries: the grid divisions of
+// the depth grid (number 12, as the LIO end line), the GPO outside the depth
+// grid (number 16, as a wave amplitude) and the bed damping (number 11, as
+// the LTC end line) go to their own fields.
+constexpr TControleTexto kErrosPorTextoMPO[] = {
+    {"subdivisões em X da grade de batimetria", {12, "tabInterpolacao", "txtNumDivXProf", "RDFNUMDIVXGRADEPROF"}},
+    {"GPO não esta contida", {16, "tabGrades", "txtOrigemX", "RDFPOSICAOXORIGEM"}},
+    {"coeficiente de amortecimento do fundo", {11, "tabOpcoes", "txtCoefAmortFundo", "RDFCOEFAMORTFUNDO"}},
+};
+
 // The controls the model's questions name: the incident azimuth's advice
 // (number 12, as the LIO end line's error) points at the wave components.
 constexpr TControleErro kPerguntasMPO[] = {
@@ -90,6 +100,7 @@ TfrmPropagOndas::TfrmPropagOndas(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmPropagOndas"));
     perguntas_ = TTabelaErros(kPerguntasMPO);
+    errosPorTexto_ = kErrosPorTextoMPO;
     montaJanela(abasMPO(), "tabObservacao", "navPropagOndas", {"tabEdita", "tabExecuta", "tabFimExecucao"});
     montaConsole(QT_TRANSLATE_NOOP("Corvane", "Modelo de Propagação de Ondas"), "MPO");
     completaLayout();

@@ -46,35 +46,52 @@ void pastasAcopladas(const char* tabela, const char* diretorio, const QVariant& 
         pastas << v.toString();
 }
 
+// A table of models computed on the 2DH hydrodynamic run with that MDHID:
+// its result folder, run state and title columns, and the kind named in the
+// question that lists them.
+struct Acoplado {
+    const char* tabela;
+    const char* diretorio;
+    const char* estado;
+    const char* titulo;
+    const char* tipo;
+};
+
+const Acoplado kAcoplados[] = {
+    {"MODELOHIDRODINAMICO", "MDHDIRETORIO", "MDHESTADOEXECUCAO", "MDHTITULORODADAMH", "hidrodinâmico 2DH"},
+    {"MODELOLAGRANGEANO", "MTLDIRETORIO", "MTLESTADOEXECUCAO", "MTLTITULO", "lagrangeano"},
+    {"MODELOTRANSPORTE2DH", "MT2DIRETORIO", "MT2ESTADOEXECUCAO", "MT2TITULO", "transporte 2DH"},
+    {"MODELOSEDIMENTO", "MSDDIRETORIO", "MSDESTADOEXECUCAO", "MSDTITULO", "sedimentos"},
+};
+
+// The 1D transport models of the mesh: on its sections, or computed on one
+// of its 1D hydrodynamic runs.
+const QString kTransporte1D =
+    QStringLiteral("FROM MODTRANSP1D WHERE M1DID=?1 OR MH1ID IN (SELECT MH1ID FROM KELVRA1D WHERE M1DID=?1)");
+
+// The 2DH hydrodynamic models coupled to the 1D hydrodynamic models of the mesh.
+const QString kHidro2DH = QStringLiteral(
+    "SELECT DISTINCT A.MDHID FROM KELVRA1D K JOIN ACOPLAMENTO1D A ON K.MH1ID=A.MH1ID WHERE "
+    "K.M1DID=?1 AND A.MDHID IS NOT NULL");
+
 // The statements of the reset; the folders to delete afterwards go to `pastas`.
 void reinicia(int m1did, QStringList& pastas)
 {
-    SqliteStatement q(ProjectConnection().handle(),
-                      QStringLiteral("SELECT K.PRADUNIRETORIO, A.MDHID FROM KELVRA1D K LEFT JOIN ACOPLAMENTO1D A "
-                                     "ON K.MH1ID=A.MH1ID WHERE K.M1DID=?1"));
-    q.bind(1, m1did);
-    std::vector<std::pair<QString, QVariant>> linhas;
-    while (q.step())
-        linhas.emplace_back(q.value(0).toString(), q.value(1).isNull() ? QVariant(0) : q.value(1));
-    struct Acoplado {
-        const char* tabela;
-        const char* diretorio;
-        const char* estado;
-    };
-    static const Acoplado acoplados[] = {
-        {"MODELOHIDRODINAMICO", "MDHDIRETORIO", "MDHESTADOEXECUCAO"},
-        {"MODELOLAGRANGEANO", "MTLDIRETORIO", "MTLESTADOEXECUCAO"},
-        {"MODELOTRANSPORTE2DH", "MT2DIRETORIO", "MT2ESTADOEXECUCAO"},
-    };
-    for (const auto& [pasta, mdhid] : linhas) {
-        pastas << pasta;
-        for (const Acoplado& a : acoplados)
+    for (const QVariant& v : coluna(QStringLiteral("SELECT PRADUNIRETORIO FROM KELVRA1D WHERE M1DID=?1"), {m1did}))
+        pastas << v.toString();
+    for (const QVariant& v : coluna(QStringLiteral("SELECT MT1DIRETORIO ") + kTransporte1D, {m1did}))
+        pastas << v.toString();
+    for (const QVariant& mdhid : coluna(kHidro2DH, {m1did})) {
+        for (const Acoplado& a : kAcoplados)
             pastasAcopladas(a.tabela, a.diretorio, mdhid, pastas);
-        for (const Acoplado& a : acoplados)
+        for (const Acoplado& a : kAcoplados)
             executa(QStringLiteral("UPDATE %1 SET %2='NT' WHERE MDHID=?1")
                         .arg(QLatin1String(a.tabela), QLatin1String(a.estado)),
                     {mdhid});
     }
+    executa(QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO='NT' WHERE MT1ID IN (SELECT MT1ID ") +
+                kTransporte1D + QLatin1Char(')'),
+            {m1did});
     executa(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='NT' WHERE M1DID=?1"), {m1did});
 }
 
@@ -114,6 +131,25 @@ void ReiniciaModelosMalha1D(int m1did, const QString& base)
         sp.release();
     }
     apaga(base, pastas);
+}
+
+QStringList ModelosAfetadosMalha1D(int m1did)
+{
+    QStringList nomes;
+    const auto lista = [&](const QString& sql, const QVariant& id, const QString& tipo) {
+        for (const QVariant& v : coluna(sql, {id}))
+            nomes << QStringLiteral("%1 (%2)").arg(v.toString().trimmed(), tipo);
+    };
+    lista(QStringLiteral("SELECT MH1TITULO FROM KELVRA1D WHERE M1DID=?1 ORDER BY MH1TITULO"), m1did,
+          QStringLiteral("hidrodinâmico 1D"));
+    lista(QStringLiteral("SELECT MT1TITULO ") + kTransporte1D + QStringLiteral(" ORDER BY MT1TITULO"), m1did,
+          QStringLiteral("transporte 1D"));
+    for (const QVariant& mdhid : coluna(kHidro2DH, {m1did}))
+        for (const Acoplado& a : kAcoplados)
+            lista(QStringLiteral("SELECT %1 FROM %2 WHERE MDHID=?1 ORDER BY %1")
+                      .arg(QLatin1String(a.titulo), QLatin1String(a.tabela)),
+                  mdhid, QString::fromUtf8(a.tipo));
+    return nomes;
 }
 
 void RemoveModelosMalha1D(int m1did, const QString& base)

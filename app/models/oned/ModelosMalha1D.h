@@ -6,13 +6,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// Resets the 1D hydrodynamic models of mesh m1did and the 2DH models they are
-// coupled to: every model's result folder is emptied and removed, and the run
-// states become "NT". `base`: the study's base folder (ESTDIRETORIOBASE, with
+// Resets every model computed on mesh m1did or on its runs: its 1D
+// hydrodynamic models, the 1D transport models on the mesh or on those runs,
+// the 2DH hydrodynamic models they are coupled to and the particle, 2DH
+// transport and sediment models on those 2DH runs: every model's result folder
+// is emptied and removed, and the run states become "NT". `base`: the study's base folder (ESTDIRETORIOBASE, with
 // its separator); folders are only ever deleted inside its "Resultados", and
 // only when it is the active study's folder. Raises the database's error.
 void ReiniciaModelosMalha1D(int m1did, const QString& base);
+
+// The models ReiniciaModelosMalha1D resets, each as "title (kind)": the 1D
+// hydrodynamic models first, then the 1D transport models, then the 2DH models.
+QStringList ModelosAfetadosMalha1D(int m1did);
 
 // ReiniciaModelosMalha1D, then the mesh's 1D transport models and its 1D
 // hydrodynamic models are deleted, each with every row that refers to it

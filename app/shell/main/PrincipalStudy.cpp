@@ -31,7 +31,32 @@ QString differentFolderQuestion()
         "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. Deseja "
         "alterar o diretório de cadastro?");
 }
+
+// The registry value that keeps a "No" to the question: the study, its folder
+// and the base's folder it was asked for, so the same pair is not asked again
+// at the next start (a moved base or study asks anew).
+const QString kFolderAnswerValue = QStringLiteral("DIRETORIOMANTIDO");
+
+QString folderAnswer(int study, const QString& studyDir, const QString& dbFolder)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(study)
+        .arg(QDir::cleanPath(QDir::fromNativeSeparators(studyDir)), QDir::cleanPath(dbFolder));
+}
 } // namespace
+
+void TfrmPrincipal::askDifferentFolder(const QString& studyDir, const QString& dbFolder)
+{
+    if (corvane::liesUnder(studyDir, dbFolder))
+        return;
+    const QString answer = folderAnswer(dmKqz ? dmKqz->EstudoID() : 0, studyDir, dbFolder);
+    if (LeValorRegistro(kEstudoKey, kFolderAnswerValue, QLatin1Char('S'), QString()).toString() == answer)
+        return;
+    if (MessageDlg(differentFolderQuestion(), mtConfirmation, mbYes | mbNo) == mrYes)
+        MudaDiretorioBase(dbFolder);
+    else
+        corvane::RegistrySettings::write(kEstudoKey, kFolderAnswerValue, answer);
+}
 
 void TfrmPrincipal::buildProjetoDialog()
 {
@@ -102,9 +127,8 @@ void TfrmPrincipal::btnAceitaProjetoClick()
     if (DirExists(studyDir())) {
         if (!isVisible())
             PergDirDif = false;
-        if (PergDirDif && !corvane::liesUnder(studyDir(), dbFolder) &&
-            MessageDlg(differentFolderQuestion(), mtConfirmation, mbYes | mbNo) == mrYes)
-            MudaDiretorioBase(dbFolder);
+        if (PergDirDif)
+            askDifferentFolder(studyDir(), dbFolder);
     } else if (MessageDlg(txt("O diretório base do projeto selecionado não existe. Deseja selecionar outro diretório "
                               "para este projeto?"),
                           mtConfirmation, mbYes | mbNo) == mrYes) {

@@ -232,11 +232,8 @@ void TfrmPrincipal::FormShow()
         const bool found = id != 0 && sqlEstudo.Locate(QStringLiteral("ESTID"), {id});
         const QString dir = found ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString() : QString();
         if (found && DirExists(dir)) {
-            if (PergDirDif && !corvane::liesUnder(dir, databaseFolder()) &&
-                MessageDlg(txt("O diretório de cadastro do projeto é diferente do diretório onde esta a base de "
-                               "dados. Deseja alterar o diretório de cadastro?"),
-                           mtConfirmation, mbYes | mbNo) == mrYes)
-                MudaDiretorioBase(databaseFolder());
+            if (PergDirDif)
+                askDifferentFolder(dir, databaseFolder());
             PergDirDif = false;
             activate = true;
         } else if (MessageDlg(txt("É necessário configurar o projeto. Deseja Configura-lo?"), mtConfirmation,

@@ -66,6 +66,10 @@ public:
     bool AbreBase(const QString& FileName);
     // Lets the user pick a new base folder for the current study.
     void MudaDiretorioBase(const QString& Folder);
+    // Asks whether the study's folder, outside the base's folder, should move
+    // there; a "No" is kept for that study and pair of folders, so the next
+    // start does not ask again.
+    void askDifferentFolder(const QString& studyDir, const QString& dbFolder);
     void MostraSistema();
 
     // Handlers of the window's own commands.

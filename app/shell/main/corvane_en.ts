@@ -1823,6 +1823,10 @@
         <translation>The models of this mesh will be removed. Do you want to continue?</translation>
     </message>
     <message>
+        <source>Modelos: %1.</source>
+        <translation>Models: %1.</translation>
+    </message>
+    <message>
         <source>Para editar esta malha, serão removidos todos os resultados dos modelos associados a ela. Confirma?</source>
         <translation>To edit this mesh, all results of its models will be removed. Confirm?</translation>
     </message>

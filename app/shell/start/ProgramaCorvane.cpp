@@ -155,10 +155,18 @@ QWidget* createStartupWindows(const FormClasses& classes)
         AppControl->RegisterFormClass(c.name, c.create);
         registered.insert(c.name.toUpper());
     }
+    // A long-lived window the program does not know is a build fault: the
+    // start says so and ends instead of going on without it.
+    for (const QString& name : startupWindowClasses()) {
+        if (registered.count(name.toUpper()))
+            continue;
+        const QString reason = QString::fromUtf8("Classe de janela não registrada: %1").arg(name);
+        TFormZv::MessageDlg(reason, mtError, mbOK);
+        refuseStart(reason);
+        return nullptr;
+    }
     QWidget* mainWindow = nullptr;
     for (const QString& name : startupWindowClasses()) {
-        if (!registered.count(name.toUpper()))
-            continue;
         try {
             QWidget* w = AppControl->CriaForm(name);
             if (!mainWindow && name == startupWindowClasses().front())

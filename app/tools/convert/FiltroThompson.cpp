@@ -72,20 +72,33 @@ int ColunaInicial(std::size_t colunas)
     return colunas < 2 ? 0 : 1;
 }
 
+namespace {
+
+// Field `campo` of line `numero` (1-based, of the file) as a real; a field
+// that is none names the line.
+double realDaLinha(const QString& linha, int campo, qsizetype numero)
+{
+    try {
+        return StrToReal(GetField(linha, campo, QLatin1Char('\t')));
+    } catch (const ComponentError& e) {
+        throw ComponentError(QCoreApplication::translate("Corvane", "Linha %1: %2").arg(numero).arg(e.message()));
+    }
+}
+
+} // namespace
+
 SerieThompson ImportaSerie(const QString& arquivo, bool titulos, const std::vector<int>& colunas,
                            const QStringList& nomes)
 {
-    QStringList linhas = leLinhas(arquivo);
-    if (titulos && !linhas.isEmpty())
-        linhas.removeFirst();
+    const QStringList linhas = leLinhas(arquivo);
     SerieThompson s;
     s.titulos = nomes;
     s.valores.resize(colunas.size());
-    for (const QString& linha : linhas) {
-        if (!linhaDeDados(linha))
+    for (qsizetype k = titulos ? 1 : 0; k < linhas.size(); ++k) {
+        if (!linhaDeDados(linhas[k]))
             continue;
         for (std::size_t i = 0; i < colunas.size(); ++i)
-            s.valores[i].push_back(StrToReal(GetField(linha, colunas[i] + 1, QLatin1Char('\t'))));
+            s.valores[i].push_back(realDaLinha(linhas[k], colunas[i] + 1, k + 1));
     }
     return s;
 }
@@ -93,9 +106,10 @@ SerieThompson ImportaSerie(const QString& arquivo, bool titulos, const std::vect
 std::vector<double> ImportaPeriodos(const QString& arquivo)
 {
     std::vector<double> periodos;
-    for (const QString& linha : leLinhas(arquivo))
-        if (linhaDeDados(linha))
-            periodos.push_back(StrToReal(GetField(linha, 1, QLatin1Char('\t'))));
+    const QStringList linhas = leLinhas(arquivo);
+    for (qsizetype k = 0; k < linhas.size(); ++k)
+        if (linhaDeDados(linhas[k]))
+            periodos.push_back(realDaLinha(linhas[k], 1, k + 1));
     return periodos;
 }
 

@@ -5,11 +5,13 @@
 #include "ArquivosRascunho.h"
 #include "CopiaConstantesPrevisao.h"
 #include "DatabaseError.h"
+#include "DateTextEdit.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "GraficoSerieMare.h"
 #include "ImportaMedicoesMare.h"
 #include "JetSql.h"
+#include "MessageDlg.h"
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -251,29 +253,21 @@ QWidget* TfrmAnaliseMare::criaParametros()
     tabParametros->setObjectName(QStringLiteral("tabParametros"));
     auto* v = new QVBoxLayout(tabParametros);
     auto* g = new QGridLayout;
-    dtpDataInicial = new TDBDateEditZv(tabParametros);
+    // Days are typed with their time, in the program's one date style.
+    dtpDataInicial =
+        new TDateTextEdit(tabParametros, &tblAnaliseMare, QStringLiteral("ANMDATAINICIAL"), txt("Data Inicial"), true);
     dtpDataInicial->setObjectName(QStringLiteral("dtpDataInicial"));
-    dtpDataFinal = new TDBDateEditZv(tabParametros);
+    dtpDataFinal =
+        new TDateTextEdit(tabParametros, &tblAnaliseMare, QStringLiteral("ANMDATAFINAL"), txt("Data Final"), true);
     dtpDataFinal->setObjectName(QStringLiteral("dtpDataFinal"));
     spnHoraInicial = new TDbSpinEditzv(tabParametros);
     spnHoraInicial->setObjectName(QStringLiteral("spnHoraInicial"));
     spnHoraFinal = new TDbSpinEditzv(tabParametros);
     spnHoraFinal->setObjectName(QStringLiteral("spnHoraFinal"));
-    const struct {
-        QWidget* w;
-        const char* campo;
-    } ligados[] = {{dtpDataInicial, "ANMDATAINICIAL"},
-                   {dtpDataFinal, "ANMDATAFINAL"},
-                   {spnHoraInicial, "ANMHORAINICIAL"},
-                   {spnHoraFinal, "ANMHORAFINAL"}};
-    for (const auto& l : ligados) {
-        auto* dc = dynamic_cast<TDataControl*>(l.w);
-        dc->setDataSource(srcAnaliseMare);
-        if (auto* d = qobject_cast<TDBDateEditZv*>(l.w))
-            d->setDataField(QString::fromLatin1(l.campo));
-        else
-            static_cast<TDbSpinEditzv*>(l.w)->setDataField(QString::fromLatin1(l.campo));
-    }
+    spnHoraInicial->setDataSource(srcAnaliseMare);
+    spnHoraInicial->setDataField(QStringLiteral("ANMHORAINICIAL"));
+    spnHoraFinal->setDataSource(srcAnaliseMare);
+    spnHoraFinal->setDataField(QStringLiteral("ANMHORAFINAL"));
     for (auto* s : {spnHoraInicial, spnHoraFinal})
         s->setRange(0, 23);
     btnGeraGraficoNoIntervalo =
@@ -485,6 +479,7 @@ void TfrmAnaliseMare::defineEventosDados()
         defineFormato(qryInferencias, "IAMRELAMPLITUDE", "#0.00000");
         defineFormato(qryInferencias, "IAMDIFFASE", "#0.00");
     };
+    tblAnaliseMare.BeforePost = [this](corvane::SqlDataset&) { gravaDatas(); };
     qryInferencias.BeforePost = [this](corvane::SqlDataset&) { inferenciaBeforePost(); };
     // A new analysed constituent clears the inferred one chosen for the old.
     qryInferencias.AddDataLink([this](DataEvent e, int) {
@@ -551,6 +546,14 @@ void TfrmAnaliseMare::showEvent(QShowEvent* e)
 
 void TfrmAnaliseMare::closeEvent(QCloseEvent* e)
 {
+    // A start or end that is no date keeps the window open with its text.
+    try {
+        gravaDatas();
+    } catch (const std::exception& ex) {
+        corvane::showException(this, ex);
+        e->ignore();
+        return;
+    }
     formCorvaneClose();
     TformCorvane::closeEvent(e);
 }
@@ -571,11 +574,6 @@ void TfrmAnaliseMare::formCorvaneShow()
         q->Open();
     pgcPrincipal->setCurrentWidget(tabAnalise);
     pgcAnalise->setCurrentWidget(tabParametros);
-    // Dates typed in the program's short date format.
-    QString padrao = FormatoPrograma().ShortDateFormat;
-    padrao.replace(QLatin1Char('m'), QLatin1Char('M')).replace(QLatin1Char('/'), FormatoPrograma().DateSeparator);
-    for (TDBDateEditZv* d : {dtpDataInicial, dtpDataFinal})
-        d->setDisplayFormat(padrao);
     const QString fase = dmKqz->TipoFase() == 1 ? txt("Fase (grau)") : txt("Fase (rad)");
     auto colunas = grdResultados->Columns();
     colunas.back().Caption = fase;
@@ -597,6 +595,8 @@ void TfrmAnaliseMare::formCorvaneClose()
 
 void TfrmAnaliseMare::srcAnaliseMareDataChange()
 {
+    for (TDateTextEdit* d : {dtpDataInicial, dtpDataFinal})
+        d->carrega();
     const bool vazia = !tblAnaliseMare.Active() || tblAnaliseMare.IsEmpty() || tblAnaliseMare.State() == dsInsert;
     const TAccessLevel nivel = vazia ? alDenied : alFull;
     for (TBitBtnZv* b :
@@ -666,7 +666,7 @@ void TfrmAnaliseMare::mostraDataMedia()
     const QDateTime a = ini.AsDateTime().addSecs(qint64(hi.AsInteger()) * 3600);
     const QDateTime b = fim.AsDateTime().addSecs(qint64(hf.AsInteger()) * 3600);
     const QDateTime meio = a.addSecs(a.secsTo(b) / 2);
-    txtDataMedia->setText(FormatDateTime(FormatoPrograma().ShortDateFormat, meio, FormatoPrograma()));
+    txtDataMedia->setText(TDateTextEdit::texto(meio, false));
     txtHoraMedia->setText(QString::number(meio.time().hour()));
 }
 
@@ -681,8 +681,16 @@ void TfrmAnaliseMare::reabreDetalhes()
     srcAnaliseMareDataChange();
 }
 
+void TfrmAnaliseMare::gravaDatas()
+{
+    for (TDateTextEdit* d : {dtpDataInicial, dtpDataFinal})
+        if (d->isModified())
+            d->grava();
+}
+
 void TfrmAnaliseMare::btnAnalisaClick()
 {
+    gravaDatas();
     corvane::postPendingEdit(tblAnaliseMare);
     const int id = analiseAtual();
     if (!id)

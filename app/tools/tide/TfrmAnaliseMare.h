@@ -16,6 +16,8 @@
 
 #include <QLabel>
 
+class TDateTextEdit;
+
 class TfrmAnaliseMare : public TformCorvane {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
 
     // Buttons.
     void btnAnalisaClick();
+    // Writes the typed start and end into the record (refuses a text that is no date).
+    void gravaDatas();
     void btnImportaDadosMedidosClick();
     void btnCopiaConstantesClick();
     void btnInsereDadoMedidoClick();
@@ -66,7 +70,7 @@ public:
     // Analysis: parameters and results.
     TPageControlZV* pgcAnalise;
     TPanelZv *tabParametros, *tabResultados;
-    TDBDateEditZv *dtpDataInicial, *dtpDataFinal;
+    TDateTextEdit *dtpDataInicial, *dtpDataFinal;
     TDbSpinEditzv *spnHoraInicial, *spnHoraFinal;
     TBitBtnZv* btnGeraGraficoNoIntervalo;
     TEditZv *txtDataMedia, *txtHoraMedia;

@@ -1,11 +1,11 @@
 #include "TfrmPrevisaoMare.h"
 
 #include "ArquivosRascunho.h"
-#include "CampoDataMare.h"
 #include "CurvaPrevisaoMare.h"
 #include "DBControls.h"
 #include "DataSetModel.h"
 #include "DatabaseError.h"
+#include "DateTextEdit.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "EntryPoints.h"
@@ -104,9 +104,7 @@ public:
         if (!v.isValid())
             return;
         if (i.column() == 0) {
-            const TFormatSettings& programa = FormatoPrograma();
-            o->text = FormatDateTime(programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat,
-                                     corvane::dateTimeFromDays(v.toDouble()), FormatSettings());
+            o->text = TDateTextEdit::texto(corvane::dateTimeFromDays(v.toDouble()), true);
         } else if (extremos_) {
             o->text = FormatFloat(QStringLiteral("#0.00000000"), v.toDouble());
         }
@@ -249,7 +247,7 @@ QWidget* TfrmPrevisaoMare::buildParametersPage()
         return e;
     };
     auto data = [this](QWidget* pai, const char* nome, const char* field, const char* rotulo) {
-        auto* e = new TCampoDataMare(pai, &tblPrevisaoMare, QString::fromLatin1(field), txt(rotulo));
+        auto* e = new TDateTextEdit(pai, &tblPrevisaoMare, QString::fromLatin1(field), txt(rotulo));
         e->setObjectName(QString::fromLatin1(nome));
         return e;
     };
@@ -686,7 +684,7 @@ void TfrmPrevisaoMare::estacaoMudou(corvane::DataEvent e)
         marcaObsoleta(srcAlturaMare, grdAlturaMare);
     if (extremos)
         marcaObsoleta(srcExtremoMare, grdExtremoMare);
-    for (TCampoDataMare* d : {txtDataInicialAlt, txtDataFinalAlt, txtDataInicialExt, txtDataFinalExt})
+    for (TDateTextEdit* d : {txtDataInicialAlt, txtDataFinalAlt, txtDataInicialExt, txtDataFinalExt})
         d->carrega();
     carregando_ = true;
     chkAjustaIntervalo->setChecked(
@@ -701,9 +699,7 @@ void TfrmPrevisaoMare::mostraCamposCalculados()
 {
     const TParametrosPrevisao p = parametros();
     auto data = [](const std::optional<double>& d) {
-        return d ? FormatDateTime(FormatoPrograma().ShortDateFormat, corvane::dateTimeFromDays(std::floor(*d)),
-                                  FormatSettings())
-                 : QString();
+        return d ? TDateTextEdit::texto(corvane::dateTimeFromDays(std::floor(*d)), false) : QString();
     };
     txtDataMediaAlt->setText(data(DataMediaAlturaMare(p)));
     txtDataMediaExt->setText(data(DataMediaExtremoMare(p)));
@@ -787,7 +783,7 @@ void TfrmPrevisaoMare::focaliza(QWidget* c)
 
 void TfrmPrevisaoMare::btnPrevisaoClick()
 {
-    for (TCampoDataMare* d : {txtDataInicialAlt, txtDataFinalAlt, txtDataInicialExt, txtDataFinalExt})
+    for (TDateTextEdit* d : {txtDataInicialAlt, txtDataFinalAlt, txtDataInicialExt, txtDataFinalExt})
         if (d->isModified())
             d->grava();
     srcPrevisaoMare->UpdateRecord();
@@ -879,7 +875,7 @@ TPedidoCurva TfrmPrevisaoMare::pedidoCurva() const
     TPedidoCurva p;
     p.datada = rgrTipodecalculo->ItemIndex() == 1;
     if (p.datada) {
-        p.data = TCampoDataMare::dataDoTexto(txtDataInicialCurva->text());
+        p.data = TDateTextEdit::doTexto(txtDataInicialCurva->text(), false).date();
         if (!p.data.isValid())
             throw corvane::ComponentError(
                 Format(txt("'%s' is not a valid date"), {txtDataInicialCurva->text().trimmed()}));

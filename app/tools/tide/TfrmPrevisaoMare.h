@@ -25,7 +25,7 @@
 
 #include <map>
 
-class TCampoDataMare;
+class TDateTextEdit;
 class TDBEditZv;
 class TGrapher;
 struct TPedidoCurva;
@@ -73,7 +73,7 @@ public:
     TDBEditZv *txtNome, *txtLongitude, *txtLatitude;
     QTabWidget* bokPrevisao;
     QWidget *tabParametros, *tabConstantes, *tabResultados;
-    TCampoDataMare *txtDataInicialAlt, *txtDataFinalAlt, *txtDataInicialExt, *txtDataFinalExt;
+    TDateTextEdit *txtDataInicialAlt, *txtDataFinalAlt, *txtDataInicialExt, *txtDataFinalExt;
     TDBEditZv *txtIntervaloAlt, *txtIntervaloExt, *txtNivelMedio;
     QLineEdit *txtDataMediaAlt, *txtDataMediaExt;
     QCheckBox* chkAjustaIntervalo;

@@ -169,6 +169,10 @@ TEST_F(ResultWindow, CoordinateColumnsOpenWideEnoughForTheirNumbers)
         {17, doubleColumns({"X", "Y", "NO", "SED", "DELTAH_AW", "QSR_AW", "DELTAH_EH", "QSR_EH"})},
         {22, doubleColumns({"X", "Y", "NO", "DELTAH", "AREIA_FINA", "SILTE"})},
         {28, doubleColumns({"PX", "PY", "MASSA"})},
+        // The 1D tables: a time's sections, a station's series, the transport.
+        {15, doubleColumns({"TEMPO", "SECAO", "DISTANCIA", "ELEV", "VELOCIDADE", "AH", "RH", "VAZAO", "TF"})},
+        {19, doubleColumns({"TEMPO", "ELEV", "VEL", "AH", "RH", "VAZAO", "TF"})},
+        {27, doubleColumns({"TEMPO", "SECAO", "X", "CONC", "CS", "CT", "CN", "CA", "COD", "CDBO"})},
     };
     const QString dir = scratch.path(QStringLiteral("Rascunho"));
     for (const Case& cs : cases) {
@@ -206,6 +210,31 @@ TEST_F(ResultWindow, CoordinateColumnsOpenWideEnoughForTheirNumbers)
         EXPECT_LE(w.width(), w.screen()->availableGeometry().width()) << cs.tipo;
         w.hide();
     }
+}
+
+// A long station series whose widest value lies in its middle (a negative
+// velocity between positive ones): the column still shows it whole.
+TEST_F(ResultWindow, AColumnOpensAsWideAsAValueInTheMiddleOfALongSeries)
+{
+    const TCamposArquivo campos = doubleColumns({"TEMPO", "ELEV", "VEL", "AH", "RH", "VAZAO", "TF"});
+    std::vector<std::vector<double>> linhas;
+    for (int r = 0; r < 3000; ++r) {
+        std::vector<double> l(campos.size(), 5.0);
+        l[0] = 60.0 * r;
+        if (r == 1500)
+            l[2] = -5.0e-100; // "-5.0000E-100": sign and a three-digit exponent
+        linhas.push_back(l);
+    }
+    const QString dir = scratch.path(QStringLiteral("Rascunho"));
+    writeResultFile(dir, QStringLiteral("E"), 0, campos, linhas);
+    TfrmResultado w;
+    ASSERT_TRUE(w.MostraArquivo(dir + QStringLiteral("/E00000000m000.CDS"), QStringLiteral("Estação"), 19));
+    const QTableView& g = *w.grade();
+    const QString meio = w.modelo()->index(1500, 2).data().toString();
+    EXPECT_EQ(meio, QStringLiteral("-5.0000E-100"));
+    EXPECT_GE(g.columnWidth(2), g.fontMetrics().horizontalAdvance(meio) + 2)
+        << "the column cuts " << meio.toStdString();
+    w.hide();
 }
 
 TEST_F(ResultWindow, ImagesOfTheNodeAndSedimentViews)

@@ -10,9 +10,12 @@
 #include "ProgramStart.h"
 #include "RegistrySettings.h"
 #include "TAppControl.h"
+#include "TdlgFiltragem.h"
+#include "TdlgImportaCondInicialEuleriano.h"
 #include "TfrmDriftan.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmModeloSedimentos.h"
+#include "TfrmResultado.h"
 #include "TfrmVisualizaMalha.h"
 #include "globalzv.h"
 
@@ -98,6 +101,21 @@ TEST_F(ProgramWiringTest, StartUpSetsEveryProcessWideHook)
           "DefineFabricaCoupledSedimentModel", "setCalculaAngulosParaModTransporte", "DefineSaidasResultado"})
         EXPECT_TRUE(std::count(nomes.begin(), nomes.end(), n)) << n << " is not in the registry";
     confere(corvane::ProgramHooks::unset(), nomes, "process-wide");
+}
+
+// Every long-lived window of the start is made, hidden, by its class; the
+// two dialogs of the initial-condition pages are the instances the pages use.
+TEST_F(ProgramWiringTest, StartUpMakesEveryLongLivedWindowHidden)
+{
+    EXPECT_FALSE(corvane::programEndRequested()) << boxes.join(" | ").toStdString();
+    const QStringList log = AppControl->GetLog();
+    for (const QString& name : corvane::startupWindowClasses())
+        EXPECT_EQ(log.filter(QString::fromUtf8("Criação de form da classe ") + name).size(), 1) << name.toStdString();
+    ASSERT_NE(dlgFiltragem(), nullptr);
+    ASSERT_NE(dlgImportaCondInicialEuleriano(), nullptr);
+    EXPECT_EQ(TfrmResultado::Instancia(), AppControl->CriaForm("TfrmResultado"));
+    for (QWidget* d : std::initializer_list<QWidget*>{dlgFiltragem(), dlgImportaCondInicialEuleriano()})
+        EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
 }
 
 TEST_F(ProgramWiringTest, StartUpNamesTheHelpFileBesideTheProgram)

@@ -426,11 +426,23 @@ protected:
             revela(insere);
             EXPECT_FALSE(insere->isEnabled()) << "the geometry of a mesh whose model has results is read only";
             answer({mrYes});
+            // The question names every model whose results go: the river's
+            // runs and the bay's, which the river's ran in.
+            const QString modelos = consulta(
+                "SELECT GROUP_CONCAT(N, ', ') FROM (SELECT MH1TITULO || ' (hidrodinâmico 1D)' AS N FROM "
+                "KELVRA1D UNION ALL SELECT MT1TITULO || ' (transporte 1D)' FROM MODTRANSP1D UNION ALL "
+                "SELECT MDHTITULORODADAMH || ' (hidrodinâmico 2DH)' FROM MODELOHIDRODINAMICO UNION ALL "
+                "SELECT MT2TITULO || ' (transporte 2DH)' FROM MODELOTRANSPORTE2DH)");
+            const QString pastaTransporte1D =
+                estudo + "Resultados/" + consulta("SELECT MT1DIRETORIO FROM MODTRANSP1D").trimmed();
             clica(botaoDica(achado(w, "navMalha1D"), QStringLiteral("Edita")));
             EXPECT_EQ(boxes, QStringList{"Para editar esta malha, serão removidos todos os resultados dos modelos "
-                                         "hidrodinâmicos 1D associados a ela. Confirma?"});
+                                         "hidrodinâmicos 1D associados a ela. Confirma?\nModelos: " +
+                                         modelos + "."});
             // The river's results and the bay's, which the river's ran in, go.
             EXPECT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "NT") << caixas().toStdString();
+            EXPECT_EQ(consulta("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D"), "NT");
+            EXPECT_FALSE(QDir(pastaTransporte1D).exists()) << pastaTransporte1D.toStdString();
             EXPECT_EQ(consulta("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "NT");
             EXPECT_FALSE(QDir(pastaBaia).exists()) << pastaBaia.toStdString();
             EXPECT_TRUE(insere->isEnabled());

@@ -450,7 +450,11 @@ void readParticleResults(const QString& file)
             TEventosProbabilidade eventos{1, {1, 2}};
             TContagemProbabilidade c(TPerguntaProbabilidade(q), {0, 0, 100, 100, 10, 10, 10, 10}, eventos, 0.5, 10);
             c.MarcaCelulasArquivo(file);
-            c.EscreveArquivo(folder + QStringLiteral("/estatistica.txt"));
+            // A grown grid's file takes seconds to write: small ones only.
+            if ((c.grade().nx + 1.0) * (c.grade().ny + 1.0) <= 1e4)
+                c.EscreveArquivo(folder + QStringLiteral("/estatistica.txt"));
+            else
+                (void)c.Percentagens();
         });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,24 @@ TEST(GraphViewerExit, WindowsLeftOpenGoAtTheEndTakingTheirProgramAlong)
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(shown.expired());
     closeGraphViewers(); // nothing left: nothing happens
+}
+
+// A graph added while the window shows others comes to the front on its own
+// page ("Gráfico 2" shown, not "Gráfico 1" with the new one behind it).
+TEST(GraphViewerPages, ANewGraphComesToTheFront)
+{
+    auto a = GraphProgram::CreateObject("Grapher.Application");
+    a->Documents().add(0);
+    a->setVisible(true);
+    auto* viewer = dynamic_cast<GraphViewer*>(a->viewer());
+    ASSERT_NE(viewer, nullptr);
+    QTabWidget* pages = viewer->pages();
+    ASSERT_EQ(pages->count(), 1);
+    for (int n = 2; n <= 3; ++n) {
+        GraphDocument& novo = a->Documents().add(0);
+        ASSERT_EQ(pages->count(), n);
+        EXPECT_EQ(pages->currentIndex(), n - 1);
+        EXPECT_EQ(static_cast<GraphPageView*>(pages->currentWidget())->document(), &novo);
+    }
+    closeGraphViewers();
 }

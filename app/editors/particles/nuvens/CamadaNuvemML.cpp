@@ -105,7 +105,7 @@ std::shared_ptr<PostLayer> DesenhaCamadaNuvem(const TPlotDocument& plot, const T
 {
     if (!o.arquivoAbsorvidas.isEmpty()) {
         auto fora = camadaDe<PostLayer>(plot->AddPostMap(o.arquivoAbsorvidas.toStdString(), 1, 2, 0));
-        fora->name = traduz(QT_TRANSLATE_NOOP("Corvane", "Partículas absorvidas")).toStdString();
+        fora->name = traduz(QT_TRANSLATE_NOOP("Corvane", "Part. absorvidas")).toStdString();
         fora->Symbol = {kSimbolos, kIndiceParticula, o.tamanho, 16711680};
     }
     std::shared_ptr<PostLayer> camada;
@@ -125,7 +125,7 @@ std::shared_ptr<PostLayer> DesenhaCamadaNuvem(const TPlotDocument& plot, const T
         camada->Symbol.Size = o.tamanho;
     }
     camada->name = (o.zonaSedimentacao ? traduz(QT_TRANSLATE_NOOP("Corvane", "Zona de Sedimentação"))
-                                       : traduz(QT_TRANSLATE_NOOP("Corvane", "Partículas água")))
+                                       : traduz(QT_TRANSLATE_NOOP("Corvane", "Part. água")))
                        .toStdString();
     AplicaEscalaMapaBase(plot, camada);
     return camada;

@@ -11,6 +11,7 @@
 #include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TdlgFiltragem.h"
+#include "TdlgImportaCondInicialEuleriano.h"
 #include "TdmMQA.h"
 #include "TemposResultadoTransporte.h"
 #include "TextFileLines.h"
@@ -257,9 +258,16 @@ void TPaginaCondicaoInicialTransporte::btnFiltraCIClick()
         minimo = p.valorMin;
         maximo = p.valorMax;
     } else {
-        TdlgFiltragem d(janela.janelaWidget());
-        aceito = d.ConfiguraFilro(malid, resumo.totalNos, nfront, nesp, tipoFiltro, limites, repeticoes, minimo, maximo,
-                                  front, fixos);
+        // The program's one filtering dialog (a page shown without the
+        // start-up, as in a test of its own, makes its own).
+        std::unique_ptr<TdlgFiltragem> proprio;
+        TdlgFiltragem* d = dlgFiltragem();
+        if (!d) {
+            proprio = std::make_unique<TdlgFiltragem>(janela.janelaWidget());
+            d = proprio.get();
+        }
+        aceito = d->ConfiguraFilro(malid, resumo.totalNos, nfront, nesp, tipoFiltro, limites, repeticoes, minimo,
+                                   maximo, front, fixos);
     }
     if (!aceito)
         return;
@@ -310,22 +318,13 @@ void TPaginaCondicaoInicialTransporte::btnImportaCondInicialResultadoClick()
     if (escolheTempo) {
         tempo = escolheTempo(tempos);
     } else {
-        QDialog d(janela.janelaWidget());
-        d.setObjectName(QStringLiteral("dlgImportaCondInicialEuleriano"));
-        d.setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Importa Conição Inicial")));
-        auto* f = new QFormLayout(&d);
-        auto* cmb = nomeado<QComboBox>(&d, "cmbTempoResult");
-        for (double v : tempos)
-            cmb->addItem(QString::number(v, 'g', 15), v);
-        f->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo:")), cmb);
-        auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-        bb->button(QDialogButtonBox::Ok)
-            ->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Realiza a Importação da Condição Inicial")));
-        QObject::connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-        QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-        f->addRow(bb);
-        if (d.exec() == QDialog::Accepted && cmb->currentIndex() >= 0)
-            tempo = cmb->currentData().toDouble();
+        std::unique_ptr<TdlgImportaCondInicialEuleriano> proprio;
+        TdlgImportaCondInicialEuleriano* d = dlgImportaCondInicialEuleriano();
+        if (!d) {
+            proprio = std::make_unique<TdlgImportaCondInicialEuleriano>(janela.janelaWidget());
+            d = proprio.get();
+        }
+        tempo = d->EscolheTempo(tempos);
     }
     if (!tempo)
         return;

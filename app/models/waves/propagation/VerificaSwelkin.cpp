@@ -251,18 +251,40 @@ void TSwelkin::verificaPontos()
 }
 
 // The four corners of the GPO inside the depth grid (its border included).
+// The corners come from sines and cosines: a GPO laid on the grid's border at
+// a right angle lands a few ulps outside it (cos 90° is 6e-17, not 0), so a
+// corner within a billionth of the sizes involved counts as on the border.
+// A refusal names the GPO's, the grid's and the depth points' extents.
 void TSwelkin::verificaGPO()
 {
     const double a = AnguloGrade() * M_PI / 180.0;
     const double ux = std::cos(a), uy = std::sin(a);
-    const double p0x = fOrigemX, p0y = fOrigemY;
-    const double p1x = p0x + fLTC * ux, p1y = p0y + fLTC * uy;
-    const double p2x = p1x - fLIO * uy, p2y = p1y + fLIO * ux;
-    const double p3x = p2x - fLTC * ux, p3y = p2y - fLTC * uy;
-    auto dentro = [this](double x, double y) {
-        return fGradeBat.minX <= x && x <= fGradeBat.maxX && fGradeBat.minY <= y && y <= fGradeBat.maxY;
-    };
-    const bool contida = dentro(p0x, p0y) && dentro(p3x, p3y) && dentro(p2x, p2y) && dentro(p1x, p1y);
-    TestaCondicao(!contida, 16, 16, QStringLiteral("GPO não esta contida no limite dos pontos de batimetria."), 0,
-                  TMsgDlgBtn(0));
+    const double px[4] = {fOrigemX, fOrigemX + fLTC * ux, fOrigemX + fLTC * ux - fLIO * uy, fOrigemX - fLIO * uy};
+    const double py[4] = {fOrigemY, fOrigemY + fLTC * uy, fOrigemY + fLTC * uy + fLIO * ux, fOrigemY + fLIO * ux};
+    const double escala = std::max({std::fabs(fLTC), std::fabs(fLIO), fGradeBat.maxX - fGradeBat.minX,
+                                    fGradeBat.maxY - fGradeBat.minY, std::fabs(fOrigemX), std::fabs(fOrigemY), 1.0});
+    const double tol = 1e-9 * escala;
+    bool contida = true;
+    for (int i = 0; i < 4; ++i)
+        contida = contida && fGradeBat.minX - tol <= px[i] && px[i] <= fGradeBat.maxX + tol &&
+                  fGradeBat.minY - tol <= py[i] && py[i] <= fGradeBat.maxY + tol;
+    QString texto = QStringLiteral("GPO não esta contida no limite dos pontos de batimetria.");
+    if (!contida) {
+        const auto faixa = [](double a0, double a1, double b0, double b1) {
+            return Format(QStringLiteral("X de %s a %s, Y de %s a %s"),
+                          {FloatToStr(a0, FormatoPrograma()), FloatToStr(a1, FormatoPrograma()),
+                           FloatToStr(b0, FormatoPrograma()), FloatToStr(b1, FormatoPrograma())});
+        };
+        texto += QStringLiteral(" GPO: ") + faixa(*std::min_element(px, px + 4), *std::max_element(px, px + 4),
+                                                  *std::min_element(py, py + 4), *std::max_element(py, py + 4));
+        texto += QStringLiteral("; grade de batimetria: ") +
+                 faixa(fGradeBat.minX, fGradeBat.maxX, fGradeBat.minY, fGradeBat.maxY);
+        if (fBatimetria && fBatimetria->fnumValoresFixos > 0) {
+            const Extensao e =
+                extensao(fBatimetria->X, fBatimetria->Y, static_cast<size_t>(fBatimetria->fnumValoresFixos));
+            texto += QStringLiteral("; pontos de batimetria: ") + faixa(e.xMin, e.xMax, e.yMin, e.yMax);
+        }
+        texto += QLatin1Char('.');
+    }
+    TestaCondicao(!contida, 16, 16, texto, 0, TMsgDlgBtn(0));
 }

@@ -53,8 +53,17 @@ namespace {
 
 // The registered windows that hold no model record.
 const std::set<QString> kSemModelo = {
-    "TfrmPrincipal", "TfrmChecandoAtualizacao", "TfrmProjeto", "TfrmLogUsoSis", "TfrmMalha",
-    "TfrmAnimador",  "TfrmCopiaMalhasModelos",
+    "TfrmPrincipal",
+    "TfrmChecandoAtualizacao",
+    "TfrmProjeto",
+    "TfrmLogUsoSis",
+    "TfrmMalha",
+    "TfrmAnimador",
+    "TfrmCopiaMalhasModelos",
+    "TdlgImportaCondInicialEuleriano",
+    "TdlgFiltragem",
+    "TfrmResultado",
+    "TfrmExtraiValFrontDeResult",
 };
 
 // The steps of the contract, in the order a user takes them.

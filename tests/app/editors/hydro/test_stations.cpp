@@ -224,4 +224,36 @@ TEST_F(Stations, TheGridTakenByTheMouseOrTheKeyboardKeepsItsPageWhereItIs)
     EXPECT_EQ(barra->value(), antes) << "a Tab onto a grid partly in sight";
 }
 
+// A station row left for a button is questioned once: the button's own post
+// asks in a message box, whose loop must not run the grid's deferred save
+// of the same row (which would ask again, inside the first question).
+TEST_F(Stations, ARowLeftForAButtonIsQuestionedOnce)
+{
+    QWidget* pagina = p->grdEstacao;
+    while (pagina && w->bokModelo->indexOf(pagina) < 0)
+        pagina = pagina->parentWidget();
+    ASSERT_NE(pagina, nullptr);
+    w->bokModelo->setCurrentWidget(pagina);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    caixas.pergunta = [this](const QString& t) {
+        perguntas << t;
+        QApplication::processEvents(); // a message box runs the event loop
+        return false;
+    };
+    p->btnInsereEstacaoClick();
+    est("ESTCOORDENADAX").setValue(10.01);
+    est("ESTCOORDENADAY").setValue(10.005);
+    p->grdEstacao->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), p->grdEstacao);
+    QTest::mouseClick(p->btnInsereEstacao, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(perguntas.size(), 1) << perguntas.join(" | ").toStdString();
+    EXPECT_TRUE(perguntas[0].contains(QString::fromUtf8("próxima da posição do nó 7.")));
+    EXPECT_EQ(nomesENumeros(), (QStringList{"A1"}));
+    p->sqlEstacao.Cancel();
+}
+
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(MapaNuvem, ClassedByOriginInTextOrder)
     o.classificarPor = TClasseNuvem::FonteOuRegiao;
     const auto plot = mapa(600);
     ASSERT_TRUE(plot);
-    const auto l = camada<ClassedPostLayer>(*plot, "Partículas água");
+    const auto l = camada<ClassedPostLayer>(*plot, "Part. água");
     ASSERT_TRUE(l);
     EXPECT_EQ(l->classCol, 3);
     EXPECT_EQ(l->NumClasses(), 3);
@@ -138,7 +138,7 @@ TEST_F(MapaNuvem, ClassesFromAClassFile)
             escreveTexto(QStringLiteral("classes.cls"),
                          QStringLiteral("cabeçalho 1 %1\n0 2 x 4 12 255 0 0\n2 10 x 4 0 0 0 255\n").arg(k.binning));
         const auto plot = mapa(600);
-        const auto l = camada<ClassedPostLayer>(*plot, "Partículas água");
+        const auto l = camada<ClassedPostLayer>(*plot, "Part. água");
         ASSERT_TRUE(l);
         EXPECT_EQ(l->classCol, 4);
         EXPECT_EQ(l->NumClasses(), 2);
@@ -175,19 +175,19 @@ TEST_F(MapaNuvem, ChosenSourceAbsorbedParticlesAndEmptyTimes)
     o.fonte = QStringLiteral("7");
     o.comAbsorvidas = true;
     auto plot = mapa(600);
-    auto agua = camada<PostLayer>(*plot, "Partículas água");
+    auto agua = camada<PostLayer>(*plot, "Part. água");
     ASSERT_TRUE(agua);
     EXPECT_EQ(agua->points().size(), 2u) << "source 7 (id 11) only";
     EXPECT_EQ(agua->Symbol.Set, "GSI Default Symbols");
     EXPECT_EQ(agua->Symbol.Index, 4);
-    auto fora = camada<PostLayer>(*plot, "Partículas absorvidas");
+    auto fora = camada<PostLayer>(*plot, "Part. absorvidas");
     ASSERT_TRUE(fora);
     EXPECT_EQ(fora->points().size(), 1u);
     EXPECT_EQ(fora->Symbol.Color, 16711680);
     // Without asking, no absorbed layer; the settling zone draws none
     // either, though a FORA.TXT of an earlier map remains.
     o.comAbsorvidas = false;
-    EXPECT_EQ(camada<PostLayer>(*mapa(600), "Partículas absorvidas"), nullptr);
+    EXPECT_EQ(camada<PostLayer>(*mapa(600), "Part. absorvidas"), nullptr);
     o.comAbsorvidas = true;
     mapa(600);
     ASSERT_TRUE(QFileInfo::exists(rascunho() + QStringLiteral("/FORA.TXT")));
@@ -195,7 +195,7 @@ TEST_F(MapaNuvem, ChosenSourceAbsorbedParticlesAndEmptyTimes)
     o.zonaSedimentacao = true;
     o.classificada = true;
     plot = mapa(600);
-    EXPECT_EQ(camada<PostLayer>(*plot, "Partículas absorvidas"), nullptr);
+    EXPECT_EQ(camada<PostLayer>(*plot, "Part. absorvidas"), nullptr);
     const auto sed = camada<PostLayer>(*plot, "Zona de Sedimentação");
     ASSERT_TRUE(sed);
     EXPECT_EQ(dynamic_cast<ClassedPostLayer*>(sed.get()), nullptr) << "the settling zone is a simple cloud";
@@ -318,7 +318,7 @@ TEST_F(MapaNuvem, TheWindowDrawsTheFocusedTime)
     EXPECT_EQ(fontes, (QStringList{"Todas", "7", "8"}));
     const auto plot = std::dynamic_pointer_cast<corvane::PlotDocument>(servidor->ActiveDocument());
     ASSERT_TRUE(plot);
-    const auto agua = camada<PostLayer>(*plot, "Partículas água");
+    const auto agua = camada<PostLayer>(*plot, "Part. água");
     ASSERT_TRUE(agua);
     EXPECT_EQ(agua->points().size(), 2u) << "the 600 s cloud of source 7";
 }

@@ -141,6 +141,16 @@ TEST_F(ParametrosDriftan, TheVelocityKindFollowsThe3DChoice)
     p.rgrVel2DH->click();
     EXPECT_EQ(tipo(), 1);
     EXPECT_FALSE(p.grpVel3D->isEnabled());
+
+    // A stored variable depth and a stored depth show again as stored.
+    const std::pair<const char*, QString> guardados[] = {{"MTLTIPOVELOCIDADE=5, MTLPROFVEL=NULL", "Variável"},
+                                                         {"MTLTIPOVELOCIDADE=3, MTLPROFVEL=2", "3"}};
+    for (const auto& [sets, texto] : guardados) {
+        janela->close();
+        exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET %1").arg(QLatin1String(sets)));
+        abre();
+        EXPECT_TRUE(pagina().cmbProfundidade->currentText().startsWith(texto)) << sets;
+    }
 }
 
 // The 3D level lists as the page shows them: the planes of the hydrodynamic
@@ -160,8 +170,9 @@ TEST_F(ParametrosDriftan, The3DListsNameThePlanesAndDepths)
     };
     EXPECT_EQ(itens(p.cmbNivelZ), QStringList({"Variável", "Superfície", "2Abaixo", "Fundo"}));
     const QChar d = FormatSettings().DecimalSeparator;
-    EXPECT_EQ(itens(p.cmbProfundidade), QStringList({"Variável", QStringLiteral("1") + d + QStringLiteral("50000"),
-                                                     QStringLiteral("3") + d + QStringLiteral("00000")}));
+    // "Variável" is the depth 999999 of the list ordered by depth: last.
+    EXPECT_EQ(itens(p.cmbProfundidade), QStringList({QStringLiteral("1") + d + QStringLiteral("50000"),
+                                                     QStringLiteral("3") + d + QStringLiteral("00000"), "Variável"}));
     p.rgrVel3D->click();
     p.cmbNivelZ->setCurrentIndex(2);
     emit p.cmbNivelZ->activated(2);

@@ -12,7 +12,9 @@
 #include "PaginaEstacoesTransporte.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 
 #include <stdexcept>
 #include <utility>
@@ -276,6 +278,38 @@ TEST_F(EstacoesTransporte, APlusAfterARefusedEmptyRowKeepsTheRowAndItsMessage)
     EXPECT_EQ(mensagens.size(), 1);
     EXPECT_EQ(ds.State(), dsInsert);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EstacaoModTransp2DH WHERE MT2ID = 21")), 1);
+    ds.Cancel();
+}
+
+// "+" clicked with the mouse while the refused row is in the grid: the
+// refusal shows once, although its message box runs the event loop where the
+// grid's deferred save of the row it left waits.
+TEST_F(EstacoesTransporte, APlusClickedFromTheGridShowsTheRefusalOnce)
+{
+    janela(2);
+    vaiPara(21);
+    w->mensagem = [this](const QString& t, TMsgDlgType) {
+        mensagens << t;
+        QApplication::processEvents(); // a message box runs the event loop
+    };
+    auto* mais = w->findChild<QAbstractButton*>(QStringLiteral("btnInsereEstacao"));
+    auto* grade = w->findChild<TGridZv*>(QStringLiteral("grdEstacao"));
+    ASSERT_TRUE(mais && grade);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    mais->click();
+    auto& ds = w->dados().sqlEstacao;
+    ASSERT_EQ(ds.State(), dsInsert);
+    grade->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), grade);
+    QTest::mouseClick(mais, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(
+        mensagens,
+        QStringList{QStringLiteral("O número do nó ou as coordenadas da estação é de preenchimento obrigatório.")});
+    EXPECT_EQ(ds.State(), dsInsert);
     ds.Cancel();
 }
 

@@ -317,6 +317,43 @@ TEST_F(JanelaPropagacao, ADeclinedAzimuthAdviceLeavesTheModelEditableAtItsCompon
     }
 }
 
+// A check whose number another check's control also carries shows the page
+// of its own field: the GPO outside the depth grid at the GPO's origin (with
+// the extents that tell why), the depth grid's divisions at the divisions.
+TEST_F(JanelaPropagacao, ACheckShowsThePageOfItsOwnField)
+{
+    praia();
+    const struct {
+        const char* sql;
+        const char* texto;
+        const char* controle;
+    } casos[] = {
+        // In turn: the first case's change is undone before the second's.
+        {"UPDATE REFDIF SET RDFPOSICAOXORIGEM = RDFPOSICAOXORIGEM + 100000 WHERE RDFID = 3",
+         "GPO não esta contida no limite dos pontos de batimetria. GPO: X de ", "txtOrigemX"},
+        {"UPDATE REFDIF SET RDFPOSICAOXORIGEM = RDFPOSICAOXORIGEM - 100000, RDFNUMDIVXGRADEPROF = 0 WHERE RDFID = 3",
+         "O número de subdivisões em X da grade de batimetria não pode ser 0.", "txtNumDivXProf"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.controle);
+        exec(QString::fromUtf8(c.sql));
+        Caixas caixas;
+        TfrmPropagOndas janela;
+        janela.show();
+        janela.btnVerificar->click();
+        ASSERT_EQ(caixas.textos.size(), 1) << caixas.textos.join(" | ").toStdString();
+        EXPECT_TRUE(caixas.textos[0].startsWith(QString::fromUtf8(c.texto))) << caixas.textos[0].toStdString();
+        if (QString::fromUtf8(c.texto).startsWith("GPO")) {
+            EXPECT_TRUE(caixas.textos[0].contains("; grade de batimetria: X de ")) << caixas.textos[0].toStdString();
+            EXPECT_TRUE(caixas.textos[0].contains("; pontos de batimetria: X de ")) << caixas.textos[0].toStdString();
+        }
+        QWidget* campo = janela.findChild<QWidget*>(QString::fromLatin1(c.controle));
+        ASSERT_NE(campo, nullptr);
+        EXPECT_TRUE(campo->isVisible()) << "the window shows the page of the field";
+        janela.close();
+    }
+}
+
 // "Executa..." on a model with results asks before they go: No keeps them
 // and the state, Yes runs.
 TEST_F(JanelaPropagacao, ANewRunOfAModelWithResultsAsksFirst)

@@ -299,6 +299,35 @@ TEST_F(MainWindow, CancelledActivationWithAnUnknownIdCountsAsNoStudy)
     EXPECT_EQ(module_->EstudoID(), 0);
 }
 
+// A "No" to the folder question is kept: the next starts on the same base
+// and study do not ask again; the same study seen from another base's
+// folder asks anew.
+TEST_F(MainWindow, ANoToTheFolderQuestionIsKeptForTheNextStarts)
+{
+    const QString differs =
+        "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. "
+        "Deseja alterar o diretório de cadastro?";
+    const auto starts = [&](int answer) {
+        boxes.clear();
+        defaultAnswer = answer;
+        TfrmPrincipal w;
+        showAndSettle(w);
+        EXPECT_TRUE(w.isVisible());
+        w.close();
+        return int(boxes.count(differs));
+    };
+    const QString file = openBase(path("srv/bases/base.mdb"));
+    addStudy(file, 5, "A", path("d/estudos/a/"));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 5);
+    EXPECT_EQ(starts(7 /* No */), 1);
+    EXPECT_EQ(starts(7), 0);
+    EXPECT_EQ(starts(7), 0);
+    const QString outra = openBase(path("srv/outra/base.mdb"));
+    addStudy(outra, 5, "A", path("d/estudos/a/"));
+    EXPECT_EQ(starts(7), 1);
+    EXPECT_EQ(starts(7), 0);
+}
+
 TEST_F(MainWindow, StudyFolderOutsideTheDatabaseFolderAsksOncePerRun)
 {
     struct Case {
@@ -560,7 +589,11 @@ TEST_F(MainWindow, TheProgramWithEmptySettingsEndsWithoutItsWindowWhenNoBaseIsCh
         frmPrincipal()->installEventFilter(&counter);
         frmPrincipal()->btnCancelaBase->click();
     });
-    const corvane::FormClasses classes = {{"TfrmPrincipal", [] { return new TfrmPrincipal(); }}};
+    corvane::FormClasses classes = {{"TfrmPrincipal", [] { return new TfrmPrincipal(); }}};
+    // The other long-lived windows of the start as plain widgets.
+    for (const QString& name : corvane::startupWindowClasses())
+        if (name != "TfrmPrincipal")
+            classes.push_back({name, [] { return new QWidget(); }});
     // No base was opened: the program ends with a failure code.
     const int rc = ProgramaCorvane(dynamic_cast<corvane::ProgramApplication&>(*qApp), {"corvane"}, classes);
     EXPECT_EQ(rc, 1);

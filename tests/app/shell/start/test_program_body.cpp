@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -105,7 +106,7 @@ protected:
             QCoreApplication::quit();
         });
         auto& app = dynamic_cast<corvane::ProgramApplication&>(*QCoreApplication::instance());
-        return ProgramaCorvane(app, arguments, classes);
+        return ProgramaCorvane(app, arguments, withStartupStubs(classes));
     }
 
     QTemporaryDir dir_;
@@ -190,6 +191,34 @@ TEST_F(ProgramBody, OpensTheBaseBehindTheSplashShowsTheMainWindowAndSavesTheLogA
     EXPECT_EQ(log.last(), QString::fromUtf8("Gravação de arquivo de log"));
     // Saved once: no older copy from a second save.
     EXPECT_FALSE(QFile::exists(dir_.filePath(QFileInfo(logFile()).completeBaseName() + "_001.LOG")));
+}
+
+// A long-lived window the program does not register stops the start with
+// its name: no main window shows and the run fails.
+TEST_F(ProgramBody, AStartUpWindowWithoutItsClassRefusesTheStart)
+{
+    const QString base = dir_.filePath("Projeto.mdb");
+    ASSERT_TRUE(QFile::copy(CORVANE_TEMPLATE_FILE, base));
+    corvane::FormClasses classes = withStartupStubs({});
+    classes.erase(std::remove_if(classes.begin(), classes.end(),
+                                 [](const corvane::FormClass& c) { return c.name == "TdlgFiltragem"; }),
+                  classes.end());
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (corvane::programMainWindow() && corvane::programMainWindow()->isVisible()) {
+            shown = true;
+            QCoreApplication::quit();
+        }
+    });
+    poll.start();
+    auto& app = dynamic_cast<corvane::ProgramApplication&>(*QCoreApplication::instance());
+    const int rc = ProgramaCorvane(app, {"corvane", "/B", base}, classes);
+    EXPECT_EQ(rc, 1);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(boxes_, QStringList{QString::fromUtf8("Classe de janela não registrada: TdlgFiltragem")});
+    corvane::clearProgramEndRequest();
 }
 
 TEST_F(ProgramBody, MissingBaseAsksAndEndsOrGoesOnAsTheUserAnswers)

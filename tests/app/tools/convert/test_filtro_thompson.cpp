@@ -100,7 +100,12 @@ TEST_F(ThompsonFilter, ColumnsOfTheFileAndImports)
     // number on the first data line.
     const SerieThompson s = ImportaSerie(file, true, {1}, {"h1"});
     EXPECT_EQ(s.valores, (std::vector<std::vector<double>>{{1.5, 2.5}}));
-    EXPECT_THROW(ImportaSerie(file, true, {1, 2}, {"h1", "h2"}), std::exception);
+    try {
+        ImportaSerie(file, true, {1, 2}, {"h1", "h2"});
+        ADD_FAILURE() << "imported";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Linha 2: 'x' não é um valor real válido."));
+    }
 
     writeFile(dir.filePath("p.txt"), "# periods\n44714.16\tM2\n\n43200\n");
     EXPECT_EQ(ImportaPeriodos(dir.filePath("p.txt")), (std::vector<double>{44714.16, 43200}));

@@ -4,6 +4,8 @@
 // checks of the inference and shallow-water rows, the two graph files; and
 // the constituent list with its period, phase correction and check column.
 #include "DatabaseError.h"
+#include "DateTextEdit.h"
+#include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "GraphProgram.h"
 #include "LayoutCheck.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace tidetest;
 
@@ -155,9 +158,63 @@ TEST_F(JanelaAnalise, PastedMeasurementsFollowTheStoredOnes)
               "4=2021-03-05 14:30:00=1.5");
     // A date typed in the date editor is stored as the database keeps dates.
     w->tblAnaliseMare.Edit();
-    w->dtpDataInicial->setDate(QDate(2021, 3, 4));
+    w->dtpDataInicial->setText(QStringLiteral("04/03/2021"));
+    w->dtpDataInicial->setModified(true);
     w->tblAnaliseMare.Post();
     EXPECT_EQ(valor("SELECT ANMDATAINICIAL FROM ANALISEMARE WHERE ANMID=10"), "2021-03-04 00:00:00");
+}
+
+// The start and end are typed as a day and a time in the program's date
+// style, the same on a Brazilian desktop and on one without regional
+// settings; what is no date is refused by name and stays in its box.
+TEST_F(JanelaAnalise, StartAndEndAreTypedAsADayAndATime)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    for (const QLocale& local : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale::c()}) {
+        SCOPED_TRACE(local.name().toStdString());
+        rebuildFormatoPrograma(local);
+        w.reset();
+        abre();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_EQ(w->dtpDataInicial->text(), QStringLiteral("05/03/2021 00:00"));
+        const struct {
+            const char* typed;
+            const char* stored; // empty: refused
+        } cases[] = {{"01/01/2026 06:30", "2026-01-01 06:30:00"},
+                     {"30/01/2026", "2026-01-30 00:00:00"},
+                     {"5/2/2026 7:05", "2026-02-05 07:05:00"},
+                     {"31/02/2026", ""},
+                     {"1 Jan 2026", ""}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            caixas.clear();
+            w->dtpDataInicial->setFocus();
+            w->dtpDataInicial->selectAll();
+            QTest::keyClicks(w->dtpDataInicial, QString::fromUtf8(c.typed));
+            w->txtIntervalo->setFocus(); // leaving the box takes the date
+            QApplication::processEvents();
+            if (!*c.stored) {
+                EXPECT_EQ(caixas, QStringList{QStringLiteral("'%1' não é um valor válido para o campo 'Data Inicial'")
+                                                  .arg(QString::fromUtf8(c.typed))});
+                EXPECT_EQ(w->dtpDataInicial->text(), QString::fromUtf8(c.typed));
+                EXPECT_THROW(w->btnAnalisaClick(), std::exception);
+                w->dtpDataInicial->setModified(false);
+                continue;
+            }
+            EXPECT_TRUE(caixas.isEmpty()) << caixas.join('\n').toStdString();
+            w->tblAnaliseMare.Post();
+            EXPECT_EQ(valor("SELECT ANMDATAINICIAL FROM ANALISEMARE WHERE ANMID=10"), c.stored);
+            EXPECT_EQ(w->dtpDataInicial->text(),
+                      TDateTextEdit::texto(QDateTime::fromString(c.stored, "yyyy-MM-dd HH:mm:ss"), true));
+        }
+        // The day of the middle of the period in the same style.
+        w->tblAnaliseMare.Cancel();
+        exec("UPDATE ANALISEMARE SET ANMDATAINICIAL='2021-03-05 00:00:00', ANMDATAFINAL='2021-03-07 00:00:00'");
+        w.reset();
+        abre();
+        EXPECT_EQ(w->txtDataMedia->text(), QStringLiteral("06/03/2021"));
+    }
 }
 
 TEST_F(JanelaAnalise, InferenceAndShallowWaterRowsAreChecked)

@@ -5,10 +5,10 @@
 // graph buttons, the menu entry and the layout at the screen size of the run.
 #include "PrevisaoFixture.h"
 
-#include "CampoDataMare.h"
 #include "ClientDataSet.h"
 #include "DBControls.h"
 #include "DatabaseError.h"
+#include "DateTextEdit.h"
 #include "EntryPoints.h"
 #include "GraphProgram.h"
 #include "LayoutCheck.h"

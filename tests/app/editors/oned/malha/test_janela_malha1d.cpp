@@ -387,8 +387,16 @@ TEST_F(Rede4, TheStartBoundaryMadeAnUpstreamEndReversesTheNetworkOnce)
 
 TEST_F(Rede4, ModelsOnTheMeshRefuseATypeChangeAndEditaResetsTheirResults)
 {
-    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'r7', 'OK')");
-    QDir().mkpath(base + "Resultados/r7");
+    // A 1D run and a transport model computed on it, both with results.
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO, MH1TITULO) VALUES (7, 1, 10, "
+        "'r7', 'OK', 'Rio')");
+    run("INSERT INTO MODTRANSP1D (MT1ID, ESTID, M1DID, MH1ID, MT1DIRETORIO, MT1ESTADOEXECUCAO, MT1TITULO) VALUES (8, "
+        "1, 10, 7, 't8', 'OK', 'Sal')");
+    for (const char* pasta : {"Resultados/r7", "Resultados/t8"}) {
+        QDir().mkpath(base + pasta);
+        QFile f(base + pasta + "/M00000000m000.CDS");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     abre();
     try {
         mudaTipo("S1", 6);
@@ -407,10 +415,13 @@ TEST_F(Rede4, ModelsOnTheMeshRefuseATypeChangeAndEditaResetsTheirResults)
         caixas.respostas = {mrYes};
         janela->navegador->OnButtonClick(janela->navegador, abUsr1);
         EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Para editar esta malha, serão removidos todos os resultados "
-                                                         "dos modelos hidrodinâmicos 1D associados a ela. Confirma?"));
+                                                         "dos modelos hidrodinâmicos 1D associados a ela. Confirma?\n"
+                                                         "Modelos: Rio (hidrodinâmico 1D), Sal (transporte 1D)."));
     }
     EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7").toString(), "NT");
+    EXPECT_EQ(valor("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID=8").toString(), "NT");
     EXPECT_FALSE(QDir(base + "Resultados/r7").exists());
+    EXPECT_FALSE(QDir(base + "Resultados/t8").exists());
     EXPECT_TRUE(corvane::isEditing(janela->tblModelo()));
 }
 
@@ -665,6 +676,7 @@ protected:
             "1, 0, 'mt')");
         run("INSERT INTO ACOPLAMENTOMT1D (AHTID, MT2ID, MH1ID, MT1ID) VALUES (1, 5, 7, 8)");
         QDir().mkpath(base + "Resultados/r7");
+        QDir().mkpath(base + "Resultados/t8");
     }
     void confereRemovidos(const char* acao)
     {
@@ -673,6 +685,7 @@ protected:
                 << acao << ": " << t;
         EXPECT_EQ(valor("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MT2ID=5").toInt(), 1) << acao;
         EXPECT_FALSE(QDir(base + "Resultados/r7").exists()) << acao;
+        EXPECT_FALSE(QDir(base + "Resultados/t8").exists()) << acao << ": the transport model's results";
     }
 };
 

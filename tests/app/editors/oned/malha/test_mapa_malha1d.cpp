@@ -4,13 +4,17 @@
 
 #include "ComposicaoMapa.h"
 #include "DatabaseError.h"
+#include "MapViewer.h"
 #include "MapaMalha1D.h"
 #include "Mesh1D.h"
 #include "ShellState.h"
 #include "TAppSurfer.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+#include <QWindow>
 
 using namespace malha1dtest;
 
@@ -94,6 +98,26 @@ TEST_F(Mapa, EachVariableHasItsRangeColumnAndGrid)
         EXPECT_EQ(p.numPontos, 3);
         EXPECT_DOUBLE_EQ(p.extensaoY, 210);
     }
+}
+
+// The map drawn from the mesh window, which shows modally, comes in front of
+// it and is bound to it, so neither hides the other nor is blocked by it.
+TEST_F(Mapa, TheMapOfAModalWindowComesInFrontOfIt)
+{
+    QDialog janela;
+    janela.resize(400, 300);
+    bool visivel = false, ligado = false;
+    QTimer::singleShot(0, [&] {
+        const meshview::TMesh1D malha(1, 10);
+        GeraMapa1D(&janela, malha, opcoes(0, "Batimetria (h = - Z)"), rascunho);
+        QWidget* visor = corvane::MapViewer::forApplication(servidor);
+        visivel = visor->isVisible();
+        ligado = visor->windowHandle() && visor->windowHandle()->transientParent() == janela.windowHandle();
+        janela.reject();
+    });
+    janela.exec();
+    EXPECT_TRUE(visivel);
+    EXPECT_TRUE(ligado) << "the map is not bound to the modal window that drew it";
 }
 
 TEST_F(Mapa, AMapWritesTheSectionsAndGridsTheProfilePoints)

@@ -281,12 +281,21 @@ std::vector<Mutacao> mutacoes()
          0,
          0,
          {}},
+        // Laid on the border at 180 degrees, its corners come a few ulps out.
+        {"row 43 on the border at a right angle passes",
+         {{"RDFANGULONORTE", "180"}, {"RDFPOSICAOXORIGEM", "1200"}, {"RDFPOSICAOYORIGEM", "700"}},
+         {},
+         0,
+         0,
+         {}},
         {"row 43 corner outside",
          {{"RDFPOSICAOXORIGEM", "201"}},
          {},
          16,
          16,
-         QStringLiteral("GPO não esta contida no limite dos pontos de batimetria.")},
+         QStringLiteral("GPO não esta contida no limite dos pontos de batimetria. GPO: X de 201 a 1201, Y de 100 a "
+                        "600; grade de batimetria: X de 0 a 1200, Y de 0 a 700; pontos de batimetria: X de 0 a 1200, "
+                        "Y de 0 a 700.")},
     };
 }
 
