@@ -1,5 +1,7 @@
 #include "LayoutCheck.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -251,8 +254,41 @@ private:
         checkCaption(w);
         if (auto* box = qobject_cast<QDialogButtonBox*>(w))
             checkButtonBox(box);
-        if (auto* table = qobject_cast<QTableView*>(w))
+        if (auto* table = qobject_cast<QTableView*>(w)) {
             checkHeader(table->horizontalHeader());
+            checkColumns(table);
+        }
+    }
+
+    // A number in a grid shows whole: each column is as wide as the widest
+    // number of its rows (texts may be cut; digits, signs and exponents not).
+    void checkColumns(QTableView* table)
+    {
+        static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9][0-9.,]*([eE][-+]?[0-9]+)?$"));
+        const QAbstractItemModel* m = table->model();
+        if (!m)
+            return;
+        const QFontMetrics fm(table->font());
+        const int margem = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const int linhas = std::min(m->rowCount(), 2000);
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (table->isColumnHidden(c) || table->columnWidth(c) <= 0)
+                continue;
+            for (int r = 0; r < linhas; ++r) {
+                const QString t = m->index(r, c).data(Qt::DisplayRole).toString().trimmed();
+                if (!numero.match(t).hasMatch())
+                    continue;
+                if (table->columnWidth(c) < fm.horizontalAdvance(t) + 2 * margem) {
+                    add(QStringLiteral("%1 column %2 shows \"%3\" cut (%4 wide, the number needs %5)")
+                            .arg(describe(table))
+                            .arg(m->headerData(c, Qt::Horizontal).toString())
+                            .arg(t)
+                            .arg(table->columnWidth(c))
+                            .arg(fm.horizontalAdvance(t) + 2 * margem));
+                    break;
+                }
+            }
+        }
     }
 
     void checkText(QWidget* w)

@@ -1037,11 +1037,13 @@ TEST_F(OneDRoad, TideSeriesRunThenAMeshEditRemovesTheModel)
         auto* insere = achado<QAbstractButton>(w, "btnInsereSecao");
         revela(insere);
         EXPECT_FALSE(insere->isEnabled()) << "the geometry of a mesh whose model has results is read only";
+        const QString modelo = consulta("SELECT MH1TITULO FROM KELVRA1D");
         clica(botaoDica(achado(w, "navMalha1D"), QStringLiteral("Edita")));
         EXPECT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "NT") << caixas().toStdString();
         clica(insere);
         EXPECT_EQ(boxes, (QStringList{"Para editar esta malha, serão removidos todos os resultados dos modelos "
-                                      "hidrodinâmicos 1D associados a ela. Confirma?",
+                                      "hidrodinâmicos 1D associados a ela. Confirma?\nModelos: " +
+                                          modelo + " (hidrodinâmico 1D).",
                                       "Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D "
                                       "associados a esta malha. Confirma?"}));
         auto* secoes = achado<QAbstractItemView>(w, "grdSecao");

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -82,6 +84,22 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     cmbMDHID->setDataSource(src);
     cmbMDHID->setDataField(QString::fromLatin1(col::MODTRANSP1D::MH1ID));
     fh->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Título do Modelo")), cmbMDHID);
+    // The chosen run's times and date, read-only: what the model's times
+    // must lie within.
+    auto* simKelvra = nomeado<QGroupBox>(tab, "grpSimulacaoKelvra");
+    simKelvra->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico")));
+    // Two by two: the page fits a short screen.
+    auto* lk = new QHBoxLayout(simKelvra);
+    auto* fk = new QFormLayout;
+    auto* fk2 = new QFormLayout;
+    lk->addLayout(fk);
+    lk->addLayout(fk2);
+    txtInstanteInicialKelvra =
+        campoCalculado(fk, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
+    txtInstanteFinalKelvra =
+        campoCalculado(fk, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
+    txtPassotempoKelvra = campoCalculado(fk2, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
+    txtDataInicialModelo = campoCalculado(fk2, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
     chkCiclo = nomeado<TDBCheckBoxZv>(hidro, "chkCiclo");
     chkCiclo->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
     chkCiclo->setDataSource(src);
@@ -157,7 +175,8 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     // The groups in their order in three columns: the page fits a short
     // screen (the dispersion group grows in its second mode).
     (new QVBoxLayout(tab))
-        ->addLayout(EmColunas({{simulacao, resultados, sub, malha}, {hidro, difusao}, {filtro.grupo, calculos}}));
+        ->addLayout(
+            EmColunas({{simulacao, resultados, sub, malha}, {hidro, difusao}, {filtro.grupo, calculos, simKelvra}}));
 }
 
 void TPaginaParametrosTransp1D::BitBtnZv6Click()
@@ -211,11 +230,37 @@ int TPaginaParametrosTransp1D::tipo() const
 void TPaginaParametrosTransp1D::registroAtual()
 {
     aplicaRegras(QString());
+    mostraHidro();
+}
+
+void TPaginaParametrosTransp1D::mostraHidro()
+{
+    for (QLineEdit* e : {txtInstanteInicialKelvra, txtInstanteFinalKelvra, txtPassotempoKelvra, txtDataInicialModelo})
+        e->clear();
+    auto& r = janela.tblModelo();
+    if (!r.Active() || (r.IsEmpty() && r.State() != dsInsert))
+        return;
+    const TField& mh1id = r.FieldByName(QString::fromLatin1(col::MODTRANSP1D::MH1ID));
+    if (mh1id.IsNull() || !sqlKelvra.Active() || !sqlKelvra.Locate(QStringLiteral("MH1ID"), {mh1id.Value()}))
+        return;
+    const auto texto = [this](const char* coluna) {
+        const TField& f = sqlKelvra.FieldByName(QString::fromLatin1(coluna));
+        return f.IsNull() ? QString() : QLocale::c().toString(f.AsFloat(), 'g', 15);
+    };
+    txtInstanteInicialKelvra->setText(texto("MH1TEMPOINICIAL"));
+    txtInstanteFinalKelvra->setText(texto("MH1TEMPOFINAL"));
+    txtPassotempoKelvra->setText(texto("MH1INTTEMPORESULT"));
+    const TField& data = sqlKelvra.FieldByName(QStringLiteral("PRADUNATAINICIALMODELO"));
+    txtDataInicialModelo->setText(data.IsNull() ? QString()
+                                                : QLocale().toString(data.AsDateTime().date(), QLocale::ShortFormat));
 }
 
 void TPaginaParametrosTransp1D::campoAlterado(const QString& campo)
 {
     aplicaRegras(campo);
+    if (campo.isEmpty() || campo == QLatin1String(col::MODTRANSP1D::MH1ID) ||
+        campo == QLatin1String(col::MODTRANSP1D::M1DID))
+        mostraHidro();
     if ((campo == QLatin1String(col::MODTRANSP1D::MT1TIPOCALCSALINIDADE) ||
          campo == QLatin1String(col::MODTRANSP1D::MT1TIPOCALCTEMPERATURA)) &&
         calculoMudou)

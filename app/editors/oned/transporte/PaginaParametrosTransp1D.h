@@ -18,6 +18,7 @@ class TDBLookupComboBoxZv;
 class TADOQueryZv;
 class TDBRadioGroupZv;
 class QLabel;
+class QLineEdit;
 class TGridZv;
 class TdlgEdicaoSecoes1D;
 
@@ -39,6 +40,12 @@ public:
     // The 1D hydrodynamic model among those of the record's mesh, and the
     // repetition of a cycle of its results.
     TDBLookupComboBoxZv* cmbMDHID = nullptr;
+    // The chosen run's start, end, result interval ("Int. de Tempo (s)")
+    // and initial date, read-only.
+    QLineEdit* txtInstanteInicialKelvra = nullptr;
+    QLineEdit* txtInstanteFinalKelvra = nullptr;
+    QLineEdit* txtPassotempoKelvra = nullptr;
+    QLineEdit* txtDataInicialModelo = nullptr;
     TDBCheckBoxZv* chkCiclo = nullptr;
     TDBEditZv* txtTempoInicialCiclo = nullptr;
     TDBEditZv* txtTempoFinalCiclo = nullptr;
@@ -75,6 +82,8 @@ private:
     // and no coupling, the filter's spin edits with their mode, the decay
     // only for kind 0 and the calculation choices by kind.
     void aplicaRegras(const QString& campo);
+    // The chosen 1D hydrodynamic run's times and date.
+    void mostraHidro();
     int tipo() const;
     bool NotNow = false;
     bool editavel_ = true;

@@ -45,8 +45,8 @@ constexpr std::array kErros = {
     TControleErro{1, "tabHidrodinamicos", "cmbMDHID", nullptr},
     TControleErro{2, "tabHidrodinamicos", "txtTempoInicial", col::MODTRANSP1D::MT1TEMPOINICIAL},
     TControleErro{3, "tabHidrodinamicos", "txtTempoFinal", col::MODTRANSP1D::MT1TEMPOFINAL},
-    // The hydrodynamic model's time step is read from the model chosen.
-    TControleErro{4, "tabHidrodinamicos", "cmbMDHID", nullptr},
+    // The hydrodynamic model's result interval, shown beside the model chosen.
+    TControleErro{4, "tabHidrodinamicos", "txtPassotempoKelvra", nullptr},
     TControleErro{5, "tabHidrodinamicos", nullptr, col::MODTRANSP1D::MT1TEMPOINICIALCICLOVEL},
     TControleErro{6, "tabHidrodinamicos", nullptr, col::MODTRANSP1D::MT1TEMPOFINALCICLOVEL},
     TControleErro{9, "tabLimSalinidade", "txtMinimoSalinidade", nullptr},
@@ -182,7 +182,7 @@ std::vector<double> TfrmModTransporte1D::temposResultado() const
     if (!tabela_.Active() || tabela_.IsEmpty() || tabela_.State() == dsInsert)
         return tempos;
     const QString sub = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
-    if (!SubDiretorio1DValido(sub))
+    if (!SubDiretorioValido(sub.trimmed()))
         return tempos;
     const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
     const double passo = campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat();

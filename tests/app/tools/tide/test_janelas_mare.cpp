@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace tidetest;
 
@@ -463,6 +465,32 @@ TEST_F(JanelaAnalise, LayoutWithResultsOnEveryPage)
     };
     foto(w->tabParametros, "tide_analysis_parameters.png");
     foto(w->tabResultados, "tide_analysis_results.png");
+}
+
+} // namespace
+
+namespace {
+
+// The layout check itself: a grid column narrower than one of its numbers
+// is reported, and no longer once it is wide enough.
+TEST(LayoutCheckRules, AGridColumnThatCutsANumber)
+{
+    QDialog janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* grade = new QTableWidget(2, 1, &janela);
+    grade->setItem(0, 0, new QTableWidgetItem(QStringLiteral("5.0000E+00")));
+    grade->setItem(1, 0, new QTableWidgetItem(QStringLiteral("-5.0000E+00")));
+    l->addWidget(grade);
+    janela.resize(300, 200);
+    janela.show();
+    QApplication::processEvents();
+    grade->setColumnWidth(0, grade->fontMetrics().horizontalAdvance(QStringLiteral("5.0000E+00")) + 8);
+    QStringList p = testsupport::layoutProblems(&janela);
+    EXPECT_EQ(p.filter(QStringLiteral("shows \"-5.0000E+00\" cut")).size(), 1) << p.join('\n').toStdString();
+    grade->resizeColumnsToContents();
+    grade->setColumnWidth(0, grade->columnWidth(0) + 8);
+    p = testsupport::layoutProblems(&janela);
+    EXPECT_TRUE(p.filter(QStringLiteral("cut")).isEmpty()) << p.join('\n').toStdString();
 }
 
 } // namespace

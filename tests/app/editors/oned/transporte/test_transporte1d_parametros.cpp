@@ -8,6 +8,8 @@
 #include "PaginaParametrosTransp1D.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 namespace {
@@ -44,6 +46,32 @@ TEST_F(Transporte1DParametros, ANewModelStartsWithItsKindsParameters)
                                            {"MT1TXMORTENPREDZOO", "0.01"}})
         EXPECT_EQ(gravado(coluna), esperado) << coluna;
     EXPECT_TRUE(p->filtro.nVezes->isChecked());
+}
+
+TEST_F(Transporte1DWindow, TheChosenHydrodynamicRunsTimesAndDateShowReadOnly)
+{
+    abre(4);
+    novoModelo(10, QStringLiteral("no rio"));
+    TPaginaParametrosTransp1D* p = w->paginaParametros();
+    auto& r = w->tblModelo();
+    const auto campos = [&] {
+        QStringList t;
+        for (QLineEdit* e : {p->txtInstanteInicialKelvra, p->txtInstanteFinalKelvra, p->txtPassotempoKelvra,
+                             p->txtDataInicialModelo}) {
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+            t << e->text();
+        }
+        return t;
+    };
+    if (!corvane::isEditing(r))
+        r.Edit();
+    r.FieldByName(QStringLiteral("MH1ID")).Clear();
+    EXPECT_EQ(campos(), QStringList({"", "", "", ""}));
+    r.FieldByName(QStringLiteral("MH1ID")).setValue(20);
+    EXPECT_EQ(campos(),
+              QStringList({"0", "14400", "3600", QLocale().toString(QDate(2026, 1, 1), QLocale::ShortFormat)}));
+    r.Post();
+    EXPECT_EQ(p->txtPassotempoKelvra->text(), QStringLiteral("3600")) << "the stored record shows them too";
 }
 
 TEST_F(Transporte1DParametros, TheOnceEveryButtonNeedsAtLeastTwoSteps)

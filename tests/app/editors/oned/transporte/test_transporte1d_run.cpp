@@ -202,19 +202,24 @@ TEST_F(Transporte1DRun, ARunStartsFollowsItsProgressAndEnds)
 
 TEST_F(Transporte1DRun, ErrorsShowTheirControlAndEndTheRunPartial)
 {
-    auto* espacial = w->paginaParametros()->txtIntEspacial;
-    for (int codigo : {59, 61}) {
+    auto* parametros = w->paginaParametros();
+    const std::pair<int, QWidget*> controles[] = {
+        {59, parametros->txtIntEspacial},
+        {61, parametros->txtIntEspacial},
+        {4, parametros->txtPassotempoKelvra}, // the hydrodynamic run's interval
+    };
+    for (const auto& [codigo, controle] : controles) {
         w->bokModelo->setCurrentIndex(w->bokModelo->count() - 1);
         envia(ModelMessage::Erro, status(0, 0.5, QStringLiteral("intervalo")), 0, codigo);
         EXPECT_EQ(w->bokModelo->currentWidget(), w->tabParametros) << codigo;
-        EXPECT_EQ(w->focusWidget(), espacial) << codigo;
+        EXPECT_EQ(w->focusWidget(), controle) << codigo;
     }
     w->bokModelo->setCurrentIndex(w->bokModelo->count() - 1);
     const int outra = w->bokModelo->currentIndex();
     for (int codigo : {7, 0})
         envia(ModelMessage::Erro, status(0, 0.5, QStringLiteral("texto %1").arg(codigo)), 0, codigo);
     EXPECT_EQ(w->bokModelo->currentIndex(), outra) << "codes without a control move nothing";
-    EXPECT_EQ(mensagens.mid(2), QStringList({"texto 7", "texto 0"}));
+    EXPECT_EQ(mensagens.mid(3), QStringList({"texto 7", "texto 0"}));
 
     w->btnExecuta->click();
     envia(ModelMessage::InicioExecucao);
