@@ -1,7 +1,7 @@
 #include "PastaResultados.h"
 
 #include "ConstrutorForm.h"
-#include "SqlDataset.h"
+#include "SharedRoutines.h"
 #include "StudyFolders.h"
 
 #include <QDir>
@@ -55,8 +55,7 @@ bool MovePastaResultados(const QString& antes, const QString& depois)
 void CriaPastaResultados(const QString& pasta)
 {
     const QString nome = pasta.trimmed();
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") ||
-        nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')))
+    if (!SubDiretorioValido(nome))
         return;
     QDir().mkpath(DiretorioResultados(nome));
 }
@@ -66,22 +65,4 @@ QString TextoPastaMantida()
     return traduz(QT_TRANSLATE_NOOP("Corvane",
                                     "Não foi possível mover os resultados para o subdiretório "
                                     "especificado. O subdiretório anterior foi mantido."));
-}
-
-bool MoveResultadosAposGravar(TRenomeiaPasta& renomeia, corvane::SqlDataset& tabela, const QString& coluna,
-                              const std::function<void(const QString&)>& avisa)
-{
-    if (!renomeia)
-        return true;
-    const auto [antes, depois] = *renomeia;
-    renomeia.reset();
-    if (MovePastaResultados(antes, depois))
-        return true;
-    // Files stayed behind: the row keeps the folder that holds them.
-    tabela.Edit();
-    tabela.FieldByName(coluna).setValue(antes);
-    tabela.Post();
-    if (avisa)
-        avisa(TextoPastaMantida());
-    return false;
 }

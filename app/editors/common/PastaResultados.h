@@ -1,17 +1,13 @@
 // A change of the name of a model's results folder: decided before the row
-// is stored, carried out after it. On Linux a name that differs only in
-// letter case is another folder, so such a change moves the files too.
+// is stored, carried out after it (the model window's frame takes both steps
+// for every window). On Linux a name that differs only in letter case is
+// another folder, so such a change moves the files too.
 #pragma once
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <utility>
-
-namespace corvane {
-class SqlDataset;
-}
 
 enum class TTrocaNomePasta {
     Nenhuma, // the same name, or no name before: nothing moves
@@ -28,18 +24,13 @@ TTrocaNomePasta AvaliaTrocaNomePasta(const QString& antes, const QString& depois
 // the results as before and the row must take the old name again.
 bool MovePastaResultados(const QString& antes, const QString& depois);
 
-// Makes the results folder `pasta` of a model (a plain name under the
-// study's "Resultados"; nothing for a blank, "." or ".." or a path), so that
-// a model stored once can be verified and run at once.
+// Makes the results folder `pasta` of a model (under the study's
+// "Resultados"; nothing for a name SubDiretorioValido refuses), so that a
+// model stored once can be verified and run at once.
 void CriaPastaResultados(const QString& pasta);
 
 // What the window says when MovePastaResultados returned false.
 QString TextoPastaMantida();
 
-// The rename a post decided, carried out after it: `renomeia` (old, new
-// name) is taken and cleared; when files stayed behind, the row of `tabela`
-// takes the old name in `coluna` again, stored, and `avisa` says so. False
-// then.
+// A rename a post decided: the stored name and the new one.
 using TRenomeiaPasta = std::optional<std::pair<QString, QString>>;
-bool MoveResultadosAposGravar(TRenomeiaPasta& renomeia, corvane::SqlDataset& tabela, const QString& coluna,
-                              const std::function<void(const QString&)>& avisa);

@@ -3,12 +3,14 @@
 
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "ErrosExecucao.h"
 #include "EstadoModelo.h"
 #include "ExecucoesNaBase.h"
 #include "GridZv.h"
 #include "MessageDlg.h"
 #include "PastaResultados.h"
 #include "PlainContainers.h"
+#include "SharedRoutines.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
 #include "WindowParts.h"
@@ -233,9 +235,29 @@ void TFormModelo::ligaTabela()
         mudouEstado();
         registroAtual();
     };
-    tabela_.AfterEdit = [this](corvane::SqlDataset&) { mudouEstado(); };
-    tabela_.BeforePost = [this](corvane::SqlDataset&) { antesDeGravar(); };
-    tabela_.AfterPost = [this](corvane::SqlDataset&) { depoisDeGravar(); };
+    tabela_.AfterEdit = [this](corvane::SqlDataset&) {
+        if (restaurandoPasta_)
+            return;
+        // The name the post compares with: a post writes only what changed.
+        pastaAoEditar_ = registroModelo_.diretorio
+                             ? tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString().trimmed()
+                             : QString();
+        mudouEstado();
+    };
+    // The stored name put back after a failed move is an edit and a post of
+    // that one column: the window's moments do not run again.
+    tabela_.BeforePost = [this](corvane::SqlDataset&) {
+        if (restaurandoPasta_)
+            return;
+        antesDeGravar();
+        decideTrocaPasta();
+    };
+    tabela_.AfterPost = [this](corvane::SqlDataset&) {
+        if (restaurandoPasta_)
+            return;
+        moveTrocaPasta();
+        depoisDeGravar();
+    };
     tabela_.AfterCancel = [this](corvane::SqlDataset&) { registroAtual(); };
 }
 
@@ -371,6 +393,90 @@ void TFormModelo::removeRegistroModelo(const std::function<void()>& antes)
     }
     tabela_.Requery();
     registroAtual();
+}
+
+QWidget* TFormModelo::controlePasta() const
+{
+    const QString coluna = nome(registroModelo_.diretorio);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* dc = dynamic_cast<TDataControl*>(w); dc && dc->DataSource() &&
+                                                       dc->DataSource()->DataSet() == &tabela_ &&
+                                                       dc->DataField().compare(coluna, Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
+}
+
+QString TFormModelo::pastaGuardada() const
+{
+    const TRegistroModelo& r = registroModelo_;
+    return ValorSql(
+               conexao(),
+               QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID").arg(nome(r.diretorio), nome(r.tabela), nome(r.chave)),
+               {{QStringLiteral("ID"), tabela_.FieldByName(nome(r.chave)).Value()}})
+        .toString()
+        .trimmed();
+}
+
+void TFormModelo::decideTrocaPasta()
+{
+    trocaPasta_.reset();
+    if (!registroModelo_.diretorio)
+        return;
+    TField& campo = tabela_.FieldByName(nome(registroModelo_.diretorio));
+    const QString pasta = campo.AsString().trimmed();
+    QWidget* controle = controlePasta();
+    if (!pasta.isEmpty() && !SubDiretorioValido(pasta))
+        Recusa(controle, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
+    if (campo.AsString() != pasta)
+        campo.setValue(pasta);
+    // The name the record held when its edit began: a change of it (in
+    // letter case too) moves the results once the row is stored; no name
+    // is no folder, and nothing moves to or from it.
+    const QString antes = tabela_.State() == dsInsert ? QString() : pastaAoEditar_;
+    switch (pasta.isEmpty() ? TTrocaNomePasta::Nenhuma : AvaliaTrocaNomePasta(antes, pasta)) {
+    case TTrocaNomePasta::Existe:
+        if (!perguntaPastaAnterior_)
+            Recusa(controle, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
+        MostraPaginasDe(*this, controle);
+        if (controle && controle->isEnabled())
+            controle->setFocus();
+        if (!Pergunta(traduz(
+                QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
+            throw corvane::EAbort();
+        campo.setValue(antes);
+        break;
+    case TTrocaNomePasta::Move:
+        trocaPasta_ = std::make_pair(antes, pasta);
+        break;
+    case TTrocaNomePasta::Nenhuma:
+        break;
+    }
+}
+
+void TFormModelo::moveTrocaPasta()
+{
+    if (!trocaPasta_)
+        return;
+    const auto [antes, depois] = *trocaPasta_;
+    trocaPasta_.reset();
+    // Only a name the base holds moves the files.
+    if (pastaGuardada() != depois || MovePastaResultados(antes, depois))
+        return;
+    // Files stayed behind (and those that moved went back): the row keeps
+    // the name of the folder that holds them.
+    restaurandoPasta_ = true;
+    try {
+        tabela_.Edit();
+        tabela_.FieldByName(nome(registroModelo_.diretorio)).setValue(antes);
+        tabela_.Post();
+    } catch (...) {
+        restaurandoPasta_ = false;
+        if (corvane::isEditing(tabela_))
+            tabela_.Cancel();
+        throw;
+    }
+    restaurandoPasta_ = false;
+    Mensagem(TextoPastaMantida(), mtError);
 }
 
 void TFormModelo::antesDeGravar()

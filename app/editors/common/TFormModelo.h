@@ -9,6 +9,7 @@
 #include "DBControls.h"
 #include "Navzv.h"
 #include "PaginaModelo.h"
+#include "PastaResultados.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "RemocaoModelo.h"
@@ -142,6 +143,10 @@ protected:
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;
 
+    // A folder of the new name exists: the window asks whether the stored
+    // name stays (No gives the post up) instead of refusing the name.
+    bool perguntaPastaAnterior_ = false;
+
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
@@ -164,6 +169,19 @@ private:
     bool emExecutaModelo_ = false;
     // The mode shown alone gives the edit row its height.
     void segueModoAtual();
+    // The results folder's name, one step of every window's post (after the
+    // window's own checks, which give a blank name its default): before it,
+    // the name trimmed and checked, and a change from the stored name
+    // decided; after it, the files moved, or the stored name back when they
+    // stayed behind.
+    void decideTrocaPasta();
+    void moveTrocaPasta();
+    QWidget* controlePasta() const;
+    // The results folder's name the base holds for the current model.
+    QString pastaGuardada() const;
+    TRenomeiaPasta trocaPasta_;
+    QString pastaAoEditar_;
+    bool restaurandoPasta_ = false;
     bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);
     void ligaTabela();

@@ -87,6 +87,8 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     : TFormModelo(QCoreApplication::translate("Corvane", "MH - Modelos Hidrodinâmicos"), kRegistroHidro, owner)
 {
     setObjectName(QStringLiteral("frmModeloHidrodinamico"));
+    // A folder of the new name: the user may keep the stored name.
+    perguntaPastaAnterior_ = true;
     buildPages();
     criaPaginas(CriaPaginasHidro(*this));
     LigaPaginasHidro(*this);

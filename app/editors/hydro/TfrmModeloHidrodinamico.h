@@ -278,11 +278,6 @@ private:
 
     void ligaRegistro();
     TField& campoHidro(const char* nome) const;
-    void renomeiaDiretorio(QWidget* subDiretorio);
-    // After a post: the results folder's rename; a move that fails keeps the
-    // old name, stored again, and says so.
-    void moveResultados();
-    std::optional<std::pair<QString, QString>> renomeia_;
     void checaAcoplamentos();
     struct SedimentoAcoplado {
         const char* campo;

@@ -80,53 +80,15 @@ void TfrmModeloHidrodinamico::tblHidroBeforePost()
 {
     TDataSource* src = srcHidro_;
     src->UpdateRecord();
-    auto* subDiretorio = findChild<QWidget*>(QStringLiteral("txtsubDiretorio"));
     if (campoHidro("MDHTITULORODADAMH").AsString().trimmed().isEmpty())
         Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
     TField& dir = campoHidro("MDHDIRETORIO");
     if (dir.AsString().trimmed().isEmpty() && IdModelo() > 0)
         dir.setValue(DiretorioPadrao(IdModelo()));
-    // "." and ".." would name the results folder itself or the study's
-    // folder, whose files a new run or an unlock deletes.
-    const QString nome = dir.AsString().trimmed();
-    if (!SubDiretorioValido(dir.AsString()) || nome == QLatin1String(".") || nome == QLatin1String(".."))
-        Recusa(subDiretorio, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
-    dir.setValue(dir.AsString().trimmed());
-    renomeiaDiretorio(subDiretorio);
     checaAcoplamentos();
     for (auto& p : paginas_)
         p->antesDeGravar();
     inserindoAoGravar_ = tabelaHidro_.State() == dsInsert;
-}
-
-void TfrmModeloHidrodinamico::renomeiaDiretorio(QWidget* subDiretorio)
-{
-    const QString novo = campoHidro("MDHDIRETORIO").AsString();
-    renomeia_.reset();
-    // A name in other letter case is another folder: its files move too,
-    // once the row holds the new name.
-    switch (AvaliaTrocaNomePasta(DiretorioAntes, novo)) {
-    case TTrocaNomePasta::Existe:
-        bokModelo->setCurrentWidget(tabParametros);
-        if (subDiretorio)
-            subDiretorio->setFocus();
-        if (!Pergunta(traduz(
-                QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
-            throw corvane::EAbort();
-        campoHidro("MDHDIRETORIO").setValue(DiretorioAntes);
-        break;
-    case TTrocaNomePasta::Move:
-        renomeia_ = std::make_pair(DiretorioAntes.trimmed(), novo.trimmed());
-        break;
-    case TTrocaNomePasta::Nenhuma:
-        break;
-    }
-}
-
-void TfrmModeloHidrodinamico::moveResultados()
-{
-    MoveResultadosAposGravar(renomeia_, tabelaHidro_, QStringLiteral("MDHDIRETORIO"),
-                             [this](const QString& t) { Mensagem(t, mtError); });
 }
 
 void TfrmModeloHidrodinamico::checaAcoplamentos()
@@ -167,7 +129,6 @@ void TfrmModeloHidrodinamico::tblHidroAfterPost()
     const int mdhid = IdModelo();
     const bool primeira = inserindoAoGravar_;
     inserindoAoGravar_ = false;
-    moveResultados();
     DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
     if (primeira)
         CriaPastaResultados(DiretorioAntes);

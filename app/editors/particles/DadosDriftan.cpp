@@ -66,15 +66,9 @@ int copiaLinha(TADOConnectionZV& conn, const char* tabela, const char* chave, in
 }
 } // namespace
 
-QString SubdiretorioValido(const QString& nome, int mtlid)
+QString PastaPadraoDriftan(int mtlid)
 {
-    const QString t = nome.trimmed();
-    if (t.isEmpty())
-        return mtlid > 0 ? QStringLiteral("ML%1").arg(mtlid) : QString();
-    if (t == QLatin1String(".") || t == QLatin1String("..") || t.contains(QLatin1Char('/')) ||
-        t.contains(QLatin1Char('\\')) || t.contains(QChar(0)))
-        return {};
-    return t;
+    return mtlid > 0 ? QStringLiteral("ML%1").arg(mtlid) : QString();
 }
 
 int NovaChave(TADOConnectionZV& conn, const char* tabela, const char* chave)

@@ -12,10 +12,9 @@
 
 class TADOConnectionZV;
 
-// The results sub-folder name of a model: one path component (no separator,
-// not "." or ".."); blank becomes "ML" followed by the model's key.
-// Returns the name to store; empty when the name is refused.
-QString SubdiretorioValido(const QString& nome, int mtlid);
+// The results sub-folder name a model with a blank one takes: "ML"
+// followed by the model's key (none without a key).
+QString PastaPadraoDriftan(int mtlid);
 
 // Land-boundary rows (absorption 0) for every boundary node of `malid` that
 // is not an open-water node; the number of rows made.

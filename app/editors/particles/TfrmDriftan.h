@@ -262,12 +262,11 @@ private:
     void fimVerificacao(int wParam, int lParam);
     // The state of the row written and posted.
     void gravaEstado(const QString& estado);
-    // Moves the result files after a stored rename of the folder.
-    void moveResultados();
     QString textoParticulas(const TStatusML& s) const;
     double tempoFinalDialogo() const;
     QString textoTempoUnidade(double t) const;
-    bool verificaPasta();
+    // A blank results folder takes the model's default name.
+    void verificaPasta();
     bool guardaSedimentacao();
     // The cloud reader's folders, model and origins for the current model.
     void preparaNuvemML();
@@ -330,8 +329,6 @@ private:
     TDialogoMalhaML* dlgMalha_ = nullptr;
     QDialog* dlgLimites_ = nullptr;
     class TDialogoGrapherEmissario* dlgGrapherEmissario_ = nullptr;
-    // A rename of the results folder waiting for the post: old and new name.
-    std::optional<std::pair<QString, QString>> renomeia_;
     bool inserindoMalha_ = false;
 };
 

@@ -14,7 +14,6 @@
 #include "InventarioML.h"
 #include "MessageDlg.h"
 #include "PaginasDriftan.h"
-#include "PastaResultados.h"
 #include "ResultDataSource.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
@@ -120,7 +119,7 @@ void TfrmDriftan::novoRegistro()
     // The key comes with the row, so that a blank folder takes its name.
     const int id = NovaChave(ProjectConnection(), "MODELOLAGRANGEANO", "MTLID");
     tabela_.FieldByName(QStringLiteral("MTLID")).setValue(id);
-    tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(SubdiretorioValido(QString(), id));
+    tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(PastaPadraoDriftan(id));
     DiretorioAntes.clear();
 }
 
@@ -146,27 +145,11 @@ void TfrmDriftan::mudouEstado()
         tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
 }
 
-bool TfrmDriftan::verificaPasta()
+void TfrmDriftan::verificaPasta()
 {
     TField& pasta = tabela_.FieldByName(QStringLiteral("MTLDIRETORIO"));
-    const QString nome = SubdiretorioValido(pasta.AsString(), MTLID());
-    if (nome.isEmpty())
-        Recusa(txtsubDiretorio, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado é inválido.")));
-    if (nome != pasta.AsString())
-        pasta.setValue(nome);
-    renomeia_.reset();
-    // A name in other letter case is another folder: its files move too.
-    switch (AvaliaTrocaNomePasta(DiretorioAntes, nome)) {
-    case TTrocaNomePasta::Existe:
-        Recusa(txtsubDiretorio, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
-        break;
-    case TTrocaNomePasta::Move:
-        renomeia_ = std::make_pair(DiretorioAntes.trimmed(), nome);
-        break;
-    case TTrocaNomePasta::Nenhuma:
-        break;
-    }
-    return true;
+    if (pasta.AsString().trimmed().isEmpty())
+        pasta.setValue(PastaPadraoDriftan(MTLID()));
 }
 
 void TfrmDriftan::antesDeGravar()
@@ -179,7 +162,6 @@ void TfrmDriftan::antesDeGravar()
 
 void TfrmDriftan::depoisDeGravar()
 {
-    moveResultados();
     DiretorioAntes = tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString();
     const int mtlid = MTLID();
     const int malid = IdMalha();
@@ -196,14 +178,6 @@ void TfrmDriftan::depoisDeGravar()
             p->abre();
         tblLagrangeanoAfterScroll();
     }
-}
-
-void TfrmDriftan::moveResultados()
-{
-    const QString antes = renomeia_ ? renomeia_->first : QString();
-    if (!MoveResultadosAposGravar(renomeia_, tabela_, QStringLiteral("MTLDIRETORIO"),
-                                  [this](const QString& t) { MessageDlg(t, mtError, mbOK); }))
-        DiretorioAntes = antes;
 }
 
 void TfrmDriftan::removeModelo()

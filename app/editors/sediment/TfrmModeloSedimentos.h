@@ -70,8 +70,6 @@ public:
     double tempoComecoExec = 0;
     QString DiretorioAntes;
     QString RemoverDiretorio;
-    // The results folder's rename the next post carries out (old, new name).
-    std::optional<std::pair<QString, QString>> renomeia_;
     bool MudouModeloHidro = false;
     int MalharecuperadaId = 0;
     int CondicaoInicialRecuperada = 0;
@@ -93,9 +91,6 @@ public:
     // A stored model takes mesh `nova` (from `velha`), its inputs moved
     // (`mantem`) or made anew, with the row, in one transaction.
     void TrocaMalhaGravada(int msdid, int velha, int nova, bool mantem);
-    // After a post: the results folder's rename; a move that fails keeps the
-    // old name, stored again, and says so.
-    void moveResultados();
     // The result times found in the current model's folder.
     int ContaTemposResultado() const;
     // The after-scroll refresh.

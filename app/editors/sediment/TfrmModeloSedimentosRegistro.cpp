@@ -13,7 +13,6 @@
 #include "PaginaFronteiraSed.h"
 #include "PaginaParametrosSed.h"
 #include "PaginasSed.h"
-#include "PastaResultados.h"
 #include "RegistroModSed.h"
 #include "RunState.h"
 #include "SchemaColumns.h"
@@ -175,32 +174,10 @@ void TfrmModeloSedimentos::antesDeGravar()
     srcModelo()->UpdateRecord();
     if (campo(C::MSDTITULO).AsString().trimmed().isEmpty())
         Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
-    QWidget* pastaEdit = paginaParametros()->txtsubDiretorio;
     // A blank folder name would make the study's "Resultados" the model's
     // folder (emptied by "Edita" or a delete): it takes the model's id.
-    QString pasta = campo(C::MSDDIRETORIO).AsString().trimmed();
-    if (pasta.isEmpty())
-        pasta = QStringLiteral("MS") + QString::number(campo(C::MSDID).AsInteger());
-    if (!SubDiretorioValido(pasta) || pasta == QLatin1String(".") || pasta == QLatin1String("..")) {
-        bokModelo->setCurrentWidget(tabParametros);
-        Recusa(pastaEdit, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
-    }
-    if (campo(C::MSDDIRETORIO).AsString() != pasta)
-        campo(C::MSDDIRETORIO).setValue(pasta);
-    // The files move once the row holds the new name (a name in other letter
-    // case is another folder too).
-    renomeia_.reset();
-    switch (AvaliaTrocaNomePasta(DiretorioAntes, pasta)) {
-    case TTrocaNomePasta::Existe:
-        bokModelo->setCurrentWidget(tabParametros);
-        Recusa(pastaEdit, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
-        break;
-    case TTrocaNomePasta::Move:
-        renomeia_ = std::make_pair(DiretorioAntes.trimmed(), pasta);
-        break;
-    case TTrocaNomePasta::Nenhuma:
-        break;
-    }
+    if (campo(C::MSDDIRETORIO).AsString().trimmed().isEmpty())
+        campo(C::MSDDIRETORIO).setValue(QStringLiteral("MS") + QString::number(campo(C::MSDID).AsInteger()));
     TFormModelo::antesDeGravar();
 }
 
@@ -213,17 +190,8 @@ void TfrmModeloSedimentos::insereLinhasDependentes(bool limites, bool fronteira)
     CriaLinhasMalha(ProjectConnection(), msdid, malid, {false, limites, fronteira});
 }
 
-void TfrmModeloSedimentos::moveResultados()
-{
-    const QString antes = renomeia_ ? renomeia_->first : QString();
-    if (!MoveResultadosAposGravar(renomeia_, tabela_, nomeCol(C::MSDDIRETORIO),
-                                  [this](const QString& t) { MessageDlg(t, mtError, mbOK); }))
-        DiretorioAntes = antes;
-}
-
 void TfrmModeloSedimentos::depoisDeGravar()
 {
-    moveResultados();
     const int msdid = campo(C::MSDID).AsInteger();
     const TParametrosSql p{{QStringLiteral("MSDID"), msdid}};
     const auto vazia = [&](const char* tabela) {

@@ -7,7 +7,6 @@
 #include "LinhasIniciaisTransporte.h"
 #include "MessageDlg.h"
 #include "PaginaModelo.h"
-#include "PastasTransporte.h"
 #include "RemocaoModelo.h"
 #include "RunState.h"
 #include "SettingsFrames.h"
@@ -172,14 +171,6 @@ void TdmMQA::tblTransp2DHBeforePost()
     const int id = campo(t, "MT2ID").AsInteger();
     if (dir.AsString().trimmed().isEmpty() && id > 0)
         dir.setValue(PrefixoDiretorio(tipoModelo) + QString::number(id));
-    // "." or ".." would name "Resultados" or the study folder, whose files a
-    // deleted model takes with it.
-    if (!SubDiretorioTransporteValido(dir.AsString()))
-        frm.Recusa(txtsubDiretorio,
-                   traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
-    dir.setValue(dir.AsString().trimmed());
-    if (RenomeiaPastaResultados(DiretorioAntes, dir.AsString()) == TrocaPasta::Existe)
-        frm.Recusa(txtsubDiretorio, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
 }
 
 void TdmMQA::tblTransp2DHAfterPost(bool primeira)

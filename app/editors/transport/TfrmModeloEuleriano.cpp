@@ -10,7 +10,6 @@
 #include "PaginaParametrosTransporte.h"
 #include "PaginaTransporte.h"
 #include "PaginasEntradaTransporte.h"
-#include "PastasTransporte.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "TAppControl.h"

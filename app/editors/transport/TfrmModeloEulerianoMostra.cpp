@@ -12,9 +12,9 @@
 #include "PaginaParametrosTransporte.h"
 #include "PaginaTransporte.h"
 #include "PaginasEntradaTransporte.h"
-#include "PastasTransporte.h"
 #include "Rotform.h"
 #include "SchemaColumns.h"
+#include "SharedRoutines.h"
 #include "SubstanciaTipoConc.h"
 #include "TdlgParamSolver.h"
 #include "TdmMQA.h"
@@ -248,7 +248,7 @@ void TfrmModeloEuleriano::aoFechar()
     if (temLinha(t)) {
         const QString dir = t.FieldByName(c::MT2DIRETORIO).AsString();
         // The run's lock files; only inside the model's own results folder.
-        if (SubDiretorioTransporteValido(dir))
+        if (SubDiretorioValido(dir.trimmed()))
             ApagaArquivos(CaminhoResultados(dir.trimmed()) + QStringLiteral("*.LCK"));
         modTranspID = t.FieldByName(c::MT2ID).AsInteger();
     }

@@ -1,5 +1,4 @@
 #include "JanelaOndas.h"
-#include "PastaResultados.h"
 
 #include "ClockId.h"
 #include "ConstrutorForm.h"
@@ -121,22 +120,15 @@ void TJanelaOndas::antesDeGravar()
     TField& dir = t.FieldByName(nome(r.diretorio));
     if (dir.AsString().trimmed().isEmpty() && IdModelo() > 0)
         dir.setValue(prefixoPasta_ + QString::number(IdModelo()));
-    // One valid component: "." and ".." would name the results folder itself
-    // or the study's folder, whose files a new run or an unlock deletes.
-    const QString pasta = dir.AsString().trimmed();
-    if (!SubDiretorioValido(pasta) || pasta == QLatin1String(".") || pasta == QLatin1String(".."))
-        Recusa(findChild<QWidget*>(QStringLiteral("txtSubDiretorio")),
-               traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
-    dir.setValue(pasta);
-    // The stored name: a change of it (in letter case too) moves the
-    // results once the row holds the new one.
-    renomeia_.reset();
-    const QString antes = t.State() == dsInsert ? QString()
-                                                : ValorSql(ProjectConnection(),
-                                                           QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID")
-                                                               .arg(nome(r.diretorio), nome(r.tabela), nome(r.chave)),
-                                                           {{QStringLiteral("ID"), IdModelo()}})
-                                                      .toString();
+    // The stored name: after a rename (the frame moves the files) the
+    // result lists follow the new folder.
+    pastaGravada_ = t.State() == dsInsert ? QString()
+                                          : ValorSql(ProjectConnection(),
+                                                     QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID")
+                                                         .arg(nome(r.diretorio), nome(r.tabela), nome(r.chave)),
+                                                     {{QStringLiteral("ID"), IdModelo()}})
+                                                .toString()
+                                                .trimmed();
     // Results computed on another mesh are none of this model's.
     trocouMalha_ = false;
     if (t.State() != dsInsert && r.malha) {
@@ -148,27 +140,13 @@ void TJanelaOndas::antesDeGravar()
         if (trocouMalha_ && t.FieldByName(nome(r.estado)).AsString() == QLatin1String("OK"))
             t.FieldByName(nome(r.estado)).setValue(QStringLiteral("NT"));
     }
-    switch (AvaliaTrocaNomePasta(antes, pasta)) {
-    case TTrocaNomePasta::Existe:
-        Recusa(findChild<QWidget*>(QStringLiteral("txtSubDiretorio")),
-               traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
-        break;
-    case TTrocaNomePasta::Move:
-        renomeia_ = std::make_pair(antes.trimmed(), pasta);
-        break;
-    case TTrocaNomePasta::Nenhuma:
-        break;
-    }
     TFormModelo::antesDeGravar();
 }
 
 void TJanelaOndas::depoisDeGravar()
 {
-    if (renomeia_) {
-        MoveResultadosAposGravar(renomeia_, tblModelo(), nome(registroModelo().diretorio),
-                                 [this](const QString& t) { Mensagem(t, mtError); });
+    if (!pastaGravada_.isEmpty() && campoTexto(registroModelo().diretorio).trimmed() != pastaGravada_)
         aposExecucao();
-    }
     if (trocouMalha_) {
         trocouMalha_ = false;
         corvane::deleteResultFiles(tblModelo().FieldByName(nome(registroModelo().diretorio)).AsString());

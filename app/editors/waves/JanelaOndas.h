@@ -114,7 +114,8 @@ protected:
     QString estadoFim_;
     bool respondeuNao_ = false;
     bool verificando_ = false;
-    std::optional<std::pair<QString, QString>> renomeia_;
+    // The results folder's name the base held before the post.
+    QString pastaGravada_;
     // The stored model changes mesh at this post: its results go after it.
     bool trocouMalha_ = false;
 

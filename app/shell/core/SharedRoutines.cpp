@@ -195,6 +195,10 @@ bool NomeCaminhoValido(const QString& path)
 
 bool SubDiretorioValido(const QString& name)
 {
+    // "." and ".." would name the folder above ("Resultados" itself, or the
+    // study's folder), whose files a run or a removal deletes.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
     if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/')))
         return false;
     return NomeCaminhoValido(name);

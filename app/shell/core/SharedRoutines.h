@@ -76,7 +76,9 @@ bool LeValorRegistroChave(TRegistryRoot root, const QString& key, QChar kind, co
 // no reserved device name (CON, PRN, AUX, NUL, COM1..9, LPT1..9), no component
 // longer than 255 bytes, no blank or dot at a component's end.
 bool NomeCaminhoValido(const QString& path);
-// A single folder name: no "\" or "/" and NomeCaminhoValido.
+// The one rule of a folder name inside another (a model's results folder
+// under "Resultados"): not empty, not "." or "..", no "\" or "/", and
+// NomeCaminhoValido. The name as it is stored: callers trim it first.
 bool SubDiretorioValido(const QString& name);
 // The current user's home folder (at most 260 characters).
 QString DiretorioPerfilUsuario();

@@ -1,5 +1,6 @@
 #include "StudyFolders.h"
 
+#include "SharedRoutines.h"
 #include "ShellState.h"
 
 #include <QDir>
@@ -130,7 +131,7 @@ namespace corvane {
 std::optional<QString> resultFolderForDeletion(const QString& modelDir)
 {
     const QString name = modelDir.trimmed();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (!SubDiretorioValido(name))
         return std::nullopt;
     const QString base = DiretorioBase();
     if (base.isEmpty())

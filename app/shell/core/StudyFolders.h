@@ -28,8 +28,9 @@ namespace corvane {
 
 // The results folder of a model when files may be deleted from it: only a
 // folder strictly inside the active study's "Resultados" (compared as
-// canonical paths, links followed), never for an empty, "." or ".." name or
-// when no study is active. Empty otherwise.
+// canonical paths, links followed), never for a name the folder-name rule
+// refuses (SubDiretorioValido of the trimmed name) or when no study is
+// active. Empty otherwise.
 std::optional<QString> resultFolderForDeletion(const QString& modelDir);
 
 // Deletes the files (read-only and hidden ones too, never sub-folders) of the

@@ -69,12 +69,6 @@ int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempo
     return n;
 }
 
-bool SubDiretorio1DValido(const QString& nome)
-{
-    const QString n = nome.trimmed();
-    return !n.isEmpty() && n != QLatin1String(".") && n != QLatin1String("..") && SubDiretorioValido(n);
-}
-
 QString SubDiretorioPadrao1D(int mh1id)
 {
     return QStringLiteral("PRADUN%1").arg(mh1id);

@@ -26,10 +26,5 @@ int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFin
 int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempoInicial, double tempoFinal,
                       double passo, double intervalo);
 
-// A result sub-folder name the model may keep: one component, a valid file
-// name, neither "." nor "..". The empty name is not one (it would make the
-// study's "Resultados" folder itself the model's).
-bool SubDiretorio1DValido(const QString& nome);
-
 // The name a stored model without a sub-folder takes: "PRADUN" + its id.
 QString SubDiretorioPadrao1D(int mh1id);

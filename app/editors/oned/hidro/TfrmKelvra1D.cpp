@@ -24,6 +24,7 @@
 #include "ResultDataSource.h"
 #include "ResultLayouts.h"
 #include "SchemaColumns.h"
+#include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TMalha1D.h"
@@ -128,6 +129,8 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
       sqlMalha(dmKqz ? &dmKqz->bdKqzADO : nullptr, kSqlMalha)
 {
     setObjectName(QStringLiteral("frmKelvra1D"));
+    // A folder of the new name: the user may keep the stored name.
+    perguntaPastaAnterior_ = true;
     montaJanela(Abas1D(), "tabObservacao", "navKelvra1D", {"tabEdita", "tabExecuta", "tabFimexecucao"});
     tabExecuta = boknavegacao->widget(1);
     tabFimexecucao = boknavegacao->widget(2);
@@ -386,7 +389,7 @@ void TfrmKelvra1D::btnImportaCondInicialResultadoClick()
         }
     }
     // The stored rows hold the new start: the old results no longer fit.
-    if (SubDiretorio1DValido(DiretorioAntes))
+    if (SubDiretorioValido(DiretorioAntes.trimmed()))
         corvane::deleteResultFiles(DiretorioAntes);
     NotNow = true;
     try {

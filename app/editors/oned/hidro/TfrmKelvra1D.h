@@ -217,8 +217,6 @@ private:
     TCamposAlterados1D campos_;
     // The run state became "NT" when a verified coupled model is edited.
     void desverificaAcoplado();
-    // The result folder moved to a new name after a post (empty: none).
-    void moveDiretorioAposGravar();
     int primeiroAcoplamento() const;
     void mostraMalhaAtual();
 
@@ -226,7 +224,6 @@ private:
     TResultDataSource* fonteResultados_ = nullptr;
     bool inserindoAoGravar_ = false;
     bool NotNow = false;
-    QString moverDe_, moverPara_;
     bool executandoAcoplado_ = false;
     // The hydrodynamic window's button opened the window where it was
     // designed: later menu shows keep that place instead of centring it.

@@ -10,11 +10,11 @@
 #include "LinhasModelo1D.h"
 #include "ModelMessages.h"
 #include "PaginaParametros1D.h"
-#include "PastaResultados.h"
 #include "ReiniciaTransporte1D.h"
 #include "ResultDataSource.h"
 #include "RunState.h"
 #include "SchemaColumns.h"
+#include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
 #include "TfrmKelvra1D.h"
@@ -161,47 +161,11 @@ void TfrmKelvra1D::antesDeGravar()
             id = maior + 1;
         campo(col::KELVRA1D::MH1ID).setValue(QVariant(qlonglong(id)));
     }
-    QWidget* sub = parametros_->txtsubDiretorio;
     TField& dir = campo(col::KELVRA1D::PRADUNIRETORIO);
     if (dir.AsString().trimmed().isEmpty() && MH1ID() > 0)
         dir.setValue(SubDiretorioPadrao1D(MH1ID()));
-    const QString novo = dir.AsString().trimmed();
-    // A name that is not one folder inside "Resultados" would let a removal
-    // of results reach other models' files.
-    if (!novo.isEmpty() && !SubDiretorio1DValido(novo))
-        Recusa(sub, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
-    dir.setValue(novo);
-    moverDe_.clear();
-    moverPara_.clear();
-    // A name in other letter case is another folder: its files move too.
-    const TTrocaNomePasta troca =
-        novo.isEmpty() ? TTrocaNomePasta::Nenhuma : AvaliaTrocaNomePasta(DiretorioAntes, novo);
-    if (troca == TTrocaNomePasta::Existe) {
-        bokModelo->setCurrentWidget(tabParametros);
-        sub->setFocus();
-        if (!pergunta(traduz(
-                QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
-            throw corvane::EAbort();
-        dir.setValue(DiretorioAntes);
-    } else if (troca == TTrocaNomePasta::Move && SubDiretorio1DValido(DiretorioAntes)) {
-        // The files move once the row is stored: a refused post keeps
-        // them with the name the base still holds.
-        moverDe_ = DiretorioAntes.trimmed();
-        moverPara_ = novo;
-    }
     for (auto& p : paginas_)
         p->antesDeGravar();
-}
-
-void TfrmKelvra1D::moveDiretorioAposGravar()
-{
-    if (moverDe_.isEmpty())
-        return;
-    TRenomeiaPasta renomeia = std::make_pair(moverDe_, moverPara_);
-    moverDe_.clear();
-    moverPara_.clear();
-    MoveResultadosAposGravar(renomeia, tabela_, nome(col::KELVRA1D::PRADUNIRETORIO),
-                             [this](const QString& t) { mensagem(t, mtError); });
 }
 
 void TfrmKelvra1D::depoisDeGravar()
@@ -209,10 +173,9 @@ void TfrmKelvra1D::depoisDeGravar()
     TCursorEspera espera;
     const bool primeira = inserindoAoGravar_;
     inserindoAoGravar_ = false;
-    moveDiretorioAposGravar();
     const QString sub = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
     DiretorioAntes = sub;
-    if (SubDiretorio1DValido(sub))
+    if (SubDiretorioValido(sub.trimmed()))
         QDir().mkpath(DiretorioResultados(sub));
     const int mh1id = MH1ID();
     const bool semLinhas =
@@ -255,7 +218,7 @@ void TfrmKelvra1D::RemoveResultados(const QString& subDiretorio, bool grava)
 {
     // Only the model's own folder: an empty name would be "Resultados"
     // itself, where the other models keep theirs.
-    if (SubDiretorio1DValido(subDiretorio))
+    if (SubDiretorioValido(subDiretorio.trimmed()))
         corvane::deleteResultFiles(subDiretorio.trimmed());
     TCursorEspera espera;
     {
@@ -358,7 +321,7 @@ void TfrmKelvra1D::TrocaMalhaGravada(int mh1id, int m1did)
         }
         throw;
     }
-    if (SubDiretorio1DValido(pasta))
+    if (SubDiretorioValido(pasta.trimmed()))
         corvane::deleteResultFiles(pasta.trimmed());
     LimpaListaResultados();
     HabilitaResultados(false);
@@ -402,7 +365,7 @@ void TfrmKelvra1D::MontaListaResultados()
     int n = 0;
     if (!e.isEmpty() && e != QLatin1String("NT") && e != QLatin1String("VE") && !inserindo) {
         const QString sub = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
-        if (SubDiretorio1DValido(sub))
+        if (SubDiretorioValido(sub.trimmed()))
             n = ContaResultados1D(DiretorioResultados(sub), campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat(),
                                   campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat(),
                                   campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat(),

@@ -437,46 +437,8 @@ void TfrmModTransporte1D::antesDeGravar()
     TField& dir = campo(col::MODTRANSP1D::MT1DIRETORIO);
     if (dir.AsString().trimmed().isEmpty())
         dir.setValue(SubDiretorioPadraoTransp1D(tipoModelo, MT1ID()));
-    QWidget* sub = parametros_->txtsubDiretorio;
-    const QString novo = dir.AsString().trimmed();
-    // A name that is not one folder inside "Resultados" would let a removal
-    // of results reach other models' files.
-    if (!SubDiretorio1DValido(novo))
-        Recusa(sub, traduz(QT_TRANSLATE_NOOP("Corvane", "O nome do subdiretório especificado é inválido.")));
-    dir.setValue(novo);
-    moverDe_.clear();
-    moverPara_.clear();
-    if (!DiretorioAntes.isEmpty() && novo != DiretorioAntes) {
-        // A change of letter case only is no rename: the name is the same
-        // folder, never refused as existing.
-        const bool soCaixa = novo.compare(DiretorioAntes, Qt::CaseInsensitive) == 0;
-        if (!soCaixa && QFileInfo::exists(DiretorioResultados(novo)))
-            Recusa(sub, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
-        // The files move once the row is stored: a refused post keeps them
-        // under the name the base still holds. On a case-sensitive file
-        // system the case change moves them too, or the model would lose
-        // sight of its results.
-        if (SubDiretorio1DValido(DiretorioAntes) && QFileInfo::exists(DiretorioResultados(DiretorioAntes)) &&
-            !(soCaixa && QFileInfo::exists(DiretorioResultados(novo)))) {
-            moverDe_ = DiretorioResultados(DiretorioAntes);
-            moverPara_ = DiretorioResultados(novo);
-        }
-    }
     for (auto& p : paginas_)
         p->antesDeGravar();
-}
-
-void TfrmModTransporte1D::moveDiretorioAposGravar()
-{
-    if (moverDe_.isEmpty())
-        return;
-    const QString de = moverDe_, para = moverPara_;
-    moverDe_.clear();
-    moverPara_.clear();
-    QDir().mkpath(para);
-    MoveDiretorio(de, para);
-    if (QFileInfo::exists(para))
-        QDir().rmdir(de);
 }
 
 void TfrmModTransporte1D::depoisDeGravar()
@@ -484,7 +446,6 @@ void TfrmModTransporte1D::depoisDeGravar()
     TCursorEspera espera;
     const bool primeira = inserindoAoGravar_;
     inserindoAoGravar_ = false;
-    moveDiretorioAposGravar();
     DiretorioAntes = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
     // A model stored once can be verified and run at once.
     if (primeira)

@@ -272,7 +272,6 @@ private:
 
     TField& campo(const char* coluna) const;
     int MT1ID() const { return IdModelo(); }
-    void moveDiretorioAposGravar();
     void ligaPaginaResultados();
 
     TPaginaParametrosTransp1D* parametros_ = nullptr;
@@ -283,5 +282,4 @@ private:
     std::unique_ptr<TMalha1D> malha_;
     TdlgGrapherTransp1D* dlgGrapher_ = nullptr;
     bool inserindoAoGravar_ = false;
-    QString moverDe_, moverPara_;
 };

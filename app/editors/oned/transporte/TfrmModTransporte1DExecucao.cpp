@@ -182,7 +182,7 @@ std::vector<double> TfrmModTransporte1D::temposResultado() const
     if (!tabela_.Active() || tabela_.IsEmpty() || tabela_.State() == dsInsert)
         return tempos;
     const QString sub = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
-    if (!SubDiretorio1DValido(sub))
+    if (!SubDiretorioValido(sub.trimmed()))
         return tempos;
     const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
     const double passo = campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat();

@@ -10,6 +10,7 @@
 #include "PaginaResultadosTransp1D.h"
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
+#include "SharedRoutines.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
 #include "TMalha1D.h"
@@ -117,7 +118,7 @@ void TfrmModTransporte1D::MontaListaResultados()
     const double intervalo = comRegistro ? campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat() : 0;
     if (comRegistro && ((e != QLatin1String("NT") && e != QLatin1String("VE")) || executando)) {
         const QString sub = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
-        if (SubDiretorio1DValido(sub))
+        if (SubDiretorioValido(sub.trimmed()))
             n = ContaResultadosTransp1D(DiretorioResultados(sub), t0, campo(col::MODTRANSP1D::MT1TEMPOFINAL).AsFloat(),
                                         campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat(), intervalo);
     }

@@ -297,7 +297,7 @@ bool TSwelkin::DiretorioResultadosValido() const
         nome.remove(0, 1);
     if (nome.endsWith(QLatin1Char('/')))
         nome.chop(1);
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String("..") || !SubDiretorioValido(nome))
+    if (!SubDiretorioValido(nome))
         return false;
     // A link in its place must not lead out of "Resultados".
     std::error_code ec1, ec2;

@@ -13,6 +13,7 @@
 #include "ArquivosRascunho.h"
 #include "CascadeDelete.h"
 #include "ConstrutorForm.h"
+#include "DataSource.h"
 #include "DeclaredSchema.h"
 #include "ErrosDriftan.h"
 #include "ErrosExecucao.h"
@@ -35,6 +36,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -851,6 +853,115 @@ TEST_F(ContratoJanelas, EveryTableThatHoldsAModelsKeyIsReachedByItsWindowsDelete
             EXPECT_TRUE(alcancadas.contains(t, Qt::CaseInsensitive) || regras.kept.contains(t, Qt::CaseInsensitive))
                 << t.toStdString() << " holds " << r.chave
                 << " without a key the delete follows: declare it among the schema's references without a key";
+    }
+}
+
+// A rename of the results folder whose post fails (the base held by a
+// second connection) or whose move fails once the row is stored (the new
+// name taken by a plain file between the check and the move): in every
+// window the row keeps naming the folder that holds the results.
+TEST_F(ContratoJanelas, TheRowAndTheResultsFolderAgreeWhenARenameFails)
+{
+    const QString resultado = QStringLiteral("M00000000m000.CDS");
+    int semeado = 950;
+    for (const auto& [nome, j] : janelasModelo()) {
+        const TRegistroModelo& r = j->registroModelo();
+        if (!r.diretorio)
+            continue;
+        SCOPED_TRACE(nome.toStdString());
+        const int id = ++semeado;
+        semeia(*j, id);
+        auto& t = j->tblModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        const QString antiga = QStringLiteral("CTR%1").arg(id), nova = QStringLiteral("NOVA%1").arg(id);
+        QDir().mkpath(resultados(antiga));
+        {
+            QFile f(resultados(antiga + '/') + resultado);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const auto concordam = [&](const QString& guardada, const char* quando) {
+            SCOPED_TRACE(quando);
+            EXPECT_EQ(campoModelo(r, r.diretorio, id), guardada);
+            EXPECT_TRUE(QFileInfo::exists(resultados(guardada + '/') + resultado)) << "the results are not there";
+            const QString outra = guardada == antiga ? nova : antiga;
+            EXPECT_FALSE(QFileInfo::exists(resultados(outra + '/') + resultado)) << "the results went elsewhere";
+        };
+        // The folder's name typed into the window's folder edit.
+        const auto digita = [&](const QString& pasta) {
+            QLineEdit* edit = nullptr;
+            for (auto* e : j->findChildren<QLineEdit*>())
+                if (auto* dc = dynamic_cast<TDataControl*>(e);
+                    dc && dc->DataField() == QLatin1String(r.diretorio) && e->isEnabled() && !e->isReadOnly())
+                    edit = e;
+            if (!edit) {
+                ADD_FAILURE() << "the window has no folder edit";
+                return;
+            }
+            mostra(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, pasta);
+            // The user leaves the field for the title, which stores the text.
+            j->txtTitulo->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(corvane::isEditing(t));
+            EXPECT_EQ(t.FieldByName(QLatin1String(r.diretorio)).AsString(), pasta) << "the typed name was not taken";
+        };
+        const auto posta = [&]() -> QString {
+            try {
+                t.Post();
+            } catch (const std::exception& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return {};
+        };
+
+        // The base held by another connection: the post fails, the files
+        // stay with the name the row holds; once it is free, they move.
+        {
+            sqlite3* outra = nullptr;
+            ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &outra), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(outra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_busy_timeout(conn().handle(), 50);
+            digita(nova);
+            EXPECT_FALSE(posta().isEmpty()) << "the post went through a held base";
+            concordam(antiga, "post refused");
+            EXPECT_TRUE(corvane::isEditing(t)) << "the typed name was given up";
+            sqlite3_exec(outra, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(outra);
+            sqlite3_busy_timeout(conn().handle(), 5000);
+            if (corvane::isEditing(t)) {
+                EXPECT_EQ(posta(), QString()) << caixas().toStdString();
+            }
+            concordam(nova, "post taken");
+        }
+
+        // The old name taken by a plain file after the check: the row is
+        // stored, the files cannot follow, and the row names them again.
+        {
+            const auto decide = t.BeforePost;
+            t.BeforePost = [&, decide](corvane::SqlDataset& ds) {
+                decide(ds);
+                QFile bloqueio(resultados(antiga));
+                EXPECT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+            };
+            boxes.clear();
+            digita(antiga);
+            EXPECT_EQ(posta(), QString()) << caixas().toStdString();
+            t.BeforePost = decide;
+            QFile::remove(resultados(antiga));
+            concordam(nova, "move failed");
+            EXPECT_EQ(t.FieldByName(QLatin1String(r.diretorio)).AsString(), nova) << "the window shows another name";
+            EXPECT_FALSE(boxes.isEmpty()) << "the failed move was not told";
+        }
+        if (corvane::isEditing(t))
+            t.Cancel();
+        j->close();
+        QCoreApplication::processEvents();
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(RegistroDriftan, TheResultsFolderName)
     struct Caso {
         QString nome, erro, gravado;
     };
-    const QString invalido = QStringLiteral("O subdiretório especificado é inválido.");
+    const QString invalido = QStringLiteral("O nome do subdiretório especificado é inválido.");
     const Caso casos[] = {
         {QStringLiteral("a/b"), invalido, QStringLiteral("ML102")},
         {QStringLiteral(".."), invalido, QStringLiteral("ML102")},

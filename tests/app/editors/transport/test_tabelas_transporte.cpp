@@ -3,7 +3,6 @@
 // values of a new row, the folder names a model may take and the places the
 // error codes point to.
 #include "AbasSubstancia.h"
-#include "PastasTransporte.h"
 #include "RotasErroTransporte.h"
 #include "SubstanciaTipoConc.h"
 #include "TiposModeloTransporte.h"
@@ -176,14 +175,6 @@ TEST(Tipos, CaptionRunningLabelHelpAndFolderPrefixOfEachKind)
     EXPECT_STREQ(ClasseJanelaTransporte(0), "TfrmModelotransporte2dh");
     EXPECT_STREQ(ClasseJanelaTransporte(20), "TfrmModelotransporte2dh");
     EXPECT_STREQ(ClasseJanelaTransporte(9), "TfrmModeloEuleriano");
-}
-
-TEST(Pastas, NamesThatWouldReachBeyondTheModelsOwnFolderAreRefused)
-{
-    for (const char* n : {"", "  ", ".", "..", " .. ", "a/b", "a\\b", "/tmp", "MQA12/..", "CON"})
-        EXPECT_FALSE(SubDiretorioTransporteValido(QString::fromLatin1(n))) << n;
-    for (const char* n : {"MQA12", " MTE5 ", "resultado.v2"})
-        EXPECT_TRUE(SubDiretorioTransporteValido(QString::fromLatin1(n))) << n;
 }
 
 TEST(RotasErro, TheTableHasEveryCodeOnceAndTheBoundaryFamiliesOfTheModels)

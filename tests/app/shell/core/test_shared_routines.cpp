@@ -43,16 +43,22 @@ TEST(AlinhaDireita, PadsTrimmedTextKeepsLongerText)
     EXPECT_EQ(AlinhaDireita("", 2), "  ");
 }
 
-TEST(SubDiretorioValido, RefusesSeparatorsReservedCharactersAndDeviceNames)
+// The one rule of a model's results folder name, as the windows, the
+// folder routines and the wave model apply it to the name they store.
+TEST(SubDiretorioValido, RefusesSeparatorsDotNamesReservedCharactersAndDeviceNames)
 {
     const struct {
         const char* name;
         bool valid;
     } cases[] = {
-        {"run 1", true}, {"Resultado_2020", true}, {"a\\b", false},    {"a/b", false},  {"a<b", false},
-        {"a>b", false},  {"a|b", false},           {"a?b", false},     {"a*b", false},  {"a:b", false},
-        {"a\"b", false}, {"CON", false},           {"nul.txt", false}, {"com1", false}, {"LPT9", false},
-        {"COM10", true}, {"run.", false},          {"run ", false},    {"", false},     {"tab\there", false},
+        {"run 1", true},     {"Resultado_2020", true}, {"MQA12", true},      {"resultado.v2", true},
+        {".oculta", true},   {"COM10", true},          {"", false},          {".", false},
+        {"..", false},       {"...", false},           {"  ", false},        {" .. ", false},
+        {"a\\b", false},     {"a/b", false},           {"/tmp", false},      {"MQA12/..", false},
+        {"../Mapas", false}, {"a<b", false},           {"a>b", false},       {"a|b", false},
+        {"a?b", false},      {"a*b", false},           {"a:b", false},       {"a\"b", false},
+        {"CON", false},      {"nul.txt", false},       {"com1", false},      {"LPT9", false},
+        {"run.", false},     {"run ", false},          {"tab\there", false}, {"a\x01b", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SubDiretorioValido(QString::fromUtf8(c.name)), c.valid) << c.name;
