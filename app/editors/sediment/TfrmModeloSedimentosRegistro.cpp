@@ -19,6 +19,7 @@
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
+#include "TemposResultado.h"
 #include "WindowMessages.h"
 
 #include <QCoreApplication>
@@ -216,7 +217,7 @@ void TfrmModeloSedimentos::depoisDeGravar()
     }
 }
 
-int TfrmModeloSedimentos::ContaTemposResultado() const
+int TfrmModeloSedimentos::ContaTemposResultado(QString* problema) const
 {
     const QString e = campo(C::MSDESTADOEXECUCAO).AsString();
     if ((e == QLatin1String("NT") || e == QLatin1String("VE")) && !EXECUTANDO)
@@ -225,7 +226,8 @@ int TfrmModeloSedimentos::ContaTemposResultado() const
         return 0;
     return ::ContaTemposResultado(DiretorioResultados(campo(C::MSDDIRETORIO).AsString()),
                                   campo(C::MSDTEMPOINICIAL).AsFloat(), campo(C::MSDTEMPOFINAL).AsFloat(),
-                                  campo(C::MSDPASSOTEMPO).AsFloat(), campo(C::MSDINTTEMPORESULTESP).AsFloat());
+                                  campo(C::MSDPASSOTEMPO).AsFloat(), campo(C::MSDINTTEMPORESULTESP).AsFloat(),
+                                  NosMalhaResultado(campo(C::MALID).AsInteger()), problema);
 }
 
 void TfrmModeloSedimentos::registroAtual()
@@ -241,7 +243,9 @@ void TfrmModeloSedimentos::tblModeloSedimentoAfterScroll()
     const bool linha = !tabela_.IsEmpty() || tabela_.State() == dsInsert;
     if (tabela_.State() != dsEdit && linha)
         DiretorioAntes = campo(C::MSDDIRETORIO).AsString();
-    const int n = linha ? ContaTemposResultado() : 0;
+    QString problema;
+    const int n = linha ? ContaTemposResultado(&problema) : 0;
+    AvisaTemposInterrompidos(problema);
     temposResultado.clear();
     for (int i = 0; i < n; ++i)
         temposResultado.push_back(campo(C::MSDTEMPOINICIAL).AsFloat() + i * campo(C::MSDINTTEMPORESULTESP).AsFloat());
