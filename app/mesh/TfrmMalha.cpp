@@ -4,6 +4,7 @@
 #include "BoundaryPage.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "GridZv.h"
 #include "InterpolationDialog.h"
 #include "MeshDialogs.h"
 #include "MeshEditWriteBack.h"
@@ -497,20 +498,12 @@ void TfrmMalha::showEvent(QShowEvent* e)
 
 void TfrmMalha::closeEvent(QCloseEvent* e)
 {
-    try {
-        corvane::postPendingEdit(tblMalha);
-    } catch (const corvane::EAbort&) {
+    // What was typed (the mesh and the rows of its grids) is stored before
+    // the datasets close; any refusal keeps the window open for a
+    // correction, but input a read-only base cannot take is given up.
+    if (!postWindowInput(this, {&tblMalha})) {
         e->ignore();
         return;
-    } catch (const std::exception& ex) {
-        corvane::showException(this, ex);
-        // Input a read-only base cannot take is given up, so the window
-        // still closes; any other refusal keeps it open for a correction.
-        if (!corvane::isReadOnlyDatabaseError(ex)) {
-            e->ignore();
-            return;
-        }
-        tblMalha.Cancel();
     }
     HourGlass(true);
     closeDataSets();

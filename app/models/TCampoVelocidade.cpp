@@ -1,4 +1,5 @@
 #include "TCampoVelocidade.h"
+#include "CampoArmazenado.h"
 
 #include "ResultLayouts.h"
 #include "Resultados3D.h"
@@ -199,11 +200,10 @@ bool TCampoVelocidade::LeArquivoResultado(corvane::ClientDataSet& qry, double te
             // The level (and the wave quantities) stand only in the "M" file.
             if (!AbreArquivo(qry, PrefixoResultado::Hidro, tempo, kModeloHidro, msgErro))
                 return false;
-            if (static_cast<int>(qry.rowCount()) < fNumNos) {
-                msgErro = QStringLiteral("O arquivo %1 não tem um registro por nó.")
-                              .arg(CaminhoArquivo(PrefixoResultado::Hidro, tempo));
+            msgErro = ProblemaLinhasCampo(CaminhoArquivo(PrefixoResultado::Hidro, tempo), qry.rowCount(),
+                                          static_cast<std::size_t>(fNumNos), ItensCampo::NosMalha);
+            if (!msgErro.isEmpty())
                 return false;
-            }
             leNivelEOndas(qry, Valor, true);
         }
     }

@@ -1,6 +1,7 @@
 #include "TModelo.h"
 
 #include "DatabaseError.h"
+#include "PartialFile.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -215,6 +216,8 @@ void TModelo::PreparaDiretorioResultados(bool continua, double tempoReinicio, in
             stopWithError(QStringLiteral("Não foi possível criar o diretório %1.").arg(fDiretorioResultados));
         return;
     }
+    // What a killed run left half written goes first, in both cases.
+    corvane::removePartialFiles(fDiretorioResultados);
     if (continua)
         keepRestartFiles(tempoReinicio, msgId);
     else

@@ -241,9 +241,18 @@ void FormataEscalaCores(corvane::ContourLayer& camada, const std::string& titulo
         // Digits too few for the levels (a bed change of millimetres in
         // "Decimal" with two decimals) would label every level alike: they
         // grow to the fewest that tell the levels apart.
+        // Past six decimals a fixed label is longer than the scale shows
+        // ("0.0000000000000..."): the levels go to exponent form instead.
         f.type = tipo;
-        while (f.NumDigits < 15 && rotulosIguais(f, camada.Levels))
+        while (f.NumDigits < 15 && rotulosIguais(f, camada.Levels)) {
+            if (f.type == 1 && f.NumDigits >= 6) {
+                f.type = 2;
+                f.NumDigits = 2;
+                continue;
+            }
             ++f.NumDigits;
+        }
+        tipo = f.type;
     }
     camada.ColorScale.name = titulo;
     f.type = tipo;

@@ -5,6 +5,7 @@
 #include "DataSetZv.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "GridZv.h"
 #include "Navzv.h"
 #include "QueryDefinitionRules.h"
 #include "QueryHelp.h"
@@ -76,6 +77,8 @@ QStringList tableColumns(TADOConnectionZV& c, const QString& table)
 
 TfrmCT_MontaConsAnc::TfrmCT_MontaConsAnc(QWidget* owner) : TFormZv(owner)
 {
+    // Escape closes the window as its close box does, storing what was typed.
+    setEscapeCloses(true);
     TADOConnectionZV* connection = MetaConsulta().Connection();
     if (!connection)
         throw corvane::ComponentError(noConnectionText());
@@ -407,27 +410,32 @@ void TfrmCT_MontaConsAnc::FormShow()
 
 void TfrmCT_MontaConsAnc::closeEvent(QCloseEvent* e)
 {
-    FormClose();
+    if (!FormClose()) {
+        e->ignore();
+        return;
+    }
     TFormZv::closeEvent(e);
 }
 
-void TfrmCT_MontaConsAnc::FormClose()
+bool TfrmCT_MontaConsAnc::FormClose()
 {
     if (tblConsutab_->Active() && corvane::isEditing(*tblConsutab_)) {
-        if (tblConsutab_->Modified()) {
-            try {
-                tblConsutab_->Post();
-            } catch (const std::exception& e) {
-                tblConsutab_->Cancel();
-                corvane::showException(this, e);
-            }
-        } else {
-            tblConsutab_->Cancel();
+        // The text still being typed counts as a change.
+        try {
+            tblConsutab_->UpdateRecord();
+        } catch (const std::exception& e) {
+            corvane::showException(this, e);
+            return false;
         }
+        if (!tblConsutab_->Modified())
+            tblConsutab_->Cancel();
     }
+    if (!postWindowInput(this, {tblConsutab_.get()}))
+        return false;
     sqlParams_->Close();
     sqlMutante_->Close();
     tblConsutab_->Close();
+    return true;
 }
 
 // ---- the row

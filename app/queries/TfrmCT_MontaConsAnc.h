@@ -154,7 +154,10 @@ private:
     void insertAtCaret(const QString& text);
     QString NomeDoUsuario(int id);
     void rememberStoredRow();
-    void FormClose();
+    // The close: what was typed is stored (a query changed), or given up
+    // (nothing changed), and the datasets closed; false when the base
+    // refused it (its message shown, the window to stay with the input).
+    bool FormClose();
 
     std::unique_ptr<TADOTableZV> tblConsutab_;
     std::unique_ptr<TADOQueryZv> sqlParams_;

@@ -214,11 +214,9 @@ void ClientDataSet::createDataSet()
     CdsTable table;
     for (const FieldDef& d : fieldDefs_)
         table.columns.emplace_back(d);
+    // Nothing is stored yet: the file is written whole at close, so a run
+    // killed while it fills the table leaves no empty file under its name.
     adopt(std::move(table), QString(), DataFormat::NetCdf);
-    if (!fileName_.isEmpty()) {
-        netcdfpacket::write(fileName_, table_);
-        afterStore(fileName_, DataFormat::NetCdf);
-    }
 }
 
 void ClientDataSet::open()
@@ -251,6 +249,15 @@ DataFormat ClientDataSet::detectFormat(const QString& path)
         return DataFormat::XmlPacket;
     throw ClientDataSetError(
         QStringLiteral("O arquivo %1 não é um arquivo de dados válido: formato desconhecido.").arg(path));
+}
+
+std::size_t ClientDataSet::storedRowCount(const QString& path)
+{
+    if (detectFormat(path) == DataFormat::XmlPacket)
+        return xmlpacket::read(path).rows;
+    std::size_t rows = 0;
+    netcdfpacket::readLayout(path, &rows);
+    return rows;
 }
 
 void ClientDataSet::loadFromFile(const QString& path)

@@ -89,8 +89,9 @@ public:
     void addFieldDef(const QString& name, FieldType type, int size = 0);
     const std::vector<FieldDef>& fieldDefs() const { return fieldDefs_; }
 
-    // A new empty table from the field definitions, open for editing. With a
-    // file name it also writes the empty file, replacing one of that name.
+    // A new empty table from the field definitions, open for editing. Nothing
+    // is written yet: close() stores it whole under fileName() (an earlier
+    // file of that name stays until then).
     void createDataSet();
     // Loads the file named by fileName(); throws when it is missing or is not
     // a data file. The field definitions become the file's.
@@ -114,6 +115,9 @@ public:
     // The format of the file at `path`, told by its first bytes; throws for a
     // file that is neither.
     static DataFormat detectFormat(const QString& path);
+    // The row count of the data file at `path`, read from a netCDF file's
+    // header alone; throws for a missing, truncated or foreign file.
+    static std::size_t storedRowCount(const QString& path);
 
     // Change logging is not kept; the setting exists for callers that set it.
     void setLogChanges(bool on) { logChanges_ = on; }

@@ -1,6 +1,7 @@
 #include "NetCdfPacket.h"
 
 #include "NetCdfHeaderCheck.h"
+#include "PartialFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +9,9 @@
 #include <netcdf.h>
 
 #include <dlfcn.h>
-#include <unistd.h>
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -421,11 +419,6 @@ void putRows(int nc, const QString& path, const std::vector<CdsColumn>& columns,
     }
 }
 
-std::filesystem::path fsPath(const QString& path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 } // namespace
 
 std::vector<std::string> variableNames(const std::vector<FieldDef>& fields)
@@ -490,8 +483,7 @@ std::vector<FieldDef> readLayout(const QString& path, std::size_t* rows)
 
 void write(const QString& path, const CdsTable& table)
 {
-    static std::atomic<unsigned> serial{0};
-    const QString temp = QStringLiteral("%1.tmp%2-%3").arg(path).arg(::getpid()).arg(serial++);
+    const QString temp = partialFileName(path);
     std::lock_guard lock(libraryLock());
     {
         NcFile file;
@@ -514,12 +506,7 @@ void write(const QString& path, const CdsTable& table)
             throw;
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(fsPath(temp), fsPath(path), ec);
-    if (ec) {
-        QFile::remove(temp);
-        failWrite(path, QString::fromStdString(ec.message()));
-    }
+    commitPartialFile(temp, path);
 }
 
 void append(const QString& path, const CdsTable& table, std::size_t firstRow)

@@ -1,11 +1,11 @@
 #include "XmlPacket.h"
 
 #include "DateTimeDays.h"
+#include "PartialFile.h"
 #include "Windows1252.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -347,14 +347,20 @@ QByteArray serialize(const CdsTable& table)
 
 void write(const QString& path, const CdsTable& table)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString temp = partialFileName(path);
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw ClientDataSetError(
             QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
-    file.write(serialize(table));
-    if (!file.commit())
-        throw ClientDataSetError(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = serialize(table);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const QString why = file.errorString();
+    file.close();
+    if (!written) {
+        QFile::remove(temp);
+        throw ClientDataSetError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, why));
+    }
+    commitPartialFile(temp, path);
 }
 
 } // namespace corvane::xmlpacket

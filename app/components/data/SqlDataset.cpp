@@ -626,15 +626,22 @@ void SqlDataset::discardInsert()
     notify(DataEvent::StateChanged, cur_);
 }
 
-void SqlDataset::Post()
+void SqlDataset::UpdateRecord()
 {
-    checkActive();
     if (state_ != dsEdit && state_ != dsInsert)
         return;
     ++postAttempts_;
     const auto updates = updateLinks_;
     for (const auto& u : updates)
         u.second();
+}
+
+void SqlDataset::Post()
+{
+    checkActive();
+    if (state_ != dsEdit && state_ != dsInsert)
+        return;
+    UpdateRecord();
     DoBeforePost();
     for (;;) {
         try {

@@ -97,6 +97,9 @@ public:
     void Edit();
     void Insert(); // new record before the current one
     void Append(); // new record at the end
+    // Has every control bound to the record write the text being typed into
+    // its field (nothing unless editing or inserting); Post does it first.
+    void UpdateRecord();
     void Post();
     // How many times a row of this dataset has been posted or tried (counted
     // as a post starts, whatever its end): a deferred save tells by it that
@@ -131,8 +134,9 @@ public:
     // Data links: grids and data-aware controls. Returns a handle for removal.
     int AddDataLink(DataLink link);
     void RemoveDataLink(int handle);
-    // Called at the start of every Post (also the one a move makes), so a
-    // control writes the text being typed into its field first.
+    // Called by UpdateRecord, so at the start of every Post (from a button,
+    // a navigator, a move or a window's close): a control writes the text
+    // being typed into its field first.
     int AddUpdateRecordLink(std::function<void()> link);
     void RemoveUpdateRecordLink(int handle);
 

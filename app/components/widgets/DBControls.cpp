@@ -184,9 +184,14 @@ TDBMemoZv::TDBMemoZv(QWidget* parent) : QPlainTextEdit(parent)
             corvane::setFieldText(*f, toPlainText());
         }
     };
+    // Typing puts the record in edit, as in the edit: a post then takes the
+    // text, and another control's edit does not show the field over it.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!loading_)
-            link_.setModified(true);
+        if (loading_)
+            return;
+        if (link_.Active() && !link_.Editing())
+            guarded(this, [this] { link_.Edit(); });
+        link_.setModified(true);
     });
 }
 

@@ -132,14 +132,20 @@ void FieldDataLink::attach()
         return;
     attached_ = ds;
     linkHandle_ = ds->AddDataLink([this](corvane::DataEvent e, int) { event(e); });
+    // Every post of the record, whoever starts it, takes the text being
+    // typed in the control first.
+    updateHandle_ = ds->AddUpdateRecordLink([this] { UpdateRecord(); });
 }
 
 void FieldDataLink::detach()
 {
-    if (attached_)
+    if (attached_) {
         attached_->RemoveDataLink(linkHandle_);
+        attached_->RemoveUpdateRecordLink(updateHandle_);
+    }
     attached_ = nullptr;
     linkHandle_ = 0;
+    updateHandle_ = 0;
 }
 
 void FieldDataLink::event(corvane::DataEvent e)

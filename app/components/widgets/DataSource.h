@@ -101,6 +101,7 @@ private:
     TDataSource* source_ = nullptr;
     corvane::SqlDataset* attached_ = nullptr;
     int linkHandle_ = 0;
+    int updateHandle_ = 0; // the dataset's update link: every post writes the control first
     int listenerHandle_ = 0;
     QString fieldName_;
     bool modified_ = false;

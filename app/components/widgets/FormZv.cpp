@@ -229,8 +229,24 @@ void TFormZv::showEvent(QShowEvent* e)
         OnShow(this);
 }
 
+void TFormZv::reject()
+{
+    // Inside the close handling the dialog's own reject hides the window;
+    // from anywhere else (Escape) the window is closed as its close box does.
+    if (escapeCloses_ && !closing_) {
+        close();
+        return;
+    }
+    QDialog::reject();
+}
+
 void TFormZv::closeEvent(QCloseEvent* e)
 {
+    closing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{closing_};
     // What was typed in a grid's row is stored, or the window stays with it.
     if (!postGridRows(this)) {
         e->ignore();

@@ -99,6 +99,15 @@ public:
     // size its code gave, when larger), as far as the screen allows.
     void setVisible(bool visible) override;
 
+    // A window that edits records: Escape closes it as its close box does,
+    // so its close handling (what was typed, questions, a running job) has
+    // its say. Otherwise Escape rejects the dialog.
+    bool EscapeCloses() const { return escapeCloses_; }
+    void setEscapeCloses(bool on) { escapeCloses_ = on; }
+
+public slots:
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -123,4 +132,6 @@ private:
     int helpContext_ = 0;
     int estado_[4] = {0, 0, 0, 0};
     std::vector<corvane::SqlDataset*> dataSets_;
+    bool escapeCloses_ = false;
+    bool closing_ = false; // inside the close handling
 };

@@ -7,6 +7,7 @@
 #include "TADOConnectionZV.h"
 #include "globalzv.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -83,6 +84,24 @@ private:
     TDataSetModel* model_;
 };
 
+// Posts the row `d` is editing; a refusal shows its message and keeps the
+// row (false), but a read-only base can take nothing: the row is given up.
+bool postViewRow(QWidget* shownOn, corvane::SqlDataset& d)
+{
+    try {
+        corvane::postPendingEdit(d);
+        return true;
+    } catch (const corvane::EAbort&) {
+    } catch (const std::exception& e) {
+        corvane::showException(shownOn, e);
+        if (corvane::isReadOnlyDatabaseError(e)) {
+            d.Cancel();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TGridZv::TGridZv(QWidget* parent) : QTableView(parent), model_(new TDataSetModel(this))
@@ -154,27 +173,66 @@ void TGridZv::setDataSource(TDataSource* ds)
 bool TGridZv::postRow()
 {
     corvane::SqlDataset* d = model_->DataSet();
-    if (!d || !d->Active() || !corvane::isEditing(*d))
-        return true;
-    try {
-        d->Post();
-        return true;
-    } catch (const corvane::EAbort&) {
-    } catch (const std::exception& e) {
-        corvane::showException(this, e);
-        // A read-only base can take nothing: the row is given up.
-        if (corvane::isReadOnlyDatabaseError(e)) {
-            d->Cancel();
-            return true;
-        }
-    }
-    return false;
+    return !d || !d->Active() || postViewRow(this, *d);
 }
+
+namespace {
+
+// The dataset model a view shows, through any proxies (cards are a dataset
+// model transposed); none for a view of another model.
+TDataSetModel* dataSetModelOf(const QAbstractItemView* view)
+{
+    QAbstractItemModel* m = view->model();
+    while (auto* proxy = qobject_cast<QAbstractProxyModel*>(m))
+        m = proxy->sourceModel();
+    return qobject_cast<TDataSetModel*>(m);
+}
+
+// The view's state (editing a cell or not), which Qt keeps to the view and
+// its subclasses.
+struct ViewState : QAbstractItemView {
+    using QAbstractItemView::EditingState;
+    using QAbstractItemView::state;
+};
+
+// The text of the cell editor the user is typing in written into its cell,
+// and the editor closed, as a move to another cell does (persistent editors,
+// which always show, are left alone).
+void commitOpenEditor(QAbstractItemView* view)
+{
+    const auto state = &ViewState::state;
+    const QModelIndex cell = view->currentIndex();
+    QWidget* editor = cell.isValid() ? view->indexWidget(cell) : nullptr;
+    if (!editor || (view->*state)() != ViewState::EditingState)
+        return;
+    QAbstractItemDelegate* delegate = view->itemDelegateForIndex(cell);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+} // namespace
 
 bool postGridRows(QWidget* window)
 {
-    for (TGridZv* g : window->findChildren<TGridZv*>())
-        if (!g->postRow())
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        commitOpenEditor(v);
+        if (auto* g = qobject_cast<TGridZv*>(v)) {
+            if (!g->postRow())
+                return false;
+        } else if (TDataSetModel* m = dataSetModelOf(v); m && m->DataSet() && m->DataSet()->Active()) {
+            if (!postViewRow(v, *m->DataSet()))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool postWindowInput(QWidget* window, std::initializer_list<corvane::SqlDataset*> records)
+{
+    if (!postGridRows(window))
+        return false;
+    for (corvane::SqlDataset* r : records)
+        if (r && r->Active() && !postViewRow(window, *r))
             return false;
     return true;
 }

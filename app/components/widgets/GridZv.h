@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // A column of the grid's view, bound to one field.
@@ -119,6 +120,14 @@ private:
     bool selectionFollowed_ = false;
 };
 
-// Posts the row each grid of `window` is editing, as the window closes; false
-// at the first refusal (its message shown, the row kept).
+// As `window` closes: the text of every open cell editor goes into its row,
+// and the row each grid or view of a dataset is editing is posted; false at
+// the first refusal (its message shown, the row kept).
 bool postGridRows(QWidget* window);
+
+// What `window` holds typed, stored as it closes: every grid's row
+// (postGridRows), then each of `records` in order, its bound controls' text
+// taken first. False at the first refusal (its message shown, the window to
+// stay with what was typed); a read-only base takes nothing, and that input
+// is given up.
+bool postWindowInput(QWidget* window, std::initializer_list<corvane::SqlDataset*> records);

@@ -45,6 +45,8 @@ TformCorvane::TformCorvane(const QString& caption, QWidget* owner) : TFormZv(own
     if (product.isEmpty())
         product = QStringLiteral("Desconhecido");
     setWindowFlags(Qt::Window);
+    // Escape closes the window as its close box does.
+    setEscapeCloses(true);
     setWindowIcon(QApplication::windowIcon());
     setWindowTitle(Format(QStringLiteral("%s %d %s"), {product, major, caption}));
 
@@ -96,27 +98,6 @@ void TformCorvane::layoutStatusBar()
     panels_[0]->setGeometry(0, 0, w0, h);
     panels_[1]->setGeometry(w0, 0, std::max(0, width() - w0 - w2), h);
     panels_[2]->setGeometry(width() - w2, 0, w2, h);
-}
-
-void TformCorvane::reject()
-{
-    // Inside the close handling the dialog's own reject hides the window;
-    // from anywhere else (Escape) the window is closed as its close box does.
-    if (closing_) {
-        TFormZv::reject();
-        return;
-    }
-    close();
-}
-
-void TformCorvane::closeEvent(QCloseEvent* e)
-{
-    closing_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{closing_};
-    TFormZv::closeEvent(e);
 }
 
 void TformCorvane::setVisible(bool visible)

@@ -52,17 +52,12 @@ public:
                              QTabWidget* bokFiltro1, QWidget* tabFiltro1, QWidget* ctrl);
 
 public slots:
-    // Escape closes the window as its close box does: the window's close
-    // handling (pending input, questions, a running job) has its say.
-    void reject() override;
-
     void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void layoutStatusBar();
@@ -70,7 +65,6 @@ private:
     // so its last row (a button row) never lies under the bar.
     void reserveStatusBar();
     bool statusBarReserved_ = false;
-    bool closing_ = false; // inside the close handling
     QStatusBar* statusBar_;
     QLabel* panels_[3];
     QPointer<QWidget> firstControl_;

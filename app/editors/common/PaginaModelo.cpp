@@ -13,6 +13,15 @@ void TJanelaModelo::Mensagem(const QString& texto, int tipo)
     TFormZv::MessageDlg(texto, static_cast<TMsgDlgType>(tipo), mbOK);
 }
 
+void TJanelaModelo::AvisaTemposInterrompidos(const QString& problema)
+{
+    if (problema == temposInterrompidos_)
+        return;
+    temposInterrompidos_ = problema;
+    if (!problema.isEmpty())
+        Mensagem(problema, mtWarning);
+}
+
 void TPaginaModelo::abre()
 {
     for (auto& ds : detalhes_) {

@@ -73,6 +73,11 @@ public:
     // with one OK button of the given kind (information, warning, error).
     virtual bool Pergunta(const QString& texto);
     virtual void Mensagem(const QString& texto, int tipo);
+    // A result-time list ended at a stored field that is not whole:
+    // `problema` names it (empty: the list was whole). The warning shows
+    // once, though the lists are rebuilt on many changes; the same file is
+    // named again only after a whole list or another problem.
+    void AvisaTemposInterrompidos(const QString& problema);
 
     // A run of the model is in progress (the coupled editors then show
     // without blocking), and the simulation time the run starts from.
@@ -109,6 +114,9 @@ public:
     {
         (void)x, (void)y, (void)valores, (void)titulo;
     }
+
+private:
+    QString temposInterrompidos_; // the last problem AvisaTemposInterrompidos showed
 };
 
 // When a detail dataset's changes invalidate a verified model.

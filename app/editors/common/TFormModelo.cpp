@@ -543,8 +543,11 @@ void TFormModelo::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    // A record the base refuses keeps the window open with what was typed
-    // and the reason; only input a read-only base cannot take is given up.
+    // What was typed is stored as a post from a button stores it: an open
+    // cell and every grid's row, then the record with the text of its bound
+    // controls. A record the base refuses keeps the window open with what
+    // was typed and the reason; only input a read-only base cannot take is
+    // given up.
     if (!postGridRows(this)) {
         e->ignore();
         return;

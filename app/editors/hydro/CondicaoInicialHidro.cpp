@@ -1,5 +1,6 @@
 #include "CondicaoInicialHidro.h"
 
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
@@ -75,9 +76,17 @@ int contaLinhasDados(const QStringList& linhas)
 // The 2DH result rows of one time into the model's rows (row i is node i).
 void gravaResultado2D(int mdhid, int malid, const QString& pasta, double tempo)
 {
-    corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado(PrefixoResultado::Hidro, tempo)));
+    const QString arquivo = QDir(pasta).filePath(NomeArquivoResultado(PrefixoResultado::Hidro, tempo));
+    corvane::ClientDataSet ds(arquivo);
     ds.open();
     ds.setLogChanges(false);
+    // A field cut short (or of another mesh) would leave nodes of the old state.
+    corvane::SqliteStatement nos(ProjectConnection().handle(),
+                                 QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"));
+    nos.bind(1, malid);
+    if (nos.step())
+        ExigeLinhasCampo(arquivo, ds.rowCount(), static_cast<std::size_t>(nos.value(0).toLongLong()),
+                         ItensCampo::NosMalha);
     const int cu = ds.fieldByName("U").index(), cv = ds.fieldByName("V").index(),
               ce = ds.fieldByName("ELEVACAO").index();
     corvane::SqliteStatement st(ProjectConnection().handle(),

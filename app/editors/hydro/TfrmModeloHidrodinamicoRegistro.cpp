@@ -279,6 +279,9 @@ void TfrmModeloHidrodinamico::AtualizaTemposResultado()
     e.existeResultado = [&nomes](double tempo) {
         return nomes.contains(NomeArquivoResultado(QStringLiteral("M"), tempo));
     };
+    // A time is listed only when its field holds every node of the mesh.
+    e.problemaResultado =
+        ProblemaCampoNos(pasta, QStringLiteral("M"), NosMalhaResultado(campoHidro("MALID").AsInteger()));
     // An unreadable station file is reported and leaves tUltimo at 0.
     e.ultimoTempoEstacao = [this, &pasta]() -> std::optional<double> {
         try {
@@ -291,6 +294,7 @@ void TfrmModeloHidrodinamico::AtualizaTemposResultado()
     const TemposResultado r = LeTemposResultado(e);
     for (double tempo : r.tempos)
         listasTempos.Adiciona(tempo);
+    AvisaTemposInterrompidos(r.problema);
     HabilitaBotoesResultado(!r.tempos.empty());
     // The station times then replace the profile times, when the thread's list arrives.
     if (r.listou)

@@ -1,5 +1,6 @@
 #include "RegistroModSed.h"
 
+#include "CampoArmazenado.h"
 #include "ConstrutorForm.h"
 #include "EstadosExecucao.h"
 #include "SchemaColumns.h"
@@ -147,7 +148,8 @@ void MoveEntradasParaMalha(TADOConnectionZV& conn, int msdid, int velha, int nov
     sp.release();
 }
 
-int ContaTemposResultado(const QString& pasta, double inicio, double fim, double passo, double intervalo)
+int ContaTemposResultado(const QString& pasta, double inicio, double fim, double passo, double intervalo,
+                         std::size_t numNos, QString* problema)
 {
     if (intervalo <= 0 || passo <= 0)
         return 0;
@@ -156,8 +158,16 @@ int ContaTemposResultado(const QString& pasta, double inicio, double fim, double
     long i = 0;
     for (double t = inicio; t <= fim; ++i) {
         if (i % k == 0) {
-            if (!QFileInfo::exists(pasta + NomeArquivoResultado(QStringLiteral("MSD"), t)))
+            const QString arquivo = pasta + NomeArquivoResultado(QStringLiteral("MSD"), t);
+            if (!QFileInfo::exists(arquivo))
                 break;
+            if (numNos > 0) {
+                if (const QString p = ProblemaCampoArmazenado(arquivo, numNos, ItensCampo::NosMalha); !p.isEmpty()) {
+                    if (problema)
+                        *problema = TextoListaInterrompida(p);
+                    break;
+                }
+            }
             ++n;
         }
         // Whole milliseconds, so that the sum of steps does not drift.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstddef>
+
 #include <utility>
 #include <vector>
 
@@ -35,8 +37,10 @@ void MoveEntradasParaMalha(TADOConnectionZV& conn, int msdid, int velha, int nov
 
 // How many stored spatial result times the folder `pasta` holds, from
 // `inicio` every `intervalo` (rounded to a whole number of steps `passo`) up
-// to `fim`, stopping at the first missing file.
-int ContaTemposResultado(const QString& pasta, double inicio, double fim, double passo, double intervalo);
+// to `fim`, stopping at the first missing file. With `numNos` > 0 a file
+// without one row per node ends the count too, named in `problema`.
+int ContaTemposResultado(const QString& pasta, double inicio, double fim, double passo, double intervalo,
+                         std::size_t numNos = 0, QString* problema = nullptr);
 
 // The hydrodynamic models that name a sediment model (MODELOHIDRODINAMICO.MSDID).
 struct TUsoModSed {

@@ -92,7 +92,8 @@ public:
     // (`mantem`) or made anew, with the row, in one transaction.
     void TrocaMalhaGravada(int msdid, int velha, int nova, bool mantem);
     // The result times found in the current model's folder.
-    int ContaTemposResultado() const;
+    // `problema` gets the message of a stored field that ended the count.
+    int ContaTemposResultado(QString* problema = nullptr) const;
     // The after-scroll refresh.
     void tblModeloSedimentoAfterScroll();
     // Whether the row is coupled to a hydrodynamic model that runs it.

@@ -20,6 +20,7 @@
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
+#include "TemposResultado.h"
 #include "WindowMessages.h"
 
 #include <QCoreApplication>
@@ -217,7 +218,7 @@ void TfrmModeloSedimentos::depoisDeGravar()
     }
 }
 
-int TfrmModeloSedimentos::ContaTemposResultado() const
+int TfrmModeloSedimentos::ContaTemposResultado(QString* problema) const
 {
     const QString e = campo(C::MSDESTADOEXECUCAO).AsString();
     if (!EstadoTemResultados(e) && !EXECUTANDO)
@@ -226,7 +227,8 @@ int TfrmModeloSedimentos::ContaTemposResultado() const
         return 0;
     return ::ContaTemposResultado(DiretorioResultados(campo(C::MSDDIRETORIO).AsString()),
                                   campo(C::MSDTEMPOINICIAL).AsFloat(), campo(C::MSDTEMPOFINAL).AsFloat(),
-                                  campo(C::MSDPASSOTEMPO).AsFloat(), campo(C::MSDINTTEMPORESULTESP).AsFloat());
+                                  campo(C::MSDPASSOTEMPO).AsFloat(), campo(C::MSDINTTEMPORESULTESP).AsFloat(),
+                                  NosMalhaResultado(campo(C::MALID).AsInteger()), problema);
 }
 
 void TfrmModeloSedimentos::registroAtual()
@@ -242,7 +244,9 @@ void TfrmModeloSedimentos::tblModeloSedimentoAfterScroll()
     const bool linha = !tabela_.IsEmpty() || tabela_.State() == dsInsert;
     if (tabela_.State() != dsEdit && linha)
         DiretorioAntes = campo(C::MSDDIRETORIO).AsString();
-    const int n = linha ? ContaTemposResultado() : 0;
+    QString problema;
+    const int n = linha ? ContaTemposResultado(&problema) : 0;
+    AvisaTemposInterrompidos(problema);
     temposResultado.clear();
     for (int i = 0; i < n; ++i)
         temposResultado.push_back(campo(C::MSDTEMPOINICIAL).AsFloat() + i * campo(C::MSDINTTEMPORESULTESP).AsFloat());

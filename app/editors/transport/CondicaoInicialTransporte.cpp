@@ -1,5 +1,6 @@
 #include "CondicaoInicialTransporte.h"
 
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -243,11 +245,10 @@ QStringList ImportaCondicaoInicialDoResultado(TADOConnectionZV& c, int mt2id, in
     parte({1, 7, 8}, {{"CINCONCFOSFORG", "CONC_FOSFOROORG"}, {"CINCONCFOSFINORG", "CONC_FOSFOROINORG"}});
     if (partes.isEmpty())
         throw std::runtime_error("no initial-condition column for this kind");
-    corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado(QStringLiteral("CON"), tempo)));
+    const QString arquivo = QDir(pasta).filePath(NomeArquivoResultado(QStringLiteral("CON"), tempo));
+    corvane::ClientDataSet ds(arquivo);
     ds.open();
-    if (int(ds.rowCount()) != totalNos)
-        throw std::runtime_error(
-            QStringLiteral("the result holds %1 records for %2 nodes").arg(ds.rowCount()).arg(totalNos).toStdString());
+    ExigeLinhasCampo(arquivo, ds.rowCount(), static_cast<std::size_t>(std::max(totalNos, 0)), ItensCampo::NosMalha);
     QStringList pastas1D;
     corvane::Savepoint sp(c, QStringLiteral("condicao_inicial_resultado"));
     TADOQueryZv q(&c, QStringLiteral("UPDATE CONDICAOINICIAL2DH SET %1 WHERE MT2ID = :MT2ID AND NONUMERO=:NONUMERO AND "

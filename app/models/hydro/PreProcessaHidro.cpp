@@ -4,6 +4,7 @@
 // the transport models, a level listing of one open node).
 #include "THidro.h"
 
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -216,7 +217,9 @@ void THidro::LeCampoResultado(const QString& arquivo, std::vector<double>& euv) 
     const int v = t.fieldIndex(QStringLiteral("V"));
     if (e < 0 || u < 0 || v < 0)
         throw corvane::ComponentError(QStringLiteral("O arquivo %1 não contém ELEVACAO, U e V.").arg(arquivo));
-    const size_t linhas = std::min(t.rowCount(), euv.size() / 3);
+    // A field cut short by a killed run (or of another mesh) starts no run.
+    const size_t linhas = euv.size() / 3;
+    ExigeLinhasCampo(arquivo, t.rowCount(), linhas, ItensCampo::NosMalha);
     for (size_t r = 0; r < linhas; ++r) {
         euv[3 * r] = t.floatAt(r, e);
         euv[3 * r + 1] = t.floatAt(r, u);

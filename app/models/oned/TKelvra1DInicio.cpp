@@ -1,5 +1,6 @@
 // The start of a 1D hydrodynamic run: the state arrays, the wetted geometry
 // at the start levels, the velocities of the boundaries and the start results.
+#include "CampoArmazenado.h"
 #include "TKelvra1D.h"
 
 #include "ModelEngines.h"
@@ -51,9 +52,7 @@ void TKelvra1D::leResultado(double tempo, std::vector<double>& E, std::vector<do
     const QString arquivo = ArquivoResultado(fPrefixoArq[0], tempo);
     corvane::ClientDataSet ds(arquivo);
     ds.open();
-    if (ds.rowCount() != E.size())
-        throw std::runtime_error(
-            QStringLiteral("O arquivo %1 não tem uma linha por seção da malha.").arg(arquivo).toStdString());
+    ExigeLinhasCampo(arquivo, ds.rowCount(), E.size(), ItensCampo::Secoes);
     const int cE = ds.fieldIndex(QStringLiteral("ELEVACAO")), cU = ds.fieldIndex(QStringLiteral("VELOCIDADE")),
               cQ = ds.fieldIndex(QStringLiteral("VAZAO"));
     if (cE < 0 || cU < 0 || cQ < 0)

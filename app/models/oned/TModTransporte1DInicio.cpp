@@ -1,6 +1,7 @@
 // The start of a 1D transport run: the run arrays, the result files of the
 // start, the initial concentrations, the hydrodynamics and the boundary
 // values of the start time.
+#include "CampoArmazenado.h"
 #include "SchemaColumns.h"
 #include "TModTransporte1D.h"
 
@@ -91,13 +92,23 @@ bool TModTransporte1D::RecuperaCondicaoInicial(bool Continua, double tempoInicio
             return false;
         }
         corvane::ClientDataSet ds(arquivo);
-        ds.open();
+        QString problema;
+        try {
+            ds.open();
+            problema = ProblemaLinhasCampo(arquivo, ds.rowCount(), N, ItensCampo::Secoes);
+        } catch (const std::exception& e) {
+            problema = TextoCampoIlegivel(arquivo, QString::fromUtf8(e.what()));
+        }
+        if (!problema.isEmpty()) {
+            erroExecucao(problema, 1);
+            return false;
+        }
         for (int32_t codigo : fISubst) {
             const int col = ds.fieldIndex(ColunaSubstancia(codigo));
             if (col < 0)
                 continue;
             const std::size_t bloco = fTipoModelo == 0 ? 0 : static_cast<std::size_t>(codigo - 1) * N;
-            for (std::size_t r = 0; r < ds.rowCount() && r < N; ++r)
+            for (std::size_t r = 0; r < N; ++r)
                 fCC0[bloco + r] = ds.floatAt(r, col);
         }
         ds.close();

@@ -3,6 +3,7 @@
 // of a continued run from the stored MSD file.
 #include "TModSed.h"
 
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "ModelEngines.h"
@@ -151,11 +152,18 @@ void TModSed::RecuperaCondicaoInicial(bool continua, double t)
     if (codErro() != 0)
         return;
     corvane::ClientDataSet ds;
-    ds.loadFromFile(nome);
+    try {
+        ds.loadFromFile(nome);
+    } catch (const std::exception& e) {
+        recusa(TextoCampoIlegivel(nome, QString::fromUtf8(e.what())));
+    }
     const std::size_t nn = Malha->numNos, nc = fNumClasses, nf = fFormula.size();
     const bool camadas = fTipoModelo == 0;
     const std::size_t campos = camadas ? 4 * nc : 3 * nf;
-    if (ds.rowCount() != nn || static_cast<std::size_t>(ds.fieldCount()) < campos)
+    const QString problema = ProblemaLinhasCampo(nome, ds.rowCount(), nn, ItensCampo::NosMalha);
+    if (!problema.isEmpty())
+        recusa(problema);
+    if (static_cast<std::size_t>(ds.fieldCount()) < campos)
         recusa(QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.")
                    .arg(nome, kNomeModSed));
     for (std::size_t r = 0; r < nn; ++r) {

@@ -3,6 +3,7 @@
 // boundary; the stored state a continued run starts from.
 #include "TModTransporte.h"
 
+#include "CampoArmazenado.h"
 #include "DatabaseError.h"
 #include "ModelMessages.h"
 #include "TFronteiraTerraMT.h"
@@ -110,10 +111,18 @@ void TModTransporte::LeResultadoArmazenado(double tempo, const QString& nomeMode
         recusa(QStringLiteral("Não foi encontrado o arquivo de resultados %1 necessário para obter as condições "
                               "iniciais do %2.")
                    .arg(nome, nomeModelo));
-    ds.loadFromFile(nome);
+    try {
+        ds.loadFromFile(nome);
+    } catch (const std::exception& e) {
+        recusa(TextoCampoIlegivel(nome, QString::fromUtf8(e.what())));
+    }
     // Values are placed by the mesh's node count: a file of another count
-    // belongs to another mesh.
-    if (ds.rowCount() != static_cast<std::size_t>(Malha().numNos) || ds.fieldCount() < colunas)
+    // was cut short by a killed run or belongs to another mesh.
+    const QString problema =
+        ProblemaLinhasCampo(nome, ds.rowCount(), static_cast<std::size_t>(Malha().numNos), ItensCampo::NosMalha);
+    if (!problema.isEmpty())
+        recusa(problema);
+    if (ds.fieldCount() < colunas)
         recusa(
             QStringLiteral("O arquivo de resultados %1 não tem um valor por nó da malha do %2.").arg(nome, nomeModelo));
 }

@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
+#include "GridZv.h"
 #include "Rotform.h"
 #include "ShellPaths.h"
 #include "ShellState.h"
@@ -49,6 +50,8 @@ TfrmProjeto::TfrmProjeto(QWidget* owner)
     setWindowTitle(txt("Ficha de Cadastro do Projeto"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(545, 457);
+    // Escape closes the window as its close box does, storing what was typed.
+    setEscapeCloses(true);
     tblProjeto.setCursorLocation(clUseServer);
     tblProjeto.setIndexFieldNames(QStringLiteral("ESTNOME"));
     tblProjeto.setIdField(QStringLiteral("ESTID"));
@@ -155,6 +158,12 @@ void TfrmProjeto::showEvent(QShowEvent* e)
 
 void TfrmProjeto::closeEvent(QCloseEvent* e)
 {
+    // What was typed is stored before the table closes, or the window stays
+    // with it.
+    if (!postWindowInput(this, {&tblProjeto})) {
+        e->ignore();
+        return;
+    }
     tblProjeto.Close();
     TFormZv::closeEvent(e);
 }

@@ -554,6 +554,12 @@ void TfrmAnaliseMare::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // What was typed (the analysis and the rows of its grids) is stored
+    // before the datasets close, or the window stays with it.
+    if (!postWindowInput(this, {&tblAnaliseMare})) {
+        e->ignore();
+        return;
+    }
     formCorvaneClose();
     TformCorvane::closeEvent(e);
 }

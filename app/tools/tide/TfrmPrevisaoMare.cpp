@@ -589,6 +589,17 @@ void TfrmPrevisaoMare::formCorvaneShow()
     estacaoMudou(corvane::DataEvent::Opened);
 }
 
+void TfrmPrevisaoMare::closeEvent(QCloseEvent* e)
+{
+    // What was typed (the station and the row of its constants) is stored,
+    // or the window stays with it.
+    if (!postWindowInput(this, {&tblPrevisaoMare})) {
+        e->ignore();
+        return;
+    }
+    TformCorvane::closeEvent(e);
+}
+
 void TfrmPrevisaoMare::formCorvaneClose()
 {
     if (tblPrevisaoMare.Active()) {

@@ -95,6 +95,9 @@ public:
     QLabel *lblDataInicialCurva, *lblArquivoCurva;
     TBitBtnZv *btnAbreArquivoPerfil, *btnCalculaCurvaMare, *btnCancelaCurvaMare;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void buildControls();
     QWidget* buildParametersPage();

@@ -15,8 +15,8 @@
 #include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <QTimer>
-
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -235,6 +235,32 @@ TEST_F(MeshForm, InputAReadOnlyBaseCannotTakeLeavesTheWindowClosable)
     EXPECT_EQ(boxes.texts, QStringList{corvane::readOnlyDatabaseMessage()});
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(rows("SELECT MALNOME FROM MALHA WHERE MALID = 1"), QStringList{nome});
+}
+
+// The mesh's name being typed when the window closes, by its close box and
+// then by Escape, is stored with the mesh.
+TEST_F(MeshForm, ClosingStoresWhatIsBeingTyped)
+{
+    exec(QString::fromLatin1(kMesh));
+    show();
+    for (const char* nome : {"Pela caixa", "Com Esc"}) {
+        SCOPED_TRACE(nome);
+        if (!form->isVisible()) {
+            form->show();
+            QApplication::processEvents();
+        }
+        form->txtNome->setFocus();
+        form->txtNome->selectAll();
+        QTest::keyClicks(form->txtNome, QString::fromUtf8(nome));
+        if (QByteArray(nome) == "Com Esc")
+            QTest::keyClick(form->txtNome, Qt::Key_Escape);
+        else
+            form->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(rows("SELECT MALNOME FROM MALHA WHERE MALID = 1"), QStringList{QString::fromUtf8(nome)});
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    }
 }
 
 TEST_F(MeshForm, ModelsInOtherStatesDoNotLockAndBlockDeletion)

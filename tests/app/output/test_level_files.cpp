@@ -191,3 +191,20 @@ TEST_F(LevelFiles, ColourScaleLabels)
         EXPECT_EQ(l.ColorScale.FrameLine.Style, "Invisible");
     }
 }
+
+// A bed change of a few micrometres over the scale: the labels tell the
+// levels apart in exponent form, not with a dozen fixed decimals cut at the
+// scale's edge.
+TEST_F(LevelFiles, TinyLevelsGetExponentLabelsThatFit)
+{
+    ContourLayer l;
+    for (int k = 0; k <= 10; ++k)
+        l.Levels.push_back(corvane::ContourLevel{});
+    for (int k = 0; k <= 10; ++k)
+        l.Levels[static_cast<size_t>(k)].Value = -5e-9 + 1e-9 * k;
+    FormataEscalaCores(l, "Delta h", meGraduado, 1, 3, 5);
+    const auto& f = l.ColorScale.LabelFormat;
+    EXPECT_EQ(f.type, 2);
+    EXPECT_LE(f.format(l.Levels[1].Value).size(), 10u) << f.format(l.Levels[1].Value);
+    EXPECT_NE(f.format(l.Levels[1].Value), f.format(l.Levels[2].Value));
+}

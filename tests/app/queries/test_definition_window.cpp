@@ -252,6 +252,35 @@ TEST_F(DefinitionTest, TheMenuIsBuiltAgainAfterTheWindowCloses)
     EXPECT_EQ(entries, QStringList{QStringLiteral("Vazões")});
 }
 
+// A title being typed when the window closes, by its close box and then
+// by Escape, is stored with the query, which keeps its test state; the next
+// opening shows it.
+TEST_F(DefinitionTest, ClosingStoresWhatIsBeingTyped)
+{
+    query(10, QStringLiteral("Vazões"), 1, QStringLiteral("SELECT NOME FROM VAZAO"));
+    open();
+    for (const char* titulo : {"Pela caixa", "Com Esc"}) {
+        SCOPED_TRACE(titulo);
+        QLineEdit* edit = w->edtTitulo();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(titulo));
+        if (QByteArray(titulo) == "Com Esc")
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else
+            w->close();
+        settle();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(column(10, "TITULO"), QString::fromUtf8(titulo));
+        EXPECT_EQ(column(10, "SQLCORRETA"), QStringLiteral("T"));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+        // The window lives for one opening.
+        w.reset();
+        open();
+        EXPECT_EQ(w->edtTitulo()->text(), QString::fromUtf8(titulo));
+    }
+}
+
 TEST_F(DefinitionTest, BuilderListsTablesAndColumnsAndCopiesTheText)
 {
     query(10, QStringLiteral("Q"), 1, QStringLiteral("SELECT "));

@@ -1,7 +1,11 @@
 #include "TemposResultado.h"
 
+#include "CampoArmazenado.h"
+#include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "EstadosExecucao.h"
+#include "PartialFile.h"
+#include "StudyFolders.h"
 
 #include <QDir>
 #include <QStringList>
@@ -27,6 +31,10 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
         if (k % r.passo == 0) {
             if (!e.existeResultado(t))
                 break;
+            if (const QString p = e.problemaResultado ? e.problemaResultado(t) : QString(); !p.isEmpty()) {
+                r.problema = TextoListaInterrompida(p);
+                break;
+            }
             r.tempos.push_back(t);
         }
         // Times are kept to the millisecond; a step that no longer moves the
@@ -40,10 +48,29 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
     return r;
 }
 
+std::size_t NosMalhaResultado(int malid)
+{
+    return static_cast<std::size_t>(
+        ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {malid}).toLongLong());
+}
+
+std::function<QString(double t)> ProblemaCampoNos(const QString& pasta, const QString& prefixo, std::size_t numNos)
+{
+    if (numNos == 0) // no mesh to measure the fields by
+        return {};
+    return [pasta, prefixo, numNos](double t) {
+        return ProblemaCampoArmazenado(QDir(pasta).filePath(NomeArquivoResultado(prefixo, t)), numNos,
+                                       ItensCampo::NosMalha);
+    };
+}
+
 QSet<QString> ArquivosResultado(const QString& pasta, const QString& prefixo)
 {
-    const QStringList nomes = QDir(pasta).entryList({prefixo + QLatin1Char('*')}, QDir::Files);
-    return QSet<QString>(nomes.begin(), nomes.end());
+    QSet<QString> nomes;
+    for (const QString& n : QDir(pasta).entryList({prefixo + QLatin1Char('*')}, QDir::Files))
+        if (!corvane::isPartialFileName(n)) // a write a killed run left unfinished
+            nomes.insert(n);
+    return nomes;
 }
 
 QStringList TemposEstacao(double t0, double tUltimo, double dt, int passoTemp)

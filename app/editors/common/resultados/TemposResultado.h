@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -19,6 +20,9 @@ struct TemposResultadoEntrada {
     double intTemporal = 0; // interval of station results (s)
     // Whether the spatial result file of time t exists.
     std::function<bool(double t)> existeResultado;
+    // Why the existing file of time t cannot be taken (rows short of the
+    // model's, unreadable); empty when it is whole. Unset: every file is.
+    std::function<QString(double t)> problemaResultado;
     // The last time (s) of the series file of station 1, none when the file
     // is missing.
     std::function<std::optional<double>()> ultimoTempoEstacao;
@@ -30,16 +34,25 @@ struct TemposResultado {
     double tUltimo = 0;         // last time covered by the station results
     std::vector<double> tempos; // times of the consecutive spatial results found
     bool listou = false;        // the model has results to list (run, intervals and step set)
+    QString problema;           // the message of the file that ended the list, empty when none did
 };
 
 // The output times of the model as its files give them. Each row is the
 // time of the file found (start + k passo dt), so an interval that is not a
-// multiple of dt (dt 40, interval 100) lists 0, 80, 160.
+// multiple of dt (dt 40, interval 100) lists 0, 80, 160. A file that is
+// not whole ends the list before its time, and `problema` names it.
 TemposResultado LeTemposResultado(const TemposResultadoEntrada& e);
+
+// The node count of mesh `malid`: the rows of each of its spatial fields.
+std::size_t NosMalhaResultado(int malid);
+
+// problemaResultado for the files of `prefixo` in `pasta`, fields of one
+// row per node of a mesh of `numNos` nodes (none for a mesh of no node).
+std::function<QString(double t)> ProblemaCampoNos(const QString& pasta, const QString& prefixo, std::size_t numNos);
 
 // The names of the spatial result files in a folder (those starting with
 // `prefixo`, "M" for the hydrodynamic model), read with one listing, for
-// existeResultado.
+// existeResultado; the temporaries of unfinished writes are left out.
 QSet<QString> ArquivosResultado(const QString& pasta, const QString& prefixo = QStringLiteral("M"));
 
 // The station times offered for profiles: t0 + k dt (by repeated addition)

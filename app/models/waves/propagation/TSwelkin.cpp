@@ -7,6 +7,7 @@
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "MensagensMPO.h"
+#include "PartialFile.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
@@ -317,6 +318,7 @@ bool TSwelkin::PreparaDiretorioResultadosMPO()
     }
     QDir pasta(fDiretorioResultados);
     if (pasta.exists()) {
+        corvane::removePartialFiles(fDiretorioResultados); // left by a killed run
         const QStringList nomes = pasta.entryList({QStringLiteral("*.CDS")}, QDir::Files | QDir::Hidden);
         for (const QString& n : nomes) {
             const QString f = pasta.filePath(n);

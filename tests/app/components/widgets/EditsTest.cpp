@@ -436,3 +436,59 @@ TEST_F(DBEditTest, EnterMovesOnWithoutInserting)
     EXPECT_TRUE(next->hasFocus());
     EXPECT_EQ(table->RecordCount(), 1);
 }
+
+// Text being typed reaches its field at every post of the record, also one
+// that moves no focus (a window closed by its close box or Escape, a
+// navigator key): each bound edit and memo writes it first, whatever data
+// source binds it. Text a field cannot take refuses the post and stays.
+TEST_F(DBEditTest, APostStoresTheTextBeingTypedWithoutLeavingTheControl)
+{
+    exec("ALTER TABLE PONTO ADD COLUMN NOTA TEXT");
+    table->Close();
+    table->Open();
+    TDataSource outra(nullptr, table.get());
+    QWidget w;
+    auto* prof = new TDBEditZv(&w);
+    prof->setDataSource(&source);
+    prof->setDataField("PROF");
+    auto* nota = new TDBMemoZv(&w);
+    nota->setDataSource(&outra);
+    nota->setDataField("NOTA");
+    w.show();
+    const struct {
+        QWidget* controle;
+        const char* digitado;
+        const char* coluna;
+        const char* gravado;
+    } casos[] = {{prof, "7.25", "PROF", "7.25"}, {nota, "digitado", "NOTA", "digitado"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        c.controle->setFocus();
+        QApplication::processEvents();
+        if (auto* e = qobject_cast<QLineEdit*>(c.controle))
+            e->selectAll();
+        QTest::keyClicks(c.controle, c.digitado);
+        ASSERT_EQ(table->State(), dsEdit);
+        ASSERT_TRUE(c.controle->hasFocus());
+        table->UpdateRecord();
+        EXPECT_TRUE(table->Modified());
+        table->Post();
+        EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM PONTO").arg(c.coluna)), c.gravado);
+    }
+    // A control no longer bound writes nothing into the record.
+    prof->setDataSource(nullptr);
+    table->Edit();
+    table->FieldByName("NIVEL").setValue(4);
+    table->Post();
+    EXPECT_EQ(value("SELECT PROF || ' ' || NIVEL FROM PONTO"), "7.25 4");
+
+    prof->setDataSource(&source);
+    prof->setFocus();
+    prof->selectAll();
+    QTest::keyClicks(prof, "x1");
+    EXPECT_ANY_THROW(table->Post());
+    EXPECT_EQ(table->State(), dsEdit);
+    EXPECT_EQ(prof->text(), "x1");
+    EXPECT_EQ(value("SELECT PROF FROM PONTO"), "7.25");
+    table->Cancel();
+}

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTransposeProxyModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -545,4 +546,46 @@ TEST_F(GridPasteTest, ColumnsAreNeverNarrowerThanTheirCaptions)
     table->Close();
     table->Open();
     check("reopened");
+}
+
+// A window that closes while a cell editor holds typed text: the text goes
+// into its row and the row is stored, for the data grid and for a plain view
+// of a dataset (cards through a proxy) alike; the editor is closed.
+TEST_F(GridPasteTest, AWindowClosedWhileACellIsTypedStoresTheCell)
+{
+    QTableView cartoes;
+    auto* modelo = new TDataSetModel(&cartoes);
+    modelo->setDataSource(&source);
+    modelo->setFieldNames({"NOME", "PROF"});
+    auto* transposto = new QTransposeProxyModel(&cartoes);
+    transposto->setSourceModel(modelo);
+    cartoes.setModel(transposto);
+    const struct {
+        QAbstractItemView* vista;
+        QModelIndex celula; // the depth of station `id`
+        int id;
+        const char* esperado;
+    } casos[] = {{&grid, grid.model()->index(0, 2), 1, "8"}, {&cartoes, transposto->index(1, 1), 2, "9"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        QWidget window;
+        auto* lay = new QVBoxLayout(&window);
+        c.vista->setParent(&window);
+        lay->addWidget(c.vista);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        c.vista->setFocus();
+        c.vista->setCurrentIndex(c.celula);
+        c.vista->edit(c.celula);
+        auto* editor = qobject_cast<QLineEdit*>(c.vista->indexWidget(c.celula));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.esperado);
+        EXPECT_TRUE(postGridRows(&window));
+        EXPECT_EQ(value(QStringLiteral("SELECT PROF FROM ESTACAO WHERE ID = %1").arg(c.id)), c.esperado);
+        EXPECT_EQ(table->State(), dsBrowse);
+        EXPECT_EQ(c.vista->indexWidget(c.celula), nullptr) << "the editor stayed open";
+        c.vista->setParent(nullptr);
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }

@@ -4,19 +4,22 @@
 // folder renamed in letter case only (the files follow the new name) and is
 // deleted through the navigator with every row that names it and its folder,
 // while a delete that another model's row or a base held elsewhere refuses
-// is said and changes nothing; the tables that hold a model's key without a
-// declared key are declared with the schema; the error map places every
-// control code its model declares its checks send; and the scratch files
-// handed between windows are named by one constant.
+// is said and changes nothing; what was typed is stored when the window
+// closes by Escape or its close box; the tables that hold a model's key
+// without a declared key are declared with the schema; the error map places
+// every control code its model declares its checks send; and the scratch
+// files handed between windows are named by one constant.
 #include "MainWindowTestSupport.h"
 
 #include "ArquivosRascunho.h"
 #include "CascadeDelete.h"
 #include "ConstrutorForm.h"
+#include "DBControls.h"
 #include "DataSource.h"
 #include "DeclaredSchema.h"
 #include "ErrosDriftan.h"
 #include "ErrosExecucao.h"
+#include "FieldText.h"
 #include "MessageDlg.h"
 #include "ProgramStart.h"
 #include "ProgramWindows.h"
@@ -404,8 +407,9 @@ protected:
     }
 
     // The model inserted and posted through the window's controls: its key
-    // (0 when none was stored).
-    int insereNaJanela(TFormModelo& j, const MalhaJanela& mj)
+    // (0 when none was stored). With `fechaComEsc` the window is closed by
+    // Escape instead of a post, with the title still being typed.
+    int insereNaJanela(TFormModelo& j, const MalhaJanela& mj, bool fechaComEsc = false)
     {
         const QString malha = QLatin1String(mj.rede ? "rede" : "duas");
         const bool temMalha = j.registroModelo().malha != nullptr;
@@ -425,6 +429,15 @@ protected:
         }
         j.txtTitulo->setFocus();
         QTest::keyClicks(j.txtTitulo, QStringLiteral("contrato"));
+        if (fechaComEsc) {
+            QTest::keyClick(j.txtTitulo, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(j.isVisible()) << "Escape left the window open " << caixas().toStdString();
+            const TRegistroModelo& r = j.registroModelo();
+            return valor(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = 'contrato'")
+                             .arg(QLatin1String(r.chave), QLatin1String(r.tabela), QLatin1String(r.titulo)))
+                .toInt();
+        }
         grava(j);
         if (j.tblModelo().State() != dsBrowse) {
             ADD_FAILURE() << "the post was refused " << caixas().toStdString();
@@ -697,6 +710,68 @@ TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnContr
                 EXPECT_FALSE(QFileInfo::exists(resultados(atual))) << "the results folder stayed";
             }
             EXPECT_FALSE(t.Locate(chave, {id})) << "the window still lists the deleted model";
+        }
+        EXPECT_EQ(pendingModalActions(), 0);
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What a user types is stored when the window closes as when a button
+// posts it: a new model's title typed and the window closed by Escape, then
+// the title and a number of the model's parameters typed in the stored model
+// and the window closed by its close box; reopened, the window shows them.
+TEST_F(ContratoJanelas, EveryModelWindowStoresWhatWasTypedWhenItCloses)
+{
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        auto& t = j->tblModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        const int id = insereNaJanela(*j, malhaJanela(nome), true);
+        ASSERT_NE(id, 0) << "the model typed was not stored " << caixas().toStdString();
+
+        j->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        j->txtTitulo->setFocus();
+        j->txtTitulo->selectAll();
+        QTest::keyClicks(j->txtTitulo, QStringLiteral("fechado"));
+        // A stored number of the model's own, in an edit the user can type in.
+        TDBEditZv* numero = nullptr;
+        for (TDBEditZv* e : j->findChildren<TDBEditZv*>()) {
+            TField* f = e->DataLink().Field();
+            if (e->DataSource() && e->DataSource()->DataSet() == &t && f && corvane::isNumericField(*f) &&
+                !f->OriginTable().isEmpty() && e->DataField() != QLatin1String(r.chave)) {
+                mostra(e);
+                if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+                    numero = e;
+                    break;
+                }
+            }
+        }
+        if (numero) {
+            numero->setFocus();
+            numero->selectAll();
+            QTest::keyClicks(numero, QStringLiteral("7"));
+        }
+        j->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(j->isVisible()) << "the close box left the window open " << caixas().toStdString();
+        EXPECT_EQ(campoModelo(r, r.titulo, id), "fechado");
+        if (numero) {
+            EXPECT_EQ(campoModelo(r, numero->DataField().toLatin1().constData(), id), "7")
+                << numero->objectName().toStdString();
+        }
+        j->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        EXPECT_EQ(j->txtTitulo->text(), "fechado");
+        if (numero) {
+            EXPECT_EQ(numero->DataLink().Field()->AsFloat(), 7.0);
         }
         EXPECT_EQ(pendingModalActions(), 0);
         j->close();

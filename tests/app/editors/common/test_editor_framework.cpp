@@ -219,6 +219,24 @@ TEST_F(Modelos, ASeriesListTakesOneInsertPerPermission)
     EXPECT_THROW(p.ds.Append(), corvane::EAbort);
 }
 
+// A list of result times rebuilt on every change names the field that ended
+// it once, until the list is whole again or another field ends it.
+TEST_F(Modelos, AnInterruptedTimeListIsNamedOncePerProblem)
+{
+    struct Registra : JanelaFalsa {
+        void Mensagem(const QString& texto, int tipo) override
+        {
+            EXPECT_EQ(tipo, mtWarning);
+            ditas << texto;
+        }
+        QStringList ditas;
+    } j;
+    const QStringList passos = {"", "M20 curto", "M20 curto", "M20 curto", "M10 curto", "", "M10 curto"};
+    for (const QString& p : passos)
+        j.AvisaTemposInterrompidos(p);
+    EXPECT_EQ(j.ditas, (QStringList{"M20 curto", "M10 curto", "M10 curto"}));
+}
+
 // ---- a window on the frame
 
 class Exemplo : public Modelos {

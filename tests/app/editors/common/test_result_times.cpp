@@ -1,8 +1,11 @@
 // The output times of a stored run, from its spatial result files.
+#include "ClientDataSet.h"
+#include "PartialFile.h"
 #include "StudyFolders.h"
 #include "TemposResultado.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -90,6 +93,61 @@ TEST(TemposResultado, FilesOfAFolderReadByOneListing)
     const QSet<QString> files = ArquivosResultado(d.path());
     EXPECT_EQ(files.size(), 2);
     EXPECT_TRUE(files.contains(NomeArquivoResultado("M", 3600)));
+}
+
+// A field is listed only when whole: a file a killed run cut short (no rows,
+// fewer rows than the mesh's nodes, bytes missing) ends the list at its time,
+// and the one message names it with its counts.
+TEST(TemposResultado, AFieldThatIsNotWholeEndsTheListAndIsNamed)
+{
+    enum class Arquivo { Inteiro, SemLinhas, Curto, Cortado };
+    struct Case {
+        const char* name;
+        Arquivo em7200;
+        const char* texto; // in the message; null when nothing is wrong
+    };
+    const Case cases[] = {
+        {"every field whole", Arquivo::Inteiro, nullptr},
+        {"no rows, as a kill left it", Arquivo::SemLinhas,
+         "tem 0 linhas e o modelo precisa de 3 (uma por nó da malha)"},
+        {"fewer rows than nodes", Arquivo::Curto, "tem 2 linhas e o modelo precisa de 3"},
+        {"bytes missing", Arquivo::Cortado, "não pode ser lido"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir d;
+        const auto escreve = [&](double t, std::size_t linhas) {
+            corvane::ClientDataSet ds;
+            ds.addFieldDef("ELEVACAO", corvane::FieldType::Double);
+            ds.createDataSet();
+            ds.appendRows(linhas);
+            ds.saveToFile(d.filePath(NomeArquivoResultado("M", t)));
+        };
+        for (double t : {0.0, 3600.0, 10800.0})
+            escreve(t, 3);
+        escreve(7200, c.em7200 == Arquivo::SemLinhas ? 0 : c.em7200 == Arquivo::Curto ? 2 : 3);
+        if (c.em7200 == Arquivo::Cortado) {
+            const QString f = d.filePath(NomeArquivoResultado("M", 7200));
+            ASSERT_TRUE(QFile::resize(f, QFileInfo(f).size() - 8));
+        }
+        // A temporary a killed writer left beside the files is no result.
+        QFile resto(corvane::partialFileName(d.filePath(NomeArquivoResultado("M", 14400))));
+        ASSERT_TRUE(resto.open(QIODevice::WriteOnly));
+        resto.close();
+
+        const QSet<QString> nomes = ArquivosResultado(d.path());
+        TemposResultadoEntrada e = entrada({}, 30, 3600);
+        e.existeResultado = [&nomes](double t) { return nomes.contains(NomeArquivoResultado("M", t)); };
+        e.problemaResultado = ProblemaCampoNos(d.path(), "M", 3);
+        const TemposResultado r = LeTemposResultado(e);
+        if (!c.texto) {
+            EXPECT_EQ(r.tempos, (std::vector<double>{0, 3600, 7200, 10800})) << c.name;
+            EXPECT_TRUE(r.problema.isEmpty()) << c.name << ": " << r.problema.toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.tempos, (std::vector<double>{0, 3600})) << c.name;
+        EXPECT_TRUE(r.problema.contains(NomeArquivoResultado("M", 7200))) << c.name;
+        EXPECT_TRUE(r.problema.contains(QString::fromUtf8(c.texto))) << c.name << ": " << r.problema.toStdString();
+    }
 }
 
 } // namespace

@@ -143,13 +143,13 @@ protected:
     std::vector<int> reiniciados;
 };
 
-TEST_F(ResultImport, ShorterResultKeepsTheLastNodesAndTheOneDModelTakesTheFlow)
+TEST_F(ResultImport, TheResultBecomesTheInitialStateAndTheOneDModelTakesTheFlow)
 {
-    gravaM(13);
+    gravaM(15);
     gravaM1D();
     ASSERT_TRUE(importa());
     EXPECT_EQ(condicoes(QStringLiteral("NONUMERO IN (1,13,14,15)")),
-              (QStringList{"1|1|10|100", "13|13|130|1300", "14|0|0|0", "15|0|0|0"}));
+              (QStringList{"1|1|10|100", "13|13|130|1300", "14|14|140|1400", "15|15|150|1500"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT SE1ID, CIHELEVACAO, CIHVELOCIDADE FROM CONDINICPRADUN ORDER BY 1")),
               (QStringList{"51|0.5|20", "52|1.5|21"}));
     EXPECT_EQ(valor(QStringLiteral("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7")), "NT");
@@ -164,17 +164,24 @@ TEST_F(ResultImport, ShorterResultKeepsTheLastNodesAndTheOneDModelTakesTheFlow)
     EXPECT_EQ(valor(QStringLiteral("SELECT CIHVELOCIDADE FROM CONDINICPRADUN WHERE SE1ID=52")), "1.1");
 }
 
+// No 1D result of that time, or a 2DH field a killed run cut short (it
+// would leave the last nodes at their old state): nothing changes.
 TEST_F(ResultImport, FailureChangesNoRowStateOrFile)
 {
-    gravaM(15);
-    // No 1D result of that time: the coupled model's file is missing.
-    EXPECT_FALSE(importa());
-    EXPECT_EQ(gravada.mensagens, QStringList{"Não foi possível fazer a importação."});
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL WHERE MDHID=12 AND CDIELEVACAO<>0")), "0");
-    EXPECT_EQ(valor(QStringLiteral("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7")), "OK");
-    EXPECT_TRUE(QFile::exists(base + "Resultados/P7/velho.cds"));
-    EXPECT_TRUE(reiniciados.empty());
-    EXPECT_FALSE(conn().InTransaction());
+    for (const bool curto : {false, true}) {
+        SCOPED_TRACE(curto ? "a field of 13 rows for 15 nodes" : "no 1D result");
+        gravada.mensagens.clear();
+        gravaM(curto ? 13 : 15);
+        if (curto)
+            gravaM1D();
+        EXPECT_FALSE(importa());
+        EXPECT_EQ(gravada.mensagens, QStringList{"Não foi possível fazer a importação."});
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIAL WHERE MDHID=12 AND CDIELEVACAO<>0")), "0");
+        EXPECT_EQ(valor(QStringLiteral("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7")), "OK");
+        EXPECT_TRUE(QFile::exists(base + "Resultados/P7/velho.cds"));
+        EXPECT_TRUE(reiniciados.empty());
+        EXPECT_FALSE(conn().InTransaction());
+    }
 }
 
 // The FILTRAVALOR call of the smoothing, recorded, then run by the library.

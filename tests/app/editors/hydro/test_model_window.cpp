@@ -1,6 +1,7 @@
 // The model record in the hydrodynamic window: a new model and its first
 // post, the checks before posting, the folder rename, the "Edita" unlock,
 // deletion, the hidden shortcuts, and the focus an error code of a run gives.
+#include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "HydroFixture.h"
 #include "ModelMessages.h"
@@ -171,15 +172,36 @@ TEST_F(ModelWindow, ResultTimesFollowTheFilesOfTheCurrentModel)
         "MDHPASSOTEMPOSIMULACAO=30, MDHINTTEMPORESULTESP=3600, MDHINTTEMPORESULTTEMP=3600");
     const QString pasta = base + QStringLiteral("Resultados/MH11/");
     QDir().mkpath(pasta);
-    for (double t : {0.0, 3600.0, 10800.0}) { // a gap at 7200 s
-        QFile f(pasta + NomeArquivoResultado(QStringLiteral("M"), t));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    const auto nos = static_cast<std::size_t>(
+        valor("SELECT COUNT(*) FROM [NO] WHERE MALID=(SELECT MALID FROM MODELOHIDRODINAMICO WHERE MDHID=11)").toInt());
+    ASSERT_GT(nos, 0u);
+    const auto campo = [&](double t, std::size_t linhas) {
+        corvane::ClientDataSet ds;
+        ds.addFieldDef(QStringLiteral("ELEVACAO"), corvane::FieldType::Double);
+        ds.createDataSet();
+        ds.appendRows(linhas);
+        ds.saveToFile(pasta + NomeArquivoResultado(QStringLiteral("M"), t));
+    };
+    for (double t : {0.0, 3600.0, 10800.0}) // a gap at 7200 s
+        campo(t, nos);
     w->tblModelo().Requery();
     vaiPara(11);
     EXPECT_EQ(w->listasTempos.tempos2D(), (std::vector<double>{0, 3600}));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
     vaiPara(12); // "NT": no results listed
     EXPECT_TRUE(w->listasTempos.tempos2D().empty());
+
+    // The field of 3600 s as a killed run left it: the list ends before it,
+    // and the window names it once however often the list is rebuilt.
+    campo(7200, nos);
+    campo(3600, 0);
+    vaiPara(11);
+    w->AtualizaTemposResultado();
+    EXPECT_EQ(w->listasTempos.tempos2D(), (std::vector<double>{0}));
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join(" | ").toStdString();
+    EXPECT_TRUE(
+        mensagens[0].contains(QStringLiteral("M00003600m000.CDS tem 0 linhas e o modelo precisa de %1").arg(nos)))
+        << mensagens[0].toStdString();
 }
 
 TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)

@@ -5,6 +5,7 @@
 // write and read rows.
 #pragma once
 
+#include "ClientDataSet.h"
 #include "EditorFixture.h"
 #include "ExecucaoModSed.h"
 #include "PaginaParametrosSed.h"
@@ -137,15 +138,26 @@ protected:
     }
     void vaiPara(int msdid) { ASSERT_TRUE(w->tblModelo().Locate(QStringLiteral("MSDID"), {msdid})); }
     TPaginaParametrosSed& par() { return *w->paginaParametros(); }
-    // A result file of model `msdid`'s folder at time t.
+    // A result file of the model of folder `pasta` at time t: a field of one
+    // row per node of its mesh (the project's first mesh for a folder no
+    // model names), as the windows list only whole fields.
     QString resultado(const QString& pasta, double t)
     {
         const QString dir = base + QStringLiteral("Resultados/") + pasta + QLatin1Char('/');
         QDir().mkpath(dir);
-        QFile f(dir + QStringLiteral("MSD%1m000.CDS").arg(static_cast<qlonglong>(t + 0.1), 8, 10, QLatin1Char('0')));
-        f.open(QIODevice::WriteOnly);
-        f.write("x");
-        return f.fileName();
+        const QString arquivo =
+            dir + QStringLiteral("MSD%1m000.CDS").arg(static_cast<qlonglong>(t + 0.1), 8, 10, QLatin1Char('0'));
+        int nos = conta(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=(SELECT MALID FROM MODELOSEDIMENTO "
+                                       "WHERE MSDDIRETORIO='%1')")
+                            .arg(pasta));
+        if (nos == 0)
+            nos = conta(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=(SELECT MIN(MALID) FROM MALHA)"));
+        corvane::ClientDataSet ds;
+        ds.addFieldDef(QStringLiteral("DHACUM"), corvane::FieldType::Double);
+        ds.createDataSet();
+        ds.appendRows(static_cast<std::size_t>(nos));
+        ds.saveToFile(arquivo);
+        return arquivo;
     }
 
     std::unique_ptr<TfrmModeloSedimentos> w;

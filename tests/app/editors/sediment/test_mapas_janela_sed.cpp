@@ -204,7 +204,9 @@ TEST_F(MapasJanelaSed, BedChangeLegendTellsItsLevelsApart)
         int formato;   // "Formato Numérico" item
         int tipo, digitosMinimos, digitosMaximos;
     };
-    const Caso casos[] = {{1e-5, 1, 1, 3, 15}, {1e-3, 1, 1, 3, 15}, {1, 1, 1, 2, 2}, {1, 2, 3, 5, 5}};
+    // Micrometres of change need more than six decimals: their labels go to
+    // exponent form, short enough for the scale.
+    const Caso casos[] = {{1e-5, 1, 2, 2, 6}, {1e-3, 1, 1, 3, 6}, {1, 1, 1, 2, 2}, {1, 2, 3, 5, 5}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.escala << " m, format " << c.formato);
         r->leResultado = [&](double) {

@@ -202,6 +202,44 @@ TEST_F(PreProcessing, ContinuedRunInterpolatesItsEarlierLevelsBetweenStoredField
     EXPECT_ANY_THROW(semArquivo.RecuperaCondicaoInicial(true, 10800)) << "a stored field that is missing";
 }
 
+// A continued run starts only from whole fields: one cut short by a killed
+// run, or of another mesh, is refused with the file and both counts, at the
+// restart time or at the earlier time it interpolates from.
+TEST_F(PreProcessing, ContinuedRunRefusesAStoredFieldWithoutOneRowPerNode)
+{
+    open();
+    struct Case {
+        const char* name;
+        int nos7200, nos3600;
+        const char* arquivo;
+        int linhas;
+    };
+    const Case cases[] = {
+        {"no rows at the restart time", 0, 405, "M00007200m000.CDS", 0},
+        {"a row short at the restart time", 404, 405, "M00007200m000.CDS", 404},
+        {"a row too many (another mesh)", 406, 405, "M00007200m000.CDS", 406},
+        {"no rows one interval earlier", 405, 0, "M00003600m000.CDS", 0},
+    };
+    for (const Case& c : cases) {
+        TCriaMH a = argumentos(false, false);
+        a.Continua = true;
+        a.TIMINIC = 7200;
+        HidroAberto h(a);
+        QDir().mkpath(h.DiretorioResultados());
+        campo(h.ArquivoResultado(QStringLiteral("M"), 7200), 0.5, c.nos7200);
+        campo(h.ArquivoResultado(QStringLiteral("M"), 3600), 0.2, c.nos3600);
+        try {
+            h.RecuperaCondicaoInicial(true, 7200);
+            ADD_FAILURE() << c.name << ": the run would start from a partial field";
+        } catch (const corvane::ComponentError& e) {
+            const QString texto = e.message();
+            EXPECT_TRUE(texto.contains(QString::fromLatin1(c.arquivo))) << c.name << ": " << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("tem %1 linhas e o modelo precisa de 405").arg(c.linhas)))
+                << c.name << ": " << texto.toStdString();
+        }
+    }
+}
+
 TEST_F(PreProcessing, RunSettingsOfTheModelAndItsCoupledRecords)
 {
     auto h = constroi();

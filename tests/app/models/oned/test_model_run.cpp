@@ -225,6 +225,42 @@ TEST_F(Run1D, AContinuedRunStartsOnTheLineBetweenTheTwoStoredResults)
     EXPECT_EQ(coluna(QStringLiteral("E1D00001.CDS"), "TEMPO").size(), 13u);
 }
 
+// A stored field without one row per section (left by a killed run, or of
+// another mesh) starts no step, at the restart time or one interval before;
+// the message names the file and the counts.
+TEST_F(Run1D, AContinuedRunFromAFieldWithoutARowPerSectionIsRefused)
+{
+    modeloPadrao();
+    prepara().Executa();
+    const std::size_t secoes = coluna(QStringLiteral("M1D00001800m000.CDS"), "ELEVACAO").size();
+    for (const char* nome : {"M1D00001800m000.CDS", "M1D00001200m000.CDS"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = pastaResultados() + QLatin1Char('/') + QString::fromLatin1(nome);
+        corvane::ClientDataSet campo;
+        campo.loadFromFile(arquivo);
+        const QString copia = arquivo + QStringLiteral(".inteiro");
+        campo.saveToFile(copia);
+        campo.emptyDataSet();
+        campo.saveToFile(arquivo);
+        motor().zera();
+        janela.recebidas.clear();
+        TKelvra1D& m = prepara(true, 1800.0);
+        try {
+            m.Executa();
+        } catch (const std::exception&) {
+        }
+        EXPECT_TRUE(motor().chamadas.empty());
+        const Mensagem* erro = janela.primeira(ModelMessage::Erro);
+        ASSERT_NE(erro, nullptr);
+        EXPECT_TRUE(erro->status.msg.contains(QString::fromLatin1(nome))) << erro->status.msg.toStdString();
+        EXPECT_TRUE(erro->status.msg.contains(
+            QStringLiteral("tem 0 linhas e o modelo precisa de %1 (uma por seção)").arg(secoes)))
+            << erro->status.msg.toStdString();
+        QFile::remove(arquivo);
+        QFile::rename(copia, arquivo);
+    }
+}
+
 TEST_F(Run1D, ASecondRunOfTheEngineIsRefusedWhileTheFirstHoldsIt)
 {
     modeloPadrao();

@@ -3,6 +3,7 @@
 // errors, result files, time changes and the lateral discharges per step.
 #include "Transp1DFixture.h"
 
+#include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "SharedRoutines.h"
 #include "Transporte1DAcoplado.h"
@@ -196,6 +197,40 @@ TEST_F(Transp1DRun, UnreadableHydrodynamicsStopTheRun)
     for (const ChamadaSorvel& c : chamadas())
         EXPECT_LT(c.args.fTempo, 1800.0);
     EXPECT_EQ(janela.conta(ModelMessage::FimExecucao), 1);
+}
+
+// A continued run takes its concentrations only from a field of one row per
+// section: one left without rows, short, or cut in its bytes is refused with
+// its name and the counts.
+TEST_F(Transp1DRun, AContinuedRunRefusesAFieldWithoutARowPerSection)
+{
+    hidrodinamica();
+    TModTransporte1D& m = prepara(0);
+    QDir().mkpath(QFileInfo(m.ArquivoResultado(QStringLiteral("MQU"), 600)).path());
+    struct Caso {
+        int linhas; // -1: 11 rows whose last bytes are gone
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{0, "tem 0 linhas e o modelo precisa de 11 (uma por seção)"},
+                          Caso{10, "tem 10 linhas e o modelo precisa de 11"}, Caso{-1, "não pode ser lido"}}) {
+        SCOPED_TRACE(c.linhas);
+        janela.recebidas.clear();
+        const QString arquivo = m.ArquivoResultado(QStringLiteral("MQU"), 600);
+        corvane::ClientDataSet ds;
+        ds.addFieldDef(QStringLiteral("SECAO"), corvane::FieldType::String, 20);
+        ds.addFieldDef(QStringLiteral("CONC"), corvane::FieldType::Double);
+        ds.createDataSet();
+        ds.appendRows(c.linhas < 0 ? 11 : static_cast<std::size_t>(c.linhas));
+        ds.saveToFile(arquivo);
+        if (c.linhas < 0) {
+            ASSERT_TRUE(QFile::resize(arquivo, QFileInfo(arquivo).size() - 8));
+        }
+        EXPECT_FALSE(m.RecuperaCondicaoInicial(true, 600));
+        const Mensagem* erro = janela.primeira(ModelMessage::Erro);
+        ASSERT_NE(erro, nullptr);
+        EXPECT_TRUE(erro->status.msg.contains(QFileInfo(arquivo).fileName())) << erro->status.msg.toStdString();
+        EXPECT_TRUE(erro->status.msg.contains(QString::fromUtf8(c.texto))) << erro->status.msg.toStdString();
+    }
 }
 
 TEST_F(Transp1DRun, ExceptionInAStepGoesToTheWindow)

@@ -428,18 +428,27 @@ TEST_F(SedimentRun, RestartRebuildsTheBedChangeWithinTheLimit)
     EXPECT_TRUE(tolvik.tempos.empty());
 }
 
+// A field a killed run left without rows, or one of another mesh, starts
+// no step; the message names the file and both counts.
 TEST_F(SedimentRun, RestartFileWithOtherRecordsThanNodesIsRefused)
 {
     escreveTudoSed();
-    modeltest::writeResultFile(pastaSed(), "MSD", 240, CamposSedimento(false, {1}, 1),
-                               std::vector<std::vector<double>>(numNos() - 1, {1, 2, 3}));
     open();
-    auto m = prepara(true, 240);
-    m->Executa();
-    const QStringList erros = textos(ModelMessage::Erro);
-    ASSERT_FALSE(erros.isEmpty());
-    EXPECT_TRUE(erros.back().contains(msd(240))) << erros.back().toStdString();
-    EXPECT_TRUE(tolvik.tempos.empty());
+    for (const int linhas : {numNos() - 1, 0}) {
+        SCOPED_TRACE(linhas);
+        janela.received.clear();
+        modeltest::writeResultFile(pastaSed(), "MSD", 240, CamposSedimento(false, {1}, 1),
+                                   std::vector<std::vector<double>>(linhas, {1, 2, 3}));
+        auto m = prepara(true, 240);
+        m->Executa();
+        const QStringList erros = textos(ModelMessage::Erro);
+        ASSERT_FALSE(erros.isEmpty());
+        EXPECT_TRUE(erros.back().contains(msd(240))) << erros.back().toStdString();
+        EXPECT_TRUE(
+            erros.back().contains(QStringLiteral("tem %1 linhas e o modelo precisa de %2").arg(linhas).arg(numNos())))
+            << erros.back().toStdString();
+        EXPECT_TRUE(tolvik.tempos.empty());
+    }
 }
 
 // The running hydrodynamic model as the coupled step reads it.

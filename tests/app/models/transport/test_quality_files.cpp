@@ -163,7 +163,11 @@ TEST_F(QualityFiles, AStoredResultOfAnotherMeshIsRefused)
     window.received.clear();
     EXPECT_THROW(m->RecuperaCondicaoInicial(true, 3600), corvane::EAbort);
     ASSERT_NE(primeira(ModelMessage::Erro), nullptr);
-    EXPECT_TRUE(primeira(ModelMessage::Erro)->status.msg.contains(QStringLiteral("não tem um valor por nó")));
+    EXPECT_TRUE(primeira(ModelMessage::Erro)
+                    ->status.msg.contains(QStringLiteral("tem %1 linhas e o modelo precisa de %2 (uma por nó da malha)")
+                                              .arg(numNos() - 1)
+                                              .arg(numNos())))
+        << primeira(ModelMessage::Erro)->status.msg.toStdString();
 }
 
 class CohesiveFiles : public ModelFixture {};

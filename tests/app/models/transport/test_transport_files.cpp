@@ -5,6 +5,7 @@
 #include "TMalha.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace transporttest;
 
@@ -139,17 +140,33 @@ TEST_F(Files, InitialConditionOutsideOrMissingRefusesTheRun)
     }
 }
 
+// A field a killed run left without rows, one of another mesh, or one whose
+// bytes stop short is refused with the file and the counts.
 TEST_F(Files, RestartFromAFileOfOtherRowsIsRefused)
 {
     escreveTudo(0);
     open();
-    modeltest::writeResultFile(pasta(), QStringLiteral("CON"), 7200, modeltest::doubleColumns({"CONCENTRACAO"}),
-                               std::vector<std::vector<double>>(10, {1.0}));
-    auto m = constroi(false);
-    EXPECT_THROW(m->RecuperaResultado(7200), corvane::EAbort);
-    const auto* erro = primeira(ModelMessage::Erro);
-    ASSERT_NE(erro, nullptr);
-    EXPECT_TRUE(erro->status.msg.contains(QStringLiteral("CON00007200m000.CDS")));
+    struct Caso {
+        int linhas; // -1: the file cut short
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{0, "tem 0 linhas e o modelo precisa de"},
+                          Caso{10, "tem 10 linhas e o modelo precisa de"}, Caso{-1, "não pode ser lido"}}) {
+        SCOPED_TRACE(c.linhas);
+        window.received.clear();
+        modeltest::writeResultFile(pasta(), QStringLiteral("CON"), 7200, modeltest::doubleColumns({"CONCENTRACAO"}),
+                                   std::vector<std::vector<double>>(c.linhas < 0 ? 10 : c.linhas, {1.0}));
+        const QString arquivo = pasta() + QStringLiteral("/CON00007200m000.CDS");
+        if (c.linhas < 0) {
+            ASSERT_TRUE(QFile::resize(arquivo, QFileInfo(arquivo).size() - 8));
+        }
+        auto m = constroi(false);
+        EXPECT_THROW(m->RecuperaResultado(7200), corvane::EAbort);
+        const auto* erro = primeira(ModelMessage::Erro);
+        ASSERT_NE(erro, nullptr);
+        EXPECT_TRUE(erro->status.msg.contains(QStringLiteral("CON00007200m000.CDS")));
+        EXPECT_TRUE(erro->status.msg.contains(QString::fromUtf8(c.texto))) << erro->status.msg.toStdString();
+    }
 }
 
 } // namespace

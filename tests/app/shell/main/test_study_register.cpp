@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 using namespace maintest;
@@ -106,6 +107,32 @@ TEST_F(StudyRegister, ANewBaseFolderTakesTheStudysFilesWhenTheRowIsStored)
     // The process's working folder is never changed.
     EXPECT_NE(QDir::currentPath() + "/", b);
     w.close();
+}
+
+// A study's name and notes being typed when the register closes, by its
+// close box and then by Escape, are stored with the study.
+TEST_F(StudyRegister, ClosingStoresWhatIsBeingTyped)
+{
+    addStudy(7, "Estudo", path("a") + "/");
+    TfrmProjeto w;
+    for (const char* nome : {"Pela caixa", "Com Esc"}) {
+        SCOPED_TRACE(nome);
+        openOn(w, 7);
+        w.txtDescricao->setFocus();
+        QTest::keyClicks(w.txtDescricao, "notas");
+        w.txtNome->setFocus();
+        w.txtNome->selectAll();
+        QTest::keyClicks(w.txtNome, QString::fromUtf8(nome));
+        if (QByteArray(nome) == "Com Esc")
+            QTest::keyClick(w.txtNome, Qt::Key_Escape);
+        else
+            w.close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(queryOne(base_, "SELECT ESTNOME FROM ESTUDO WHERE ESTID=7"), QString::fromUtf8(nome));
+        EXPECT_TRUE(queryOne(base_, "SELECT ESTDESCRICAO FROM ESTUDO WHERE ESTID=7").endsWith("notas"));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+    }
 }
 
 TEST_F(StudyRegister, FolderChoicesThatMoveNothing)

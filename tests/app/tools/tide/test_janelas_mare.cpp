@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -465,6 +466,49 @@ TEST_F(JanelaAnalise, LayoutWithResultsOnEveryPage)
     };
     foto(w->tabParametros, "tide_analysis_parameters.png");
     foto(w->tabResultados, "tide_analysis_results.png");
+}
+
+// An inference row being typed when the window closes, its last cell still
+// in the cell's editor (close box) or the row not yet left (Escape): the row
+// is stored with the analysis.
+TEST_F(JanelaAnalise, ClosingStoresTheInferenceRowBeingTyped)
+{
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        exec("DELETE FROM INFEREANALISEMARE");
+        w.reset();
+        abre();
+        w->btnInsereInferencia->click();
+        ASSERT_EQ(w->qryInferencias.State(), dsInsert);
+        TGridZv* grade = w->grdInferencia;
+        QAbstractItemModel* m = grade->model();
+        EXPECT_TRUE(m->setData(m->index(0, 0), "S2"));
+        EXPECT_TRUE(m->setData(m->index(0, 2), "K2"));
+        EXPECT_TRUE(m->setData(m->index(0, 4), "0.27"));
+        const QModelIndex fase = m->index(0, 5);
+        if (escape) {
+            // The row waits for the user to leave it; the window's Escape
+            // closes it with the row.
+            EXPECT_TRUE(m->setData(fase, "12.5"));
+            w->txtLatitude->setFocus();
+            QTest::keyClick(w->txtLatitude, Qt::Key_Escape);
+        } else {
+            grade->setCurrentIndex(fase);
+            grade->edit(fase);
+            auto* editor = qobject_cast<QLineEdit*>(grade->indexWidget(fase));
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, "12.5");
+            w->close();
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(valor("SELECT GROUP_CONCAT(IAMCONSTANALISADA||' '||IAMCONSTINFERIDA||' '||IAMRELAMPLITUDE||' '||"
+                        "IAMDIFFASE) FROM INFEREANALISEMARE WHERE ANMID=10"),
+                  "49 51 0.27 12.5");
+        EXPECT_TRUE(caixas.isEmpty()) << caixas.join('\n').toStdString();
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -535,4 +537,53 @@ TEST_F(TideWindow, CurveAsTheResultTable)
     EXPECT_EQ(resultado->tipoVisao(), 11);
     EXPECT_EQ(resultado->modelo()->rowCount(), 97);
     resultado->close();
+}
+
+// The station's mean level and a constant's amplitude being typed when the
+// window closes, by its close box and then by Escape: both are stored with
+// the station, and the window shows them when it opens again.
+TEST_F(TideWindow, ClosingStoresWhatIsBeingTyped)
+{
+    UserLocale ponto(false);
+    estacao(1, "Porto");
+    exec("UPDATE PREVISAOMARE SET PRMNIVELMEDIO = 0.5");
+    constante(1, 42, 0.8, 120);
+    show();
+    const struct {
+        const char* nivel;
+        const char* amplitude;
+        bool escape;
+    } casos[] = {{"0.7", "0.9", false}, {"0.6", "0.4", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escape ? "Escape" : "close box");
+        TGridZv* grade = form->grdConstantesdaPrevisao;
+        int coluna = -1;
+        for (int i = 0; i < grade->model()->columnCount(); ++i)
+            if (grade->dataModel()->fieldOf(i)->FieldName() == QLatin1String("CDAAMPLITUDE"))
+                coluna = i;
+        ASSERT_GE(coluna, 0);
+        const QModelIndex celula = grade->model()->index(0, coluna);
+        grade->setCurrentIndex(celula);
+        grade->edit(celula);
+        auto* editor = qobject_cast<QLineEdit*>(grade->indexWidget(celula));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.amplitude);
+
+        form->txtNivelMedio->setFocus();
+        form->txtNivelMedio->selectAll();
+        QTest::keyClicks(form->txtNivelMedio, c.nivel);
+        if (c.escape)
+            QTest::keyClick(form->txtNivelMedio, Qt::Key_Escape);
+        else
+            form->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(rows(QStringLiteral("SELECT PRMNIVELMEDIO FROM PREVISAOMARE")), QStringList{c.nivel});
+        EXPECT_EQ(rows(QStringLiteral("SELECT CDAAMPLITUDE FROM CONSTANTESDAPREVISAO")), QStringList{c.amplitude});
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+        form->show();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(campo("PRMNIVELMEDIO").AsFloat(), QString::fromLatin1(c.nivel).toDouble());
+    }
 }
