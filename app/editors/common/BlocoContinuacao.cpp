@@ -1,5 +1,11 @@
 #include "BlocoContinuacao.h"
 
+#include "DelphiFormat.h"
+#include "EstadoModelo.h"
+#include "ResultDataSource.h"
+
+#include <QLocale>
+
 #include <cmath>
 
 double SegundosDaUnidade(int unidade)
@@ -40,4 +46,25 @@ double TempoFinalContinuacao(const TBlocoContinuacao& b, int unidade, const QDat
     if (unidade == kUnidadeData)
         return std::round(static_cast<double>(inicio.msecsTo(b.dataFinal->dateTime())) / 1000.0);
     return numero(b.tempoFinal->text()) * SegundosDaUnidade(unidade);
+}
+
+TValoresContinuacao ValoresDaLista(const TResultDataSource& lista, const QString& estado, int unidade, double t0,
+                                   double tf, const QDateTime& inicio)
+{
+    const int n = lista.RecordCount();
+    TValoresContinuacao v;
+    v.continua = PodeContinuarExecucao(estado, n);
+    for (int i = 0; v.continua && i < n; ++i) {
+        v.guardados << lista.GetValue(i, unidade).toString();
+        v.dadosGuardados << lista.TempoSegundos(i);
+    }
+    v.inicial = unidade == kUnidadeData
+                    ? QLocale().toString(inicio.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
+                    : FormatFloat(QStringLiteral("#0.0000"), t0 / SegundosDaUnidade(unidade));
+    v.dadoInicial = t0;
+    v.unidade = unidade;
+    v.inicio = inicio;
+    v.tempoFinal = tf;
+    v.textoFinal = [](double t) { return FormatFloat(QStringLiteral("0.####"), t); };
+    return v;
 }

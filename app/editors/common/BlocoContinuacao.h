@@ -21,6 +21,8 @@
 
 #include <functional>
 
+class TResultDataSource;
+
 // The unit of a window's time lists that shows dates; 0, 1 and 2 are
 // seconds, hours and days.
 inline constexpr int kUnidadeData = 3;
@@ -98,6 +100,13 @@ struct TValoresContinuacao {
     // edit the window sets itself).
     std::function<QString(double)> textoFinal;
 };
+
+// The block's values of a window whose time list is `lista` (column
+// `unidade`): its stored times when a run in state `estado` may continue,
+// the model's initial time t0 counted from `inicio` and its end tf in
+// seconds, numbers written as "0.####".
+TValoresContinuacao ValoresDaLista(const TResultDataSource& lista, const QString& estado, int unidade, double t0,
+                                   double tf, const QDateTime& inicio);
 
 // Fills the block: the stored times with the last one chosen when the run
 // may continue, else the initial time alone; the check box set to it; the

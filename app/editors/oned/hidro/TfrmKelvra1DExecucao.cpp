@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr double kSegundosUnidade[] = {1.0, 3600.0, 86400.0};
-
 } // namespace
 
 void TfrmKelvra1D::montaPaginasExecucao()
@@ -141,20 +139,7 @@ void TfrmKelvra1D::preparaDialogoExecucao(TdlgExecuta1D& d)
     const double t0 = campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat();
     const double tf = campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat();
     const QDateTime data(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date(), QTime(0, 0));
-    const int n = fonteResultados_->RecordCount();
-    TValoresContinuacao v;
-    v.continua = PodeContinuarExecucao(estado(), n);
-    for (int i = 0; v.continua && i < n; ++i) {
-        v.guardados << fonteResultados_->GetValue(i, u).toString();
-        v.dadosGuardados << fonteResultados_->TempoSegundos(i);
-    }
-    v.inicial = u == 3 ? QLocale().toString(data.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
-                       : FormatFloat(QStringLiteral("#0.0000"), t0 / kSegundosUnidade[u]);
-    v.dadoInicial = t0;
-    v.unidade = u;
-    v.inicio = data;
-    v.tempoFinal = tf;
-    v.textoFinal = [](double t) { return FormatFloat(QStringLiteral("0.####"), t); };
+    const TValoresContinuacao v = ValoresDaLista(*fonteResultados_, estado(), u, t0, tf, data);
     MostraContinuacao(d.bloco, v);
     const bool continua = v.continua;
     d.setProperty("unidade", u);

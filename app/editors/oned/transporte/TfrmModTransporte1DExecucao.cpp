@@ -229,7 +229,6 @@ namespace {
 
 // Seconds in the result list's units: seconds, hours, days (and days for
 // the date, counted from the hydrodynamic model's start).
-constexpr double kSegundosUnidade[] = {1, 3600, 86400, 86400};
 
 } // namespace
 
@@ -256,20 +255,7 @@ void TfrmModTransporte1D::preparaDialogoExecucao(TdlgParamSolver1D& d)
     const QDateTime data = dataInicialKelvra();
     const QString e = campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString();
     const TResultDataSource& lista = listaResultados();
-    const int n = lista.RecordCount();
-    TValoresContinuacao v;
-    v.continua = PodeContinuarExecucao(e, n);
-    for (int i = 0; v.continua && i < n; ++i) {
-        v.guardados << lista.GetValue(i, u).toString();
-        v.dadosGuardados << lista.TempoSegundos(i);
-    }
-    v.inicial = u == 3 ? QLocale().toString(data.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
-                       : FormatFloat(QStringLiteral("#0.0000"), t0 / kSegundosUnidade[u]);
-    v.dadoInicial = t0;
-    v.unidade = u;
-    v.inicio = data;
-    v.tempoFinal = tf;
-    v.textoFinal = [](double t) { return FormatFloat(QStringLiteral("0.####"), t); };
+    const TValoresContinuacao v = ValoresDaLista(lista, e, u, t0, tf, data);
     MostraContinuacao(d.bloco, v);
     const bool continua = v.continua;
     d.setProperty("unidade", u);
