@@ -1045,7 +1045,8 @@ TEST_F(OneDRoad, TideSeriesRunThenAMeshEditRemovesTheModel)
                                       "hidrodinâmicos 1D associados a ela. Confirma?\nModelos: " +
                                           modelo + " (hidrodinâmico 1D).",
                                       "Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D "
-                                      "associados a esta malha. Confirma?"}));
+                                      "associados a esta malha. Confirma?\nModelos: " +
+                                          modelo + " (hidrodinâmico 1D)."}));
         auto* secoes = achado<QAbstractItemView>(w, "grdSecao");
         digitaCelula(secoes, 0, QStringLiteral("S22"));
         w->close();
