@@ -1,6 +1,7 @@
 #include "TfrmResultado.h"
 
 #include "ArquivosRascunho.h"
+#include "DataPrograma.h"
 #include "OutsideWindow.h"
 
 #include "DelphiFormat.h"
@@ -71,7 +72,7 @@ QVariant TResultadoModel::data(const QModelIndex& index, int role) const
     if (t == corvane::FieldType::String)
         return fDados.stringAt(row, f);
     if (t == corvane::FieldType::DateTime && fFormato[index.column()].isEmpty())
-        return QLocale().toString(fDados.valueAt(row, f).toDateTime(), QLocale::ShortFormat);
+        return TextoDataPrograma(fDados.valueAt(row, f).toDateTime(), true);
     const double x = fDados.floatAt(row, f);
     return fFormato[index.column()].isEmpty() ? FloatToStr(x) : FormatFloat(fFormato[index.column()], x);
 }

@@ -1,5 +1,6 @@
 #include "BlocoContinuacao.h"
 
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
 #include "ResultDataSource.h"
@@ -58,9 +59,8 @@ TValoresContinuacao ValoresDaLista(const TResultDataSource& lista, const QString
         v.guardados << lista.GetValue(i, unidade).toString();
         v.dadosGuardados << lista.TempoSegundos(i);
     }
-    v.inicial = unidade == kUnidadeData
-                    ? QLocale().toString(inicio.addSecs(qint64(std::llround(t0))), QLocale::ShortFormat)
-                    : FormatFloat(QStringLiteral("#0.0000"), t0 / SegundosDaUnidade(unidade));
+    v.inicial = unidade == kUnidadeData ? TextoDataPrograma(inicio.addSecs(qint64(std::llround(t0))), true)
+                                        : FormatFloat(QStringLiteral("#0.0000"), t0 / SegundosDaUnidade(unidade));
     v.dadoInicial = t0;
     v.unidade = unidade;
     v.inicio = inicio;

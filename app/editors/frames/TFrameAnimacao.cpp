@@ -1,6 +1,7 @@
 #include "TFrameAnimacao.h"
 
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "EditNum.h"
 #include "Extensions.h"
 #include "FrameParts.h"
@@ -264,8 +265,7 @@ TDateTimeEditZv::TDateTimeEditZv(QWidget* parent) : QDateTimeEdit(parent)
 
 void TDateTimeEditZv::setComHora(bool comHora)
 {
-    const QLocale l;
-    setDisplayFormat(comHora ? l.dateTimeFormat(QLocale::ShortFormat) : l.dateFormat(QLocale::ShortFormat));
+    setDisplayFormat(PadraoDataPrograma(comHora));
 }
 
 TOpcoesAnimacao LeOpcoesAnimacao(const TFrameAnimacao& f)

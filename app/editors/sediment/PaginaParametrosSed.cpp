@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "Extensions.h"
@@ -525,8 +526,7 @@ void TPaginaParametrosSed::mostraHidro()
     txtInstanteFinalKelvra->setText(texto(col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO));
     txtPassotempoKelvra->setText(texto(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTESP));
     const QVariant data = hidro(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
-    txtDataInicialModelo->setText(data.isNull() ? QString()
-                                                : QLocale().toString(data.toDateTime().date(), QLocale::ShortFormat));
+    txtDataInicialModelo->setText(data.isNull() ? QString() : TextoDataPrograma(data.toDateTime(), false));
     QString malha;
     if (temLinha() && !r().FieldByName(QString::fromLatin1(C::MALID)).IsNull())
         malha = ValorSql(janela.conexao(), QStringLiteral("SELECT MALNOME FROM MALHA WHERE MALID=:MALID"),

@@ -1,5 +1,6 @@
 #include "PaginasSed.h"
 #include "ArquivosRascunho.h"
+#include "DataPrograma.h"
 #include "EsperaModelo.h"
 
 #include "AnimacaoGIF.h"
@@ -353,12 +354,11 @@ void TPaginaResultadosSed::MostraTempos(const std::vector<double>& tempos, const
     vieResult->setRowCount(static_cast<int>(tempos.size()));
     for (int i = 0; i < static_cast<int>(tempos.size()); ++i) {
         const double t = tempos[static_cast<std::size_t>(i)];
-        const QString textos[] = {FormatFloat(QStringLiteral("#0.0000"), t, FormatoPrograma()),
-                                  FormatFloat(QStringLiteral("#0.0000"), t / 3600, FormatoPrograma()),
-                                  FormatFloat(QStringLiteral("#0.0000"), t / 86400, FormatoPrograma()),
-                                  dataInicial.isValid()
-                                      ? QLocale().toString(dataInicial.addMSecs(qint64(t * 1000)), QLocale::ShortFormat)
-                                      : QString()};
+        const QString textos[] = {
+            FormatFloat(QStringLiteral("#0.0000"), t, FormatoPrograma()),
+            FormatFloat(QStringLiteral("#0.0000"), t / 3600, FormatoPrograma()),
+            FormatFloat(QStringLiteral("#0.0000"), t / 86400, FormatoPrograma()),
+            dataInicial.isValid() ? TextoDataPrograma(dataInicial.addMSecs(qint64(t * 1000)), true) : QString()};
         for (int c = 0; c < 4; ++c)
             vieResult->setItem(i, c, new QTableWidgetItem(textos[c]));
     }

@@ -1,3 +1,4 @@
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 
 #include "DatabaseError.h"
@@ -264,4 +265,35 @@ TEST(DelphiFormat, ProgramFormatKeepsThePoint)
     rebuildFormatoPrograma(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(FormatoPrograma().ShortTimeFormat, "hh:nn");
     EXPECT_NE(FormatoPrograma().ShortDateFormat, "dd/mm/yyyy");
+}
+
+// Every box, list and table shows a date in the program's style, whatever
+// the locale's own short style is (month names, two-digit years, no padding),
+// and reads back what it shows.
+TEST(DelphiFormat, OneDateStyleFromTheProgramFormat)
+{
+    const TFormatSettings salvo = FormatoPrograma();
+    struct Case {
+        QLocale locale;
+        const char* data;
+        const char* dataHora;
+    } cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), "02/03/2020", "02/03/2020 14:05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "03/02/2020", "03/02/2020 14:05"},
+        {QLocale(QLocale::German, QLocale::Germany), "02.03.2020", "02.03.2020 14:05"},
+    };
+    const QDateTime t(QDate(2020, 3, 2), QTime(14, 5), Qt::UTC);
+    for (const Case& c : cases) {
+        rebuildFormatoPrograma(c.locale);
+        EXPECT_EQ(TextoDataPrograma(t, false), c.data) << c.locale.name().toStdString();
+        EXPECT_EQ(TextoDataPrograma(t, true), c.dataHora) << c.locale.name().toStdString();
+        EXPECT_EQ(DataProgramaDoTexto(c.dataHora, true), t);
+        EXPECT_EQ(DataProgramaDoTexto(c.data, false), QDateTime(t.date(), QTime(0, 0), Qt::UTC));
+    }
+    rebuildFormatoPrograma(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(DataProgramaDoTexto("2/3/2020 9:5", true), QDateTime(QDate(2020, 3, 2), QTime(9, 5), Qt::UTC));
+    EXPECT_EQ(DataProgramaDoTexto("2/3/2020", true), QDateTime(QDate(2020, 3, 2), QTime(0, 0), Qt::UTC));
+    for (const char* naoData : {"", "30/02/2020", "2 Mar 2020", "01/01/26x"})
+        EXPECT_FALSE(DataProgramaDoTexto(naoData, true).isValid()) << naoData;
+    FormatoPrograma() = salvo;
 }

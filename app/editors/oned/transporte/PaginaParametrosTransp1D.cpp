@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DialogoEdicaoSecoes1D.h"
 #include "GridZv.h"
@@ -251,8 +252,7 @@ void TPaginaParametrosTransp1D::mostraHidro()
     txtInstanteFinalKelvra->setText(texto("MH1TEMPOFINAL"));
     txtPassotempoKelvra->setText(texto("MH1INTTEMPORESULT"));
     const TField& data = sqlKelvra.FieldByName(QStringLiteral("PRADUNATAINICIALMODELO"));
-    txtDataInicialModelo->setText(data.IsNull() ? QString()
-                                                : QLocale().toString(data.AsDateTime().date(), QLocale::ShortFormat));
+    txtDataInicialModelo->setText(data.IsNull() ? QString() : TextoDataPrograma(data.AsDateTime(), false));
 }
 
 void TPaginaParametrosTransp1D::campoAlterado(const QString& campo)

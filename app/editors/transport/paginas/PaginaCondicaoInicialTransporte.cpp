@@ -14,6 +14,7 @@
 #include "TdlgFiltragem.h"
 #include "TdlgImportaCondInicialEuleriano.h"
 #include "TdmMQA.h"
+#include "TemposResultado.h"
 #include "TemposResultadoTransporte.h"
 #include "TextFileLines.h"
 #include "TfrmAlteraNos.h"
@@ -311,7 +312,8 @@ void TPaginaCondicaoInicialTransporte::btnImportaCondInicialResultadoClick()
     const TTemposResultado tr = TemposResultadoTransporte(
         DiretorioResultados(dir), campo("MT2TEMPOINICIALSIMULACAOTRANSP").AsFloat(),
         campo("MT2TEMPOFINALSIMULACAOTRANSP").AsFloat(), campo("MT2INTTEMPORESULTESP").AsFloat(),
-        campo("MT2INTTEMPOSIMULACAOTRANSP").AsFloat());
+        campo("MT2INTTEMPOSIMULACAOTRANSP").AsFloat(), NosMalhaResultado(janela.IdMalha()));
+    janela.AvisaTemposInterrompidos(tr.problema);
     std::vector<double> tempos;
     for (int i = 0; i < tr.numTempos; ++i)
         tempos.push_back(tr.inicial + i * tr.intervalo);

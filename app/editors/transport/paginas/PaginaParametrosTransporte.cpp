@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "Extensions.h"
 #include "PlainContainers.h"
@@ -166,8 +167,7 @@ void TPaginaParametrosTransporte::mostraHidro()
     txtInstanteFinalKelvra->setText(texto(h::MDHTEMPOFINALSIMULACAO));
     txtPassotempoKelvra->setText(texto(h::MDHINTTEMPORESULTESP));
     const QVariant data = dm.Kelvra(h::MDHDATAINICIALMODELO);
-    txtDataInicialModelo->setText(data.isNull() ? QString()
-                                                : QLocale().toString(data.toDateTime().date(), QLocale::ShortFormat));
+    txtDataInicialModelo->setText(data.isNull() ? QString() : TextoDataPrograma(data.toDateTime(), false));
 }
 
 void TPaginaParametrosTransporte::chkCicloVelocidadeClick()

@@ -10,6 +10,7 @@
 #include "Resultados3DTransporte.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
+#include "TemposResultado.h"
 #include "TemposResultadoTransporte.h"
 
 #include <QGroupBox>
@@ -188,10 +189,12 @@ void TPaginaResultadosTransporte::ListaTempos()
     }
     const auto num = [&t](const char* coluna) { return t.FieldByName(QString::fromLatin1(coluna)).AsFloat(); };
     const QString pasta = DiretorioResultados(t.FieldByName(QString::fromLatin1(c::MT2DIRETORIO)).AsString());
-    const TTemposResultado tempos =
-        TemposResultadoTransporte(pasta, num(c::MT2TEMPOINICIALSIMULACAOTRANSP), num(c::MT2TEMPOFINALSIMULACAOTRANSP),
-                                  num(c::MT2INTTEMPORESULTESP), num(c::MT2INTTEMPOSIMULACAOTRANSP));
+    // A time is listed only when its field holds every node of the mesh.
+    const TTemposResultado tempos = TemposResultadoTransporte(
+        pasta, num(c::MT2TEMPOINICIALSIMULACAOTRANSP), num(c::MT2TEMPOFINALSIMULACAOTRANSP),
+        num(c::MT2INTTEMPORESULTESP), num(c::MT2INTTEMPOSIMULACAOTRANSP), NosMalhaResultado(janela.IdMalha()));
     PreencheTemposResultado(*fonteTempos, tempos);
+    janela.AvisaTemposInterrompidos(tempos.problema);
     Transporte(janela).HabilitaResultados(tempos.numTempos > 1);
     rgrResultClick();
     if (tempos.numTempos > 0)

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 
 TTemposResultado TemposResultadoTransporte(const QString& pasta, double tempoInicial, double tempoFinal,
-                                           double intResultEsp, double passoTempo)
+                                           double intResultEsp, double passoTempo, std::size_t numNos)
 {
     TemposResultadoEntrada e;
     e.estado = kEstadoRodouSemErros;
@@ -22,11 +22,13 @@ TTemposResultado TemposResultadoTransporte(const QString& pasta, double tempoIni
     e.existeResultado = [&dir](double t) {
         return QFileInfo::exists(dir.filePath(NomeArquivoResultado(PrefixoResultado::Concentracao, t)));
     };
+    e.problemaResultado = ProblemaCampoNos(pasta, PrefixoResultado::Concentracao, numNos);
     const TemposResultado lidos = LeTemposResultado(e);
     TTemposResultado r;
     r.inicial = tempoInicial;
     r.intervalo = lidos.passo * e.dt;
     r.numTempos = static_cast<int>(lidos.tempos.size());
+    r.problema = lidos.problema;
     return r;
 }
 

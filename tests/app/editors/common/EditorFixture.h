@@ -25,6 +25,8 @@ namespace editortest {
 // fixture adds its own rows in `preenche`, before the data module opens.
 class ProjetoComMalha : public ::testing::Test {
 protected:
+    // The nodes of mesh 1 (5 by 3): the rows of each of its spatial fields.
+    static constexpr std::size_t kNosMalha = 15;
     void SetUp() override
     {
         shelltest::isolateSettings();

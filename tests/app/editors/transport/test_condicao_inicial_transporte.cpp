@@ -313,7 +313,11 @@ TEST_F(ResultadoCondicaoInicial, AStoredResultBecomesTheInitialCondition)
         return std::optional<double>(600);
     };
     pagina().btnImportaCondInicialResultadoClick();
-    EXPECT_EQ(listados, (std::vector<double>{0, 600, 1200}));
+    // The field cut short at 1200 s is not offered; one warning names it.
+    EXPECT_EQ(listados, (std::vector<double>{0, 600}));
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains(QStringLiteral("CON00001200m000.CDS tem 14 linhas e o modelo precisa de 15")))
+        << mensagens[0].toStdString();
     EXPECT_EQ(coluna(QStringLiteral("SELECT CINCONCENTRACAOINICIAL || '/' || CINDELTAH FROM CONDICAOINICIAL2DH WHERE "
                                     "MT2ID = 24 AND NONUMERO IN (1, 15) ORDER BY NONUMERO")),
               QStringLiteral("1.0/0.1 15.0/1.5"));
@@ -331,9 +335,19 @@ TEST_F(ResultadoCondicaoInicial, AResultOfAnotherNodeCountIsRefused)
     CriaLinhasIniciais(conn(), 20, 24, 1);
     janela(20, true);
     vaiPara(24);
-    pagina().escolheTempo = [](const std::vector<double>&) { return std::optional<double>(600); };
+    // The list stops before the short field; a field cut after the list
+    // was made (the choice below) is still refused by the import.
+    std::vector<double> listados;
+    pagina().escolheTempo = [&listados](const std::vector<double>& t) {
+        listados = t;
+        return std::optional<double>(600);
+    };
     pagina().btnImportaCondInicialResultadoClick();
-    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Não foi possível fazer a importação.")});
+    EXPECT_EQ(listados, std::vector<double>{0});
+    ASSERT_EQ(mensagens.size(), 2);
+    EXPECT_TRUE(mensagens[0].contains(QStringLiteral("CON00000600m000.CDS tem 14 linhas")))
+        << mensagens[0].toStdString();
+    EXPECT_EQ(mensagens[1], QStringLiteral("Não foi possível fazer a importação."));
     EXPECT_EQ(coluna(QStringLiteral("SELECT DISTINCT CINCONCENTRACAOINICIAL FROM CONDICAOINICIAL2DH WHERE MT2ID = 24")),
               QStringLiteral("0"));
     EXPECT_EQ(estado(24), QStringLiteral("OK"));

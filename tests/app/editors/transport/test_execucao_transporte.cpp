@@ -154,8 +154,8 @@ protected:
     void escreveResultados(std::initializer_list<double> tempos)
     {
         for (double t : tempos)
-            modeltest::writeResultFile(base + QStringLiteral("Resultados/MTE23"), QStringLiteral("CON"), t,
-                                       CamposConcentracaoCoesivo(), {{0, 0, 0}});
+            modeltest::writeField(base + QStringLiteral("Resultados/MTE23"), QStringLiteral("CON"), t,
+                                  CamposConcentracaoCoesivo(), kNosMalha);
     }
     double numero(const QString& sql) { return valor(sql).toDouble(); }
     Roteiro roteiro;

@@ -3,6 +3,7 @@
 // times and start date beside it; the station copy it offers; the couplings
 // to the run's 1D models that the model takes; and the access of the run, of
 // the velocity cycle and of the 3D velocity as the current model changes.
+#include "DataPrograma.h"
 #include "TransporteFixture.h"
 
 #include "DBLookupCombo.h"
@@ -89,7 +90,8 @@ TEST_F(HidroTransporte, TheRunIsChosenByItsTitleAmongTheRunsOfTheModelsMesh)
     EXPECT_EQ(pagina().txtInstanteInicialKelvra->text(), QStringLiteral("0"));
     EXPECT_EQ(pagina().txtInstanteFinalKelvra->text(), QStringLiteral("86400"));
     EXPECT_EQ(pagina().txtPassotempoKelvra->text(), QStringLiteral("600"));
-    EXPECT_EQ(pagina().txtDataInicialModelo->text(), QLocale().toString(QDate(2020, 3, 2), QLocale::ShortFormat));
+    EXPECT_EQ(pagina().txtDataInicialModelo->text(),
+              TextoDataPrograma(QDateTime(QDate(2020, 3, 2), QTime(0, 0)), false));
     EXPECT_EQ(perguntas, QStringList{QStringLiteral("Deseja copiar as estações do modelo hidrodinâmico?")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EstacaoModTransp2DH WHERE MT2ID = 21")), 1);
     w->dados().PostaModelo();

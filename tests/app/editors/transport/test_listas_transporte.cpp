@@ -44,8 +44,8 @@ protected:
                            "MT2INTTEMPORESULTESP = 600, MT2INTTEMPOSIMULACAOTRANSP = 60, "
                            "MT2INTTEMPORESULTTEMP = 300 WHERE MT2ID = 23"));
         for (int j = 0; j < 3; ++j)
-            modeltest::writeResultFile(base + QStringLiteral("Resultados/MTE23"), QStringLiteral("CON"), 600.0 * j,
-                                       modeltest::doubleColumns({"CONCENTRACAO"}), {{1.0}});
+            modeltest::writeField(base + QStringLiteral("Resultados/MTE23"), QStringLiteral("CON"), 600.0 * j,
+                                  modeltest::doubleColumns({"CONCENTRACAO"}), kNosMalha, 1.0);
     }
     TPaginaResultadosTransporte& resultados() { return *w->paginaDe<TPaginaResultadosTransporte>(); }
     static QStringList itens(const QComboBox* c)

@@ -164,14 +164,17 @@ TEST(TabelaResultadoTransporte, LevelTextsAndDepthKeys)
     EXPECT_EQ(PlanoDaProfundidade(0), 0);
 }
 
-TEST(TabelaResultadoTransporte, ResultTimesAreTheConsecutiveFilesFromTheStart)
+TEST(TabelaResultadoTransporte, ResultTimesAreTheConsecutiveWholeFilesFromTheStart)
 {
+    constexpr std::size_t kNos = 3;
     struct Case {
         const char* name;
         std::vector<double> arquivos;
         double t0, tf, dte, dt;
         int n;
         double intervalo;
+        double curto = -1; // the time of a field cut short (rows short of the nodes)
+        std::size_t linhasCurto = 0;
     };
     const Case cases[] = {
         {"every file up to the end", {0, 600, 1200, 1800}, 0, 1800, 600, 60, 4, 600},
@@ -182,21 +185,47 @@ TEST(TabelaResultadoTransporte, ResultTimesAreTheConsecutiveFilesFromTheStart)
         // 2.5 steps rounds to 2: the files a run writes every 2 steps
         {"an interval of a fraction of steps", {0, 120, 240}, 0, 240, 150, 60, 3, 120},
         {"an interval below one step", {0, 60, 120}, 0, 120, 10, 60, 3, 60},
+        {"a short field ends the list", {0, 600, 1200, 1800}, 0, 1800, 600, 60, 2, 600, 1200, 2},
+        {"an empty field ends the list", {0, 600, 1200}, 0, 1200, 600, 60, 0, 600, 0, 0},
+        {"a field of too many rows ends the list", {0, 600, 1200}, 0, 1200, 600, 60, 1, 600, 600, kNos + 1},
     };
     for (const Case& c : cases) {
         shelltest::ScratchDir s;
         const QString pasta = s.path(QStringLiteral("MTE1"));
         for (double t : c.arquivos)
-            modeltest::writeResultFile(pasta, QStringLiteral("CON"), t, CamposConcentracaoCoesivo(), {{0, 0, 0}});
-        const TTemposResultado r = TemposResultadoTransporte(pasta, c.t0, c.tf, c.dte, c.dt);
+            modeltest::writeField(pasta, QStringLiteral("CON"), t, CamposConcentracaoCoesivo(),
+                                  t == c.curto ? c.linhasCurto : kNos);
+        const TTemposResultado r = TemposResultadoTransporte(pasta, c.t0, c.tf, c.dte, c.dt, kNos);
         EXPECT_EQ(r.numTempos, c.n) << c.name;
         EXPECT_EQ(r.intervalo, c.intervalo) << c.name;
+        if (c.curto >= 0) {
+            const QString nome = NomeArquivoResultado(QStringLiteral("CON"), c.curto);
+            EXPECT_TRUE(r.problema.contains(nome)) << c.name << ": " << r.problema.toStdString();
+            EXPECT_TRUE(r.problema.contains(QStringLiteral("tem %1 linhas e o modelo precisa de %2")
+                                                .arg(static_cast<qulonglong>(c.linhasCurto))
+                                                .arg(static_cast<qulonglong>(kNos))))
+                << c.name << ": " << r.problema.toStdString();
+        } else {
+            EXPECT_TRUE(r.problema.isEmpty()) << c.name << ": " << r.problema.toStdString();
+        }
         TResultDataSource fonte;
         PreencheTemposResultado(fonte, r);
         ASSERT_EQ(fonte.RecordCount(), c.n) << c.name;
         for (int j = 0; j < c.n; ++j)
             EXPECT_EQ(fonte.TempoSegundos(j), c.arquivos[static_cast<std::size_t>(j)]) << c.name << " row " << j;
     }
+
+    // A file that is no field at all ends the list too, with the reader's word.
+    shelltest::ScratchDir s;
+    const QString pasta = s.path(QStringLiteral("MTE1"));
+    modeltest::writeField(pasta, QStringLiteral("CON"), 0, CamposConcentracaoCoesivo(), kNos);
+    QFile f(pasta + QLatin1Char('/') + NomeArquivoResultado(QStringLiteral("CON"), 600));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    const TTemposResultado r = TemposResultadoTransporte(pasta, 0, 1200, 600, 60, kNos);
+    EXPECT_EQ(r.numTempos, 1);
+    EXPECT_TRUE(r.problema.contains(QStringLiteral("não pode ser lido"))) << r.problema.toStdString();
 }
 
 } // namespace

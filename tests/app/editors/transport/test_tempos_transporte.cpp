@@ -6,10 +6,13 @@
 #include "ResultFileFixture.h"
 #include "TransporteFixture.h"
 
+#include <QFile>
 #include <QRadioButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,8 +29,19 @@ protected:
                            "MT2INTTEMPORESULTESP = 600, MT2INTTEMPOSIMULACAOTRANSP = 60 WHERE MT2ID = 23"));
         // 0, 600 and 1200, then a gap: 2400 is never listed.
         for (double t : {0.0, 600.0, 1200.0, 2400.0})
-            modeltest::writeResultFile(base + QStringLiteral("Resultados/MTE23"), QStringLiteral("CON"), t,
-                                       CamposConcentracaoCoesivo(), {{0, 0, 0}});
+            campo(t, kNosMalha);
+    }
+    void campo(double t, std::size_t linhas)
+    {
+        modeltest::writeField(base + QStringLiteral("Resultados/MTE23"), QStringLiteral("CON"), t,
+                              CamposConcentracaoCoesivo(), linhas);
+    }
+    // The messages that name the field of time t.
+    int mensagensDe(double t) const
+    {
+        const QString nome = NomeArquivoResultado(QStringLiteral("CON"), t);
+        return static_cast<int>(
+            std::count_if(mensagens.begin(), mensagens.end(), [&nome](const QString& m) { return m.contains(nome); }));
     }
     TPaginaResultadosTransporte& pagina() { return *w->paginaDe<TPaginaResultadosTransporte>(); }
     std::vector<int> colunasVisiveis()
@@ -65,6 +79,42 @@ TEST_F(TemposTransporte, TheStoredTimesOfTheCurrentModelInTheChosenUnit)
     ASSERT_TRUE(QFile::remove(base + QStringLiteral("Resultados/MTE23/CON00000000m000.CDS")));
     p.ListaTempos();
     EXPECT_EQ(p.fonteTempos->RecordCount(), 0);
+}
+
+// A field cut short as a killed run leaves it (rows short of the mesh's
+// nodes, or none) ends the list before its time: the whole fields before it
+// are listed, and one message names the file and the counts however often
+// the list is rebuilt.
+TEST_F(TemposTransporte, AFieldCutShortEndsTheListInOneMessage)
+{
+    campo(600, 4);
+    janela(0);
+    vaiPara(23);
+    auto& p = pagina();
+    ASSERT_EQ(p.fonteTempos->RecordCount(), 1);
+    EXPECT_EQ(p.fonteTempos->TempoSegundos(0), 0.0);
+    ASSERT_EQ(mensagensDe(600), 1) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        mensagens.last().contains(QStringLiteral("tem 4 linhas e o modelo precisa de 15 (uma por nó da malha)")))
+        << mensagens.last().toStdString();
+    EXPECT_EQ(tiposMensagem.last(), mtWarning);
+    p.ListaTempos();
+    p.ListaTempos();
+    EXPECT_EQ(mensagensDe(600), 1);
+
+    // The empty table a kill leaves under the final name.
+    campo(600, 0);
+    p.ListaTempos();
+    EXPECT_EQ(p.fonteTempos->RecordCount(), 1);
+    ASSERT_EQ(mensagensDe(600), 2);
+    EXPECT_TRUE(mensagens.last().contains(QStringLiteral("tem 0 linhas e o modelo precisa de 15")))
+        << mensagens.last().toStdString();
+
+    // Once whole again, the list goes on to the gap and says nothing.
+    campo(600, kNosMalha);
+    p.ListaTempos();
+    EXPECT_EQ(p.fonteTempos->RecordCount(), 3);
+    EXPECT_EQ(mensagensDe(600), 2);
 }
 
 } // namespace

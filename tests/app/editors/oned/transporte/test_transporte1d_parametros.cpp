@@ -2,6 +2,7 @@
 // N they share, the dispersion choice that shows its scale and equation, the
 // velocity cycle's times, the decay of kind 0 and the defaults of a new
 // model.
+#include "DataPrograma.h"
 #include "Transporte1DFixture.h"
 
 #include "DBControls.h"
@@ -69,7 +70,7 @@ TEST_F(Transporte1DWindow, TheChosenHydrodynamicRunsTimesAndDateShowReadOnly)
     EXPECT_EQ(campos(), QStringList({"", "", "", ""}));
     r.FieldByName(QStringLiteral("MH1ID")).setValue(20);
     EXPECT_EQ(campos(),
-              QStringList({"0", "14400", "3600", QLocale().toString(QDate(2026, 1, 1), QLocale::ShortFormat)}));
+              QStringList({"0", "14400", "3600", TextoDataPrograma(QDateTime(QDate(2026, 1, 1), QTime(0, 0)), false)}));
     r.Post();
     EXPECT_EQ(p->txtPassotempoKelvra->text(), QStringLiteral("3600")) << "the stored record shows them too";
 }

@@ -1,0 +1,83 @@
+#include "DataPrograma.h"
+
+#include "DelphiFormat.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+// The order of day, month and year in a Delphi date pattern ('d', 'm', 'y'),
+// and its separator: the program's format decides both, month names or a
+// two-digit year included, so a day is always typed as digits.
+struct OrdemData {
+    QString partes;
+    QChar separador = QLatin1Char('/');
+};
+
+OrdemData ordemDe(const TFormatSettings& fs)
+{
+    OrdemData o;
+    for (QChar c : fs.ShortDateFormat) {
+        const QChar l = c.toLower();
+        if ((l == 'd' || l == 'm' || l == 'y') && !o.partes.contains(l))
+            o.partes += l;
+    }
+    if (o.partes.size() != 3)
+        o.partes = QStringLiteral("dmy");
+    const QChar s = fs.DateSeparator;
+    if (!s.isLetterOrNumber() && !s.isSpace() && !s.isNull())
+        o.separador = s;
+    return o;
+}
+
+QString padraoData(bool digitosUnicos)
+{
+    const OrdemData o = ordemDe(FormatoPrograma());
+    QStringList partes;
+    for (QChar c : o.partes) {
+        if (c == 'd')
+            partes << (digitosUnicos ? QStringLiteral("d") : QStringLiteral("dd"));
+        else if (c == 'm')
+            partes << (digitosUnicos ? QStringLiteral("M") : QStringLiteral("MM"));
+        else
+            partes << QStringLiteral("yyyy");
+    }
+    return partes.join(o.separador);
+}
+
+QString padraoHora(bool digitosUnicos)
+{
+    const QString sep = FormatoPrograma().TimeSeparator;
+    return digitosUnicos ? QStringLiteral("H") + sep + QStringLiteral("m")
+                         : QStringLiteral("HH") + sep + QStringLiteral("mm");
+}
+
+} // namespace
+
+QString PadraoDataPrograma(bool comHora)
+{
+    return comHora ? padraoData(false) + QLatin1Char(' ') + padraoHora(false) : padraoData(false);
+}
+
+QString TextoDataPrograma(const QDateTime& t, bool comHora)
+{
+    return QLocale::c().toString(t, PadraoDataPrograma(comHora));
+}
+
+QDateTime DataProgramaDoTexto(const QString& texto, bool comHora)
+{
+    const QString t = texto.simplified();
+    const QLocale c = QLocale::c();
+    for (const bool unicos : {false, true}) {
+        if (comHora) {
+            const QDateTime m = c.toDateTime(t, padraoData(unicos) + QLatin1Char(' ') + padraoHora(unicos));
+            if (m.isValid())
+                return QDateTime(m.date(), m.time(), Qt::UTC);
+        }
+        const QDate d = c.toDate(t, padraoData(unicos));
+        if (d.isValid())
+            return QDateTime(d, QTime(0, 0), Qt::UTC);
+    }
+    return {};
+}

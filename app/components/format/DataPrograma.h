@@ -1,0 +1,19 @@
+// The one style in which the program shows and reads a date (or a date and
+// a time): the program's short date format with its parts as digits
+// (two-digit day and month, four-digit year, in the format's order), a blank
+// and the program's short time format when a time is shown. Entry boxes,
+// result lists and tables all use it, so a date reads the same everywhere
+// and never follows the machine's locale.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The Qt pattern of the style for the program's format.
+QString PadraoDataPrograma(bool comHora);
+// The text of a moment in that style.
+QString TextoDataPrograma(const QDateTime& t, bool comHora);
+// The moment of a text in that style: one-digit days, months, hours and
+// minutes are taken, and with `comHora` a day alone is taken too (midnight).
+// Invalid when the text is no date.
+QDateTime DataProgramaDoTexto(const QString& texto, bool comHora);
