@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -163,7 +164,7 @@ public:
                     .arg(available.width())
                     .arg(available.height()));
         checkTitleBar(available);
-        if (scrollBars_)
+        if (scrollBars_ || isDialogOnLargeScreen(screen))
             checkScrolling();
         checkTree(window_);
     }
@@ -199,6 +200,17 @@ private:
             add(QStringLiteral("window's title bar at y=%1 lies above the screen's top at y=%2")
                     .arg(outer.top())
                     .arg(available.top()));
+    }
+
+    // A dialog on a screen of 1920x1080 or more has room for all it holds:
+    // there it opens with no scrolling box showing scroll bars, whatever the
+    // caller asked for.
+    bool isDialogOnLargeScreen(const QScreen* screen) const
+    {
+        const QSize large(1920, 1080);
+        const QSize size = screen->geometry().size();
+        return qobject_cast<const QDialog*>(window_) && size.width() >= large.width() &&
+               size.height() >= large.height();
     }
 
     // At the size it opens at, a window shows its pages and settings whole:

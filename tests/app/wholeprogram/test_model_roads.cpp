@@ -1077,7 +1077,7 @@ TEST_F(OneDRoad, TideSeriesRunThenAMeshEditRemovesTheModel)
 // asks for it, comes in front of the mesh window, which stays modal: the map
 // is the active window and takes the user's clicks (its menu opens), and the
 // mesh window takes them too while the map is open (its "Surfer..." opens
-// the map dialog again). Clicks go through the window system, where a window
+// the map dialog again, and the second map is the page shown). Clicks go through the window system, where a window
 // that a modal window blocks drops them.
 TEST_F(OneDRoad, TheMeshMapComesInFrontOfTheMeshWindowAndBothTakeClicks)
 {
@@ -1122,16 +1122,21 @@ TEST_F(OneDRoad, TheMeshMapComesInFrontOfTheMeshWindowAndBothTakeClicks)
             menu->close();
         QApplication::processEvents();
 
-        // The mesh window still takes a click: "Surfer..." opens its dialog.
+        // The mesh window still takes a click: "Surfer..." opens its dialog,
+        // and the second map is the page shown.
         QString aberto;
         onModal([&](QWidget* d) {
             aberto = d->objectName();
-            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         });
         clicaNaJanela(surfer, surfer->rect().center());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !aberto.isEmpty(); }, 5000)) << "the mesh window takes no click";
         EXPECT_EQ(aberto, "dlgSurferMalha1D");
-        EXPECT_EQ(mapa->pageCount(), 1) << "a cancelled dialog draws no map";
+        EXPECT_EQ(mapa->pageCount(), 2) << caixas().toStdString();
+        auto* paginas = mapa->findChild<QTabWidget*>();
+        ASSERT_NE(paginas, nullptr);
+        EXPECT_EQ(paginas->currentIndex(), 1) << "the new map opened behind the first";
+        EXPECT_TRUE(QTest::qWaitFor([mapa] { return QApplication::activeWindow() == mapa; }, 5000));
         EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
         mapa->hide();
         w->close();

@@ -593,8 +593,8 @@ TEST_F(CoupledMeshEditRoad, ASectionAddedInTheMeshViewRemovesTheRiversModelsWith
         });
         clica(achado<QAbstractButton>(w, "btnVisualizar"));
         EXPECT_EQ(pendingModalActions(), 0);
-        EXPECT_EQ(boxes, QStringList{"A malha 1D foi alterada, se existirem, os modelos associados serão removidos. "
-                                     "Confirma as alterações?"});
+        EXPECT_EQ(boxes, QStringList{comModelos("A malha 1D foi alterada, se existirem, os modelos associados serão "
+                                                "removidos. Confirma as alterações?")});
     });
     confereRemovidos();
     EXPECT_EQ(consulta("SELECT COUNT(*) FROM SECAO1D WHERE M1DID = 10"), "22") << caixas().toStdString();

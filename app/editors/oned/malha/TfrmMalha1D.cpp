@@ -151,7 +151,7 @@ void TfrmMalha1D::RegistraEntradas()
     // "Visualizar Malha..." edits the mesh in the program's mesh view.
     DefineAlteraMalha1D([](int m1did) {
         int alterou = 0;
-        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou);
+        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou, ModelosAfetadosMalha1D(m1did));
         return alterou;
     });
 }
