@@ -113,7 +113,9 @@ public:
     static void MostraMalha1DHidro(int MalID1D, int MDHID1D);
     static void MostraMalhaSORVEL(int MalID1D, int MDHID1D, int MT1ID);
     static TEstacoes1D Estacao1D(int modhid1d);
-    static void AlteraMalha1D(int MalID1D, int& AlterouMalha);
+    // `modelos`: the models whose results or rows a kept change removes,
+    // named in the question asked on leaving.
+    static void AlteraMalha1D(int MalID1D, int& AlterouMalha, const QStringList& modelos = {});
     static void SelecionaNosFundo(int MalID, int MDHID, const TIntArray& NosSelOutroFundos, TIntArray& nosSel,
                                   bool& FezAlteracao);
     static void MostraNosFundo(int MalID, int MDHID, const TIntArray& NosSelOutroFundos, const TIntArray& nosSel);
@@ -193,6 +195,8 @@ public:
     bool flagMostraTipoNo = false, flagMarcandoNo = false;
     double xMarcado = kSemPosicao, yMarcado = 0;
     int alteracaoMalha = 0;
+    // The models named in the question on a changed 1D mesh (AlteraMalha1D).
+    QStringList modelos1D;
     TBarreiras barreira;
     int Selected = -1;
     TPoligono polig;

@@ -261,13 +261,15 @@ TEstacoes1D TfrmVisualizaMalha::Estacao1D(int modhid1d)
     return {};
 }
 
-void TfrmVisualizaMalha::AlteraMalha1D(int MalID1D, int& AlterouMalha)
+void TfrmVisualizaMalha::AlteraMalha1D(int MalID1D, int& AlterouMalha, const QStringList& modelos)
 {
     TfrmVisualizaMalha& f = prepara(-1, 0);
     f.MalhaID1D = {MalID1D};
+    f.modelos1D = modelos;
     f.ConfiguraModo(TModoOperacao::EditarMalha, false);
     f.funcaoAtiva = TFuncoes::EmEspera;
     f.ShowModal();
+    f.modelos1D.clear();
     AlterouMalha = f.alteracaoMalha;
 }
 

@@ -411,11 +411,13 @@ void TfrmVisualizaMalha::FormClose()
     if (!malha1D.empty() && !falhaCarga) {
         int& estado = malha1D.front()->tipoAlteracao;
         if (estado == 1 || estado == 2) {
-            const QString pergunta =
+            QString pergunta =
                 estado == 1 ? txt("A malha 1D foi modificada, se existirem, os resultados dos modelos associados serão "
                                   "removidos. Confirma as alterações?")
                             : txt("A malha 1D foi alterada, se existirem, os modelos associados serão removidos. "
                                   "Confirma as alterações?");
+            if (!modelos1D.isEmpty())
+                pergunta += QLatin1Char('\n') + txt("Modelos: %1.").arg(modelos1D.join(QStringLiteral(", ")));
             if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo, 0) != mrYes)
                 estado = 0;
         }

@@ -128,7 +128,6 @@ TframeIsolinha::TframeIsolinha(QWidget* parent) : QFrame(parent)
     rgrModoSubdivisao->setTitle(tr("Modo de Subdivisões"));
     rgrModoSubdivisao->setItems({tr("Automática"), tr("Gaussiana"), tr("Linear")});
     rgrModoSubdivisao->setItemIndex(0);
-    layout->addWidget(rgrModoSubdivisao);
     rgrFormatoLabel = named(new TRadioGroupZv(this), "rgrFormatoLabel");
     rgrFormatoLabel->setTitle(tr("Formato Numérico"));
     rgrFormatoLabel->setItems({tr("Exponencial"), tr("Decimal"), tr("Compacto")});
@@ -142,8 +141,15 @@ TframeIsolinha::TframeIsolinha(QWidget* parent) : QFrame(parent)
     txtDigitosSig = number(this, "txtDigitosSig", 0, false);
     txtDigitosSig->setValue(5);
     digits->addWidget(txtDigitosSig, 1, 1);
-    layout->addWidget(rgrFormatoLabel);
-    layout->addLayout(digits);
+    // The subdivision mode, the number format and its digits side by side:
+    // one above another they made the map dialogs taller than a full HD
+    // screen.
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(rgrModoSubdivisao);
+    labels->addWidget(rgrFormatoLabel);
+    labels->addLayout(digits);
+    labels->addStretch();
+    layout->addLayout(labels);
 
     connect(chkEscalaCores, &QCheckBox::toggled, this,
             [this](bool on) { grpEscalaCores->S()->setInterfaceLevel(on ? alFull : alReadOnly); });

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -162,7 +163,7 @@ public:
                     .arg(minimum.height())
                     .arg(available.width())
                     .arg(available.height()));
-        if (scrollBars_)
+        if (scrollBars_ || isDialogOnLargeScreen(screen))
             checkScrolling();
         checkTree(window_);
     }
@@ -174,6 +175,17 @@ private:
     {
         if (!problems.contains(problem))
             problems << problem;
+    }
+
+    // A dialog on a screen of 1920x1080 or more has room for all it holds:
+    // there it opens with no scrolling box showing scroll bars, whatever the
+    // caller asked for.
+    bool isDialogOnLargeScreen(const QScreen* screen) const
+    {
+        const QSize large(1920, 1080);
+        const QSize size = screen->geometry().size();
+        return qobject_cast<const QDialog*>(window_) && size.width() >= large.width() &&
+               size.height() >= large.height();
     }
 
     // At the size it opens at, a window shows its pages and settings whole:

@@ -18,7 +18,7 @@ namespace testsupport {
 // The problems of `window` (a top-level window, shown); empty when none.
 // The current page of each tab widget is put back afterwards. With
 // `scrollBars`, a scrolling box that shows scroll bars as the window opens is
-// a problem too.
+// a problem too; for a dialog on a screen of 1920x1080 or more it always is.
 QStringList layoutProblems(QWidget* window, bool scrollBars = false);
 
 // Shows `window` as the program would (at its own size, on the primary

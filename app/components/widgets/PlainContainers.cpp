@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 void TGroupBoxZv::Loaded()
 {
@@ -85,6 +87,18 @@ bool TScrollBoxZv::focusNextPrevChild(bool next)
     if (QWidget* f = focusWidget(); f && widget() && widget()->isAncestorOf(f))
         mostraControle(f);
     return true;
+}
+
+void TScrollBoxZv::showEvent(QShowEvent* e)
+{
+    QScrollArea::showEvent(e);
+    // The window opening now (not a page of a shown window brought forward):
+    // it takes the size its content asks for before it is placed and drawn.
+    QWidget* janela = window();
+    const QWindow* nativa = janela->windowHandle();
+    if (janela != this && !e->spontaneous() && (!nativa || !nativa->isVisible()) && !janela->isMaximized() &&
+        !janela->isFullScreen())
+        corvane::sizeToContent(janela);
 }
 
 namespace {

@@ -77,7 +77,9 @@ using TPageControlcxZV = TPageControlZV;
 // A scrolling box around a window's pages or a dialog's settings: the window
 // opens at the size its content asks for, with no scroll bars, and scrolls
 // only when the screen is smaller than that (Qt's own box asks for a fixed
-// share of the font size whatever its content).
+// share of the font size whatever its content, and Qt's first size of a
+// window stops at two thirds of the screen: the box sizes its window to the
+// content as the window opens, whatever window holds it).
 //
 // Focus: a grid taken by the mouse leaves the page where it is (the user
 // clicked what he sees); the keyboard's focus brings a control out of sight
@@ -99,6 +101,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void pressaoDoMouse(QObject* alvo);

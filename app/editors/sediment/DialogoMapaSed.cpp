@@ -189,7 +189,11 @@ QWidget* TdlgSurferMapaSed::montaIsolinhas()
     auto* aba = nomeado<QWidget>(rolagem, "tabIsolinhas");
     rolagem->setWidget(aba);
     bokSurferMapa->addTab(rolagem, traduz(QT_TRANSLATE_NOOP("Corvane", "&Isolinhas")));
-    auto* l = new QVBoxLayout(aba);
+    // Two columns: the kind, its class and the limits beside the isoline
+    // settings (one above another they are taller than a full HD screen).
+    auto* colunas = new QHBoxLayout(aba);
+    auto* l = new QVBoxLayout;
+    colunas->addLayout(l);
 
     auto* linha = new QHBoxLayout;
     grpTipoIsolinha =
@@ -226,7 +230,7 @@ QWidget* TdlgSurferMapaSed::montaIsolinhas()
 
     fraIsoConc = new TframeIsolinha(aba);
     fraIsoConc->setObjectName(QStringLiteral("fraIsoConc"));
-    l->addWidget(fraIsoConc);
+    colunas->addWidget(fraIsoConc, 0, Qt::AlignTop);
 
     auto* extras = new QHBoxLayout;
     chkDefineLImites =

@@ -32,9 +32,10 @@ QString differentFolderQuestion()
         "alterar o diretório de cadastro?");
 }
 
-// The registry value that keeps a "No" to the question: the study, its folder
-// and the base's folder it was asked for, so the same pair is not asked again
-// at the next start (a moved base or study asks anew).
+// The registry value that keeps the answer to the question: the study, the
+// folder it kept or was given and the base's folder it was asked for, so the
+// same pair is not asked again at the next start (a base or study moved
+// since asks anew).
 const QString kFolderAnswerValue = QStringLiteral("DIRETORIOMANTIDO");
 
 QString folderAnswer(int study, const QString& studyDir, const QString& dbFolder)
@@ -52,10 +53,17 @@ void TfrmPrincipal::askDifferentFolder(const QString& studyDir, const QString& d
     const QString answer = folderAnswer(dmKqz ? dmKqz->EstudoID() : 0, studyDir, dbFolder);
     if (LeValorRegistro(kEstudoKey, kFolderAnswerValue, QLatin1Char('S'), QString()).toString() == answer)
         return;
-    if (MessageDlg(differentFolderQuestion(), mtConfirmation, mbYes | mbNo) == mrYes)
+    QString kept = studyDir;
+    // Yes lets the user pick the study's new folder, starting at the base's;
+    // whatever folder it then has (the one picked, or the old one when the
+    // pick was cancelled) is the user's answer too.
+    if (MessageDlg(differentFolderQuestion(), mtConfirmation, mbYes | mbNo) == mrYes) {
         MudaDiretorioBase(dbFolder);
-    else
-        corvane::RegistrySettings::write(kEstudoKey, kFolderAnswerValue, answer);
+        if (sqlEstudo.Active() && !sqlEstudo.IsEmpty())
+            kept = sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString();
+    }
+    corvane::RegistrySettings::write(kEstudoKey, kFolderAnswerValue,
+                                     folderAnswer(dmKqz ? dmKqz->EstudoID() : 0, kept, dbFolder));
 }
 
 void TfrmPrincipal::buildProjetoDialog()

@@ -12,6 +12,7 @@
 #include "StudyFolders.h"
 
 #include <QDialogButtonBox>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextStream>
@@ -941,6 +942,16 @@ protected:
                 << "time " << k;
         }
         EXPECT_EQ(graficos(), graficosAntes + 2) << "the section's graph follows";
+        // The new graph is the page shown, in front, not behind the
+        // station's graph.
+        {
+            auto* programa = dynamic_cast<corvane::GraphViewer*>(QApplication::activeWindow());
+            ASSERT_NE(programa, nullptr) << "the graph program is not in front";
+            EXPECT_GE(programa->pages()->count(), 2);
+            EXPECT_EQ(programa->pages()->currentIndex(), programa->pages()->count() - 1)
+                << "the section's graph opened behind "
+                << programa->pages()->tabText(programa->pages()->currentIndex()).toStdString();
+        }
 
         // An isoline map of the last time in the map program: a new map
         // beside those an earlier road of the session left open.
@@ -1045,7 +1056,8 @@ TEST_F(OneDRoad, TideSeriesRunThenAMeshEditRemovesTheModel)
                                       "hidrodinâmicos 1D associados a ela. Confirma?\nModelos: " +
                                           modelo + " (hidrodinâmico 1D).",
                                       "Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D "
-                                      "associados a esta malha. Confirma?"}));
+                                      "associados a esta malha. Confirma?\nModelos: " +
+                                          modelo + " (hidrodinâmico 1D)."}));
         auto* secoes = achado<QAbstractItemView>(w, "grdSecao");
         digitaCelula(secoes, 0, QStringLiteral("S22"));
         w->close();
@@ -1059,6 +1071,78 @@ TEST_F(OneDRoad, TideSeriesRunThenAMeshEditRemovesTheModel)
                        "M.M1DID = S.M1DID"),
               "22 0")
         << "the new section leaves the network to be verified";
+}
+
+// The channel's map, asked for from the mesh window's "Surfer..." as a user
+// asks for it, comes in front of the mesh window, which stays modal: the map
+// is the active window and takes the user's clicks (its menu opens), and the
+// mesh window takes them too while the map is open (its "Surfer..." opens
+// the map dialog again, and the second map is the page shown). Clicks go through the window system, where a window
+// that a modal window blocks drops them.
+TEST_F(OneDRoad, TheMeshMapComesInFrontOfTheMeshWindowAndBothTakeClicks)
+{
+    const auto clicaNaJanela = [](QWidget* alvo, QPoint ponto) {
+        QWidget* janela = alvo->window();
+        QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, alvo->mapTo(janela, ponto));
+        QApplication::processEvents();
+    };
+    onModal([&](QWidget* w) {
+        EXPECT_EQ(w->objectName(), "frmMalha1D");
+        auto* surfer = achado<QAbstractButton>(w, "btnSurfer");
+        onModal([&](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "dlgSurferMalha1D");
+            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        clica(surfer);
+        EXPECT_EQ(pendingModalActions(), 0);
+        corvane::MapViewer* mapa = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<corvane::MapViewer*>(t); v && v->isVisible())
+                mapa = v;
+        ASSERT_NE(mapa, nullptr) << "no map window on the screen; " << caixas().toStdString();
+        EXPECT_EQ(mapa->pageCount(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([mapa] { return QApplication::activeWindow() == mapa; }, 5000))
+            << "the map is not in front: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+        EXPECT_EQ(QApplication::activeModalWidget(), w) << "the mesh window stays modal";
+
+        // The map's menu opens at a click on its bar.
+        QMenuBar* barra = mapa->menuBar();
+        ASSERT_FALSE(barra->actions().isEmpty());
+        clicaNaJanela(barra, barra->actionGeometry(barra->actions().first()).center());
+        QWidget* menu = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                menu = QApplication::activePopupWidget();
+                return menu != nullptr;
+            },
+            5000))
+            << "the map's menu takes no click";
+        if (menu)
+            menu->close();
+        QApplication::processEvents();
+
+        // The mesh window still takes a click: "Surfer..." opens its dialog,
+        // and the second map is the page shown.
+        QString aberto;
+        onModal([&](QWidget* d) {
+            aberto = d->objectName();
+            clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        clicaNaJanela(surfer, surfer->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !aberto.isEmpty(); }, 5000)) << "the mesh window takes no click";
+        EXPECT_EQ(aberto, "dlgSurferMalha1D");
+        EXPECT_EQ(mapa->pageCount(), 2) << caixas().toStdString();
+        auto* paginas = mapa->findChild<QTabWidget*>();
+        ASSERT_NE(paginas, nullptr);
+        EXPECT_EQ(paginas->currentIndex(), 1) << "the new map opened behind the first";
+        EXPECT_TRUE(QTest::qWaitFor([mapa] { return QApplication::activeWindow() == mapa; }, 5000));
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        mapa->hide();
+        w->close();
+    });
+    menu("mnuCadastroMalha1D");
+    ASSERT_EQ(pendingModalActions(), 0) << caixas().toStdString();
 }
 
 TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)

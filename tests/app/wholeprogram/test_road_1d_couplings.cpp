@@ -428,7 +428,7 @@ protected:
             answer({mrYes});
             // The question names every model whose results go: the river's
             // runs and the bay's, which the river's ran in.
-            const QString modelos = consulta(
+            modelos = consulta(
                 "SELECT GROUP_CONCAT(N, ', ') FROM (SELECT MH1TITULO || ' (hidrodinâmico 1D)' AS N FROM "
                 "KELVRA1D UNION ALL SELECT MT1TITULO || ' (transporte 1D)' FROM MODTRANSP1D UNION ALL "
                 "SELECT MDHTITULORODADAMH || ' (hidrodinâmico 2DH)' FROM MODELOHIDRODINAMICO UNION ALL "
@@ -505,7 +505,10 @@ protected:
         EXPECT_TRUE(nenhumDialogo()) << dialogos().toStdString();
     }
 
-    QString mh1id, mt1id, mdhid, mt2id, pastaBaia;
+    // The models that the mesh window's questions name, as "Modelos: ...".
+    QString comModelos(const QString& pergunta) const { return pergunta + "\nModelos: " + modelos + "."; }
+
+    QString mh1id, mt1id, mdhid, mt2id, pastaBaia, modelos;
 };
 
 // Declined, the insert changes nothing; accepted, the section goes in and
@@ -517,8 +520,8 @@ TEST_F(CoupledMeshEditRoad, ASectionInsertedRemovesTheRiversModelsWithTheirSerie
         antes = retrato();
         answer({mrNo});
         clica(achado<QAbstractButton>(w, "btnInsereSecao"));
-        EXPECT_EQ(boxes, QStringList{"Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D "
-                                     "associados a esta malha. Confirma?"});
+        EXPECT_EQ(boxes, QStringList{comModelos("Para inserir uma seção, serão removidos todos os modelos "
+                                                "hidrodinâmicos 1D associados a esta malha. Confirma?")});
         EXPECT_EQ(retrato(), antes) << "a declined insert changed the base";
         boxes.clear();
         answer({mrYes});
@@ -550,8 +553,9 @@ TEST_F(CoupledMeshEditRoad, ASectionImportRemovesTheRiversModelsWithTheirSeriesA
         revela(importa);
         clica(importa);
         TFileDialogZv::setHook({});
-        EXPECT_EQ(boxes, (QStringList{"Os modelos associados a esta malha serão removidos. Deseja Continuar?",
-                                      "Deseja remover os registros existentes?"}));
+        EXPECT_EQ(boxes,
+                  (QStringList{comModelos("Os modelos associados a esta malha serão removidos. Deseja Continuar?"),
+                               "Deseja remover os registros existentes?"}));
     });
     confereRemovidos();
     EXPECT_EQ(consulta("SELECT GROUP_CONCAT(SE1NOME) FROM (SELECT SE1NOME FROM SECAO1D WHERE M1DID = 10 ORDER BY 1)"),
@@ -589,8 +593,8 @@ TEST_F(CoupledMeshEditRoad, ASectionAddedInTheMeshViewRemovesTheRiversModelsWith
         });
         clica(achado<QAbstractButton>(w, "btnVisualizar"));
         EXPECT_EQ(pendingModalActions(), 0);
-        EXPECT_EQ(boxes, QStringList{"A malha 1D foi alterada, se existirem, os modelos associados serão removidos. "
-                                     "Confirma as alterações?"});
+        EXPECT_EQ(boxes, QStringList{comModelos("A malha 1D foi alterada, se existirem, os modelos associados serão "
+                                                "removidos. Confirma as alterações?")});
     });
     confereRemovidos();
     EXPECT_EQ(consulta("SELECT COUNT(*) FROM SECAO1D WHERE M1DID = 10"), "22") << caixas().toStdString();

@@ -4,6 +4,7 @@
 // handed both at construction.
 #pragma once
 
+class QString;
 class TADOQueryZv;
 
 class TServicosMalha1D {
@@ -22,6 +23,9 @@ public:
     // list read again afterwards).
     virtual void RemoveModelosMalha() = 0;
     virtual void ReiniciaModelos() = 0;
+    // The question asked before one of those two, with every model whose
+    // results or rows would go named under it; true for Yes.
+    virtual bool PerguntaModelos(const QString& pergunta) = 0;
     // The verification of the network, its message shown; the flag set only
     // when it passes.
     virtual void VerificaMalha() = 0;

@@ -182,7 +182,7 @@ bool TPaginaConectividade1D::podeAlterar(const char* pergunta)
 {
     if (!malha_.Verificada() || !malha_.ExistemModelos())
         return true;
-    if (!janela.Pergunta(traduz(pergunta)))
+    if (!malha_.PerguntaModelos(traduz(pergunta)))
         return false;
     malha_.RemoveModelosMalha();
     return true;
@@ -204,7 +204,7 @@ void TPaginaConectividade1D::aposAlterarConexoes()
 void TPaginaConectividade1D::conectaSecoes()
 {
     if (malha_.ExistemModelos()) {
-        if (!janela.Pergunta(traduz(kPerguntaConectividade)))
+        if (!malha_.PerguntaModelos(traduz(kPerguntaConectividade)))
             return;
         malha_.RemoveModelosMalha();
     }
@@ -309,7 +309,7 @@ void TPaginaConectividade1D::antesDeGravarConexao()
     const bool mudouDe = sqlConec.State() != dsEdit || deAntes_.toString() != de.Value().toString();
     if (!mudouDe)
         return;
-    if (!janela.Pergunta(traduz(kPerguntaConectividade))) {
+    if (!malha_.PerguntaModelos(traduz(kPerguntaConectividade))) {
         sqlConec.Cancel();
         throw corvane::EAbort();
     }

@@ -164,10 +164,10 @@ void TPaginaSecoes1D::novoPonto()
 void TPaginaSecoes1D::insereSecao()
 {
     if (malha_.Verificada() && malha_.ExistemModelos()) {
-        if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                      "Para inserir uma seção, serão removidos todos os "
-                                                      "modelos hidrodinâmicos 1D associados a esta malha. "
-                                                      "Confirma?"))))
+        if (!malha_.PerguntaModelos(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                             "Para inserir uma seção, serão removidos todos os "
+                                                             "modelos hidrodinâmicos 1D associados a esta malha. "
+                                                             "Confirma?"))))
             return;
         malha_.RemoveModelosMalha();
     }
@@ -187,7 +187,7 @@ void TPaginaSecoes1D::removeSecao()
                                                              "modelos hidrodinâmicos 1D associados a esta malha. "
                                                              "Confirma?")
                                          : QT_TRANSLATE_NOOP("Corvane", "Confirma a remoção da seção?");
-    if (!janela.Pergunta(traduz(pergunta)))
+    if (!(removeModelos ? malha_.PerguntaModelos(traduz(pergunta)) : janela.Pergunta(traduz(pergunta))))
         return;
     if (removeModelos)
         malha_.RemoveModelosMalha();
@@ -206,7 +206,7 @@ void TPaginaSecoes1D::inserePonto()
                                              "Os modelos associados a esta malha serão removidos. Deseja "
                                              "Continuar?");
     if (malha_.ExistemModelos()) {
-        if (!janela.Pergunta(traduz(pergunta)))
+        if (!malha_.PerguntaModelos(traduz(pergunta)))
             return;
         malha_.RemoveModelosMalha();
     }
@@ -220,9 +220,9 @@ void TPaginaSecoes1D::removePonto()
     if (!sqlPerfil.Active() || sqlPerfil.IsEmpty())
         return;
     if (malha_.ExistemModelos()) {
-        if (!janela.Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                      "Os modelos associados a esta malha serão removidos. "
-                                                      "Deseja Continuar?"))))
+        if (!malha_.PerguntaModelos(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                             "Os modelos associados a esta malha serão removidos. "
+                                                             "Deseja Continuar?"))))
             return;
         malha_.RemoveModelosMalha();
     }

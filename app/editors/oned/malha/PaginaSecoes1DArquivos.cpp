@@ -80,7 +80,7 @@ bool TPaginaSecoes1D::removeModelosParaImportar()
 {
     if (!malha_.ExistemModelos())
         return true;
-    if (!janela.Pergunta(traduz(kPerguntaModelos)))
+    if (!malha_.PerguntaModelos(traduz(kPerguntaModelos)))
         return false;
     malha_.RemoveModelosMalha();
     return true;

@@ -151,7 +151,7 @@ void TfrmMalha1D::RegistraEntradas()
     // "Visualizar Malha..." edits the mesh in the program's mesh view.
     DefineAlteraMalha1D([](int m1did) {
         int alterou = 0;
-        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou);
+        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou, ModelosAfetadosMalha1D(m1did));
         return alterou;
     });
 }
@@ -234,18 +234,11 @@ void TfrmMalha1D::removeModelo()
 
 void TfrmMalha1D::editaModelo()
 {
-    if (ExistemModelos()) {
-        // The question names every model whose results go.
-        QString texto = traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                 "Para editar esta malha, serão removidos todos os resultados dos "
-                                                 "modelos hidrodinâmicos 1D associados a ela. Confirma?"));
-        const QStringList modelos = ModelosAfetadosMalha1D(M1DID());
-        if (!modelos.isEmpty())
-            texto += QLatin1Char('\n') +
-                     traduz(QT_TRANSLATE_NOOP("Corvane", "Modelos: %1.")).arg(modelos.join(QStringLiteral(", ")));
-        if (Pergunta(texto))
-            ReiniciaModelos();
-    }
+    if (ExistemModelos() && PerguntaModelos(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                                     "Para editar esta malha, serão removidos todos "
+                                                                     "os resultados dos modelos hidrodinâmicos 1D "
+                                                                     "associados a ela. Confirma?"))))
+        ReiniciaModelos();
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
     registroAtual();
@@ -324,6 +317,16 @@ void TfrmMalha1D::ReiniciaModelos()
     ReiniciaModelosMalha1D(M1DID(), DiretorioBase());
     dados_->rodada.Requery();
     registroAtual();
+}
+
+bool TfrmMalha1D::PerguntaModelos(const QString& pergunta)
+{
+    QString texto = pergunta;
+    const QStringList modelos = ModelosAfetadosMalha1D(M1DID());
+    if (!modelos.isEmpty())
+        texto += QLatin1Char('\n') +
+                 traduz(QT_TRANSLATE_NOOP("Corvane", "Modelos: %1.")).arg(modelos.join(QStringLiteral(", ")));
+    return Pergunta(texto);
 }
 
 void TfrmMalha1D::VerificaMalha()

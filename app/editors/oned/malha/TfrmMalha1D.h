@@ -38,6 +38,7 @@ public:
     void MarcaVerificada(bool verificada) override;
     void RemoveModelosMalha() override;
     void ReiniciaModelos() override;
+    bool PerguntaModelos(const QString& pergunta) override;
     void VerificaMalha() override;
     TADOQueryZv& sqlSecao() override;
     TADOQueryZv& sqlListaSecao() override;

@@ -7,6 +7,7 @@
 #include "MessageDlg.h"
 #include "PaginaEntradas.h"
 #include "PlainChoices.h"
+#include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "SettingsFrames.h"
 #include "ShellState.h"
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -37,7 +37,7 @@ TDialogoIsolinhaML::TDialogoIsolinhaML(QWidget* pai) : QDialog(pai)
     setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Isolinhas")));
     auto* lay = new QVBoxLayout(this);
     // The frame is taller than a small screen: it scrolls.
-    auto* rolagem = nomeado<QScrollArea>(this, "sbxIsolinhas");
+    auto* rolagem = nomeado<TScrollBoxZv>(this, "sbxIsolinhas");
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     fraIsolinhas = new TframeIsolinha(rolagem);

@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,7 +34,7 @@ QCheckBox* caixa(QWidget* pai, const char* nome, const char* texto, bool marcada
 
 QWidget* pagina(QTabWidget* abas, const char* nome, const char* titulo)
 {
-    auto* rolagem = nomeado<QScrollArea>(abas, nome);
+    auto* rolagem = nomeado<TScrollBoxZv>(abas, nome);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     auto* w = new QWidget(rolagem);

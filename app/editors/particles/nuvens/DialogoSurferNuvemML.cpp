@@ -8,6 +8,7 @@
 #include "OpcoesFramesMapa.h"
 #include "PaginaEntradas.h"
 #include "PlainChoices.h"
+#include "PlainContainers.h"
 #include "SettingsFrames.h"
 #include "TFrameAnimacao.h"
 #include "WindowParts.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -70,7 +70,7 @@ TRadioGroupZv* grupoRadios(QWidget* pai, const char* nome, const char* titulo, s
 // widget that holds its controls.
 QWidget* pagina(QTabWidget* abas, const char* nome, const char* titulo)
 {
-    auto* rolagem = nomeado<QScrollArea>(abas, nome);
+    auto* rolagem = nomeado<TScrollBoxZv>(abas, nome);
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     auto* w = new QWidget(rolagem);

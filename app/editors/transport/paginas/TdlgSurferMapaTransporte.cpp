@@ -101,6 +101,13 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     caixa(chkDefineLImites, "chkDefineLImites", QT_TRANSLATE_NOOP("Corvane", "Define Limites do Mapa"), false);
     caixa(chkUsaRNProjeto_Surfer, "chkUsaRNProjeto_Surfer", QT_TRANSLATE_NOOP("Corvane", "Adota RN de Projeto"), false);
     li->addLayout(visao);
+    // Two columns: the kind, its mean, the mesh and the limits beside the
+    // isoline settings (one above another they are taller than a full HD
+    // screen).
+    auto* colunas = new QHBoxLayout;
+    auto* esquerda = new QVBoxLayout;
+    colunas->addLayout(esquerda);
+    li->addLayout(colunas);
 
     // The layer of the kind.
     bokTipoSaidaIsolinha = nomeado<QStackedWidget>(tabIsolinhas, "bokTipoSaidaIsolinha");
@@ -142,7 +149,7 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
                          rgrTipoBusca));
     le->addWidget(grpConcAlvo);
     bokTipoSaidaIsolinha->addWidget(tabTipoIsolinhaEuleriano);
-    li->addWidget(bokTipoSaidaIsolinha);
+    esquerda->addWidget(bokTipoSaidaIsolinha);
     for (auto* grupo : {&rgrTipoIsolinhaEuleriano, &rgrTemposSaida, &rgrTipoBusca})
         for (QRadioButton* r : *grupo)
             connect(r, &QRadioButton::toggled, this, corvane::guarded(r, [this] { rgrTipoIsolinhaEulerianoClick(); }));
@@ -152,21 +159,21 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     chkMediaTemporal->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Média Temporal (Transporte Residual)")));
     connect(chkMediaTemporal, &QCheckBox::toggled, this,
             corvane::guarded(chkMediaTemporal, [this] { chkMediaTemporalClick(); }));
-    li->addWidget(chkMediaTemporal);
+    esquerda->addWidget(chkMediaTemporal);
     grpMediaTemporal = nomeado<QGroupBox>(tabIsolinhas, "grpMediaTemporal");
     auto* lm = new QFormLayout(grpMediaTemporal);
     cmbTempoInicial = nomeado<QComboBox>(grpMediaTemporal, "cmbTempoInicial");
     cmbTempoFinal = nomeado<QComboBox>(grpMediaTemporal, "cmbTempoFinal");
     lm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial")), cmbTempoInicial);
     lm->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final")), cmbTempoFinal);
-    li->addWidget(grpMediaTemporal);
+    esquerda->addWidget(grpMediaTemporal);
 
     fraIsolinhas = new TframeIsolinha(tabIsolinhas);
     fraIsolinhas->setObjectName(QStringLiteral("fraIsolinhas"));
-    li->addWidget(fraIsolinhas);
+    colunas->addWidget(fraIsolinhas, 0, Qt::AlignTop);
     fraMalha = new TframeMalha(tabIsolinhas);
     fraMalha->setObjectName(QStringLiteral("fraMalha"));
-    li->addWidget(fraMalha);
+    esquerda->addWidget(fraMalha);
     connect(chkMalha, &QCheckBox::toggled, this,
             corvane::guarded(chkMalha, [this](bool m) { fraMalha->setInterfaceLevel(m ? alFull : alReadOnly); }));
     fraMalha->setInterfaceLevel(alReadOnly);
@@ -184,7 +191,8 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     limite(txtYMaximo, "txtYMaximo", QT_TRANSLATE_NOOP("Corvane", "Y máximo"));
     limite(txtArqMapaBaseAlternativo, "txtArqMapaBaseAlternativo",
            QT_TRANSLATE_NOOP("Corvane", "Mapa base alternativo"));
-    li->addWidget(grpLimites);
+    esquerda->addWidget(grpLimites);
+    esquerda->addStretch(1);
     connect(chkDefineLImites, &QCheckBox::toggled, this,
             corvane::guarded(chkDefineLImites, [this] { chkDefineLImitesClick(); }));
 

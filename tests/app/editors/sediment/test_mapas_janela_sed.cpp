@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -246,12 +247,16 @@ TEST_F(MapasJanelaSed, BedChangeLegendTellsItsLevelsApart)
         std::set<double> valores;
         std::set<std::string> rotulos;
         std::string lidos;
+        std::size_t maisLongo = 0;
         for (const auto& n : camada->Levels) {
             valores.insert(n.Value);
             rotulos.insert(f.format(n.Value));
             lidos += f.format(n.Value) + ' ';
+            maisLongo = std::max(maisLongo, f.format(n.Value).size());
         }
         EXPECT_EQ(rotulos.size(), valores.size()) << lidos;
+        // Short enough for the scale: no label of a dozen fixed decimals.
+        EXPECT_LE(maisLongo, 10u) << lidos;
     }
     for (const QString& t : caixas.textos)
         EXPECT_TRUE(t.startsWith(QStringLiteral("Deseja que a saída seja feita no mapa"))) << t.toStdString();

@@ -328,6 +328,63 @@ TEST_F(MainWindow, ANoToTheFolderQuestionIsKeptForTheNextStarts)
     EXPECT_EQ(starts(7), 0);
 }
 
+// A "Yes" to the folder question lets the user pick the study's folder,
+// starting at the base's: the study takes the folder picked, with its
+// sub-folders, and becomes active there; a pick cancelled leaves the folder
+// as it was. Either answer stands: the next start on the same base asks
+// nothing.
+TEST_F(MainWindow, AYesToTheFolderQuestionGivesTheStudyThePickedFolderAndIsNotAskedAgain)
+{
+    const QString differs =
+        "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. "
+        "Deseja alterar o diretório de cadastro?";
+    struct Case {
+        const char* name;
+        int study;
+        QString picked; // empty: the pick is cancelled
+        QString folder; // the study's folder afterwards
+    };
+    const Case cases[] = {
+        {"the base's folder", 5, path("srv/bases/"), path("srv/bases/")},
+        {"a folder of its own", 6, path("novo/estudo b"), path("novo/estudo b/")},
+        {"cancelled", 7, QString(), path("d/estudos/c/")},
+    };
+    const QString file = openBase(path("srv/bases/base.mdb"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addStudy(file, c.study, QStringLiteral("E%1").arg(c.study),
+                 path("d/estudos/%1/").arg(QChar('a' + c.study - 5)));
+        corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", c.study);
+        if (!c.picked.isEmpty())
+            QDir().mkpath(c.picked);
+        folderStarts.clear();
+        folderAnswers = {c.picked};
+        const auto starts = [&] {
+            boxes.clear();
+            defaultAnswer = 6; // Yes
+            TfrmPrincipal w;
+            showAndSettle(w);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(DiretorioBase(), c.folder) << "the active study's folder";
+            EXPECT_EQ(DiretorioRascunho(), c.folder + "Rascunho");
+            EXPECT_EQ(corvane::dmResources().dlgAbreArquivo.InitialDir(), c.folder + "Planilhas");
+            w.close();
+            return int(boxes.count(differs));
+        };
+        EXPECT_EQ(starts(), 1);
+        ASSERT_EQ(folderStarts.size(), 1) << "Yes opens the folder picker";
+        EXPECT_EQ(QDir::cleanPath(folderStarts[0]), QDir::cleanPath(path("srv/bases"))) << "at the base's folder";
+        EXPECT_EQ(queryOne(file, "SELECT ESTDIRETORIOBASE FROM ESTUDO WHERE ESTID=" + QString::number(c.study)),
+                  c.folder);
+        if (!c.picked.isEmpty()) {
+            for (const char* sub : {"Mapas", "Documentos", "Resultados", "Planilhas", "Malhas", "Rascunho"})
+                EXPECT_TRUE(QDir(c.folder + sub).exists()) << sub;
+        }
+        EXPECT_EQ(starts(), 0) << "asked again at the next start";
+        EXPECT_EQ(folderStarts.size(), 1);
+    }
+}
+
 TEST_F(MainWindow, StudyFolderOutsideTheDatabaseFolderAsksOncePerRun)
 {
     struct Case {

@@ -516,7 +516,7 @@ TEST_F(Rede4, RemovingAConnectionOrAReachUnverifiesAndVerifiesAgain)
 TEST_F(Rede4, AChangedDeOfAVerifiedMeshWithModelsAsksFirst)
 {
     run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
-    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
+    run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO, MH1TITULO) VALUES (7, 1, 10, 'NT', 'Rio')");
     abre();
     auto& c = pagina<TPaginaConectividade1D>();
     ASSERT_TRUE(c.sqlConec.Locate("DESE1ID", {ids.at("S3")}));
@@ -526,9 +526,10 @@ TEST_F(Rede4, AChangedDeOfAVerifiedMeshWithModelsAsksFirst)
         c.sqlConec.Edit();
         c.sqlConec.FieldByName("DESE1ID").setValue(ids.at("S1"));
         EXPECT_THROW(c.sqlConec.Post(), corvane::EAbort);
-        EXPECT_EQ(caixas.textos.value(0),
-                  QStringLiteral("Para alterar a conectividade, serão removidos todos os modelos "
-                                 "hidrodinâmicos 1D associados a esta malha. Confirma?"));
+        EXPECT_EQ(
+            caixas.textos.value(0),
+            QStringLiteral("Para alterar a conectividade, serão removidos todos os modelos "
+                           "hidrodinâmicos 1D associados a esta malha. Confirma?\nModelos: Rio (hidrodinâmico 1D)."));
     }
     EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3", "S3>S4"}));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 1);
@@ -659,80 +660,151 @@ TEST_F(Janela, AMeshThatModelsStandOnIsNotDeleted)
 namespace {
 
 // A verified network whose transport model has a measured weather series and
-// a coupling with a 2DH transport model: every edit that must first remove
-// the mesh's models removes them with those rows, and nothing else.
+// a coupling with a 2DH transport model, and whose hydrodynamic model is
+// coupled with a 2DH hydrodynamic model that a particle model ran on; every
+// model has a results folder. Every edit that must first remove the mesh's
+// models asks naming every model whose results or rows go, then removes the
+// 1D models with those rows and resets the 2DH ones, and nothing else.
 class RedeComAcoplamentos : public Rede4 {
 protected:
     void modelos()
     {
         run("UPDATE MALHA1D SET M1DFOIVERIFICADA=-1 WHERE M1DID=10");
-        // Models not run: the mesh stays editable.
-        run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'r7', "
-            "'VE')");
-        run("INSERT INTO MODTRANSP1D (MT1ID, ESTID, M1DID, MH1ID, MT1DIRETORIO, MT1ESTADOEXECUCAO) VALUES (8, 1, 10, "
-            "7, 't8', 'VE')");
+        // Models not run again since their results: the mesh stays editable.
+        run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, PRADUNIRETORIO, MH1ESTADOEXECUCAO, MH1TITULO) VALUES (7, 1, "
+            "10, 'r7', 'VE', 'Rio')");
+        run("INSERT INTO MODTRANSP1D (MT1ID, ESTID, M1DID, MH1ID, MT1DIRETORIO, MT1ESTADOEXECUCAO, MT1TITULO) VALUES "
+            "(8, 1, 10, 7, 't8', 'VE', 'Sal')");
         run("INSERT INTO RADTEMPARUMDSORVEL (MT1ID, RTMPASSOTEMPO, RTMTEMPERATURAAR) VALUES (8, 1, 20), (8, 2, 21)");
         run("INSERT OR IGNORE INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MALID, MT2TIPOMODELO, MT2TITULO) VALUES (5, 1, "
             "1, 0, 'mt')");
         run("INSERT INTO ACOPLAMENTOMT1D (AHTID, MT2ID, MH1ID, MT1ID) VALUES (1, 5, 7, 8)");
-        QDir().mkpath(base + "Resultados/r7");
-        QDir().mkpath(base + "Resultados/t8");
+        run("INSERT OR IGNORE INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, MDHDIRETORIO, "
+            "MDHESTADOEXECUCAO) VALUES (11, 1, 1, 'Baía', 'h11', 'OK')");
+        run("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='OK' WHERE MDHID=11");
+        run("INSERT OR IGNORE INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MDHID, MTLTITULO, MTLDIRETORIO, "
+            "MTLESTADOEXECUCAO) VALUES (12, 1, 1, 11, 'Óleo', 'p12', 'OK')");
+        run("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='OK' WHERE MTLID=12");
+        run("INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11, 7, ?1, 1, 1)",
+            {ids.at("S1")});
+        for (const char* p : kPastas) {
+            QDir().mkpath(base + "Resultados/" + p);
+            QFile f(base + "Resultados/" + p + "/M00000000m000.CDS");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    // The question of an edit and the names of the models it lists.
+    static QString comModelos(const char* pergunta)
+    {
+        return QString::fromUtf8(pergunta) + QStringLiteral(
+                                                 "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte "
+                                                 "1D), Baía (hidrodinâmico 2DH), Óleo (lagrangeano).");
+    }
+    QString estado(const char* tabela, const char* coluna)
+    {
+        return valor(
+                   QStringLiteral("SELECT GROUP_CONCAT(%1) FROM %2").arg(QLatin1String(coluna), QLatin1String(tabela)))
+            .toString();
     }
     void confereRemovidos(const char* acao)
     {
-        for (const char* t : {"KELVRA1D", "MODTRANSP1D", "RADTEMPARUMDSORVEL", "ACOPLAMENTOMT1D"})
+        for (const char* t : {"KELVRA1D", "MODTRANSP1D", "RADTEMPARUMDSORVEL", "ACOPLAMENTOMT1D", "ACOPLAMENTO1D"})
             EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toInt(), 0)
                 << acao << ": " << t;
         EXPECT_EQ(valor("SELECT COUNT(*) FROM MODELOTRANSPORTE2DH WHERE MT2ID=5").toInt(), 1) << acao;
-        EXPECT_FALSE(QDir(base + "Resultados/r7").exists()) << acao;
-        EXPECT_FALSE(QDir(base + "Resultados/t8").exists()) << acao << ": the transport model's results";
+        // The 2DH models the river ran in stay, their results reset.
+        EXPECT_EQ(estado("MODELOHIDRODINAMICO", "MDHESTADOEXECUCAO"), "NT") << acao;
+        EXPECT_EQ(estado("MODELOLAGRANGEANO", "MTLESTADOEXECUCAO"), "NT") << acao;
+        for (const char* p : kPastas)
+            EXPECT_FALSE(QDir(base + "Resultados/" + p).exists()) << acao << ": the results of " << p;
     }
+    static constexpr const char* kPastas[] = {"r7", "t8", "h11", "p12"};
 };
 
-TEST_F(RedeComAcoplamentos, EditsThatRemoveTheModelsTakeTheirSeriesAndCouplingsAlong)
+TEST_F(RedeComAcoplamentos, EditsThatRemoveTheModelsNameThemAndTakeTheirSeriesAndCouplingsAlong)
 {
     TfrmMalha1D::DefineAlteraMalha1D([](int) { return 2; });
     struct Acao {
         const char* nome;
+        // The question asked, without the list of models ("" when none).
+        const char* pergunta;
         std::function<void()> faz;
     };
     const Acao acoes[] = {
-        {"mesh view", [this] { janela->btnVisualizar->click(); }},
+        {"mesh view", "", [this] { janela->btnVisualizar->click(); }},
         {"section inserted",
+         "Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. "
+         "Confirma?",
          [this] {
              pagina<TPaginaSecoes1D>().btnInsereSecao->click();
              janela->sqlSecao().Cancel();
          }},
         {"section removed",
+         "Para remover esta seção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. "
+         "Confirma?",
          [this] {
              ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {ids.at("S4")}));
              run("DELETE FROM CONECSECAO1D WHERE DESE1ID=?1 OR PARASE1ID=?1", {ids.at("S4")});
              pagina<TPaginaSecoes1D>().btnRemoveSecao->click();
          }},
+        {"profile point inserted", "Os modelos associados a esta malha serão removidos. Deseja Continuar?",
+         [this] {
+             pagina<TPaginaSecoes1D>().btnInserePonto->click();
+             pagina<TPaginaSecoes1D>().sqlPerfil.Cancel();
+         }},
+        {"reach inserted",
+         "Para remover a conecção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. "
+         "Confirma?",
+         [this] { pagina<TPaginaConectividade1D>().btnInsereTrecho->click(); }},
     };
     for (const Acao& a : acoes) {
+        SCOPED_TRACE(a.nome);
         modelos();
         abre();
         Caixas caixas; // every question answered Yes
         a.faz();
+        if (*a.pergunta) {
+            EXPECT_EQ(caixas.textos.value(0), comModelos(a.pergunta));
+        }
         for (const QString& t : caixas.textos)
-            EXPECT_FALSE(t.contains("FOREIGN KEY")) << a.nome << ": " << t.toStdString();
+            EXPECT_FALSE(t.contains("FOREIGN KEY")) << t.toStdString();
         confereRemovidos(a.nome);
         janela->close();
     }
     TfrmMalha1D::DefineAlteraMalha1D({});
 }
 
-TEST_F(RedeComAcoplamentos, DecliningLeavesTheModelsAndTheirRows)
+// "Não" to an insert or a removal of a section changes nothing: the models,
+// their rows, run states and result folders stay, and so do the sections.
+TEST_F(RedeComAcoplamentos, DecliningLeavesTheModelsTheirRowsAndResults)
 {
     modelos();
     abre();
-    Caixas caixas;
-    caixas.respostas = {mrNo};
-    pagina<TPaginaSecoes1D>().btnInsereSecao->click();
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM RADTEMPARUMDSORVEL").toInt(), 2);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM ACOPLAMENTOMT1D").toInt(), 1);
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM KELVRA1D").toInt(), 1);
+    const auto retrato = [this] {
+        QStringList r;
+        for (const char* t :
+             {"KELVRA1D", "MODTRANSP1D", "RADTEMPARUMDSORVEL", "ACOPLAMENTOMT1D", "ACOPLAMENTO1D", "SECAO1D"})
+            r << valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toString();
+        r << estado("KELVRA1D", "MH1ESTADOEXECUCAO") << estado("MODTRANSP1D", "MT1ESTADOEXECUCAO")
+          << estado("MODELOHIDRODINAMICO", "MDHESTADOEXECUCAO") << estado("MODELOLAGRANGEANO", "MTLESTADOEXECUCAO");
+        for (const char* p : kPastas)
+            r << QString::number(QDir(base + "Resultados/" + p).entryList(QDir::Files).size());
+        return r.join(' ');
+    };
+    const QString antes = retrato();
+    EXPECT_EQ(antes, "1 1 2 1 1 4 VE VE OK OK 1 1 1 1");
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {ids.at("S4")}));
+    for (TBitBtnZv* b : {pagina<TPaginaSecoes1D>().btnInsereSecao, pagina<TPaginaSecoes1D>().btnRemoveSecao}) {
+        Caixas caixas;
+        caixas.respostas = {mrNo};
+        b->click();
+        ASSERT_EQ(caixas.textos.size(), 1);
+        EXPECT_TRUE(caixas.textos[0].endsWith(
+            "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte 1D), Baía (hidrodinâmico 2DH), Óleo (lagrangeano)."))
+            << caixas.textos[0].toStdString();
+        EXPECT_EQ(retrato(), antes) << b->objectName().toStdString();
+        EXPECT_TRUE(verificada());
+    }
 }
 
 } // namespace
