@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -115,6 +116,44 @@ TEST_F(Transporte1DResultados, ListEndsAtTheFirstMissingFileAndOnlyForAModelWith
         EXPECT_EQ(nivelTabela(), c.tabela);
         EXPECT_EQ(nivelCondInicial(), c.tabela);
     }
+}
+
+// A field cut short as a killed run leaves it (rows short of the sections,
+// or none) ends the list before its time: the whole fields before it are
+// listed, and one message names the file and the counts however often the
+// list is rebuilt.
+TEST_F(Transporte1DResultados, AFieldCutShortEndsTheListInOneMessage)
+{
+    cria(0);
+    for (double t : {0.0, 180.0, 360.0, 540.0})
+        mqu(t, {1});
+    mqu(360, {1}, false, {"S1", "S2"});
+    const auto nomeando = [this] {
+        return static_cast<int>(std::count_if(mensagens.begin(), mensagens.end(), [](const QString& m) {
+            return m.contains(QStringLiteral("MQU00000360m000.CDS"));
+        }));
+    };
+    estado("OK");
+    EXPECT_EQ(listados(), (std::vector<double>{0, 180}));
+    ASSERT_EQ(nomeando(), 1) << mensagens.join(" | ").toStdString();
+    EXPECT_TRUE(mensagens.last().contains(QStringLiteral("tem 2 linhas e o modelo precisa de 5 (uma por seção)")))
+        << mensagens.last().toStdString();
+    w->MontaListaResultados();
+    w->MontaListaResultados();
+    EXPECT_EQ(nomeando(), 1);
+
+    // The empty table a kill leaves under the final name.
+    mqu(360, {1}, false, {});
+    w->MontaListaResultados();
+    EXPECT_EQ(listados(), (std::vector<double>{0, 180}));
+    ASSERT_EQ(nomeando(), 2);
+    EXPECT_TRUE(mensagens.last().contains(QStringLiteral("tem 0 linhas e o modelo precisa de 5")))
+        << mensagens.last().toStdString();
+
+    mqu(360, {1});
+    w->MontaListaResultados();
+    EXPECT_EQ(listados(), (std::vector<double>{0, 180, 360, 540}));
+    EXPECT_EQ(nomeando(), 2);
 }
 
 TEST_F(Transporte1DResultados, UnitButtonsShowOneColumnAndTheDateCountsFromTheHydrodynamicStart)
