@@ -1,5 +1,6 @@
 #include "ValoresSecoesTransp1D.h"
 
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ColunasSaidaTransp1D.h"
 #include "DatabaseError.h"
@@ -107,6 +108,10 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
             throw std::runtime_error(QStringLiteral("Arquivo %1 não encontrado").arg(nome).toStdString());
         corvane::ClientDataSet f;
         f.loadFromFile(nome);
+        // A field cut short (fewer rows than sections) would bias the
+        // mean; rows of sections the mesh lacks are passed over.
+        if (f.rowCount() < S)
+            ExigeLinhasCampo(nome, f.rowCount(), S, ItensCampo::Secoes);
         const bool porId = f.fieldIndex(QStringLiteral("IDENT")) >= 0;
         const std::size_t linhas = std::min(S, f.rowCount());
         // The field of the point file, or the fields each table value

@@ -5,6 +5,7 @@
 #include "Transporte1DFixture.h"
 
 #include "ClientDataSet.h"
+#include "MapaTransp1D.h"
 #include "ModelMessages.h"
 #include "PaginaCondInicialTransp1D.h"
 #include "PaginaEstacoesTransp1D.h"
@@ -327,6 +328,41 @@ TEST_F(ValoresSecoes, WaterAgeInHoursAndTheMeanOverTheFilesRead)
     }
 }
 
+// A mean over a field cut short by a killed run (rows short of the
+// sections, or none) is refused with the file and the counts, the map and
+// table files left unwritten; the points of one whole time and the map's
+// sums read the same way.
+TEST_F(ValoresSecoes, AFieldCutShortIsRefusedNamingTheFileAndTheCounts)
+{
+    cria(0);
+    const TMalha1D m(10);
+    for (const std::size_t linhas : {std::size_t{2}, std::size_t{0}}) {
+        SCOPED_TRACE(linhas);
+        mqu(0, {1});
+        QStringList nomes{"S1", "S2", "S3", "S4", "S5"};
+        mqu(180, {1}, false, nomes.mid(0, static_cast<qsizetype>(linhas)));
+        TExtracaoSecoes1D e = pedido();
+        e.media = true;
+        e.tFinal = 180;
+        QFile::remove(e.arquivo);
+        const auto recusa = [&](const std::function<void()>& le) {
+            try {
+                le();
+                ADD_FAILURE() << "a short field read";
+            } catch (const std::exception& x) {
+                const QString t = QString::fromUtf8(x.what());
+                EXPECT_TRUE(t.contains(QStringLiteral("MQU00000180m000.CDS tem %1 linhas e o modelo precisa de 5 "
+                                                      "(uma por seção)")
+                                           .arg(linhas)))
+                    << t.toStdString();
+            }
+        };
+        recusa([&] { ExtraiValoresSecoes(m.secao(), e); });
+        EXPECT_FALSE(QFileInfo::exists(e.arquivo));
+        recusa([&] { PontosSomaTransp1D(m.secao(), e, TTipoSubstancia::Euleriano); });
+    }
+}
+
 TEST_F(ValoresSecoes, AMeanWithItsTimesOutOfOrderIsRefused)
 {
     cria(0);
@@ -387,7 +423,7 @@ TEST_F(ValoresSecoes, MissingFileOrFieldFailsAndUnknownSectionsWriteNothing)
     TExtracaoSecoes1D e = pedido();
     e.tInicial = 180;
     EXPECT_THROW(ExtraiValoresSecoes(m.secao(), e), std::exception);
-    mqu(180, {1}, false, {"S1", "OUTRA", "S3"});
+    mqu(180, {1}, false, {"S1", "OUTRA", "S3", "FORA", "LONGE"});
     e.campo = QStringLiteral("CONC_OD");
     EXPECT_THROW(ExtraiValoresSecoes(m.secao(), e), std::exception);
     e.campo = QStringLiteral("CONC");
