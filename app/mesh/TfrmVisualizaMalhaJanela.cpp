@@ -4,6 +4,7 @@
 
 #include "ColorMap.h"
 #include "MeshViewRoutines.h"
+#include "PlainContainers.h"
 #include "TAppControl.h"
 #include "TDutosMH.h"
 #include "TSoleirasMH.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace meshview {
@@ -186,7 +188,15 @@ void TfrmVisualizaMalha::montaControles()
     cmbSedimento->hide();
     cmbBarreira->hide();
     lado->addStretch();
-    corpo->addWidget(pnlAtributos);
+    // The side panels scroll down where the screen is lower than they are
+    // (the search rows of a coupled river under the view settings).
+    auto* rolagem = com(new TScrollBoxZv(this), "sbxAtributos");
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagem->setWidget(pnlAtributos);
+    rolagem->setFixedWidth(pnlAtributos->width() + rolagem->verticalScrollBar()->sizeHint().width());
+    corpo->addWidget(rolagem);
     popEditaNO = com(new QMenu(this), "popEditaNO");
     montaMenuNo();
     connect(popEditaNO, &QMenu::aboutToShow, this, [this] { popMenuAberto = true; });

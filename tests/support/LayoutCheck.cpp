@@ -163,6 +163,7 @@ public:
                     .arg(minimum.height())
                     .arg(available.width())
                     .arg(available.height()));
+        checkTitleBar(available);
         if (scrollBars_ || isDialogOnLargeScreen(screen))
             checkScrolling();
         checkTree(window_);
@@ -175,6 +176,30 @@ private:
     {
         if (!problems.contains(problem))
             problems << problem;
+    }
+
+    // The window opens with its title bar on the screen. The offscreen
+    // platform draws no title bar where a window manager does: the bar is
+    // taken as at least the style's title bar height above the window. The
+    // window with it is no taller than the available screen, and a window the
+    // program placed (a window manager places the others) has it below the
+    // screen's top.
+    void checkTitleBar(const QRect& available)
+    {
+        const QStyle* style = window_->style();
+        const int title =
+            style->pixelMetric(QStyle::PM_TitleBarHeight) + style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        QRect outer = window_->frameGeometry();
+        outer.setTop(std::min(outer.top(), window_->geometry().top() - title));
+        if (outer.height() > available.height())
+            add(QStringLiteral("window %1 high with its title bar is taller than the screen %2x%3")
+                    .arg(outer.height())
+                    .arg(available.width())
+                    .arg(available.height()));
+        else if (window_->testAttribute(Qt::WA_Moved) && outer.top() < available.top())
+            add(QStringLiteral("window's title bar at y=%1 lies above the screen's top at y=%2")
+                    .arg(outer.top())
+                    .arg(available.top()));
     }
 
     // A dialog on a screen of 1920x1080 or more has room for all it holds:

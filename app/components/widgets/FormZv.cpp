@@ -213,8 +213,12 @@ void TFormZv::showEvent(QShowEvent* e)
         recalledRead_ = true;
         RecallProperties(false);
     }
+    // Qt places a window nobody placed (centred on its parent or the
+    // screen) as it shows.
+    QDialog::showEvent(e);
     // A size or place kept from a larger screen, or a layout taller than
-    // this one, never leaves the window (and its buttons) off the screen.
+    // this one, never leaves the window (and its buttons and title bar) off
+    // the screen.
     if (isWindow()) {
         corvane::fitToScreen(this);
         // Again once the window manager has put its frame around the window:
@@ -224,7 +228,6 @@ void TFormZv::showEvent(QShowEvent* e)
                 corvane::fitToScreen(this);
         });
     }
-    QDialog::showEvent(e);
     if (OnShow)
         OnShow(this);
 }

@@ -1,13 +1,57 @@
 #include "ScreenFit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace corvane {
+namespace {
+
+// The frame the window manager puts around the window, as the platform
+// reports it once the window is framed; until then (and where the platform
+// draws none) the title bar is taken as the style's, so that the window's
+// title bar is kept on the screen too.
+QMargins frameMargins(const QWidget* window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                      window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return QMargins(inner.left() - outer.left(), std::max(title, inner.top() - outer.top()),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// The window's property that says it is kept on the screen.
+constexpr const char* kKeptOnScreen = "corvaneKeptOnScreen";
+
+// Fits its window to the screen each time it shows, once Qt has placed it
+// (centred on its parent), and again once the window manager has framed it.
+class KeptOnScreen : public QObject {
+public:
+    explicit KeptOnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == parent() && e->type() == QEvent::ShowToParent) {
+            auto* window = static_cast<QWidget*>(watched);
+            fitToScreen(window);
+            QTimer::singleShot(0, window, [window] {
+                if (window->isVisible())
+                    fitToScreen(window);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void fitToScreen(QWidget* window)
 {
@@ -15,19 +59,21 @@ void fitToScreen(QWidget* window)
     if (!screen || window->isMaximized() || window->isFullScreen())
         return;
     const QRect available = screen->availableGeometry();
-    // The frame the window manager adds, known once the window was shown.
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize room = available.size() - frame;
+    const QMargins frame = frameMargins(window);
+    const QSize room = available.size().shrunkBy(frame);
     const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
     if (fitted != window->size())
         window->resize(fitted);
-    const QSize outer = fitted + frame;
+    // QWidget::move places the frame the platform reports; the title bar
+    // taken above it may be taller.
+    const QSize outer = fitted.grownBy(frame);
+    const int extra = frame.top() - (window->geometry().top() - window->y());
     const int x =
         std::clamp(window->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
-    const int y =
-        std::clamp(window->y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
-    if (x != window->x() || y != window->y())
-        window->move(x, y);
+    const int top = std::clamp(window->y() - extra, available.top(),
+                               std::max(available.top(), available.bottom() + 1 - outer.height()));
+    if (x != window->x() || top + extra != window->y())
+        window->move(x, top + extra);
 }
 
 void sizeToContent(QWidget* window)
@@ -43,6 +89,10 @@ void sizeToContent(QWidget* window)
     if (window->testAttribute(Qt::WA_Resized))
         size = size.expandedTo(window->size());
     window->resize(size.boundedTo(screen->availableGeometry().size() - frame));
+    if (!window->property(kKeptOnScreen).toBool()) {
+        window->setProperty(kKeptOnScreen, true);
+        new KeptOnScreen(window);
+    }
 }
 
 void growToContent(QWidget* window)
@@ -53,9 +103,9 @@ void growToContent(QWidget* window)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize wanted =
-        window->sizeHint().expandedTo(window->size()).boundedTo(screen->availableGeometry().size() - frame);
+    const QSize wanted = window->sizeHint()
+                             .expandedTo(window->size())
+                             .boundedTo(screen->availableGeometry().size().shrunkBy(frameMargins(window)));
     if (wanted == window->size())
         return;
     window->resize(wanted);

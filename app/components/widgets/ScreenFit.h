@@ -1,6 +1,8 @@
 // Keeps a top-level window on the screen it opens on: no larger than the
 // screen's available area (down to the window's own minimum) and placed
-// inside it.
+// inside it with its frame. Until the window manager has framed the window
+// (and on platforms that draw no frame) the title bar is taken as the
+// style's.
 #pragma once
 
 class QWidget;
@@ -11,7 +13,9 @@ void fitToScreen(QWidget* window);
 
 // Sizes a window before it shows to what its layout asks for (its own size
 // when larger), within the screen less room for the window manager's frame:
-// Qt's own first size stops at two thirds of the screen.
+// Qt's own first size stops at two thirds of the screen. From then on the
+// window is fitted to the screen each time it shows (fitToScreen), title bar
+// included, wherever Qt places it.
 void sizeToContent(QWidget* window);
 
 // A shown window whose layout now asks for more room (a taller page chosen)

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -147,14 +148,17 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
     dlgFonte->edit("txtCoordXFonte", F::FONCOORDENADAX, QT_TRANSLATE_NOOP("Corvane", "Coordenada X"), fp);
     dlgFonte->edit("txtCoordYFonte", F::FONCOORDENADAY, QT_TRANSLATE_NOOP("Corvane", "Coordenada Y"), fp);
     dlgFonte->edit("txtProfFonte", F::FONPROFFONTE, QT_TRANSLATE_NOOP("Corvane", "Profundidade"), fp);
-    dlgFonte->campos->addRow(pos);
+    // The groups two by two, side by side: one above the other the dialog
+    // is taller than a screen of 768 lines.
+    auto* grupos = new QGridLayout;
+    grupos->addWidget(pos, 0, 0);
     auto* dim = nomeado<QGroupBox>(dlgFonte, "grpDimensoesFonte");
     dim->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Dimensões da Região Fonte")));
     auto* fd = new QFormLayout(dim);
     dlgFonte->edit("txtDimensaoXFonte", F::FONDIMENSAOX, QT_TRANSLATE_NOOP("Corvane", "Comprimento (m)"), fd);
     dlgFonte->edit("txtDimensaoYFonte", F::FONDIMENSAOY, QT_TRANSLATE_NOOP("Corvane", "Largura (m)"), fd);
     dlgFonte->edit("txtAnguloFonte", F::FONANGULO, QT_TRANSLATE_NOOP("Corvane", "Ângulo com X"), fd);
-    dlgFonte->campos->addRow(dim);
+    grupos->addWidget(dim, 1, 0);
     auto* lanc = nomeado<QGroupBox>(dlgFonte, "grpLancamentoFonte");
     lanc->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Lançamento de Partículas")));
     auto* fl = new QFormLayout(lanc);
@@ -164,13 +168,14 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
     dlgFonte->edit("txtConcentracaoFonte", F::FONCONCENTRACAOINICIAL,
                    QT_TRANSLATE_NOOP("Corvane", "Concentr. Efluente"), fl);
     dlgFonte->edit("txtNumeroParticulas", F::FONNUMEROPARTICULAS, QT_TRANSLATE_NOOP("Corvane", "Partículas/DT"), fl);
-    dlgFonte->campos->addRow(lanc);
+    grupos->addWidget(lanc, 0, 1);
     auto* forma = radios(
         dlgFonte, srcFonte_, "rgrFormaFonte", F::FONFORMAREGIAOFONTE,
         QT_TRANSLATE_NOOP("Corvane", "Forma da Região Fonte"),
         {traduz(QT_TRANSLATE_NOOP("Corvane", "&Elipitica")), traduz(QT_TRANSLATE_NOOP("Corvane", "&Retangular"))},
         {QStringLiteral("1"), QStringLiteral("0")});
-    dlgFonte->campos->addRow(forma);
+    grupos->addWidget(forma, 1, 1);
+    dlgFonte->campos->addRow(grupos);
     dlgFonte->edit("txtValorCondicionanteFonte", F::FONVALORCONDICIONANTE,
                    QT_TRANSLATE_NOOP("Corvane", "Valor Condicionante"));
     dlgFonte->edit("txtVelSedFonte", F::FONVELSEDIMENTACAO, QT_TRANSLATE_NOOP("Corvane", "Vel. Sedimenta. (m/s)"));

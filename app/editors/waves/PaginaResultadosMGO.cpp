@@ -1,6 +1,7 @@
 #include "PaginaResultadosMGO.h"
 
 #include "ArquivosRascunho.h"
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
@@ -9,6 +10,7 @@
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
+#include "TemposResultado.h"
 #include "TfrmResultado.h"
 
 #include <QDir>
@@ -35,18 +37,30 @@ QString NomeArquivoOND(double tempo)
     return QStringLiteral("OND%1m%2.CDS").arg(s, 8, 10, QLatin1Char('0')).arg(ms, 3, 10, QLatin1Char('0'));
 }
 
-std::vector<double> TemposOND(const QString& pasta)
+std::vector<double> TemposOND(const QString& pasta, std::size_t numNos, QString* problema)
 {
     static const QRegularExpression nome(QStringLiteral("^OND(\\d{8,})m(\\d{3})\\.CDS$"),
                                          QRegularExpression::CaseInsensitiveOption);
-    std::vector<double> t;
-    const QStringList arquivos = QDir(pasta).entryList({QStringLiteral("OND*")}, QDir::Files);
-    for (const QString& a : arquivos) {
+    const QDir dir(pasta);
+    std::vector<std::pair<double, QString>> arquivos;
+    for (const QString& a : dir.entryList({QStringLiteral("OND*")}, QDir::Files)) {
         const auto m = nome.match(a);
         if (m.hasMatch())
-            t.push_back(m.captured(1).toDouble() + m.captured(2).toDouble() / 1000.0);
+            arquivos.emplace_back(m.captured(1).toDouble() + m.captured(2).toDouble() / 1000.0, a);
     }
-    std::sort(t.begin(), t.end());
+    std::sort(arquivos.begin(), arquivos.end());
+    std::vector<double> t;
+    for (const auto& [tempo, a] : arquivos) {
+        if (numNos > 0) {
+            if (const QString p = ProblemaCampoArmazenado(dir.filePath(a), numNos, ItensCampo::NosMalha);
+                !p.isEmpty()) {
+                if (problema)
+                    *problema = TextoListaInterrompida(p);
+                break;
+            }
+        }
+        t.push_back(tempo);
+    }
     return t;
 }
 
@@ -79,7 +93,11 @@ void TPaginaResultadosMGO::registroAtual()
 void TPaginaResultadosMGO::releTempos()
 {
     const QString pasta = pastaModelo();
-    tempos_ = pasta.isEmpty() ? std::vector<double>{} : TemposOND(pasta);
+    // A time is listed only when its field holds every node of the mesh.
+    QString problema;
+    tempos_ =
+        pasta.isEmpty() ? std::vector<double>{} : TemposOND(pasta, NosMalhaResultado(janela.IdMalha()), &problema);
+    janela.AvisaTemposInterrompidos(problema);
     mostraLista();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 class QListWidget;
@@ -15,8 +16,10 @@ class TBitBtnZv;
 // The file name of the field of `tempo` (s).
 QString NomeArquivoOND(double tempo);
 // The times (s) of the "OND" + eight digits + "m" + three digits + ".CDS"
-// files of `pasta`, ascending; other files are left out.
-std::vector<double> TemposOND(const QString& pasta);
+// files of `pasta`, ascending; other files are left out. With `numNos` > 0
+// a file without one row per node of the mesh (or unreadable) ends the
+// list, and `problema` (when given) gets the message that names it.
+std::vector<double> TemposOND(const QString& pasta, std::size_t numNos = 0, QString* problema = nullptr);
 
 class TPaginaResultadosMGO : public TPaginaModelo {
 public:

@@ -8,6 +8,7 @@
 #include "StudyFolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
@@ -54,14 +55,54 @@ std::size_t NosMalhaResultado(int malid)
         ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM [NO] WHERE MALID=?1"), {malid}).toLongLong());
 }
 
+std::size_t SecoesMalhaResultado(int m1did)
+{
+    return static_cast<std::size_t>(
+        ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=?1"), {m1did}).toLongLong());
+}
+
+std::function<QString(double t)> ProblemaCampo(const QString& pasta, const QString& prefixo, std::size_t linhas,
+                                               ItensCampo itens)
+{
+    if (linhas == 0)
+        return {};
+    return [pasta, prefixo, linhas, itens](double t) {
+        return ProblemaCampoArmazenado(QDir(pasta).filePath(NomeArquivoResultado(prefixo, t)), linhas, itens);
+    };
+}
+
 std::function<QString(double t)> ProblemaCampoNos(const QString& pasta, const QString& prefixo, std::size_t numNos)
 {
-    if (numNos == 0) // no mesh to measure the fields by
-        return {};
-    return [pasta, prefixo, numNos](double t) {
-        return ProblemaCampoArmazenado(QDir(pasta).filePath(NomeArquivoResultado(prefixo, t)), numNos,
-                                       ItensCampo::NosMalha);
-    };
+    return ProblemaCampo(pasta, prefixo, numNos, ItensCampo::NosMalha);
+}
+
+CamposPorPassos ContaCamposPorPassos(const QString& pasta, const QString& prefixo, double t0, double tf, double passo,
+                                     long long k, std::size_t linhas, ItensCampo itens)
+{
+    CamposPorPassos r;
+    if (!(passo > 0) || k < 1)
+        return r;
+    const QDir dir(pasta);
+    double t = t0;
+    for (long long i = 0; t <= tf; ++i) {
+        if (i % k == 0) {
+            const QString arquivo = dir.filePath(NomeArquivoResultado(prefixo, t));
+            if (!QFileInfo::exists(arquivo))
+                break;
+            if (linhas > 0) {
+                if (const QString p = ProblemaCampoArmazenado(arquivo, linhas, itens); !p.isEmpty()) {
+                    r.problema = TextoListaInterrompida(p);
+                    break;
+                }
+            }
+            ++r.n;
+        }
+        const double seguinte = t + passo;
+        if (seguinte <= t) // a step lost in the time's rounding ends the walk
+            break;
+        t = seguinte;
+    }
+    return r;
 }
 
 QSet<QString> ArquivosResultado(const QString& pasta, const QString& prefixo)

@@ -3,6 +3,8 @@
 // consecutive result files from the start time and stops at the first gap.
 #pragma once
 
+#include "CampoArmazenado.h"
+
 #include <QSet>
 #include <QString>
 #include <cstddef>
@@ -46,9 +48,30 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e);
 // The node count of mesh `malid`: the rows of each of its spatial fields.
 std::size_t NosMalhaResultado(int malid);
 
-// problemaResultado for the files of `prefixo` in `pasta`, fields of one
-// row per node of a mesh of `numNos` nodes (none for a mesh of no node).
+// The section count of 1D mesh `m1did`: the rows of each of its fields.
+std::size_t SecoesMalhaResultado(int m1did);
+
+// problemaResultado for the files of `prefixo` in `pasta`, fields of
+// `linhas` rows, one per `itens` (none when `linhas` is 0: nothing to
+// measure the fields by).
+std::function<QString(double t)> ProblemaCampo(const QString& pasta, const QString& prefixo, std::size_t linhas,
+                                               ItensCampo itens);
+
+// The same for fields of one row per node of a mesh of `numNos` nodes.
 std::function<QString(double t)> ProblemaCampoNos(const QString& pasta, const QString& prefixo, std::size_t numNos);
+
+// The consecutive fields of a run that times its files by repeated addition
+// of its step (the 1D models): from `t0` by `passo` up to `tf`, every
+// `k`-th step has its file of `prefixo` in `pasta`, counted up to the first
+// that is missing or, with `linhas` > 0, the first that does not hold
+// `linhas` rows (one per `itens`) or cannot be read; `problema` then gets
+// the message that names it (TextoListaInterrompida).
+struct CamposPorPassos {
+    int n = 0;
+    QString problema;
+};
+CamposPorPassos ContaCamposPorPassos(const QString& pasta, const QString& prefixo, double t0, double tf, double passo,
+                                     long long k, std::size_t linhas, ItensCampo itens);
 
 // The names of the spatial result files in a folder (those starting with
 // `prefixo`, "M" for the hydrodynamic model), read with one listing, for

@@ -4,6 +4,7 @@
 #include "ResultLayouts.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
+#include "TemposResultado.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,30 +44,26 @@ void RemoveLinhasMalha1D(TADOConnectionZV& conn, int mh1id)
                    {{QStringLiteral("MH1ID"), mh1id}});
 }
 
-int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo)
+int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo,
+                      std::size_t secoes, QString* problema)
 {
-    return ContaResultados1D(PrefixoResultado::Hidro1D, pasta, tempoInicial, tempoFinal, passo, intervalo);
+    return ContaResultados1D(PrefixoResultado::Hidro1D, pasta, tempoInicial, tempoFinal, passo, intervalo, secoes,
+                             problema);
 }
 
 int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempoInicial, double tempoFinal,
-                      double passo, double intervalo)
+                      double passo, double intervalo, std::size_t secoes, QString* problema)
 {
     if (!(passo > 0) || !(intervalo > 0))
         return 0;
-    const long long k = std::max(1LL, std::llround(intervalo / passo));
-    const QDir dir(pasta);
-    int n = 0;
-    double t = tempoInicial;
     // The times grow by repeated addition, as the run that wrote the files
     // made them.
-    for (long long i = 0; tempoFinal >= t; ++i, t += passo) {
-        if (i % k != 0)
-            continue;
-        if (!QFileInfo::exists(dir.filePath(NomeArquivoResultado(prefixo, t))))
-            break;
-        ++n;
-    }
-    return n;
+    const CamposPorPassos r =
+        ContaCamposPorPassos(pasta, prefixo, tempoInicial, tempoFinal, passo,
+                             std::max(1LL, std::llround(intervalo / passo)), secoes, ItensCampo::Secoes);
+    if (problema)
+        *problema = r.problema;
+    return r.n;
 }
 
 QString SubDiretorioPadrao1D(int mh1id)

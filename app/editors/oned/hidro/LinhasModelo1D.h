@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 class TADOConnectionZV;
 
 // One initial-condition row (0, 0) for every section of mesh `m1did`, one
@@ -21,10 +23,14 @@ void RemoveLinhasMalha1D(TADOConnectionZV& conn, int mh1id);
 // `passo` up to `tempoFinal`, every k-th step (k = intervalo / passo to the
 // nearest integer, at least 1) has its "M1D" file, counted up to the first
 // missing one. 0 when either the step or the interval is not positive.
-int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo);
+// With `secoes` > 0 a file without one row per section (or unreadable)
+// ends the count too, and `problema` (when given) gets the message that
+// names it; empty when none did.
+int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFinal, double passo, double intervalo,
+                      std::size_t secoes = 0, QString* problema = nullptr);
 // The same for the files of `prefixo` (the 1D transport models' "MQU").
 int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempoInicial, double tempoFinal,
-                      double passo, double intervalo);
+                      double passo, double intervalo, std::size_t secoes = 0, QString* problema = nullptr);
 
 // The name a stored model without a sub-folder takes: "PRADUN" + its id.
 QString SubDiretorioPadrao1D(int mh1id);

@@ -1,5 +1,6 @@
 #include "ResultadosPradun.h"
 
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
@@ -62,8 +63,13 @@ TSecoesResultado LeResultadoEspacial(const QString& pasta, double tempo, const T
     TSecoesResultado r;
     for (auto* v : {&r.E, &r.U, &r.Q, &r.A, &r.RH})
         v->assign(static_cast<std::size_t>(n), 0.0);
-    corvane::ClientDataSet ds(QDir(pasta).filePath(NomeArquivoResultado(PrefixoResultado::Hidro1D, tempo)));
+    const QString arquivo = QDir(pasta).filePath(NomeArquivoResultado(PrefixoResultado::Hidro1D, tempo));
+    corvane::ClientDataSet ds(arquivo);
     ds.open();
+    // A field cut short (fewer rows than sections) would leave sections at
+    // 0; rows of sections the mesh lacks are named in `fora`.
+    if (const auto secoes = static_cast<std::size_t>(std::max(n, 0)); ds.rowCount() < secoes)
+        ExigeLinhasCampo(arquivo, ds.rowCount(), secoes, ItensCampo::Secoes);
     ds.setLogChanges(false);
     const bool porId = ds.findField(QStringLiteral("IDENT")) != nullptr;
     for (std::size_t i = 0; i < ds.rowCount(); ++i) {

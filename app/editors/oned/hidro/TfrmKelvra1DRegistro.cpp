@@ -18,6 +18,7 @@
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TdmKqz.h"
+#include "TemposResultado.h"
 #include "TfrmKelvra1D.h"
 #include "WindowMessages.h"
 
@@ -366,14 +367,18 @@ void TfrmKelvra1D::MontaListaResultados()
     const QString e = estado();
     const bool inserindo = tabela_.State() == dsInsert;
     int n = 0;
+    QString problema;
     if (!e.isEmpty() && EstadoTemResultados(e) && !inserindo) {
         const QString sub = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
+        // A time is listed only when its field holds every section.
         if (SubDiretorioValido(sub.trimmed()))
             n = ContaResultados1D(DiretorioResultados(sub), campo(col::KELVRA1D::MH1TEMPOINICIAL).AsFloat(),
                                   campo(col::KELVRA1D::MH1TEMPOFINAL).AsFloat(),
                                   campo(col::KELVRA1D::MH1PASSOTEMPO).AsFloat(),
-                                  campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat());
+                                  campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat(),
+                                  SecoesMalhaResultado(campo(col::KELVRA1D::M1DID).AsInteger()), &problema);
     }
+    AvisaTemposInterrompidos(problema);
     // The result table and the import from a result need stored results
     // (a coupled run's window grants them itself).
     HabilitaResultados(n > 0 || executandoAcoplado_);

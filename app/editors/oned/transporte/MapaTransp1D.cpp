@@ -1,5 +1,6 @@
 #include "MapaTransp1D.h"
 
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ColunasSaidaTransp1D.h"
 #include "ComposicaoMapa.h"
@@ -154,6 +155,10 @@ TExtremosSecoes1D PontosSomaTransp1D(const TSecoes& secoes, const TExtracaoSecoe
             throw std::runtime_error(QStringLiteral("Arquivo %1 não encontrado").arg(nome).toStdString());
         corvane::ClientDataSet f;
         f.loadFromFile(nome);
+        // A field cut short (fewer rows than sections) would bias the
+        // mean; rows of sections the mesh lacks are passed over.
+        if (f.rowCount() < N)
+            ExigeLinhasCampo(nome, f.rowCount(), N, ItensCampo::Secoes);
         std::vector<int> colunas;
         for (TTipoSubstancia p : fonte.parcelas) {
             const QString campo = CampoResultadoTransp1D(p);

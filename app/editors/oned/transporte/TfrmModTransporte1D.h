@@ -52,6 +52,10 @@ public:
 
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     void InvalidaVerificacao() override {}
+    // The framework's questions and messages go through the window's own
+    // (a test's hooks).
+    bool Pergunta(const QString& texto) override { return pergunta(texto); }
+    void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
 
     // The mesh dialog for the current model: true when it closed with OK.
     bool escolheMalha();

@@ -19,6 +19,7 @@
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
+#include "TemposResultado.h"
 #include "TfrmModTransporte1D.h"
 #include "WindowParts.h"
 
@@ -190,8 +191,10 @@ std::vector<double> TfrmModTransporte1D::temposResultado() const
     const double t0 = campo(col::MODTRANSP1D::MT1TEMPOINICIAL).AsFloat();
     const double passo = campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat();
     const double intervalo = campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat();
+    // Only whole fields (the result list names the first that is not).
     const int n = ContaResultados1D(PrefixoResultado::Qualidade1D, DiretorioResultados(sub), t0,
-                                    campo(col::MODTRANSP1D::MT1TEMPOFINAL).AsFloat(), passo, intervalo);
+                                    campo(col::MODTRANSP1D::MT1TEMPOFINAL).AsFloat(), passo, intervalo,
+                                    SecoesMalhaResultado(campo(col::MODTRANSP1D::M1DID).AsInteger()));
     const double k = std::max(1.0, double(std::llround(intervalo / passo)));
     for (int i = 0; i < n; ++i)
         tempos.push_back(t0 + i * k * passo);

@@ -17,6 +17,7 @@
 #include "TMalha1D.h"
 #include "TdmKqz.h"
 #include "TemposModelo.h"
+#include "TemposResultado.h"
 #include "TfrmModTransporte1D.h"
 #include "TfrmResultado.h"
 #include "WindowParts.h"
@@ -111,6 +112,7 @@ QDateTime TfrmModTransporte1D::dataInicialKelvra() const
 void TfrmModTransporte1D::MontaListaResultados()
 {
     int n = 0;
+    QString problema;
     const QString e =
         tabela_.Active() && !tabela_.IsEmpty() ? campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString() : QString();
     const bool comRegistro = tabela_.Active() && !tabela_.IsEmpty() && tabela_.State() != dsInsert;
@@ -119,10 +121,13 @@ void TfrmModTransporte1D::MontaListaResultados()
     const double intervalo = comRegistro ? campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat() : 0;
     if (comRegistro && (EstadoTemResultados(e) || executando)) {
         const QString sub = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
+        // A time is listed only when its field holds every section.
         if (SubDiretorioValido(sub.trimmed()))
             n = ContaResultadosTransp1D(DiretorioResultados(sub), t0, campo(col::MODTRANSP1D::MT1TEMPOFINAL).AsFloat(),
-                                        campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat(), intervalo);
+                                        campo(col::MODTRANSP1D::MT1INTERVALOTEMPO).AsFloat(), intervalo,
+                                        SecoesMalhaResultado(campo(col::MODTRANSP1D::M1DID).AsInteger()), &problema);
     }
+    AvisaTemposInterrompidos(problema);
     // The date column counts from the hydrodynamic model's start, as the
     // exports count their days.
     const QDateTime data = dataInicialKelvra();

@@ -1,12 +1,15 @@
 #include "ValoresSecoesTransp1D.h"
 
+#include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ColunasSaidaTransp1D.h"
 #include "DatabaseError.h"
 #include "ExportaResultadosTransp1D.h"
+#include "ResultLayouts.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
 #include "TSecoes.h"
+#include "TemposResultado.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,23 +63,18 @@ private:
 
 } // namespace
 
-int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal, double passo, double intervalo)
+int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal, double passo, double intervalo,
+                            std::size_t secoes, QString* problema)
 {
     if (!(passo > 0) || !(intervalo > 0))
         return 0;
     // Rounded as the run rounds it: a half to the even integer.
     const auto m = std::max<long long>(1, static_cast<long long>(std::nearbyint(intervalo / passo)));
-    const QDir dir(pasta);
-    int n = 0;
-    double t = tInicial;
-    for (long long j = 0; t <= tFinal; ++j, t += passo) {
-        if (j % m != 0)
-            continue;
-        if (!QFileInfo::exists(dir.filePath(NomeArquivoResultado(QStringLiteral("MQU"), t))))
-            break;
-        ++n;
-    }
-    return n;
+    const CamposPorPassos r = ContaCamposPorPassos(pasta, PrefixoResultado::Qualidade1D, tInicial, tFinal, passo, m,
+                                                   secoes, ItensCampo::Secoes);
+    if (problema)
+        *problema = r.problema;
+    return r.n;
 }
 
 TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSecoes1D& e)
@@ -110,6 +108,10 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
             throw std::runtime_error(QStringLiteral("Arquivo %1 não encontrado").arg(nome).toStdString());
         corvane::ClientDataSet f;
         f.loadFromFile(nome);
+        // A field cut short (fewer rows than sections) would bias the
+        // mean; rows of sections the mesh lacks are passed over.
+        if (f.rowCount() < S)
+            ExigeLinhasCampo(nome, f.rowCount(), S, ItensCampo::Secoes);
         const bool porId = f.fieldIndex(QStringLiteral("IDENT")) >= 0;
         const std::size_t linhas = std::min(S, f.rowCount());
         // The field of the point file, or the fields each table value

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 class TSecoes;
 
 struct TExtracaoSecoes1D {
@@ -36,5 +38,8 @@ TExtremosSecoes1D ExtraiValoresSecoes(const TSecoes& secoes, const TExtracaoSeco
 // The number of spatial result files listed for a model: from `tInicial` by
 // `passo` up to `tFinal`, every m-th step (m = intervalo / passo rounded
 // half to even, at least 1) has its file, counted up to the first missing
-// one. 0 when the step or the interval is not positive.
-int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal, double passo, double intervalo);
+// one. 0 when the step or the interval is not positive. With `secoes` > 0 a
+// file without one row per section (or unreadable) ends the count, named in
+// `problema` (empty when none did).
+int ContaResultadosTransp1D(const QString& pasta, double tInicial, double tFinal, double passo, double intervalo,
+                            std::size_t secoes = 0, QString* problema = nullptr);

@@ -8,6 +8,7 @@
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
+#include "ScreenFit.h"
 #include "SettingsFrames.h"
 #include "TFrameAnimacao.h"
 #include "WindowParts.h"
@@ -196,10 +197,16 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     connect(chkDefineLImites, &QCheckBox::toggled, this,
             corvane::guarded(chkDefineLImites, [this] { chkDefineLImitesClick(); }));
 
-    fraAnima = new TFrameAnimacao(bokSurferMapa);
+    // The animation sheet scrolls too: with the tab row and the buttons it is
+    // taller than a screen of 768 lines.
+    auto* rolagemAnima = new TScrollBoxZv(bokSurferMapa);
+    rolagemAnima->setWidgetResizable(true);
+    rolagemAnima->setFrameShape(QFrame::NoFrame);
+    fraAnima = new TFrameAnimacao(rolagemAnima);
     fraAnima->setObjectName(QStringLiteral("fraAnima"));
-    tabAnimacao = fraAnima;
-    bokSurferMapa->addTab(fraAnima, traduz(QT_TRANSLATE_NOOP("Corvane", "Animação")));
+    rolagemAnima->setWidget(fraAnima);
+    tabAnimacao = rolagemAnima;
+    bokSurferMapa->addTab(tabAnimacao, traduz(QT_TRANSLATE_NOOP("Corvane", "Animação")));
     lay->addWidget(bokSurferMapa, 1);
 
     auto* botoes = new QHBoxLayout;
@@ -216,6 +223,8 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     lay->addLayout(botoes);
     chkDefineLImitesClick();
     rgrTipoIsolinhaEulerianoClick();
+    // At the size its sheets ask for, not two thirds of the screen.
+    corvane::sizeToContent(this);
 }
 
 void TdlgSurferMapaTransporte::prepara(int tag, int tipo, const QStringList& itens, const QStringList& tempos,
@@ -228,9 +237,9 @@ void TdlgSurferMapaTransporte::prepara(int tag, int tipo, const QStringList& ite
     chkDefineLImitesClick();
     const bool animacao = tag == 2;
     // The animation sheet is in the tab row only for an animation.
-    const int aba = bokSurferMapa->indexOf(fraAnima);
+    const int aba = bokSurferMapa->indexOf(tabAnimacao);
     if (animacao && aba < 0)
-        bokSurferMapa->addTab(fraAnima, traduz(QT_TRANSLATE_NOOP("Corvane", "Animação")));
+        bokSurferMapa->addTab(tabAnimacao, traduz(QT_TRANSLATE_NOOP("Corvane", "Animação")));
     else if (!animacao && aba >= 0)
         bokSurferMapa->removeTab(aba);
     bokSurferMapa->setCurrentIndex(0);

@@ -2,8 +2,13 @@
 // never below their own minimum; a window that fits stays where it is.
 #include "ScreenFit.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -41,5 +46,39 @@ TEST(ScreenFit, WindowsAreMovedAndTrimmedOntoTheScreen)
         } else if (c.antes.width() <= tela.width() && c.antes.height() <= tela.height()) {
             EXPECT_EQ(depois.size(), c.antes.size()) << c.nome << ": only moved";
         }
+    }
+}
+
+// Where the platform reports no title bar (before the window manager frames
+// the window, and offscreen) the style's is kept on the screen: a window
+// placed at the screen's top is moved down below it, and a window sized to
+// its content is fitted again each time it shows, wherever it was left.
+TEST(ScreenFit, TheTitleBarStaysOnTheScreen)
+{
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog janela;
+    const int barra = janela.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    janela.resize(200, 100);
+    janela.show();
+    janela.move(tela.topLeft());
+    QCoreApplication::processEvents();
+    corvane::fitToScreen(&janela);
+    EXPECT_GE(janela.geometry().top() - barra, tela.top());
+    janela.hide();
+
+    QDialog ajustada;
+    auto* l = new QVBoxLayout(&ajustada);
+    l->addWidget(new QLabel(QStringLiteral("conteúdo"), &ajustada));
+    ajustada.resize(200, 3 * tela.height());
+    corvane::sizeToContent(&ajustada);
+    for (const QPoint canto : {tela.topLeft() + QPoint(10, 10), tela.topLeft() - QPoint(50, 300)}) {
+        ajustada.move(canto);
+        ajustada.show();
+        QCoreApplication::processEvents();
+        const QRect g = ajustada.geometry();
+        EXPECT_GE(g.top() - barra, tela.top()) << canto.x() << "," << canto.y();
+        EXPECT_LE(g.bottom(), tela.bottom());
+        EXPECT_GE(g.left(), tela.left());
+        ajustada.hide();
     }
 }

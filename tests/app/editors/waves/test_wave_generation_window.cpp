@@ -3,6 +3,7 @@
 // listed and shown as a table; the questions of the checks; the window as
 // the hydrodynamic window opens it for its coupled model, and the end of a
 // hydrodynamic run relayed to it.
+#include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "ExecucaoModelo.h"
@@ -108,6 +109,31 @@ TEST_F(JanelaGeracao, AModelRunAloneEndsOkWithItsResultTimesListedAndShownAsATab
     // Read again from the folder when the model becomes current again.
     pagina->releTempos();
     EXPECT_EQ(janela.temposResultado(), esperados);
+
+    // A field cut short as a killed run leaves it (the empty table) ends the
+    // list before its time, named in one message however often the list is
+    // read again.
+    const QString meio = pasta + NomeArquivoOND(3600);
+    corvane::ClientDataSet inteiro;
+    inteiro.loadFromFile(meio);
+    {
+        corvane::ClientDataSet vazio;
+        vazio.loadFromFile(meio);
+        vazio.emptyDataSet();
+        vazio.saveToFile(meio);
+    }
+    caixas.textos.clear();
+    pagina->releTempos();
+    pagina->releTempos();
+    EXPECT_EQ(janela.temposResultado(), std::vector<double>{0});
+    ASSERT_EQ(caixas.textos.size(), 1) << caixas.textos.join(" | ").toStdString();
+    EXPECT_TRUE(caixas.textos[0].contains(
+        QStringLiteral("OND00003600m000.CDS tem 0 linhas e o modelo precisa de 15 (uma por nó da malha)")))
+        << caixas.textos[0].toStdString();
+    inteiro.saveToFile(meio);
+    pagina->releTempos();
+    EXPECT_EQ(janela.temposResultado(), esperados);
+    EXPECT_EQ(caixas.textos.size(), 1);
 
     pagina->lstTempos->setCurrentRow(2);
     // The results stay readable while the inputs are locked.

@@ -14,7 +14,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace copytest;
@@ -88,7 +91,14 @@ TEST_F(CopyWindow, OpensCentredOnTheMainWindow)
         return w_->geometry();
     };
     const QRect meio = mostraSobre(tela.center() - QPoint(200, 150));
-    EXPECT_LE((meio.center() - principal.geometry().center()).manhattanLength(), 8);
+    // Down from the middle only as far as its title bar on the screen needs.
+    const int barra = w_->style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                      w_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QPoint desvio = meio.center() - principal.geometry().center();
+    const int descida = std::max(0, tela.top() + barra - (principal.geometry().center().y() - meio.height() / 2));
+    EXPECT_LE(std::abs(desvio.x()), 8);
+    EXPECT_LE(std::abs(desvio.y()), 8 + descida);
+    EXPECT_GE(meio.top() - barra, tela.top());
     const QRect canto = mostraSobre(tela.topLeft());
     EXPECT_TRUE(tela.contains(canto.topLeft())) << canto.x() << "," << canto.y();
 }

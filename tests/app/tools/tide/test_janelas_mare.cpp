@@ -10,6 +10,7 @@
 #include "GraphProgram.h"
 #include "LayoutCheck.h"
 #include "MessageDlg.h"
+#include "ScreenFit.h"
 #include "TfrmAnaliseMare.h"
 #include "TfrmConstantesHarmonicas.h"
 #include "TideFixture.h"
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -514,6 +517,51 @@ TEST_F(JanelaAnalise, ClosingStoresTheInferenceRowBeingTyped)
 } // namespace
 
 namespace {
+
+// The layout check itself: a window that with a title bar above it is taller
+// than the screen, and one the program placed with its title bar above the
+// screen's top, are reported; a window sized to its content within the
+// screen and left where Qt places it is not.
+TEST(LayoutCheckRules, AWindowWhoseTitleBarLeavesTheScreen)
+{
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto titulo = [](const QStringList& p) { return p.filter(QStringLiteral("title bar")); };
+    {
+        QDialog alta;
+        alta.resize(300, tela.height() - 8);
+        alta.show();
+        QApplication::processEvents();
+        const QStringList p = titulo(testsupport::layoutProblems(&alta));
+        EXPECT_EQ(p.filter(QStringLiteral("taller than the screen")).size(), 1) << p.join('\n').toStdString();
+    }
+    {
+        QDialog noTopo;
+        noTopo.resize(300, 200);
+        noTopo.show();
+        noTopo.move(tela.topLeft());
+        QApplication::processEvents();
+        const QStringList p = titulo(testsupport::layoutProblems(&noTopo));
+        EXPECT_EQ(p.filter(QStringLiteral("lies above the screen's top")).size(), 1) << p.join('\n').toStdString();
+        noTopo.move(tela.topLeft() + QPoint(0, 60));
+        QApplication::processEvents();
+        EXPECT_TRUE(titulo(testsupport::layoutProblems(&noTopo)).isEmpty());
+    }
+    {
+        // Content taller than the screen, in a scrolling box: the window
+        // opens within the screen, title bar included.
+        QDialog ajustada;
+        auto* l = new QVBoxLayout(&ajustada);
+        auto* rolagem = new QScrollArea(&ajustada);
+        auto* conteudo = new QWidget;
+        conteudo->setMinimumSize(200, 2 * tela.height());
+        rolagem->setWidget(conteudo);
+        l->addWidget(rolagem);
+        ajustada.resize(300, 3 * tela.height());
+        corvane::sizeToContent(&ajustada);
+        const QStringList p = titulo(testsupport::showAndCheckLayout(&ajustada));
+        EXPECT_TRUE(p.isEmpty()) << p.join('\n').toStdString();
+    }
+}
 
 // The layout check itself: a grid column narrower than one of its numbers
 // is reported, and no longer once it is wide enough.

@@ -4,9 +4,11 @@
 // rows. The window's boxes and mesh dialog answer from the test.
 #pragma once
 
+#include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DialogoMalha1D.h"
 #include "EditorFixture.h"
+#include "ResultLayouts.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
@@ -15,8 +17,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace oned1dtest {
 
@@ -55,6 +61,7 @@ protected:
             "INSERT INTO ESTACAOPRADUN (EH1ID, SE1ID, EH1NOME, MH1ID, EH1NUMERO) VALUES (70, 2, 'E1', 20, 1)"));
     }
     virtual QString estadoInicial() const { return QStringLiteral("NT"); }
+    std::map<int, QStringList> secoesDe; // the section names of each mesh, in the order of their ids
 
     void malha(int m1did, const char* titulo, bool verificada, std::vector<std::pair<int, int>> secoes)
     {
@@ -66,6 +73,7 @@ protected:
         exec(QStringLiteral("INSERT INTO SETOR (SETID, SETNOME, M1DID) VALUES (%1, 'TRECHO', %1)").arg(m1did));
         for (std::size_t i = 0; i < secoes.size(); ++i) {
             const auto [id, tipo] = secoes[i];
+            secoesDe[m1did] << QStringLiteral("S%1").arg(id);
             exec(QStringLiteral("INSERT INTO SECAO1D (SE1ID, M1DID, SE1NOME, SE1DISTANCIA, SE1TIPO, SE1MARGEMDIRX, "
                                 "SE1MARGEMDIRY, SE1MARGEMESQX, SE1MARGEMESQY) VALUES (%1, %2, 'S%1', %3, %4, %3, 0, "
                                 "%3, 10)")
@@ -98,6 +106,28 @@ protected:
     {
         return base + QStringLiteral("Resultados/") + sub + QLatin1Char('/');
     }
+    // A stored field of mesh `m1did` at `arquivo` as a run writes it: one
+    // row per section, named, in the layout of the file's kind ("M1D" or
+    // "MQU"), every value `valor`; only the first `linhas` rows when given
+    // (a field cut short by a killed run, 0 the empty table it leaves).
+    void campo1D(const QString& arquivo, int m1did = 10, std::optional<std::size_t> linhas = {}, double valor = 0)
+    {
+        const QStringList secoes = secoesDe.at(m1did);
+        const std::size_t n = std::min(linhas.value_or(secoes.size()), static_cast<std::size_t>(secoes.size()));
+        QDir().mkpath(QFileInfo(arquivo).path());
+        corvane::ClientDataSet ds;
+        CriaArquivoResultado(ds, QFileInfo(arquivo).fileName().startsWith(PrefixoResultado::Qualidade1D)
+                                     ? CamposQualidade1D(false, {})
+                                     : CamposHidro1D());
+        ds.appendRows(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            ds.setStringAt(r, 0, secoes[static_cast<int>(r)]);
+            for (int c = 1; c < ds.fieldCount(); ++c)
+                ds.setFloatAt(r, c, valor);
+        }
+        ds.saveToFile(arquivo);
+    }
+    // A file that is no data file at all.
     static void grava(const QString& arquivo)
     {
         QDir().mkpath(QFileInfo(arquivo).path());

@@ -224,12 +224,13 @@ protected:
         exec(QStringLiteral(
             "INSERT INTO CONDINICPRADUN (MH1ID, SE1ID, CIHELEVACAO, CIHVELOCIDADE) VALUES (21, 2, 9, 9)"));
         for (double t : {0.0, 3600.0})
-            grava(resultados("rio") + NomeArquivoResultado(PrefixoResultado::Hidro1D, t));
+            campo1D(resultados("rio") + NomeArquivoResultado(PrefixoResultado::Hidro1D, t));
         corvane::ClientDataSet ds;
         for (const auto& c : CamposHidro1D())
             ds.addFieldDef(c.name, c.type, c.size);
         ds.createDataSet();
-        for (const char* s : {"S2", "S3", "ZZ", "S4"}) {
+        // One row per section of the mesh, one of them of no section of it.
+        for (const char* s : {"S2", "S3", "ZZ", "S4", "S5"}) {
             ds.append();
             ds.fieldByName(QStringLiteral("SECAO")).setAsString(QString::fromLatin1(s));
             ds.fieldByName(QStringLiteral("ELEVACAO")).setAsFloat(4.25);

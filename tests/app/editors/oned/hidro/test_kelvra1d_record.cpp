@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 using oned1dtest::Kelvra1DProject;
@@ -84,7 +86,7 @@ TEST_F(Kelvra1DWindow, SubFolderNamesThatAreNotOneFolderAreRefused)
 
 TEST_F(Kelvra1DWindow, RenamingTheSubFolder)
 {
-    grava(resultados("rio") + "M1D00000000m000.CDS");
+    campo1D(resultados("rio") + "M1D00000000m000.CDS");
     grava(resultados("ocupada") + "outro.CDS");
     // To a folder in use: No keeps the edit, Yes takes the old name back.
     respostas = {false};
@@ -128,7 +130,7 @@ TEST_F(Kelvra1DWindow, AnUnverifiedMeshIsRefusedAndTheDialogStaysOpen)
 
 TEST_F(Kelvra1DWindow, AnotherVerifiedMeshReplacesTheRowsOfTheOldOne)
 {
-    grava(resultados("rio") + "M1D00000000m000.CDS");
+    campo1D(resultados("rio") + "M1D00000000m000.CDS");
     respostas = {false};
     EXPECT_FALSE(w->aceitaMalha(30));
     EXPECT_EQ(perguntas.value(0), "Os resultados que possam existir serão removidos. Confirma?");
@@ -225,7 +227,7 @@ TEST_F(Kelvra1DRun, ResultListCountsEveryOutputStepUpToTheFirstMissingFile)
     // Step 600, interval 3600: files at 0, 3600 and 7200, not at 10800; the
     // file at 14400 is never reached.
     for (const char* t : {"00000000", "00000600", "00003600", "00007200", "00014400"})
-        grava(resultados("rio") + "M1D" + QLatin1String(t) + "m000.CDS");
+        campo1D(resultados("rio") + "M1D" + QLatin1String(t) + "m000.CDS");
     w->MontaListaResultados();
     EXPECT_EQ(w->numeroResultados(), 3);
     EXPECT_EQ(ContaResultados1D(resultados("rio"), 0, 14400, 600, 3600), 3);
@@ -236,10 +238,48 @@ TEST_F(Kelvra1DRun, ResultListCountsEveryOutputStepUpToTheFirstMissingFile)
     EXPECT_EQ(w->numeroResultados(), 0);
 }
 
+// A field cut short as a killed run leaves it (rows short of the sections,
+// or none) ends the list before its time: the whole fields before it are
+// listed, and one message names the file and the counts however often the
+// list is rebuilt.
+TEST_F(Kelvra1DRun, AFieldCutShortEndsTheListInOneMessage)
+{
+    for (const char* t : {"00000000", "00003600", "00010800", "00014400"})
+        campo1D(resultados("rio") + "M1D" + QLatin1String(t) + "m000.CDS");
+    const QString curto = resultados("rio") + QStringLiteral("M1D00007200m000.CDS");
+    campo1D(curto, 10, 3);
+    const auto nomeando = [this] {
+        return static_cast<int>(std::count_if(mensagens.begin(), mensagens.end(), [](const QString& m) {
+            return m.contains(QStringLiteral("M1D00007200m000.CDS"));
+        }));
+    };
+    w->MontaListaResultados();
+    EXPECT_EQ(w->numeroResultados(), 2);
+    ASSERT_EQ(nomeando(), 1) << mensagens.join(" | ").toStdString();
+    EXPECT_TRUE(mensagens.last().contains(QStringLiteral("tem 3 linhas e o modelo precisa de 5 (uma por seção)")))
+        << mensagens.last().toStdString();
+    w->MontaListaResultados();
+    w->MontaListaResultados();
+    EXPECT_EQ(nomeando(), 1);
+
+    // The empty table a kill leaves under the final name.
+    campo1D(curto, 10, 0);
+    w->MontaListaResultados();
+    EXPECT_EQ(w->numeroResultados(), 2);
+    ASSERT_EQ(nomeando(), 2);
+    EXPECT_TRUE(mensagens.last().contains(QStringLiteral("tem 0 linhas e o modelo precisa de 5")))
+        << mensagens.last().toStdString();
+
+    campo1D(curto);
+    w->MontaListaResultados();
+    EXPECT_EQ(w->numeroResultados(), 5);
+    EXPECT_EQ(nomeando(), 2);
+}
+
 TEST_F(Kelvra1DRun, EditaRemovesTheResultsAndResetsTheTransportModels)
 {
-    grava(resultados("rio") + "M1D00000000m000.CDS");
-    grava(resultados("transp") + "MQU00000000m000.CDS");
+    campo1D(resultados("rio") + "M1D00000000m000.CDS");
+    campo1D(resultados("transp") + "MQU00000000m000.CDS");
     ExecutaSql(conn(), QStringLiteral("INSERT INTO MODTRANSP1D (MT1ID, MT1TITULO, M1DID, ESTID, MH1ID, "
                                       "MT1ESTADOEXECUCAO, MT1DIRETORIO) VALUES (90, 'T', 10, 1, 20, 'OK', 'transp')"));
     respostas = {true};
@@ -256,8 +296,8 @@ TEST_F(Kelvra1DWindow, ResultsOfAModelWithoutSubFolderNeverReachOtherModels)
 {
     // An empty name is the "Resultados" folder itself, where the other
     // models keep their folders and files.
-    grava(resultados("") + "M1D00000000m000.CDS");
-    grava(resultados("outro") + "M1D00000000m000.CDS");
+    campo1D(resultados("") + "M1D00000000m000.CDS");
+    campo1D(resultados("outro") + "M1D00000000m000.CDS");
     ExecutaSql(conn(), QStringLiteral("UPDATE KELVRA1D SET PRADUNIRETORIO = NULL, MH1ESTADOEXECUCAO = 'OK'"));
     w->tblModelo().Requery();
     w->RemoveResultados(QString(), true);
@@ -268,7 +308,7 @@ TEST_F(Kelvra1DWindow, ResultsOfAModelWithoutSubFolderNeverReachOtherModels)
 
 TEST_F(Kelvra1DWindow, TransportModelsOfAnotherModelKeepTheirResults)
 {
-    grava(resultados("transp") + "MQU00000000m000.CDS");
+    campo1D(resultados("transp") + "MQU00000000m000.CDS");
     ExecutaSql(conn(), QStringLiteral("INSERT INTO MODTRANSP1D (MT1ID, MT1TITULO, M1DID, ESTID, MH1ID, "
                                       "MT1ESTADOEXECUCAO, MT1DIRETORIO) VALUES (90, 'T', 10, 1, 20, 'OK', 'transp')"));
     ReiniciaModelosTransp1D(21);
@@ -312,7 +352,7 @@ TEST_F(Kelvra1DWindow, CtrlMShowsTheModelsMesh)
 TEST_F(Kelvra1DWindow, DeletingAModelRemovesItsFolderUnlessTheBaseRefuses)
 {
     editortest::Caixas caixas; // the navigator's "Delete record?" answered OK
-    grava(resultados("rio") + "M1D00000000m000.CDS");
+    campo1D(resultados("rio") + "M1D00000000m000.CDS");
     ExecutaSql(conn(), QStringLiteral("INSERT INTO MODELOHIDRODINAMICO (MDHID, ESTID, MALID, MDHTITULORODADAMH, "
                                       "MDHDIRETORIO, MDHESTADOEXECUCAO) VALUES (11, 1, 1, 'mh', 'mh', 'NT')"));
     ExecutaSql(

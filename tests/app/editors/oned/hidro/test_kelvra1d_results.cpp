@@ -93,6 +93,27 @@ TEST_F(Resultados1D, ATimeListedAsItsSecondsReadsItsOwnFile)
         EXPECT_EQ(r.E[static_cast<std::size_t>(k)], 1.5) << k;
 }
 
+// A field cut short by a killed run (rows short of the sections, or none)
+// is refused with the file and the counts instead of leaving sections at 0.
+TEST_F(Resultados1D, AFieldCutShortIsRefusedNamingTheFileAndTheCounts)
+{
+    const TMalha1D m(10);
+    for (const std::size_t linhas : {std::size_t{3}, std::size_t{0}}) {
+        SCOPED_TRACE(linhas);
+        campo1D(resultados("rio") + NomeArquivoResultado(PrefixoResultado::Hidro1D, 3600), 10, linhas);
+        try {
+            LeResultadoEspacial(resultados("rio"), 3600, m.secao());
+            ADD_FAILURE() << "a short field read";
+        } catch (const std::exception& x) {
+            const QString t = QString::fromUtf8(x.what());
+            EXPECT_TRUE(
+                t.contains(QStringLiteral("M1D00003600m000.CDS tem %1 linhas e o modelo precisa de 5 (uma por seção)")
+                               .arg(linhas)))
+                << t.toStdString();
+        }
+    }
+}
+
 TEST_F(Resultados1D, ProfilePacketNamesEveryFieldAndEscapesTheNames)
 {
     resultado(0, 1.5, 0.25, 0);

@@ -305,7 +305,7 @@ protected:
     {
         Kelvra1DRunControl::preenche();
         for (const QString& t : arquivos)
-            grava(resultados("rio") + "M1D" + t + "m000.CDS");
+            campo1D(resultados("rio") + "M1D" + t + "m000.CDS");
     }
     QStringList arquivos{"00000000", "00003600", "00007200"};
 };
@@ -320,6 +320,17 @@ TEST_F(Kelvra1DContinuation, StoredResultsProposeContinuationFromTheLastTime)
     EXPECT_TRUE(registro.criados[0].Continua);
     EXPECT_FALSE(registro.criados[0].Verifica);
     EXPECT_EQ(registro.criados[0].TIMINIC.value_or(-1), 7200.0);
+}
+
+TEST_F(Kelvra1DContinuation, AFieldCutShortIsNoRestartTimeNorAreTheLaterOnes)
+{
+    campo1D(resultados("rio") + "M1D00003600m000.CDS", 10, 0);
+    w->MontaListaResultados();
+    respostas = {true};
+    w->btnExecuta->click();
+    EXPECT_EQ(restartItens, 1);
+    ASSERT_EQ(registro.criados.size(), 1u);
+    EXPECT_EQ(registro.criados[0].TIMINIC.value_or(-1), 0.0);
 }
 
 TEST_F(Kelvra1DContinuation, AContinuationMustEndAfterItsRestartAndNotAtIt)

@@ -661,8 +661,8 @@ namespace {
 
 // A verified network whose transport model has a measured weather series and
 // a coupling with a 2DH transport model, and whose hydrodynamic model is
-// coupled with a 2DH hydrodynamic model that a particle model ran on; every
-// model has a results folder. Every edit that must first remove the mesh's
+// coupled with a 2DH hydrodynamic model that the transport, a particle and a
+// sediment model ran on; every model has a results folder. Every edit that must first remove the mesh's
 // models asks naming every model whose results or rows go, then removes the
 // 1D models with those rows and resets the 2DH ones, and nothing else.
 class RedeComAcoplamentos : public Rede4 {
@@ -685,6 +685,12 @@ protected:
         run("INSERT OR IGNORE INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MDHID, MTLTITULO, MTLDIRETORIO, "
             "MTLESTADOEXECUCAO) VALUES (12, 1, 1, 11, 'Óleo', 'p12', 'OK')");
         run("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='OK' WHERE MTLID=12");
+        // The bay's transport model, coupled with the river's, and a
+        // sediment model ran on the bay's run too.
+        run("UPDATE MODELOTRANSPORTE2DH SET MDHID=11, MT2DIRETORIO='e5', MT2ESTADOEXECUCAO='OK' WHERE MT2ID=5");
+        run("INSERT OR IGNORE INTO MODELOSEDIMENTO (MSDID, ESTID, MALID, MDHID, MSDTITULO, MSDDIRETORIO, "
+            "MSDESTADOEXECUCAO) VALUES (13, 1, 1, 11, 'Areia', 's13', 'OK')");
+        run("UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='OK' WHERE MSDID=13");
         run("INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11, 7, ?1, 1, 1)",
             {ids.at("S1")});
         for (const char* p : kPastas) {
@@ -698,7 +704,8 @@ protected:
     {
         return QString::fromUtf8(pergunta) + QStringLiteral(
                                                  "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte "
-                                                 "1D), Baía (hidrodinâmico 2DH), Óleo (lagrangeano).");
+                                                 "1D), Baía (hidrodinâmico 2DH), Óleo (lagrangeano), mt (transporte "
+                                                 "2DH), Areia (sedimentos).");
     }
     QString estado(const char* tabela, const char* coluna)
     {
@@ -715,10 +722,12 @@ protected:
         // The 2DH models the river ran in stay, their results reset.
         EXPECT_EQ(estado("MODELOHIDRODINAMICO", "MDHESTADOEXECUCAO"), "NT") << acao;
         EXPECT_EQ(estado("MODELOLAGRANGEANO", "MTLESTADOEXECUCAO"), "NT") << acao;
+        EXPECT_EQ(estado("MODELOTRANSPORTE2DH", "MT2ESTADOEXECUCAO"), "NT") << acao;
+        EXPECT_EQ(estado("MODELOSEDIMENTO", "MSDESTADOEXECUCAO"), "NT") << acao;
         for (const char* p : kPastas)
             EXPECT_FALSE(QDir(base + "Resultados/" + p).exists()) << acao << ": the results of " << p;
     }
-    static constexpr const char* kPastas[] = {"r7", "t8", "h11", "p12"};
+    static constexpr const char* kPastas[] = {"r7", "t8", "h11", "p12", "e5", "s13"};
 };
 
 TEST_F(RedeComAcoplamentos, EditsThatRemoveTheModelsNameThemAndTakeTheirSeriesAndCouplingsAlong)
@@ -786,13 +795,14 @@ TEST_F(RedeComAcoplamentos, DecliningLeavesTheModelsTheirRowsAndResults)
              {"KELVRA1D", "MODTRANSP1D", "RADTEMPARUMDSORVEL", "ACOPLAMENTOMT1D", "ACOPLAMENTO1D", "SECAO1D"})
             r << valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toString();
         r << estado("KELVRA1D", "MH1ESTADOEXECUCAO") << estado("MODTRANSP1D", "MT1ESTADOEXECUCAO")
-          << estado("MODELOHIDRODINAMICO", "MDHESTADOEXECUCAO") << estado("MODELOLAGRANGEANO", "MTLESTADOEXECUCAO");
+          << estado("MODELOHIDRODINAMICO", "MDHESTADOEXECUCAO") << estado("MODELOLAGRANGEANO", "MTLESTADOEXECUCAO")
+          << estado("MODELOTRANSPORTE2DH", "MT2ESTADOEXECUCAO") << estado("MODELOSEDIMENTO", "MSDESTADOEXECUCAO");
         for (const char* p : kPastas)
             r << QString::number(QDir(base + "Resultados/" + p).entryList(QDir::Files).size());
         return r.join(' ');
     };
     const QString antes = retrato();
-    EXPECT_EQ(antes, "1 1 2 1 1 4 VE VE OK OK 1 1 1 1");
+    EXPECT_EQ(antes, "1 1 2 1 1 4 VE VE OK OK OK OK 1 1 1 1 1 1");
     ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {ids.at("S4")}));
     for (TBitBtnZv* b : {pagina<TPaginaSecoes1D>().btnInsereSecao, pagina<TPaginaSecoes1D>().btnRemoveSecao}) {
         Caixas caixas;
@@ -800,7 +810,8 @@ TEST_F(RedeComAcoplamentos, DecliningLeavesTheModelsTheirRowsAndResults)
         b->click();
         ASSERT_EQ(caixas.textos.size(), 1);
         EXPECT_TRUE(caixas.textos[0].endsWith(
-            "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte 1D), Baía (hidrodinâmico 2DH), Óleo (lagrangeano)."))
+            "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte 1D), Baía (hidrodinâmico 2DH), Óleo (lagrangeano), "
+            "mt (transporte 2DH), Areia (sedimentos)."))
             << caixas.textos[0].toStdString();
         EXPECT_EQ(retrato(), antes) << b->objectName().toStdString();
         EXPECT_TRUE(verificada());

@@ -128,7 +128,7 @@ TEST_F(Transporte1DCondResultado, TheButtonCopiesATimeAndStartsTheModelThere)
 {
     abreModelo(0);
     // Results every 180 s up to 180 s: the copy needs more than one time.
-    gravaMQU(pasta, 0, {}, {{"S51", {0.5}}, {"S52", {0.6}}});
+    gravaMQU(pasta, 0, {}, {{"S51", {0.5}}, {"S52", {0.6}}, {"S53", {0.7}}, {"S54", {0.8}}, {"S55", {0.9}}});
     edita("MT1TEMPOFINAL", 180);
     edita("MT1INTERVALOTEMPO", 60);
     edita("MT1INTTEMPORESULTTESP", 180);
@@ -136,8 +136,9 @@ TEST_F(Transporte1DCondResultado, TheButtonCopiesATimeAndStartsTheModelThere)
     w->tblModelo().Post();
     TBitBtnZv* botao = w->paginaCondInicial()->btnImportaCondInicialResultado;
     EXPECT_FALSE(botao->isEnabled()) << "one stored time";
-    // A name the mesh does not hold is passed over.
-    gravaMQU(pasta, 180, {}, {{"S52", {0.25}}, {"XX", {9}}, {"S54", {0.75}}});
+    // A name the mesh does not hold is passed over (a row per section all
+    // the same: the list takes only whole fields).
+    gravaMQU(pasta, 180, {}, {{"S52", {0.25}}, {"XX", {9}}, {"S54", {0.75}}, {"S53", {0.5}}, {"S55", {0.5}}});
     w->MontaListaResultados();
     ASSERT_TRUE(botao->isEnabled());
     std::vector<double> oferecidos;

@@ -1,9 +1,13 @@
 // The 1D transport window as the user sees it, at the screen size the test
-// runs at: every control visible at a usable size and no button box cut off.
+// runs at: every control visible at a usable size, no button box cut off and
+// the title bar on the screen.
 #include "Transporte1DFixture.h"
 
 #include "DialogoExecutaTransp1D.h"
 #include "LayoutCheck.h"
+
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -15,6 +19,11 @@ TEST_F(Transporte1DProject, WindowLaysOutOnTheScreen)
     w.tipoModelo = 3;
     const QStringList problemas = testsupport::showAndCheckLayout(&w);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    // Room for a title bar above the window, the window whole below it.
+    const QRect tela = w.screen()->availableGeometry();
+    const int barra = w.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_GE(w.geometry().top() - barra, tela.top());
+    EXPECT_LE(w.frameGeometry().bottom(), tela.bottom());
 }
 
 } // namespace

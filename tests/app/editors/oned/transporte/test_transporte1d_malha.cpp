@@ -18,7 +18,7 @@ protected:
         abre(3);
         mt1id = novoModelo(50, QStringLiteral("nitrogênio"));
         arquivo = DiretorioResultados(campo("MT1DIRETORIO").AsString()) + QStringLiteral("MQU00000000m000.CDS");
-        grava(arquivo);
+        campo1D(arquivo, 50);
         edita("MT1ESTADOEXECUCAO", QStringLiteral("OK"));
         w->tblModelo().Post();
     }

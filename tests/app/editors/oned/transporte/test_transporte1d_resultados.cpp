@@ -5,6 +5,7 @@
 #include "Transporte1DFixture.h"
 
 #include "ClientDataSet.h"
+#include "MapaTransp1D.h"
 #include "ModelMessages.h"
 #include "PaginaCondInicialTransp1D.h"
 #include "PaginaEstacoesTransp1D.h"
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -115,6 +117,44 @@ TEST_F(Transporte1DResultados, ListEndsAtTheFirstMissingFileAndOnlyForAModelWith
         EXPECT_EQ(nivelTabela(), c.tabela);
         EXPECT_EQ(nivelCondInicial(), c.tabela);
     }
+}
+
+// A field cut short as a killed run leaves it (rows short of the sections,
+// or none) ends the list before its time: the whole fields before it are
+// listed, and one message names the file and the counts however often the
+// list is rebuilt.
+TEST_F(Transporte1DResultados, AFieldCutShortEndsTheListInOneMessage)
+{
+    cria(0);
+    for (double t : {0.0, 180.0, 360.0, 540.0})
+        mqu(t, {1});
+    mqu(360, {1}, false, {"S1", "S2"});
+    const auto nomeando = [this] {
+        return static_cast<int>(std::count_if(mensagens.begin(), mensagens.end(), [](const QString& m) {
+            return m.contains(QStringLiteral("MQU00000360m000.CDS"));
+        }));
+    };
+    estado("OK");
+    EXPECT_EQ(listados(), (std::vector<double>{0, 180}));
+    ASSERT_EQ(nomeando(), 1) << mensagens.join(" | ").toStdString();
+    EXPECT_TRUE(mensagens.last().contains(QStringLiteral("tem 2 linhas e o modelo precisa de 5 (uma por seção)")))
+        << mensagens.last().toStdString();
+    w->MontaListaResultados();
+    w->MontaListaResultados();
+    EXPECT_EQ(nomeando(), 1);
+
+    // The empty table a kill leaves under the final name.
+    mqu(360, {1}, false, {});
+    w->MontaListaResultados();
+    EXPECT_EQ(listados(), (std::vector<double>{0, 180}));
+    ASSERT_EQ(nomeando(), 2);
+    EXPECT_TRUE(mensagens.last().contains(QStringLiteral("tem 0 linhas e o modelo precisa de 5")))
+        << mensagens.last().toStdString();
+
+    mqu(360, {1});
+    w->MontaListaResultados();
+    EXPECT_EQ(listados(), (std::vector<double>{0, 180, 360, 540}));
+    EXPECT_EQ(nomeando(), 2);
 }
 
 TEST_F(Transporte1DResultados, UnitButtonsShowOneColumnAndTheDateCountsFromTheHydrodynamicStart)
@@ -288,6 +328,41 @@ TEST_F(ValoresSecoes, WaterAgeInHoursAndTheMeanOverTheFilesRead)
     }
 }
 
+// A mean over a field cut short by a killed run (rows short of the
+// sections, or none) is refused with the file and the counts, the map and
+// table files left unwritten; the points of one whole time and the map's
+// sums read the same way.
+TEST_F(ValoresSecoes, AFieldCutShortIsRefusedNamingTheFileAndTheCounts)
+{
+    cria(0);
+    const TMalha1D m(10);
+    for (const std::size_t linhas : {std::size_t{2}, std::size_t{0}}) {
+        SCOPED_TRACE(linhas);
+        mqu(0, {1});
+        QStringList nomes{"S1", "S2", "S3", "S4", "S5"};
+        mqu(180, {1}, false, nomes.mid(0, static_cast<qsizetype>(linhas)));
+        TExtracaoSecoes1D e = pedido();
+        e.media = true;
+        e.tFinal = 180;
+        QFile::remove(e.arquivo);
+        const auto recusa = [&](const std::function<void()>& le) {
+            try {
+                le();
+                ADD_FAILURE() << "a short field read";
+            } catch (const std::exception& x) {
+                const QString t = QString::fromUtf8(x.what());
+                EXPECT_TRUE(t.contains(QStringLiteral("MQU00000180m000.CDS tem %1 linhas e o modelo precisa de 5 "
+                                                      "(uma por seção)")
+                                           .arg(linhas)))
+                    << t.toStdString();
+            }
+        };
+        recusa([&] { ExtraiValoresSecoes(m.secao(), e); });
+        EXPECT_FALSE(QFileInfo::exists(e.arquivo));
+        recusa([&] { PontosSomaTransp1D(m.secao(), e, TTipoSubstancia::Euleriano); });
+    }
+}
+
 TEST_F(ValoresSecoes, AMeanWithItsTimesOutOfOrderIsRefused)
 {
     cria(0);
@@ -348,7 +423,7 @@ TEST_F(ValoresSecoes, MissingFileOrFieldFailsAndUnknownSectionsWriteNothing)
     TExtracaoSecoes1D e = pedido();
     e.tInicial = 180;
     EXPECT_THROW(ExtraiValoresSecoes(m.secao(), e), std::exception);
-    mqu(180, {1}, false, {"S1", "OUTRA", "S3"});
+    mqu(180, {1}, false, {"S1", "OUTRA", "S3", "FORA", "LONGE"});
     e.campo = QStringLiteral("CONC_OD");
     EXPECT_THROW(ExtraiValoresSecoes(m.secao(), e), std::exception);
     e.campo = QStringLiteral("CONC");

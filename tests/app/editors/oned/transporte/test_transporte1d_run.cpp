@@ -117,7 +117,7 @@ protected:
     {
         const QString pasta = DiretorioResultados(campo("MT1DIRETORIO").AsString());
         for (double t = 0; t <= ate; t += 600)
-            grava(pasta + NomeArquivoResultado(PrefixoResultado::Qualidade1D, t));
+            campo1D(pasta + NomeArquivoResultado(PrefixoResultado::Qualidade1D, t), 50);
         edita("MT1ESTADOEXECUCAO", e);
         w->tblModelo().Post();
     }
@@ -228,6 +228,26 @@ TEST_F(Transporte1DRun, ErrorsShowTheirControlAndEndTheRunPartial)
     envia(ModelMessage::FimExecucao, status(600), 0, 1);
     EXPECT_EQ(estado(), "RP");
     EXPECT_EQ(w->paginaFim.lblFim->text(), "Interrupção da Execução do Modelo de Transporte Euleriano 1D");
+}
+
+// A field cut short as a killed run leaves it is no restart time, nor are
+// the later ones: the run continues from the last whole field.
+TEST_F(Transporte1DRun, AFieldCutShortIsNoRestartTimeNorAreTheLaterOnes)
+{
+    resultados(1800, QStringLiteral("OK"));
+    campo1D(DiretorioResultados(campo("MT1DIRETORIO").AsString()) +
+                NomeArquivoResultado(PrefixoResultado::Qualidade1D, 1200),
+            50, 3);
+    w->MontaListaResultados();
+    int itens = 0;
+    double recomeco = -1;
+    preencheDialogo = [&](TdlgParamSolver1D& d) {
+        itens = d.cmbTempoRecomeco->count();
+        recomeco = d.cmbTempoRecomeco->currentData().toDouble();
+    };
+    w->btnExecuta->click();
+    EXPECT_EQ(itens, 2) << "0 and 600 s";
+    EXPECT_EQ(recomeco, 600.0);
 }
 
 TEST_F(Transporte1DRun, ContinuationFromTheLastResultAndItsEqualTimes)

@@ -29,11 +29,8 @@ TEST_F(Transporte1DWindow, PagesWithResults)
     w->tblModelo().Post();
     const QString pasta = DiretorioResultados(campo("MT1DIRETORIO").AsString());
     QDir().mkpath(pasta);
-    for (double t = 0; t <= 720; t += 180) {
-        corvane::ClientDataSet ds;
-        CriaArquivoResultado(ds, CamposQualidade1D(false, {}));
-        ds.saveToFile(pasta + NomeArquivoResultado(QStringLiteral("MQU"), t));
-    }
+    for (double t = 0; t <= 720; t += 180)
+        campo1D(pasta + NomeArquivoResultado(QStringLiteral("MQU"), t));
     exec(QStringLiteral("INSERT INTO ESTACAOSORVEL (EQ1ID, SE1ID, MT1ID, EQ1NUMERO, EQ1NOME) VALUES (900, 2, %1, 1, "
                         "'A')")
              .arg(w->IdModelo()));
