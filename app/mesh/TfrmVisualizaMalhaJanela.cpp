@@ -4,6 +4,7 @@
 
 #include "ColorMap.h"
 #include "MeshViewRoutines.h"
+#include "PlainContainers.h"
 #include "TAppControl.h"
 #include "TDutosMH.h"
 #include "TSoleirasMH.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -190,7 +190,7 @@ void TfrmVisualizaMalha::montaControles()
     lado->addStretch();
     // The side panels scroll down where the screen is lower than they are
     // (the search rows of a coupled river under the view settings).
-    auto* rolagem = com(new QScrollArea(this), "sbxAtributos");
+    auto* rolagem = com(new TScrollBoxZv(this), "sbxAtributos");
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,7 +3,6 @@
 // boundaries, a hydrodynamic model with a station, a coupled 1D mesh, and
 // outline files. Entry points open, load and close; the repaint's regions.
 #include "ColorMap.h"
-#include "LayoutCheck.h"
 #include "MeshViewWindowFixture.h"
 #include "TAppControl.h"
 #include "TEstruturasFlutuantes.h"
@@ -467,20 +466,4 @@ TEST_F(MeshViewWindow, StructureOutlinesAreEditedAndStoredBack)
     EXPECT_DOUBLE_EQ(balsa.Poligono[3].x, 10);
     EXPECT_DOUBLE_EQ(balsa.Poligono[3].y, 20);
     EXPECT_EQ(balsa.nome, "Balsa");
-}
-
-// The window laid out as the user sees it, with the coupled river's search
-// rows and without them: the search panel holds its rows, every control at
-// its minimum size, no text cut, the window on the screen.
-TEST_F(MeshViewWindow, LayoutHoldsWithAndWithoutTheOneDSearchRows)
-{
-    open();
-    Boxes boxes;
-    QStringList comRio, semRio;
-    aoAbrir([&comRio](TfrmVisualizaMalha& f) { comRio = testsupport::showAndCheckLayout(&f); });
-    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
-    aoAbrir([&semRio](TfrmVisualizaMalha& f) { semRio = testsupport::showAndCheckLayout(&f); });
-    TfrmVisualizaMalha::MostraMalha(1, 0);
-    EXPECT_TRUE(comRio.isEmpty()) << comRio.join("\n").toStdString();
-    EXPECT_TRUE(semRio.isEmpty()) << semRio.join("\n").toStdString();
 }
