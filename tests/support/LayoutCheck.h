@@ -1,5 +1,6 @@
 // A check of a window's layout as the user sees it: the window fits the
-// available screen, every visible control has at least its minimum size and
+// available screen with room for a title bar above it (and one the program
+// placed has its title bar on the screen), every visible control has at least its minimum size and
 // lies inside its parent, no button box is cut off and no label, button,
 // group title, tab or column header shows its text cut, no visible button
 // lacks both caption and glyph, no grid column cuts a number, and (when
