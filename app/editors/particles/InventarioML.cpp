@@ -1,5 +1,7 @@
 #include "InventarioML.h"
 
+#include "CampoArmazenado.h"
+#include "ClientDataSet.h"
 #include "EstadosDriftan.h"
 #include "StudyFolders.h"
 
@@ -15,7 +17,8 @@ long long arredonda(double v)
 }
 } // namespace
 
-TContagemResultados InventariaResultados(const TEntradaInventario& e, const std::function<bool(const QString&)>& existe)
+TContagemResultados InventariaResultados(const TEntradaInventario& e, const std::function<bool(const QString&)>& existe,
+                                         const std::function<QString(const QString&)>& problema)
 {
     TContagemResultados c;
     if (!TemResultados(e.estado) || e.inserindo || e.vazio || !(e.intNuvem > 0) || !e.temHidro)
@@ -35,18 +38,38 @@ TContagemResultados InventariaResultados(const TEntradaInventario& e, const std:
         const double t = e.t0 + static_cast<double>(k) * e.dt;
         const bool nuvem = (k - oN) % kN == 0 && t >= e.inicioNuvem;
         const bool conc = e.calculaConc && (k - oC) % kC == 0 && t >= e.inicioConc;
+        // A file present but not to be taken ends the counts, named.
+        const auto toma = [&](const QString& nome) {
+            if (!existe(nome))
+                return false;
+            c.problema = problema ? problema(nome) : QString();
+            return c.problema.isEmpty();
+        };
         if (nuvem) {
-            if (!existe(NomeArquivoResultado(QStringLiteral("NUV"), t)))
+            if (!toma(NomeArquivoResultado(QStringLiteral("NUV"), t)))
                 break;
             ++c.nuvens;
         }
         if (conc) {
-            if (!existe(NomeArquivoResultado(QStringLiteral("CON"), t)))
+            if (!toma(NomeArquivoResultado(QStringLiteral("CON"), t)))
                 break;
             ++c.concentracoes;
         }
     }
     return c;
+}
+
+std::function<QString(const QString&)> ProblemaArquivoML(const QString& pasta)
+{
+    return [pasta](const QString& nome) -> QString {
+        const QString arquivo = QDir(pasta).filePath(nome);
+        try {
+            corvane::ClientDataSet::storedRowCount(arquivo);
+            return QString();
+        } catch (const std::exception& ex) {
+            return TextoListaInterrompida(TextoCampoIlegivel(arquivo, QString::fromUtf8(ex.what())));
+        }
+    };
 }
 
 QSet<QString> ArquivosDaPasta(const QString& pasta)

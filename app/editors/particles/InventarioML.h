@@ -26,12 +26,20 @@ struct TEntradaInventario {
 struct TContagemResultados {
     int nuvens = 0;
     int concentracoes = 0;
+    QString problema; // the message of the file that ended the counts, empty when none did
 };
 
-// The counts; `existe` tells whether a file name (no folder) is present.
-// A release step of 0 counts nothing.
-TContagemResultados InventariaResultados(const TEntradaInventario& e,
-                                         const std::function<bool(const QString&)>& existe);
+// The counts; `existe` tells whether a file name (no folder) is present,
+// `problema` (when set) why a present one cannot be taken (empty when it
+// can): such a file ends the counts as a missing one does, and its message
+// is kept. A release step of 0 counts nothing.
+TContagemResultados InventariaResultados(const TEntradaInventario& e, const std::function<bool(const QString&)>& existe,
+                                         const std::function<QString(const QString&)>& problema = {});
+
+// `problema` for the files of `pasta`: the message of a file that cannot be
+// read as a data file (the number of particles or points of a field varies,
+// so any row count is whole).
+std::function<QString(const QString&)> ProblemaArquivoML(const QString& pasta);
 
 // The names of the plain files of `pasta` (empty when it does not exist),
 // read once so that the counting asks no file system per file.

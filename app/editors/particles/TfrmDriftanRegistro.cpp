@@ -303,10 +303,13 @@ void TfrmDriftan::InventariaResultados()
         e.intConc = intConc = real("MTLINTERVALOTEMPOCONCENTRACAO");
         e.inicioConc = inicioConc = real("MTLTEMPOINICIALCONCENTRACAO");
         e.calculaConc = tabela_.FieldByName(QStringLiteral("MTLCALCULACONCENTRACAO")).AsString().trimmed().toInt() != 0;
-        const QSet<QString> arquivos =
-            ArquivosDaPasta(DiretorioResultados(tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString()));
-        c = ::InventariaResultados(e, [&arquivos](const QString& nome) { return arquivos.contains(nome); });
+        const QString pasta = DiretorioResultados(tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString());
+        const QSet<QString> arquivos = ArquivosDaPasta(pasta);
+        // A file that cannot be read ends the lists, named once.
+        c = ::InventariaResultados(
+            e, [&arquivos](const QString& nome) { return arquivos.contains(nome); }, ProblemaArquivoML(pasta));
     }
+    AvisaTemposInterrompidos(c.problema);
     HabilitaResultadosNuvem(c.nuvens >= 1);
     HabilitaResultadosConcentracao(c.concentracoes >= 1);
     fonteConcentracao->TimeSeries(inicioConc, intConc, c.concentracoes);

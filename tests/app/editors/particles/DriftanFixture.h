@@ -4,6 +4,7 @@
 // messages a real particle run would.
 #pragma once
 
+#include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DialogosDriftan.h"
 #include "EditorFixture.h"
@@ -114,15 +115,18 @@ protected:
                  .arg(titulo, estado));
     }
 
-    // Result files of a model folder at the given times.
+    // Result files of a model folder at the given times: data files of no
+    // particle (or point) yet, as a run stores them at its start.
     void resultados(const QString& pasta, const QString& prefixo, std::initializer_list<double> tempos)
     {
         const QString dir = base + QStringLiteral("Resultados/") + pasta + QLatin1Char('/');
         QDir().mkpath(dir);
         for (double t : tempos) {
-            QFile f(dir + NomeArquivoResultado(prefixo, t));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("x");
+            corvane::ClientDataSet ds;
+            for (const char* c : {"POSICAOX", "POSICAOY"})
+                ds.addFieldDef(QString::fromLatin1(c), corvane::FieldType::Double);
+            ds.createDataSet();
+            ds.saveToFile(dir + NomeArquivoResultado(prefixo, t));
         }
     }
     QString pasta(const QString& nome) const { return base + QStringLiteral("Resultados/") + nome; }

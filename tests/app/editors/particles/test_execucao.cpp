@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <algorithm>
 
 namespace drifttest {
 namespace {
@@ -103,6 +104,30 @@ protected:
         resultados(QStringLiteral("ML101"), QStringLiteral("CON"), {600, 1800, 3000, 4200});
     }
 };
+
+// A cloud file that cannot be read (a write a crash tore) ends both lists at
+// its time, named in one message however often the lists are made again.
+TEST_F(ExecucaoDriftanDezNuvens, AnUnreadableCloudEndsTheListsInOneMessage)
+{
+    {
+        QFile f(pasta(QStringLiteral("ML101")) + QLatin1Char('/') + NomeArquivoResultado(QStringLiteral("NUV"), 1800));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("x");
+    }
+    estado(QStringLiteral("OK"));
+    TfrmDriftan& w = abre();
+    EXPECT_EQ(w.fonteNuvem->RecordCount(), 3) << "0, 600 and 1200 s";
+    EXPECT_EQ(w.fonteConcentracao->RecordCount(), 1) << "600 s";
+    const auto nomeando = [this] {
+        return static_cast<int>(std::count_if(caixas.textos.begin(), caixas.textos.end(), [](const QString& m) {
+            return m.contains(QStringLiteral("NUV00001800m000.CDS não pode ser lido"));
+        }));
+    };
+    EXPECT_EQ(nomeando(), 1) << caixas.textos.join(" | ").toStdString();
+    w.InventariaResultados();
+    w.InventariaResultados();
+    EXPECT_EQ(nomeando(), 1);
+}
 
 TEST_F(ExecucaoDriftanDezNuvens, AFinishedModelContinuesFromItsLastCloud)
 {
