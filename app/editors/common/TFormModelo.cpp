@@ -582,6 +582,11 @@ void TFormModelo::closeEvent(QCloseEvent* e)
 
 void TFormModelo::reject()
 {
-    if (!EXECUTANDO)
-        TformCorvane::reject();
+    if (EXECUTANDO)
+        return;
+    // Escape on a model being inserted that has no title yet gives the
+    // insert up: such a record cannot be stored, and Escape cancels.
+    if (tabela_.Active() && tabela_.State() == dsInsert && txtTitulo && txtTitulo->text().trimmed().isEmpty())
+        tabela_.Cancel();
+    TformCorvane::reject();
 }

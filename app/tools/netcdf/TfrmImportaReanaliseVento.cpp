@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace corvane::netcdf;
 
@@ -58,8 +59,10 @@ void TfrmImportaReanaliseVento::buildControls()
     auto* lblArquivo = new TLabelZv(this);
     lblArquivo->setText("Arquivo de reanálise (netCDF)");
     input->addWidget(lblArquivo, 0, 0);
+    // The file fields take a name typed as well as one chosen with their
+    // buttons; a typed input file is read when its field is left.
     txtArquivoReanalise = new TEditZv(this);
-    txtArquivoReanalise->setReadOnly(true);
+    txtArquivoReanalise->setObjectName("txtArquivoReanalise");
     txtArquivoReanalise->setMinimumWidth(360);
     input->addWidget(txtArquivoReanalise, 1, 0);
     btnAbreArquivoSurfer = new TBitBtnZv(this);
@@ -78,10 +81,10 @@ void TfrmImportaReanaliseVento::buildControls()
     lblNomeDiretorio->setText("Nome do diretório que conterá os arquivos de reanálise gerados");
     input->addWidget(lblNomeDiretorio, 4, 0);
     txtArquivoGerado = new TEditZv(this);
-    txtArquivoGerado->setReadOnly(true);
+    txtArquivoGerado->setObjectName("txtArquivoGerado");
     input->addWidget(txtArquivoGerado, 5, 0);
     txtNomeDiretorio = new TEditZv(this);
-    txtNomeDiretorio->setReadOnly(true);
+    txtNomeDiretorio->setObjectName("txtNomeDiretorio");
     input->addWidget(txtNomeDiretorio, 6, 0);
     BitBtnZv1 = new TBitBtnZv(this);
     BitBtnZv1->setText("...");
@@ -123,7 +126,12 @@ void TfrmImportaReanaliseVento::buildControls()
     buttons->addWidget(btnGeraArquivo);
     main->addLayout(buttons);
 
+    // Return in a file field reads the name typed there and presses no
+    // button (the first one would open the file dialog over it).
+    for (QPushButton* b : std::initializer_list<QPushButton*>{btnAbreArquivoSurfer, BitBtnZv1, btnGeraArquivo})
+        b->setAutoDefault(false);
     connect(btnAbreArquivoSurfer, &QPushButton::clicked, this, [this] { btnAbreArquivoSurferClick(); });
+    connect(txtArquivoReanalise, &QLineEdit::editingFinished, this, [this] { txtArquivoReanaliseExit(); });
     connect(chkGeraArquivoParaCadaEstacao, &QCheckBox::toggled, this, [this] { chkGeraArquivoParaCadaEstacaoClick(); });
     connect(BitBtnZv1, &QPushButton::clicked, this, [this] { BitBtnZv1Click(); });
     connect(btnGeraArquivo, &QPushButton::clicked, this, [this] { btnGeraArquivoClick(); });
@@ -163,9 +171,10 @@ void TfrmImportaReanaliseVento::btnAbreArquivoSurferClick()
         abreArquivo(dlg.FileName());
 }
 
-void TfrmImportaReanaliseVento::abreArquivo(const QString& path)
+bool TfrmImportaReanaliseVento::abreArquivo(const QString& path)
 {
     txtArquivoReanalise->setText(path);
+    arquivoLido_ = path;
     for (TComboBoxcxZv* c :
          {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste, cmbTempoInicial, cmbTempoFinal})
         c->clear();
@@ -176,11 +185,21 @@ void TfrmImportaReanaliseVento::abreArquivo(const QString& path)
         preencheListas();
     } catch (const std::exception& e) {
         HourGlass(false);
-        txtArquivoReanalise->clear();
+        // The name stays in the field, to be mended.
         corvane::showException(this, e);
-        return;
+        return false;
     }
     HourGlass(false);
+    return true;
+}
+
+void TfrmImportaReanaliseVento::txtArquivoReanaliseExit()
+{
+    // Once per name typed: Return and then leaving the field read it once.
+    const QString path = txtArquivoReanalise->text().trimmed();
+    if (path.isEmpty() || path == arquivoLido_)
+        return;
+    abreArquivo(path);
 }
 
 void TfrmImportaReanaliseVento::preencheListas()
@@ -234,15 +253,21 @@ void TfrmImportaReanaliseVento::btnGeraArquivoClick()
 void TfrmImportaReanaliseVento::gera()
 {
     const bool perStation = chkGeraArquivoParaCadaEstacao->isChecked();
-    if (txtArquivoReanalise->text().isEmpty() || !leitor_.aberto())
+    // A name typed and not read yet (the field not left) is read first.
+    const QString entrada = txtArquivoReanalise->text().trimmed();
+    if (!entrada.isEmpty() && (entrada != arquivoLido_ || !leitor_.aberto()) && !abreArquivo(entrada))
+        return;
+    const QString arquivo = txtArquivoGerado->text().trimmed();
+    const QString diretorio = txtNomeDiretorio->text().trimmed();
+    if (entrada.isEmpty() || !leitor_.aberto())
         return (void)MessageDlg("Defina um arquivo de reanalise de vento para ser lido", mtWarning, mbOK);
-    if (perStation && txtNomeDiretorio->text().isEmpty())
+    if (perStation && diretorio.isEmpty())
         return (void)MessageDlg("Selecione o diretório onde serão escritos os valores extraídos", mtWarning, mbOK);
-    if (!perStation && txtArquivoGerado->text().isEmpty())
+    if (!perStation && arquivo.isEmpty())
         return (void)MessageDlg("Selecione um arquivo onde serão escritos os valores extraídos", mtWarning, mbOK);
-    if (!perStation && QFileInfo::exists(txtArquivoGerado->text()) &&
-        MessageDlg(QString("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(txtArquivoGerado->text()),
-                   mtConfirmation, mbYes | mbNo) != mrYes)
+    if (!perStation && QFileInfo::exists(arquivo) &&
+        MessageDlg(QString("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(arquivo), mtConfirmation,
+                   mbYes | mbNo) != mrYes)
         return;
     if (cmbAtributos->Value().empty())
         return (void)MessageDlg("Escolha pelo menos um variável a ser extraída", mtWarning, mbOK);
@@ -257,8 +282,8 @@ void TfrmImportaReanaliseVento::gera()
     p.variaveis = cmbAtributos->Value();
     p.fuso = static_cast<int>(std::lround(txtFuso->Value()));
     p.porEstacao = perStation;
-    p.arquivo = txtArquivoGerado->text();
-    p.diretorio = txtNomeDiretorio->text();
+    p.arquivo = arquivo;
+    p.diretorio = diretorio;
     HourGlass(true);
     leitor_.escreve(p);
     HourGlass(false);

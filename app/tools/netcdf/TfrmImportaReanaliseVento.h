@@ -24,8 +24,11 @@ public:
 
     // The file button: the shared open dialog with a netCDF file type.
     void btnAbreArquivoSurferClick();
-    // Reads the chosen file's structure into the lists (errors in a box).
-    void abreArquivo(const QString& path);
+    // Reads the chosen file's structure into the lists (errors in a box,
+    // false; the name stays in its field).
+    bool abreArquivo(const QString& path);
+    // The input file's field left: a name typed there is read.
+    void txtArquivoReanaliseExit();
     void chkGeraArquivoParaCadaEstacaoClick();
     void BitBtnZv1Click();
     void btnGeraArquivoClick();
@@ -62,4 +65,6 @@ private:
     void libera();
 
     corvane::netcdf::LeitorReanalise leitor_;
+    // The input file last read (or tried), so that one name is read once.
+    QString arquivoLido_;
 };

@@ -408,8 +408,9 @@ protected:
 
     // The model inserted and posted through the window's controls: its key
     // (0 when none was stored). With `fechaComEsc` the window is closed by
-    // Escape instead of a post, with the title still being typed.
-    int insereNaJanela(TFormModelo& j, const MalhaJanela& mj, bool fechaComEsc = false)
+    // Escape instead of a post, with the title `titulo` still being typed.
+    int insereNaJanela(TFormModelo& j, const MalhaJanela& mj, bool fechaComEsc = false,
+                       const QString& titulo = QStringLiteral("contrato"))
     {
         const QString malha = QLatin1String(mj.rede ? "rede" : "duas");
         const bool temMalha = j.registroModelo().malha != nullptr;
@@ -428,14 +429,14 @@ protected:
             EXPECT_TRUE(escolheMalha(j, mj, malha, true)) << "the mesh cannot be chosen";
         }
         j.txtTitulo->setFocus();
-        QTest::keyClicks(j.txtTitulo, QStringLiteral("contrato"));
+        QTest::keyClicks(j.txtTitulo, titulo);
         if (fechaComEsc) {
             QTest::keyClick(j.txtTitulo, Qt::Key_Escape);
             QCoreApplication::processEvents();
             EXPECT_FALSE(j.isVisible()) << "Escape left the window open " << caixas().toStdString();
             const TRegistroModelo& r = j.registroModelo();
-            return valor(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = 'contrato'")
-                             .arg(QLatin1String(r.chave), QLatin1String(r.tabela), QLatin1String(r.titulo)))
+            return valor(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = '%4'")
+                             .arg(QLatin1String(r.chave), QLatin1String(r.tabela), QLatin1String(r.titulo), titulo))
                 .toInt();
         }
         grava(j);
@@ -774,6 +775,33 @@ TEST_F(ContratoJanelas, EveryModelWindowStoresWhatWasTypedWhenItCloses)
             EXPECT_EQ(numero->DataLink().Field()->AsFloat(), 7.0);
         }
         EXPECT_EQ(pendingModalActions(), 0);
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Escape on a new model whose title was not typed gives the insert up: the
+// window closes without a word and stores nothing.
+TEST_F(ContratoJanelas, EscapeOnANewModelWithoutATitleGivesTheInsertUp)
+{
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        const auto linhas = [&r] {
+            return valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(r.tabela))).toInt();
+        };
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        j->tblModelo().Requery();
+        const int antes = linhas();
+        insereNaJanela(*j, malhaJanela(nome), true, QString());
+        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+        EXPECT_EQ(linhas(), antes);
+        EXPECT_NE(j->tblModelo().State(), dsInsert);
+        EXPECT_EQ(pendingModalActions(), 0);
+        if (j->isVisible())
+            j->tblModelo().Cancel();
         j->close();
         QCoreApplication::processEvents();
     }

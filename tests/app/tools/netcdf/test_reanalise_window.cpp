@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace corvane::netcdf;
 using corvane::test::ramp;
@@ -110,6 +111,61 @@ TEST_F(ReanaliseWindowTest, AnUnreadableFileIsNamedAndLeavesTheListsEmpty)
     EXPECT_EQ(w.cmbAtributos->Count(), 0);
     EXPECT_EQ(w.cmbLatitudeNorte->count(), 0);
     EXPECT_FALSE(w.leitor().aberto());
+}
+
+// The file fields take what is typed there: the input file is read when its
+// field is left (or at "Gera Arquivo" when it was not), and the extraction
+// writes where the output field says.
+TEST_F(ReanaliseWindowTest, TypedFileNamesAreReadAndWrittenAsTyped)
+{
+    for (const bool deixaCampo : {true, false}) {
+        SCOPED_TRACE(deixaCampo);
+        messages.clear();
+        TfrmImportaReanaliseVento w;
+        w.show();
+        w.txtArquivoReanalise->setFocus();
+        QTest::keyClicks(w.txtArquivoReanalise, path);
+        EXPECT_EQ(w.txtArquivoReanalise->text(), path);
+        if (deixaCampo) {
+            QTest::keyClick(w.txtArquivoReanalise, Qt::Key_Return);
+            EXPECT_EQ(w.cmbAtributos->Count(), 1);
+        }
+        const QString out = dir.filePath(deixaCampo ? "typed.txt" : "unread.txt");
+        w.txtArquivoGerado->setFocus();
+        QTest::keyClicks(w.txtArquivoGerado, out);
+        EXPECT_EQ(w.txtArquivoGerado->text(), out);
+        if (!deixaCampo) {
+            w.btnGeraArquivoClick(); // reads the file; nothing ticked yet
+            ASSERT_EQ(w.cmbAtributos->Count(), 1);
+        }
+        w.cmbAtributos->setChecked(0, true);
+        w.btnGeraArquivoClick();
+        EXPECT_EQ(messages.last(), "Arquivo gerado com sucesso.") << messages.join('\n').toStdString();
+        EXPECT_EQ(rec.opens, 1); // one file read once, whichever way
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().count('\n'), 1 + 2 * 2 * 3);
+        w.close();
+        rec.opens = 0;
+    }
+}
+
+TEST_F(ReanaliseWindowTest, ATypedNameThatCannotBeReadStaysToBeMended)
+{
+    TfrmImportaReanaliseVento w;
+    w.show();
+    const QString bad = dir.filePath("era5.n");
+    w.txtArquivoReanalise->setFocus();
+    QTest::keyClicks(w.txtArquivoReanalise, bad);
+    QTest::keyClick(w.txtArquivoReanalise, Qt::Key_Return);
+    w.txtArquivoGerado->setFocus(); // leaving the field reads nothing again
+    EXPECT_EQ(messages, QStringList{"Não foi possível abrir o arquivo " + bad + "."});
+    EXPECT_EQ(w.txtArquivoReanalise->text(), bad);
+    w.txtArquivoReanalise->setFocus();
+    QTest::keyClick(w.txtArquivoReanalise, Qt::Key_C);
+    QTest::keyClick(w.txtArquivoReanalise, Qt::Key_Return);
+    EXPECT_EQ(w.txtArquivoReanalise->text(), path);
+    EXPECT_EQ(w.cmbAtributos->Count(), 1);
 }
 
 TEST_F(ReanaliseWindowTest, ClosingReleasesTheLibraryAndReopeningBindsAgain)
