@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 using namespace corvane;
 using namespace corvane::convert;
 
@@ -67,14 +69,12 @@ void TfrmConverteDadosVento::buildControls()
     lblEntrada->setText(txt("Arquivo com os dados de vento"));
     txtArquivoReanalise = new TEditZv(this);
     txtArquivoReanalise->setObjectName(QStringLiteral("txtArquivoReanalise"));
-    txtArquivoReanalise->setReadOnly(true);
     txtArquivoReanalise->setMinimumWidth(360);
     btnAbreArquivoSurfer = button("btnAbreArquivoSurfer", "...", txt("Abre arquivo com os dados de vento"), this);
     auto* lblSaida = new TLabelZv(this);
     lblSaida->setText(txt("Arquivo a ser gerado"));
     txtArquivoSaida = new TEditZv(this);
     txtArquivoSaida->setObjectName(QStringLiteral("txtArquivoSaida"));
-    txtArquivoSaida->setReadOnly(true);
     btnEscolheArqASerGerado =
         button("btnEscolheArqASerGerado", "...", txt("Indica o arquivo que conterá os dados convertidos"), this);
     files->addWidget(lblEntrada, 0, 0);
@@ -131,6 +131,16 @@ void TfrmConverteDadosVento::buildControls()
     buttons->addWidget(btnCancelaProjeto);
     main->addLayout(buttons);
 
+    // The file fields take a name typed as well as one chosen with their
+    // buttons: the columns of a typed input file are read when its field is
+    // left, and Return there presses no button.
+    for (QPushButton* b : std::initializer_list<QPushButton*>{btnAbreArquivoSurfer, btnEscolheArqASerGerado,
+                                                              btnAceitaProjeto, btnCancelaProjeto})
+        b->setAutoDefault(false);
+    connect(txtArquivoReanalise, &QLineEdit::editingFinished, this, [this] {
+        if (txtArquivoReanalise->text().trimmed() != arquivoLido_)
+            PreencheColunas();
+    });
     connect(btnAbreArquivoSurfer, &QPushButton::clicked, this, [this] { btnAbreArquivoSurferClick(); });
     connect(btnEscolheArqASerGerado, &QPushButton::clicked, this, [this] { btnEscolheArqASerGeradoClick(); });
     for (TRadioButtonZv* r : {rgrDeUV, rgrDeAzimute, rgrDeAnguloX})
@@ -173,9 +183,11 @@ void TfrmConverteDadosVento::rgrDeClick()
 
 void TfrmConverteDadosVento::PreencheColunas()
 {
-    if (!QFileInfo(txtArquivoReanalise->text()).isFile())
+    const QString arquivo = txtArquivoReanalise->text().trimmed();
+    arquivoLido_ = arquivo;
+    if (!QFileInfo(arquivo).isFile())
         return;
-    const QStringList entries = windColumnEntries(txtArquivoReanalise->text(), chkComTitulos->isChecked());
+    const QStringList entries = windColumnEntries(arquivo, chkComTitulos->isChecked());
     cmbPrimeiraInfo->clear();
     cmbSegundaInfo->clear();
     cmbPrimeiraInfo->addItems(entries);
@@ -198,7 +210,10 @@ OpcoesConversaoVento TfrmConverteDadosVento::opcoes() const
 
 void TfrmConverteDadosVento::btnAceitaProjetoClick()
 {
-    const QString entrada = txtArquivoReanalise->text(), saida = txtArquivoSaida->text();
+    // A name typed and not read yet (the field not left) is read first.
+    if (txtArquivoReanalise->text().trimmed() != arquivoLido_)
+        PreencheColunas();
+    const QString entrada = txtArquivoReanalise->text().trimmed(), saida = txtArquivoSaida->text().trimmed();
     const OpcoesConversaoVento o = opcoes();
     VerificaConversaoVento(entrada, saida, o);
     if (QFileInfo::exists(saida) && MessageDlg(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {saida}),

@@ -49,4 +49,7 @@ public:
 
 private:
     void buildControls();
+    // The input file whose columns the lists show, so that one name is read
+    // once.
+    QString arquivoLido_;
 };

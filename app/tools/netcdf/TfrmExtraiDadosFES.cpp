@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace corvane::netcdf;
 
@@ -63,8 +64,10 @@ void TfrmExtraiDadosFES::buildControls()
     auto* lblDir = new TLabelZv(central);
     lblDir->setText("Diretório com os arquivos FES");
     input->addWidget(lblDir, 0, 0);
+    // The folder and file fields take a name typed as well as one chosen
+    // with their buttons; a typed atlas folder is read when its field is left.
     txtDiretorioFES = new TEditZv(central);
-    txtDiretorioFES->setReadOnly(true);
+    txtDiretorioFES->setObjectName("txtDiretorioFES");
     txtDiretorioFES->setMinimumWidth(360);
     input->addWidget(txtDiretorioFES, 1, 0);
     btnAbreDirFES = new TBitBtnZv(central);
@@ -115,10 +118,10 @@ void TfrmExtraiDadosFES::buildControls()
     lblNomeDiretorio->setText("Nome do diretório que conterá os arquivos com as constantes");
     output->addWidget(lblNomeDiretorio, 2, 0);
     txtArquivoGerado = new TEditZv(central);
-    txtArquivoGerado->setReadOnly(true);
+    txtArquivoGerado->setObjectName("txtArquivoGerado");
     output->addWidget(txtArquivoGerado, 3, 0);
     txtNomeDiretorio = new TEditZv(central);
-    txtNomeDiretorio->setReadOnly(true);
+    txtNomeDiretorio->setObjectName("txtNomeDiretorio");
     output->addWidget(txtNomeDiretorio, 4, 0);
     btnDefineArquivo = new TBitBtnZv(central);
     btnDefineArquivo->setText("...");
@@ -132,7 +135,11 @@ void TfrmExtraiDadosFES::buildControls()
     buttons->addWidget(btnGeraArquivo);
     main->addLayout(buttons);
 
+    // Return in a field reads the name typed there and presses no button.
+    for (QPushButton* b : std::initializer_list<QPushButton*>{btnAbreDirFES, btnDefineArquivo, btnGeraArquivo})
+        b->setAutoDefault(false);
     connect(btnAbreDirFES, &QPushButton::clicked, this, [this] { btnAbreDirFESClick(); });
+    connect(txtDiretorioFES, &QLineEdit::editingFinished, this, [this] { txtDiretorioFESExit(); });
     connect(btnDefineArquivo, &QPushButton::clicked, this, [this] { btnDefineArquivoClick(); });
     connect(chkGeraArquivoParaCadaEstacao, &QCheckBox::toggled, this, [this] { chkGeraArquivoParaCadaEstacaoClick(); });
     connect(btnGeraArquivo, &QPushButton::clicked, this, [this] { btnGeraArquivoClick(); });
@@ -162,9 +169,18 @@ void TfrmExtraiDadosFES::btnAbreDirFESClick()
         abreDiretorio(dir);
 }
 
+void TfrmExtraiDadosFES::txtDiretorioFESExit()
+{
+    // Once per name typed: Return and then leaving the field read it once.
+    const QString folder = txtDiretorioFES->text().trimmed();
+    if (!folder.isEmpty() && folder != diretorioLido_)
+        abreDiretorio(folder);
+}
+
 void TfrmExtraiDadosFES::abreDiretorio(const QString& folder)
 {
     txtDiretorioFES->setText(folder);
+    diretorioLido_ = folder;
     for (TComboBoxcxZv* c : {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste})
         c->clear();
     HourGlass(true);
@@ -248,15 +264,21 @@ void TfrmExtraiDadosFES::btnGeraArquivoClick()
 void TfrmExtraiDadosFES::gera()
 {
     const bool perStation = chkGeraArquivoParaCadaEstacao->isChecked();
-    if (txtDiretorioFES->text().isEmpty() || leitor_.latitudes().empty())
+    // A folder typed and not read yet (the field not left) is read first.
+    const QString entrada = txtDiretorioFES->text().trimmed();
+    if (!entrada.isEmpty() && entrada != diretorioLido_)
+        abreDiretorio(entrada);
+    const QString arquivo = txtArquivoGerado->text().trimmed();
+    const QString diretorio = txtNomeDiretorio->text().trimmed();
+    if (entrada.isEmpty() || leitor_.latitudes().empty())
         return (void)MessageDlg("Selecione o diretório com os arquivos FES", mtWarning, mbOK);
-    if (perStation && txtNomeDiretorio->text().isEmpty())
+    if (perStation && diretorio.isEmpty())
         return (void)MessageDlg("Selecione o diretório onde escritos os valores extraídos", mtWarning, mbOK);
-    if (!perStation && txtArquivoGerado->text().isEmpty())
+    if (!perStation && arquivo.isEmpty())
         return (void)MessageDlg("Selecione um arquivo onde escritos os valores extraídos", mtWarning, mbOK);
-    if (!perStation && QFileInfo::exists(txtArquivoGerado->text()) &&
-        MessageDlg(QString("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(txtArquivoGerado->text()),
-                   mtConfirmation, mbYes | mbNo) != mrYes)
+    if (!perStation && QFileInfo::exists(arquivo) &&
+        MessageDlg(QString("O arquivo %1 já existe. Deseja sobrescreve-lo?").arg(arquivo), mtConfirmation,
+                   mbYes | mbNo) != mrYes)
         return;
     const double kmLat =
         extensaoKm(latitudes(), cmbLatitudeNorte->currentIndex(), cmbLatitudeSul->currentIndex(), false);
@@ -274,8 +296,8 @@ void TfrmExtraiDadosFES::gera()
     p.longitude2 = cmbLongitudeOeste->currentIndex();
     p.fuso = static_cast<int>(std::lround(txtFuso->Value()));
     p.porEstacao = perStation;
-    p.arquivo = txtArquivoGerado->text();
-    p.diretorio = txtNomeDiretorio->text();
+    p.arquivo = arquivo;
+    p.diretorio = diretorio;
     ServicosFES s;
     s.periodo = periodoConstante;
     s.aviso = [this](const QString& text) { MessageDlg(text, mtWarning, mbOK); };

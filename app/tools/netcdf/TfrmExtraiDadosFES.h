@@ -26,6 +26,8 @@ public:
     void btnAbreDirFESClick();
     // Reads the atlas folder's grid into the limit lists (errors in a box).
     void abreDiretorio(const QString& folder);
+    // The atlas folder's field left: a name typed there is read.
+    void txtDiretorioFESExit();
     void btnDefineArquivoClick();
     void chkGeraArquivoParaCadaEstacaoClick();
     void cmbLatitudeNorteExit();
@@ -65,6 +67,8 @@ private:
     std::vector<double> longitudes() const;
 
     corvane::netcdf::LeitorFES leitor_;
+    // The atlas folder last read, so that one name is read once.
+    QString diretorioLido_;
 };
 
 // The period in seconds of a constituent in the project's NOMECONSTANTEMARE:

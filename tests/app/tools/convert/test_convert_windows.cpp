@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using convert_test::readFile;
 using convert_test::writeFile;
@@ -98,6 +99,37 @@ TEST(ConvertWindows, WindColumnListsAndLabels)
     EXPECT_EQ(boxes.texts[0], "O arquivo " + out + " já existe. Deseja sobrescreve-lo?");
     EXPECT_EQ(boxes.texts[1], "Vento Dominante N. Vento Reinante O.");
     EXPECT_TRUE(readFile(out).startsWith("data\tModulo da Velocidade\tAzimute\t\n1\t5.00000000E+00\t360.00\t\n"));
+}
+
+// The file fields take what is typed there: the input's columns are read
+// when its field is left (or at "Converte" when it was not), and the
+// conversion writes where the output field says.
+TEST(ConvertWindows, WindFileNamesTypedAreReadAndWritten)
+{
+    FormatSettings().DecimalSeparator = '.';
+    QTemporaryDir dir;
+    const QString in = dir.filePath("vento.txt");
+    writeFile(in, "1\t0\t-5\n2\t3\t0\n");
+    for (const bool deixaCampo : {true, false}) {
+        SCOPED_TRACE(deixaCampo);
+        TfrmConverteDadosVento w;
+        w.show();
+        w.txtArquivoReanalise->setFocus();
+        QTest::keyClicks(w.txtArquivoReanalise, in);
+        EXPECT_EQ(w.txtArquivoReanalise->text(), in);
+        if (deixaCampo) {
+            QTest::keyClick(w.txtArquivoReanalise, Qt::Key_Return);
+            EXPECT_EQ(w.cmbPrimeiraInfo->count(), 3);
+        }
+        const QString out = dir.filePath(deixaCampo ? "typed.txt" : "unread.txt");
+        w.txtArquivoSaida->setFocus();
+        QTest::keyClicks(w.txtArquivoSaida, out);
+        EXPECT_EQ(w.txtArquivoSaida->text(), out);
+        Boxes boxes(mrYes);
+        w.btnAceitaProjeto->click();
+        EXPECT_EQ(boxes.texts, QStringList{"Vento Dominante N. Vento Reinante O."});
+        EXPECT_TRUE(readFile(out).contains("1\t5.00000000E+00\t360.00")) << readFile(out).toStdString();
+    }
 }
 
 TEST(ConvertWindows, WindRefusalsAndNoToReplacementKeepTheOutput)

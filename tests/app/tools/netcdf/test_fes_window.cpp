@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
@@ -108,6 +109,36 @@ TEST_F(FesWindowTest, ChecksThenSuccessOrNoData)
     corvane::test::writeFixture(dir.filePath("atlas/M2.nc").toStdString(), atlas({1e12, 1e12, 1e12, 1e12}));
     w.btnGeraArquivoClick();
     EXPECT_EQ(messages, QStringList{"Na região demarcada há coordenadas sem dados"});
+}
+
+// The folder fields take what is typed there: the atlas folder is read when
+// its field is left (or at "Gera Arquivo" when it was not), and the
+// constants are written in the folder typed.
+TEST_F(FesWindowTest, TypedFolderNamesAreReadAndWrittenAsTyped)
+{
+    corvane::test::writeFixture(dir.filePath("atlas/M2.nc").toStdString(), atlas({50, 50, 50, 50}));
+    for (const bool deixaCampo : {true, false}) {
+        SCOPED_TRACE(deixaCampo);
+        messages.clear();
+        TfrmExtraiDadosFES w;
+        w.periodoConstante = [](const QString&) -> std::optional<double> { return 44714.16; };
+        w.show();
+        w.txtDiretorioFES->setFocus();
+        QTest::keyClicks(w.txtDiretorioFES, dir.filePath("atlas"));
+        EXPECT_EQ(w.txtDiretorioFES->text(), dir.filePath("atlas"));
+        if (deixaCampo) {
+            QTest::keyClick(w.txtDiretorioFES, Qt::Key_Return);
+            EXPECT_EQ(w.cmbLatitudeSul->currentText(), "-22.5000");
+        }
+        const QString out = dir.filePath(deixaCampo ? "typed" : "unread");
+        w.txtNomeDiretorio->setFocus();
+        QTest::keyClicks(w.txtNomeDiretorio, out);
+        EXPECT_EQ(w.txtNomeDiretorio->text(), out);
+        w.btnGeraArquivoClick();
+        EXPECT_EQ(messages, QStringList{"Arquivo gerado com sucesso."});
+        EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 4);
+        w.close();
+    }
 }
 
 } // namespace
