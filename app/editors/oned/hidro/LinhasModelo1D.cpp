@@ -6,9 +6,6 @@
 #include "StudyFolders.h"
 #include "TemposResultado.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
 

@@ -6,7 +6,6 @@
 // under Xvfb.
 #include "Transporte1DFixture.h"
 
-#include "ClientDataSet.h"
 #include "ErrosExecucao.h"
 #include "ResultDataSource.h"
 #include "ResultLayouts.h"
