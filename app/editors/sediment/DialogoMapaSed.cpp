@@ -398,8 +398,13 @@ void TdlgSurferMapaSed::prepara(const TPreparoMapaSed& p)
         fraAnima->cmbTempoInicial->setCurrentIndex(a);
         fraAnima->cmbTempoFinal->setCurrentIndex(std::max(a, a + p.numSelecionadas - 1));
     }
-    txtArqMapaBaseAlternativo->setVisible(p.modo != 2);
-    btnProcuraMapaBaseAlternativo->setVisible(p.modo != 2);
+    // The alternative base map row, its caption included, is no choice of an
+    // animation.
+    auto* limites = static_cast<QFormLayout*>(grpLimites->layout());
+    for (int r = 0; r < limites->rowCount(); ++r)
+        if (QLayoutItem* campo = limites->itemAt(r, QFormLayout::FieldRole);
+            campo && campo->layout() && campo->layout()->indexOf(txtArqMapaBaseAlternativo) >= 0)
+            limites->setRowVisible(r, p.modo != 2);
     chkIsolinhasClick();
     chkClassesClick();
     chkMalhaClick();

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,9 +68,18 @@ TEST(DialogoMapaSed, OpeningsSetCaptionPagesAndDefaults)
     EXPECT_EQ(d.fraAnima->cmbTempoInicial->currentIndex(), 1);
     EXPECT_EQ(d.fraAnima->cmbTempoFinal->currentIndex(), 2);
     EXPECT_TRUE(d.txtArqMapaBaseAlternativo->isHidden());
+    const auto rotuloBase = [&d] {
+        for (QLabel* l : d.grpLimites->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Mapa base alternativo"))
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_NE(rotuloBase(), nullptr);
+    EXPECT_TRUE(rotuloBase()->isHidden()) << "the caption goes with its field";
 
     d.chkVetores->setChecked(true);
     d.prepara(preparo(3));
+    EXPECT_FALSE(d.txtArqMapaBaseAlternativo->isHidden() || rotuloBase()->isHidden());
     EXPECT_FALSE(d.chkVetores->isChecked() || d.chkVetores->isEnabled());
     EXPECT_FALSE(temAba(d, d.tabVetores) || temAba(d, d.tabAnimacao));
     EXPECT_TRUE(d.rgrMetodoCalculo->isHidden() && d.grpTipoIsolinha->isHidden());
