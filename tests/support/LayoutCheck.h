@@ -4,8 +4,9 @@
 // lies inside its parent, no button box is cut off and no label, button,
 // group title, tab or column header shows its text cut, no visible button
 // lacks both caption and glyph, no grid column cuts a number, and (when
-// asked) no scrolling box around pages or settings needs
-// scroll bars at the size the window opens at. Every page of
+// asked, and always for a dialog on a screen of 1920x1080 or more) no
+// scrolling box around pages or settings needs scroll bars at the size the
+// window opens at. Every page of
 // every tab widget is visited. Each problem found is one line naming the
 // control.
 #pragma once

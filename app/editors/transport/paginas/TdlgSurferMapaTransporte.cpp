@@ -102,12 +102,14 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     caixa(chkDefineLImites, "chkDefineLImites", QT_TRANSLATE_NOOP("Corvane", "Define Limites do Mapa"), false);
     caixa(chkUsaRNProjeto_Surfer, "chkUsaRNProjeto_Surfer", QT_TRANSLATE_NOOP("Corvane", "Adota RN de Projeto"), false);
     li->addLayout(visao);
-    // Two columns: the kind, its mean, the mesh and the limits beside the
-    // isoline settings (one above another they are taller than a full HD
-    // screen).
+    // Two columns: the kind, its mean and the mesh beside the isoline
+    // settings and the limits (one above another they are taller than a full
+    // HD screen).
     auto* colunas = new QHBoxLayout;
     auto* esquerda = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
     colunas->addLayout(esquerda);
+    colunas->addLayout(direita);
     li->addLayout(colunas);
 
     // The layer of the kind.
@@ -171,7 +173,7 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
 
     fraIsolinhas = new TframeIsolinha(tabIsolinhas);
     fraIsolinhas->setObjectName(QStringLiteral("fraIsolinhas"));
-    colunas->addWidget(fraIsolinhas, 0, Qt::AlignTop);
+    direita->addWidget(fraIsolinhas);
     fraMalha = new TframeMalha(tabIsolinhas);
     fraMalha->setObjectName(QStringLiteral("fraMalha"));
     esquerda->addWidget(fraMalha);
@@ -192,7 +194,8 @@ TdlgSurferMapaTransporte::TdlgSurferMapaTransporte(QWidget* pai) : QDialog(pai)
     limite(txtYMaximo, "txtYMaximo", QT_TRANSLATE_NOOP("Corvane", "Y máximo"));
     limite(txtArqMapaBaseAlternativo, "txtArqMapaBaseAlternativo",
            QT_TRANSLATE_NOOP("Corvane", "Mapa base alternativo"));
-    esquerda->addWidget(grpLimites);
+    direita->addWidget(grpLimites);
+    direita->addStretch(1);
     esquerda->addStretch(1);
     connect(chkDefineLImites, &QCheckBox::toggled, this,
             corvane::guarded(chkDefineLImites, [this] { chkDefineLImitesClick(); }));
