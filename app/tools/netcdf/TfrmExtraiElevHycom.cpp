@@ -171,6 +171,10 @@ void TfrmExtraiElevHycom::buildControls()
     onExit(cmbLatitudeSul, [this] { cmbLatitudeSulExit(); });
     onExit(cmbLongitudeLeste, [this] { cmbLongitudeLesteExit(); });
     onExit(cmbLongitudeOeste, [this] { cmbLongitudeOesteExit(); });
+    // Return in a field presses no button (the file button would open the
+    // save dialog over a name just typed).
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     connect(btnSalvaArquivo, &QPushButton::clicked, this, [this] { btnSalvaArquivoClick(); });
     connect(btnExtrai, &QPushButton::clicked, this, [this] { btnExtraiClick(); });
     connect(btnCancela, &QPushButton::clicked, this, [this] { btnCancelaClick(); });

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QScreen>
@@ -389,4 +390,33 @@ TEST(PlainControls, TheWindowGrowsToShowATallerPageWithinTheScreen)
     EXPECT_LE(janela.frameGeometry().height(), tela.height());
     EXPECT_GE(janela.geometry().top(), tela.top());
     EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << "a page taller than the screen scrolls";
+}
+
+// A dialog whose settings lie in a scrolling box opens at the size they ask
+// for (Qt's first size stops at two thirds of the screen), within the
+// screen: whole when the screen has room, scrolling only when it has not.
+TEST(PlainControls, ADialogWithAScrollingBoxOpensAtItsContentsSize)
+{
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Caso {
+        double parteDaTela;
+        bool rola;
+    };
+    for (const Caso c : {Caso{0.8, false}, Caso{1.5, true}}) {
+        SCOPED_TRACE(c.parteDaTela);
+        QDialog dialogo;
+        auto* box = new TScrollBoxZv;
+        box->setWidgetResizable(true);
+        auto* conteudo = new QWidget;
+        auto* ajustes = new QWidget(conteudo);
+        ajustes->setMinimumSize(tela.width() / 2, static_cast<int>(tela.height() * c.parteDaTela));
+        (new QVBoxLayout(conteudo))->addWidget(ajustes);
+        box->setWidget(conteudo);
+        (new QVBoxLayout(&dialogo))->addWidget(box);
+        dialogo.show();
+        QApplication::processEvents();
+        EXPECT_EQ(box->verticalScrollBar()->isVisible(), c.rola) << dialogo.height();
+        EXPECT_LE(dialogo.height(), tela.height());
+        EXPECT_TRUE(tela.contains(dialogo.geometry())) << dialogo.geometry().y() << " " << dialogo.height();
+    }
 }

@@ -9,6 +9,7 @@
 #include "CheckComboBox.h"
 #include "DBControls.h"
 #include "DelphiFormat.h"
+#include "FileDialogs.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -22,6 +23,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
@@ -165,6 +167,28 @@ TEST_F(HycomWindowTest, ChecksComeInOrderBeforeAnythingIsWritten)
     EXPECT_EQ(messages, QStringList{"A extração de dados pode demorar, pois cobre distâncias com mais de 200 km. "
                                     "Confirma?"});
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// A name typed in the output field stays as typed; Return there opens no
+// file dialog and runs nothing.
+TEST_F(HycomWindowTest, ReturnInTheTypedOutputFieldPressesNoButton)
+{
+    int dialogos = 0;
+    TFileDialogZv::setHook([&dialogos](TFileDialogZv&) {
+        ++dialogos;
+        return false;
+    });
+    TfrmExtraiElevHycom w;
+    w.show();
+    const QString file = out.filePath("digitado.txt");
+    w.txtArquivoGerado->setFocus();
+    QTest::keyClicks(w.txtArquivoGerado, file);
+    QTest::keyClick(w.txtArquivoGerado, Qt::Key_Return);
+    TFileDialogZv::setHook({});
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(w.txtArquivoGerado->text(), file);
+    w.close();
 }
 
 TEST_F(HycomWindowTest, RunningModeAndCancelStopAfterTheRequestInProgress)
