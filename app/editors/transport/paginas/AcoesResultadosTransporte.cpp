@@ -2,6 +2,7 @@
 
 #include "AnimacaoGIF.h"
 #include "ArquivosRascunho.h"
+#include "CampoArmazenado.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "ContornoMalha.h"
@@ -345,9 +346,12 @@ void TAcoesResultadosTransporte::btnVeConcentracaoClick()
         // Every column of the kind's table, the value of the row rule.
         TCursorEspera ampulheta;
         corvane::ClientDataSet fonte, tabela;
-        fonte.loadFromFile(QDir(e.pasta).filePath(NomeArquivoResultado(QStringLiteral("CON"), e.tInicial)));
-        CriaTabelaResultado(k, e.saida, true, tabela);
+        const QString arquivo = QDir(e.pasta).filePath(NomeArquivoResultado(QStringLiteral("CON"), e.tInicial));
+        fonte.loadFromFile(arquivo);
         const TNosEstatistico nos = NosEstatisticoDaMalha(e.malid);
+        // Only a whole field: a file cut short would show a table short of nodes.
+        ExigeLinhasCampo(arquivo, fonte.rowCount(), nos.x.size(), ItensCampo::NosMalha);
+        CriaTabelaResultado(k, e.saida, true, tabela);
         for (std::size_t i = 0; i < fonte.rowCount() && i < nos.x.size(); ++i) {
             fonte.setRecordIndex(static_cast<int>(i));
             AdicionaLinhaResultado(k, fonte, e.altitude, tabela);

@@ -143,6 +143,29 @@ TEST_F(Resultados3D, TheSheetListsTheTimesLevelsAndDepthsOfABaroclinicWaterQuali
     w->tblModelo().Cancel();
 }
 
+// The table of a listed time whose field was cut short afterwards (a run
+// killed as it rewrote it) is refused, naming the file and the counts,
+// instead of a table short of nodes.
+TEST_F(Resultados3D, TheTableOfAFieldCutShortIsRefused)
+{
+    janela(5);
+    vaiPara(21);
+    TPaginaResultadosTransporte& p = pagina();
+    ASSERT_EQ(p.fonteTempos->RecordCount(), 3);
+    p.vieResult->selectRow(1);
+    modeltest::writeField(base + QStringLiteral("Resultados/MQA21"), QStringLiteral("CON"), 600,
+                          modeltest::doubleColumns({"CONC_SALINIDADE", "CONC_TEMPERATURA"}), 3);
+    try {
+        p.acoes->btnVeConcentracaoClick();
+        ADD_FAILURE() << "a short field shown";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            QStringLiteral("CON00000600m000.CDS tem 3 linhas e o modelo precisa de 15 (uma por nó da malha)")))
+            << e.what();
+    }
+    EXPECT_TRUE(titulos.isEmpty());
+}
+
 TEST_F(Resultados3D, TheTableOfATimeAtALevelOrADepth)
 {
     janela(5);
