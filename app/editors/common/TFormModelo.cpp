@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -235,6 +236,7 @@ void TFormModelo::ligaTabela()
     tabela_.AfterInsert = [this](corvane::SqlDataset&) {
         mudouEstado();
         registroAtual();
+        valoresAoInserir_ = valoresDoRegistro();
     };
     tabela_.AfterEdit = [this](corvane::SqlDataset&) {
         if (restaurandoPasta_)
@@ -580,13 +582,55 @@ void TFormModelo::closeEvent(QCloseEvent* e)
     TformCorvane::closeEvent(e);
 }
 
+std::vector<QVariant> TFormModelo::valoresDoRegistro() const
+{
+    std::vector<QVariant> v;
+    v.reserve(static_cast<std::size_t>(tabela_.FieldCount()));
+    for (int i = 0; i < tabela_.FieldCount(); ++i)
+        v.push_back(tabela_.Fields(i).Value());
+    return v;
+}
+
+bool TFormModelo::insercaoIntocada()
+{
+    if (!tabela_.Active() || tabela_.State() != dsInsert || !txtTitulo || !txtTitulo->text().trimmed().isEmpty())
+        return false;
+    try {
+        tabela_.UpdateRecord();
+    } catch (const std::exception&) {
+        return false; // a box holds text the record cannot take: typed input
+    }
+    // The fields the program set since the insert (the mesh chosen and what
+    // follows from it) are no input; a field of a box the user types in is.
+    const std::vector<QVariant> agora = valoresDoRegistro();
+    QStringList mudados;
+    for (std::size_t i = 0; i < agora.size() && i < valoresAoInserir_.size(); ++i)
+        if (agora[i] != valoresAoInserir_[i])
+            mudados << tabela_.Fields(static_cast<int>(i)).FieldName();
+    if (mudados.isEmpty())
+        return true;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const auto* c = dynamic_cast<const TDataControl*>(w);
+        if (!c || !c->DataSource() || c->DataSource()->DataSet() != &tabela_ || !w->isEnabled())
+            continue;
+        const auto* linha = qobject_cast<const QLineEdit*>(w);
+        const auto* texto = qobject_cast<const QPlainTextEdit*>(w);
+        const bool digitavel = (linha && !linha->isReadOnly()) || (texto && !texto->isReadOnly());
+        if (digitavel && mudados.contains(c->DataField(), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
 void TFormModelo::reject()
 {
     if (EXECUTANDO)
         return;
-    // Escape on a model being inserted that has no title yet gives the
-    // insert up: such a record cannot be stored, and Escape cancels.
-    if (tabela_.Active() && tabela_.State() == dsInsert && txtTitulo && txtTitulo->text().trimmed().isEmpty())
+    // Escape on a model being inserted in which nothing was typed (no title,
+    // no box typed in) gives the insert up: there is nothing to keep.
+    // With anything typed, Escape closes as the close box does, storing it
+    // or showing why not and keeping it.
+    if (insercaoIntocada())
         tabela_.Cancel();
     TformCorvane::reject();
 }

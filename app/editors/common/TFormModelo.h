@@ -19,6 +19,7 @@
 
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QVariant>
 
 #include <functional>
 #include <initializer_list>
@@ -150,6 +151,10 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+    // The values of the record's fields, in field order.
+    std::vector<QVariant> valoresDoRegistro() const;
+    // A model being inserted in which nothing was typed yet.
+    bool insercaoIntocada();
     void keyPressEvent(QKeyEvent* e) override;
 
     TADOTableZV tabela_;
@@ -181,6 +186,9 @@ private:
     QString pastaGuardada() const;
     TRenomeiaPasta trocaPasta_;
     QString pastaAoEditar_;
+    // The record's values as a new row got them (defaults, key, mesh), to
+    // tell an untouched insert from one the user typed in.
+    std::vector<QVariant> valoresAoInserir_;
     bool restaurandoPasta_ = false;
     bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);

@@ -408,9 +408,11 @@ protected:
 
     // The model inserted and posted through the window's controls: its key
     // (0 when none was stored). With `fechaComEsc` the window is closed by
-    // Escape instead of a post, with the title `titulo` still being typed.
+    // Escape instead of a post, with the title `titulo` still being typed;
+    // with `notaComEsc`, that note is typed after the title and Escape
+    // pressed in it, the window left as Escape leaves it (0 returned).
     int insereNaJanela(TFormModelo& j, const MalhaJanela& mj, bool fechaComEsc = false,
-                       const QString& titulo = QStringLiteral("contrato"))
+                       const QString& titulo = QStringLiteral("contrato"), const QString& notaComEsc = QString())
     {
         const QString malha = QLatin1String(mj.rede ? "rede" : "duas");
         const bool temMalha = j.registroModelo().malha != nullptr;
@@ -430,6 +432,16 @@ protected:
         }
         j.txtTitulo->setFocus();
         QTest::keyClicks(j.txtTitulo, titulo);
+        if (!notaComEsc.isEmpty()) {
+            // The note typed on its page, then Escape there: the window
+            // answers as its close does.
+            j.bokModelo->setCurrentWidget(j.tabObservacao);
+            j.memObservacao->setFocus();
+            QTest::keyClicks(j.memObservacao, notaComEsc);
+            QTest::keyClick(j.memObservacao, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            return 0;
+        }
         if (fechaComEsc) {
             QTest::keyClick(j.txtTitulo, Qt::Key_Escape);
             QCoreApplication::processEvents();
@@ -780,30 +792,51 @@ TEST_F(ContratoJanelas, EveryModelWindowStoresWhatWasTypedWhenItCloses)
     }
 }
 
-// Escape on a new model whose title was not typed gives the insert up: the
-// window closes without a word and stores nothing.
-TEST_F(ContratoJanelas, EscapeOnANewModelWithoutATitleGivesTheInsertUp)
+// Escape on a new model in which nothing was typed gives the insert up: the
+// window closes without a word and stores nothing. With a note typed but no
+// title, Escape closes as the close box does: the model is stored with its
+// note, or (where a title is required) the refusal is shown, the window
+// stays open and the note is kept.
+TEST_F(ContratoJanelas, EscapeOnANewModelWithoutATitleGivesTheInsertUpUnlessSomethingWasTyped)
 {
     for (const auto& [nome, j] : janelasModelo()) {
-        SCOPED_TRACE(nome.toStdString());
-        const TRegistroModelo& r = j->registroModelo();
-        const auto linhas = [&r] {
-            return valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(r.tabela))).toInt();
-        };
-        boxes.clear();
-        j->show();
-        QCoreApplication::processEvents();
-        j->tblModelo().Requery();
-        const int antes = linhas();
-        insereNaJanela(*j, malhaJanela(nome), true, QString());
-        EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
-        EXPECT_EQ(linhas(), antes);
-        EXPECT_NE(j->tblModelo().State(), dsInsert);
-        EXPECT_EQ(pendingModalActions(), 0);
-        if (j->isVisible())
-            j->tblModelo().Cancel();
-        j->close();
-        QCoreApplication::processEvents();
+        for (const QString& nota : {QString(), QStringLiteral("nota digitada")}) {
+            SCOPED_TRACE(nome.toStdString() + " note '" + nota.toStdString() + "'");
+            const TRegistroModelo& r = j->registroModelo();
+            const auto linhas = [&r] {
+                return valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(r.tabela))).toInt();
+            };
+            boxes.clear();
+            j->show();
+            QCoreApplication::processEvents();
+            j->tblModelo().Requery();
+            const int antes = linhas();
+            if (nota.isEmpty()) {
+                insereNaJanela(*j, malhaJanela(nome), true, QString());
+                EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+                EXPECT_NE(j->tblModelo().State(), dsInsert);
+                EXPECT_EQ(linhas(), antes);
+            } else if (insereNaJanela(*j, malhaJanela(nome), false, QString(), nota); j->isVisible()) {
+                // A model the title is required of: refused, the note kept.
+                EXPECT_EQ(boxes.size(), 1) << caixas().toStdString();
+                EXPECT_EQ(j->tblModelo().State(), dsInsert);
+                EXPECT_EQ(j->memObservacao->toPlainText(), nota);
+                EXPECT_EQ(linhas(), antes);
+            } else {
+                // A model stored without a title: stored with its note.
+                EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+                EXPECT_EQ(linhas(), antes + 1);
+                EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 DESC LIMIT 1")
+                                    .arg(QLatin1String(r.observacao), QLatin1String(r.tabela), QLatin1String(r.chave)))
+                              .toString(),
+                          nota);
+            }
+            EXPECT_EQ(pendingModalActions(), 0);
+            if (j->isVisible())
+                j->tblModelo().Cancel();
+            j->close();
+            QCoreApplication::processEvents();
+        }
     }
 }
 
