@@ -15,23 +15,8 @@ TDateTextEdit::TDateTextEdit(QWidget* parent, corvane::SqlDataset* dataSet, cons
     setMinimumWidth(fontMetrics().horizontalAdvance(comHora ? QStringLiteral("00/00/00000 00:000")
                                                             : QStringLiteral("00/00/00000")) +
                     16);
-    setPlaceholderText(texto(QDateTime(QDate(2000, 12, 31), QTime(23, 59)), comHora)
+    setPlaceholderText(TextoDataPrograma(QDateTime(QDate(2000, 12, 31), QTime(23, 59)), comHora)
                            .replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("_")));
-}
-
-QString TDateTextEdit::padrao(bool comHora)
-{
-    return PadraoDataPrograma(comHora);
-}
-
-QString TDateTextEdit::texto(const QDateTime& t, bool comHora)
-{
-    return TextoDataPrograma(t, comHora);
-}
-
-QDateTime TDateTextEdit::doTexto(const QString& texto, bool comHora)
-{
-    return DataProgramaDoTexto(texto, comHora);
 }
 
 void TDateTextEdit::carrega()
@@ -42,7 +27,7 @@ void TDateTextEdit::carrega()
     TField* f = dataSet_->Active() && (!dataSet_->IsEmpty() || corvane::isEditing(*dataSet_))
                     ? dataSet_->FindField(fieldName_)
                     : nullptr;
-    setText(f && !f->IsNull() ? texto(f->AsDateTime(), comHora_) : QString());
+    setText(f && !f->IsNull() ? TextoDataPrograma(f->AsDateTime(), comHora_) : QString());
     setModified(false);
     carregando_ = false;
 }
@@ -54,7 +39,7 @@ void TDateTextEdit::grava()
     const QString t = text().trimmed();
     QVariant valor;
     if (!t.isEmpty()) {
-        const QDateTime d = doTexto(t, comHora_);
+        const QDateTime d = DataProgramaDoTexto(t, comHora_);
         if (!d.isValid())
             throw corvane::ComponentError(
                 QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(t, rotulo_));

@@ -1,16 +1,13 @@
-// A date (or a date and a time) of a record, typed and shown in one style
-// everywhere: the program's short date format with its parts as digits
-// (two-digit day and month, four-digit year, in the format's order), a
-// blank and the program's short time format when the field has a time. A
-// text that is no date is refused with a message; an empty box is an empty
-// field. Data-aware by hand: the window calls `carrega` when the record
-// moves and `grava` before the record is posted (leaving the box does too).
+// A date (or a date and a time) of a record, typed and shown in the
+// program's one date style (DataPrograma.h). A text that is no date is
+// refused with a message; an empty box is an empty field. Data-aware by
+// hand: the window calls `carrega` when the record moves and `grava` before
+// the record is posted (leaving the box does too).
 #pragma once
 
 #include "PlainEdits.h"
 #include "SqlDataset.h"
 
-#include <QDateTime>
 #include <QString>
 
 class TDateTextEdit : public TEditZv {
@@ -28,15 +25,6 @@ public:
     // text that is no date.
     void grava();
     bool comHora() const { return comHora_; }
-
-    // The Qt pattern of the style (see above) for the program's format.
-    static QString padrao(bool comHora);
-    // The text of a moment in that style.
-    static QString texto(const QDateTime& t, bool comHora);
-    // The moment of a text in that style: one-digit days, months, hours and
-    // minutes are taken, and a field with a time also takes a day alone
-    // (midnight). Invalid when the text is no date.
-    static QDateTime doTexto(const QString& texto, bool comHora);
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;

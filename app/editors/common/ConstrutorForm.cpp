@@ -1,6 +1,7 @@
 #include "ConstrutorForm.h"
 
 #include "DBControls.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "GuardedAction.h"
 #include "PlainButtons.h"
@@ -102,4 +103,21 @@ QLineEdit* campoCalculado(QFormLayout* f, const char* nome, const char* rotulo)
     e->setReadOnly(true);
     f->addRow(traduz(rotulo), e);
     return e;
+}
+
+TCamposRodadaHidro camposRodadaHidro(QFormLayout* a, QFormLayout* b)
+{
+    return {campoCalculado(a, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)")),
+            campoCalculado(a, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)")),
+            campoCalculado(b, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)")),
+            campoCalculado(b, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"))};
+}
+
+void mostraRodadaHidro(const TCamposRodadaHidro& c, const QString& inicio, const QString& fim, const QString& intervalo,
+                       const QDateTime& data)
+{
+    c.inicio->setText(inicio);
+    c.fim->setText(fim);
+    c.intervalo->setText(intervalo);
+    c.data->setText(data.isValid() ? TextoDataPrograma(data, false) : QString());
 }

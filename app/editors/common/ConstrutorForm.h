@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -67,6 +68,22 @@ W* nomeia(W* w, const char* nome, const QRect& geometria)
 // A read-only edit named `nome` for a value the window computes, added to
 // `f` with the translated label `rotulo`.
 QLineEdit* campoCalculado(QFormLayout* f, const char* nome, const char* rotulo);
+
+// The read-only fields of the hydrodynamic run a model is computed on: its
+// start, end, result interval and start date, with their names and
+// captions; start and end go to `a`, interval and date to `b` (the same
+// layout for one column).
+struct TCamposRodadaHidro {
+    QLineEdit* inicio;
+    QLineEdit* fim;
+    QLineEdit* intervalo;
+    QLineEdit* data;
+};
+TCamposRodadaHidro camposRodadaHidro(QFormLayout* a, QFormLayout* b);
+// Shows a run in them: the texts of its times and its start date (none when
+// null) in the program's date style.
+void mostraRodadaHidro(const TCamposRodadaHidro& c, const QString& inicio, const QString& fim, const QString& intervalo,
+                       const QDateTime& data);
 
 // ---- data-aware controls
 

@@ -3,7 +3,6 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
-#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "Extensions.h"
@@ -168,12 +167,7 @@ void TPaginaParametrosSed::montaTopo(QWidget* pagina)
     auto* sim =
         grupo(grpModelo, "grpSimulacaoKelvra", QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico"));
     auto* fs = new QFormLayout(sim);
-    txtInstanteInicialKelvra =
-        campoCalculado(fs, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
-    txtInstanteFinalKelvra =
-        campoCalculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
-    txtPassotempoKelvra = campoCalculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
-    txtDataInicialModelo = campoCalculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
+    rodadaHidro = camposRodadaHidro(fs, fs);
     // The velocity cycle beside the run's times.
     auto* lado = new QHBoxLayout;
     lado->addWidget(sim, 1);
@@ -522,11 +516,11 @@ void TPaginaParametrosSed::mostraHidro()
         const QVariant v = hidro(coluna);
         return v.isNull() ? QString() : FormatFloat(QStringLiteral("#0.0000"), v.toDouble());
     };
-    txtInstanteInicialKelvra->setText(texto(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO));
-    txtInstanteFinalKelvra->setText(texto(col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO));
-    txtPassotempoKelvra->setText(texto(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTESP));
     const QVariant data = hidro(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO);
-    txtDataInicialModelo->setText(data.isNull() ? QString() : TextoDataPrograma(data.toDateTime(), false));
+    mostraRodadaHidro(rodadaHidro, texto(col::MODELOHIDRODINAMICO::MDHTEMPOINICIALSIMULACAO),
+                      texto(col::MODELOHIDRODINAMICO::MDHTEMPOFINALSIMULACAO),
+                      texto(col::MODELOHIDRODINAMICO::MDHINTTEMPORESULTESP),
+                      data.isNull() ? QDateTime() : data.toDateTime());
     QString malha;
     if (temLinha() && !r().FieldByName(QString::fromLatin1(C::MALID)).IsNull())
         malha = ValorSql(janela.conexao(), QStringLiteral("SELECT MALNOME FROM MALHA WHERE MALID=:MALID"),

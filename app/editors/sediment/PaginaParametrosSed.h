@@ -10,6 +10,7 @@
 // their writes while it is set.
 #pragma once
 
+#include "ConstrutorForm.h"
 #include "PaginaModelo.h"
 
 #include <QString>
@@ -89,8 +90,8 @@ public:
     TDBRadioGroupZv* rgrTipoModelo = nullptr;
     TGroupBoxZv* grpModelo = nullptr;
     TDBLookupComboBoxZv* cmbMDHID = nullptr;
-    QLineEdit *txtMalha = nullptr, *txtInstanteInicialKelvra = nullptr, *txtInstanteFinalKelvra = nullptr,
-              *txtPassotempoKelvra = nullptr, *txtDataInicialModelo = nullptr;
+    QLineEdit* txtMalha = nullptr;
+    TCamposRodadaHidro rodadaHidro{};
     TCheckBoxZv* chkCicloVelocidade = nullptr;
     TGroupBoxZv *grpCicloVelocidade = nullptr, *grpTipoEscoamento = nullptr, *grpVel3D = nullptr,
                 *grpMetodoCalculo = nullptr, *grpTranspTransversal = nullptr, *grpSimulacao = nullptr;

@@ -4,6 +4,7 @@
 #include "AnaliseMare.h"
 #include "ArquivosRascunho.h"
 #include "CopiaConstantesPrevisao.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DateTextEdit.h"
 #include "DelphiFormat.h"
@@ -672,7 +673,7 @@ void TfrmAnaliseMare::mostraDataMedia()
     const QDateTime a = ini.AsDateTime().addSecs(qint64(hi.AsInteger()) * 3600);
     const QDateTime b = fim.AsDateTime().addSecs(qint64(hf.AsInteger()) * 3600);
     const QDateTime meio = a.addSecs(a.secsTo(b) / 2);
-    txtDataMedia->setText(TDateTextEdit::texto(meio, false));
+    txtDataMedia->setText(TextoDataPrograma(meio, false));
     txtHoraMedia->setText(QString::number(meio.time().hour()));
 }
 

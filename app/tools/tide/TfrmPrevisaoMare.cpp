@@ -3,6 +3,7 @@
 #include "ArquivosRascunho.h"
 #include "CurvaPrevisaoMare.h"
 #include "DBControls.h"
+#include "DataPrograma.h"
 #include "DataSetModel.h"
 #include "DatabaseError.h"
 #include "DateTextEdit.h"
@@ -104,7 +105,7 @@ public:
         if (!v.isValid())
             return;
         if (i.column() == 0) {
-            o->text = TDateTextEdit::texto(corvane::dateTimeFromDays(v.toDouble()), true);
+            o->text = TextoDataPrograma(corvane::dateTimeFromDays(v.toDouble()), true);
         } else if (extremos_) {
             o->text = FormatFloat(QStringLiteral("#0.00000000"), v.toDouble());
         }
@@ -710,7 +711,7 @@ void TfrmPrevisaoMare::mostraCamposCalculados()
 {
     const TParametrosPrevisao p = parametros();
     auto data = [](const std::optional<double>& d) {
-        return d ? TDateTextEdit::texto(corvane::dateTimeFromDays(std::floor(*d)), false) : QString();
+        return d ? TextoDataPrograma(corvane::dateTimeFromDays(std::floor(*d)), false) : QString();
     };
     txtDataMediaAlt->setText(data(DataMediaAlturaMare(p)));
     txtDataMediaExt->setText(data(DataMediaExtremoMare(p)));
@@ -886,7 +887,7 @@ TPedidoCurva TfrmPrevisaoMare::pedidoCurva() const
     TPedidoCurva p;
     p.datada = rgrTipodecalculo->ItemIndex() == 1;
     if (p.datada) {
-        p.data = TDateTextEdit::doTexto(txtDataInicialCurva->text(), false).date();
+        p.data = DataProgramaDoTexto(txtDataInicialCurva->text(), false).date();
         if (!p.data.isValid())
             throw corvane::ComponentError(
                 Format(txt("'%s' is not a valid date"), {txtDataInicialCurva->text().trimmed()}));

@@ -4,7 +4,6 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
-#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DialogoEdicaoSecoes1D.h"
 #include "GridZv.h"
@@ -95,12 +94,7 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     auto* fk2 = new QFormLayout;
     lk->addLayout(fk);
     lk->addLayout(fk2);
-    txtInstanteInicialKelvra =
-        campoCalculado(fk, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
-    txtInstanteFinalKelvra =
-        campoCalculado(fk, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
-    txtPassotempoKelvra = campoCalculado(fk2, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
-    txtDataInicialModelo = campoCalculado(fk2, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
+    rodadaHidro = camposRodadaHidro(fk, fk2);
     chkCiclo = nomeado<TDBCheckBoxZv>(hidro, "chkCiclo");
     chkCiclo->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Ciclo")));
     chkCiclo->setDataSource(src);
@@ -236,7 +230,7 @@ void TPaginaParametrosTransp1D::registroAtual()
 
 void TPaginaParametrosTransp1D::mostraHidro()
 {
-    for (QLineEdit* e : {txtInstanteInicialKelvra, txtInstanteFinalKelvra, txtPassotempoKelvra, txtDataInicialModelo})
+    for (QLineEdit* e : {rodadaHidro.inicio, rodadaHidro.fim, rodadaHidro.intervalo, rodadaHidro.data})
         e->clear();
     auto& r = janela.tblModelo();
     if (!r.Active() || (r.IsEmpty() && r.State() != dsInsert))
@@ -248,11 +242,9 @@ void TPaginaParametrosTransp1D::mostraHidro()
         const TField& f = sqlKelvra.FieldByName(QString::fromLatin1(coluna));
         return f.IsNull() ? QString() : QLocale::c().toString(f.AsFloat(), 'g', 15);
     };
-    txtInstanteInicialKelvra->setText(texto("MH1TEMPOINICIAL"));
-    txtInstanteFinalKelvra->setText(texto("MH1TEMPOFINAL"));
-    txtPassotempoKelvra->setText(texto("MH1INTTEMPORESULT"));
     const TField& data = sqlKelvra.FieldByName(QStringLiteral("PRADUNATAINICIALMODELO"));
-    txtDataInicialModelo->setText(data.IsNull() ? QString() : TextoDataPrograma(data.AsDateTime(), false));
+    mostraRodadaHidro(rodadaHidro, texto("MH1TEMPOINICIAL"), texto("MH1TEMPOFINAL"), texto("MH1INTTEMPORESULT"),
+                      data.IsNull() ? QDateTime() : data.AsDateTime());
 }
 
 void TPaginaParametrosTransp1D::campoAlterado(const QString& campo)

@@ -4,6 +4,7 @@
 // the salinity and temperature calculations, the Péclet limit and the decay.
 #pragma once
 
+#include "ConstrutorForm.h"
 #include "GrupoFiltro1D.h"
 #include "PaginaEntradas.h"
 #include "SchemaColumns.h"
@@ -42,10 +43,7 @@ public:
     TDBLookupComboBoxZv* cmbMDHID = nullptr;
     // The chosen run's start, end, result interval ("Int. de Tempo (s)")
     // and initial date, read-only.
-    QLineEdit* txtInstanteInicialKelvra = nullptr;
-    QLineEdit* txtInstanteFinalKelvra = nullptr;
-    QLineEdit* txtPassotempoKelvra = nullptr;
-    QLineEdit* txtDataInicialModelo = nullptr;
+    TCamposRodadaHidro rodadaHidro{};
     TDBCheckBoxZv* chkCiclo = nullptr;
     TDBEditZv* txtTempoInicialCiclo = nullptr;
     TDBEditZv* txtTempoFinalCiclo = nullptr;

@@ -3,7 +3,6 @@
 #include "ConstrutorForm.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
-#include "DataPrograma.h"
 #include "DataSource.h"
 #include "Extensions.h"
 #include "PlainContainers.h"
@@ -84,12 +83,7 @@ TPaginaParametrosTransporte::TPaginaParametrosTransporte(TJanelaModelo& j) : TPa
     auto* sim =
         grupo(grpModelo, "grpSimulacaoKelvra", QT_TRANSLATE_NOOP("Corvane", "Simulação do Modelo Hidrodinâmico"));
     auto* fs = new QFormLayout(sim);
-    txtInstanteInicialKelvra =
-        campoCalculado(fs, "txtInstanteInicialKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"));
-    txtInstanteFinalKelvra =
-        campoCalculado(fs, "txtInstanteFinalKelvra", QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"));
-    txtPassotempoKelvra = campoCalculado(fs, "txtPassotempoKelvra", QT_TRANSLATE_NOOP("Corvane", "Int. de Tempo (s)"));
-    txtDataInicialModelo = campoCalculado(fs, "txtDataInicialModelo", QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
+    rodadaHidro = camposRodadaHidro(fs, fs);
     gm->addWidget(sim, 1, 0, 2, 1);
     auto* ciclo = new QWidget(grpModelo);
     auto* fc0 =
@@ -163,11 +157,9 @@ void TPaginaParametrosTransporte::mostraHidro()
         const QVariant v = dm.Kelvra(coluna);
         return v.isNull() ? QString() : QLocale::c().toString(v.toDouble(), 'g', 15);
     };
-    txtInstanteInicialKelvra->setText(texto(h::MDHTEMPOINICIALSIMULACAO));
-    txtInstanteFinalKelvra->setText(texto(h::MDHTEMPOFINALSIMULACAO));
-    txtPassotempoKelvra->setText(texto(h::MDHINTTEMPORESULTESP));
     const QVariant data = dm.Kelvra(h::MDHDATAINICIALMODELO);
-    txtDataInicialModelo->setText(data.isNull() ? QString() : TextoDataPrograma(data.toDateTime(), false));
+    mostraRodadaHidro(rodadaHidro, texto(h::MDHTEMPOINICIALSIMULACAO), texto(h::MDHTEMPOFINALSIMULACAO),
+                      texto(h::MDHINTTEMPORESULTESP), data.isNull() ? QDateTime() : data.toDateTime());
 }
 
 void TPaginaParametrosTransporte::chkCicloVelocidadeClick()

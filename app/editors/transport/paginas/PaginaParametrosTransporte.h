@@ -5,6 +5,7 @@
 // sub-pages.
 #pragma once
 
+#include "ConstrutorForm.h"
 #include "PaginaTransporte.h"
 
 class QGroupBox;
@@ -37,10 +38,7 @@ public:
     QBoxLayout* colunaMalha = nullptr;
     QBoxLayout* linhaInferior = nullptr;
     // The chosen run's initial and final instants, time step and start date.
-    QLineEdit* txtInstanteInicialKelvra = nullptr;
-    QLineEdit* txtInstanteFinalKelvra = nullptr;
-    QLineEdit* txtPassotempoKelvra = nullptr;
-    QLineEdit* txtDataInicialModelo = nullptr;
+    TCamposRodadaHidro rodadaHidro{};
 
 private:
     void mostraHidro();

@@ -87,11 +87,10 @@ TEST_F(HidroTransporte, TheRunIsChosenByItsTitleAmongTheRunsOfTheModelsMesh)
     respostaSim = false;
     escolhe(QString::fromUtf8("Maré de março"));
     EXPECT_EQ(w->tblModelo().FieldByName(QStringLiteral("MDHID")).AsInteger(), 6);
-    EXPECT_EQ(pagina().txtInstanteInicialKelvra->text(), QStringLiteral("0"));
-    EXPECT_EQ(pagina().txtInstanteFinalKelvra->text(), QStringLiteral("86400"));
-    EXPECT_EQ(pagina().txtPassotempoKelvra->text(), QStringLiteral("600"));
-    EXPECT_EQ(pagina().txtDataInicialModelo->text(),
-              TextoDataPrograma(QDateTime(QDate(2020, 3, 2), QTime(0, 0)), false));
+    EXPECT_EQ(pagina().rodadaHidro.inicio->text(), QStringLiteral("0"));
+    EXPECT_EQ(pagina().rodadaHidro.fim->text(), QStringLiteral("86400"));
+    EXPECT_EQ(pagina().rodadaHidro.intervalo->text(), QStringLiteral("600"));
+    EXPECT_EQ(pagina().rodadaHidro.data->text(), TextoDataPrograma(QDateTime(QDate(2020, 3, 2), QTime(0, 0)), false));
     EXPECT_EQ(perguntas, QStringList{QStringLiteral("Deseja copiar as estações do modelo hidrodinâmico?")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EstacaoModTransp2DH WHERE MT2ID = 21")), 1);
     w->dados().PostaModelo();

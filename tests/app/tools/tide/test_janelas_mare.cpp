@@ -3,6 +3,7 @@
 // row, two, and "Edita"), the renumbering of removed measurements, the
 // checks of the inference and shallow-water rows, the two graph files; and
 // the constituent list with its period, phase correction and check column.
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DateTextEdit.h"
 #include "DelphiFormat.h"
@@ -212,7 +213,7 @@ TEST_F(JanelaAnalise, StartAndEndAreTypedAsADayAndATime)
             w->tblAnaliseMare.Post();
             EXPECT_EQ(valor("SELECT ANMDATAINICIAL FROM ANALISEMARE WHERE ANMID=10"), c.stored);
             EXPECT_EQ(w->dtpDataInicial->text(),
-                      TDateTextEdit::texto(QDateTime::fromString(c.stored, "yyyy-MM-dd HH:mm:ss"), true));
+                      TextoDataPrograma(QDateTime::fromString(c.stored, "yyyy-MM-dd HH:mm:ss"), true));
         }
         // The day of the middle of the period in the same style.
         w->tblAnaliseMare.Cancel();

@@ -57,8 +57,8 @@ TEST_F(Transporte1DWindow, TheChosenHydrodynamicRunsTimesAndDateShowReadOnly)
     auto& r = w->tblModelo();
     const auto campos = [&] {
         QStringList t;
-        for (QLineEdit* e : {p->txtInstanteInicialKelvra, p->txtInstanteFinalKelvra, p->txtPassotempoKelvra,
-                             p->txtDataInicialModelo}) {
+        for (QLineEdit* e :
+             {p->rodadaHidro.inicio, p->rodadaHidro.fim, p->rodadaHidro.intervalo, p->rodadaHidro.data}) {
             EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
             t << e->text();
         }
@@ -72,7 +72,7 @@ TEST_F(Transporte1DWindow, TheChosenHydrodynamicRunsTimesAndDateShowReadOnly)
     EXPECT_EQ(campos(),
               QStringList({"0", "14400", "3600", TextoDataPrograma(QDateTime(QDate(2026, 1, 1), QTime(0, 0)), false)}));
     r.Post();
-    EXPECT_EQ(p->txtPassotempoKelvra->text(), QStringLiteral("3600")) << "the stored record shows them too";
+    EXPECT_EQ(p->rodadaHidro.intervalo->text(), QStringLiteral("3600")) << "the stored record shows them too";
 }
 
 TEST_F(Transporte1DParametros, TheOnceEveryButtonNeedsAtLeastTwoSteps)

@@ -206,7 +206,7 @@ TEST_F(Transporte1DRun, ErrorsShowTheirControlAndEndTheRunPartial)
     const std::pair<int, QWidget*> controles[] = {
         {59, parametros->txtIntEspacial},
         {61, parametros->txtIntEspacial},
-        {4, parametros->txtPassotempoKelvra}, // the hydrodynamic run's interval
+        {4, parametros->rodadaHidro.intervalo}, // the hydrodynamic run's interval
     };
     for (const auto& [codigo, controle] : controles) {
         w->bokModelo->setCurrentIndex(w->bokModelo->count() - 1);
