@@ -1,5 +1,7 @@
 #include "LayoutCheck.h"
 
+#include "CelulasCortadas.h"
+
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -297,34 +299,25 @@ private:
         }
     }
 
-    // A number in a grid shows whole: each column is as wide as the widest
-    // number of its rows (texts may be cut; digits, signs and exponents not).
+    // A number in a grid shows whole: no cell holding a number is painted
+    // elided (texts may be cut; digits, signs and exponents not).
     void checkColumns(QTableView* table)
     {
         static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9][0-9.,]*([eE][-+]?[0-9]+)?$"));
-        const QAbstractItemModel* m = table->model();
-        if (!m)
+        if (!table->model())
             return;
-        const QFontMetrics fm(table->font());
-        const int margem = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-        const int linhas = std::min(m->rowCount(), 2000);
-        for (int c = 0; c < m->columnCount(); ++c) {
-            if (table->isColumnHidden(c) || table->columnWidth(c) <= 0)
+        std::vector<int> vistas;
+        for (const CelulaCortada& c : celulasCortadas(table, 2000)) {
+            if (!numero.match(c.texto.trimmed()).hasMatch() ||
+                std::find(vistas.begin(), vistas.end(), c.coluna) != vistas.end())
                 continue;
-            for (int r = 0; r < linhas; ++r) {
-                const QString t = m->index(r, c).data(Qt::DisplayRole).toString().trimmed();
-                if (!numero.match(t).hasMatch())
-                    continue;
-                if (table->columnWidth(c) < fm.horizontalAdvance(t) + 2 * margem) {
-                    add(QStringLiteral("%1 column %2 shows \"%3\" cut (%4 wide, the number needs %5)")
-                            .arg(describe(table))
-                            .arg(m->headerData(c, Qt::Horizontal).toString())
-                            .arg(t)
-                            .arg(table->columnWidth(c))
-                            .arg(fm.horizontalAdvance(t) + 2 * margem));
-                    break;
-                }
-            }
+            vistas.push_back(c.coluna);
+            add(QStringLiteral("%1 column %2 shows \"%3\" cut (%4 wide, painted \"%5\")")
+                    .arg(describe(table))
+                    .arg(table->model()->headerData(c.coluna, Qt::Horizontal).toString())
+                    .arg(c.texto)
+                    .arg(table->columnWidth(c.coluna))
+                    .arg(c.pintado));
         }
     }
 
