@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -137,8 +138,7 @@ void TPaginaTemposResultado::preencheFonte(TResultDataSource& fonte, const std::
     const int k = fonte.RecordCount();
     if (k > 0 && fonte.TempoSegundos(k - 1) != tempos[static_cast<size_t>(k - 1)])
         fonte.setRecordCount(0);
-    for (int i = fonte.RecordCount(); i < n; ++i)
-        fonte.SetValue(fonte.AppendRecord(), 0, tempos[static_cast<size_t>(i)]);
+    fonte.AppendTimes(std::span<const double>(tempos).subspan(static_cast<size_t>(fonte.RecordCount())));
 }
 
 void TPaginaTemposResultado::preenche()
