@@ -212,10 +212,11 @@ protected:
 };
 
 // The series and weather imports read a comma as a field separator. A
-// comma between two digits on a line with more fields than the import reads
-// ("1 1,5", "1 300,5 25,1 80") would store other numbers: the line is
-// refused with its number and a word on decimal commas, and nothing stays.
-// A comma between fields, and text columns after the values, still import.
+// comma between two digits among the fields the import reads ("1 1,5",
+// "1 300,5 25", whatever the field count) would store other numbers: the
+// line is refused with its number and a word on decimal commas, and nothing
+// stays. A comma between fields, and text columns after the values (one
+// holding "2,5" too), still import.
 TEST_F(ImporterFuzz, DecimalCommasAreRefusedByTheSeriesAndWeatherImports)
 {
     // The series' parents: a mean-level segment of model 12, a lateral inflow
@@ -283,9 +284,11 @@ TEST_F(ImporterFuzz, DecimalCommasAreRefusedByTheSeriesAndWeatherImports)
     } casos[] = {
         {"a decimal comma", "1 1,5\n2 2,5\n", "1 300,5 25,1 80\n", 1},
         {"a decimal comma on the third line", "1 1.5\n2 2.5\n3 3,5\n", "1 300 25 80\n2 1 2 3\n3 300,5 25 80\n", 3},
+        {"a decimal comma and a field missing", "1,5 2\n", "1 300,5 25\n", 1},
         {"decimal points", "1 1.5\n", "1 300.5 25.1 80\n", 0},
         {"commas between the fields", "1,1.5\n", "1,300.5,25.1,80\n", 0},
         {"text columns after the values", "1 1.5 medido, em campo\n", "1 300.5 25.1 80 estação A\n", 0},
+        {"a text column holding a decimal comma", "1 1.5 obs 2,5\n", "1 300.5 25.1 80 obs 2,5\n", 0},
     };
     for (const auto& i : importacoes)
         for (const auto& c : casos) {
