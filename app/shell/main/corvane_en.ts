@@ -903,8 +903,8 @@
         <translation>File with incorrect format. Error found on line %d.</translation>
     </message>
     <message>
-        <source>Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois algarismos separa campos, e a linha teria mais campos que os lidos. Use o ponto como separador decimal.</source>
-        <translation>File with incorrect format. Error found on line %d: a comma between two digits separates fields, and the line would have more fields than are read. Use the point as the decimal separator.</translation>
+        <source>Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois algarismos separa campos, e os valores lidos seriam outros números. Use o ponto como separador decimal.</source>
+        <translation>File with incorrect format. Error found on line %d: a comma between two digits separates fields, and the values read would be other numbers. Use the point as the decimal separator.</translation>
     </message>
     <message>
         <source>O arquivo %s não foi encontrado</source>
@@ -917,6 +917,18 @@
     <message>
         <source>O arquivo deve ter pelo menos três linhas de dados.</source>
         <translation>The file must have at least three data lines.</translation>
+    </message>
+    <message>
+        <source>O intervalo dado geraria mais de %d linhas no arquivo de saída. Use um intervalo maior.</source>
+        <translation>The given interval would make more than %d lines in the output file. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>Os tempos do arquivo %s são grandes demais para o intervalo dado: dois tempos seguidos da saída seriam iguais. Use um intervalo maior.</source>
+        <translation>The times of the file %s are too large for the given interval: two consecutive output times would be equal. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>Convertendo: %d linhas de %d.</source>
+        <translation>Converting: %d lines of %d.</translation>
     </message>
     <message>
         <source>° coluna</source>

@@ -184,7 +184,8 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
                    {kMaxLinhasReamostradas}));
     if (!timesApart(t0, tEnd, Intervalo))
         throw timesNotApart(ArquivoEntrada);
-    const long total = std::max(0L, static_cast<long>(rows));
+    // A last time before the first (a span of -inf among them) makes no row.
+    const long total = rows >= 1 ? static_cast<long>(rows) : 0;
 
     QSaveFile f(ArquivoSaida);
     if (!f.open(QIODevice::WriteOnly))
