@@ -150,10 +150,11 @@ void TPaginaTemposResultado::preenche()
             continue;
         const bool vazia = f->RecordCount() == 0;
         preencheFonte(*f, tresD ? listas_.tempos3D() : listas_.tempos2D());
-        // A refilled list starts on its first row.
+        // A refilled list starts on its first row, none chosen: with no row
+        // chosen, the maps and series take every time.
         if (vazia && f->RecordCount() > 0) {
             v->selectionModel()->clearSelection();
-            v->setCurrentIndex(f->index(0, PrimeiraColunaVisivel(*v)));
+            v->selectionModel()->setCurrentIndex(f->index(0, PrimeiraColunaVisivel(*v)), QItemSelectionModel::NoUpdate);
         }
     }
 }
