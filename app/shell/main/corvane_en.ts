@@ -8542,5 +8542,45 @@
         <source>O arquivo %s não pode ser lido. Verifique-o.</source>
         <translation>The file %s cannot be read. Please check it.</translation>
     </message>
+    <message>
+        <source>O modelo está sendo executado por outra instância do programa (computador %1, processo %2, desde %3; registro renovado pela última vez em %4 UTC). Uma execução que não renova seu registro por %5 minutos é tida como interrompida.</source>
+        <translation>The model is being run by another instance of the program (computer %1, process %2, since %3; record last renewed at %4 UTC). A run that does not renew its record for %5 minutes is taken as interrupted.</translation>
+    </message>
+    <message>
+        <source>O valor '%1' da coluna %2 (linha %3) não é um número nem uma data: o gráfico não pode ser desenhado.</source>
+        <translation>The value '%1' of column %2 (row %3) is neither a number nor a date: the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>O gráfico "%1" precisa de %2 colunas na consulta, que tem %3: falta a coluna %4.</source>
+        <translation>The "%1" chart needs %2 columns in the query, which has %3: column %4 is missing.</translation>
+    </message>
+    <message>
+        <source>'%1' não é %2 para o parâmetro %3.</source>
+        <translation>'%1' is not %2 for the parameter %3.</translation>
+    </message>
+    <message>
+        <source>uma data válida (dd/mm/aaaa)</source>
+        <translation>a valid date (dd/mm/yyyy)</translation>
+    </message>
+    <message>
+        <source>um número inteiro válido</source>
+        <translation>a valid integer</translation>
+    </message>
+    <message>
+        <source>um número válido</source>
+        <translation>a valid number</translation>
+    </message>
+    <message>
+        <source>uma hora válida (hh:mm ou hh:mm:ss)</source>
+        <translation>a valid time (hh:mm or hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>uma data e hora válida (dd/mm/aaaa hh:mm)</source>
+        <translation>a valid date and time (dd/mm/yyyy hh:mm)</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data e hora válida.</source>
+        <translation>'%1' is not a valid date and time.</translation>
+    </message>
 </context>
 </TS>
