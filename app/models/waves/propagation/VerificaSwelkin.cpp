@@ -270,10 +270,14 @@ void TSwelkin::verificaGPO()
                   fGradeBat.minY - tol <= py[i] && py[i] <= fGradeBat.maxY + tol;
     QString texto = QStringLiteral("GPO não esta contida no limite dos pontos de batimetria.");
     if (!contida) {
-        const auto faixa = [](double a0, double a1, double b0, double b1) {
-            return Format(QStringLiteral("X de %s a %s, Y de %s a %s"),
-                          {FloatToStr(a0, FormatoPrograma()), FloatToStr(a1, FormatoPrograma()),
-                           FloatToStr(b0, FormatoPrograma()), FloatToStr(b1, FormatoPrograma())});
+        // The program's general text of a real, from the value rounded to 12
+        // significant digits: a corner computed with a sine or cosine carries
+        // noise in its last digits ("500.000000000001" is 500).
+        const auto real = [](double v) {
+            return FloatToStr(QString::number(v, 'g', 12).toDouble(), FormatoPrograma());
+        };
+        const auto faixa = [&real](double a0, double a1, double b0, double b1) {
+            return Format(QStringLiteral("X de %s a %s, Y de %s a %s"), {real(a0), real(a1), real(b0), real(b1)});
         };
         texto += QStringLiteral(" GPO: ") + faixa(*std::min_element(px, px + 4), *std::max_element(px, px + 4),
                                                   *std::min_element(py, py + 4), *std::max_element(py, py + 4));
