@@ -5,6 +5,8 @@
 // as magnitudes (the engine works with P - E).
 #pragma once
 
+#include "CodigosControle.h"
+
 #include "Substancias.h"
 #include "TInfEmNos.h"
 
@@ -49,6 +51,11 @@ struct TNomesFluxo {
 };
 // The queries of flux `id` for its two inputs.
 void DefineConsultasFluxo(const TNomesFluxo& nomes, int id, TParamInfEmNos& geral, TParamInfEmNos& especifico);
+
+// The control codes of the hydrodynamic model's flux checks: the interval
+// of a variable flux and its power, for the evaporation (22, 23, 39, 40), the
+// precipitation (25, 26, 41, 42) and the infiltration (28, 29, 43, 44).
+inline constexpr auto kControlesFluxosMH = TabelaControles(22, 23, 25, 26, 28, 29, 39, 40, 41, 42, 43, 44);
 
 // The codes and names of a hydrodynamic flux's checks.
 struct TVerificacaoFluxo {

@@ -2,6 +2,8 @@
 // failure records its code and sends 1050 with the editor control to focus.
 #include "TModQual.h"
 
+#include "ControlesTransporte.h"
+
 #include "ControlesSubstancia.h"
 #include "FronteiraTransporte.h"
 #include "SharedRoutines.h"
@@ -100,7 +102,8 @@ void TModQual::Verifica(bool iraExecutar)
     try {
         VerificaTransporte(iraExecutar);
         if (codErro() == 0) {
-            testa(fTipoCalcTemp == 1 && !fRadTempArUmd->ExistemValoresSuficientes(fTempoFinalSimulacao), 82, 104,
+            testa(fTipoCalcTemp == 1 && !fRadTempArUmd->ExistemValoresSuficientes(fTempoFinalSimulacao),
+                  kControlesTransporte(82), 104,
                   QStringLiteral("Não existem valores suficientes de radiação, temperatura do ar e umidade."));
             verificaValoresPadrao();
             verificaLimites(iraExecutar);
@@ -228,9 +231,9 @@ void TModQual::verificaArmazenados()
 {
     const auto mqa = fKelvra->mqaAcoplado();
     if (mqa) {
-        testa(fTipoCalcSal == 2 && mqa->tipoModelo == 6, 63, 63,
+        testa(fTipoCalcSal == 2 && mqa->tipoModelo == 6, kControlesTransporte(63), 63,
               QStringLiteral("O MQA acoplado ao modelo hidrodinâmico não  inclui salinidade, apenas temperatura."));
-        testa(fTipoCalcTemp == 2 && mqa->tipoModelo == 4, 63, 63,
+        testa(fTipoCalcTemp == 2 && mqa->tipoModelo == 4, kControlesTransporte(63), 63,
               QStringLiteral("O MQA acoplado ao modelo hidrodinâmico não  inclui temperatura, apenas salinidade."));
     }
 }
@@ -410,10 +413,12 @@ void TModQual::verificaCondicaoInicial()
     const QString texto = QStringLiteral(
         "A opção 'Usa valores do MQA acoplado ao MH' para o calculo de %1 só pode ser "
         "utilizada em modelos desacoplados.");
-    testa(fAcoplado && (fTipoCalcSal == 2 || fTipoCalcTemp == 2), 89, 118,
+    testa(fAcoplado && (fTipoCalcSal == 2 || fTipoCalcTemp == 2), kControlesTransporte(89), 118,
           texto.arg(QStringLiteral("Temperatura") + QStringLiteral(" e ") + QStringLiteral("Salinidade")));
-    testa(!fAcoplado && fTipoCalcSal == 2 && !salinidade, 89, 118, texto.arg(QStringLiteral("Salinidade")));
-    testa(!fAcoplado && fTipoCalcTemp == 2 && !temperatura, 89, 118, texto.arg(QStringLiteral("Temperatura")));
+    testa(!fAcoplado && fTipoCalcSal == 2 && !salinidade, kControlesTransporte(89), 118,
+          texto.arg(QStringLiteral("Salinidade")));
+    testa(!fAcoplado && fTipoCalcTemp == 2 && !temperatura, kControlesTransporte(89), 118,
+          texto.arg(QStringLiteral("Temperatura")));
     const int n = Malha().numNos;
     for (int s = 0; s < kNumSlotsQualidade; ++s) {
         const auto bloco = conc.begin() + static_cast<std::ptrdiff_t>(s) * n;
