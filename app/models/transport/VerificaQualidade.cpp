@@ -275,8 +275,7 @@ void TModQual::verificaFontes()
         const TFonteEuleriano& f = *fonte[s];
         if (f.numNos == 0 || f.fTipo != 1)
             continue;
-        const int familia = FamiliaSubstancia(s);
-        const int ctrl = familia < 0 ? 0 : 49 + familia;
+        const int ctrl = ControleFonte(s);
         const QString s2 = QStringLiteral(" de ") + NomeSubstancia(static_cast<TTipoSubstancia>(s));
         const QString texto = QStringLiteral(
                                   "Com o intervalo de tempo dado na %1%2,  a série temporal de valores não "

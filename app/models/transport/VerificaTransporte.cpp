@@ -1,7 +1,9 @@
 // The checks shared by every 2DH transport model (TModTransporte).
 #include "TModTransporte.h"
 
+#include "ControlesSubstancia.h"
 #include "ControlesTransporte.h"
+#include "TabelasQualidade.h"
 
 #include "DatabaseError.h"
 #include "EstadosExecucao.h"
@@ -238,5 +240,13 @@ void TModTransporte::VerificaCiclo()
 
 std::vector<int> TModTransporte::CodigosControle()
 {
-    return kControlesTransporte.lista();
+    // The model's table, then the boundaries' series intervals and the
+    // sources' series of every substance family.
+    std::vector<int> c = kControlesTransporte.lista();
+    for (int s = 0; s < kNumSlotsQualidade; ++s)
+        if (FamiliaSubstancia(s) >= 0)
+            for (int k : {ControleFronteiraTerra(s), ControleFronteiraAberta(s), ControleFonte(s)})
+                if (std::find(c.begin(), c.end(), k) == c.end())
+                    c.push_back(k);
+    return c;
 }
