@@ -38,6 +38,9 @@ public:
     bool ehQualidade() const override { return true; }
 
     // ---- verification (VerificaQualidade.cpp)
+    // The control codes of the interface limits' and kinetic parameters'
+    // checks, from the tables those checks read.
+    static std::vector<int> CodigosControleQualidade();
     void Verifica(bool iraExecutar) override;
 
     // ---- the run (ExecutaQualidade.cpp)

@@ -10,6 +10,7 @@
 #include "FronteiraTransporte.h"
 #include "MultiploPasso.h"
 #include "TMalha.h"
+#include "TModQual.h"
 
 #include <QDir>
 
@@ -240,9 +241,13 @@ void TModTransporte::VerificaCiclo()
 
 std::vector<int> TModTransporte::CodigosControle()
 {
-    // The model's table, then the boundaries' series intervals and the
-    // sources' series of every substance family.
+    // The model's table, the water-quality model's limits and parameters,
+    // then the boundaries' series intervals and the sources' series of every
+    // substance family.
     std::vector<int> c = kControlesTransporte.lista();
+    for (int k : TModQual::CodigosControleQualidade())
+        if (std::find(c.begin(), c.end(), k) == c.end())
+            c.push_back(k);
     for (int s = 0; s < kNumSlotsQualidade; ++s)
         if (FamiliaSubstancia(s) >= 0)
             for (int k : {ControleFronteiraTerra(s), ControleFronteiraAberta(s), ControleFonte(s)})
