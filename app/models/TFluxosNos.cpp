@@ -370,7 +370,7 @@ void TInfiltracaoMQA::Verifica(TModelo& modTransp, int subst, bool qualidade) co
                                                            "INFID = :INFID AND EIETAXA = 0"));
         q.SetParam(QStringLiteral("INFID"), fInfid);
         q.Open();
-        modTransp.TestaCondicao(!q.Eof() && q.Fields(0).AsInteger() > 0, subst + 230, 1110,
+        modTransp.TestaCondicao(!q.Eof() && q.Fields(0).AsInteger() > 0, kControleInfiltracaoNosSlot + subst, 1110,
                                 QStringLiteral("Há valores de taxas%1 da %2 permanente em nós específicos iguais a "
                                                "0. "
                                                "Continua?")
@@ -380,7 +380,8 @@ void TInfiltracaoMQA::Verifica(TModelo& modTransp, int subst, bool qualidade) co
     const uint8_t kg = fgeral->GetTipo();
     if (kg != VariavelUniforme && kg != VariavelEstacoes)
         return;
-    const int controle = kg == VariavelUniforme ? subst + 170 : subst + 150;
+    const int controle =
+        kg == VariavelUniforme ? kControleInfiltracaoUniformeSlot + subst : kControleInfiltracaoEstacoesSlot + subst;
     modTransp.TestaCondicao(fgeral->IntervaloTempo() == 0, controle, 36,
                             QStringLiteral("O intervalo de tempo entre os valores%1 da %2 deve ver preenchido com um "
                                            "valor maior que 0.")

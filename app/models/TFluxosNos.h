@@ -108,6 +108,13 @@ public:
     TInfiltracao(const TNosMalha& Malha, int mdhid, double tempoInicial);
 };
 
+// The control codes of a substance's infiltration checks, its slot added to
+// each base: zero rates at specific nodes, the interval of a uniform and of
+// a station variable series.
+inline constexpr int kControleInfiltracaoNosSlot = 230;
+inline constexpr int kControleInfiltracaoUniformeSlot = 170;
+inline constexpr int kControleInfiltracaoEstacoesSlot = 150;
+
 // The infiltration of one substance into a 2DH transport or water-quality
 // model, from its INFILTRACAOMT row (rates as stored, times conv).
 class TInfiltracaoMQA : public TFluxosNos {

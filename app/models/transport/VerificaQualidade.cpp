@@ -420,7 +420,7 @@ void TModQual::verificaCondicaoInicial()
     for (int s = 0; s < kNumSlotsQualidade; ++s) {
         const auto bloco = conc.begin() + static_cast<std::ptrdiff_t>(s) * n;
         const bool negativo = std::any_of(bloco, bloco + n, [](double c) { return c < 0; });
-        testa(negativo, s + 101, 90,
+        testa(negativo, kControleCondicaoInicialSlot + s, 90,
               QStringLiteral("Não pode haver valor negativo de Concentração na Condição Inicial%1.")
                   .arg(QStringLiteral(" de ") + NomeSubstancia(static_cast<TTipoSubstancia>(s))));
     }

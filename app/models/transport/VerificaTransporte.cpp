@@ -9,6 +9,7 @@
 #include "EstadosExecucao.h"
 #include "FronteiraTransporte.h"
 #include "MultiploPasso.h"
+#include "TFluxosNos.h"
 #include "TMalha.h"
 #include "TModQual.h"
 
@@ -253,5 +254,12 @@ std::vector<int> TModTransporte::CodigosControle()
             for (int k : {ControleFronteiraTerra(s), ControleFronteiraAberta(s), ControleFonte(s)})
                 if (std::find(c.begin(), c.end(), k) == c.end())
                     c.push_back(k);
+    // The initial condition's and the infiltration's codes, numbered by slot
+    // from their bases (TInfiltracaoMQA, TModQual::verificaCondicaoInicial).
+    for (int s = 0; s < kNumSlotsQualidade; ++s)
+        for (int k : {TModQual::kControleCondicaoInicialSlot + s, kControleInfiltracaoNosSlot + s,
+                      kControleInfiltracaoUniformeSlot + s, kControleInfiltracaoEstacoesSlot + s})
+            if (std::find(c.begin(), c.end(), k) == c.end())
+                c.push_back(k);
     return c;
 }

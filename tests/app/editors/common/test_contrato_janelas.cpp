@@ -171,8 +171,10 @@ const std::map<QString, CodigosModelo>& codigosModelos()
           {}}},
         // The transport models' checks: their own, the velocity field's (the
         // flow kind) and those of their inputs.
-        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {}, {}}},
-        {"TfrmModelotransporte2dh", {&TModTransporte::CodigosControle, {}, {}}},
+        // Organic carbon (the last slot) has no control of the window for
+        // its initial condition (112) or infiltration (161, 181, 241).
+        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
+        {"TfrmModelotransporte2dh", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
         // The network, its tide stations, the open boundary's series (1) and
         // the stations (52) only show their text.
         {"TfrmKelvra1D", {&TKelvra1D::CodigosControle, {1, 52}, {}}},
