@@ -1,5 +1,7 @@
 #include "SeriesResampling.h"
 
+#include "ImportTransaction.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "TextFileLines.h"
@@ -67,8 +69,7 @@ Series readSeries(const QStringList& lines, bool titleLine, const TFormatSetting
         for (int c = 0; c < n; ++c) {
             double v;
             if (!TryStrToFloat(GetField(lines[i], c + 1), v, fs))
-                throw corvane::ComponentError(
-                    Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1}));
+                throw corvane::ComponentError(TextoFormatoIncorreto(i + 1));
             row[c] = v;
         }
         ++s.rows;
