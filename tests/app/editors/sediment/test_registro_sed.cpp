@@ -345,20 +345,27 @@ TEST_F(RemoveSed, HydrodynamicModelsThatUseTheModelDecideTheDelete)
     resultado(QStringLiteral("sed7"), 0);
     abre();
     Caixas caixas;
+    // The refusal the delete raises (the navigator shows it).
+    const auto recusa = [&]() -> QString {
+        try {
+            w->removeModelo();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    };
     // Used by a run model: refused, naming it.
     vaiPara(8);
-    w->removeModelo();
-    EXPECT_EQ(caixas.textos.last(), QStringLiteral("O modelo sendo utilizado pelo um modelo hidrodinâmico: rodado, que "
-                                                   "já foi rodado."));
+    EXPECT_EQ(recusa(), QStringLiteral("O modelo sendo utilizado pelo um modelo hidrodinâmico: rodado, que "
+                                       "já foi rodado."));
     // Used by two: the count.
     vaiPara(9);
-    w->removeModelo();
-    EXPECT_EQ(caixas.textos.last(),
+    EXPECT_EQ(recusa(),
               QStringLiteral("O modelo não pode ser removido pois esta sendo utilizado por 2 modelos hidrodinâmicos."));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOSEDIMENTO")), 3);
     // Used by one not run: asked, unlinked and deleted with its results.
     vaiPara(7);
-    w->removeModelo();
+    EXPECT_EQ(recusa(), QString());
     EXPECT_TRUE(caixas.textos.last().startsWith(
         QStringLiteral("O modelo esta sendo utilizado pelo modelo hidrodinâmico: mh.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOSEDIMENTO WHERE MSDID=7")), 0);
