@@ -120,7 +120,8 @@ void TfrmDriftan::novoRegistro()
     // The key comes with the row, so that a blank folder takes its name.
     const int id = NovaChave(ProjectConnection(), "MODELOLAGRANGEANO", "MTLID");
     tabela_.FieldByName(QStringLiteral("MTLID")).setValue(id);
-    tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(PastaPadraoDriftan(id));
+    if (id > 0)
+        tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(prefixoPasta() + QString::number(id));
     DiretorioAntes.clear();
 }
 
