@@ -85,9 +85,9 @@ void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* ob
     tabObservacao = this->abas.aba(nome(observacao));
     rolagem->setWidget(bokModelo);
     layCentral_->addWidget(rolagem, 1);
-    // The pages ask for the room of the page shown, not of the tallest one:
-    // the window opens showing its first page whole, and a taller page
-    // scrolls only while it is shown.
+    // The window opens with room for its tallest page and keeps its size and
+    // place while its pages change; only a page taller than the screen
+    // allows scrolls, and only while it is shown.
     bokModelo->setSizeFollowsCurrentPage(true);
 
     boknavegacao = new QStackedWidget(central_);
@@ -202,6 +202,10 @@ void TFormModelo::LiberaExecucaoTerminada()
         reservaExecucao_->abandona(); // the project connection closed
         reservaExecucao_.reset();
     }
+    // While the run goes on its record is renewed, so that other computers
+    // do not take it as interrupted.
+    if (reservaExecucao_)
+        reservaExecucao_->renovaSeDevido();
     if (!reservaExecucao_ || emExecutaModelo_ || EXECUTANDO)
         return;
     // A run goes on while its model's state is "EX" (a coupled run that
