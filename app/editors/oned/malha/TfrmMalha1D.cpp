@@ -39,6 +39,7 @@ const TRegistroModelo kRegistro = {
     nullptr,
     nullptr,
     nullptr,
+    nullptr,
 };
 
 TfrmMalha1D::TAlteraMalha1D& alteraMalha1DDoPrograma()
@@ -201,26 +202,13 @@ void TfrmMalha1D::novoRegistro()
         f(c).setValue(0);
 }
 
-void TfrmMalha1D::antesDeGravar()
+QString TfrmMalha1D::textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const
 {
-    TFormModelo::antesDeGravar();
-}
-
-void TfrmMalha1D::removeModelo()
-{
-    const int m1did = M1DID();
-    const bool comModelos =
-        ValorSql(conexao(), QStringLiteral("SELECT COUNT(*) FROM KELVRA1D WHERE M1DID = :M1DID"), {{"M1DID", m1did}})
-                .toInt() > 0 ||
-        ValorSql(conexao(), QStringLiteral("SELECT COUNT(*) FROM MODTRANSP1D WHERE M1DID = :M1DID"), {{"M1DID", m1did}})
-                .toInt() > 0;
-    if (comModelos) {
-        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                          "Não é possível remover a malha pois existem modelos associados a ela.")),
-                 mtError);
-        return;
-    }
-    removeRegistroModelo();
+    // Only the models kept on the network hold rows that refuse its delete.
+    if (e.referrer().isEmpty())
+        return e.message();
+    return traduz(
+        QT_TRANSLATE_NOOP("Corvane", "Não é possível remover a malha pois existem modelos associados a ela."));
 }
 
 void TfrmMalha1D::editaModelo()

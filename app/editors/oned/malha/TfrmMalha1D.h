@@ -59,8 +59,8 @@ public:
 protected:
     void registroAtual() override;
     void novoRegistro() override;
-    void antesDeGravar() override;
-    void removeModelo() override;
+    // A delete the models on the network refuse says so.
+    QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const override;
     void editaModelo() override;
     void verificaModelo() override { VerificaMalha(); }
     void mostraMalha() override;
