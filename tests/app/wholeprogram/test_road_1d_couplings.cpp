@@ -508,17 +508,12 @@ protected:
     }
 
     // The models that the mesh window's questions name, as "Modelos: ...".
-    // The mesh window's question: the 1D models it removes, then the coupled
-    // models whose results go with them.
+    // The question of the mesh window and of the mesh view: the 1D models it
+    // removes, then the coupled models whose results go with them.
     QString comModelos(const QString& pergunta) const
     {
         return pergunta + "\nModelos: " + modelos1D +
                ".\nOs resultados dos modelos acoplados também serão removidos: " + acoplados + ".";
-    }
-    // The mesh view's question, which names them all alike.
-    QString comModelosVista(const QString& pergunta) const
-    {
-        return pergunta + "\nModelos: " + modelos1D + ", " + acoplados + ".";
     }
 
     QString mh1id, mt1id, mdhid, mt2id, pastaBaia, modelos1D, acoplados;
@@ -607,9 +602,8 @@ TEST_F(CoupledMeshEditRoad, ASectionAddedInTheMeshViewRemovesTheRiversModelsWith
         });
         clica(achado<QAbstractButton>(w, "btnVisualizar"));
         EXPECT_EQ(pendingModalActions(), 0);
-        EXPECT_EQ(boxes,
-                  QStringList{comModelosVista("A malha 1D foi alterada, se existirem, os modelos associados serão "
-                                              "removidos. Confirma as alterações?")});
+        EXPECT_EQ(boxes, QStringList{comModelos("A malha 1D foi alterada, se existirem, os modelos associados serão "
+                                                "removidos. Confirma as alterações?")});
     });
     confereRemovidos();
     EXPECT_EQ(consulta("SELECT COUNT(*) FROM SECAO1D WHERE M1DID = 10"), "22") << caixas().toStdString();

@@ -151,7 +151,8 @@ void TfrmMalha1D::RegistraEntradas()
     // "Visualizar Malha..." edits the mesh in the program's mesh view.
     DefineAlteraMalha1D([](int m1did) {
         int alterou = 0;
-        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou, ModelosAfetadosMalha1D(m1did));
+        const TModelosAfetados1D m = ModelosAfetadosMalha1DPorTipo(m1did);
+        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou, m.hidrodinamicos1D + m.transporte1D, m.acoplados);
         return alterou;
     });
 }
