@@ -396,6 +396,7 @@ TEST_F(MeshForm, AnImportKeepsTheMeshAndTheNavigatorInPlace)
         EXPECT_EQ(form->MalID(), malid);
         EXPECT_EQ(form->txtNome->text(), nome);
         EXPECT_EQ(form->sqlNo.RecordCount(), 15);
+        EXPECT_EQ(form->sqlNo.FieldByName(QStringLiteral("MALID")).AsInteger(), malid) << "the nodes of another mesh";
         EXPECT_EQ(form->navMalha->geometry(), navegador);
     }
 }
