@@ -167,6 +167,9 @@ public:
     double TempoFinalDialogo();
     // The initial date of the hydrodynamic model (the date of time 0).
     QDateTime dataInicialModelo() const;
+    // The start date of the current model's hydrodynamic run, which dates the
+    // result times; invalid when it has none.
+    QDateTime dataInicialResultados() const;
     // The stored result times of the current model (s).
     std::vector<double> temposResultado;
 

@@ -235,7 +235,7 @@ void TfrmModeloSedimentos::tblModeloSedimentoAfterScroll()
     for (int i = 0; i < n; ++i)
         temposResultado.push_back(campo(C::MSDTEMPOINICIAL).AsFloat() + i * campo(C::MSDINTTEMPORESULTESP).AsFloat());
     if (auto* r = paginaResultados())
-        r->MostraTempos(temposResultado, QDateTime());
+        r->MostraTempos(temposResultado, dataInicialResultados());
     HabilitaResultados(n > 0);
     if (auto* p = paginaParametros())
         p->hidroFixo = modeloHidroId != 0 || (linha && Acoplado());
@@ -432,4 +432,14 @@ void TfrmModeloSedimentos::editaModelo()
     NotNow = false;
     registroAtual();
     HabilitaResultados(false);
+}
+
+QDateTime TfrmModeloSedimentos::dataInicialResultados() const
+{
+    if (!tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert) || campo(C::MDHID).IsNull())
+        return {};
+    const QVariant d =
+        ValorSql(conexao(), QStringLiteral("SELECT MDHDATAINICIALMODELO FROM MODELOHIDRODINAMICO WHERE MDHID=:MDHID"),
+                 {{QStringLiteral("MDHID"), campo(C::MDHID).Value()}});
+    return d.isNull() ? QDateTime() : d.toDateTime();
 }

@@ -143,7 +143,8 @@ void TfrmMalha1D::RegistraEntradas()
     // "Visualizar Malha..." edits the mesh in the program's mesh view.
     DefineAlteraMalha1D([](int m1did) {
         int alterou = 0;
-        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou, ModelosAfetadosMalha1D(m1did));
+        const TModelosAfetados1D m = ModelosAfetadosMalha1DPorTipo(m1did);
+        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou, m.hidrodinamicos1D + m.transporte1D, m.acoplados);
         return alterou;
     });
 }
@@ -300,12 +301,26 @@ void TfrmMalha1D::ReiniciaModelos()
 
 bool TfrmMalha1D::PerguntaModelos(const QString& pergunta)
 {
+    return Pergunta(TextoPerguntaModelos1D(pergunta, ModelosAfetadosMalha1DPorTipo(M1DID())));
+}
+
+QString TextoPerguntaModelos1D(const QString& pergunta, const TModelosAfetados1D& modelos)
+{
     QString texto = pergunta;
-    const QStringList modelos = ModelosAfetadosMalha1D(M1DID());
-    if (!modelos.isEmpty())
+    // The kinds the question names are the kinds it lists.
+    if (!modelos.transporte1D.isEmpty())
+        texto.replace(traduz(QT_TRANSLATE_NOOP("Corvane", "modelos hidrodinâmicos 1D")),
+                      traduz(QT_TRANSLATE_NOOP("Corvane", "modelos hidrodinâmicos 1D e de transporte 1D")));
+    const QStringList daMalha = modelos.hidrodinamicos1D + modelos.transporte1D;
+    if (!daMalha.isEmpty())
         texto += QLatin1Char('\n') +
-                 traduz(QT_TRANSLATE_NOOP("Corvane", "Modelos: %1.")).arg(modelos.join(QStringLiteral(", ")));
-    return Pergunta(texto);
+                 traduz(QT_TRANSLATE_NOOP("Corvane", "Modelos: %1.")).arg(daMalha.join(QStringLiteral(", ")));
+    if (!modelos.acoplados.isEmpty())
+        texto += QLatin1Char('\n') + traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                              "Os resultados dos modelos acoplados também serão "
+                                                              "removidos: %1."))
+                                         .arg(modelos.acoplados.join(QStringLiteral(", ")));
+    return texto;
 }
 
 void TfrmMalha1D::VerificaMalha()

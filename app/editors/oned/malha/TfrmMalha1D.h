@@ -72,3 +72,9 @@ private:
     class Dados;
     Dados* dados_ = nullptr;
 };
+
+// A question about the models on the mesh made true to what it lists: the
+// 1D models it removes or resets (with "de transporte 1D" beside the
+// hydrodynamic ones when it takes transport models too), then the coupled
+// 2DH models whose results go with them.
+QString TextoPerguntaModelos1D(const QString& pergunta, const struct TModelosAfetados1D& modelos);
