@@ -1,4 +1,5 @@
 #include "DBControls.h"
+#include "DataPrograma.h"
 
 #include "DelphiFormat.h"
 #include "FieldText.h"
@@ -275,7 +276,7 @@ TDateEditZv::TDateEditZv(QWidget* parent) : QDateEdit(parent)
     setProperty("enabledOnlyAtFull", true);
     setCalendarPopup(true);
     // Days are typed and shown in the program's date format, not the desktop's.
-    setDisplayFormat(QtShortDatePattern(FormatoPrograma()));
+    setDisplayFormat(PadraoDataPrograma(false));
 }
 
 void TDateEditZv::keyPressEvent(QKeyEvent* e)
@@ -308,12 +309,25 @@ void TDateEditZv::keyPressEvent(QKeyEvent* e)
     sectionFilled_ = digit && currentSectionIndex() != before;
 }
 
+namespace {
+// An empty date: the box's lowest day, shown as no text at all.
+const QDate kDataVazia(1899, 12, 30);
+} // namespace
+
 TDBDateEditZv::TDBDateEditZv(QWidget* parent) : TDateEditZv(parent)
 {
     setProperty("enabledOnlyAtFull", QVariant());
+    setMinimumDate(kDataVazia);
+    setSpecialValueText(QStringLiteral(" "));
     showFieldWith(link_, loading_,
-                  [this](TField* f) { setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(1899, 12, 30)); });
+                  [this](TField* f) { setDate(f && !f->IsNull() ? f->AsDateTime().date() : kDataVazia); });
+    // A day typed keeps the time of day the field held.
     connect(this, &QDateEdit::dateChanged, this, writeFieldWith<QDate>(this, link_, loading_, [](TField& f, QDate d) {
-                f.setAsDateTime(QDateTime(d, QTime(0, 0), Qt::UTC));
+                if (d == kDataVazia) {
+                    f.Clear();
+                    return;
+                }
+                const QTime hora = f.IsNull() ? QTime(0, 0) : f.AsDateTime().time();
+                f.setAsDateTime(QDateTime(d, hora, Qt::UTC));
             }));
 }

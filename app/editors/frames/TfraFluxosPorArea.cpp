@@ -1,4 +1,5 @@
 #include "TfraFluxosPorArea.h"
+#include "DataPrograma.h"
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
@@ -393,8 +394,8 @@ void TfraFluxosPorArea::ligaBotoes()
                 case 2:
                     return FormatFloat(QStringLiteral("#0.00"), s / 86400);
                 case 3:
-                    return corvane::dateTimeFromDays((dataInicial ? dataInicial() : 0) + s / 86400)
-                        .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+                    return TextoDataPrograma(corvane::dateTimeFromDays((dataInicial ? dataInicial() : 0) + s / 86400),
+                                             true);
                 default:
                     return FormatFloat(QStringLiteral("#0.0000"), s);
                 }

@@ -1,4 +1,5 @@
 #include "PaginaVento.h"
+#include "DataPrograma.h"
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
@@ -511,17 +512,15 @@ bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
     d->lblTempoVento->setVisible(comTempo);
     d->txtTempo->setVisible(comTempo && !pedido.tempo.ehData);
     d->txtDataSelecionada->setVisible(comTempo && pedido.tempo.ehData);
-    if (comTempo && pedido.tempo.ehData)
+    if (comTempo && pedido.tempo.ehData) {
+        const QVariant& v = pedido.tempo.tempo;
         d->txtDataSelecionada->setDateTime(
-            QDateTime::fromString(pedido.tempo.tempo.toString(), QStringLiteral("dd/MM/yyyy HH:mm")));
-    else if (comTempo)
+            v.typeId() == QMetaType::QDateTime ? v.toDateTime() : DataProgramaDoTexto(v.toString(), true));
+    } else if (comTempo)
         d->txtTempo->setValue(pedido.tempo.tempo.toDouble());
     textoTempo_ = [d, data = pedido.tempo.ehData]() -> QString {
-        if (data) {
-            const TFormatSettings& fs = FormatoPrograma();
-            return FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.LongTimeFormat,
-                                  d->txtDataSelecionada->dateTime(), fs);
-        }
+        if (data)
+            return TextoDataPrograma(d->txtDataSelecionada->dateTime(), true, true);
         return FloatToStr(d->txtTempo->Value());
     };
     checa_ = pedido.checa;

@@ -1,5 +1,6 @@
 // The open-boundary level series of one node over a time span, for the
 // editor's tide curves: a client dataset or a tab-separated text file.
+#include "DataPrograma.h"
 #include "THidro.h"
 
 #include "ClientDataSet.h"
@@ -51,9 +52,7 @@ public:
             escreve(FormataPonto(QStringLiteral("%g\t%g"), {fTipoTempo == 0 ? tempo : tempo / 3600, e}));
             return;
         }
-        const TFormatSettings& fs = FormatoPrograma();
-        const QString quando = FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.ShortTimeFormat,
-                                              corvane::dateTimeFromDays(data), fs);
+        const QString quando = TextoDataPrograma(corvane::dateTimeFromDays(data), true);
         escreve(FormataPonto(QStringLiteral("%s\t%g"), {quando, e}));
     }
 

@@ -1,4 +1,5 @@
 #include "ExtracaoHycom.h"
+#include "DataPrograma.h"
 
 #include "CatalogoHycom.h"
 #include "FormatoValor.h"
@@ -80,7 +81,7 @@ int pedidosDe(const std::vector<Trecho>& ts, int porPedido)
 
 QString textoData(const QDateTime& t)
 {
-    return FormatDateTime(FormatoPrograma().ShortDateFormat, t, FormatSettings());
+    return TextoDataPrograma(t, false);
 }
 
 // Restores the output from the copy made before the variable (when there is one).

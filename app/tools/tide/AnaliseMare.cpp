@@ -23,7 +23,7 @@ QString txt(const char* s)
 
 QString dataCurta(const QDateTime& t)
 {
-    return FormatDateTime(FormatoPrograma().ShortDateFormat, t, FormatoPrograma());
+    return TextoDataPrograma(t, false);
 }
 
 std::optional<double> valorOpcional(const TField& f)
@@ -177,11 +177,7 @@ TSerieAnalise MontaSerieAnalise(const std::vector<TMedicaoMare>& medicoes, const
         const double desvio = std::abs(corvane::daysFromDateTime(m.data) - (inicio + k * u));
         if (k < 0 || k >= double(posicoes) || desvio > 0.01 * u + 1e-9 || ocupado[size_t(k)])
             throw ErroAnaliseMare(Format(txt("A medição de %s não corresponde ao intervalo de %g minutos da análise."),
-                                         {FormatDateTime(FormatoPrograma().ShortDateFormat + QStringLiteral(" ") +
-                                                             FormatoPrograma().LongTimeFormat,
-                                                         m.data, FormatoPrograma()),
-                                          p.intervalo},
-                                         FormatoPrograma()));
+                                         {TextoDataPrograma(m.data, true, true), p.intervalo}, FormatoPrograma()));
         ocupado[size_t(k)] = true;
         s.valores[size_t(k)] = m.nivel * p.multiplicador - p.nivelReferencia;
     }

@@ -1,4 +1,5 @@
 #include "TemposModelo.h"
+#include "DataPrograma.h"
 
 #include "ConstrutorForm.h"
 #include "DateTimeDays.h"
@@ -33,6 +34,10 @@ QString qtTimePattern(QString p)
 // its time part; raises the run-time library's conversion error otherwise.
 QDateTime parseProgramDateTime(const QString& text)
 {
+    // The program's one date style, as the time lists show it.
+    const QDateTime estilo = DataProgramaDoTexto(text, true);
+    if (estilo.isValid())
+        return estilo;
     const TFormatSettings& fs = FormatoPrograma();
     const QString date = qtDatePattern(fs.ShortDateFormat);
     const QString s = text.trimmed();

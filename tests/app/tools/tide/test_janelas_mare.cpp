@@ -365,6 +365,25 @@ TEST_F(JanelaAnalise, InferredConstituentsArePairedWithTheAnalysedOne)
     EXPECT_EQ(valor("SELECT IAMCONSTINFERIDA FROM INFEREANALISEMARE WHERE ANMID=10"), "48");
 }
 
+// The measured list shows its stored times in the program's one date style
+// (the base keeps them as text), also under a program format whose own
+// short date has month names; a time typed in that style is stored.
+TEST_F(JanelaAnalise, ObservedDataListsTheTimesInTheProgramsStyle)
+{
+    rebuildFormatoPrograma(QLocale::c());
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 2, 90);
+    abre();
+    const QAbstractItemModel* m = w->grdMedicoes->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->index(0, 0).data().toString(), "05/03/2021 00:00");
+    EXPECT_EQ(m->index(1, 0).data().toString(), "05/03/2021 01:30");
+    EXPECT_EQ(m->index(1, 0).data(Qt::EditRole).toString(), "05/03/2021 01:30");
+    EXPECT_TRUE(w->grdMedicoes->model()->setData(m->index(1, 0), "05/03/2021 02:00"));
+    w->qryMedicoes.Post();
+    EXPECT_EQ(valor("SELECT MDMDATA FROM MEDICOES_MARE WHERE MDMPOSICAO=2"), "2021-03-05 02:00:00");
+}
+
 TEST_F(JanelaAnalise, MeanDateIsTheMiddleOfTheAnalysedPeriod)
 {
     FormatoPrograma().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
