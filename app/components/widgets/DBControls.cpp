@@ -7,6 +7,7 @@
 #include "globalzv.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -277,6 +278,18 @@ TDateEditZv::TDateEditZv(QWidget* parent) : QDateEdit(parent)
     setCalendarPopup(true);
     // Days are typed and shown in the program's date format, not the desktop's.
     setDisplayFormat(PadraoDataPrograma(false));
+    if (QCalendarWidget* c = calendarWidget())
+        c->installEventFilter(this);
+}
+
+bool TDateEditZv::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Show && watched == calendarWidget() && !specialValueText().isEmpty() &&
+        date() == minimumDate()) {
+        const QDate hoje = QDate::currentDate();
+        calendarWidget()->setCurrentPage(hoje.year(), hoje.month());
+    }
+    return QDateEdit::eventFilter(watched, e);
 }
 
 void TDateEditZv::keyPressEvent(QKeyEvent* e)
@@ -288,6 +301,12 @@ void TDateEditZv::keyPressEvent(QKeyEvent* e)
         sectionFilled_ = false;
         QDateEdit::keyPressEvent(e);
         return;
+    }
+    // A digit typed in an empty box (its lowest day, shown as no text) starts
+    // a whole date: today's, typed over part by part.
+    if (typed.at(0).isDigit() && !specialValueText().isEmpty() && date() == minimumDate()) {
+        setDate(QDate::currentDate());
+        lineEdit()->selectAll();
     }
     // A date typed over the whole selected text replaces the whole date: it
     // starts in the first part (day, month or year) and goes on part by part.

@@ -13,6 +13,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QTest>
 #include <cmath>
 
@@ -362,6 +363,22 @@ TEST_F(DateFieldTest, DayBoxShowsAnEmptyDateEmptyAndKeepsTheTimeOfDay)
     e.setDataField("QUANDO");
     EXPECT_EQ(e.text().trimmed(), QString());
     EXPECT_EQ(table->State(), dsBrowse);
+    // Its calendar opens on today's month, not on the box's lowest day.
+    e.show();
+    e.setFocus();
+    QTest::mouseClick(&e, Qt::LeftButton, {}, QPoint(e.width() - 6, e.height() / 2));
+    ASSERT_TRUE(e.calendarWidget()->isVisible());
+    EXPECT_EQ(e.calendarWidget()->monthShown(), QDate::currentDate().month());
+    EXPECT_EQ(e.calendarWidget()->yearShown(), QDate::currentDate().year());
+    e.calendarWidget()->window()->hide();
+    EXPECT_EQ(e.text().trimmed(), QString()) << "opening the calendar picks no day";
+    // A day typed in the empty box is taken.
+    e.setFocus();
+    QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&e, "15/04/2024");
+    EXPECT_EQ(e.date(), QDate(2024, 4, 15));
+    table->Post();
+    EXPECT_EQ(value("SELECT QUANDO FROM DIA"), "2024-04-15 00:00:00");
 
     abre("'2021-03-05 14:30:00'");
     EXPECT_EQ(e.text(), "05/03/2021");
