@@ -230,7 +230,7 @@ QWidget* TfrmAnaliseMare::criaDadosObservados()
     tabDadosObservados->setObjectName(QStringLiteral("tabDadosObservados"));
     auto* h = new QHBoxLayout(tabDadosObservados);
     grdMedicoes = grade(tabDadosObservados, "grdMedicoes", srcMedicoes,
-                        {coluna("MDMDATA", txt("Data")), coluna("MDMNIVEL", txt("Valor"))});
+                        {colunaLarga("MDMDATA", txt("Data"), 16), coluna("MDMNIVEL", txt("Valor"))});
     grdMedicoes->setPostWhenComplete(true);
     h->addWidget(grdMedicoes, 1);
     auto* b = new QVBoxLayout;

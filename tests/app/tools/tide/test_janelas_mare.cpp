@@ -379,6 +379,8 @@ TEST_F(JanelaAnalise, ObservedDataListsTheTimesInTheProgramsStyle)
     EXPECT_EQ(m->index(0, 0).data().toString(), "05/03/2021 00:00");
     EXPECT_EQ(m->index(1, 0).data().toString(), "05/03/2021 01:30");
     EXPECT_EQ(m->index(1, 0).data(Qt::EditRole).toString(), "05/03/2021 01:30");
+    // On one line: the column is as wide as the time it shows.
+    EXPECT_GE(w->grdMedicoes->columnWidth(0), w->grdMedicoes->sizeHintForIndex(m->index(1, 0)).width());
     EXPECT_TRUE(w->grdMedicoes->model()->setData(m->index(1, 0), "05/03/2021 02:00"));
     w->qryMedicoes.Post();
     EXPECT_EQ(valor("SELECT MDMDATA FROM MEDICOES_MARE WHERE MDMPOSICAO=2"), "2021-03-05 02:00:00");
