@@ -146,6 +146,7 @@ public:
 
     void checkWindow()
     {
+        opened_ = window_->geometry();
         const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
         const QRect available = screen->availableGeometry();
         if (!available.contains(window_->frameGeometry()))
@@ -262,10 +263,32 @@ private:
                 continue;
             tabs->setCurrentIndex(i);
             settle();
+            checkKeptInPlace(tabs, i);
             checkTree(tabs);
         }
         tabs->setCurrentIndex(current);
         settle();
+    }
+
+    // A window keeps its size and place while its pages change: the next
+    // click lands where the user aims it. The first page that moves or
+    // resizes the window is named.
+    void checkKeptInPlace(const QTabWidget* tabs, int page)
+    {
+        const QRect now = window_->geometry();
+        if (moved_ || now == opened_)
+            return;
+        moved_ = true;
+        add(QStringLiteral("window %1x%2 at (%3,%4) becomes %5x%6 at (%7,%8) when page \"%9\" of %10 is shown")
+                .arg(opened_.width())
+                .arg(opened_.height())
+                .arg(opened_.x())
+                .arg(opened_.y())
+                .arg(now.width())
+                .arg(now.height())
+                .arg(now.x())
+                .arg(now.y())
+                .arg(withoutMnemonic(tabs->tabText(page)), describe(tabs)));
     }
 
     void checkControl(QWidget* w)
@@ -428,6 +451,8 @@ private:
 
     QWidget* window_;
     bool scrollBars_;
+    QRect opened_;       // the window's geometry as the check began
+    bool moved_ = false; // a page shown has moved or resized it
 };
 
 } // namespace

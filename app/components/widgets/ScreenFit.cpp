@@ -95,21 +95,4 @@ void sizeToContent(QWidget* window)
     }
 }
 
-void growToContent(QWidget* window)
-{
-    if (!window || !window->isWindow() || !window->isVisible() || !window->layout() || window->isMaximized() ||
-        window->isFullScreen())
-        return;
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize wanted = window->sizeHint()
-                             .expandedTo(window->size())
-                             .boundedTo(screen->availableGeometry().size().shrunkBy(frameMargins(window)));
-    if (wanted == window->size())
-        return;
-    window->resize(wanted);
-    fitToScreen(window);
-}
-
 } // namespace corvane

@@ -18,9 +18,4 @@ void fitToScreen(QWidget* window);
 // included, wherever Qt places it.
 void sizeToContent(QWidget* window);
 
-// A shown window whose layout now asks for more room (a taller page chosen)
-// grows to it, within the screen, and stays inside the screen; it never
-// shrinks, so a size the user gave is kept.
-void growToContent(QWidget* window);
-
 } // namespace corvane

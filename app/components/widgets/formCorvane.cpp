@@ -69,7 +69,12 @@ TformCorvane::TformCorvane(const QString& caption, QWidget* owner) : TFormZv(own
 
 TformCorvane::~TformCorvane()
 {
+    // A window destroyed while shown gets no hide event: the main window it
+    // hid comes back all the same.
+    const bool mostrada = isVisible();
     instances().erase(this);
+    if (mostrada)
+        restoreMainWindow();
 }
 
 void TformCorvane::setMainWindow(QWidget* w)
@@ -145,6 +150,11 @@ void TformCorvane::hideEvent(QHideEvent* e)
     HourGlass(true);
     TFormZv::hideEvent(e);
     HourGlass(false);
+    restoreMainWindow();
+}
+
+void TformCorvane::restoreMainWindow()
+{
     QWidget* main = mainWindowRef();
     if (!main || main->isVisible())
         return;

@@ -60,6 +60,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The main window shown again when no other of these windows is shown.
+    void restoreMainWindow();
     void layoutStatusBar();
     // The window's layout keeps the status bar's height free at its bottom,
     // so its last row (a button row) never lies under the bar.

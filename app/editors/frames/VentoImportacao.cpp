@@ -3,7 +3,9 @@
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
 #include "SqliteStatement.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include <exception>
 #include <functional>
 
 namespace {
@@ -35,23 +38,22 @@ std::vector<LinhaDados> linhasDeDados(const QStringList& linhas)
 // that line; a failure before the first line (the removal) is raised.
 bool emTransacao(const TImportacaoUi& ui, const std::function<void(int& linha)>& corpo)
 {
-    TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
     int linha = 0;
-    try {
-        corpo(linha);
-        db.CommitTrans();
-        return true;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (linha == 0)
-            throw;
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(Format(traduz(textos_vento::kFormatoIncorreto), {linha}));
-        return false;
-    }
+    std::exception_ptr antes;
+    const bool ok = ImportaEmTransacao(ui, linha, [&] {
+        try {
+            corpo(linha);
+        } catch (...) {
+            if (linha != 0)
+                throw;
+            // Rolled back without a message, then raised to the caller.
+            antes = std::current_exception();
+            throw corvane::EAbort();
+        }
+    });
+    if (antes)
+        std::rethrow_exception(antes);
+    return ok;
 }
 
 // Asks `pergunta` when the key has rows in `tabela`; Yes removes them.

@@ -94,8 +94,7 @@ bool CopiaSoleirasDutosMH(TADOConnectionZV& db, int mt2id, int mdhid, const QStr
     }
     if (ui.waitStart)
         ui.waitStart(static_cast<int>(pares.size() / 2));
-    db.BeginTrans();
-    try {
+    return CopiaEmTransacao(db, ui, [&] {
         if (remove)
             ExecutaSql(
                 db, QStringLiteral("DELETE FROM NOSRECIRCULACAO WHERE MT2ID = :MT2ID AND NRETIPOSUBSTANCIA = :LETRA"),
@@ -121,25 +120,7 @@ bool CopiaSoleirasDutosMH(TADOConnectionZV& db, int mt2id, int mdhid, const QStr
             q.SetParam(QStringLiteral("NRETIPOCOMPORTA"), c.comporta, ftInteger);
             q.ExecSQL();
         }
-        db.CommitTrans();
-    } catch (const corvane::EAbort&) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        return false;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(traduz("Não foi possível fazer a importação."));
-        return false;
-    }
-    if (ui.waitClose)
-        ui.waitClose();
-    return true;
+    });
 }
 
 QStringList LinhasCondicoesInternas(TADOConnectionZV& db, int mt2id, const QString& letra)

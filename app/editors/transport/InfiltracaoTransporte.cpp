@@ -69,8 +69,7 @@ bool CopiaInfiltracaoMH(TADOConnectionZV& db, int infid, int mdhid, int malid, c
     }
     if (ui.waitStart)
         ui.waitStart(static_cast<int>(nos.size()));
-    db.BeginTrans();
-    try {
+    return CopiaEmTransacao(db, ui, [&] {
         if (remove)
             ExecutaSql(db, QStringLiteral("DELETE FROM ESTACAOINFILTRACAOMTNOESP WHERE INFID = :INFID"),
                        {{QStringLiteral("INFID"), infid}});
@@ -86,25 +85,7 @@ bool CopiaInfiltracaoMH(TADOConnectionZV& db, int infid, int mdhid, int malid, c
             q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
             q.ExecSQL();
         }
-        db.CommitTrans();
-    } catch (const corvane::EAbort&) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        return false;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(traduz("Não foi possível fazer a importação."));
-        return false;
-    }
-    if (ui.waitClose)
-        ui.waitClose();
-    return true;
+    });
 }
 
 int AlteraTaxaNosEspecificos(TADOConnectionZV& db, int infid, const std::vector<int>& eieids, double valor)

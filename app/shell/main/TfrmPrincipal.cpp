@@ -338,7 +338,20 @@ void TfrmPrincipal::closeEvent(QCloseEvent* e)
     if (AppControl)
         AppControl->SaveLog(DiretorioLog());
     tmrRelogio->stop();
+    struct Fechando {
+        bool& b;
+        ~Fechando() { b = false; }
+    } fechando{closing_ = true};
     TFormZv::closeEvent(e);
+}
+
+void TfrmPrincipal::reject()
+{
+    // The main window is no dialog: Escape leaves it shown (hidden, the
+    // program would go on with no window). Only its close, which ends the
+    // program, hides it.
+    if (closing_)
+        TFormZv::reject();
 }
 
 void TfrmPrincipal::RefernciaTcnica1Click()

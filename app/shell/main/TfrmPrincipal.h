@@ -153,6 +153,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
+public slots:
+    // Escape does nothing: only the close box and "Finaliza sistema" end the
+    // program.
+    void reject() override;
+
 private:
     void buildWindow();
     void buildDefineBaseDialog();
@@ -185,6 +190,7 @@ private:
     QString studyName_;
     bool creationCancelled_ = false;
     bool shown_ = false;
+    bool closing_ = false; // inside the close handling
 };
 
 // The main window while it exists (else null).

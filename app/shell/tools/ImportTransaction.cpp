@@ -19,7 +19,14 @@ QString TextoFormatoIncorreto(int linha)
 
 bool ImportaEmTransacao(const TImportacaoUi& ui, const int& linha, const std::function<void()>& corpo)
 {
-    TADOConnectionZV& db = ProjectConnection();
+    return ImportaEmTransacao(
+        ProjectConnection(), ui, [&linha](const std::exception&) { return TextoFormatoIncorreto(linha); }, corpo);
+}
+
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui,
+                        const std::function<QString(const std::exception&)>& textoFalha,
+                        const std::function<void()>& corpo)
+{
     db.BeginTrans();
     try {
         corpo();
@@ -37,9 +44,8 @@ bool ImportaEmTransacao(const TImportacaoUi& ui, const int& linha, const std::fu
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(dynamic_cast<const EImportacaoRecusada*>(&e)
-                             ? QString::fromUtf8(e.what())
-                             : corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
+            ui.showError(dynamic_cast<const EImportacaoRecusada*>(&e) ? QString::fromUtf8(e.what())
+                                                                      : corvane::importFailureText(e, textoFalha(e)));
         return false;
     }
 }

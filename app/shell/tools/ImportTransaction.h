@@ -9,6 +9,8 @@
 #include <functional>
 #include <stdexcept>
 
+class TADOConnectionZV;
+
 // A failure of the file read that says itself what is wrong (a node the
 // mesh lacks, say): its text is shown instead of the format message.
 class EImportacaoRecusada : public std::runtime_error {
@@ -27,3 +29,9 @@ QString TextoFormatoIncorreto(int linha);
 // format message of the line `linha` holds when the failure stops `corpo`.
 // Returns whether the rows were committed.
 bool ImportaEmTransacao(const TImportacaoUi& ui, const int& linha, const std::function<void()>& corpo);
+// The same block on `db`, with the text of its other failures given by the
+// caller (a copy that reads no file, a line read under another message):
+// `textoFalha` of the failure, unless it is one told in its own words.
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui,
+                        const std::function<QString(const std::exception&)>& textoFalha,
+                        const std::function<void()>& corpo);

@@ -130,7 +130,7 @@ protected:
     {
         const QString name = windowName(w);
         // The pictures are of the window as it opens, before the check visits
-        // its pages (a taller page chosen makes the window grow).
+        // its pages.
         if (!w->isVisible())
             w->show();
         for (int i = 0; i < 5; ++i)

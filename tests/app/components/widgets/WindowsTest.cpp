@@ -15,8 +15,11 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <QVBoxLayout>
+
+#include <functional>
 
 TEST(WaitWindow, ProgressClosesExactlyAtTheMaximum)
 {
@@ -162,6 +165,29 @@ TEST_F(ModelWindowTest, MainWindowHiddenWhileAnyModelWindowShows)
     EXPECT_FALSE(main.isVisible()); // b is still shown
     b.hide();
     EXPECT_TRUE(main.isVisible());
+}
+
+// However the last shown model window goes (hidden, Escape, its close box,
+// destroyed while shown), the main window it hid comes back: the program is
+// never left running without a window.
+TEST_F(ModelWindowTest, EveryWayTheLastModelWindowGoesBringsTheMainWindowBack)
+{
+    const std::pair<const char*, std::function<void(TformCorvane*&)>> modos[] = {
+        {"hidden", [](TformCorvane*& w) { w->hide(); }},
+        {"Escape", [](TformCorvane*& w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"close box", [](TformCorvane*& w) { w->close(); }},
+        {"destroyed", [](TformCorvane*& w) { delete w, w = nullptr; }},
+    };
+    for (const auto& [nome, sai] : modos) {
+        SCOPED_TRACE(nome);
+        auto* w = new TformCorvane("Modelo");
+        w->show();
+        ASSERT_FALSE(main.isVisible());
+        sai(w);
+        QApplication::processEvents();
+        EXPECT_TRUE(main.isVisible());
+        delete w;
+    }
 }
 
 TEST_F(ModelWindowTest, StatusBarAndMessagePlace)

@@ -91,4 +91,25 @@ TEST_F(TransacaoImportacao, AWholeFileIsCommittedAndTheConnectionIsFreeAfterward
     EXPECT_FALSE(ImportaEmTransacao({}, linha, [] { throw std::runtime_error("x"); }));
 }
 
+// A copy or an import that names no line gives its own text for a failure,
+// chosen from the failure; a refusal that says what is wrong keeps its words.
+TEST_F(TransacaoImportacao, TheCallersTextNamesAFailureThatHasNoLine)
+{
+    int linha = 0;
+    const auto texto = [](const std::exception& e) {
+        return QStringLiteral("Não foi possível fazer a importação (%1).").arg(QString::fromUtf8(e.what()));
+    };
+    EXPECT_FALSE(ImportaEmTransacao(ProjectConnection(), ui(), texto, [&] {
+        insereMalhas(linha);
+        throw std::runtime_error("sem nós");
+    }));
+    EXPECT_FALSE(ImportaEmTransacao(ProjectConnection(), ui(), texto,
+                                    [&] { throw EImportacaoRecusada(QStringLiteral("O nó 7 não existe")); }));
+    EXPECT_EQ(malhas(), 0);
+    EXPECT_EQ(erros, (QStringList{"Não foi possível fazer a importação (sem nós).", "O nó 7 não existe"}));
+    EXPECT_FALSE(ampulheta);
+    EXPECT_TRUE(ImportaEmTransacao(ProjectConnection(), ui(), texto, [&] { insereMalhas(linha); }));
+    EXPECT_EQ(malhas(), 2);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The main window's start-up, database choice and study activation.
 #include "MainWindowTestSupport.h"
 
+#include "BaseEmUso.h"
 #include "DataPrograma.h"
 #include "FileDialogs.h"
 #include "MainMenu.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 using namespace maintest;
 
@@ -683,6 +686,91 @@ TEST_F(MainWindow, TheProgramWithEmptySettingsEndsWithoutItsWindowWhenNoBaseIsCh
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.front(), TdmKqz::kOpenQuestion);
     EXPECT_EQ(frmPrincipal(), nullptr);
+}
+
+// With a study open and the main window alone on the screen, Escape leaves
+// it shown and the program running; its close box and "Finaliza sistema"
+// end the program and release the base's mark. Never a program without a
+// window.
+TEST_F(MainWindow, EscapeKeepsTheMainWindowWhileItsCloseAndFinalizaSistemaEndTheProgram)
+{
+    enum class Como { Escape, CaixaFechar, FinalizaSistema };
+    const struct {
+        Como como;
+        const char* nome;
+        bool termina;
+    } casos[] = {
+        {Como::Escape, "Escape", false},
+        {Como::CaixaFechar, "close box", true},
+        {Como::FinalizaSistema, "Finaliza sistema", true},
+    };
+    const QString base = path("p/Projeto.mdb");
+    QDir().mkpath(path("p"));
+    shelltest::copyTemplate(base);
+    addStudy(base, 1, "Estudo", path("p/estudo/"));
+    corvane::FormClasses classes = {{"TfrmPrincipal", [] { return new TfrmPrincipal(); }}};
+    for (const QString& name : corvane::startupWindowClasses())
+        if (name != "TfrmPrincipal")
+            classes.push_back({name, [] { return new QWidget(); }});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 1);
+        boxes.clear();
+        bool agiu = false, mostradaDepois = false, marcadaDepois = false, terminou = false;
+        QTimer acao;
+        acao.setInterval(20);
+        QObject::connect(&acao, &QTimer::timeout, [&] {
+            TfrmPrincipal* w = frmPrincipal();
+            if (agiu || !w || !w->isVisible() || DiretorioBase().isEmpty())
+                return;
+            agiu = true;
+            switch (c.como) {
+            case Como::Escape:
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+                break;
+            case Como::CaixaFechar:
+                w->close();
+                break;
+            case Como::FinalizaSistema:
+                w->bokZiz->setCurrentWidget(w->tabPrincipal);
+                QTest::mouseClick(w->btnFinalizarSistema, Qt::LeftButton);
+                break;
+            }
+            // Still in the loop a moment later: what the user then sees.
+            QTimer::singleShot(300, &acao, [&] {
+                TfrmPrincipal* depois = frmPrincipal();
+                mostradaDepois = depois && depois->isVisible();
+                marcadaDepois = QFileInfo::exists(base + kSufixoMarcaBase);
+                if (depois)
+                    depois->close();
+            });
+        });
+        acao.start();
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, [&] {
+            terminou = true;
+            QCoreApplication::quit();
+        });
+        limite.start(20000);
+        const int rc =
+            ProgramaCorvane(dynamic_cast<corvane::ProgramApplication&>(*qApp), {"corvane", "/B", base}, classes);
+        acao.stop();
+        EXPECT_FALSE(terminou) << "the program was still running with no way to end it";
+        EXPECT_TRUE(agiu) << "the main window never showed its study " << boxes.join(" | ").toStdString();
+        EXPECT_EQ(rc, 0);
+        if (c.termina) {
+            EXPECT_FALSE(mostradaDepois) << "the program went on after its main window closed";
+        } else {
+            EXPECT_TRUE(mostradaDepois) << "the main window went and the program runs on with no window";
+        }
+        // Running: the base marked as in use; ended: the mark gone.
+        EXPECT_EQ(marcadaDepois, !c.termina);
+        EXPECT_FALSE(QFileInfo::exists(base + kSufixoMarcaBase)) << "the ended program left the base marked";
+        EXPECT_EQ(frmPrincipal(), nullptr);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+        corvane::clearProgramEndRequest();
+    }
 }
 
 namespace {
