@@ -1,9 +1,9 @@
 #include "TideCurves.h"
-#include "DataPrograma.h"
 
 #include "ClientDataSet.h"
 #include "ConstantesMare.h"
 #include "DadosMare.h"
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "EngineBindings.h"
 #include "MeshEngines.h"

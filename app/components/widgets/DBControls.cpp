@@ -1,6 +1,6 @@
 #include "DBControls.h"
-#include "DataPrograma.h"
 
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "FieldText.h"
 #include "MessageDlg.h"

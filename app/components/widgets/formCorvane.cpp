@@ -1,6 +1,6 @@
 #include "formCorvane.h"
-#include "DataPrograma.h"
 
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 

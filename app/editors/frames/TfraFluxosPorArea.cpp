@@ -1,10 +1,10 @@
 #include "TfraFluxosPorArea.h"
-#include "DataPrograma.h"
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"

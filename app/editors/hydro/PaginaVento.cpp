@@ -1,8 +1,8 @@
 #include "PaginaVento.h"
-#include "DataPrograma.h"
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "DialogZv.h"

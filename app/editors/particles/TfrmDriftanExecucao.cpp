@@ -1,10 +1,10 @@
 // Run control of the particle window: verification, the run dialog, the
 // start of the worker, cancellation and the return to editing.
-#include "DataPrograma.h"
 #include "TfrmDriftan.h"
 
 #include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"

@@ -1,9 +1,9 @@
 // The open-boundary level series of one node over a time span, for the
 // editor's tide curves: a client dataset or a tab-separated text file.
-#include "DataPrograma.h"
 #include "THidro.h"
 
 #include "ClientDataSet.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"

@@ -1,6 +1,6 @@
 #include "ResultDataSource.h"
-#include "DataPrograma.h"
 
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "TfrmPrincipal.h"
-#include "DataPrograma.h"
 
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "LanguageChoice.h"
 #include "MainMenu.h"

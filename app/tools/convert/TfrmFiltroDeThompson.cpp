@@ -1,7 +1,7 @@
 #include "TfrmFiltroDeThompson.h"
-#include "DataPrograma.h"
 
 #include "ArquivosRascunho.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"

@@ -1,7 +1,7 @@
 #include "ExtracaoHycom.h"
-#include "DataPrograma.h"
 
 #include "CatalogoHycom.h"
+#include "DataPrograma.h"
 #include "FormatoValor.h"
 #include "NetcdfAccess.h"
 

@@ -1,6 +1,6 @@
 #include "NetcdfFile.h"
-#include "DataPrograma.h"
 
+#include "DataPrograma.h"
 #include "NetCdfHeaderCheck.h"
 #include "NetcdfAccess.h"
 

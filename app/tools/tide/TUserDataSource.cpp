@@ -1,6 +1,6 @@
 #include "TUserDataSource.h"
-#include "DataPrograma.h"
 
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 

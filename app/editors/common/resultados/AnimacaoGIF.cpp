@@ -1,4 +1,5 @@
 #include "AnimacaoGIF.h"
+
 #include "DataPrograma.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "GraficosResultado.h"
-#include "DataPrograma.h"
 
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"

@@ -1,9 +1,9 @@
 #include "SerieVetores.h"
-#include "DataPrograma.h"
 
 #include "ClientDataSet.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MapFrame.h"

@@ -1,7 +1,7 @@
 #include "TemposModelo.h"
-#include "DataPrograma.h"
 
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "ShellState.h"
 

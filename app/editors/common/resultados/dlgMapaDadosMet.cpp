@@ -1,7 +1,7 @@
 #include "dlgMapaDadosMet.h"
-#include "DataPrograma.h"
 
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "MeshMaps.h"

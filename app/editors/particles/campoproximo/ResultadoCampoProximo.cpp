@@ -1,8 +1,8 @@
 #include "ResultadoCampoProximo.h"
-#include "DataPrograma.h"
 
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "NuvemML.h"
