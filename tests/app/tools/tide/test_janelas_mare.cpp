@@ -607,4 +607,24 @@ TEST(LayoutCheckRules, AGridColumnThatCutsANumber)
     EXPECT_TRUE(p.filter(QStringLiteral("cut")).isEmpty()) << p.join('\n').toStdString();
 }
 
+// A date and time cut in a grid is found as a number is; a cut word is not.
+TEST(LayoutCheckRules, AGridColumnThatCutsADate)
+{
+    QDialog janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* grade = new QTableWidget(1, 2, &janela);
+    grade->setWordWrap(false);
+    grade->setItem(0, 0, new QTableWidgetItem(QStringLiteral("05/03/2021 14:30")));
+    grade->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Estação da barra")));
+    l->addWidget(grade);
+    janela.resize(300, 200);
+    janela.show();
+    QApplication::processEvents();
+    for (int c = 0; c < 2; ++c)
+        grade->setColumnWidth(c, grade->fontMetrics().horizontalAdvance(QStringLiteral("05/03/2021")));
+    QStringList p = testsupport::layoutProblems(&janela);
+    EXPECT_EQ(p.filter(QStringLiteral("shows \"05/03/2021 14:30\" cut")).size(), 1) << p.join('\n').toStdString();
+    EXPECT_TRUE(p.filter(QStringLiteral("Estação")).isEmpty()) << p.join('\n').toStdString();
+}
+
 } // namespace
