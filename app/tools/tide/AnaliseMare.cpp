@@ -99,11 +99,13 @@ void VerificaPeriodoAnalise(const TAnaliseParametros& p)
     if (inicio.isValid() && !horaInteira(inicio))
         throw ErroAnaliseMare(txt("O início da análise (%1) deve ser uma hora inteira: a análise toma o período em "
                                   "horas inteiras.")
-                                  .arg(TextoDataPrograma(inicio, true)));
+                                  .arg(TextoDataPrograma(inicio, true)),
+                              ErroAnaliseMare::DataInicial);
     if (fim.isValid() && !horaInteira(fim))
         throw ErroAnaliseMare(txt("O fim da análise (%1) deve ser uma hora inteira: a análise toma o período em "
                                   "horas inteiras.")
-                                  .arg(TextoDataPrograma(fim, true)));
+                                  .arg(TextoDataPrograma(fim, true)),
+                              ErroAnaliseMare::DataFinal);
     if (!inicio.isValid() || inicio.date() < primeira.date())
         throw ErroAnaliseMare(
             txt("A data inicial da análise deve ser superior ou igual a data mínima das medições. (%1)")

@@ -723,6 +723,10 @@ void TfrmAnaliseMare::btnAnalisaClick()
             SetCtrlFocus(nullptr, nullptr, txtLatitude);
         else if (e.campo == ErroAnaliseMare::Longitude)
             SetCtrlFocus(nullptr, nullptr, txtLongitude);
+        else if (e.campo == ErroAnaliseMare::DataInicial)
+            SetCtrlFocus(nullptr, nullptr, dtpDataInicial);
+        else if (e.campo == ErroAnaliseMare::DataFinal)
+            SetCtrlFocus(nullptr, nullptr, dtpDataFinal);
         throw;
     } catch (...) {
         HourGlass(false);
