@@ -514,8 +514,10 @@ bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
     d->txtDataSelecionada->setVisible(comTempo && pedido.tempo.ehData);
     if (comTempo && pedido.tempo.ehData) {
         const QVariant& v = pedido.tempo.tempo;
-        d->txtDataSelecionada->setDateTime(
-            v.typeId() == QMetaType::QDateTime ? v.toDateTime() : DataProgramaDoTexto(v.toString(), true));
+        const QDateTime t =
+            v.typeId() == QMetaType::QDateTime ? v.toDateTime() : DataProgramaDoTexto(v.toString(), true);
+        // The box shows the wall clock of the time, whatever its zone.
+        d->txtDataSelecionada->setDateTime(QDateTime(t.date(), t.time()));
     } else if (comTempo)
         d->txtTempo->setValue(pedido.tempo.tempo.toDouble());
     textoTempo_ = [d, data = pedido.tempo.ehData]() -> QString {
