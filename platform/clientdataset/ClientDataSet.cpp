@@ -273,9 +273,10 @@ std::size_t ClientDataSet::storedRowCount(const QString& path)
     // One open of the file, and of a netCDF file only its header is read.
     QFile file(path);
     openToRead(file, path, QIODevice::Unbuffered);
-    if (formatOf(path, file.peek(256)) == DataFormat::XmlPacket)
+    const QByteArray head = file.read(4 * 1024);
+    if (formatOf(path, head.left(256)) == DataFormat::XmlPacket)
         return xmlpacket::read(path).rows;
-    return netcdfpacket::rowCount(path, file);
+    return netcdfpacket::rowCount(path, file, head);
 }
 
 void ClientDataSet::loadFromFile(const QString& path)

@@ -46,8 +46,14 @@ bool isHdf5(const QByteArray& head)
 // Big-endian reads over the start of the file, fetched in blocks as needed.
 class HeaderReader {
 public:
-    HeaderReader(QFile& file, int version)
-        : file_(file), size_(static_cast<std::uint64_t>(file.size())), wide_(version == 5), offsets64_(version != 1)
+    // `head`: the bytes from the start of the file already read, the file
+    // standing after them.
+    HeaderReader(QFile& file, int version, const QByteArray& head)
+        : file_(file),
+          size_(static_cast<std::uint64_t>(file.size())),
+          wide_(version == 5),
+          offsets64_(version != 1),
+          buffer_(head)
     {
     }
 
@@ -158,9 +164,11 @@ namespace {
 
 // The header of the open file `file` into `out`; why it cannot be taken
 // (empty when it can).
-QString readHeader(QFile& file, ClassicHeader& out)
+QString readHeader(QFile& file, QByteArray head, ClassicHeader& out)
 {
-    const QByteArray magic = file.peek(8);
+    if (head.size() < 8)
+        head.append(file.read(8 - head.size()));
+    const QByteArray magic = head.left(8);
     if (isHdf5(magic))
         return QStringLiteral(
             "é um arquivo netCDF-4 (HDF5), formato que o programa não lê; "
@@ -173,7 +181,7 @@ QString readHeader(QFile& file, ClassicHeader& out)
     if (version != 1 && version != 2 && version != 5)
         return QStringLiteral("versão de netCDF desconhecida");
     try {
-        HeaderReader h(file, version);
+        HeaderReader h(file, version, head);
         h.skip(4);
         // The library takes the record count as it stands, the all-ones
         // "streaming" value included, and sizes its reads by it.
@@ -288,13 +296,13 @@ QString classicHeader(const QString& path, ClassicHeader& out)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(file.errorString());
-    return classicHeader(file, out);
+    return classicHeader(file, file.read(4 * 1024), out);
 }
 
-QString classicHeader(QFile& file, ClassicHeader& out)
+QString classicHeader(QFile& file, const QByteArray& head, ClassicHeader& out)
 {
     out = ClassicHeader();
-    return readHeader(file, out);
+    return readHeader(file, head, out);
 }
 
 } // namespace corvane::netcdfpacket

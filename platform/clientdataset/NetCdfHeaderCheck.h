@@ -38,9 +38,10 @@ struct ClassicHeader {
 QString classicFileProblem(const QString& path);
 
 // The same check, reading the header alone, and what the header holds in
-// `out` (whole only when the text returned is empty). The open `file` is
-// read from its current position, which must be its start.
+// `out` (whole only when the text returned is empty).
 QString classicHeader(const QString& path, ClassicHeader& out);
-QString classicHeader(QFile& file, ClassicHeader& out);
+// `head`: the first bytes of the open `file`, read from it (the file stands
+// after them).
+QString classicHeader(QFile& file, const QByteArray& head, ClassicHeader& out);
 
 } // namespace corvane::netcdfpacket

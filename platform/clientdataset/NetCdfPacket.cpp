@@ -481,10 +481,10 @@ std::vector<FieldDef> readLayout(const QString& path, std::size_t* rows)
     return defs;
 }
 
-std::size_t rowCount(const QString& path, QFile& file)
+std::size_t rowCount(const QString& path, QFile& file, const QByteArray& head)
 {
     ClassicHeader header;
-    const QString problem = classicHeader(file, header);
+    const QString problem = classicHeader(file, head, header);
     if (!problem.isEmpty())
         failRead(path, problem);
     // The layout rules of `inspect`, told by the header alone.

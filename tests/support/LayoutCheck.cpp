@@ -291,10 +291,23 @@ private:
                 .arg(withoutMnemonic(tabs->tabText(page)), describe(tabs)));
     }
 
+    // A tab bar that shows every tab whole needs no room for its scroll
+    // buttons, which its minimum counts (a single short tab).
+    static bool showsEveryTab(const QWidget* w)
+    {
+        auto* bar = qobject_cast<const QTabBar*>(w);
+        if (!bar)
+            return false;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && !bar->rect().contains(bar->tabRect(i)))
+                return false;
+        return true;
+    }
+
     void checkControl(QWidget* w)
     {
         const QSize smallest = smallestSize(w);
-        if (w->width() + kSlack < smallest.width() || w->height() + kSlack < smallest.height())
+        if ((w->width() + kSlack < smallest.width() && !showsEveryTab(w)) || w->height() + kSlack < smallest.height())
             add(QStringLiteral("%1 is %2x%3, below its minimum %4x%5")
                     .arg(describe(w))
                     .arg(w->width())

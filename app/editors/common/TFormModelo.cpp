@@ -202,6 +202,10 @@ void TFormModelo::LiberaExecucaoTerminada()
         reservaExecucao_->abandona(); // the project connection closed
         reservaExecucao_.reset();
     }
+    // While the run goes on its record is renewed, so that other computers
+    // do not take it as interrupted.
+    if (reservaExecucao_)
+        reservaExecucao_->renovaSeDevido();
     if (!reservaExecucao_ || emExecutaModelo_ || EXECUTANDO)
         return;
     // A run goes on while its model's state is "EX" (a coupled run that

@@ -3,7 +3,6 @@
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
-#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
@@ -14,7 +13,6 @@
 
 #include <QCoreApplication>
 
-#include <exception>
 #include <functional>
 
 namespace {
@@ -39,21 +37,9 @@ std::vector<LinhaDados> linhasDeDados(const QStringList& linhas)
 bool emTransacao(const TImportacaoUi& ui, const std::function<void(int& linha)>& corpo)
 {
     int linha = 0;
-    std::exception_ptr antes;
-    const bool ok = ImportaEmTransacao(ui, linha, [&] {
-        try {
-            corpo(linha);
-        } catch (...) {
-            if (linha != 0)
-                throw;
-            // Rolled back without a message, then raised to the caller.
-            antes = std::current_exception();
-            throw corvane::EAbort();
-        }
-    });
-    if (antes)
-        std::rethrow_exception(antes);
-    return ok;
+    const TRegrasImportacao regras{
+        [&linha](const std::exception&) { return TextoFormatoIncorreto(linha); }, [&linha] { return linha == 0; }, {}};
+    return ImportaEmTransacao(ProjectConnection(), ui, regras, [&] { corpo(linha); });
 }
 
 // Asks `pergunta` when the key has rows in `tabela`; Yes removes them.

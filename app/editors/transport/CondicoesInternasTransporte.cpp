@@ -160,8 +160,7 @@ void RemovePassoCondInterna(TADOConnectionZV& db, int mt2id, int noCondicionado,
                            {QStringLiteral("PASSO"), passo}};
     const QString onde =
         QStringLiteral(" WHERE MT2ID = :MT2ID AND NRENORESULT = :NO AND NRETIPOSUBSTANCIA = :LETRA AND ");
-    db.BeginTrans();
-    try {
+    NumaTransacao(db, [&] {
         ExecutaSql(
             db, QStringLiteral("DELETE FROM NOSRECIRCVARTEMPO") + onde + QStringLiteral("NVTPASSOTEMPO = :PASSO"), p);
         // The step is part of the series' key: the later steps pass through
@@ -174,9 +173,5 @@ void RemovePassoCondInterna(TADOConnectionZV& db, int mt2id, int noCondicionado,
                    QStringLiteral("UPDATE NOSRECIRCVARTEMPO SET NVTPASSOTEMPO = -NVTPASSOTEMPO") + onde +
                        QStringLiteral("NVTPASSOTEMPO < 0"),
                    {p[0], p[1], p[2]});
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    });
 }

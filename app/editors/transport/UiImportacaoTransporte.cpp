@@ -27,15 +27,9 @@ void ConfereCancelamento(const TImportacaoUi& ui)
 bool CopiaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const std::function<void()>& corpo)
 {
     // A failure closes the wait window before its message, as a success does after the commit.
-    TImportacaoUi u = ui;
-    u.hourGlass = [&ui](bool ligado) {
-        if (ui.hourGlass)
-            ui.hourGlass(ligado);
-        if (!ligado && ui.waitClose)
-            ui.waitClose();
-    };
     const bool ok = ImportaEmTransacao(
-        db, u, [](const std::exception&) { return traduz("Não foi possível fazer a importação."); }, corpo);
+        db, EsperaFechadaNaFalha(ui),
+        [](const std::exception&) { return traduz("Não foi possível fazer a importação."); }, corpo);
     if (ok && ui.waitClose)
         ui.waitClose();
     return ok;

@@ -252,13 +252,16 @@ void TWindFileDialog::readRecords(std::vector<double>& speeds, std::vector<doubl
     for (qsizetype i = chkTitulos->isChecked() ? 1 : 0; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
-        const double x = GetFloatField(lines[i], a, QLatin1Char('\t'));
-        const double y = GetFloatField(lines[i], b, QLatin1Char('\t'));
+        // The fields split as the column choices were (TABs and blanks); the
+        // number read as the importers read theirs.
+        const QString first = windField(lines[i], a), second = windField(lines[i], b);
+        const double x = GetFloatField(first, 1, QLatin1Char('\t'));
+        const double y = GetFloatField(second, 1, QLatin1Char('\t'));
         const WindRecord r = windRecord(static_cast<TipoVento>(kind()), x, y);
         speeds.push_back(r.speed);
         azimuths.push_back(r.azimuth);
         if (fields)
-            fields->push_back({GetField(lines[i], a, QLatin1Char('\t')), GetField(lines[i], b, QLatin1Char('\t'))});
+            fields->push_back({first, second});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "SeriesResampling.h"
 
+#include "ImportTransaction.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "TextFileLines.h"
@@ -67,8 +69,7 @@ Series readSeries(const QStringList& lines, bool titleLine, const TFormatSetting
         for (int c = 0; c < n; ++c) {
             double v;
             if (!TryStrToFloat(GetField(lines[i], c + 1), v, fs))
-                throw corvane::ComponentError(
-                    Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1}));
+                throw corvane::ComponentError(TextoFormatoIncorreto(i + 1));
             row[c] = v;
         }
         ++s.rows;
@@ -184,7 +185,8 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
                    {kMaxLinhasReamostradas}));
     if (!timesApart(t0, tEnd, Intervalo))
         throw timesNotApart(ArquivoEntrada);
-    const long total = std::max(0L, static_cast<long>(rows));
+    // A last time before the first (a span of -inf among them) makes no row.
+    const long total = rows >= 1 ? static_cast<long>(rows) : 0;
 
     QSaveFile f(ArquivoSaida);
     if (!f.open(QIODevice::WriteOnly))

@@ -138,9 +138,11 @@ const std::map<std::pair<QString, Passo>, const char*>& semPasso()
     return m;
 }
 
-// The control codes a window's model declares its checks send, how the
-// window finds a code's row (by default its `tabelaErros`), and the codes it
-// only shows as text (no control of its own).
+// The control codes a window's model declares its checks send (the model's
+// table of codes, which its checks read), how the window finds a code's row
+// (by default its `tabelaErros`), and the codes it only shows as text (no
+// control of its own). Every registered window has its entry here, or says
+// among the steps it cannot take that it has no checks.
 struct CodigosModelo {
     std::function<std::vector<int>()> codigos;
     std::set<int> soTexto;
@@ -156,9 +158,10 @@ const std::map<QString, CodigosModelo>& codigosModelos()
          {&TModTransporte1D::CodigosControle,
           {38, 50, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89},
           {}}},
-        // The hydrodynamic model's own checks and those of its wave script;
-        // the initial condition's questions on the absorption (53, 55) name
-        // no control of the window and only show their text.
+        // The hydrodynamic model's own checks, its wind's and fluxes', and
+        // those of its wave script; the wind stations' interval (19) and the
+        // initial condition's questions on the absorption (53, 55) name no
+        // control of the window and only show their text.
         {"TfrmModeloHidrodinamico",
          {[] {
               std::vector<int> c = THidro::CodigosControle();
@@ -166,11 +169,14 @@ const std::map<QString, CodigosModelo>& codigosModelos()
                   c.push_back(k);
               return c;
           },
-          {53, 55},
+          {19, 53, 55},
           {}}},
         // The transport models' checks: their own, the velocity field's (the
         // flow kind) and those of their inputs.
-        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {}, {}}},
+        // Organic carbon (the last slot) has no control of the window for
+        // its initial condition (112) or infiltration (161, 181, 241).
+        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
+        {"TfrmModelotransporte2dh", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
         // The network, its tide stations, the open boundary's series (1) and
         // the stations (52) only show their text.
         {"TfrmKelvra1D", {&TKelvra1D::CodigosControle, {1, 52}, {}}},
@@ -972,10 +978,16 @@ TEST_F(ContratoJanelas, EveryControlCodeAModelsChecksSendIsPlacedByItsWindow)
 {
     const auto janelas = janelasModelo();
     for (const auto& [nome, j] : janelas) {
-        const auto it = codigosModelos().find(nome);
-        if (it == codigosModelos().end())
-            continue;
         SCOPED_TRACE(nome.toStdString());
+        // A window without checks of a model says so among the steps it
+        // cannot take; every other one names its model's codes here.
+        if (semPasso().count({nome, Passo::Verifica}))
+            continue;
+        const auto it = codigosModelos().find(nome);
+        if (it == codigosModelos().end()) {
+            ADD_FAILURE() << "a registered window whose model's control codes are not in codigosModelos";
+            continue;
+        }
         j->show();
         QCoreApplication::processEvents();
         const CodigosModelo& cm = it->second;

@@ -176,6 +176,12 @@ TEST_F(ToolDialogs, DominantWind)
     dlg.txtArquivo->setText(write("uv.txt", "0\t-3\n"));
     dlg.btnCalculaDominanciaVentoClick();
     EXPECT_EQ(dlg.lblVentoDominante->text(), "Vento Dominante N. Vento Reinante N.");
+    // Columns separated by blanks: both offered and read (a wind from the east).
+    dlg.txtArquivo->setText(write("uv-brancos.txt", "-3   0\n-2 0\n"));
+    dlg.PreencheColunas();
+    ASSERT_EQ(dlg.cmbSegundaColuna->count(), 2);
+    dlg.btnCalculaDominanciaVentoClick();
+    EXPECT_EQ(dlg.lblVentoDominante->text(), "Vento Dominante E. Vento Reinante E.");
     // Only titles: a message, no sector computation on an empty record.
     dlg.txtArquivo->setText(write("vazio.txt", "u\tv\n"));
     dlg.chkTitulos->setChecked(true);

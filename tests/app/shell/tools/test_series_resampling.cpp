@@ -153,6 +153,9 @@ TEST_F(Resampling, TimesThatAStepOfTheIntervalCannotChangeAreRefusedNamingTheFil
         {"1e17 1\n1.00000000000005e17 2\n1.0000000000001e17 3\n", 1, true},
         {"1e17 1\n1.00000000000005e17 2\n1.0000000000001e17 3\n", 1000, false},
     };
+    // A last time before the first by more than any double makes no row.
+    for (int kind : {0, 1, 2, 3})
+        EXPECT_EQ(run("1e308 1\n0 2\n-1e308 3\n", 1e300, kind), "") << kind;
     const QString refused = QString::fromUtf8(
                                 "Os tempos do arquivo %1 são grandes demais para o intervalo dado: dois "
                                 "tempos seguidos da saída seriam iguais. Use um intervalo maior.")
