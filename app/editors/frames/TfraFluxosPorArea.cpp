@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -393,8 +394,8 @@ void TfraFluxosPorArea::ligaBotoes()
                 case 2:
                     return FormatFloat(QStringLiteral("#0.00"), s / 86400);
                 case 3:
-                    return corvane::dateTimeFromDays((dataInicial ? dataInicial() : 0) + s / 86400)
-                        .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+                    return TextoDataPrograma(corvane::dateTimeFromDays((dataInicial ? dataInicial() : 0) + s / 86400),
+                                             true);
                 default:
                     return FormatFloat(QStringLiteral("#0.0000"), s);
                 }

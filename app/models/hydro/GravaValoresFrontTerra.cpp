@@ -3,6 +3,7 @@
 #include "THidro.h"
 
 #include "ClientDataSet.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
@@ -51,9 +52,7 @@ public:
             escreve(FormataPonto(QStringLiteral("%g\t%g"), {fTipoTempo == 0 ? tempo : tempo / 3600, e}));
             return;
         }
-        const TFormatSettings& fs = FormatoPrograma();
-        const QString quando = FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.ShortTimeFormat,
-                                              corvane::dateTimeFromDays(data), fs);
+        const QString quando = TextoDataPrograma(corvane::dateTimeFromDays(data), true);
         escreve(FormataPonto(QStringLiteral("%s\t%g"), {quando, e}));
     }
 

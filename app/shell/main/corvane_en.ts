@@ -8582,5 +8582,13 @@
         <source>'%1' não é uma data e hora válida.</source>
         <translation>'%1' is not a valid date and time.</translation>
     </message>
+    <message>
+        <source>O início da análise (%1) deve ser uma hora inteira: a análise toma o período em horas inteiras.</source>
+        <translation>The start of the analysis (%1) must be a whole hour: the analysis takes its period in whole hours.</translation>
+    </message>
+    <message>
+        <source>O fim da análise (%1) deve ser uma hora inteira: a análise toma o período em horas inteiras.</source>
+        <translation>The end of the analysis (%1) must be a whole hour: the analysis takes its period in whole hours.</translation>
+    </message>
 </context>
 </TS>

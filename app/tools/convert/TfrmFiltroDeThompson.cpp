@@ -1,6 +1,7 @@
 #include "TfrmFiltroDeThompson.h"
 
 #include "ArquivosRascunho.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -313,7 +314,7 @@ void TfrmFiltroDeThompson::buildControls()
     rgrSegResult->setChecked(true);
     txtDataInicResult = new QDateTimeEdit(unidades);
     txtDataInicResult->setObjectName(QStringLiteral("txtDataInicResult"));
-    txtDataInicResult->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    txtDataInicResult->setDisplayFormat(PadraoDataPrograma(true));
     txtDataInicResult->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
     txtDataInicResult->setSpecialValueText(QStringLiteral(" "));
     txtDataInicResult->setDateTime(txtDataInicResult->minimumDateTime());

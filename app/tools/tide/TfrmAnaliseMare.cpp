@@ -230,7 +230,7 @@ QWidget* TfrmAnaliseMare::criaDadosObservados()
     tabDadosObservados->setObjectName(QStringLiteral("tabDadosObservados"));
     auto* h = new QHBoxLayout(tabDadosObservados);
     grdMedicoes = grade(tabDadosObservados, "grdMedicoes", srcMedicoes,
-                        {coluna("MDMDATA", txt("Data")), coluna("MDMNIVEL", txt("Valor"))});
+                        {colunaLarga("MDMDATA", txt("Data"), 16), coluna("MDMNIVEL", txt("Valor"))});
     grdMedicoes->setPostWhenComplete(true);
     h->addWidget(grdMedicoes, 1);
     auto* b = new QVBoxLayout;
@@ -723,6 +723,10 @@ void TfrmAnaliseMare::btnAnalisaClick()
             SetCtrlFocus(nullptr, nullptr, txtLatitude);
         else if (e.campo == ErroAnaliseMare::Longitude)
             SetCtrlFocus(nullptr, nullptr, txtLongitude);
+        else if (e.campo == ErroAnaliseMare::DataInicial)
+            SetCtrlFocus(nullptr, nullptr, dtpDataInicial);
+        else if (e.campo == ErroAnaliseMare::DataFinal)
+            SetCtrlFocus(nullptr, nullptr, dtpDataFinal);
         throw;
     } catch (...) {
         HourGlass(false);

@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MapFrame.h"
@@ -111,8 +112,6 @@ TDiasSerieVetores DiasSerieVetores(double t0, double t1)
 QStringList ItensTempoSerieVetores(double t0, double t1, double dt, int unidade, const QDateTime& dataInicial)
 {
     QStringList itens;
-    const TFormatSettings& programa = FormatoPrograma();
-    const QString padraoData = programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat;
     double t = t0;
     do {
         switch (unidade) {
@@ -123,7 +122,7 @@ QStringList ItensTempoSerieVetores(double t0, double t1, double dt, int unidade,
             itens << FormatFloat(QStringLiteral("#0.00"), t / kSegundosDia);
             break;
         case 3:
-            itens << FormatDateTime(padraoData, dataInicial.addMSecs(qint64(std::llround(t * 1000.0))), programa);
+            itens << TextoDataPrograma(dataInicial.addMSecs(qint64(std::llround(t * 1000.0))), true);
             break;
         default:
             itens << FormatFloat(QStringLiteral("#0.0000"), t);

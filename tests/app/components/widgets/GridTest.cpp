@@ -1,5 +1,6 @@
 // Grids: table copy and paste through the clipboard, printing to PDF.
 #include "DBGrdPrn.h"
+#include "DataPrograma.h"
 #include "DataTestSupport.h"
 #include "DelphiFormat.h"
 #include "FieldText.h"
@@ -292,8 +293,8 @@ TEST_F(PrintGridTest, EditTextKeepsTheWholeValueUnderADisplayFormat)
     EXPECT_EQ(y.AsFloat(), -48.123456789);
 }
 
-// A date field shows through its display format when it has one; editing
-// keeps the whole date and time.
+// A date field shows the parts its display format names, in the program's
+// one date style; editing keeps the whole date and time.
 TEST_F(PrintGridTest, DateFieldsFollowTheirDisplayFormat)
 {
     exec("CREATE TABLE D (ID INTEGER PRIMARY KEY, QUANDO DATETIME)");
@@ -304,8 +305,7 @@ TEST_F(PrintGridTest, DateFieldsFollowTheirDisplayFormat)
     const QString plain = corvane::fieldText(quando, true);
     EXPECT_TRUE(plain.contains("2020")) << plain.toStdString();
     quando.setDisplayFormat("dd/mm/yyyy hh:nn");
-    EXPECT_EQ(corvane::fieldText(quando, true),
-              FormatDateTime("dd/mm/yyyy hh:nn", QDateTime(QDate(2020, 1, 1), QTime(1, 0, 30))));
+    EXPECT_EQ(corvane::fieldText(quando, true), TextoDataPrograma(QDateTime(QDate(2020, 1, 1), QTime(1, 0)), true));
     EXPECT_TRUE(corvane::fieldText(quando, true).endsWith("2020 01:00"));
     EXPECT_EQ(corvane::fieldText(quando, false), plain);
 }
