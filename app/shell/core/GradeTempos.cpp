@@ -22,3 +22,11 @@ long long ContaTempos(double t0, double limite, double dt, long long maximo)
     }
     return hi;
 }
+
+bool TemposSeparados(double t0, double dt, long long n)
+{
+    for (long long k = 1; k < n; ++k)
+        if (!(TempoDaGrade(t0, dt, k) > TempoDaGrade(t0, dt, k - 1)))
+            return false;
+    return true;
+}

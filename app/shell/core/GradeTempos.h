@@ -18,3 +18,7 @@ double TempoDaGrade(double t0, double dt, long long k);
 // positive, the start lies after `limite` or either is not a number. Found
 // by halving the range of k (the times grow with k), never by walking it.
 long long ContaTempos(double t0, double limite, double dt, long long maximo = kMaxTemposListados);
+
+// Whether each of the first n times of the list lies after the one before:
+// a step of dt that the times' rounding loses repeats a time.
+bool TemposSeparados(double t0, double dt, long long n);

@@ -73,4 +73,14 @@ TEST(GradeTempos, SpansWhoseWalkNeverEndsCountPastTheirBound)
     EXPECT_EQ(ContaTempos(0, 86400, 1, 100), 101) << "the bound given";
 }
 
+TEST(GradeTempos, TimesApartUnlessTheRoundingLosesAStep)
+{
+    EXPECT_TRUE(TemposSeparados(0, 600, 145));
+    EXPECT_TRUE(TemposSeparados(1e9, 0.001, 1000));
+    EXPECT_TRUE(TemposSeparados(1e300, 1, 1)) << "a single time";
+    // At 1e17 doubles lie 16 apart: steps of 1 repeat a time.
+    EXPECT_FALSE(TemposSeparados(1e17, 1, 100));
+    EXPECT_FALSE(TemposSeparados(-1e300, 600, 2));
+}
+
 } // namespace
