@@ -241,6 +241,17 @@ bool postGridRows(QWidget* window)
     return true;
 }
 
+void giveUpUntouchedRows(QWidget* window)
+{
+    const QList<QAbstractItemView*> views = window->findChildren<QAbstractItemView*>();
+    // What a cell editor holds is typed input: it goes into its row first.
+    for (QAbstractItemView* v : views)
+        commitOpenEditor(v);
+    for (QAbstractItemView* v : views)
+        if (auto* g = qobject_cast<TGridZv*>(v); g && g->newRowUntouched())
+            g->dataModel()->DataSet()->Cancel();
+}
+
 bool postWindowInput(QWidget* window, std::initializer_list<corvane::SqlDataset*> records)
 {
     if (!postGridRows(window))

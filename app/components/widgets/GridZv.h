@@ -160,6 +160,11 @@ private:
 // the first refusal (its message shown, the row kept).
 bool postGridRows(QWidget* window);
 
+// As `window` closes: a new row of a grid nothing was typed in (see
+// TGridZv::newRowUntouched) is given up rather than stored; an open cell
+// editor's text counts as typed.
+void giveUpUntouchedRows(QWidget* window);
+
 // What `window` holds typed, stored as it closes: every grid's row
 // (postGridRows), then each of `records` in order, its bound controls' text
 // taken first. False at the first refusal (its message shown, the window to
