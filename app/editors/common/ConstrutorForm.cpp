@@ -61,7 +61,7 @@ TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* 
 
 bool botaoDeLinhas(const QWidget* botao)
 {
-    static const char* const prefixos[] = {"btnInsere", "btnRemove", "btnDeleta", "btnExclui", "btnInclui"};
+    static const char* const prefixos[] = {"btnIns", "btnRemov", "btnDeleta", "btnExclui", "btnInclui"};
     const QString nome = botao->objectName();
     return qobject_cast<const QAbstractButton*>(botao) &&
            std::any_of(std::begin(prefixos), std::end(prefixos),
