@@ -269,11 +269,12 @@ TEST_F(Janela, TheCloseGivesUpANewSectionNothingWasTypedInAndStoresATypedOne)
         EXPECT_FALSE(janela->isVisible()) << caixas.textos.join(" | ").toStdString();
         EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10 AND (SE1NOME IS NULL OR SE1NOME='')").toInt(), 0);
         EXPECT_EQ(secoes(), antes + (c.nome ? 1 : 0));
-        if (c.nome)
+        if (c.nome) {
             EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10 AND SE1NOME='%1'")
                                 .arg(QString::fromLatin1(c.nome)))
                           .toInt(),
                       1);
+        }
         janela.reset();
     }
 }
