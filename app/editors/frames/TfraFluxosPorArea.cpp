@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -334,6 +335,19 @@ void TfraFluxosPorArea::constroiEspecifico()
 
     bokFluxoEsp->addWidget(tabEstacaoPermEsp);
     bokFluxoEsp->addWidget(tabEstacaoVariavelEsp);
+
+    // The grids' own buttons act on a row being typed before it is posted.
+    for (auto [g, insere, remove] :
+         {std::tuple{grdFluxoVariavel, btnInsereFluxoVariavel, btnRemoveFluxoVariavel},
+          std::tuple{grdEstacaoPermanente, btnInsEstacaoPermanente, btnRemoveEstacaoPermanente},
+          std::tuple{grdEstacaoFluxoVarTempo, btnInsereEstacaoVariavel, btnRemoveEstacaoVariavel},
+          std::tuple{grdEstacaoVartempo, btnInsereFluxoVar, btnRemoveVariavel},
+          std::tuple{grdEstacaoPermEsp, btnInsereNoPermEsp, btnRemovNoPermEsp},
+          std::tuple{grdEstacaoVarNosEsp, btnInsEstVarEsp, btnRemoveEstEsp},
+          std::tuple{grdFluxoVarNoEsp, btnInsereValorEsp, btnRemoveValorEsp}}) {
+        g->addOwnButton(insere);
+        g->addOwnButton(remove);
+    }
 }
 
 void TfraFluxosPorArea::ligaBotoes()

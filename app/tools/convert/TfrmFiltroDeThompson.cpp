@@ -341,6 +341,8 @@ void TfrmFiltroDeThompson::buildControls()
     btnImportaNos = botao("btnImportaNos", txt("Importa"), txt("Importa períodos de um arquivo"), this);
     btnremoveNoDaRegiao = botao("btnremoveNoDaRegiao", QStringLiteral("-"), txt("Remove o período selecionado"), this);
     btnInsereNosFundo = botao("btnInsereNosFundo", QStringLiteral("+"), txt("Insere um novo período"), this);
+    grdPeriodosaZerar->addOwnButton(btnInsereNosFundo);
+    grdPeriodosaZerar->addOwnButton(btnremoveNoDaRegiao);
     grdResultado = grade("grdResultado", srcResposta_, this, false);
     grdResultado->setColumns({coluna(QStringLiteral("X"), QStringLiteral("XOmega")),
                               coluna(QStringLiteral("R"), QStringLiteral("R")),

@@ -238,6 +238,8 @@ QWidget* TfrmAnaliseMare::criaDadosObservados()
         botao(tabDadosObservados, "btnImportaDadosMedidos", "Importa...", "Importa os valores medidos");
     btnInsereDadoMedido = botao(tabDadosObservados, "btnInsereDadoMedido", "Insere", "Insere um valor medido");
     btnRemoveDadoMedido = botao(tabDadosObservados, "btnRemoveDadoMedido", "Remove", "Remove o valor medido");
+    grdMedicoes->addOwnButton(btnInsereDadoMedido);
+    grdMedicoes->addOwnButton(btnRemoveDadoMedido);
     btnGeraGrafico = botao(tabDadosObservados, "btnGeraGrafico", "Gráfico", "Gráfico dos valores medidos");
     // A graph reads only: it stays usable while the analysis is read-only.
     btnGeraGrafico->setActionType(atRead);
@@ -326,6 +328,8 @@ QWidget* TfrmAnaliseMare::criaParametros()
     auto* bi = new QVBoxLayout;
     btnInsereInferencia = botao(inf, "btnInsereInferencia", "Insere", "Insere uma inferência");
     btnRemoveInferencia = botao(inf, "btnRemoveInferencia", "Remove", "Remove a inferência");
+    grdInferencia->addOwnButton(btnInsereInferencia);
+    grdInferencia->addOwnButton(btnRemoveInferencia);
     bi->addWidget(btnInsereInferencia);
     bi->addWidget(btnRemoveInferencia);
     bi->addStretch(1);
@@ -340,6 +344,8 @@ QWidget* TfrmAnaliseMare::criaParametros()
     auto* ba = new QVBoxLayout;
     btnInsereConstAguaRasa = botao(ar, "btnInsereConstAguaRasa", "Insere", "Insere uma constituinte de águas rasas");
     btnRemoveConstAguaRasa = botao(ar, "btnRemoveConstAguaRasa", "Remove", "Remove a constituinte de águas rasas");
+    grdAguasRasas->addOwnButton(btnInsereConstAguaRasa);
+    grdAguasRasas->addOwnButton(btnRemoveConstAguaRasa);
     ba->addWidget(btnInsereConstAguaRasa);
     ba->addWidget(btnRemoveConstAguaRasa);
     ba->addStretch(1);
