@@ -8,6 +8,7 @@
 #include "DelphiFormat.h"
 #include "DialogoIsolinhaML.h"
 #include "MapProgram.h"
+#include "MapViewer.h"
 #include "MessageDlg.h"
 #include "PaginaBarreiraML.h"
 #include "PlotDocument.h"
@@ -37,6 +38,7 @@ protected:
     {
         corvane::setMessageBoxHook({});
         DefineSurferDoModulo(nullptr);
+        delete corvane::MapViewer::forApplication(servidor); // the viewer the connection opened
         NuvemTest::TearDown();
     }
     // Records (region, x, y, seconds).
