@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -327,12 +328,36 @@ private:
         }
         checkText(w);
         checkCaption(w);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            checkEditWidth(edit);
         if (auto* box = qobject_cast<QDialogButtonBox*>(w))
             checkButtonBox(box);
         if (auto* table = qobject_cast<QTableView*>(w)) {
             checkHeader(table->horizontalHeader());
             checkColumns(table);
         }
+    }
+
+    // An edit shows at least a few digits of what is typed in it (one
+    // squeezed to a sliver by its neighbours has a minimum of a character).
+    void checkEditWidth(QLineEdit* e)
+    {
+        static const QString digits = QStringLiteral("0000");
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+        const QMargins m = e->textMargins();
+        // The edit keeps two pixels of its own on each side of the text.
+        const int room =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - m.left() - m.right() - 4;
+        const int needed = std::min(e->fontMetrics().horizontalAdvance(digits),
+                                    e->fontMetrics().horizontalAdvance(QString(e->maxLength(), QLatin1Char('0'))));
+        if (room + kSlack < needed)
+            add(QStringLiteral("%1 shows %2 px of text, less than the %3 px of \"%4\"")
+                    .arg(describe(e))
+                    .arg(room)
+                    .arg(needed)
+                    .arg(digits.left(std::min<qsizetype>(digits.size(), e->maxLength()))));
     }
 
     // A number in a grid shows whole: no cell holding a number is painted
