@@ -732,12 +732,8 @@ TEST_F(Janela, AMeshThatModelsStandOnIsNotDeleted)
     secao("B", 0, 0, 20);
     run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
     abre();
-    const auto apaga = [this] {
-        try {
-            janela->navegador->BeforeAction(janela->navegador, nbDelete);
-        } catch (const corvane::EAbort&) {
-        }
-    };
+    // Deleted as the user deletes: the navigator asks, then says a refusal.
+    const auto apaga = [this] { janela->navegador->NavButton(nbDelete)->click(); };
     {
         Caixas caixas;
         apaga();
