@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -252,6 +253,26 @@ private:
             checkTree(w);
         }
         checkOverlaps(children);
+        if (root->layout())
+            checkFormRows(root->layout());
+    }
+
+    // A form's caption is shown only with its field: a field hidden alone
+    // leaves a caption that names nothing.
+    void checkFormRows(QLayout* layout)
+    {
+        if (auto* form = qobject_cast<QFormLayout*>(layout))
+            for (int row = 0; row < form->rowCount(); ++row) {
+                QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+                QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+                if (label && label->widget() && field && field->widget() && label->widget()->isVisible() &&
+                    !field->widget()->isVisible())
+                    add(QStringLiteral("%1 is shown without its field %2")
+                            .arg(describe(label->widget()), describe(field->widget())));
+            }
+        for (int i = 0; i < layout->count(); ++i)
+            if (QLayout* inner = layout->itemAt(i)->layout())
+                checkFormRows(inner);
     }
 
     // Every page of the tab widget, each in turn the current one.
