@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -251,6 +253,26 @@ private:
             checkTree(w);
         }
         checkOverlaps(children);
+        if (root->layout())
+            checkFormRows(root->layout());
+    }
+
+    // A form's caption is shown only with its field: a field hidden alone
+    // leaves a caption that names nothing.
+    void checkFormRows(QLayout* layout)
+    {
+        if (auto* form = qobject_cast<QFormLayout*>(layout))
+            for (int row = 0; row < form->rowCount(); ++row) {
+                QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+                QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+                if (label && label->widget() && field && field->widget() && label->widget()->isVisible() &&
+                    !field->widget()->isVisible())
+                    add(QStringLiteral("%1 is shown without its field %2")
+                            .arg(describe(label->widget()), describe(field->widget())));
+            }
+        for (int i = 0; i < layout->count(); ++i)
+            if (QLayout* inner = layout->itemAt(i)->layout())
+                checkFormRows(inner);
     }
 
     // Every page of the tab widget, each in turn the current one.
@@ -327,12 +349,36 @@ private:
         }
         checkText(w);
         checkCaption(w);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            checkEditWidth(edit);
         if (auto* box = qobject_cast<QDialogButtonBox*>(w))
             checkButtonBox(box);
         if (auto* table = qobject_cast<QTableView*>(w)) {
             checkHeader(table->horizontalHeader());
             checkColumns(table);
         }
+    }
+
+    // An edit shows at least a few digits of what is typed in it (one
+    // squeezed to a sliver by its neighbours has a minimum of a character).
+    void checkEditWidth(QLineEdit* e)
+    {
+        static const QString digits = QStringLiteral("0000");
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+        const QMargins m = e->textMargins();
+        // The edit keeps two pixels of its own on each side of the text.
+        const int room =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - m.left() - m.right() - 4;
+        const int needed = std::min(e->fontMetrics().horizontalAdvance(digits),
+                                    e->fontMetrics().horizontalAdvance(QString(e->maxLength(), QLatin1Char('0'))));
+        if (room + kSlack < needed)
+            add(QStringLiteral("%1 shows %2 px of text, less than the %3 px of \"%4\"")
+                    .arg(describe(e))
+                    .arg(room)
+                    .arg(needed)
+                    .arg(digits.left(std::min<qsizetype>(digits.size(), e->maxLength()))));
     }
 
     // A number or a date in a grid shows whole: no cell holding one is

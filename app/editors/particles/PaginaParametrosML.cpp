@@ -43,22 +43,32 @@ QLineEdit* somenteLeitura(QWidget* pai, const char* nome)
     return e;
 }
 
-// A time in seconds with four decimals is shown whole: the field is as wide
-// as the longest such time of a run (eight digits before the point).
-QLineEdit* larguraDeTempo(QLineEdit* e)
+// `e` at least as wide as `amostra` shown whole in it: the text, the two
+// pixels the edit keeps on each side of it, its margins and what its style
+// draws around the text.
+void larguraPara(QLineEdit* e, const QString& amostra)
 {
     QStyleOptionFrame o;
     o.initFrom(e);
-    const QFontMetrics fm = e->fontMetrics();
-    const QSize texto(fm.horizontalAdvance(QStringLiteral("00000000.0000")) + 4, fm.height());
-    e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, texto, e).width());
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.rect = QRect(0, 0, 400, e->sizeHint().height());
+    const QMargins m = e->textMargins();
+    const int contorno =
+        o.rect.width() - e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() + m.left() + m.right();
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(amostra) + 4 + contorno);
+}
+
+// A read-only time in seconds with four decimals, as wide as the longest
+// such time of a run (eight digits before the point).
+QLineEdit* tempoSomenteLeitura(QWidget* pai, const char* nome)
+{
+    QLineEdit* e = somenteLeitura(pai, nome);
+    larguraPara(e, QStringLiteral("00000000.0000"));
     return e;
 }
 
-QLineEdit* tempoSomenteLeitura(QWidget* pai, const char* nome)
-{
-    return larguraDeTempo(somenteLeitura(pai, nome));
-}
+// The run's times take ten characters, all shown beside the release's.
+constexpr int kDigitosTempoSimulacao = 10;
 
 const char* const kVariavel = QT_TRANSLATE_NOOP("Corvane", "Variável");
 
@@ -112,13 +122,14 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     auto* f = new QFormLayout;
     linhaSim->addLayout(f, 1);
     txtInstInicialRegiao = campo(f, src, "txtInstInicialRegiao", M::MTLINSTINICIALREGIAO,
-                                 QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"), 10);
+                                 QT_TRANSLATE_NOOP("Corvane", "Instante Inicial (s)"), kDigitosTempoSimulacao);
     txtInstanteFinalSimulacao = campo(f, src, "txtInstanteFinalSimulacao", M::MTLINSTANTEFINALVELOCIDADE,
-                                      QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), 10);
-    txtPassoTempo =
-        campo(f, src, "txtPassoTempo", M::MTLPASSOTEMPOLANCAMENTO, QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), 10);
-    for (QLineEdit* e : {txtInstInicialRegiao, txtInstanteFinalSimulacao, txtPassoTempo})
-        larguraDeTempo(e);
+                                      QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), kDigitosTempoSimulacao);
+    txtPassoTempo = campo(f, src, "txtPassoTempo", M::MTLPASSOTEMPOLANCAMENTO,
+                          QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), kDigitosTempoSimulacao);
+    for (QLineEdit* e :
+         std::initializer_list<QLineEdit*>{txtInstInicialRegiao, txtInstanteFinalSimulacao, txtPassoTempo})
+        larguraPara(e, QString(kDigitosTempoSimulacao, QLatin1Char('0')));
     auto* lanc = nomeado<QGroupBox>(sim, "grpLancamento");
     lanc->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Lançamento de Partículas")));
     auto* fl = new QFormLayout(lanc);

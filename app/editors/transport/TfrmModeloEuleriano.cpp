@@ -113,6 +113,10 @@ TfrmModeloEuleriano::~TfrmModeloEuleriano()
     // A worker still held is cancelled and waited for before the window goes.
     ExecucaoTransporte.reset();
     fechaDados();
+    // The data module's lists close while the pages can still reach it: their
+    // links run on the close, and the module's pointer is already empty while
+    // it is being freed.
+    dmMQA->FechaArquivos();
     // The pages' controls let go of the data module's datasets before it goes.
     for (TDataSource* s : findChildren<TDataSource*>())
         if (s->DataSet() != &tblModelo())

@@ -157,7 +157,7 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
     tipos->addWidget(rgrTipoCalculoSalinidade);
     tipos->addWidget(rgrTipoCalculoTemperatura);
     lc->addLayout(tipos);
-    auto* fc = new QFormLayout;
+    auto* fc = formCalculos_ = new QFormLayout;
     txtNumPeclet = nomeado<TDBEditZv>(calculos, "txtNumPeclet");
     txtNumPeclet->setDataSource(src);
     txtNumPeclet->setDataField(QString::fromLatin1(col::MODTRANSP1D::MT1NUMPECLETMAX));
@@ -290,7 +290,8 @@ void TPaginaParametrosTransp1D::aplicaRegras(const QString& campo)
     }
     if (campo.isEmpty()) {
         const int k = tipo();
-        txtT90->setVisible(k == 0);
+        // The caption goes with its field.
+        formCalculos_->setRowVisible(txtT90, k == 0);
         const TPaginasTipo1D paginas = PaginasTipo1D(std::max(k, 0));
         if (editavel_) {
             rgrTipoCalculoSalinidade->S()->setInterfaceLevel(paginas.salinidadeEditavel ? alFull : alReadOnly);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QFormLayout;
 class TDBEditZv;
 class TBitBtnZv;
 class TDBCheckBoxZv;
@@ -56,7 +57,8 @@ public:
     TDBRadioGroupZv* rgrTipoCalculoSalinidade = nullptr;
     TDBRadioGroupZv* rgrTipoCalculoTemperatura = nullptr;
     TDBEditZv* txtNumPeclet = nullptr;
-    TDBEditZv* txtT90 = nullptr; // kind 0 only
+    TDBEditZv* txtT90 = nullptr;          // kind 0 only
+    QFormLayout* formCalculos_ = nullptr; // the row of txtT90, shown with it
     // The constant dispersion value of every section ("Valores Constantes")
     // and its bulk change by a factor and a value on the rows the grid's
     // filter leaves.

@@ -15,6 +15,9 @@
 #include "PaginaFronteiraML.h"
 #include "PaginaRegioesML.h"
 
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 namespace drifttest {
@@ -59,6 +62,38 @@ TEST_F(LayoutDriftan, TheResultsPageFits)
     w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabResultados")));
     const QStringList problemas = testsupport::showAndCheckLayout(&w, true);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
+}
+
+// The run's times beside the release's, on the parameters page as it opens:
+// each field shows the longest value it takes whole (ten characters for a
+// typed time, eight digits and four decimals for a release time).
+TEST_F(LayoutDriftan, TheTimeFieldsOfTheParametersShowTheirLongestValuesWhole)
+{
+    TfrmDriftan& w = abre();
+    testsupport::showAndCheckLayout(&w);
+    const struct {
+        const char* campo;
+        QString valor;
+    } casos[] = {
+        {"txtInstInicialRegiao", QStringLiteral("1234567890")},
+        {"txtInstanteFinalSimulacao", QStringLiteral("1234567890")},
+        {"txtPassoTempo", QStringLiteral("1234567890")},
+        {"txtInstInicialMinimo", QStringLiteral("12345678.0000")},
+        {"txtInstFinalMaximo", QStringLiteral("12345678.0000")},
+    };
+    for (const auto& c : casos) {
+        auto* e = w.findChild<QLineEdit*>(QLatin1String(c.campo));
+        ASSERT_NE(e, nullptr) << c.campo;
+        ASSERT_TRUE(e->isVisible()) << c.campo;
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+        const QRect texto =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins());
+        // The edit keeps two pixels of its own on each side of the text.
+        EXPECT_LE(e->fontMetrics().horizontalAdvance(c.valor), texto.width() - 4)
+            << c.campo << " is " << e->width() << " px wide";
+    }
 }
 
 // Each page of the cloud map dialog.

@@ -788,6 +788,7 @@ TEST_F(Janela, AMeshThatModelsStandOnIsNotDeleted)
     secao("B", 0, 0, 20);
     run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
     abre();
+    // Deleted as the user deletes: the navigator asks, then says a refusal.
     const auto apaga = [this] { janela->navegador->NavButton(nbDelete)->click(); };
     {
         Caixas caixas;

@@ -104,6 +104,11 @@ TEST_F(Transporte1DParametros, TheDispersionChoiceShowsItsScaleAndEquation)
     EXPECT_FALSE(p->txtEscalaDispersao->isVisibleTo(w.get()));
     EXPECT_FALSE(p->rgrTipoEquacaoDifusao->isVisibleTo(w.get()));
     EXPECT_FALSE(p->txtT90->isVisibleTo(w.get())) << "the decay is kind 0's";
+    for (QLabel* rotulo : w->findChildren<QLabel*>()) {
+        if (rotulo->text() == QStringLiteral("Valor do T90 (seg.)")) {
+            EXPECT_FALSE(rotulo->isVisibleTo(w.get())) << "a caption shown without its field";
+        }
+    }
 }
 
 TEST_F(Transporte1DParametros, TheCycleTimesAreEditableOnlyWithTheCycleAndNoCoupling)
