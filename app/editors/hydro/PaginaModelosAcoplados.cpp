@@ -193,6 +193,8 @@ void TPaginaModelosAcoplados::criaQualidade()
     btnInsereMQAAcoplado =
         b("btnInsereMQAAcoplado", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de qualidade de água"));
     btnInsereMQAAcoplado->setText(QStringLiteral("+"));
+    // Showing a coupled model reads it: usable on a model that ran.
+    btnMostraMQA->setActionType(atRead);
     cmbModeloQualidade->OnChange = [this](TDBLookupComboBoxZv*) { janela.InvalidaVerificacao(); };
 }
 
@@ -238,6 +240,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
         bc("btnVisualizaModSedCoesivo", QT_TRANSLATE_NOOP("Corvane", "Mostra o modelo de sedimentos coesivo"), "…");
     btnInsereTolvikmentoAcoplado = bc("btnInsereTolvikmentoAcoplado",
                                       QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos coesivo"), "+");
+    btnVisualizaModSedCoesivo->setActionType(atRead);
     f->addRow(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimentos não Coesivos")), grpModeloSedimento));
     Grupo n = lookup(grpModeloSedimento, f, janela.srcModelo(), fonte(grpModeloSedimento, sqlTolvikmento),
                      "cmbModeloSedimento", col::MODELOSEDIMENTO::MSDID, col::MODELOSEDIMENTO::MSDID,
@@ -250,6 +253,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
         bn("btnEditaTolvikmento", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de sedimento não coesivo"), "…");
     btnInsereModSed =
         bn("btnInsereModSed", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos não coesivos"), "+");
+    btnMostraTolvikmentoNaoCoesivo->setActionType(atRead);
     Grupo fo = lookup(grpModeloSedimento, f, janela.srcModelo(), fonte(grpModeloSedimento, sqlFormulacao),
                       "cmbFormulacao", col::MODELOHIDRODINAMICO::MDHFORMULATOLVIK, col::CODIGOSINTERNOS::CISEQ,
                       col::CODIGOSINTERNOS::CIDESCRICAO, nullptr);
@@ -282,6 +286,7 @@ void TPaginaModelosAcoplados::criaGeracaoOndas()
         b("btnMostraModGeracaoOnda", QT_TRANSLATE_NOOP("Corvane", "Mostra o modelo de geração de ondas"), "…");
     btnEditaModGeracaoOnda =
         b("btnEditaModGeracaoOnda", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de geração de ondas"), "…");
+    btnMostraModGeracaoOnda->setActionType(atRead);
     cmbModeloGeracaoOnda->OnChange = [this](TDBLookupComboBoxZv*) { janela.InvalidaVerificacao(); };
 }
 

@@ -216,7 +216,12 @@ TEST_F(CoupledPages, ShowButtonOfTheSedimentGroupsChangesNoRecord)
     EXPECT_FALSE(corvane::isEditing(w.tblModelo()));
     EXPECT_EQ(campo(w, "MDHMT2ID_MSEDCOESIVO"), QString());
     EXPECT_EQ(campo(w, "MDHESTADOEXECUCAO"), "OK");
-    // The edit button stores the key and the state the editor gives.
+    // While the model ran, its inputs stay: the edit button is no way round.
+    EXPECT_FALSE(p->btnEditaModSedCoesivo->isEnabled());
+    // Verified only, the edit button stores the key and the state the
+    // editor gives.
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE' WHERE MDHID=12"));
+    w.tblModelo().Requery();
     p->btnEditaModSedCoesivo->click();
     EXPECT_EQ(campo(w, "MDHMT2ID_MSEDCOESIVO"), "23");
     EXPECT_EQ(campo(w, "MDHESTADOEXECUCAO"), "NT");
