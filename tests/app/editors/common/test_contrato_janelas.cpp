@@ -1173,6 +1173,7 @@ namespace {
 const std::map<std::pair<QString, QString>, const char*> kEditaveisComResultados = {
     {{"TfrmKelvra1D", "txtsubDiretorio"}, "the results folder's name: a rename moves the results with it"},
     {{"TfrmKelvra1D", "grdEstacao"}, "the station names, which name the stored series"},
+    {{"TfrmKelvra1D", "memObservacao"}, "the notes on the model"},
 };
 
 // The tables whose rows are a model's inputs: its own and every table its
