@@ -117,6 +117,15 @@ TPaginaModelosAcoplados::TPaginaModelosAcoplados(TJanelaModelo& j)
 
 namespace {
 
+// What the list shows of the coupled model (its time step, its kind) is
+// read only, whatever level the group takes: typing there changed nothing
+// stored.
+void soLeitura(TDBEditZv* e)
+{
+    e->S()->setParentLevel(false);
+    e->S()->setAccessLevel(alReadOnly);
+}
+
 struct Grupo {
     TDBLookupComboBoxZv* combo;
     QHBoxLayout* linha;
@@ -140,7 +149,7 @@ Grupo lookup(QWidget* pai, QFormLayout* f, TDataSource* src, TDataSource* lista,
         p->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Passo"));
         p->setDataSource(lista);
         p->setDataField(QString::fromLatin1(passo));
-        p->setReadOnly(true);
+        soLeitura(p);
         p->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)")));
         linha->addWidget(p);
     }
@@ -173,7 +182,7 @@ void TPaginaModelosAcoplados::criaQualidade()
     tipo->setObjectName(QStringLiteral("txtTipoModeloQualidade"));
     tipo->setDataSource(lista);
     tipo->setDataField(QStringLiteral("TIPOMODELO"));
-    tipo->setReadOnly(true);
+    soLeitura(tipo);
     tipo->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
     // Wide enough for the longest kind it shows.
     tipo->setMinimumWidth(tipo->fontMetrics().horizontalAdvance(traduz(QT_TRANSLATE_NOOP("Corvane", "Salinidade")) +
