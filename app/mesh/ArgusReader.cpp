@@ -1,5 +1,7 @@
 #include "ArgusReader.h"
 
+#include "ImportTransaction.h"
+
 #include "DelphiFormat.h"
 #include "TextFileLines.h"
 
@@ -26,7 +28,7 @@ struct Recusa {
 
 [[noreturn]] void formato(int linha)
 {
-    throw Recusa{tr("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha)};
+    throw Recusa{TextoFormatoIncorreto(linha)};
 }
 
 [[noreturn]] void noInvalido(int valor, int linha)
@@ -272,7 +274,7 @@ bool LeArquivoExp(const QString& arquivo, int& nElem, int& nNos, Tnos& nos, Tele
         return false;
     }
     if (!readUserTextLines(arquivo, linhas)) {
-        mensagem = tr("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(1);
+        mensagem = TextoFormatoIncorreto(1);
         return false;
     }
     return LeLinhasExp(linhas, nElem, nNos, nos, elementos, semProfundidade, mensagem);

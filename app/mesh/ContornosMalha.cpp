@@ -1,5 +1,7 @@
 #include "ContornosMalha.h"
 
+#include "ImportTransaction.h"
+
 #include "MessageDlg.h"
 #include "SharedRoutines.h"
 #include "TADOConnectionZV.h"
@@ -297,10 +299,7 @@ void TContornosMalha::LeArquivo(const QString& nomeArquivo)
         corvane::showMessageBox(nullptr, mtConfirmation, QString::fromUtf8("Remove os contornos existentes?"),
                                 mbYes | mbNo) == mrYes)
         apaga();
-    auto fail = [](int line) {
-        throw std::runtime_error(
-            QString::fromUtf8("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(line).toStdString());
-    };
+    auto fail = [](int line) { throw std::runtime_error(TextoFormatoIncorreto(line).toStdString()); };
     QFile f(nomeArquivo);
     if (!f.open(QIODevice::ReadOnly))
         fail(0);

@@ -1,5 +1,7 @@
 #include "DepthInterpolation.h"
 
+#include "ImportTransaction.h"
+
 #include "ComposicaoMapa.h"
 #include "DelphiFormat.h"
 #include "GridDivisions.h"
@@ -87,9 +89,8 @@ void FaixasColunasNuvem(TNuvemPontos& nuvem)
                 continue;
             double v = 0;
             if (!TryStrToFloat(f, v))
-                throw ENuvemInvalida((txt("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(i + 1) +
-                                      QLatin1Char(' ') + txt("Campo %1").arg(c + 1))
-                                         .toStdString());
+                throw ENuvemInvalida(
+                    (TextoFormatoIncorreto(i + 1) + QLatin1Char(' ') + txt("Campo %1").arg(c + 1)).toStdString());
             nuvem.maximo[c] = std::max(nuvem.maximo[c], v);
             nuvem.minimo[c] = std::min(nuvem.minimo[c], v);
         }
@@ -112,8 +113,7 @@ TGeometriaNuvem AjustaGeometriaNuvem(const TNuvemPontos& nuvem, int colX, int co
         // line already lacks the field.
         if (lo > hi)
             throw ENuvemInvalida(
-                (txt("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(comTitulos ? 2 : 1) +
-                 QLatin1Char(' ') + txt("Campo %1").arg(c + 1))
+                (TextoFormatoIncorreto(comTitulos ? 2 : 1) + QLatin1Char(' ') + txt("Campo %1").arg(c + 1))
                     .toStdString());
     };
     faixa(colX, g.xMin, g.xMax);

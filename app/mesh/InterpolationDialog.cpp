@@ -1,5 +1,7 @@
 #include "InterpolationDialog.h"
 
+#include "ImportTransaction.h"
+
 #include "ComposicaoMapa.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
@@ -212,8 +214,7 @@ void TdlgInterpolar::abreNuvem(const QString& arquivo)
     for (QGroupBox* g : {grpColunas, grpGeometria})
         g->setEnabled(true);
     if (!LeNuvemPontos(arquivo, nuvem))
-        throw std::runtime_error(
-            txt("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(1).toStdString());
+        throw std::runtime_error(TextoFormatoIncorreto(1).toStdString());
     PreencheColunasNuvem();
     try {
         FaixasColunasNuvem(nuvem);

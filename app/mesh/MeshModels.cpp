@@ -65,9 +65,9 @@ void DesbloqueiaMalha(int malid, const QString& diretorioBase)
 bool MalhaJaRodou(int malid)
 {
     QStringList estados;
-    for (QLatin1String e : {kEstadoRodouParcialmente, kEstadoRodouSemErros, kEstadoDebug, kEstadoCancelado,
-                            kEstadoInterrompido, kEstadoParciaisAceitos})
-        estados << QStringLiteral("'%1'").arg(e);
+    for (const TEstadoExecucao& e : EstadosExecucao())
+        if (EstadoRodadaTerminada(e.codigo))
+            estados << QStringLiteral("'%1'").arg(e.codigo);
     return ConsultaValor(QStringLiteral("SELECT COUNT(*) FROM MODELOHIDRODINAMICO WHERE MALID = %1 AND "
                                         "MDHESTADOEXECUCAO IN (%2)")
                              .arg(malid)

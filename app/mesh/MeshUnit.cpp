@@ -5,6 +5,7 @@
 #include "Grapher.h"
 #include "ProjectFiles.h"
 #include "Rotform.h"
+#include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 
@@ -22,26 +23,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Corvane", text);
-}
-
-// The folder of a model's results inside `resultados`, or empty when the
-// name would lead elsewhere (empty, ".", "..", absolute, or climbing out).
-QString modelFolder(const QString& resultados, const QString& nome)
-{
-    const QString n = nome.trimmed();
-    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..") || QDir::isAbsolutePath(n) ||
-        n.startsWith(QLatin1Char('\\')))
-        return {};
-    const QString root = QDir::cleanPath(resultados);
-    const QString path = QDir::cleanPath(root + QLatin1Char('/') + QString(n).replace(QLatin1Char('\\'), '/'));
-    if (path == root || !path.startsWith(root + QLatin1Char('/')))
-        return {};
-    // A link inside "Resultados" must not lead out of it either.
-    const QString canonRoot = QFileInfo(root).canonicalFilePath();
-    const QString canon = QFileInfo(path).canonicalFilePath();
-    if (!canon.isEmpty() && (canonRoot.isEmpty() || !canon.startsWith(canonRoot + QLatin1Char('/'))))
-        return {};
-    return path;
 }
 
 } // namespace
@@ -83,15 +64,10 @@ QStringList PastasModelosDaMalha(int malid)
 
 void RemovePastasResultados(const QStringList& pastas, const QString& diretorioBase)
 {
-    if (diretorioBase.trimmed().isEmpty())
-        return;
-    const QString resultados = QDir::cleanPath(diretorioBase + QStringLiteral("/Resultados"));
     for (const QString& pasta : pastas) {
-        const QString path = modelFolder(resultados, pasta);
-        if (path.isEmpty() || !QFileInfo(path).isDir())
-            continue;
-        ApagaArquivos(path + QStringLiteral("/*"));
-        QDir().rmdir(path);
+        const std::optional<QString> path = corvane::resultFolderForDeletion(pasta, diretorioBase);
+        if (path && corvane::deleteResultFiles(pasta, diretorioBase))
+            QDir().rmdir(*path);
     }
 }
 

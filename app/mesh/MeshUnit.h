@@ -28,8 +28,10 @@ int ListaNosFronteira(int malid, TIntArray& nos, bool terra, bool aberta);
 // Deletes the plain files of the result folder of every model of mesh `malid`
 // (hydrodynamic, particle, 2DH transport, sediment, wave generation) under
 // `diretorioBase` + "Resultados", then the folder itself when it is empty.
-// A folder name that is empty, ".", "..", absolute or leads out of
-// "Resultados" is skipped: nothing outside a model's own folder is touched.
+// A folder name the program's folder-name rule refuses (SubDiretorioValido:
+// empty, ".", "..", a path, a device name, a reserved character) or one that
+// leads out of "Resultados" is skipped: nothing outside a model's own folder
+// is touched.
 void RemoveDiretoriosModelos(int malid, const QString& diretorioBase);
 // The two halves of RemoveDiretoriosModelos, for callers that delete the
 // models first and their folders only once that is committed: the folder

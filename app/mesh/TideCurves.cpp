@@ -62,7 +62,8 @@ QDate DataCurta(const QString& texto)
         d = QDate::fromString(texto.trimmed(), f);
     }
     if (!d.isValid())
-        throw std::runtime_error(Format(QStringLiteral("'%s' is not a valid date"), {texto}).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("Corvane", "'%1' não é uma data válida").arg(texto).toStdString());
     return d;
 }
 

@@ -107,7 +107,7 @@ void TEstacoes1D::Verifica(TModelo& modelo) const
     for (int s = 0; s < qtd; ++s) {
         if (elemento[s] != 0)
             continue;
-        modelo.TestaCondicao(true, 52, 52,
+        modelo.TestaCondicao(true, kControlesEstacoes1D(52), 52,
                              QStringLiteral("Não foi especificado nenhum seção para a estação %1.").arg(nome[s]),
                              ModelMessage::Erro, mbYes);
         return;

@@ -3,6 +3,8 @@
 // the model's result folder, one row per station time, TEMPO in milliseconds.
 #pragma once
 
+#include "CodigosControle.h"
+
 #include "ClientDataSet.h"
 #include "Georeferencia.h"
 #include "ResultLayouts.h"
@@ -68,6 +70,9 @@ private:
     void keepUpTo(const QString& path, TModelo& modelo, double tempoInicio);
     QString fsqlConsulta;
 };
+
+// The control code of the 1D stations' check (CodigosControle.h).
+inline constexpr auto kControlesEstacoes1D = TabelaControles(52);
 
 // The stations of a 1D model.
 class TEstacoes1D : public TEstacoes {

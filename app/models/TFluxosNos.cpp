@@ -265,7 +265,9 @@ void TFluxosNosMH::Verifica(TModelo& modelo) const
 }
 
 TPrecipitacao::TPrecipitacao(const TNosMalha& Malha, int mdhid, double tempoInicial)
-    : TFluxosNosMH(Malha, mdhid, 3, tempoInicial, {"precipitação", 25, 26, 33, 34, 41, 42, 1034, 1034})
+    : TFluxosNosMH(Malha, mdhid, 3, tempoInicial,
+                   {"precipitação", kControlesFluxosMH(25), kControlesFluxosMH(26), 33, 34, kControlesFluxosMH(41),
+                    kControlesFluxosMH(42), 1034, 1034})
 {
 }
 
@@ -276,7 +278,9 @@ void TPrecipitacao::ConsideraModulo()
 }
 
 TEvaporacao::TEvaporacao(const TNosMalha& Malha, int mdhid, double tempoInicial)
-    : TFluxosNosMH(Malha, mdhid, 2, tempoInicial, {"evaporação", 22, 23, 30, 31, 39, 40, 1035, 1034})
+    : TFluxosNosMH(Malha, mdhid, 2, tempoInicial,
+                   {"evaporação", kControlesFluxosMH(22), kControlesFluxosMH(23), 30, 31, kControlesFluxosMH(39),
+                    kControlesFluxosMH(40), 1035, 1034})
 {
 }
 
@@ -287,7 +291,9 @@ void TEvaporacao::ConsideraModulo()
 }
 
 TInfiltracao::TInfiltracao(const TNosMalha& Malha, int mdhid, double tempoInicial)
-    : TFluxosNosMH(Malha, mdhid, 1, tempoInicial, {"infiltração", 28, 29, 36, 37, 43, 44, 0, 0})
+    : TFluxosNosMH(Malha, mdhid, 1, tempoInicial,
+                   {"infiltração", kControlesFluxosMH(28), kControlesFluxosMH(29), 36, 37, kControlesFluxosMH(43),
+                    kControlesFluxosMH(44), 0, 0})
 {
 }
 
@@ -364,7 +370,7 @@ void TInfiltracaoMQA::Verifica(TModelo& modTransp, int subst, bool qualidade) co
                                                            "INFID = :INFID AND EIETAXA = 0"));
         q.SetParam(QStringLiteral("INFID"), fInfid);
         q.Open();
-        modTransp.TestaCondicao(!q.Eof() && q.Fields(0).AsInteger() > 0, subst + 230, 1110,
+        modTransp.TestaCondicao(!q.Eof() && q.Fields(0).AsInteger() > 0, kControleInfiltracaoNosSlot + subst, 1110,
                                 QStringLiteral("Há valores de taxas%1 da %2 permanente em nós específicos iguais a "
                                                "0. "
                                                "Continua?")
@@ -374,7 +380,8 @@ void TInfiltracaoMQA::Verifica(TModelo& modTransp, int subst, bool qualidade) co
     const uint8_t kg = fgeral->GetTipo();
     if (kg != VariavelUniforme && kg != VariavelEstacoes)
         return;
-    const int controle = kg == VariavelUniforme ? subst + 170 : subst + 150;
+    const int controle =
+        kg == VariavelUniforme ? kControleInfiltracaoUniformeSlot + subst : kControleInfiltracaoEstacoesSlot + subst;
     modTransp.TestaCondicao(fgeral->IntervaloTempo() == 0, controle, 36,
                             QStringLiteral("O intervalo de tempo entre os valores%1 da %2 deve ver preenchido com um "
                                            "valor maior que 0.")

@@ -5,6 +5,8 @@
 // as magnitudes (the engine works with P - E).
 #pragma once
 
+#include "CodigosControle.h"
+
 #include "Substancias.h"
 #include "TInfEmNos.h"
 
@@ -49,6 +51,11 @@ struct TNomesFluxo {
 };
 // The queries of flux `id` for its two inputs.
 void DefineConsultasFluxo(const TNomesFluxo& nomes, int id, TParamInfEmNos& geral, TParamInfEmNos& especifico);
+
+// The control codes of the hydrodynamic model's flux checks: the interval
+// of a variable flux and its power, for the evaporation (22, 23, 39, 40), the
+// precipitation (25, 26, 41, 42) and the infiltration (28, 29, 43, 44).
+inline constexpr auto kControlesFluxosMH = TabelaControles(22, 23, 25, 26, 28, 29, 39, 40, 41, 42, 43, 44);
 
 // The codes and names of a hydrodynamic flux's checks.
 struct TVerificacaoFluxo {
@@ -100,6 +107,13 @@ class TInfiltracao : public TFluxosNosMH {
 public:
     TInfiltracao(const TNosMalha& Malha, int mdhid, double tempoInicial);
 };
+
+// The control codes of a substance's infiltration checks, its slot added to
+// each base: zero rates at specific nodes, the interval of a uniform and of
+// a station variable series.
+inline constexpr int kControleInfiltracaoNosSlot = 230;
+inline constexpr int kControleInfiltracaoUniformeSlot = 170;
+inline constexpr int kControleInfiltracaoEstacoesSlot = 150;
 
 // The infiltration of one substance into a 2DH transport or water-quality
 // model, from its INFILTRACAOMT row (rates as stored, times conv).

@@ -357,18 +357,20 @@ void TVentoMH::Verifica(TModelo& hidro, const TNosMalha& M)
 
     testa(g.ExisteApenas1Estacao(), 0, 100, QStringLiteral("Os dados de vento devem ter mais de 1 estação."));
     if (g.Variavel()) {
-        const int ctrl = kg == VariavelUniforme ? 18 : kg == VariavelEstacoes ? 19 : 20;
+        const int ctrl = kg == VariavelUniforme   ? kControlesVentoMH(18)
+                         : kg == VariavelEstacoes ? kControlesVentoMH(19)
+                                                  : kControlesVentoMH(20);
         testa(g.IntervaloTempo() == 0, ctrl, 27, intervalo.arg(QString(), W1));
         testa(g.DadosInsuficientesCobrirSimulacao(hidro.TempoTotalModelo()), ctrl, 28, cobertura.arg(W1));
     }
     if (e.Variavel()) {
-        const int ctrl = ke == VariavelUniforme ? 19 : 20;
+        const int ctrl = ke == VariavelUniforme ? kControlesVentoMH(19) : kControlesVentoMH(20);
         testa(e.IntervaloTempo() == 0, ctrl, 27, intervalo.arg(QString(), W2));
         testa(e.DadosInsuficientesCobrirSimulacao(hidro.TempoTotalModelo()), ctrl, 28, cobertura.arg(W2));
     }
     auto verificaCw = [&](const TVento& w, const QString& nome) {
-        testa(w.fCw < 0.5 || w.fCw > 2, 47, 47, cw.arg(nome));
-        testa(w.fCw < 0.8 || w.fCw > 1.2, 47, 2000, cw.arg(nome) + QStringLiteral("Continua?"));
+        testa(w.fCw < 0.5 || w.fCw > 2, kControlesVentoMH(47), 47, cw.arg(nome));
+        testa(w.fCw < 0.8 || w.fCw > 1.2, kControlesVentoMH(47), 2000, cw.arg(nome) + QStringLiteral("Continua?"));
     };
     if (kg != Nenhum) {
         if (g.TipoDirecaoVento() == 1)
@@ -381,14 +383,14 @@ void TVentoMH::Verifica(TModelo& hidro, const TNosMalha& M)
                                 "coordenadas (x; y) máximas (%10.0f; %10.0f).",
                                 2 * M.xMin - M.xMax, 2 * M.yMin - M.yMax, 2 * M.xMax - M.xMin, 2 * M.yMax - M.yMin));
         verificaCw(g, W1);
-        testa(g.ExisteIntensidadeMaiorQue(50), 47, 2000, acima.arg(W1));
+        testa(g.ExisteIntensidadeMaiorQue(50), kControlesVentoMH(47), 2000, acima.arg(W1));
     }
     if (e.TipoDirecaoVento() == 1)
         testa(e.ExisteDirNegativa(M.AnguloNorteX), 0, 1003, dirNeg.arg(W2));
     testa(e.ExisteIntensidadeMenorQue(0), 0, 1004, intNeg.arg(W2));
     if (ke == VariavelNos && e.NumEstacoes() > 0) {
         verificaCw(e, W2);
-        testa(e.ExisteIntensidadeMaiorQue(50), 47, 2000, acima.arg(W2));
+        testa(e.ExisteIntensidadeMaiorQue(50), kControlesVentoMH(47), 2000, acima.arg(W2));
     }
 }
 

@@ -6,6 +6,8 @@
 // water-quality models as the summed intensity.
 #pragma once
 
+#include "CodigosControle.h"
+
 #include "TInfEmNos.h"
 
 #include <memory>
@@ -89,6 +91,11 @@ protected:
     std::unique_ptr<TVento> fgeral;
     std::vector<double> fIntensidade;
 };
+
+// The control codes of the hydrodynamic model's wind checks: the general
+// wind's interval by its kind (18 uniform, 19 stations, 20 otherwise; 19 and
+// 20 for the specific wind) and the drag calibration (47).
+inline constexpr auto kControlesVentoMH = TabelaControles(18, 19, 20, 47);
 
 // The hydrodynamic model's wind.
 class TVentoMH : public TVentos {

@@ -1,5 +1,7 @@
 #include "TfrmFiltro.h"
 
+#include "ImportTransaction.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -345,7 +347,7 @@ void TfrmFiltro::Importa(const QString& arquivo, bool primeiraLinhaComentario, i
     } catch (const std::exception& e) {
         if (AppControl)
             AppControl->AddLog(QString::fromUtf8(e.what()));
-        MessageDlg(Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1}), mtError, mbOK);
+        MessageDlg(TextoFormatoIncorreto(i + 1), mtError, mbOK);
         return;
     }
     // The table now has one row per node of this mesh.

@@ -147,33 +147,32 @@ void TCabecalhoFaixas::paintSection(QPainter* painter, const QRect& rect, int se
 namespace {
 QPointer<TfrmResultado> g_instancia;
 
-// The width that shows a column's header and every cell whole: the text, the
-// delegate's focus-frame margin plus one pixel each side, and the grid line.
+// The width that shows a column's header and every cell whole: each cell as
+// wide as the view's delegate asks to paint it (its text, at the font's own
+// fractional advances, and the style's item margins), and the grid line.
 // Every row counts (a series' sign or exponent can change anywhere in it);
-// digits share one advance, so one text of each shape is measured (its
+// digits share one advance, so one cell of each shape is measured (its
 // digits as "0": "-5.0000E+00" and "1.2500E-03" are two shapes).
 int larguraConteudo(const QTableView& grade, int coluna)
 {
     const QAbstractItemModel* m = grade.model();
-    const QFontMetrics fm = grade.fontMetrics();
     const int linhas = m->rowCount();
-    std::map<QString, QString> formas;
+    std::map<QString, int> formas; // shape -> its first row
     int largura = 0;
     for (int r = 0; r < linhas; ++r) {
-        const QString t = m->index(r, coluna).data(Qt::DisplayRole).toString();
-        QString forma = t;
+        QString forma = m->index(r, coluna).data(Qt::DisplayRole).toString();
         for (QChar& c : forma)
             if (c.isDigit())
                 c = QLatin1Char('0');
         if (formas.size() < 256 || formas.count(forma))
-            formas.emplace(std::move(forma), t);
-        else // a text column: each text measured
-            largura = std::max(largura, fm.horizontalAdvance(t));
+            formas.emplace(std::move(forma), r);
+        else // a text column: each cell measured
+            largura = std::max(largura, grade.sizeHintForIndex(m->index(r, coluna)).width());
     }
     for (const auto& f : formas)
-        largura = std::max(largura, fm.horizontalAdvance(f.second));
-    const int margem = grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1;
-    return std::max(largura + 2 * margem + 1, grade.horizontalHeader()->sectionSizeHint(coluna));
+        largura = std::max(largura, grade.sizeHintForIndex(m->index(f.second, coluna)).width());
+    const int linhaGrade = grade.showGrid() ? 1 : 0;
+    return std::max(largura + linhaGrade, grade.horizontalHeader()->sectionSizeHint(coluna));
 }
 } // namespace
 

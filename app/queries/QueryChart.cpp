@@ -3,7 +3,9 @@
 #include "DatabaseError.h"
 #include "SqlDataset.h"
 #include "TField.h"
+#include "TMetaConsulta.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,14 +41,28 @@ double numberAt(corvane::SqlDataset& ds, int row, int col)
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok)
-        throw corvane::ComponentError(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
+        throw corvane::ComponentError(
+            QCoreApplication::translate("Corvane",
+                                        "O valor '%1' da coluna %2 (linha %3) não é um número nem uma "
+                                        "data: o gráfico não pode ser desenhado.")
+                .arg(v.toString(), f.DisplayLabel())
+                .arg(row + 1));
     return d;
 }
 
-void needColumns(corvane::SqlDataset& ds, int n)
+// The kind's columns the result must have, c0 first.
+void needColumns(corvane::SqlDataset& ds, int kind, int n)
 {
-    if (ds.FieldCount() < n)
-        throw corvane::ComponentError(QStringLiteral("List index out of bounds (%1)").arg(ds.FieldCount()));
+    const int tem = ds.FieldCount();
+    if (tem < n)
+        throw corvane::ComponentError(
+            QCoreApplication::translate("Corvane",
+                                        "O gráfico \"%1\" precisa de %2 colunas na consulta, que tem "
+                                        "%3: falta a coluna %4.")
+                .arg(menuCaptionOfKind(kind))
+                .arg(n)
+                .arg(tem)
+                .arg(tem + 1));
 }
 
 // The palette the series take in turn.
@@ -92,7 +108,7 @@ QueryChartDoc MontaGrafico(const QueryChartInput& in, corvane::SqlDataset& ds)
     auto dateCol = [&ds](int c) { return isDateField(ds.Fields(c)); };
 
     if (isCategoryKind(in.kind)) {
-        needColumns(ds, 2);
+        needColumns(ds, in.kind, 2);
         const QStringList cats = labelsOf(ds, 0);
         for (int c = 1; c < n; ++c) {
             QuerySeries s;
@@ -120,7 +136,7 @@ QueryChartDoc MontaGrafico(const QueryChartInput& in, corvane::SqlDataset& ds)
         s.marksVisible = in.marks;
         switch (in.kind) {
         case 5: // points: x from c0, y from c1
-            needColumns(ds, 2);
+            needColumns(ds, in.kind, 2);
             s.x = valuesOf(ds, 0);
             s.y = valuesOf(ds, 1);
             s.dateValues = dateCol(1);
@@ -129,7 +145,7 @@ QueryChartDoc MontaGrafico(const QueryChartInput& in, corvane::SqlDataset& ds)
             doc.leftTitle = label(1);
             break;
         case 6: // pie: labels from c0, values from c1
-            needColumns(ds, 2);
+            needColumns(ds, in.kind, 2);
             s.labels = labelsOf(ds, 0);
             s.y = valuesOf(ds, 1);
             for (int r = 0; r < ds.RecordCount(); ++r)
@@ -138,7 +154,7 @@ QueryChartDoc MontaGrafico(const QueryChartInput& in, corvane::SqlDataset& ds)
             doc.legendSide = ChartSide::Right;
             break;
         case 8: // Gantt: labels c0, start c1, end c2, next task c3
-            needColumns(ds, 3);
+            needColumns(ds, in.kind, 3);
             s.labels = labelsOf(ds, 0);
             s.x = valuesOf(ds, 1);
             s.x2 = valuesOf(ds, 2);
@@ -152,7 +168,7 @@ QueryChartDoc MontaGrafico(const QueryChartInput& in, corvane::SqlDataset& ds)
             doc.categoryAxis = ChartSide::Left;
             break;
         case 9: // bubbles: x c0, y c1, radius c2
-            needColumns(ds, 3);
+            needColumns(ds, in.kind, 3);
             s.x = valuesOf(ds, 0);
             s.y = valuesOf(ds, 1);
             s.radius = valuesOf(ds, 2);
@@ -161,7 +177,7 @@ QueryChartDoc MontaGrafico(const QueryChartInput& in, corvane::SqlDataset& ds)
             doc.leftTitle = label(1);
             break;
         case 10: // arrows: start (c0, c1), end (c2, c3)
-            needColumns(ds, 4);
+            needColumns(ds, in.kind, 4);
             s.x = valuesOf(ds, 0);
             s.y = valuesOf(ds, 1);
             s.x2 = valuesOf(ds, 2);

@@ -13,6 +13,7 @@
 #include "TfrmLookupTreeArray.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,9 +45,17 @@ QString field(const TADOQueryZv& q, const char* name)
     return f ? f->AsString() : QString();
 }
 
-[[noreturn]] void notADate(const QString& text)
+// A typed value that cannot be read as its parameter's type: `tipo` says
+// what was expected.
+[[noreturn]] void recusa(const char* tipo, const QString& text, const QString& rotulo)
 {
-    throw corvane::ComponentError(QStringLiteral("'%1' is not a valid date").arg(text));
+    throw corvane::ComponentError(QCoreApplication::translate("Corvane", "'%1' não é %2 para o parâmetro %3.")
+                                      .arg(text, QCoreApplication::translate("Corvane", tipo), rotulo));
+}
+
+[[noreturn]] void notADate(const QString& text, const QString& rotulo)
+{
+    recusa(QT_TRANSLATE_NOOP("Corvane", "uma data válida (dd/mm/aaaa)"), text, rotulo);
 }
 
 } // namespace
@@ -412,24 +421,35 @@ bool TfrmCTParametro::checkDate(int i)
     return false;
 }
 
-void TfrmCTParametro::bind(const QString& name, int tipo, const QString& text)
+void TfrmCTParametro::bind(const QString& name, const QString& rotulo, int tipo, const QString& text)
 {
     switch (tipo) {
-    case 2:
-        sqlTemp_->SetParam(name, StrToInt(text.trimmed()), ftInteger);
+    case 2: {
+        int v = 0;
+        try {
+            v = StrToInt(text.trimmed());
+        } catch (const std::exception&) {
+            recusa(QT_TRANSLATE_NOOP("Corvane", "um número inteiro válido"), text, rotulo);
+        }
+        sqlTemp_->SetParam(name, v, ftInteger);
         break;
+    }
     case 3: {
         const QChar c = text.isEmpty() ? QChar() : text[0].toUpper();
         sqlTemp_->SetParam(name, c == QLatin1Char('T') || c == QLatin1Char('Y'), ftBoolean);
         break;
     }
-    case 4:
-        sqlTemp_->SetParam(name, StrToFloat(text, FormatSettings()), ftFloat);
+    case 4: {
+        double v = 0;
+        if (!TryStrToFloat(text, v, FormatSettings()))
+            recusa(QT_TRANSLATE_NOOP("Corvane", "um número válido"), text, rotulo);
+        sqlTemp_->SetParam(name, v, ftFloat);
         break;
+    }
     case 5: {
         const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid())
-            notADate(text);
+            notADate(text, rotulo);
         sqlTemp_->SetParam(name, QDateTime(d, QTime(0, 0)), ftDateTime);
         break;
     }
@@ -438,7 +458,7 @@ void TfrmCTParametro::bind(const QString& name, int tipo, const QString& text)
         if (!t.isValid())
             t = QTime::fromString(text.trimmed(), QStringLiteral("HH:mm"));
         if (!t.isValid())
-            throw corvane::ComponentError(QStringLiteral("'%1' is not a valid time").arg(text));
+            recusa(QT_TRANSLATE_NOOP("Corvane", "uma hora válida (hh:mm ou hh:mm:ss)"), text, rotulo);
         sqlTemp_->SetParam(name, QDateTime(QDate(1899, 12, 30), t), ftDateTime);
         break;
     }
@@ -449,7 +469,7 @@ void TfrmCTParametro::bind(const QString& name, int tipo, const QString& text)
         if (!dt.isValid()) {
             const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
             if (!d.isValid())
-                notADate(text);
+                recusa(QT_TRANSLATE_NOOP("Corvane", "uma data e hora válida (dd/mm/aaaa hh:mm)"), text, rotulo);
             dt = QDateTime(d, QTime(0, 0));
         }
         sqlTemp_->SetParam(name, dt, ftDateTime);
@@ -499,7 +519,7 @@ void TfrmCTParametro::MontaParametros(const QStringList* parametros, TParamPrint
                 if (pair.section(QLatin1Char('='), 0, 0).compare(nome, Qt::CaseInsensitive) == 0)
                     value = pair.section(QLatin1Char('='), 1);
         }
-        bind(nome, field(*tblParams_, "TIPOPARAM").toInt(), value);
+        bind(nome, field(*tblParams_, "NOMEPARAMDISPLAY"), field(*tblParams_, "TIPOPARAM").toInt(), value);
     }
 }
 

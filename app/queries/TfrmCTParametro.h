@@ -70,7 +70,9 @@ private:
     void makeLookup(int r);
     void cascade(int k);
     void MontaParametros(const QStringList* parametros, TParamPrint& print);
-    void bind(const QString& name, int tipo, const QString& text);
+    // Binds `text` read for type `tipo`; a text that cannot be read names
+    // the value and the parameter's label `rotulo`.
+    void bind(const QString& name, const QString& rotulo, int tipo, const QString& text);
     QWidget* place(int r, QWidget* control, int width);
 
     std::array<Row, kMaxParams> rows_;

@@ -228,14 +228,22 @@ void ClientDataSet::open()
     loadFromFile(fileName_);
 }
 
-DataFormat ClientDataSet::detectFormat(const QString& path)
+namespace {
+
+// Opens `file` to read, with the dataset's messages for a missing or
+// unreadable file.
+void openToRead(QFile& file, const QString& path, QIODevice::OpenMode extra = {})
 {
-    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | extra))
+        return;
     if (!file.exists())
         throw ClientDataSetError(QStringLiteral("O arquivo %1 não foi encontrado.").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw ClientDataSetError(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
-    const QByteArray head = file.read(256);
+    throw ClientDataSetError(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
+}
+
+// The format told by the first bytes `head` of the file at `path`.
+DataFormat formatOf(const QString& path, const QByteArray& head)
+{
     if (head.isEmpty())
         throw ClientDataSetError(QStringLiteral("O arquivo %1 está vazio.").arg(path));
     if (head.size() >= 4 && head.startsWith("CDF") && (head[3] == 1 || head[3] == 2 || head[3] == 5))
@@ -251,13 +259,24 @@ DataFormat ClientDataSet::detectFormat(const QString& path)
         QStringLiteral("O arquivo %1 não é um arquivo de dados válido: formato desconhecido.").arg(path));
 }
 
+} // namespace
+
+DataFormat ClientDataSet::detectFormat(const QString& path)
+{
+    QFile file(path);
+    openToRead(file, path);
+    return formatOf(path, file.read(256));
+}
+
 std::size_t ClientDataSet::storedRowCount(const QString& path)
 {
-    if (detectFormat(path) == DataFormat::XmlPacket)
+    // One open of the file, and of a netCDF file only its header is read.
+    QFile file(path);
+    openToRead(file, path, QIODevice::Unbuffered);
+    const QByteArray head = file.read(4 * 1024);
+    if (formatOf(path, head.left(256)) == DataFormat::XmlPacket)
         return xmlpacket::read(path).rows;
-    std::size_t rows = 0;
-    netcdfpacket::readLayout(path, &rows);
-    return rows;
+    return netcdfpacket::rowCount(path, file, head);
 }
 
 void ClientDataSet::loadFromFile(const QString& path)

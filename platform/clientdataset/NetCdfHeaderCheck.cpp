@@ -46,21 +46,37 @@ bool isHdf5(const QByteArray& head)
 // Big-endian reads over the start of the file, fetched in blocks as needed.
 class HeaderReader {
 public:
-    HeaderReader(QFile& file, int version) : file_(file), wide_(version == 5), offsets64_(version != 1) {}
+    // `head`: the bytes from the start of the file already read, the file
+    // standing after them.
+    HeaderReader(QFile& file, int version, const QByteArray& head)
+        : file_(file),
+          size_(static_cast<std::uint64_t>(file.size())),
+          wide_(version == 5),
+          offsets64_(version != 1),
+          buffer_(head)
+    {
+    }
 
     std::uint64_t u32() { return fetch(4); }
     std::uint64_t count() { return wide_ ? fetch(8) : fetch(4); } // nelems, dim length, vsize
     std::uint64_t offset() { return offsets64_ ? fetch(8) : fetch(4); }
     void skip(std::uint64_t bytes)
     {
-        if (bytes > static_cast<std::uint64_t>(file_.size()))
+        if (bytes > size_)
             throw Truncated("header");
         need(pos_ + bytes);
         pos_ += bytes;
     }
     void skipName() { skip(padded(count())); }
+    QByteArray name()
+    {
+        const std::uint64_t n = count();
+        const std::uint64_t start = pos_;
+        skip(padded(n));
+        return buffer_.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(n));
+    }
     std::uint64_t position() const { return pos_; }
-    std::uint64_t fileSize() const { return static_cast<std::uint64_t>(file_.size()); }
+    std::uint64_t fileSize() const { return size_; }
 
     static std::uint64_t padded(std::uint64_t n) { return sum(n, 3) / 4 * 4; }
 
@@ -77,7 +93,7 @@ private:
     void need(std::uint64_t end)
     {
         while (end > static_cast<std::uint64_t>(buffer_.size())) {
-            const QByteArray more = file_.read(64 * 1024);
+            const QByteArray more = file_.read(4 * 1024);
             if (more.isEmpty())
                 throw Truncated("header");
             buffer_.append(more);
@@ -85,6 +101,7 @@ private:
     }
 
     QFile& file_;
+    std::uint64_t size_; // asked of the system once: every name and value is measured by it
     bool wide_;
     bool offsets64_;
     QByteArray buffer_;
@@ -143,12 +160,15 @@ struct Var {
 
 } // namespace
 
-QString classicFileProblem(const QString& path)
+namespace {
+
+// The header of the open file `file` into `out`; why it cannot be taken
+// (empty when it can).
+QString readHeader(QFile& file, QByteArray head, ClassicHeader& out)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(file.errorString());
-    const QByteArray magic = file.peek(8);
+    if (head.size() < 8)
+        head.append(file.read(8 - head.size()));
+    const QByteArray magic = head.left(8);
     if (isHdf5(magic))
         return QStringLiteral(
             "é um arquivo netCDF-4 (HDF5), formato que o programa não lê; "
@@ -161,7 +181,7 @@ QString classicFileProblem(const QString& path)
     if (version != 1 && version != 2 && version != 5)
         return QStringLiteral("versão de netCDF desconhecida");
     try {
-        HeaderReader h(file, version);
+        HeaderReader h(file, version, head);
         h.skip(4);
         // The library takes the record count as it stands, the all-ones
         // "streaming" value included, and sizes its reads by it.
@@ -187,7 +207,8 @@ QString classicFileProblem(const QString& path)
             if (tag != 0x0B || n > h.fileSize())
                 return QStringLiteral("lista de variáveis inválida");
             for (std::uint64_t i = 0; i < n; ++i) {
-                h.skipName();
+                ClassicVariable shape;
+                shape.name = QString::fromUtf8(h.name());
                 const std::uint64_t rank = h.count();
                 if (rank > 1024)
                     return QStringLiteral("variável com dimensões demais");
@@ -199,21 +220,31 @@ QString classicFileProblem(const QString& path)
                         return QStringLiteral("dimensão inexistente");
                     if (k == 0 && dims[id] == 0)
                         v.record = true;
-                    else
+                    else {
                         values = product(values, dims[id]);
+                        shape.inner.push_back(dims[id]);
+                    }
                 }
                 if (values > h.fileSize() && (!v.record || numrecs > 0))
                     return QStringLiteral("o arquivo está incompleto");
                 skipAttributes(h);
-                const std::uint64_t size = typeSize(h.u32());
+                const std::uint64_t type = h.u32();
+                const std::uint64_t size = typeSize(type);
                 if (size == 0)
                     return QStringLiteral("tipo de variável inválido");
                 v.bytes = product(values, size);
                 v.vsize = h.count();
                 v.begin = h.offset();
                 vars.push_back(v);
+                shape.record = v.record;
+                shape.type = static_cast<int>(type);
+                shape.recordBytes = v.bytes;
+                out.variables.push_back(std::move(shape));
             }
         }
+        out.records = numrecs;
+        out.fileSize = h.fileSize();
+        out.hasRecordDimension = std::find(dims.begin(), dims.end(), 0) != dims.end();
 
         const std::uint64_t headerEnd = h.position();
         const std::uint64_t fileSize = h.fileSize();
@@ -250,6 +281,28 @@ QString classicFileProblem(const QString& path)
         return QString::fromUtf8(e.what());
     }
     return {};
+}
+
+} // namespace
+
+QString classicFileProblem(const QString& path)
+{
+    ClassicHeader header;
+    return classicHeader(path, header);
+}
+
+QString classicHeader(const QString& path, ClassicHeader& out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(file.errorString());
+    return classicHeader(file, file.read(4 * 1024), out);
+}
+
+QString classicHeader(QFile& file, const QByteArray& head, ClassicHeader& out)
+{
+    out = ClassicHeader();
+    return readHeader(file, head, out);
 }
 
 } // namespace corvane::netcdfpacket

@@ -481,6 +481,33 @@ std::vector<FieldDef> readLayout(const QString& path, std::size_t* rows)
     return defs;
 }
 
+std::size_t rowCount(const QString& path, QFile& file, const QByteArray& head)
+{
+    ClassicHeader header;
+    const QString problem = classicHeader(file, head, header);
+    if (!problem.isEmpty())
+        failRead(path, problem);
+    // The layout rules of `inspect`, told by the header alone.
+    if (!header.hasRecordDimension)
+        failRead(path, QStringLiteral("sem a dimensão ilimitada das linhas"));
+    std::uint64_t widest = 1;
+    for (const ClassicVariable& v : header.variables) {
+        const bool isChar = v.type == NC_CHAR;
+        if (!v.record || v.inner.size() != (isChar ? 1u : 0u))
+            failRead(path, QStringLiteral("a variável %1 não é uma coluna").arg(v.name));
+        if (v.type < NC_BYTE || v.type > NC_DOUBLE)
+            failRead(path, QStringLiteral("a variável %1 tem um tipo não suportado").arg(v.name));
+        if (isChar && v.inner[0] > std::uint64_t(kMaxStringSize))
+            failRead(path, QStringLiteral("a variável %1 tem textos longos demais").arg(v.name));
+        widest = std::max(widest, v.recordBytes);
+    }
+    if (header.records > header.fileSize / widest)
+        failRead(path, QStringLiteral("o arquivo está incompleto (%1 linhas declaradas em %2 bytes)")
+                           .arg(static_cast<qulonglong>(header.records))
+                           .arg(static_cast<qulonglong>(header.fileSize)));
+    return static_cast<std::size_t>(header.records);
+}
+
 void write(const QString& path, const CdsTable& table)
 {
     const QString temp = partialFileName(path);

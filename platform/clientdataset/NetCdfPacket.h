@@ -18,6 +18,9 @@
 
 #include <QString>
 
+class QByteArray;
+class QFile;
+
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -31,6 +34,12 @@ CdsTable read(const QString& path);
 
 // The columns and the row count of a file, without its values.
 std::vector<FieldDef> readLayout(const QString& path, std::size_t* rows);
+
+// The row count of the open file `file` from its header alone, `head` its
+// first bytes already read from it; refused (ClientDataSetError) as `read`
+// refuses it: a header cut short, data that do not all lie within the file,
+// a foreign layout.
+std::size_t rowCount(const QString& path, QFile& file, const QByteArray& head);
 
 // Writes the table to a new file beside `path` and renames it over `path`,
 // so `path` is either the old file or the complete new one.

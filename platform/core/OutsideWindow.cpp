@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace corvane {
 namespace {
@@ -59,7 +64,67 @@ void bindToModal(QWidget* window)
     }
 }
 
+// The frame around the window as the platform reports it; the title bar at
+// least the style's, so that it is kept on the screen where the platform
+// draws none.
+QMargins frameOf(const QWidget* window)
+{
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                      window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return QMargins(inner.left() - outer.left(), std::max(title, inner.top() - outer.top()),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+void fitOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen || window->isMaximized() || window->isFullScreen() || window->isMinimized())
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QSize fitted = window->size().boundedTo(available.size().shrunkBy(frame)).expandedTo(window->minimumSize());
+    if (fitted != window->size())
+        window->resize(fitted);
+    const QSize outer = fitted.grownBy(frame);
+    const int extra = frame.top() - (window->geometry().top() - window->y());
+    const int x =
+        std::clamp(window->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
+    const int top = std::clamp(window->y() - extra, available.top(),
+                               std::max(available.top(), available.bottom() + 1 - outer.height()));
+    if (x != window->x() || top + extra != window->y())
+        window->move(x, top + extra);
+}
+
+// Fits its window as it shows, and again once the window manager has framed it.
+class OnScreen : public QObject {
+public:
+    explicit OnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == parent() && e->type() == QEvent::ShowToParent) {
+            auto* window = static_cast<QWidget*>(watched);
+            fitOnScreen(window);
+            QTimer::singleShot(0, window, [window] {
+                if (window->isVisible())
+                    fitOnScreen(window);
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void keepOutsideWindowOnScreen(QWidget* window)
+{
+    constexpr const char* kept = "corvaneOutsideKeptOnScreen";
+    if (window->property(kept).toBool())
+        return;
+    window->setProperty(kept, true);
+    new OnScreen(window);
+}
 
 void showOutsideModal(QWidget* window)
 {

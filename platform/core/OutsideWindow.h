@@ -12,4 +12,11 @@ namespace corvane {
 // Shows `window` (if hidden), usable and in front of any open modal window.
 void showOutsideModal(QWidget* window);
 
+// Keeps `window` on the screen it opens on, each time it shows: no larger
+// than the screen's available area with room for a title bar and frame
+// (taken as the style's where the platform reports none), and placed inside
+// it. The size asked for before (a page's proportions) is kept where the
+// screen has room.
+void keepOutsideWindowOnScreen(QWidget* window);
+
 } // namespace corvane

@@ -54,7 +54,9 @@ GraphViewer::GraphViewer(std::shared_ptr<GraphApplication> keep, GraphApplicatio
     setAttribute(Qt::WA_QuitOnClose, false); // closing a graph never ends the program
     setWindowTitle("Corvane Gráficos");
     setCentralWidget(tabs_);
+    // A page's proportions where the screen has room, within it where not.
     resize(800, 1000);
+    keepOutsideWindowOnScreen(this);
     QMenu* file = menuBar()->addMenu("&Arquivo");
     file->addAction("&Abrir...", this, [this] {
         QString f = QFileDialog::getOpenFileName(this, "Abrir gráfico", {}, "Gráficos (*.grf)");

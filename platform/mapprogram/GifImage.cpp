@@ -1,5 +1,7 @@
 #include "GifImage.h"
 
+#include "GifRecords.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -16,8 +18,7 @@ namespace {
 
 std::runtime_error gifError(const std::string& fileName, int code)
 {
-    const char* why = GifErrorString(code);
-    return std::runtime_error(fmt::format("Arquivo GIF {}: {}.", fileName, why ? why : "erro desconhecido"));
+    return std::runtime_error(GifErrorText(fileName, code));
 }
 
 struct ColorMapDeleter {
@@ -160,61 +161,92 @@ void GifImage::save(const std::string& fileName) const
     out.close();
 }
 
+namespace {
+
+// The frames of a file as pictures, each row decoded into its picture.
+class PictureFrames : public GifFrameSink {
+public:
+    PictureFrames(GifImage& out, const std::string& fileName) : out_(out), fileName_(fileName) {}
+
+    void screen(const GifFileType& gif) override
+    {
+        out_.width = gif.SWidth;
+        out_.height = gif.SHeight;
+    }
+
+    void frame(const GifFrameRecord& r) override
+    {
+        const GifImageDesc& d = *r.desc;
+        if (!r.colorMap || d.Left + d.Width > out_.width || d.Top + d.Height > out_.height)
+            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", fileName_, r.index + 1));
+        GifFrame f;
+        f.left = d.Left;
+        f.top = d.Top;
+        f.image = QImage(d.Width, d.Height, QImage::Format_Indexed8);
+        if (f.image.isNull())
+            throw std::bad_alloc();
+        QList<QRgb> table;
+        for (int c = 0; c < r.colorMap->ColorCount; ++c)
+            table.push_back(qRgb(r.colorMap->Colors[c].Red, r.colorMap->Colors[c].Green, r.colorMap->Colors[c].Blue));
+        f.image.setColorTable(table);
+        readExtensions(r, f);
+        out_.frames.push_back(std::move(f));
+    }
+    GifPixelType* row(int y) override { return out_.frames.back().image.scanLine(y); }
+    void frameDone(const GifFrameRecord& r) override
+    {
+        // An index past the palette shows its first colour.
+        QImage& image = out_.frames.back().image;
+        for (int y = 0; y < image.height(); ++y) {
+            uchar* line = image.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] >= r.colorMap->ColorCount)
+                    line[x] = 0;
+        }
+    }
+
+private:
+    // The first graphic control block, and the looping block.
+    static void readExtensions(const GifFrameRecord& r, GifFrame& f)
+    {
+        bool control = false;
+        for (int e = 0; e < r.blockCount; ++e) {
+            const ExtensionBlock& b = r.blocks[e];
+            if (b.Function == GRAPHICS_EXT_FUNC_CODE && !control) {
+                control = true;
+                GraphicsControlBlock gcb;
+                if (DGifExtensionToGCB(b.ByteCount, b.Bytes, &gcb) == GIF_OK) {
+                    f.hasControl = true;
+                    f.delayCs = gcb.DelayTime;
+                    f.transparent = gcb.TransparentColor != NO_TRANSPARENT_COLOR;
+                    f.transparentIndex = f.transparent ? gcb.TransparentColor : 0;
+                }
+            }
+            if (e + 1 >= r.blockCount)
+                continue;
+            const ExtensionBlock& n = r.blocks[e + 1];
+            if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
+                std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0 && n.Function == CONTINUE_EXT_FUNC_CODE &&
+                n.ByteCount >= 3 && n.Bytes[0] == 1)
+                f.loopCount = n.Bytes[1] | (n.Bytes[2] << 8);
+        }
+    }
+
+    GifImage& out_;
+    const std::string& fileName_;
+};
+
+} // namespace
+
 GifImage GifImage::load(const std::string& fileName)
 {
     int err = 0;
     GifFileType* gif = DGifOpenFileName(fileName.c_str(), &err);
     if (!gif)
         throw gifError(fileName, err);
-    if (DGifSlurp(gif) == GIF_ERROR) {
-        const int code = gif->Error;
-        DGifCloseFile(gif, &err);
-        throw gifError(fileName, code);
-    }
     GifImage out;
-    out.width = gif->SWidth;
-    out.height = gif->SHeight;
-    for (int k = 0; k < gif->ImageCount; ++k) {
-        const SavedImage& si = gif->SavedImages[k];
-        const ColorMapObject* map = si.ImageDesc.ColorMap ? si.ImageDesc.ColorMap : gif->SColorMap;
-        const int w = si.ImageDesc.Width, h = si.ImageDesc.Height;
-        if (!map || w <= 0 || h <= 0 || si.ImageDesc.Left + w > out.width || si.ImageDesc.Top + h > out.height) {
-            DGifCloseFile(gif, &err);
-            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", fileName, k + 1));
-        }
-        GifFrame f;
-        f.left = si.ImageDesc.Left;
-        f.top = si.ImageDesc.Top;
-        f.image = QImage(w, h, QImage::Format_Indexed8);
-        QList<QRgb> table;
-        for (int c = 0; c < map->ColorCount; ++c)
-            table.push_back(qRgb(map->Colors[c].Red, map->Colors[c].Green, map->Colors[c].Blue));
-        f.image.setColorTable(table);
-        for (int y = 0; y < h; ++y) {
-            auto* line = f.image.scanLine(y);
-            std::memcpy(line, si.RasterBits + size_t(y) * w, size_t(w));
-            for (int x = 0; x < w; ++x)
-                if (line[x] >= map->ColorCount)
-                    line[x] = 0;
-        }
-        GraphicsControlBlock gcb;
-        if (DGifSavedExtensionToGCB(gif, k, &gcb) == GIF_OK) {
-            f.hasControl = true;
-            f.delayCs = gcb.DelayTime;
-            f.transparent = gcb.TransparentColor != NO_TRANSPARENT_COLOR;
-            f.transparentIndex = f.transparent ? gcb.TransparentColor : 0;
-        }
-        for (int e = 0; e + 1 < si.ExtensionBlockCount; ++e) {
-            const ExtensionBlock& b = si.ExtensionBlocks[e];
-            const ExtensionBlock& n = si.ExtensionBlocks[e + 1];
-            if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
-                std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0 && n.Function == CONTINUE_EXT_FUNC_CODE &&
-                n.ByteCount >= 3 && n.Bytes[0] == 1)
-                f.loopCount = n.Bytes[1] | (n.Bytes[2] << 8);
-        }
-        out.frames.push_back(std::move(f));
-    }
-    DGifCloseFile(gif, &err);
+    PictureFrames frames(out, fileName);
+    ReadGifRecords(gif, fileName, frames);
     return out;
 }
 

@@ -64,6 +64,7 @@ MapViewer::MapViewer(std::shared_ptr<MapApplication> app, QWidget* parent)
     : QMainWindow(parent), app_(std::move(app)), tabs_(new QTabWidget(this))
 {
     setCentralWidget(tabs_);
+    keepOutsideWindowOnScreen(this);
     auto* file = menuBar()->addMenu(tr("&Arquivo"));
     file->addAction(tr("&Abrir..."), this, &MapViewer::openDialog);
     file->addAction(tr("&Salvar como..."), this, &MapViewer::saveDialog);

@@ -1,5 +1,7 @@
 #include "LayoutCheck.h"
 
+#include "CelulasCortadas.h"
+
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -144,6 +146,7 @@ public:
 
     void checkWindow()
     {
+        opened_ = window_->geometry();
         const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
         const QRect available = screen->availableGeometry();
         if (!available.contains(window_->frameGeometry()))
@@ -260,16 +263,51 @@ private:
                 continue;
             tabs->setCurrentIndex(i);
             settle();
+            checkKeptInPlace(tabs, i);
             checkTree(tabs);
         }
         tabs->setCurrentIndex(current);
         settle();
     }
 
+    // A window keeps its size and place while its pages change: the next
+    // click lands where the user aims it. The first page that moves or
+    // resizes the window is named.
+    void checkKeptInPlace(const QTabWidget* tabs, int page)
+    {
+        const QRect now = window_->geometry();
+        if (moved_ || now == opened_)
+            return;
+        moved_ = true;
+        add(QStringLiteral("window %1x%2 at (%3,%4) becomes %5x%6 at (%7,%8) when page \"%9\" of %10 is shown")
+                .arg(opened_.width())
+                .arg(opened_.height())
+                .arg(opened_.x())
+                .arg(opened_.y())
+                .arg(now.width())
+                .arg(now.height())
+                .arg(now.x())
+                .arg(now.y())
+                .arg(withoutMnemonic(tabs->tabText(page)), describe(tabs)));
+    }
+
+    // A tab bar that shows every tab whole needs no room for its scroll
+    // buttons, which its minimum counts (a single short tab).
+    static bool showsEveryTab(const QWidget* w)
+    {
+        auto* bar = qobject_cast<const QTabBar*>(w);
+        if (!bar)
+            return false;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && !bar->rect().contains(bar->tabRect(i)))
+                return false;
+        return true;
+    }
+
     void checkControl(QWidget* w)
     {
         const QSize smallest = smallestSize(w);
-        if (w->width() + kSlack < smallest.width() || w->height() + kSlack < smallest.height())
+        if ((w->width() + kSlack < smallest.width() && !showsEveryTab(w)) || w->height() + kSlack < smallest.height())
             add(QStringLiteral("%1 is %2x%3, below its minimum %4x%5")
                     .arg(describe(w))
                     .arg(w->width())
@@ -297,34 +335,25 @@ private:
         }
     }
 
-    // A number in a grid shows whole: each column is as wide as the widest
-    // number of its rows (texts may be cut; digits, signs and exponents not).
+    // A number in a grid shows whole: no cell holding a number is painted
+    // elided (texts may be cut; digits, signs and exponents not).
     void checkColumns(QTableView* table)
     {
         static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9][0-9.,]*([eE][-+]?[0-9]+)?$"));
-        const QAbstractItemModel* m = table->model();
-        if (!m)
+        if (!table->model())
             return;
-        const QFontMetrics fm(table->font());
-        const int margem = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-        const int linhas = std::min(m->rowCount(), 2000);
-        for (int c = 0; c < m->columnCount(); ++c) {
-            if (table->isColumnHidden(c) || table->columnWidth(c) <= 0)
+        std::vector<int> vistas;
+        for (const CelulaCortada& c : celulasCortadas(table, 2000)) {
+            if (!numero.match(c.texto.trimmed()).hasMatch() ||
+                std::find(vistas.begin(), vistas.end(), c.coluna) != vistas.end())
                 continue;
-            for (int r = 0; r < linhas; ++r) {
-                const QString t = m->index(r, c).data(Qt::DisplayRole).toString().trimmed();
-                if (!numero.match(t).hasMatch())
-                    continue;
-                if (table->columnWidth(c) < fm.horizontalAdvance(t) + 2 * margem) {
-                    add(QStringLiteral("%1 column %2 shows \"%3\" cut (%4 wide, the number needs %5)")
-                            .arg(describe(table))
-                            .arg(m->headerData(c, Qt::Horizontal).toString())
-                            .arg(t)
-                            .arg(table->columnWidth(c))
-                            .arg(fm.horizontalAdvance(t) + 2 * margem));
-                    break;
-                }
-            }
+            vistas.push_back(c.coluna);
+            add(QStringLiteral("%1 column %2 shows \"%3\" cut (%4 wide, painted \"%5\")")
+                    .arg(describe(table))
+                    .arg(table->model()->headerData(c.coluna, Qt::Horizontal).toString())
+                    .arg(c.texto)
+                    .arg(table->columnWidth(c.coluna))
+                    .arg(c.pintado));
         }
     }
 
@@ -435,6 +464,8 @@ private:
 
     QWidget* window_;
     bool scrollBars_;
+    QRect opened_;       // the window's geometry as the check began
+    bool moved_ = false; // a page shown has moved or resized it
 };
 
 } // namespace

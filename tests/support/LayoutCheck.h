@@ -6,9 +6,9 @@
 // lacks both caption and glyph, no grid column cuts a number, and (when
 // asked, and always for a dialog on a screen of 1920x1080 or more) no
 // scrolling box around pages or settings needs scroll bars at the size the
-// window opens at. Every page of
-// every tab widget is visited. Each problem found is one line naming the
-// control.
+// window opens at. Every page of every tab widget is visited, and the
+// window keeps its size and place while they change. Each problem found is
+// one line naming the control.
 #pragma once
 
 #include <QStringList>

@@ -60,11 +60,13 @@ QString GetField(const QString& line, int index, QChar sep)
     return result;
 }
 
-int LastFieldIndex(const QString& line)
+bool SplitsNumberAtComma(const QString& line, int fieldsRead)
 {
-    // GetField's walk over the whole line: the field a character opens.
+    // GetField's walk over the line with the default separators, up to the
+    // fields that are read.
     bool between = true, quote = false;
-    int counter = 1, last = 0;
+    int counter = 1, field = 0; // the field being walked (0 before the first)
+    bool runHasComma = false, partedByCommas = true, commaInRead = false;
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n; ++i) {
         QChar c = line[i];
@@ -75,27 +77,33 @@ int LastFieldIndex(const QString& line)
             c = line[i];
         }
         const bool separator = !quote && (c == '\t' || c == ' ' || c == ',');
-        if (between) {
-            if (!separator) {
-                between = false;
-                last = counter;
-            } else if (c != ' ') {
-                ++counter;
-            }
-        } else if (separator) {
-            between = true;
+        if (between && !separator) {
+            // The separators before a read field or before the field after
+            // them tell a line of commas; later columns are not looked at.
+            if (field > 0 && !runHasComma)
+                partedByCommas = false;
+            if (counter > fieldsRead)
+                break;
+            between = false;
+            field = counter;
+            runHasComma = false;
+            continue;
+        }
+        if (!separator)
+            continue;
+        if (!between || c != ' ')
             ++counter;
+        between = true;
+        if (c != ',')
+            continue;
+        runHasComma = true;
+        if (i > 0 && i + 1 < n && line[i - 1].isDigit() && line[i + 1].isDigit() && field > 0) {
+            if (field == fieldsRead)
+                return true; // the rest of the last number read would be dropped
+            commaInRead = true;
         }
     }
-    return last;
-}
-
-bool HasCommaBetweenDigits(const QString& line)
-{
-    for (qsizetype i = 1; i + 1 < line.size(); ++i)
-        if (line[i] == ',' && line[i - 1].isDigit() && line[i + 1].isDigit())
-            return true;
-    return false;
+    return commaInRead && !partedByCommas;
 }
 
 int GetIntField(const QString& line, int index, QChar sep)

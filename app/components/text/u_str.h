@@ -12,12 +12,13 @@
 // once, each TAB or comma opens a field; apostrophes quote a field and are
 // dropped. With a separator, only that character splits. Empty past the last field.
 QString GetField(const QString& line, int index, QChar sep = QChar(0));
-// The number of the last field of Line that holds any character, as GetField
-// splits it with the default separators (0 for a line of separators only).
-int LastFieldIndex(const QString& line);
-// Whether a comma stands between two digits ("1,5"): under the default
-// separators it splits the number in two.
-bool HasCommaBetweenDigits(const QString& line);
+// Whether a comma between two digits ("300,5") splits a number among the
+// first `fieldsRead` fields of Line, as GetField splits it with the default
+// separators: a comma that ends the last of those fields before a digit, or
+// one that ends an earlier one on a line whose read fields (and the field
+// after them) are not all parted by commas ("1 300,5 25", "1,5 2"; while
+// "1,300.5,25" is a line of commas). Columns after those are not looked at.
+bool SplitsNumberAtComma(const QString& line, int fieldsRead);
 // GetField converted; any failure raises "Formato de arquivo incorreto".
 int GetIntField(const QString& line, int index, QChar sep = QChar(0));
 double GetFloatField(const QString& line, int index, QChar sep = QChar(0));

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <cmath>
 
 namespace {
 
@@ -311,9 +314,11 @@ void TGridZv::syncColumns()
 int TGridZv::characterColumnWidth(int characters) const
 {
     // The item delegate keeps the focus-frame margin plus one pixel on each
-    // side of the text, and the grid line takes one more.
+    // side of the text, and the grid line takes one more; the text is laid
+    // out at the font's fractional advances, so its width is rounded up.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 2 * margin + 1;
+    const qreal text = QFontMetricsF(font()).horizontalAdvance(QString(characters, QLatin1Char('0')));
+    return static_cast<int>(std::ceil(text)) + 2 * margin + 1;
 }
 
 int TGridZv::captionWidth(int column) const

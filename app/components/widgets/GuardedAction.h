@@ -1,9 +1,19 @@
 // The program's guard around an action of a window (a button, a menu item, a
 // grid's command): an exception raised by the action reaches the user in the
-// error box, the window stays open and what was typed stays as it was. Qt
-// does not carry exceptions through its event loop, so every action a window
-// connects runs inside this guard; what still escapes meets the program's
-// last net (ProgramApplication.h), which logs it as well.
+// error box over the action's own window, the window stays open and what was
+// typed stays as it was.
+//
+// The policy as it stands: every slot of the program is under the event-loop
+// net (ProgramApplication.h), which logs an exception that a slot lets
+// through and shows it over the window it came from; a slot needs nothing
+// more to keep the program running and the user told, and most slots rely
+// on the net alone. A window connects an action through this guard
+// (directly, or through the form builder's `botao`) where it needs its own
+// message: shown over the window the action belongs to (`windowOfAction`,
+// also for a menu or a timer that has no window of its own), or the
+// action's outcome (runGuarded's result) to decide what follows. A guarded
+// action also keeps its exception out of Qt's own frames (see the net's
+// note). A new slot chooses by that need.
 #pragma once
 
 #include <functional>

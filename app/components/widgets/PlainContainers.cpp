@@ -11,7 +11,6 @@
 #include <QFocusEvent>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWindow>
 
 void TGroupBoxZv::Loaded()
@@ -176,9 +175,8 @@ void TPageControlZV::setSizeFollowsCurrentPage(bool on)
                     p->layout()->invalidate();
                 p->updateGeometry();
             }
-            // The window grows to show a taller page whole where the screen
-            // has room, once the layouts have taken the page's new size.
-            QTimer::singleShot(0, this, [this] { corvane::growToContent(window()); });
+            // The window keeps its size and place: it opened with room for
+            // its tallest page, and the next click lands where it is aimed.
         });
     followPolicies();
     updateGeometry();
@@ -197,19 +195,4 @@ void TPageControlZV::followPolicies()
         const auto p = i == currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
         widget(i)->setSizePolicy(p, p);
     }
-}
-
-QSize TPageControlZV::sizeHint() const
-{
-    // Qt's hint takes every page's own hint; the minimum already follows the
-    // pages' size policies (the pages not shown ask for nothing).
-    const QSize full = QTabWidget::sizeHint();
-    const QWidget* current = currentWidget();
-    if (!followsCurrent_ || !current)
-        return full;
-    int tallest = 0;
-    for (int i = 0; i < count(); ++i)
-        if (isTabVisible(i))
-            tallest = std::max(tallest, widget(i)->sizeHint().height());
-    return QSize(full.width(), full.height() - tallest + current->sizeHint().height());
 }

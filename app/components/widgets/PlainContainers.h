@@ -56,10 +56,12 @@ public:
     void setAsNotebook(bool b);
     QStringList& CaptionsIOfTabSheet() { return captions2_; }
     void Loaded();
-    // True: the pages ask for the room of the page shown, not of the largest
-    // one (inside a scrolling box, a taller page scrolls while it is shown).
+    // True: the pages not shown ask for no minimum room, and the window keeps
+    // its size and place while its pages change. The window opens with room
+    // for the tallest page whose tab is shown (within the screen, Qt's hint);
+    // inside a scrolling box, only a page taller than the box scrolls, and
+    // only while it is shown.
     void setSizeFollowsCurrentPage(bool on);
-    QSize sizeHint() const override;
 
 protected:
     void tabInserted(int index) override;

@@ -5,8 +5,9 @@
 // loop, and any modal loop running inside it, goes on. Qt's widget
 // libraries are built without exceptions: an exception that passes through
 // their frames (a slot connected directly to a button's click) skips their
-// clean-ups and leaves a few bytes of Qt's own behind, so each action keeps
-// its own guard (GuardedAction.h) and this net is the last one.
+// clean-ups and leaves a few bytes of Qt's own behind. This net is under
+// every slot; an action that needs its own message runs in the guard of
+// GuardedAction.h, which catches before Qt's frames are passed.
 #pragma once
 
 #include <QApplication>

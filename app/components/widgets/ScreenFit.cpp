@@ -32,23 +32,41 @@ QMargins frameMargins(const QWidget* window)
 constexpr const char* kKeptOnScreen = "corvaneKeptOnScreen";
 
 // Fits its window to the screen each time it shows, once Qt has placed it
-// (centred on its parent), and again once the window manager has framed it.
+// (centred on its parent), and again once the window manager has framed it;
+// a shown window that its layout widens or heightens from where it stands
+// (its content came to ask for more room) is fitted again once the resize
+// is over.
 class KeptOnScreen : public QObject {
 public:
     explicit KeptOnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == parent() && e->type() == QEvent::ShowToParent) {
-            auto* window = static_cast<QWidget*>(watched);
+        if (watched != parent())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::ShowToParent) {
             fitToScreen(window);
-            QTimer::singleShot(0, window, [window] {
-                if (window->isVisible())
-                    fitToScreen(window);
-            });
+            fitLater(window);
+        } else if (e->type() == QEvent::Resize && window->isVisible()) {
+            fitLater(window);
         }
         return false;
     }
+
+private:
+    void fitLater(QWidget* window)
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this, window] {
+            pending_ = false;
+            if (window->isVisible())
+                fitToScreen(window);
+        });
+    }
+    bool pending_ = false;
 };
 
 } // namespace
@@ -93,23 +111,6 @@ void sizeToContent(QWidget* window)
         window->setProperty(kKeptOnScreen, true);
         new KeptOnScreen(window);
     }
-}
-
-void growToContent(QWidget* window)
-{
-    if (!window || !window->isWindow() || !window->isVisible() || !window->layout() || window->isMaximized() ||
-        window->isFullScreen())
-        return;
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize wanted = window->sizeHint()
-                             .expandedTo(window->size())
-                             .boundedTo(screen->availableGeometry().size().shrunkBy(frameMargins(window)));
-    if (wanted == window->size())
-        return;
-    window->resize(wanted);
-    fitToScreen(window);
 }
 
 } // namespace corvane

@@ -15,12 +15,9 @@ void fitToScreen(QWidget* window);
 // when larger), within the screen less room for the window manager's frame:
 // Qt's own first size stops at two thirds of the screen. From then on the
 // window is fitted to the screen each time it shows (fitToScreen), title bar
-// included, wherever Qt places it.
+// included, wherever Qt places it, and again after each resize while it is
+// shown (a layout that widens it from where it stands, when its content
+// comes to ask for more room).
 void sizeToContent(QWidget* window);
-
-// A shown window whose layout now asks for more room (a taller page chosen)
-// grows to it, within the screen, and stays inside the screen; it never
-// shrinks, so a size the user gave is kept.
-void growToContent(QWidget* window);
 
 } // namespace corvane

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSysInfo>
+#include <QTimeZone>
 
 #include <stdexcept>
 
@@ -38,18 +39,54 @@ QString InicioProcesso(qint64 pid)
 
 namespace {
 
-// A base made before the table was declared lacks it: made here from the
-// declaration, as a new base has it.
-bool garanteTabela(TADOConnectionZV& conexao)
+// Whether the base's table has the renewal column; a table made before the
+// column was declared gets it here when the base can be written.
+bool garanteColunaRenovacao(TADOConnectionZV& conexao, const corvane::schema::Table& t)
 {
+    const auto tem = [&] {
+        return ValorSql(conexao, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(:T) WHERE name=:C"),
+                        {{QStringLiteral("T"), kTabela}, {QStringLiteral("C"), QString::fromLatin1(c::EXVRENOVADO)}})
+                   .toInt() > 0;
+    };
+    if (tem())
+        return true;
+    for (const corvane::schema::Column& coluna : t.columns)
+        if (coluna.name == QLatin1String(c::EXVRENOVADO)) {
+            try {
+                conexao.ExecuteNative(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                          .arg(kTabela, coluna.name, corvane::schema::sqliteColumnType(coluna.type)));
+            } catch (const std::exception&) {
+                return false; // a read-only base: its records are read without renewals
+            }
+            return tem();
+        }
+    return false;
+}
+
+const corvane::schema::Table* tabelaDeclarada()
+{
+    return corvane::schema::DeclaredSchema::embedded().table(kTabela);
+}
+
+// Whether the table is there, and has the renewal column (`renovacao`). A
+// base made before the table was declared lacks it: made here from the
+// declaration, as a new base has it.
+bool garanteTabela(TADOConnectionZV& conexao, bool* renovacao = nullptr)
+{
+    const corvane::schema::Table* t = tabelaDeclarada();
     if (ValorSql(conexao, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=:T"),
                  {{QStringLiteral("T"), kTabela}})
-            .toInt() > 0)
+            .toInt() > 0) {
+        const bool tem = t && garanteColunaRenovacao(conexao, *t);
+        if (renovacao)
+            *renovacao = tem;
         return true;
+    }
     const corvane::schema::DeclaredSchema& schema = corvane::schema::DeclaredSchema::embedded();
-    const corvane::schema::Table* t = schema.table(kTabela);
     if (!t)
         return false;
+    if (renovacao)
+        *renovacao = true;
     QString sql = corvane::schema::createTableStatement(*t, corvane::schema::sharedIndexNames(schema));
     sql.replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
     try {
@@ -69,11 +106,14 @@ struct Registro {
 QList<Registro> registros(TADOConnectionZV& conexao, const QString& filtro, const TParametrosSql& parametros)
 {
     QList<Registro> r;
-    if (!garanteTabela(conexao))
+    bool renovacao = false;
+    if (!garanteTabela(conexao, &renovacao))
         return r;
-    TADOQueryZv q(&conexao, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7%8")
-                                .arg(c::EXVTABELA, c::EXVCHAVE, c::EXVCOMPUTADOR, c::EXVPROCESSO, c::EXVINICIOPROCESSO,
-                                     c::EXVINICIO, kTabela, filtro));
+    TADOQueryZv q(
+        &conexao,
+        QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM %8%9")
+            .arg(c::EXVTABELA, c::EXVCHAVE, c::EXVCOMPUTADOR, c::EXVPROCESSO, c::EXVINICIOPROCESSO, c::EXVINICIO,
+                 renovacao ? QString::fromLatin1(c::EXVRENOVADO) : QStringLiteral("NULL"), kTabela, filtro));
     for (const auto& [nome, valor] : parametros)
         q.SetParam(nome, valor);
     q.Open();
@@ -85,6 +125,7 @@ QList<Registro> registros(TADOConnectionZV& conexao, const QString& filtro, cons
         x.instancia.processo = q.Fields(3).AsString().toLongLong();
         x.instancia.inicioProcesso = q.Fields(4).AsString();
         x.instancia.inicio = q.Fields(5).AsString();
+        x.instancia.renovado = q.Fields(6).AsString();
         r << x;
     }
     return r;
@@ -106,22 +147,53 @@ TInstanciaExecucao EstaInstancia()
     return i;
 }
 
-bool InstanciaViva(const TInstanciaExecucao& i)
+QString TextoRenovacao(const QDateTime& instante)
 {
-    if (i.computador != QSysInfo::machineHostName())
-        return true; // another host's process cannot be seen from here
+    return instante.toUTC().toString(QString::fromLatin1(kFormatoRenovacao));
+}
+
+bool InstanciaViva(const TInstanciaExecucao& i, const QDateTime& agora)
+{
+    if (i.computador != QSysInfo::machineHostName()) {
+        // Another host's process cannot be seen from here: its run lives
+        // while it renews its record. A record that was never renewed has
+        // its start for its last renewal; one without either is taken as
+        // alive, its age unknown.
+        const QString ultima = !i.renovado.isEmpty() ? i.renovado : i.inicio;
+        QDateTime quando = QDateTime::fromString(ultima, QString::fromLatin1(kFormatoRenovacao));
+        if (!quando.isValid())
+            return true;
+        if (!i.renovado.isEmpty())
+            quando.setTimeZone(QTimeZone::utc());
+        return quando.secsTo(agora) < kPrazoRenovacaoSegundos;
+    }
     const QString inicio = InicioProcesso(i.processo);
     return !inicio.isEmpty() && inicio == i.inicioProcesso;
 }
 
+bool InstanciaViva(const TInstanciaExecucao& i)
+{
+    return InstanciaViva(i, QDateTime::currentDateTimeUtc());
+}
+
 QString TextoExecucaoDeOutraInstancia(const TInstanciaExecucao& i)
 {
+    if (i.renovado.isEmpty())
+        return traduz(QT_TRANSLATE_NOOP("Corvane",
+                                        "O modelo está sendo executado por outra instância do programa "
+                                        "(computador %1, processo %2, desde %3)."))
+            .arg(i.computador)
+            .arg(i.processo)
+            .arg(i.inicio);
     return traduz(QT_TRANSLATE_NOOP("Corvane",
                                     "O modelo está sendo executado por outra instância do programa "
-                                    "(computador %1, processo %2, desde %3)."))
+                                    "(computador %1, processo %2, desde %3; registro renovado pela última vez em "
+                                    "%4 UTC). Uma execução que não renova seu registro por %5 minutos é tida como "
+                                    "interrompida."))
         .arg(i.computador)
         .arg(i.processo)
-        .arg(i.inicio);
+        .arg(i.inicio, i.renovado)
+        .arg(kPrazoRenovacaoSegundos / 60);
 }
 
 std::optional<TInstanciaExecucao> ExecucaoDeOutraInstancia(TADOConnectionZV& conexao, const QString& tabela, int chave)
@@ -184,6 +256,36 @@ TReservaExecucao::TReservaExecucao(TADOConnectionZV& conexao, const QString& tab
          {QStringLiteral("PROCESSO"), eu.processo},
          {QStringLiteral("INICIOPROCESSO"), eu.inicioProcesso},
          {QStringLiteral("INICIO"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}});
+    renova();
+}
+
+void TReservaExecucao::renova()
+{
+    ultimaRenovacao_ = std::chrono::steady_clock::now();
+    // Only this instance's record; a base that cannot be written now is
+    // tried again at the next renewal.
+    try {
+        bool renovacao = false;
+        if (!garanteTabela(conexao_, &renovacao) || !renovacao)
+            return;
+        const TInstanciaExecucao eu = EstaInstancia();
+        ExecutaSql(conexao_,
+                   QStringLiteral("UPDATE %1 SET %2=:AGORA WHERE %3=:TABELA AND %4=:CHAVE AND %5=:COMPUTADOR AND "
+                                  "%6=:PROCESSO")
+                       .arg(kTabela, c::EXVRENOVADO, c::EXVTABELA, c::EXVCHAVE, c::EXVCOMPUTADOR, c::EXVPROCESSO),
+                   {{QStringLiteral("AGORA"), TextoRenovacao(QDateTime::currentDateTimeUtc())},
+                    {QStringLiteral("TABELA"), tabela_},
+                    {QStringLiteral("CHAVE"), chave_},
+                    {QStringLiteral("COMPUTADOR"), eu.computador},
+                    {QStringLiteral("PROCESSO"), eu.processo}});
+    } catch (const std::exception&) {
+    }
+}
+
+void TReservaExecucao::renovaSeDevido(std::chrono::steady_clock::time_point agora)
+{
+    if (!abandonada_ && agora - ultimaRenovacao_ >= std::chrono::seconds(kIntervaloRenovacaoSegundos))
+        renova();
 }
 
 TReservaExecucao::~TReservaExecucao()

@@ -6,17 +6,31 @@
 // starts only once its model's record is this instance's.
 //
 // Whether an instance is alive is known on its own host (its process is
-// there, with the start time recorded, so a reused process id is no match);
-// a record of another host counts as alive.
+// there, with the start time recorded, so a reused process id is no match).
+// Another host's process cannot be seen: its run renews its record every
+// kIntervaloRenovacaoSegundos while it goes on, and a record not renewed for
+// kPrazoRenovacaoSegundos (by this computer's clock) is of a run that was
+// interrupted there.
 #pragma once
 
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
+class QDateTime;
 class TADOConnectionZV;
+
+// A live run renews its record once a minute; a record of another host not
+// renewed for ten minutes is taken as interrupted (the margin holds a window
+// busy for a while and clocks that differ by a few minutes).
+constexpr int kIntervaloRenovacaoSegundos = 60;
+constexpr int kPrazoRenovacaoSegundos = 600;
+// The renewal times in the base: UTC, so that computers in other time zones
+// compare them alike.
+constexpr const char* kFormatoRenovacao = "yyyy-MM-dd HH:mm:ss";
 
 // The program instance that holds a record.
 struct TInstanciaExecucao {
@@ -24,15 +38,21 @@ struct TInstanciaExecucao {
     qint64 processo = 0;
     QString inicioProcesso; // clock ticks since boot at the process's start
     QString inicio;         // the run's start, "YYYY-MM-DD HH:MM:SS"
+    QString renovado;       // the last renewal (UTC, kFormatoRenovacao); empty when none is recorded
 };
+
+// A renewal time as the base stores it.
+QString TextoRenovacao(const QDateTime& instante);
 
 // This process as the records name it.
 TInstanciaExecucao EstaInstancia();
 // The start of process `pid` in clock ticks since boot (field 22 of
 // /proc/<pid>/stat); empty when no such process runs here.
 QString InicioProcesso(qint64 pid);
-// Whether the instance of a record is alive (this one is).
+// Whether the instance of a record is alive (this one is), at `agora` for
+// another host's record.
 bool InstanciaViva(const TInstanciaExecucao& i);
+bool InstanciaViva(const TInstanciaExecucao& i, const QDateTime& agora);
 
 // The record of this instance's run of model (tabela, chave), removed when
 // the object goes. Made with `ReservaExecucao`.
@@ -45,23 +65,31 @@ public:
     const QString& tabela() const { return tabela_; }
     int chave() const { return chave_; }
     // The connection is gone: the record stays (the next instance finds
-    // this process ended and replaces it).
+    // this process ended, or the record no longer renewed, and replaces it).
     void abandona() { abandonada_ = true; }
+    // Renews the record now (made renewed).
+    void renova();
+    // Renews it when kIntervaloRenovacaoSegundos have passed since the last
+    // renewal; the run's window calls it while the run goes on.
+    void renovaSeDevido(std::chrono::steady_clock::time_point agora = std::chrono::steady_clock::now());
 
 private:
     TADOConnectionZV& conexao_;
     QString tabela_;
     int chave_;
     bool abandonada_ = false;
+    std::chrono::steady_clock::time_point ultimaRenovacao_;
 };
 
 // Records this instance's run of model (tabela, chave). A record of an
-// instance that ended is replaced; one of a live other instance refuses the
-// run: throws std::runtime_error with `TextoExecucaoDeOutraInstancia`.
+// instance that ended, or of another host's run no longer renewed, is replaced; one of a live other instance refuses
+// the run: throws std::runtime_error with `TextoExecucaoDeOutraInstancia`.
 std::unique_ptr<TReservaExecucao> ReservaExecucao(TADOConnectionZV& conexao, const QString& tabela, int chave);
 
 // "O modelo está sendo executado por outra instância do programa
-// (computador %1, processo %2, desde %3)." with the holder's data.
+// (computador %1, processo %2, desde %3)." with the holder's data, and
+// when its record was last renewed (and the time after which a record not
+// renewed is taken as interrupted) when the record says.
 QString TextoExecucaoDeOutraInstancia(const TInstanciaExecucao& i);
 
 // The live instance other than this one that holds model (tabela, chave).

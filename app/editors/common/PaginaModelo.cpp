@@ -1,5 +1,7 @@
 #include "PaginaModelo.h"
 
+#include "DatabaseError.h"
+#include "ErrosExecucao.h"
 #include "FormZv.h"
 #include "TdmKqz.h"
 
@@ -11,6 +13,16 @@ bool TJanelaModelo::Pergunta(const QString& texto)
 void TJanelaModelo::Mensagem(const QString& texto, int tipo)
 {
     TFormZv::MessageDlg(texto, static_cast<TMsgDlgType>(tipo), mbOK);
+}
+
+void TJanelaModelo::Desiste(QWidget* controle)
+{
+    if (QWidget* w = janelaWidget(); w && controle) {
+        MostraPaginasDe(*w, controle);
+        if (controle->isEnabled())
+            controle->setFocus();
+    }
+    throw corvane::EAbort();
 }
 
 void TJanelaModelo::AvisaTemposInterrompidos(const QString& problema)

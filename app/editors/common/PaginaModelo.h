@@ -68,6 +68,10 @@ public:
     // A check failed: shows the pages of `controle`, focuses it and raises
     // `texto` (shown by the application's error box; an edit stays pending).
     [[noreturn]] virtual void Recusa(QWidget* controle, const QString& texto) = 0;
+    // A question of a check answered "Não": shows the pages of `controle`,
+    // focuses it and gives the post up without a word (corvane::EAbort; the
+    // edit stays pending, and a window closing stays open on it).
+    [[noreturn]] void Desiste(QWidget* controle);
 
     // The window's message boxes: a Yes/No question (true for Yes) and a box
     // with one OK button of the given kind (information, warning, error).

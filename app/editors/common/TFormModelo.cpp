@@ -88,9 +88,9 @@ void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* ob
     tabObservacao = this->abas.aba(nome(observacao));
     rolagem->setWidget(bokModelo);
     layCentral_->addWidget(rolagem, 1);
-    // The pages ask for the room of the page shown, not of the tallest one:
-    // the window opens showing its first page whole, and a taller page
-    // scrolls only while it is shown.
+    // The window opens with room for its tallest page and keeps its size and
+    // place while its pages change; only a page taller than the screen
+    // allows scrolls, and only while it is shown.
     bokModelo->setSizeFollowsCurrentPage(true);
 
     boknavegacao = new QStackedWidget(central_);
@@ -205,6 +205,10 @@ void TFormModelo::LiberaExecucaoTerminada()
         reservaExecucao_->abandona(); // the project connection closed
         reservaExecucao_.reset();
     }
+    // While the run goes on its record is renewed, so that other computers
+    // do not take it as interrupted.
+    if (reservaExecucao_)
+        reservaExecucao_->renovaSeDevido();
     if (!reservaExecucao_ || emExecutaModelo_ || EXECUTANDO)
         return;
     // A run goes on while its model's state is "EX" (a coupled run that
@@ -392,19 +396,27 @@ void TFormModelo::removeRegistroModelo(const std::function<void()>& antes)
 {
     if (EXECUTANDO || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
         return;
-    if (tabela_.State() == dsInsert || tabela_.State() == dsEdit)
+    // A model not stored yet goes with its insert.
+    if (tabela_.State() == dsInsert) {
         tabela_.Cancel();
-    if (tabela_.IsEmpty())
         return;
+    }
+    // The stored row goes; an edit of it in progress stays until the
+    // removal went through, so that a refusal keeps what was typed (the
+    // folder is the one the base names, not a name being typed).
     const QVariant id = tabela_.FieldByName(nome(registroModelo_.chave)).Value();
-    const QString pasta =
-        registroModelo_.diretorio ? tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString() : QString();
+    const QString pasta = !registroModelo_.diretorio ? QString()
+                          : corvane::isEditing(tabela_)
+                              ? pastaGuardada()
+                              : tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString();
     try {
         RemoveModeloComFilhas(conexao(), nome(registroModelo_.tabela), nome(registroModelo_.chave), id, pasta,
                               regrasRemocao(), antes);
     } catch (const corvane::CascadeDeleteError& e) {
         throw corvane::CascadeDeleteError(textoRemocaoRecusada(e).toStdString());
     }
+    if (corvane::isEditing(tabela_))
+        tabela_.Cancel();
     tabela_.Requery();
     registroAtual();
 }
@@ -559,8 +571,9 @@ void TFormModelo::closeEvent(QCloseEvent* e)
     // What was typed is stored as a post from a button stores it: an open
     // cell and every grid's row, then the record with the text of its bound
     // controls. A record the base refuses keeps the window open with what
-    // was typed and the reason; only input a read-only base cannot take is
-    // given up.
+    // was typed and the reason; so does a question of the post answered
+    // "Não" (the post given up, the field it names focused). Only input a
+    // read-only base cannot take is given up.
     if (!postGridRows(this)) {
         e->ignore();
         return;
@@ -568,9 +581,8 @@ void TFormModelo::closeEvent(QCloseEvent* e)
     try {
         corvane::postPendingEdit(tabela_);
     } catch (const corvane::EAbort&) {
-        // A post given up by the user (an earlier folder name declined): the
-        // window closes without a message.
-        tabela_.Cancel();
+        e->ignore();
+        return;
     } catch (const std::exception& ex) {
         MessageDlg(textoErroFechar() + QString::fromUtf8(ex.what()), mtError, mbOK);
         if (!corvane::isReadOnlyDatabaseError(ex)) {
@@ -583,8 +595,7 @@ void TFormModelo::closeEvent(QCloseEvent* e)
         aoFechar();
         fechaDados();
     } catch (const corvane::EAbort&) {
-        // A post given up by the user (an earlier folder name declined): the
-        // window closes without a message.
+        // Nothing is left to store: the window closes without a message.
     } catch (const std::exception& ex) {
         MessageDlg(textoErroFechar() + QString::fromUtf8(ex.what()), mtError, mbOK);
     }

@@ -137,10 +137,12 @@ protected:
     virtual void aoFechar() {}    // the window closes, before the datasets
     virtual void fechou() {}      // the window closed its datasets (also after a failure)
     // The current model with every row that refers to it and its results
-    // folder, by regrasRemocao; the record read again. A pending edit is
-    // given up first; nothing happens while a run goes on. `antes` runs first
-    // in the same transaction. A refusal raises with textoRemocaoRecusada's
-    // text and changes nothing (the navigator shows it).
+    // folder, by regrasRemocao; the record read again. A pending edit of
+    // the model is given up once the rows are gone (a model being inserted
+    // only gives its insert up); nothing happens while a run goes on.
+    // `antes` runs first in the same transaction. A refusal raises with
+    // textoRemocaoRecusada's text and changes nothing, a pending edit
+    // included (the navigator shows it).
     void removeRegistroModelo(const std::function<void()>& antes = nullptr);
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;

@@ -48,16 +48,38 @@ QString condicaoChave(const Destino& d)
 // One data line turned into the values of the columns after the keys.
 using LeLinha = std::function<QVariantList(const QString&)>;
 
-// The common run: lines in order, one insert per data line, the wait window
-// advanced on every line; a failure handled as the file's last line or not.
-void importa(const QStringList& linhas, const Destino& d, const LeLinha& le, const TImportacaoUi& ui)
+// Asks before removing the old rows of the key (step 2 of the conditions
+// import); without a question they go.
+void removeExistentes(const Destino& d, const QString* pergunta, const TImportacaoUi& ui)
 {
-    if (ui.waitStart)
-        ui.waitStart(static_cast<int>(linhas.size()));
-    TADOConnectionZV& db = ProjectConnection();
+    const QString onde = condicaoChave(d);
+    bool remove = pergunta == nullptr;
+    if (pergunta) {
+        const int n =
+            ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(d.tabela, onde), d.valoresChave)
+                .toInt();
+        remove = n > 0 && ui.confirm && ui.confirm(*pergunta);
+    }
+    if (remove)
+        ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2").arg(d.tabela, onde), d.valoresChave);
+}
+
+// The common run, in one import transaction: the removal of the old rows
+// (asked with `pergunta`; raised to the caller when it fails), then the wait
+// window and the lines in order, one insert per data line, the wait window advanced on
+// every line. A bad last line (often a truncated end) keeps what came before
+// it, but the user is told, as for any other bad line.
+void importa(const QStringList& linhas, const Destino& d, const QString* pergunta, const LeLinha& le,
+             const TImportacaoUi& ui)
+{
     int linhaErro = 0;
-    try {
-        corvane::SqliteStatement ins(db.handle(), textoInsert(d));
+    const TRegrasImportacao regras{[&linhaErro](const std::exception&) { return TextoFormatoIncorreto(linhaErro); },
+                                   [&linhaErro] { return linhaErro == 0; }, [&] { return linhaErro == linhas.size(); }};
+    ImportaEmTransacao(ProjectConnection(), ui, regras, [&] {
+        removeExistentes(d, pergunta, ui);
+        if (ui.waitStart)
+            ui.waitStart(static_cast<int>(linhas.size()));
+        corvane::SqliteStatement ins(ProjectConnection().handle(), textoInsert(d));
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             linhaErro = static_cast<int>(i + 1);
             if (!LinhaSemDados(linhas[i])) {
@@ -70,45 +92,9 @@ void importa(const QStringList& linhas, const Destino& d, const LeLinha& le, con
             if (ui.waitStep)
                 ui.waitStep();
         }
-        db.CommitTrans();
-    } catch (const std::exception& e) {
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        // A bad last line (often a truncated end) keeps what came before it,
-        // but the user is told, as for any other bad line; a base that
-        // refused the write keeps nothing.
-        if (linhaErro == linhas.size() && !corvane::isBusyDatabaseError(e) && !corvane::isReadOnlyDatabaseError(e))
-            db.CommitTrans();
-        else
-            db.RollbackTrans();
-        if (ui.showError)
-            ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linhaErro)));
-    }
+    });
     if (ui.waitClose)
         ui.waitClose();
-}
-
-// Asks before removing the old rows of the key (step 2 of the conditions
-// import); the transaction is open on return.
-void iniciaComRemocao(const Destino& d, const QString* pergunta, const TImportacaoUi& ui)
-{
-    TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    try {
-        const QString onde = condicaoChave(d);
-        bool remove = pergunta == nullptr;
-        if (pergunta) {
-            const int n =
-                ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(d.tabela, onde), d.valoresChave)
-                    .toInt();
-            remove = n > 0 && ui.confirm && ui.confirm(*pergunta);
-        }
-        if (remove)
-            ExecutaVinculado(QStringLiteral("DELETE FROM %1 WHERE %2").arg(d.tabela, onde), d.valoresChave);
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
 }
 
 // A condition line: node, node A, node B, kind, then the fields of its kind.
@@ -151,10 +137,9 @@ QVariantList lePasso(const QString& linha, int passo)
 // `nulos` trailing columns are not given by the file and are bound NULL.
 void importaSerie(const QStringList& linhas, const Destino& d, int nulos, const TImportacaoUi& ui)
 {
-    iniciaComRemocao(d, nullptr, ui);
     int passo = 0;
     importa(
-        linhas, d,
+        linhas, d, nullptr,
         [&](const QString& l) {
             QVariantList v = lePasso(l, passo + 1);
             ++passo;
@@ -177,9 +162,8 @@ void ImportaCondicoesInternasMH(const QStringList& linhas, int mdhid, int tipoVa
          col::CONDICAOINTERNAMH::CIHTIPO, col::CONDICAOINTERNAMH::CIHCOEFA, col::CONDICAOINTERNAMH::CIHCOEFB,
          col::CONDICAOINTERNAMH::CIHCOEFC, col::CONDICAOINTERNAMH::CIHINTVARIACAO}};
     const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {QString()});
-    iniciaComRemocao(d, &pergunta, ui);
     importa(
-        linhas, d, [](const QString& l) { return leCondicao(l, false); }, ui);
+        linhas, d, &pergunta, [](const QString& l) { return leCondicao(l, false); }, ui);
 }
 
 void ImportaCondInternaVarTempoMH(const QStringList& linhas, int mdhid, int noCondicionado, int tipoValor,
@@ -206,9 +190,8 @@ void ImportaCondicoesInternas(const QStringList& linhas, int mt2id, TTipoSubstan
     const QString nome = NomeSubstancia(substancia);
     const QString lugar = nome.isEmpty() ? QString() : QStringLiteral(" de ") + nome;
     const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {lugar});
-    iniciaComRemocao(d, &pergunta, ui);
     importa(
-        linhas, d, [](const QString& l) { return leCondicao(l, true); }, ui);
+        linhas, d, &pergunta, [](const QString& l) { return leCondicao(l, true); }, ui);
 }
 
 void ImportaCondInternaVarTempo(const QStringList& linhas, int mt2id, int noCondicionado, const QString& substancia,

@@ -5,8 +5,8 @@
 // Each takes the lines of a text file as the caller loaded them and writes in
 // one transaction through one prepared insert, every column bound (NULL for
 // what a line does not give). A bad line is written to the program log and
-// reported as "Arquivo com formato incorreto. Erro encontrado na linha %d."
-// (1-based among all lines) through ui.showError, the warning over the wait
+// reported as the format message of its line (TextoFormatoIncorreto,
+// 1-based among all lines) through ui.showError, the warning over the wait
 // window; the file is then rolled back, unless the bad line is the last line
 // of the file, whose predecessors are kept. The caller reopens its datasets.
 #pragma once

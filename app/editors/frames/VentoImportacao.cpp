@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
 #include "SqliteStatement.h"
@@ -35,23 +36,10 @@ std::vector<LinhaDados> linhasDeDados(const QStringList& linhas)
 // that line; a failure before the first line (the removal) is raised.
 bool emTransacao(const TImportacaoUi& ui, const std::function<void(int& linha)>& corpo)
 {
-    TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
     int linha = 0;
-    try {
-        corpo(linha);
-        db.CommitTrans();
-        return true;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (linha == 0)
-            throw;
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(Format(traduz(textos_vento::kFormatoIncorreto), {linha}));
-        return false;
-    }
+    const TRegrasImportacao regras{
+        [&linha](const std::exception&) { return TextoFormatoIncorreto(linha); }, [&linha] { return linha == 0; }, {}};
+    return ImportaEmTransacao(ProjectConnection(), ui, regras, [&] { corpo(linha); });
 }
 
 // Asks `pergunta` when the key has rows in `tabela`; Yes removes them.

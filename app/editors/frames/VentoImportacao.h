@@ -38,5 +38,4 @@ inline constexpr const char* kRemoveEstacoes = "Deseja remover as estações de 
 inline constexpr const char* kRemoveInformacoes = "Deseja remover as informações de vento existentes?";
 inline constexpr const char* kRemoveRegistros = "Deseja remover os registros existentes?";
 inline constexpr const char* kNoRepetido = "Já existe um nó com número %d cadastrado. Linha ignorada.";
-inline constexpr const char* kFormatoIncorreto = "Arquivo com formato incorreto. Erro encontrado na linha %d.";
 } // namespace textos_vento

@@ -56,14 +56,6 @@ struct Espera {
     }
 };
 
-void falha(const TImportacaoUi& ui, const QString& mensagem, const std::exception& e)
-{
-    if (ui.addLog)
-        ui.addLog(QString::fromUtf8(e.what()));
-    if (ui.showError)
-        ui.showError(mensagem);
-}
-
 int contaLinhasDados(const QStringList& linhas)
 {
     int n = 0;
@@ -196,9 +188,15 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid
     }
     TADOConnectionZV& db = ProjectConnection();
     const Espera espera(ui, numNos + 1);
-    db.BeginTrans();
     int linha = 0;
-    try {
+    // A field that cannot be read names its line; any other failure says
+    // that the import stopped there.
+    const auto texto = [&linha](const std::exception& e) {
+        return dynamic_cast<const corvane::ComponentError*>(&e)
+                   ? TextoFormatoIncorreto(linha)
+                   : Format(traduz("Não foi possível fazer a importação, na linha %d."), {linha});
+    };
+    return ImportaEmTransacao(db, ui, texto, [&] {
         corvane::SqliteStatement st(db.handle(),
                                     QStringLiteral("UPDATE CONDICAOINICIAL SET CDIELEVACAO=?1, CDIU=?2, CDIV=?3 "
                                                    "WHERE MDHID=?4 AND MALID=?5 AND NONUMERO=?6"));
@@ -219,20 +217,7 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid
             if (no <= numNos)
                 espera.passo();
         }
-        db.CommitTrans();
-    } catch (const corvane::ComponentError& e) {
-        db.RollbackTrans();
-        falha(ui, TextoFormatoIncorreto(linha), e);
-        return false;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        falha(
-            ui,
-            corvane::importFailureText(e, Format(traduz("Não foi possível fazer a importação, na linha %d."), {linha})),
-            e);
-        return false;
-    }
-    return true;
+    });
 }
 
 TLado1D Lado1DDoPrograma()
@@ -264,18 +249,14 @@ bool ImportaCondicaoInicialResultado(int mdhid, int malid, const QString& pastaR
     TADOConnectionZV& db = ProjectConnection();
     const Espera espera(ui, 0);
     std::vector<Modelo1D> modelos;
-    db.BeginTrans();
-    try {
-        gravaResultado2D(mdhid, malid, pastaResultados, tempo);
-        modelos = modelos1DAcoplados(mdhid);
-        for (const Modelo1D& m : modelos)
-            gravaResultado1D(m, tempo, lado1D);
-        db.CommitTrans();
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        falha(ui, traduz("Não foi possível fazer a importação."), e);
+    const auto texto = [](const std::exception&) { return traduz("Não foi possível fazer a importação."); };
+    if (!ImportaEmTransacao(db, ui, texto, [&] {
+            gravaResultado2D(mdhid, malid, pastaResultados, tempo);
+            modelos = modelos1DAcoplados(mdhid);
+            for (const Modelo1D& m : modelos)
+                gravaResultado1D(m, tempo, lado1D);
+        }))
         return false;
-    }
     // The 1D models start again from the state now stored: their results and
     // those of their transport models no longer follow from it.
     for (const Modelo1D& m : modelos) {

@@ -34,8 +34,8 @@ void AplicaEdicaoCondicaoInicial(int mdhid, int malid, const TEdicaoCondicaoInic
 // (field 2), U (field 3) and V (field 4); field 1 is not read. Fewer data
 // lines than `numNos` is refused before anything changes with "Não existem
 // linhas suficientes no arquivo para todos os nós.". One transaction: an
-// unreadable field rolls back with "Arquivo com formato incorreto. Erro
-// encontrado na linha %d.", any other failure with "Não foi possível fazer a
+// unreadable field rolls back with the format message of its line
+// (TextoFormatoIncorreto), any other failure with "Não foi possível fazer a
 // importação, na linha %d." (the file's line number; the failure's own text
 // to the log). The wait window gets numNos + 1 steps.
 bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid, int numNos, const TImportacaoUi& ui);

@@ -1,8 +1,10 @@
 #include "GruposAbsorcao.h"
+
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
 #include "SqliteStatement.h"
@@ -24,6 +26,12 @@ void pede(const TImportacaoUi& ui, const QString& m)
 {
     if (ui.showError)
         ui.showError(m);
+}
+
+// An import's failure in its own text.
+QString textoDaFalha(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
 }
 
 bool pergunta(const TImportacaoUi& ui, const QString& q)
@@ -234,8 +242,7 @@ void RecalculaCoeficientesPivot(int gabid, int pivo, double pesoMaximo, double a
 bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsorvido, const TImportacaoUi& ui)
 {
     TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    try {
+    return ImportaEmTransacao(db, ui, textoDaFalha, [&] {
         int passo =
             ValorVinculado(QStringLiteral("SELECT MAX(VAVPASSOTEMPO) FROM VELABSORCAOVARIAVEL WHERE GABID=?1"), {gabid})
                 .toInt();
@@ -265,13 +272,7 @@ bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsor
             ins.bind(5, v);
             ins.step();
         }
-        db.CommitTrans();
-        return true;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        pede(ui, QString::fromUtf8(e.what()));
-        return false;
-    }
+    });
 }
 
 void RemoveValorAbsorcao(int gabid, int passo)
@@ -616,33 +617,29 @@ QStringList linhasDeDados(const QStringList& linhas)
 bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbsorcao& malha, const TImportacaoUi& ui)
 {
     TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    QString falha;
-    try {
-        int m = ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid}).toInt();
-        if (m > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os grupos já existentes?"))) {
-            ExecutaVinculado(QStringLiteral("DELETE FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid});
-            m = 0;
+    const bool ok = ImportaEmTransacao(db, EsperaFechadaNaFalha(ui), textoDaFalha, [&] {
+        try {
+            int m =
+                ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid}).toInt();
+            if (m > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os grupos já existentes?"))) {
+                ExecutaVinculado(QStringLiteral("DELETE FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid});
+                m = 0;
+            }
+            if (ui.hourGlass)
+                ui.hourGlass(true);
+            const QStringList dados = linhasDeDados(linhas);
+            if (ui.waitStart)
+                ui.waitStart(static_cast<int>(dados.size()));
+            Importacao(dados, mdhid, m, malha, ui).executa();
+        } catch (const FalhaImportacao& f) {
+            throw EImportacaoRecusada(f.mensagem);
         }
+    });
+    if (ok) {
+        if (ui.waitClose)
+            ui.waitClose();
         if (ui.hourGlass)
-            ui.hourGlass(true);
-        const QStringList dados = linhasDeDados(linhas);
-        if (ui.waitStart)
-            ui.waitStart(static_cast<int>(dados.size()));
-        Importacao(dados, mdhid, m, malha, ui).executa();
-        db.CommitTrans();
-    } catch (const FalhaImportacao& f) {
-        falha = f.mensagem;
-    } catch (const std::exception& e) {
-        falha = QString::fromUtf8(e.what());
+            ui.hourGlass(false);
     }
-    if (!falha.isNull())
-        db.RollbackTrans();
-    if (ui.waitClose)
-        ui.waitClose();
-    if (ui.hourGlass)
-        ui.hourGlass(false);
-    if (!falha.isNull() && ui.showError)
-        ui.showError(falha);
-    return falha.isNull();
+    return ok;
 }

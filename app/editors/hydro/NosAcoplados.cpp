@@ -116,8 +116,7 @@ std::vector<int> GravaSelecaoNosAcoplados(int mdhid, int malid, int tipo, const 
     TADOConnectionZV& db = ProjectConnection();
     const QString apaga = QStringLiteral("DELETE FROM NOSMODELOONDAACOPLADOS WHERE MDHID=?1 AND NOATIPO=?2");
     std::vector<int> conflitos;
-    db.BeginTrans();
-    try {
+    NumaTransacao(db, [&] {
         if (removeExistentes || selecao.empty())
             ExecutaVinculado(apaga, {mdhid, tipo});
         const std::vector<int> lista = NosAcopladosDoTipo(mdhid, tipo);
@@ -131,11 +130,7 @@ std::vector<int> GravaSelecaoNosAcoplados(int mdhid, int malid, int tipo, const 
             else
                 insereNo(ins, malid, n, mdhid, tipo);
         }
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    });
     return conflitos;
 }
 
@@ -164,11 +159,12 @@ bool ImportaNosAcoplados(const QStringList& linhas, int mdhid, int malid, int ti
         ui.waitStart(static_cast<int>(linhas.size()));
     if (ui.hourGlass)
         ui.hourGlass(true);
-    db.BeginTrans();
     Anotados anotados;
     int i = 0;
-    bool ok = true;
-    try {
+    // The nodes passed over are told, and may move, inside the import on a
+    // success; after its rollback on a failure of the lines.
+    bool relatado = false;
+    const bool ok = ImportaEmTransacao(ui, i, [&] {
         if (!NosAcopladosDoTipo(mdhid, tipo).empty() && ui.confirm &&
             ui.confirm(traduz("Deseja remover os nós já existentes?")))
             ExecutaVinculado(QStringLiteral("DELETE FROM NOSMODELOONDAACOPLADOS WHERE MDHID=?1 AND MALID=?2 AND "
@@ -194,17 +190,11 @@ bool ImportaNosAcoplados(const QStringList& linhas, int mdhid, int malid, int ti
             if (ui.waitStep)
                 ui.waitStep();
         }
-    } catch (const std::exception& e) {
-        ok = false;
-        db.RollbackTrans();
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(i)));
-    }
-    relata(anotados, mdhid, malid, tipo, ui, avisos);
-    if (ok)
-        db.CommitTrans();
+        relatado = true;
+        relata(anotados, mdhid, malid, tipo, ui, avisos);
+    });
+    if (!relatado)
+        relata(anotados, mdhid, malid, tipo, ui, avisos);
     if (ui.waitClose)
         ui.waitClose();
     if (ui.hourGlass)

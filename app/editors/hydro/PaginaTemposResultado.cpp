@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -137,8 +138,7 @@ void TPaginaTemposResultado::preencheFonte(TResultDataSource& fonte, const std::
     const int k = fonte.RecordCount();
     if (k > 0 && fonte.TempoSegundos(k - 1) != tempos[static_cast<size_t>(k - 1)])
         fonte.setRecordCount(0);
-    for (int i = fonte.RecordCount(); i < n; ++i)
-        fonte.SetValue(fonte.AppendRecord(), 0, tempos[static_cast<size_t>(i)]);
+    fonte.AppendTimes(std::span<const double>(tempos).subspan(static_cast<size_t>(fonte.RecordCount())));
 }
 
 void TPaginaTemposResultado::preenche()
@@ -150,10 +150,11 @@ void TPaginaTemposResultado::preenche()
             continue;
         const bool vazia = f->RecordCount() == 0;
         preencheFonte(*f, tresD ? listas_.tempos3D() : listas_.tempos2D());
-        // A refilled list starts on its first row.
+        // A refilled list starts on its first row, none chosen: with no row
+        // chosen, the maps and series take every time.
         if (vazia && f->RecordCount() > 0) {
             v->selectionModel()->clearSelection();
-            v->setCurrentIndex(f->index(0, PrimeiraColunaVisivel(*v)));
+            v->selectionModel()->setCurrentIndex(f->index(0, PrimeiraColunaVisivel(*v)), QItemSelectionModel::NoUpdate);
         }
     }
 }

@@ -131,8 +131,16 @@ void GravaRoteiro(const TRoteiroLido& r, int mdhid, const TImportacaoUi& ui,
                   const std::function<void(const QString&)>& aviso)
 {
     TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    try {
+    // The wait cursor the rows turn on goes off on every way out.
+    struct Ampulheta {
+        const TImportacaoUi& ui;
+        ~Ampulheta()
+        {
+            if (ui.hourGlass)
+                ui.hourGlass(false);
+        }
+    } ampulheta{ui};
+    NumaTransacao(db, [&] {
         const bool temLinhas =
             ValorVinculado(QStringLiteral("SELECT 1 FROM PROPAGONDAACOPLADOMH WHERE MDHID=?1"), {mdhid}).isValid();
         if (temLinhas && ui.confirm && ui.confirm(traduz("Deseja remover os roteiros existentes?")))
@@ -163,15 +171,7 @@ void GravaRoteiro(const TRoteiroLido& r, int mdhid, const TImportacaoUi& ui,
                     aviso(Format(traduz("Registro duplicado na linha %d."), {p.linha}));
             }
         }
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        if (ui.hourGlass)
-            ui.hourGlass(false);
-        throw;
-    }
-    if (ui.hourGlass)
-        ui.hourGlass(false);
+    });
 }
 
 QStringList LinhasParametrosOnda(int mdhid, double dataInicial)

@@ -13,7 +13,7 @@
 // One element per line (element, viscosity in m²/s); "#" lines skipped, every
 // other line must hold both fields. An element with a row is updated, else
 // added. One transaction: a failure rolls the file and an answered removal
-// back and shows "Arquivo com formato incorreto. Erro encontrado na linha %d.".
+// back and shows the format message of its line (TextoFormatoIncorreto).
 bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const TImportacaoUi& ui);
 
 // The value dialog: `valor` on the rows the grid shows (the element numbers

@@ -325,7 +325,8 @@ void TdlgSurferMapa::layOut()
     auto* meio = new QHBoxLayout;
     lay->addLayout(meio, 1);
     meio->addWidget(bokSurferMapa, 3);
-    // The pages ask for the room of the page shown, not of the tallest one.
+    // The dialog opens with room for the tallest page and keeps its size
+    // while the pages change.
     bokSurferMapa->setSizeFollowsCurrentPage(true);
     auto* direita = new QVBoxLayout;
     meio->addLayout(direita, 2);

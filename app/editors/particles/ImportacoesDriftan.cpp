@@ -1,5 +1,7 @@
 #include "ImportacoesDriftan.h"
 
+#include "ImportTransaction.h"
+
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "LeituraReal.h"
@@ -185,10 +187,7 @@ int ImportaPares(const QString& tabela, const QString& campo1, const QString& ca
         if (emTransacao) {
             sp.reset();
             if (ui.showError)
-                ui.showError(corvane::importFailureText(
-                    e, QCoreApplication::translate("Corvane",
-                                                   "Arquivo com formato incorreto. Erro encontrado na linha %1.")
-                           .arg(linha)));
+                ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
         }
         return linha;
     }

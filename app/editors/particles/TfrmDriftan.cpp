@@ -76,7 +76,10 @@ QTableView* gradeTempos(QWidget* pai, const char* nome, TResultDataSource*& font
     // the last one taking what is left; a narrow group scrolls sideways.
     v->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     v->horizontalHeader()->setStretchLastSection(true);
-    v->setMinimumHeight(120);
+    // Room for the titles and two times at least: the results page fits a
+    // screen of 768 lines whole, and a taller window gives the lists the rest.
+    v->setMinimumHeight(v->horizontalHeader()->sizeHint().height() + 2 * v->verticalHeader()->defaultSectionSize() +
+                        2 * v->frameWidth());
     return v;
 }
 } // namespace

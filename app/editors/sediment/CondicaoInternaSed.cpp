@@ -1,5 +1,7 @@
 #include "CondicaoInternaSed.h"
 
+#include "ImportTransaction.h"
+
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -27,9 +29,7 @@ QString f12(double v)
 
 TErroImportacaoSed erroNaLinha(int linha)
 {
-    return {
-        linha,
-        traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1.")).arg(linha)};
+    return {linha, TextoFormatoIncorreto(linha)};
 }
 
 } // namespace

@@ -176,8 +176,7 @@ void ImportaContinuacaoSed(TADOConnectionZV& c, int msdid, int malid, const TImp
     }
     const TClassesModSed minhas = LeClassesSedimento(msdid, QStringLiteral("C"));
 
-    c.BeginTrans();
-    try {
+    NumaTransacao(c, [&] {
         ExecutaSql(c, QStringLiteral("DELETE FROM CONDCONTINUAMODSED WHERE MSDID = :MSDID"),
                    {{QStringLiteral("MSDID"), msdid}});
         std::vector<int> correspondente;
@@ -210,9 +209,5 @@ void ImportaContinuacaoSed(TADOConnectionZV& c, int msdid, int malid, const TImp
                 VinculaValores(st, {msdid, malid, static_cast<int>(n) + 1, correspondente[k], h, pct});
                 st.step();
             }
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    });
 }

@@ -1,5 +1,7 @@
 #include "DialogoInterpolacaoSed.h"
 
+#include "ImportTransaction.h"
+
 #include "ConstrutorForm.h"
 #include "EditNum.h"
 #include "GridSync.h"
@@ -73,10 +75,7 @@ TdlgInterpolarSed::TdlgInterpolarSed(QWidget* pai) : QDialog(pai)
                 QStringList linhas;
                 if (!leLinhas || !leLinhas(f, linhas)) {
                     if (mostraErro)
-                        mostraErro(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                            "Arquivo com formato incorreto. Erro encontrado na "
-                                                            "linha %1."))
-                                       .arg(1));
+                        mostraErro(TextoFormatoIncorreto(1));
                     return;
                 }
                 TCursorEspera espera;

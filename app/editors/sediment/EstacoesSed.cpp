@@ -20,8 +20,7 @@ QString ChecaNovaEstacaoSed(int existentes)
 
 void RemoveEstacaoSed(TADOConnectionZV& c, int msdid, int emsid)
 {
-    c.BeginTrans();
-    try {
+    NumaTransacao(c, [&] {
         const QVariant k = ValorSql(c, QStringLiteral("SELECT EMSNUMERO FROM ESTACAOMODSED WHERE EMSID = :EMSID"),
                                     {{QStringLiteral("EMSID"), emsid}});
         ExecutaSql(c, QStringLiteral("DELETE FROM ESTACAOMODSED WHERE EMSID = :EMSID"),
@@ -31,17 +30,12 @@ void RemoveEstacaoSed(TADOConnectionZV& c, int msdid, int emsid)
                        QStringLiteral("UPDATE ESTACAOMODSED SET EMSNUMERO = EMSNUMERO - 1 WHERE EMSNUMERO > :K AND "
                                       "MSDID = :MSDID"),
                        {{QStringLiteral("K"), k.toInt()}, {QStringLiteral("MSDID"), msdid}});
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 void CopiaEstacoesHidroSed(TADOConnectionZV& c, int msdid, int mdhid)
 {
-    c.BeginTrans();
-    try {
+    NumaTransacao(c, [&] {
         ExecutaSql(c, QStringLiteral("DELETE FROM ESTACAOMODSED WHERE MSDID = :MSDID"),
                    {{QStringLiteral("MSDID"), msdid}});
         TADOQueryZv ins(&c, QStringLiteral("INSERT INTO ESTACAOMODSED (EMSID, MALID, NONUMERO, MSDID, "
@@ -64,11 +58,7 @@ void CopiaEstacoesHidroSed(TADOConnectionZV& c, int msdid, int mdhid)
             p.ParamByName(QStringLiteral("ELEM")).Value = st.value(6);
             ins.ExecSQL();
         }
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 void TMalhaEstacoesSed::carrega(int malid)

@@ -1,5 +1,7 @@
 #include "FronteiraSed.h"
 
+#include "ImportTransaction.h"
+
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "LeitorLinhaSed.h"
@@ -122,16 +124,10 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
         });
     } catch (const corvane::ComponentError& e) {
         erro.linha = n;
-        erro.texto =
-            e.message().contains(QStringLiteral("contorno"))
-                ? e.message()
-                : traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-                      .arg(n);
+        erro.texto = e.message().contains(QStringLiteral("contorno")) ? e.message() : TextoFormatoIncorreto(n);
     } catch (const std::exception& e) {
         erro.linha = std::max(n, 1);
-        erro.texto = corvane::importFailureText(
-            e, traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-                   .arg(erro.linha));
+        erro.texto = corvane::importFailureText(e, TextoFormatoIncorreto(erro.linha));
     }
     return erro;
 }
@@ -192,16 +188,10 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
         });
     } catch (const corvane::ComponentError& e) {
         erro.linha = std::max(n, 1);
-        erro.texto =
-            e.message().startsWith(QStringLiteral("O nó"))
-                ? e.message()
-                : traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-                      .arg(erro.linha);
+        erro.texto = e.message().startsWith(QStringLiteral("O nó")) ? e.message() : TextoFormatoIncorreto(erro.linha);
     } catch (const std::exception& e) {
         erro.linha = std::max(n, 1);
-        erro.texto = corvane::importFailureText(
-            e, traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-                   .arg(erro.linha));
+        erro.texto = corvane::importFailureText(e, TextoFormatoIncorreto(erro.linha));
     }
     return erro;
 }

@@ -1,5 +1,7 @@
 #include "InterpolacaoLimiteSed.h"
 
+#include "ImportTransaction.h"
+
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
 #include "DepthInterpolation.h"
@@ -24,8 +26,7 @@ namespace {
 
 QString erroLinha(int linha, const QString& campo)
 {
-    return traduz("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha) + QLatin1Char(' ') +
-           traduz("Campo %1").arg(campo);
+    return TextoFormatoIncorreto(linha) + QLatin1Char(' ') + traduz("Campo %1").arg(campo);
 }
 
 // Exchange files for the map program: metres to the tenth of a millimetre
@@ -164,8 +165,7 @@ std::vector<int> GravaLimitesInterpoladosSed(TADOConnectionZV& c, int msdid, int
                                              const corvane::WksDocument& residuos, const std::function<void()>& passo)
 {
     std::vector<int> semValor;
-    c.BeginTrans();
-    try {
+    NumaTransacao(c, [&] {
         corvane::SqliteStatement up(c.handle(), QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = ?1 WHERE "
                                                                "MSDID = ?2 AND MALID = ?3 AND NONUMERO = ?4"));
         const size_t n = std::min(nos.size(), residuos.Cells.size());
@@ -190,11 +190,7 @@ std::vector<int> GravaLimitesInterpoladosSed(TADOConnectionZV& c, int msdid, int
             VinculaValores(up, {QVariant(), msdid, malid, nos[i]});
             up.step();
         }
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    });
     return semValor;
 }
 

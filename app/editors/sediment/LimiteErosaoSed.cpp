@@ -9,8 +9,7 @@
 
 void AplicaLimiteErosaoSed(TADOConnectionZV& c, int msdid, const std::optional<std::vector<int>>& nos, double valor)
 {
-    c.BeginTrans();
-    try {
+    NumaTransacao(c, [&] {
         if (!nos) {
             ExecutaSql(c, QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = :V WHERE MSDID = :MSDID"),
                        {{QStringLiteral("V"), valor}, {QStringLiteral("MSDID"), msdid}});
@@ -23,34 +22,29 @@ void AplicaLimiteErosaoSed(TADOConnectionZV& c, int msdid, const std::optional<s
                 up.step();
             }
         }
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 TImportacaoLimiteSed ImportaLimiteErosaoSed(TADOConnectionZV& c, int msdid, int malid, const QStringList& linhas)
 {
     TImportacaoLimiteSed r;
-    c.BeginTrans();
     int linha = 0;
     try {
-        corvane::SqliteStatement up(c.handle(), QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = ?1 WHERE "
-                                                               "MSDID = ?2 AND MALID = ?3 AND NONUMERO = ?4"));
-        for (const QString& texto : linhas) {
-            ++linha;
-            if (texto.startsWith(QLatin1Char('#')))
-                continue;
-            const int no = CampoInteiroSed(texto, 1);
-            const double limite = CampoRealSed(texto, 2);
-            up.reset();
-            VinculaValores(up, {limite, msdid, malid, no});
-            up.step();
-        }
-        c.CommitTrans();
+        NumaTransacao(c, [&] {
+            corvane::SqliteStatement up(c.handle(), QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = ?1 WHERE "
+                                                                   "MSDID = ?2 AND MALID = ?3 AND NONUMERO = ?4"));
+            for (const QString& texto : linhas) {
+                ++linha;
+                if (texto.startsWith(QLatin1Char('#')))
+                    continue;
+                const int no = CampoInteiroSed(texto, 1);
+                const double limite = CampoRealSed(texto, 2);
+                up.reset();
+                VinculaValores(up, {limite, msdid, malid, no});
+                up.step();
+            }
+        });
     } catch (const std::exception& e) {
-        c.RollbackTrans();
         r.linhaErro = linha;
         r.erro = QString::fromUtf8(e.what());
     }

@@ -1,5 +1,7 @@
 #include "PaginaLimiteErosaoSed.h"
 
+#include "ImportTransaction.h"
+
 #include "ConstrutorForm.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
@@ -207,8 +209,7 @@ void TPaginaLimiteErosaoSed::ImportaLimiteDeLinhas(const QStringList& linhas)
     if (r.linhaErro > 0) {
         if (AppControl)
             AppControl->AddLog(r.erro);
-        erro(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-                 .arg(r.linhaErro));
+        erro(TextoFormatoIncorreto(r.linhaErro));
     } else {
         janela.InvalidaVerificacao();
     }

@@ -104,8 +104,7 @@ void TPaginaNosNulosSed::SelecionaNos()
         tinha && pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Deseja remover os nós já existentes?")));
     TCursorEspera espera;
     TADOConnectionZV& c = janela.conexao();
-    c.BeginTrans();
-    try {
+    NumaTransacao(c, [&] {
         std::set<int> presentes;
         if (substitui)
             ExecutaSql(c, QStringLiteral("DELETE FROM NOSTRANSPTRANSVNULO WHERE MSDID = :MSDID"),
@@ -121,11 +120,7 @@ void TPaginaNosNulosSed::SelecionaNos()
             VinculaValores(ins, {janela.IdMalha(), no, janela.IdModelo()});
             ins.step();
         }
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    });
     janela.InvalidaVerificacao();
     sqlNosNulos.Requery();
 }

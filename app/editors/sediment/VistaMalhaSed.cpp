@@ -12,8 +12,7 @@
 
 void GravaNosVistaSed(TADOConnectionZV& c, int msdid, int malid, const TVistaMalhaSed& v)
 {
-    c.BeginTrans();
-    try {
+    NumaTransacao(c, [&] {
         corvane::SqliteStatement vazao(c.handle(), QStringLiteral("UPDATE VAZAOMODSED SET VTSVAZAOSOLIDA = ?1 WHERE "
                                                                   "MSDID = ?2 AND NONUMERO = ?3 AND VTSPASSOTEMPO = "
                                                                   "0 AND CLSID = ?4 AND MALID = ?5"));
@@ -40,11 +39,7 @@ void GravaNosVistaSed(TADOConnectionZV& c, int msdid, int malid, const TVistaMal
                 limite.step();
             }
         }
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 TdlgConfirmaAlteracaoMalha::TdlgConfirmaAlteracaoMalha(QWidget* pai, int nos) : QDialog(pai)

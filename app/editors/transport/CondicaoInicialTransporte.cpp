@@ -1,5 +1,7 @@
 #include "CondicaoInicialTransporte.h"
 
+#include "ImportTransaction.h"
+
 #include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
@@ -141,9 +143,7 @@ std::optional<QString> ImportaCondicaoInicial(TADOConnectionZV& c, int mt2id, in
             q.SetParam(QStringLiteral("DELTAH"), comDeltaH ? GetFloatField(linha, 3) : 0.0, ftFloat);
             q.ExecSQL();
         } catch (const std::exception& e) {
-            return corvane::importFailureText(
-                e, traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-                       .arg(i + 1));
+            return corvane::importFailureText(e, TextoFormatoIncorreto(i + 1));
         }
     }
     sp.release();

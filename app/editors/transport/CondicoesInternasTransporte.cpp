@@ -94,8 +94,7 @@ bool CopiaSoleirasDutosMH(TADOConnectionZV& db, int mt2id, int mdhid, const QStr
     }
     if (ui.waitStart)
         ui.waitStart(static_cast<int>(pares.size() / 2));
-    db.BeginTrans();
-    try {
+    return CopiaEmTransacao(db, ui, [&] {
         if (remove)
             ExecutaSql(
                 db, QStringLiteral("DELETE FROM NOSRECIRCULACAO WHERE MT2ID = :MT2ID AND NRETIPOSUBSTANCIA = :LETRA"),
@@ -121,25 +120,7 @@ bool CopiaSoleirasDutosMH(TADOConnectionZV& db, int mt2id, int mdhid, const QStr
             q.SetParam(QStringLiteral("NRETIPOCOMPORTA"), c.comporta, ftInteger);
             q.ExecSQL();
         }
-        db.CommitTrans();
-    } catch (const corvane::EAbort&) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        return false;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(traduz("Não foi possível fazer a importação."));
-        return false;
-    }
-    if (ui.waitClose)
-        ui.waitClose();
-    return true;
+    });
 }
 
 QStringList LinhasCondicoesInternas(TADOConnectionZV& db, int mt2id, const QString& letra)
@@ -179,8 +160,7 @@ void RemovePassoCondInterna(TADOConnectionZV& db, int mt2id, int noCondicionado,
                            {QStringLiteral("PASSO"), passo}};
     const QString onde =
         QStringLiteral(" WHERE MT2ID = :MT2ID AND NRENORESULT = :NO AND NRETIPOSUBSTANCIA = :LETRA AND ");
-    db.BeginTrans();
-    try {
+    NumaTransacao(db, [&] {
         ExecutaSql(
             db, QStringLiteral("DELETE FROM NOSRECIRCVARTEMPO") + onde + QStringLiteral("NVTPASSOTEMPO = :PASSO"), p);
         // The step is part of the series' key: the later steps pass through
@@ -193,9 +173,5 @@ void RemovePassoCondInterna(TADOConnectionZV& db, int mt2id, int noCondicionado,
                    QStringLiteral("UPDATE NOSRECIRCVARTEMPO SET NVTPASSOTEMPO = -NVTPASSOTEMPO") + onde +
                        QStringLiteral("NVTPASSOTEMPO < 0"),
                    {p[0], p[1], p[2]});
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    });
 }

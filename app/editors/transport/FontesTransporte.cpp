@@ -37,16 +37,17 @@ QString ultimaLinhaIgnorada(int linha)
 template <class Prepara, class Le, class Mensagem>
 bool importaLinhas(const QStringList& linhas, const TImportacaoUi& ui, Prepara&& prepara, Le&& le, Mensagem&& mensagem)
 {
-    TADOConnectionZV& db = ProjectConnection();
     if (ui.waitStart)
         ui.waitStart(static_cast<int>(linhas.size()));
-    const auto fecha = [&ui] {
-        if (ui.waitClose)
-            ui.waitClose();
-    };
     int i = -1;
-    db.BeginTrans();
-    try {
+    const TRegrasImportacao regras{[&](const std::exception& e) {
+                                       return i == linhas.size() - 1 ? ultimaLinhaIgnorada(i + 1)
+                                                                     : mensagem(i, QString::fromUtf8(e.what()));
+                                   },
+                                   {},
+                                   [&] { return i == linhas.size() - 1; }};
+    // Cancelled: nothing of the file stays, and nothing is said.
+    const bool ok = ImportaEmTransacao(ProjectConnection(), EsperaFechadaNaFalha(ui), regras, [&] {
         prepara();
         for (i = 0; i < linhas.size(); ++i) {
             if (ui.waitStep)
@@ -54,31 +55,10 @@ bool importaLinhas(const QStringList& linhas, const TImportacaoUi& ui, Prepara&&
             ConfereCancelamento(ui);
             le(i);
         }
-        db.CommitTrans();
-        fecha();
-        return true;
-    } catch (const corvane::EAbort&) {
-        // Cancelled: nothing of the file stays.
-        db.RollbackTrans();
-        fecha();
-        return false;
-    } catch (const std::exception& e) {
-        const QString texto = QString::fromUtf8(e.what());
-        if (ui.addLog)
-            ui.addLog(texto + QStringLiteral(" - ") + (i >= 0 && i < linhas.size() ? linhas[i] : QString()));
-        // A base that refused the write (busy, read-only) keeps nothing and
-        // says so; a bad last line of the file keeps the lines before it.
-        const bool base = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
-        const bool ultima = !base && i == linhas.size() - 1;
-        if (ultima)
-            db.CommitTrans();
-        else
-            db.RollbackTrans();
-        fecha();
-        if (ui.showError)
-            ui.showError(base ? texto : ultima ? ultimaLinhaIgnorada(i + 1) : mensagem(i, texto));
-        return ultima;
-    }
+    });
+    if (ok && ui.waitClose)
+        ui.waitClose();
+    return ok;
 }
 
 bool pergunta(const TImportacaoUi& ui, const QString& texto)
@@ -241,18 +221,13 @@ bool ImportaValoresFonte(const QStringList& linhas, int foeid, const TImportacao
 void RemovePassoFonte(TADOConnectionZV& db, int foeid, int passo)
 {
     const TParametrosSql p{{QStringLiteral("FOEID"), foeid}, {QStringLiteral("PASSO"), passo}};
-    db.BeginTrans();
-    try {
+    NumaTransacao(db, [&] {
         ExecutaSql(db, QStringLiteral("DELETE FROM VALORCONCFONTE WHERE FOEID = :FOEID AND VCFPASSOTEMPO = :PASSO"), p);
         ExecutaSql(db,
                    QStringLiteral("UPDATE VALORCONCFONTE SET VCFPASSOTEMPO = VCFPASSOTEMPO - 1 WHERE FOEID = :FOEID "
                                   "AND VCFPASSOTEMPO > :PASSO"),
                    p);
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 int AlteraFontes(TADOConnectionZV& db, const TFontesSubstancia& s, QChar tipo, const TAlteracaoFonte& a)
@@ -302,18 +277,13 @@ int RemoveTodasFontes(TADOConnectionZV& db, const TFontesSubstancia& s)
     const TParametrosSql chave{
         {QStringLiteral("MT2ID"), s.mt2id}, {QStringLiteral("MALID"), s.malid}, {QStringLiteral("LETRA"), s.letra}};
     const QString onde = QStringLiteral("WHERE MT2ID = :MT2ID AND MALID = :MALID AND FOETIPOCONC = :LETRA");
-    db.BeginTrans();
-    try {
+    return NumaTransacao(db, [&] {
         // The series have no link of their own to the source row: they go with it.
         ExecutaSql(db,
                    QStringLiteral("DELETE FROM VALORCONCFONTE WHERE FOEID IN (SELECT FOEID FROM FONTEBRISOL ") + onde +
                        QLatin1Char(')'),
                    chave);
         const int n = ExecutaSql(db, QStringLiteral("DELETE FROM FONTEBRISOL ") + onde, chave);
-        db.CommitTrans();
         return n;
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    });
 }

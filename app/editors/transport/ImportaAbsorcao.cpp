@@ -2,6 +2,7 @@
 
 #include "ConcentracoesAbsorcao.h"
 #include "ConstrutorForm.h"
+#include "ImportTransaction.h"
 #include "LeituraReal.h"
 #include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
@@ -23,8 +24,8 @@ bool ImportaConcentracoesAbsorcao(const QStringList& linhas, int grupo, int tipo
     }
     if (ui.waitStart)
         ui.waitStart(static_cast<int>(linhas.size()));
-    db.BeginTrans();
-    try {
+    const auto texto = [](const std::exception& e) { return QString::fromUtf8(e.what()); };
+    const bool ok = ImportaEmTransacao(db, EsperaFechadaNaFalha(ui), texto, [&] {
         const TParametrosSql chave{{QStringLiteral("GRAID"), grupo}};
         if (ValorSql(db, QStringLiteral("SELECT COUNT(*) FROM CONCVARGRUPOABSMT WHERE GRAID = :GRAID"), chave).toInt() >
                 0 &&
@@ -45,16 +46,8 @@ bool ImportaConcentracoesAbsorcao(const QStringList& linhas, int grupo, int tipo
                 q.SetParam(QString::fromLatin1(k), CampoRealImportacao(l, ++campo), ftFloat);
             q.ExecSQL();
         }
-        db.CommitTrans();
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        if (ui.showError)
-            ui.showError(QString::fromUtf8(e.what()));
-        return false;
-    }
-    if (ui.waitClose)
+    });
+    if (ok && ui.waitClose)
         ui.waitClose();
-    return true;
+    return ok;
 }

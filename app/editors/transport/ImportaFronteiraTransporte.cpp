@@ -1,5 +1,7 @@
 #include "ImportaFronteiraTransporte.h"
 
+#include "ImportTransaction.h"
+
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "TADOConnectionZV.h"
@@ -18,8 +20,7 @@ QString s(const char* t)
 
 QString linhaErrada(int linha)
 {
-    return traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %1."))
-        .arg(linha);
+    return TextoFormatoIncorreto(linha);
 }
 
 QString foraDoContorno(int no, int linha)

@@ -7,32 +7,6 @@
 
 #include <QStringList>
 
-namespace {
-
-// Commits on leaving normally, rolls back when an exception leaves.
-class TTransacaoRegiao {
-public:
-    explicit TTransacaoRegiao(TADOConnectionZV& c) : c_(c) { c_.BeginTrans(); }
-    ~TTransacaoRegiao()
-    {
-        if (!feita_)
-            c_.RollbackTrans();
-    }
-    void confirma()
-    {
-        c_.CommitTrans();
-        feita_ = true;
-    }
-    TTransacaoRegiao(const TTransacaoRegiao&) = delete;
-    TTransacaoRegiao& operator=(const TTransacaoRegiao&) = delete;
-
-private:
-    TADOConnectionZV& c_;
-    bool feita_ = false;
-};
-
-} // namespace
-
 std::vector<int> NosDaRegiao(TADOConnectionZV& conexao, int regiao)
 {
     TADOQueryZv q(&conexao,
@@ -48,54 +22,55 @@ std::vector<int> NosDaRegiao(TADOConnectionZV& conexao, int regiao)
 std::vector<int> InsereNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& r, const std::vector<int>& nos)
 {
     std::vector<int> deOutras;
-    TTransacaoRegiao t(conexao);
-    for (const int no : nos) {
-        const QVariant outra = ValorSql(conexao,
-                                        QStringLiteral("SELECT RLTID FROM NOSDAREGIAOLEITO WHERE MT2ID = :MT2ID AND "
-                                                       "MALID = :MALID AND NONUMERO = :NONUMERO AND RLTID <> :RLTID"),
-                                        {{QStringLiteral("MT2ID"), r.modelo},
-                                         {QStringLiteral("MALID"), r.malha},
-                                         {QStringLiteral("NONUMERO"), no},
-                                         {QStringLiteral("RLTID"), r.regiao}});
-        if (outra.isValid()) {
-            deOutras.push_back(no);
-            continue;
+    NumaTransacao(conexao, [&] {
+        for (const int no : nos) {
+            const QVariant outra =
+                ValorSql(conexao,
+                         QStringLiteral("SELECT RLTID FROM NOSDAREGIAOLEITO WHERE MT2ID = :MT2ID AND "
+                                        "MALID = :MALID AND NONUMERO = :NONUMERO AND RLTID <> :RLTID"),
+                         {{QStringLiteral("MT2ID"), r.modelo},
+                          {QStringLiteral("MALID"), r.malha},
+                          {QStringLiteral("NONUMERO"), no},
+                          {QStringLiteral("RLTID"), r.regiao}});
+            if (outra.isValid()) {
+                deOutras.push_back(no);
+                continue;
+            }
+            ExecutaSql(conexao,
+                       QStringLiteral("INSERT INTO NOSDAREGIAOLEITO (RLTID, MALID, NONUMERO, MT2ID) VALUES (:RLTID, "
+                                      ":MALID, :NONUMERO, :MT2ID)"),
+                       {{QStringLiteral("RLTID"), r.regiao},
+                        {QStringLiteral("MALID"), r.malha},
+                        {QStringLiteral("NONUMERO"), no},
+                        {QStringLiteral("MT2ID"), r.modelo}});
         }
-        ExecutaSql(conexao,
-                   QStringLiteral("INSERT INTO NOSDAREGIAOLEITO (RLTID, MALID, NONUMERO, MT2ID) VALUES (:RLTID, "
-                                  ":MALID, :NONUMERO, :MT2ID)"),
-                   {{QStringLiteral("RLTID"), r.regiao},
-                    {QStringLiteral("MALID"), r.malha},
-                    {QStringLiteral("NONUMERO"), no},
-                    {QStringLiteral("MT2ID"), r.modelo}});
-    }
-    t.confirma();
+    });
     return deOutras;
 }
 
 std::vector<int> SubstituiNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& r, const std::vector<int>& nos)
 {
-    TTransacaoRegiao t(conexao);
-    ExecutaSql(conexao, QStringLiteral("DELETE FROM NOSDAREGIAOLEITO WHERE RLTID = :RLTID"),
-               {{QStringLiteral("RLTID"), r.regiao}});
-    // The inner transaction of the insert joins this one.
-    std::vector<int> deOutras = InsereNosRegiao(conexao, r, nos);
-    t.confirma();
-    return deOutras;
+    return NumaTransacao(conexao, [&] {
+        ExecutaSql(conexao, QStringLiteral("DELETE FROM NOSDAREGIAOLEITO WHERE RLTID = :RLTID"),
+                   {{QStringLiteral("RLTID"), r.regiao}});
+        // The inner transaction of the insert joins this one.
+        return InsereNosRegiao(conexao, r, nos);
+    });
 }
 
 void TransfereNosRegiao(TADOConnectionZV& conexao, const TRegiaoLeito& r, const std::vector<int>& nos)
 {
-    TTransacaoRegiao t(conexao);
-    for (const int no : nos)
-        ExecutaSql(conexao,
-                   QStringLiteral("UPDATE NOSDAREGIAOLEITO SET RLTID = :RLTID WHERE MT2ID = :MT2ID AND MALID = :MALID "
-                                  "AND NONUMERO = :NONUMERO"),
-                   {{QStringLiteral("RLTID"), r.regiao},
-                    {QStringLiteral("MT2ID"), r.modelo},
-                    {QStringLiteral("MALID"), r.malha},
-                    {QStringLiteral("NONUMERO"), no}});
-    t.confirma();
+    NumaTransacao(conexao, [&] {
+        for (const int no : nos)
+            ExecutaSql(
+                conexao,
+                QStringLiteral("UPDATE NOSDAREGIAOLEITO SET RLTID = :RLTID WHERE MT2ID = :MT2ID AND MALID = :MALID "
+                               "AND NONUMERO = :NONUMERO"),
+                {{QStringLiteral("RLTID"), r.regiao},
+                 {QStringLiteral("MT2ID"), r.modelo},
+                 {QStringLiteral("MALID"), r.malha},
+                 {QStringLiteral("NONUMERO"), no}});
+    });
 }
 
 QString PerguntaTransfereNosRegiao(const std::vector<int>& nos)

@@ -69,8 +69,7 @@ bool CopiaInfiltracaoMH(TADOConnectionZV& db, int infid, int mdhid, int malid, c
     }
     if (ui.waitStart)
         ui.waitStart(static_cast<int>(nos.size()));
-    db.BeginTrans();
-    try {
+    return CopiaEmTransacao(db, ui, [&] {
         if (remove)
             ExecutaSql(db, QStringLiteral("DELETE FROM ESTACAOINFILTRACAOMTNOESP WHERE INFID = :INFID"),
                        {{QStringLiteral("INFID"), infid}});
@@ -86,25 +85,7 @@ bool CopiaInfiltracaoMH(TADOConnectionZV& db, int infid, int mdhid, int malid, c
             q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
             q.ExecSQL();
         }
-        db.CommitTrans();
-    } catch (const corvane::EAbort&) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        return false;
-    } catch (const std::exception& e) {
-        db.RollbackTrans();
-        if (ui.waitClose)
-            ui.waitClose();
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (ui.showError)
-            ui.showError(traduz("Não foi possível fazer a importação."));
-        return false;
-    }
-    if (ui.waitClose)
-        ui.waitClose();
-    return true;
+    });
 }
 
 int AlteraTaxaNosEspecificos(TADOConnectionZV& db, int infid, const std::vector<int>& eieids, double valor)
@@ -113,8 +94,7 @@ int AlteraTaxaNosEspecificos(TADOConnectionZV& db, int infid, const std::vector<
                                QStringLiteral("UPDATE ESTACAOINFILTRACAOMTNOESP SET EIETAXA = ?1 WHERE INFID = ?2 AND "
                                               "EIEID = ?3"));
     int n = 0;
-    db.BeginTrans();
-    try {
+    NumaTransacao(db, [&] {
         for (int id : eieids) {
             q.reset();
             q.bind(1, valor);
@@ -123,29 +103,20 @@ int AlteraTaxaNosEspecificos(TADOConnectionZV& db, int infid, const std::vector<
             q.step();
             n += q.changes();
         }
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    });
     return n;
 }
 
 void RemovePassoT90(TADOConnectionZV& db, int mt2id, int passo)
 {
     const TParametrosSql p{{QStringLiteral("MT2ID"), mt2id}, {QStringLiteral("PASSO"), passo}};
-    db.BeginTrans();
-    try {
+    NumaTransacao(db, [&] {
         ExecutaSql(db, QStringLiteral("DELETE FROM T90MODTRANSP WHERE MT2ID = :MT2ID AND T90PASSOTEMPO = :PASSO"), p);
         ExecutaSql(db,
                    QStringLiteral("UPDATE T90MODTRANSP SET T90PASSOTEMPO = T90PASSOTEMPO - 1 WHERE MT2ID = :MT2ID AND "
                                   "T90PASSOTEMPO > :PASSO"),
                    p);
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 bool ImportaEstacoesPermanentesInfiltracao(const QStringList& linhas, bool porNo, int infid, int malid,

@@ -5,8 +5,8 @@
 // permanent or with their series). Each import reads the lines of one file
 // in one transaction of the project connection with prepared, bound
 // statements; any failure rolls it back whole (an answered removal too),
-// logs its own text and names the line ("Arquivo com formato incorreto. Erro
-// encontrado na linha %d.", 1-based among all lines).
+// logs its own text and names the line (TextoFormatoIncorreto, 1-based among
+// all lines).
 #pragma once
 
 #include "TextImport.h"

@@ -8,66 +8,42 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
-
-// Commits on leaving normally, rolls back when an exception leaves.
-class TTransacaoAbsorcao {
-public:
-    explicit TTransacaoAbsorcao(TADOConnectionZV& c) : c_(c) { c_.BeginTrans(); }
-    ~TTransacaoAbsorcao()
-    {
-        if (!feita_)
-            c_.RollbackTrans();
-    }
-    void confirma()
-    {
-        c_.CommitTrans();
-        feita_ = true;
-    }
-    TTransacaoAbsorcao(const TTransacaoAbsorcao&) = delete;
-    TTransacaoAbsorcao& operator=(const TTransacaoAbsorcao&) = delete;
-
-private:
-    TADOConnectionZV& c_;
-    bool feita_ = false;
-};
-
-} // namespace
-
 QStringList InsereNosAutoAbsorcao(TADOConnectionZV& conexao, const TGrupoAbsorcaoModelo& g,
                                   const TRetanguloAbsorcaoMT& r, const TLeiAbsorcao& lei, std::span<const double> x,
                                   std::span<const double> y, const std::function<void(int)>& passo)
 {
     QStringList ignorados;
-    TTransacaoAbsorcao t(conexao);
-    const int n = static_cast<int>(std::min(x.size(), y.size()));
-    for (int no = 1; no <= n; ++no) {
-        if (passo)
-            passo(no);
-        const double xn = x[static_cast<size_t>(no - 1)];
-        const double yn = y[static_cast<size_t>(no - 1)];
-        if (!r.contem(xn, yn))
-            continue;
-        const QVariant titulo = ValorSql(
-            conexao,
-            QStringLiteral("SELECT G.GRATITULO FROM NOSGRUPOABSORCAOMT N, GRUPOABSORCAOMT G WHERE "
-                           "N.GRAID = G.GRAID AND N.MT2ID = :MT2ID AND N.MALID = :MALID AND N.NGQNO = :NGQNO"),
-            {{QStringLiteral("MT2ID"), g.modelo}, {QStringLiteral("MALID"), g.malha}, {QStringLiteral("NGQNO"), no}});
-        if (titulo.isValid()) {
-            ignorados << FormataPonto(traduz("O nó %d não foi incluído pois já faz parte do grupo %s."),
-                                      {no, titulo.toString()});
-            continue;
+    NumaTransacao(conexao, [&] {
+        const int n = static_cast<int>(std::min(x.size(), y.size()));
+        for (int no = 1; no <= n; ++no) {
+            if (passo)
+                passo(no);
+            const double xn = x[static_cast<size_t>(no - 1)];
+            const double yn = y[static_cast<size_t>(no - 1)];
+            if (!r.contem(xn, yn))
+                continue;
+            const QVariant titulo = ValorSql(
+                conexao,
+                QStringLiteral("SELECT G.GRATITULO FROM NOSGRUPOABSORCAOMT N, GRUPOABSORCAOMT G WHERE "
+                               "N.GRAID = G.GRAID AND N.MT2ID = :MT2ID AND N.MALID = :MALID AND N.NGQNO = :NGQNO"),
+                {{QStringLiteral("MT2ID"), g.modelo},
+                 {QStringLiteral("MALID"), g.malha},
+                 {QStringLiteral("NGQNO"), no}});
+            if (titulo.isValid()) {
+                ignorados << FormataPonto(traduz("O nó %d não foi incluído pois já faz parte do grupo %s."),
+                                          {no, titulo.toString()});
+                continue;
+            }
+            ExecutaSql(conexao,
+                       QStringLiteral("INSERT INTO NOSGRUPOABSORCAOMT (GRAID,NGQNO,MALID,NGQCOEFICIENTE,MT2ID) VALUES "
+                                      "(:GRAID,:NGQNO,:MALID,:NGQCOEFICIENTE,:MT2ID)"),
+                       {{QStringLiteral("GRAID"), g.grupo},
+                        {QStringLiteral("NGQNO"), no},
+                        {QStringLiteral("MALID"), g.malha},
+                        {QStringLiteral("NGQCOEFICIENTE"), r.coeficiente(lei, xn, yn)},
+                        {QStringLiteral("MT2ID"), g.modelo}});
         }
-        ExecutaSql(conexao,
-                   QStringLiteral("INSERT INTO NOSGRUPOABSORCAOMT (GRAID,NGQNO,MALID,NGQCOEFICIENTE,MT2ID) VALUES "
-                                  "(:GRAID,:NGQNO,:MALID,:NGQCOEFICIENTE,:MT2ID)"),
-                   {{QStringLiteral("GRAID"), g.grupo},
-                    {QStringLiteral("NGQNO"), no},
-                    {QStringLiteral("MALID"), g.malha},
-                    {QStringLiteral("NGQCOEFICIENTE"), r.coeficiente(lei, xn, yn)},
-                    {QStringLiteral("MT2ID"), g.modelo}});
-    }
-    t.confirma();
+    });
     return ignorados;
 }
 
@@ -94,13 +70,13 @@ void RecalculaCoeficientesPivo(TADOConnectionZV& conexao, int grupo, int pivo, c
     }
     const std::vector<double> c =
         CoeficientesPivo(lei, xs, ys, x[static_cast<size_t>(pivo - 1)], y[static_cast<size_t>(pivo - 1)]);
-    TTransacaoAbsorcao t(conexao);
-    for (size_t i = 0; i < nos.size(); ++i)
-        ExecutaSql(conexao,
-                   QStringLiteral("UPDATE NOSGRUPOABSORCAOMT SET NGQCOEFICIENTE = :NGQCOEFICIENTE WHERE GRAID = "
-                                  ":GRAID AND NGQNO = :NGQNO"),
-                   {{QStringLiteral("NGQCOEFICIENTE"), c[i]},
-                    {QStringLiteral("GRAID"), grupo},
-                    {QStringLiteral("NGQNO"), nos[i]}});
-    t.confirma();
+    NumaTransacao(conexao, [&] {
+        for (size_t i = 0; i < nos.size(); ++i)
+            ExecutaSql(conexao,
+                       QStringLiteral("UPDATE NOSGRUPOABSORCAOMT SET NGQCOEFICIENTE = :NGQCOEFICIENTE WHERE GRAID = "
+                                      ":GRAID AND NGQNO = :NGQNO"),
+                       {{QStringLiteral("NGQCOEFICIENTE"), c[i]},
+                        {QStringLiteral("GRAID"), grupo},
+                        {QStringLiteral("NGQNO"), nos[i]}});
+    });
 }

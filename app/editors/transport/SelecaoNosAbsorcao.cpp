@@ -11,14 +11,7 @@ namespace {
 template <class F>
 void transacao(TADOConnectionZV& db, F&& corpo)
 {
-    db.BeginTrans();
-    try {
-        corpo();
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    NumaTransacao(db, [&] { corpo(); });
 }
 
 } // namespace

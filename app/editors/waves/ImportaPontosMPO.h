@@ -15,6 +15,6 @@ enum class PontosMPO {
 };
 
 // Imports `linhas` as the points of model `rdfid`; true when committed. The
-// failure shows "Arquivo com formato incorreto. Erro encontrado na linha %d."
+// failure shows the format message of its line (TextoFormatoIncorreto)
 // through `ui` and writes its cause to the log.
 bool ImportaPontosMPO(PontosMPO tipo, int rdfid, const QStringList& linhas, const TImportacaoUi& ui);

@@ -4,6 +4,8 @@
 // otherwise spend themselves on a spurious wave.
 #include "THidro.h"
 
+#include "ControlesHidro.h"
+
 #include "DelphiFormat.h"
 #include "TAbsorcao.h"
 #include "TFronteiraAbertaMH.h"
@@ -64,12 +66,12 @@ void THidro::ComparaFronteiraAberta()
         if (!absorvido && std::abs((e - bv) / (std::abs(bv) + 0.05)) > 0.1)
             fronteiraDiferente = true;
     }
-    Testa(absorvidaVel && comEntrada, 53, 1053,
+    Testa(absorvidaVel && comEntrada, kControlesHidro(53), 1053,
           QStringLiteral("Absorção de U e V em nós de fronteira aberta pode ser usada para condicionamentos tipo "
                          "curva-chave ou regra-operacional de reservatórios. Entretanto, em tais casos costuma ser "
                          "melhor usar fronteira de terra prescrevendo vazões e absorver elevações. Continua?"));
-    Testa(absDiferente, 55, 1055, textoAbsorcaoDiferente());
-    Testa(fronteiraDiferente, 15, 1015, textoFronteiraDiferente(QStringLiteral("fronteira aberta")));
+    Testa(absDiferente, kControlesHidro(55), 1055, textoAbsorcaoDiferente());
+    Testa(fronteiraDiferente, kControlesHidro(15), 1015, textoFronteiraDiferente(QStringLiteral("fronteira aberta")));
     fEntradaAbsorcao = comEntrada;
 }
 
@@ -112,9 +114,9 @@ void THidro::ComparaFronteiraTerra()
                 fronteiraDiferente = true;
         }
     }
-    Testa(absorvidaNivel && comEntrada, 53, 1053,
+    Testa(absorvidaNivel && comEntrada, kControlesHidro(53), 1053,
           QStringLiteral("Absorção de elevação em nós de fronteira de terra é recomendada para condicionamentos tipo "
                          "curva-chave ou regra-operacional de reservatórios. Continua?"));
-    Testa(absDiferente, 55, 1055, textoAbsorcaoDiferente());
-    Testa(fronteiraDiferente, 14, 1015, textoFronteiraDiferente(QStringLiteral("fronteira de terra")));
+    Testa(absDiferente, kControlesHidro(55), 1055, textoAbsorcaoDiferente());
+    Testa(fronteiraDiferente, kControlesHidro(14), 1015, textoFronteiraDiferente(QStringLiteral("fronteira de terra")));
 }

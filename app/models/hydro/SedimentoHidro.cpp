@@ -5,6 +5,8 @@
 // fH, born as the mesh depth with the run's other arrays, gains the bed
 // change of each model here.
 #include "DatabaseError.h"
+
+#include "ControlesHidro.h"
 #include "Estacoes.h"
 #include "ExecutaHidro.h"
 #include "LinhaDaConexao.h"
@@ -108,7 +110,7 @@ void THidro::ConstroiSedimentos(const LinhaModeloHidro& l, const TCriaMH& a)
         return;
     const bool usa = a.iraExecutar || a.fazVerificacao;
     const auto indisponivel = [&](const QString& modelo) {
-        TestaCondicao(usa, 33, 51,
+        TestaCondicao(usa, kControlesHidro(33), 51,
                       QStringLiteral("Esta versão não executa o %1 acoplado ao modelo hidrodinâmico.").arg(modelo),
                       ModelMessage::Erro, mbYes);
     };

@@ -1,5 +1,7 @@
 #include "TAbsorcao.h"
 
+#include "ControlesHidro.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ModelMessages.h"
@@ -116,7 +118,7 @@ void TAbsorcao::RecuperaGrupos()
 void TAbsorcao::Verifica(TModelo& kelvra) const
 {
     auto testa = [&kelvra](bool condicao, const QString& texto) {
-        kelvra.TestaCondicao(condicao, 36, 44, texto, ModelMessage::Erro, mbYes);
+        kelvra.TestaCondicao(condicao, kControlesHidro(36), 44, texto, ModelMessage::Erro, mbYes);
     };
     for (int32_t g = 0; g < fNumGrupos; ++g)
         testa(NNAG[static_cast<size_t>(g)] == 0,

@@ -1,5 +1,7 @@
 #include "TFronteiraAbertaMH.h"
 
+#include "ControlesHidro.h"
+
 #include "DatabaseError.h"
 #include "MalhasDaFronteira.h"
 #include "MareMeteorologica.h"
@@ -510,7 +512,7 @@ void TFronteiraAbertaMH::Verifica()
         if (!fPassosContados)
             ContaPassos();
         testa(
-            std::any_of(cbv1.begin(), cbv1.end(), [](double c) { return c != 0; }), 48, 1300,
+            std::any_of(cbv1.begin(), cbv1.end(), [](double c) { return c != 0; }), kControlesHidro(48), 1300,
             QStringLiteral("Há valores diferentes de zero na coluna de Nível Médio de Fronteiras\\Contornos\\Abertos, "
                            "que serão somados aos prescritos na aba de Nível Médio Variável. Continua?"));
         testa(fKelvra.TempoTotalModelo() > (fNumMaxInfNivelVar - 1) * fintervaloTempoNivelVar, 0, 301,

@@ -1,5 +1,7 @@
 #include "TFronteiraTerraMH.h"
 
+#include "ControlesHidro.h"
+
 #include "DatabaseError.h"
 #include "LandBoundaryGeometry.h"
 #include "ListaNos.h"
@@ -239,14 +241,14 @@ void TFronteiraTerraMH::Verifica(double tempoTotal, const CoordenadaNo& xy, cons
         PreparaSeries();
     const QString grandeza = MQBV2 == 1 ? QStringLiteral("Vazão") : QStringLiteral("Velocidade");
     if (tipo == 2) {
-        fKelvra.TestaCondicao(intervaloTempo == 0, 14, 19,
+        fKelvra.TestaCondicao(intervaloTempo == 0, kControlesHidro(14), 19,
                               QStringLiteral("O intervalo de tempo de valores%1 da fronteira de terra deve ser "
                                              "preenchida com um valor maior que 0.")
                                   .arg(QStringLiteral(" de ") + grandeza),
                               Erro, mbYes);
         int32_t no = 0;
         const bool suficiente = PossuiValoresSuficientes(tempoTotal, no);
-        fKelvra.TestaCondicao(!suficiente, 14, 20,
+        fKelvra.TestaCondicao(!suficiente, kControlesHidro(14), 20,
                               QStringLiteral("Com o intervalo de tempo dado na fronteira de terra, a série temporal "
                                              "de valores de %1 não é suficiente para cobrir o tempo total da "
                                              "simulação. Verifique o nó número %2.")

@@ -1,5 +1,7 @@
 #include "THidro.h"
 
+#include "ControlesHidro.h"
+
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -297,7 +299,7 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
             throw corvane::EAbort();
         }
     } else {
-        indisponivel(mqa, 31, 50, QStringLiteral("Modelo de Qualidade de Água"));
+        indisponivel(mqa, kControlesHidro(31), 50, QStringLiteral("Modelo de Qualidade de Água"));
     }
 
     fComModSed = l.texto(col::MODELOHIDRODINAMICO::MDHCOMTOLVIK) == QLatin1String("1");
@@ -318,7 +320,7 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     if (mgoid >= 1 && FabricaModeloGeracaoOndas())
         ConstroiGeracaoOndas(mgoid, a);
     else
-        indisponivel(mgoid >= 1, 35, 46, QStringLiteral("Modelo de Geração de Ondas"));
+        indisponivel(mgoid >= 1, kControlesHidro(35), 46, QStringLiteral("Modelo de Geração de Ondas"));
     fvalorLimiteBatimetria = l.real(col::MODELOHIDRODINAMICO::MDHVALORLIMITEBATIMETRIA);
     fNumVezesFiltroMPO = l.inteiro(col::MODELOHIDRODINAMICO::MDHNUMVEZFILTRAMPO);
     fPesoPonderecaoFiltroMPO = l.real(col::MODELOHIDRODINAMICO::MDHPESOPONDMPO);
@@ -326,7 +328,7 @@ void THidro::ConstroiAcoplados(const LinhaModeloHidro& l, const TCriaMH& a, Dono
     if (FabricaRoteiroMPO())
         ConstroiRoteiroMPO(l);
     else
-        indisponivel(TemRoteiroMPO(), 35, 46, QStringLiteral("Modelo de Propagação de Ondas"));
+        indisponivel(TemRoteiroMPO(), kControlesHidro(35), 46, QStringLiteral("Modelo de Propagação de Ondas"));
 }
 
 void THidro::ConstroiEstruturas()

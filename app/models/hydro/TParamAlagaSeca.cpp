@@ -1,5 +1,7 @@
 #include "TParamAlagaSeca.h"
 
+#include "ControlesHidro.h"
+
 #include "ModelEngines.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
@@ -89,19 +91,19 @@ void TParamAlagaSeca::preenche(const Colunas& c)
 void TParamAlagaSeca::verifica(TModelo& kelvra) const
 {
     using ModelMessage::Erro;
-    kelvra.TestaCondicao(fPermeabilidadeMeioPoroso > 1.0, 32, 47,
+    kelvra.TestaCondicao(fPermeabilidadeMeioPoroso > 1.0, kControlesHidro(32), 47,
                          QStringLiteral("A permeabilidade do meio poroso deve ser um valor entre 0.0 e 1.0."), Erro,
                          mbYes);
     if (fMetodoAlagaSeca != 3)
         return;
-    kelvra.TestaCondicao(fFatorRugosidade > 3.165, 50, 44,
+    kelvra.TestaCondicao(fFatorRugosidade > 3.165, kControlesHidro(50), 44,
                          QStringLiteral("Fator de rugosidade do meio poroso rugoso deve ser menor que 3.165."), Erro,
                          mbYes);
-    kelvra.TestaCondicao(fFatorRugosidade < 0.001, 50, 44,
+    kelvra.TestaCondicao(fFatorRugosidade < 0.001, kControlesHidro(50), 44,
                          QStringLiteral("Fator de rugosidade do meio poroso rugoso deve ser maior que 0.001."), Erro,
                          mbYes);
     kelvra.TestaCondicao(
-        fEspessuraMeioPoroso > 1.0, 33, 1051,
+        fEspessuraMeioPoroso > 1.0, kControlesHidro(33), 1051,
         QStringLiteral("Valores usuais de EPR são entre 0.05 e 1.0m. Recomenda-se um valor de 3 e 10 vezes a "
                        "amplitude da rugosidade equivalente do fundo, ou um valor de 5% a 20% da variação esperada "
                        "para o nível de água. Por exemplo, para uma variação de NA de 3 m a EPR sugerida seria entre "

@@ -4,6 +4,8 @@
 // error (or refused question) ends them; message 1034 tells the outcome.
 #include "THidro.h"
 
+#include "ControlesHidro.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "Estacoes.h"
@@ -86,18 +88,18 @@ void THidro::VerificaTempos()
     const double t0 = TempoInicialModelo(), t1 = TempoFinalModelo(), dt = passoTempoModelo();
     const double D = t1 - t0;
     const double intervalo = fIntResultEspacial[0];
-    Testa(t0 < 0, 1, 1, QStringLiteral("O instante inicial da simulação deve ser maior que 0."));
-    Testa(t1 <= 0, 2, 2, QStringLiteral("O instante final da simulação deve ser maior que 0."));
-    Testa(dt <= 0, 3, 3, QStringLiteral("O passo de tempo da simulação deve ser maior que 0."));
-    Testa(t1 < t0, 2, 4,
+    Testa(t0 < 0, kControlesHidro(1), 1, QStringLiteral("O instante inicial da simulação deve ser maior que 0."));
+    Testa(t1 <= 0, kControlesHidro(2), 2, QStringLiteral("O instante final da simulação deve ser maior que 0."));
+    Testa(dt <= 0, kControlesHidro(3), 3, QStringLiteral("O passo de tempo da simulação deve ser maior que 0."));
+    Testa(t1 < t0, kControlesHidro(2), 4,
           QStringLiteral("O instante final da simulação deve ser superior ao instante inicial da simulação."));
-    Testa(t1 < t0 + dt, 2, 5,
+    Testa(t1 < t0 + dt, kControlesHidro(2), 5,
           QStringLiteral("O instante final da simulação deve ser superior a soma do instante inicial com um passo de "
                          "tempo."));
     Testa(
-        intervalo == 0, 4, 5,
+        intervalo == 0, kControlesHidro(4), 5,
         QStringLiteral("O intervalo de tempo dos resultados espaciais deve ser preenchido com um valor maior que 0."));
-    Testa(dt > 0 && NaoMultiploPasso(intervalo, dt), 4, 6,
+    Testa(dt > 0 && NaoMultiploPasso(intervalo, dt), kControlesHidro(4), 6,
           QStringLiteral("O intervalo de tempo dos resultados espaciais deve ser um múltiplo do passo de tempo do "
                          "modelo."));
     const double ultimo = t0 + std::trunc(D / intervalo) * intervalo;
@@ -106,10 +108,10 @@ void THidro::VerificaTempos()
     if (ultimo < t1)
         fTempoFinalModelo = ultimo;
     if (estacao && estacao->qtd > 0) {
-        Testa(fIntResultTemporal == 0, 5, 8,
+        Testa(fIntResultTemporal == 0, kControlesHidro(5), 8,
               QStringLiteral("O intervalo de tempo dos resultados temporais deve ser preenchido com um valor maior que "
                              "0. "));
-        Testa(NaoMultiploPasso(fIntResultTemporal, dt), 5, 9,
+        Testa(NaoMultiploPasso(fIntResultTemporal, dt), kControlesHidro(5), 9,
               QStringLiteral("O intervalo de tempo dos resultados temporais deve ser um múltiplo do passo de tempo do "
                              "modelo."));
     }
@@ -270,36 +272,36 @@ void THidro::VerificaQualidadeAcoplada()
 // the land boundary's friction and slope.
 void THidro::VerificaParametros()
 {
-    Testa(fComModSed && !fModSed && !fModSedCoesivo, 33, 51,
+    Testa(fComModSed && !fModSed && !fModSedCoesivo, kControlesHidro(33), 51,
           QStringLiteral("É necessário selecionar um modelo de sedimentos para rodar acoplado."));
     pas->verifica(*this);
     Testa(
-        fComEfeitoBaroclinico && !fMQA, 31, 50,
+        fComEfeitoBaroclinico && !fMQA, kControlesHidro(31), 50,
         QStringLiteral("A opção de Gradiente de Densidade (Baroclínico) foi ativada, selecione um modelo de qualidade "
                        "de água."));
     const QString peso =
         QStringLiteral("O peso de ponderação da interface dissipativa de %1 deve ser menor ou igual a 1.");
-    Testa(fpowerEFI > 1 && fEFI != 0, 7, 11, peso.arg(QStringLiteral("Elevação")));
-    Testa(fpowerVFI > 1 && fVFI != 0, 8, 12, peso.arg(QStringLiteral("Velocidade")));
-    Testa(fpowerEQF > 1 && fEQF != 0, 9, 13, peso.arg(QStringLiteral("vazão nodal e elevação")));
+    Testa(fpowerEFI > 1 && fEFI != 0, kControlesHidro(7), 11, peso.arg(QStringLiteral("Elevação")));
+    Testa(fpowerVFI > 1 && fVFI != 0, kControlesHidro(8), 12, peso.arg(QStringLiteral("Velocidade")));
+    Testa(fpowerEQF > 1 && fEQF != 0, kControlesHidro(9), 13, peso.arg(QStringLiteral("vazão nodal e elevação")));
     const QString O = QStringLiteral("O");
-    Testa(fModoEQF != O && fModoVFI != O, 10, 14,
+    Testa(fModoEQF != O && fModoVFI != O, kControlesHidro(10), 14,
           QStringLiteral(" O Filtro de vazão nodal e elevação não pode ser usado junto com o filtro de velocidade. "
                          "Desative um deles."));
-    Testa(fModoEFI == O && fModoVFI != O, 11, 15,
+    Testa(fModoEFI == O && fModoVFI != O, kControlesHidro(11), 15,
           QStringLiteral("O Filtro de velocidade deve ser usado junto com o filtro de elevação."));
     const double slip = fFT->CoefDeslizamento;
-    Testa(slip < 0.000999, 12, 16,
+    Testa(slip < 0.000999, kControlesHidro(12), 16,
           QStringLiteral("O coeficiente de deslizamento da fronteira de terra é menor que o valor mínimo permitido "
                          "(0.001)."));
-    Testa(slip < 0.05, 12, 0,
+    Testa(slip < 0.05, kControlesHidro(12), 0,
           QStringLiteral("O coeficiente de deslizamento dado para as fronteiras de terra irá torna-la muito rugosa."));
-    Testa(slip > 1, 12, 17,
+    Testa(slip > 1, kControlesHidro(12), 17,
           QStringLiteral("O coeficiente de deslizamento da fronteira de terra é maior que o valor máximo permitido "
                          "(1.00)."));
-    Testa(fFT->TaludeMaximo <= 0, 13, 18,
+    Testa(fFT->TaludeMaximo <= 0, kControlesHidro(13), 18,
           QStringLiteral("A máxima inclinação do talude normal a fronteira de terra deve ser maior que 0."));
-    Testa(fFT->TaludeMaximo > 10000, 13, 0,
+    Testa(fFT->TaludeMaximo > 10000, kControlesHidro(13), 0,
           QStringLiteral("Atenção: O talude máximo permitido esta quase horizontal."));
 }
 
@@ -344,9 +346,9 @@ void THidro::VerificaFronteiras()
         "meteorológica.");
     Testa((tipo == 2 || tipo == 5) && ((!Malha->TemMareMeteorologica && !temEstacao) || semConstante), 0, 24, semDados);
     Testa(tipo == 4 && (!temEstacao || semConstante), 0, 25, semDados);
-    Testa(tipo == 4 && fdataInicMare.isNull(), 16, 26,
+    Testa(tipo == 4 && fdataInicMare.isNull(), kControlesHidro(16), 26,
           QStringLiteral("A data Inicial é de preenchimento obrigatório."));
-    Testa(tipo == 3 && fFA->intervaloTempo == 0, 15, 21,
+    Testa(tipo == 3 && fFA->intervaloTempo == 0, kControlesHidro(15), 21,
           QStringLiteral("O intervalo de tempo da elevacao da fronteira aberta deve ser preenchida com um valor maior "
                          "que 0."));
     processaMensagens();
@@ -369,7 +371,7 @@ void THidro::VerificaSerieElevacoes()
         "aberta = %g. ");
     if (fFA->Homogenea == 1) {
         const int32_t n = fFA->NN1 > 0 ? TFronteiraAbertaMH::NumElevacoes(fMDHID, fFA->NBV1[0]) : 0;
-        Testa(D > n * intervalo, 15, 22, FormataPonto(texto, {n * intervalo}));
+        Testa(D > n * intervalo, kControlesHidro(15), 22, FormataPonto(texto, {n * intervalo}));
         return;
     }
     TADOQueryZv q(&ProjectConnection(),
@@ -383,14 +385,14 @@ void THidro::VerificaSerieElevacoes()
         nos << q.Fields(0).AsString();
         maximo = q.Fields(1).AsFloat() * intervalo;
     }
-    Testa(!nos.isEmpty(), 15, 23,
+    Testa(!nos.isEmpty(), kControlesHidro(15), 23,
           FormataPonto(texto + QStringLiteral("No(s) nó(s) número(s) %s."), {maximo, nos.join(QStringLiteral(", "))}));
 }
 
 // Checks 32 and 33: the generator series of the differential mean levels.
 void THidro::VerificaSerieGerador()
 {
-    Testa(fFA->intervaloTempoSGNMD == 0, 15, 21,
+    Testa(fFA->intervaloTempoSGNMD == 0, kControlesHidro(15), 21,
           QStringLiteral("O intervalo de tempo da serie geradora de níveis médios diferenciais da fronteira aberta "
                          "deve ser preenchida com um valor maior que 0."));
     TADOQueryZv q(
@@ -403,7 +405,7 @@ void THidro::VerificaSerieGerador()
     QStringList segmentos;
     for (; !q.Eof(); q.Next())
         segmentos << q.Fields(0).AsString();
-    Testa(!segmentos.isEmpty(), 15, 23,
+    Testa(!segmentos.isEmpty(), kControlesHidro(15), 23,
           QStringLiteral("O intervalo de tempo da série geradora de níveis médios diferenciais da fronteira aberta "
                          "multiplicado a quantidade de informação da série geradora não é suficiente para cobrir o "
                          "tempo total da simulação. Verifique o(s) segmentos de fronteira %1. ")
@@ -421,10 +423,10 @@ void THidro::VerificaEntradas(bool iraExecutar)
     Infilt->Verifica(*this);
     Malha->Verifica(*this);
     if (fModoViscosidade == 1) {
-        Testa(std::any_of(fEdVis.begin(), fEdVis.end(), [](double v) { return v < 0; }), 37, 37,
+        Testa(std::any_of(fEdVis.begin(), fEdVis.end(), [](double v) { return v < 0; }), kControlesHidro(37), 37,
               QStringLiteral("Valores de viscosidade média por elemento não podem ser < 0."));
     } else {
-        Testa(std::any_of(fEdVis.begin(), fEdVis.end(), [](double v) { return v > 1e-6; }), 37, 1037,
+        Testa(std::any_of(fEdVis.begin(), fEdVis.end(), [](double v) { return v > 1e-6; }), kControlesHidro(37), 1037,
               QStringLiteral("Há valores prescritos de viscosidade média por elemento, mas a inclusão está desativa. "
                              "Continua?"));
     }
@@ -440,10 +442,10 @@ void THidro::VerificaEntradas(bool iraExecutar)
     const QString semCota = QStringLiteral("Malha com nós sem cota ou %1. Verifique a malha.");
     Testa(Malha->TemProfundidadeNula, 0, 43, semCota.arg(QStringLiteral("profundidade")));
     Testa(Malha->TemRugosidadeNula, 0, 44, semCota.arg(QStringLiteral("rugosidade")));
-    Testa(fComAbsorcao == 0 && absorcao->fNumGrupos > 0, 94, 1094,
+    Testa(fComAbsorcao == 0 && absorcao->fNumGrupos > 0, kControlesHidro(94), 1094,
           QStringLiteral("Foram fornecidos dados de absorção, mas ela esta desligada. Continua? "));
     VerificaSedimentosAcoplados(iraExecutar);
-    Testa(fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1) && fNosAcopladosMGO.empty(), 35, 35,
+    Testa(fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1) && fNosAcopladosMGO.empty(), kControlesHidro(35), 35,
           QStringLiteral("Não foi acoplado nenhum nó ao Modelo de Geração de Onda."));
 }
 
@@ -489,7 +491,7 @@ void THidro::VerificaCondicaoInicial()
     if (fComAbsorcao != 0)
         nivelPrescrito = std::any_of(absorcao->fModoAbsorcao.begin(), absorcao->fModoAbsorcao.end(),
                                      [](int32_t m) { return m > 1; });
-    Testa(fFA->NN1 == 0 && fFT->MQBV2 == 1 && !nivelPrescrito, 14, 1015,
+    Testa(fFA->NN1 == 0 && fFT->MQBV2 == 1 && !nivelPrescrito, kControlesHidro(14), 1015,
           QStringLiteral("Este modelo só tem condições de contorno terrestre tipo vazão específica, sem "
                          "condicionamento de elevação. O modelo roda, mas o condicionamento dado é insuficiente para "
                          "resultar em solução única a cada tempo. Como está, é um problema de equações diferenciais "
@@ -514,7 +516,7 @@ void THidro::VerificaCondicaoInicial()
                          "manter como está, recomenda-se adotar convergência mínima de 1.0E-5 se a razão entre "
                          "variáveis de níveis e correntes for entre 100 e 1000, ou 1.0E-6 se for maior que 1000."));
     const double mediaProfundidade = n > 0 ? soma / static_cast<double>(n) : 0;
-    Testa(pas->fMetodoAlagaSeca != 3 && pas->fEspessuraMeioPoroso > mediaProfundidade, 33, 1052,
+    Testa(pas->fMetodoAlagaSeca != 3 && pas->fEspessuraMeioPoroso > mediaProfundidade, kControlesHidro(33), 1052,
           QStringLiteral("A profundidade média da malha é menor que a espessura do meio poroso rugoso. É melhor usar o "
                          "filme superficial. Continua ?"));
 }
@@ -528,9 +530,9 @@ void THidro::VerificaPreProcessamento(bool iraExecutar)
     PreProcessa(true);
     VerificaQualidadeAcoplada();
     const bool geracao = fIncluiEfeitoOndas == 1 && (fTipoEfeitoOndas & 1);
-    Testa(geracao && !fMGO, 35, 46, QStringLiteral("Selecione um modelo de propagação de onda."));
+    Testa(geracao && !fMGO, kControlesHidro(35), 46, QStringLiteral("Selecione um modelo de propagação de onda."));
     const uint8_t tipoVento = Vento->geral().GetTipo();
-    Testa(geracao && (tipoVento == 0 || tipoVento == 14 || tipoVento == 24), 35, 46,
+    Testa(geracao && (tipoVento == 0 || tipoVento == 14 || tipoVento == 24), kControlesHidro(35), 46,
           QStringLiteral("O modelo de geração de ondas, não é executado com o tipo de vento selecionado. Desabiblite o "
                          "modelo de ondas, ou altere o tipo de distribuição do vento do modelo hidrodinâmico."));
     VerificaRoteiroMPO();
@@ -539,10 +541,9 @@ void THidro::VerificaPreProcessamento(bool iraExecutar)
 
 std::vector<int> THidro::CodigosControle()
 {
-    // The checks above (times, parameters, boundaries, initial condition,
-    // coupled models), those of the boundaries (14, 15, 48), of the porous
-    // layer (32, 33, 50), of the absorption (36), of the coupled sediment
-    // model (33), of the comparison of the initial condition with the
-    // boundaries (14, 15, 53, 55) and of the coupled models' builders (31, 35).
-    return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 31, 32, 33, 35, 36, 37, 48, 50, 53, 55, 94};
+    // The tables the checks read: the model's own, its wind's and its fluxes'.
+    std::vector<int> c = kControlesHidro.lista();
+    for (const std::vector<int>& t : {kControlesVentoMH.lista(), kControlesFluxosMH.lista()})
+        c.insert(c.end(), t.begin(), t.end());
+    return c;
 }

@@ -6,6 +6,7 @@
 #include "LeitoresTransporte.h"
 #include "MensagensML.h"
 #include "SchemaColumns.h"
+#include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TBarreira.h"
 #include "TBarreiraContencao.h"
@@ -61,14 +62,14 @@ double dias(const QDateTime& d)
     return d.isValid() ? zero.msecsTo(d) / 86400000.0 : 0.0;
 }
 
-// The results sub-folder: one name, never a path; blank is "ML" + MTLID.
+// The results sub-folder, by the program's folder-name rule; blank is "ML"
+// + MTLID.
 QString pastaResultados(const QString& coluna, int mtlid)
 {
     const QString nome = coluna.trimmed();
     if (nome.isEmpty())
         return QStringLiteral("ML") + QString::number(mtlid);
-    if (nome == QLatin1String(".") || nome == QLatin1String("..") || nome.contains(QLatin1Char('/')) ||
-        nome.contains(QLatin1Char('\\')))
+    if (!SubDiretorioValido(nome))
         throw corvane::ComponentError(
             QStringLiteral("O nome do diretório de resultados do modelo (%1) deve ser o nome de uma única pasta.")
                 .arg(nome));

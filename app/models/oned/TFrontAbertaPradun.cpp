@@ -1,5 +1,7 @@
 #include "TFrontAbertaPradun.h"
 
+#include "Controles1D.h"
+
 #include "ModelEngines.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -122,7 +124,7 @@ void TFrontAbertaPradun::Verifica(TVerificador1D& modelo) const
 {
     modelo.TestaCondicao1D((tipo == Harmonica || tipo == Prevista) && fMalha.estacoesMare->qtd() == 0, 0, 1,
                            QStringLiteral("Verifique a malha. Não foi definida nenhuma estação de maré."));
-    modelo.TestaCondicao1D(!ExistemValoresSuficientes(fTempos.finalSimulacao), 1, 40,
+    modelo.TestaCondicao1D(!ExistemValoresSuficientes(fTempos.finalSimulacao), kControlesKelvra1D(1), 40,
                            QStringLiteral("Não existem valores suficientes na fronteira aberta."));
     QString faltando;
     for (int i = 0; i < ns1 && faltando.isEmpty(); ++i)
@@ -131,7 +133,7 @@ void TFrontAbertaPradun::Verifica(TVerificador1D& modelo) const
     if (faltando.isEmpty() && tipo == Serie)
         faltando = fEntradaIncompleta;
     modelo.TestaCondicao1D(
-        !faltando.isEmpty(), 1, 40,
+        !faltando.isEmpty(), kControlesKelvra1D(1), 40,
         QStringLiteral("Não existem valores suficientes na fronteira aberta. Seção: %1.").arg(faltando));
 }
 

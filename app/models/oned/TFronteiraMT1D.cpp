@@ -1,5 +1,7 @@
 #include "TFronteiraMT1D.h"
 
+#include "Controles1D.h"
+
 #include "ColunasSubstancia1D.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
@@ -95,7 +97,7 @@ void TFronteiraMT1D::leValores()
         const int p =
             sec ? sec->BuscaPosicao(static_cast<int32_t>(q.FieldByName(col::SECAO1D::SE1ID).AsInteger())) : -1;
         fmodTransp.TestaCondicao1D(
-            p < 0, 50, 50,
+            p < 0, kControlesTransporte1D(50), 50,
             QStringLiteral("A condição de fronteira de %1 esta inconsistente.").arg(NomeFronteira1D(fTipo)));
         if (p < 0)
             continue; // a failure already recorded lets the check pass

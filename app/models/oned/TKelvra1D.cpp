@@ -1,5 +1,7 @@
 #include "TKelvra1D.h"
 
+#include "Controles1D.h"
+
 #include "DatabaseError.h"
 #include "ModelEngines.h"
 #include "SchemaColumns.h"
@@ -113,25 +115,26 @@ void TKelvra1D::verificaDados()
                     QStringLiteral("Verifique a geometria das seções da malha."));
     TestaCondicao1D(geometria == TSecoes::RedeInvalida, 0, 1,
                     QStringLiteral("Verifique a conectividade das seções da malha."));
-    TestaCondicao1D(!facoplado2D && fFrontAberta->tipo == TFrontAbertaPradun::Acoplada, 40, 40,
+    TestaCondicao1D(!facoplado2D && fFrontAberta->tipo == TFrontAbertaPradun::Acoplada, kControlesKelvra1D(40), 40,
                     QStringLiteral("O modelo não esta acoplado a nenhum modelo 2D, portanto não pode utilizar o tipo "
                                    "Acoplamento 2D para fronteira aberta."));
     fFrontAberta->Verifica(*this);
 
     const QString montante = QStringLiteral("Não existem valores suficientes na fronteira de montante.");
-    TestaCondicao1D(!fFrontMontante->ExistemValoresSuficientes(fTempoFinalSimulacao), 39, 39, montante);
+    TestaCondicao1D(!fFrontMontante->ExistemValoresSuficientes(fTempoFinalSimulacao), kControlesKelvra1D(39), 39,
+                    montante);
     const QString semMontante = fFrontMontante->SecaoIncompleta();
     TestaCondicao1D(
-        !semMontante.isEmpty(), 39, 39,
+        !semMontante.isEmpty(), kControlesKelvra1D(39), 39,
         QStringLiteral("Não existem valores suficientes na fronteira de montante. Seção: %1.").arg(semMontante));
-    TestaCondicao1D(!fVazaoLat->ExistemValoresSuficientes(fTempoFinalSimulacao), 38, 38,
+    TestaCondicao1D(!fVazaoLat->ExistemValoresSuficientes(fTempoFinalSimulacao), kControlesKelvra1D(38), 38,
                     QStringLiteral("Não existem valores suficientes na fronteira lateral."));
     const QString semLateral = fVazaoLat->SecaoIncompleta();
-    TestaCondicao1D(!semLateral.isEmpty(), 38, 38,
+    TestaCondicao1D(!semLateral.isEmpty(), kControlesKelvra1D(38), 38,
                     QStringLiteral("Não existem valores suficientes na fronteira lateral. Seção: %1.").arg(semLateral));
 
     for (int s = 0; s < fEstacoes->qtd; ++s)
-        TestaCondicao1D(fPosEstacao[s] < 0, 52, 52,
+        TestaCondicao1D(fPosEstacao[s] < 0, kControlesEstacoes1D(52), 52,
                         QStringLiteral("Não foi especificado nenhum seção para a estação %1.").arg(fEstacoes->nome[s]));
     fCondIni->Verifica(*this);
 }
@@ -182,7 +185,9 @@ void TKelvra1D::AlteraTempos(double tempoInicial, double tempoFinal, double Pass
 
 std::vector<int> TKelvra1D::CodigosControle()
 {
-    // The codes the checks of the model, of its open boundary and of its
-    // initial condition write out.
-    return {1, 38, 39, 40, 52};
+    // The model's own table, then its stations'.
+    std::vector<int> c = kControlesKelvra1D.lista();
+    for (int k : kControlesEstacoes1D.lista())
+        c.push_back(k);
+    return c;
 }

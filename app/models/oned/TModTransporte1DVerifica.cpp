@@ -4,6 +4,8 @@
 // substance, the open-boundary coupling and the kinetic constants.
 #include "TModTransporte1D.h"
 
+#include "Controles1D.h"
+
 #include "ColunasSubstancia1D.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -118,8 +120,8 @@ QString textoLimite(bool maximo, const TLimiteConstante& c, double mostrado)
 
 std::vector<int> TModTransporte1D::CodigosControle()
 {
-    // The codes the checks above write out, then those of the tables.
-    std::vector<int> c = {1, 2, 3, 4, 5, 6, 31, 32, 38, 40, 41, 42, 50, 59, 60, 61, 62, 82};
+    // The model's own table, then those of its substances and constants.
+    std::vector<int> c = kControlesTransporte1D.lista();
     for (int s = 0; s <= 12; ++s) {
         c.push_back(ColunasSubstancia1D(s).codCtrlBase);
         c.push_back(ColunasSubstancia1D(s).codCtrlBase + 1);
@@ -159,10 +161,13 @@ void TModTransporte1D::Verifica(bool iraExecutar)
 void TModTransporte1D::verificaDados()
 {
     // A construction that stopped reports its cause first.
-    TestaCondicao1D(!fErroConstrucao.isEmpty(), fCodErroConstrucao == 50 ? 50 : 1, fCodErroConstrucao, fErroConstrucao);
-    TestaCondicao1D(!fKelvra || fKelvra->id() == 0, 1, 1,
+    TestaCondicao1D(!fErroConstrucao.isEmpty(),
+                    fCodErroConstrucao == 50 ? kControlesTransporte1D(50) : kControlesTransporte1D(1),
+                    fCodErroConstrucao, fErroConstrucao);
+    TestaCondicao1D(!fKelvra || fKelvra->id() == 0, kControlesTransporte1D(1), 1,
                     QStringLiteral("O modelo hidrodinâmico é de preenchimento obrigatório."));
-    TestaCondicao1D(fTipoCalcTemp == 1 && !fRadTempArUmd->ExistemValoresSuficientes(fTempoFinalSimulacao), 82, 104,
+    TestaCondicao1D(fTipoCalcTemp == 1 && !fRadTempArUmd->ExistemValoresSuficientes(fTempoFinalSimulacao),
+                    kControlesTransporte1D(82), 104,
                     QStringLiteral("Não existem valores suficientes de radiação, temperatura do ar e umidade."));
     const bool naoAcoplado = !fAcoplado && !fKelvra->acoplado2D();
     verificaTempos(naoAcoplado);
@@ -176,17 +181,17 @@ void TModTransporte1D::verificaDados()
     }
     verificaResultados();
     verificaLimites();
-    TestaCondicao1D(!facoplado2D && fFrontAberta->temTipoAcoplamento(), 40, 40,
+    TestaCondicao1D(!facoplado2D && fFrontAberta->temTipoAcoplamento(), kControlesTransporte1D(40), 40,
                     QStringLiteral("O modelo não esta acoplado a nenhum modelo 2D, portanto não pode utilizar o tipo "
                                    "Acoplamento 2D para fronteira aberta."));
-    TestaCondicao1D(facoplado2D && !fFrontAberta->temTipoAcoplamento(), 40, 40,
+    TestaCondicao1D(facoplado2D && !fFrontAberta->temTipoAcoplamento(), kControlesTransporte1D(40), 40,
                     QStringLiteral("O modelo esta acoplado a um modelo 2D, portanto deve utilizar o tipo Acoplamento "
                                    "2D para fronteira aberta."));
     fFrontMontante->Verifica(*this);
     verificaConstantes();
     // Every section needs its initial concentrations, every station its section.
     for (int s = 0; s < fEstacao->qtd; ++s)
-        TestaCondicao1D(fPosEstacao[static_cast<std::size_t>(s)] < 0, 60, 52,
+        TestaCondicao1D(fPosEstacao[static_cast<std::size_t>(s)] < 0, kControlesTransporte1D(60), 52,
                         QStringLiteral("Não foi especificado nenhum seção para a estação %1.")
                             .arg(fEstacao->nome[static_cast<std::size_t>(s)]));
     verificaCondicaoInicial();
@@ -195,13 +200,14 @@ void TModTransporte1D::verificaDados()
 void TModTransporte1D::verificaTempos(bool naoAcoplado)
 {
     const double ti = TempoInicialModelo(), tf = TempoFinalModelo(), dt = passoTempoModelo();
-    TestaCondicao1D(naoAcoplado && tf <= 0, 2, 2,
+    TestaCondicao1D(naoAcoplado && tf <= 0, kControlesTransporte1D(2), 2,
                     QStringLiteral("O instante final da simulação deve ser maior que 0."));
-    TestaCondicao1D(dt <= 0, 3, 3, QStringLiteral("O passo de tempo da simulação deve ser maior que 0."));
+    TestaCondicao1D(dt <= 0, kControlesTransporte1D(3), 3,
+                    QStringLiteral("O passo de tempo da simulação deve ser maior que 0."));
     TestaCondicao1D(
-        naoAcoplado && tf < ti, 2, 4,
+        naoAcoplado && tf < ti, kControlesTransporte1D(2), 4,
         QStringLiteral("O instante final da simulação deve ser superior ao instante inicial da simulação."));
-    TestaCondicao1D(naoAcoplado && tf < ti + dt, 2, 5,
+    TestaCondicao1D(naoAcoplado && tf < ti + dt, kControlesTransporte1D(2), 5,
                     QStringLiteral("O instante final da simulação deve ser superior a soma do instante inicial com um "
                                    "passo de tempo."));
 }
@@ -210,47 +216,47 @@ void TModTransporte1D::verificaCiclo()
 {
     const QString estado = cv->EstadoExecucao().trimmed();
     TestaCondicao1D(
-        !EstadoComResultadosAceitos(estado), 1, 42,
+        !EstadoComResultadosAceitos(estado), kControlesTransporte1D(1), 42,
         QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
     const double hdt = fKelvra->passoTempoModelo(), hti = fKelvra->TempoInicialModelo(),
                  htf = fKelvra->TempoFinalModelo();
-    TestaCondicao1D(hdt <= 0, 4, 43,
+    TestaCondicao1D(hdt <= 0, kControlesTransporte1D(4), 43,
                     QStringLiteral("O modelo hidrodinâmico selecionado possui um passo de tempo inválido."));
     const bool ciclo = cv->UsaCiclo();
     const double ci = cv->TiCiclo(), cf = cv->TfCiclo();
     TestaCondicao1D(
-        ciclo && hti > ci, 5, 44,
+        ciclo && hti > ci, kControlesTransporte1D(5), 44,
         QStringLiteral("O instante inicial do ciclo deve ser maior ou igual ao instante inicial do campo de "
                        "velocidades do modelo hidrodinâmico."));
     TestaCondicao1D(
-        ciclo && naoMultiplo(ci - hti, hdt), 5, 45,
+        ciclo && naoMultiplo(ci - hti, hdt), kControlesTransporte1D(5), 45,
         QStringLiteral("O instante inicial do ciclo deve ser um múltiplo do passo de tempo a partir do tempo "
                        "inicial do campo de velocidades do modelo."));
     TestaCondicao1D(
-        ciclo && htf < ci, 5, 46,
+        ciclo && htf < ci, kControlesTransporte1D(5), 46,
         QStringLiteral("O instante inicial do ciclo deve ser menor ou igual ao o instante final do campo de "
                        "velocidades do modelo hidrodinâmico."));
-    TestaCondicao1D(ciclo && htf < cf, 6, 47,
+    TestaCondicao1D(ciclo && htf < cf, kControlesTransporte1D(6), 47,
                     QStringLiteral("O instante final do ciclo deve ser menor ou igual ao o instante final do campo de "
                                    "velocidades do modelo hidrodinâmico."));
-    TestaCondicao1D(ciclo && ci >= cf, 6, 48,
+    TestaCondicao1D(ciclo && ci >= cf, kControlesTransporte1D(6), 48,
                     QStringLiteral("O instante final do ciclo deve ser maior que o instante inicial do ciclo."));
-    TestaCondicao1D(ciclo && naoMultiplo(cf - hti, hdt), 6, 49,
+    TestaCondicao1D(ciclo && naoMultiplo(cf - hti, hdt), kControlesTransporte1D(6), 49,
                     QStringLiteral("O instante final do ciclo deve ser um múltiplo do passo de tempo a partir do tempo "
                                    "inicial do campo de velocidades do modelo."));
-    TestaCondicao1D(ciclo && 2 * hdt > cf - ci, 5, 50,
+    TestaCondicao1D(ciclo && 2 * hdt > cf - ci, kControlesTransporte1D(5), 50,
                     QStringLiteral("Para um ciclo são necessários no mínimo dois passos de tempo."));
     const double ti = TempoInicialModelo(), tf = TempoFinalModelo(), dt = passoTempoModelo();
-    TestaCondicao1D(!ciclo && tf > htf, 3, 51,
+    TestaCondicao1D(!ciclo && tf > htf, kControlesTransporte1D(3), 51,
                     QStringLiteral("O instante final da simulação deve ser menor ou igual ao instante final do modelo "
                                    "hidrodinâmico."));
-    TestaCondicao1D(!ciclo && ti < hti, 2, 52,
+    TestaCondicao1D(!ciclo && ti < hti, kControlesTransporte1D(2), 52,
                     QStringLiteral("O instante inicial da simulação deve ser igual ou superior ao instante inicial do "
                                    "modelo hidrodinâmico."));
     TestaCondicao1D(
-        tf < ti, 3, 53,
+        tf < ti, kControlesTransporte1D(3), 53,
         QStringLiteral("O instante final da simulação deve ser superior ao instante inicial da simulação."));
-    TestaCondicao1D(tf < ti + dt, 3, 54,
+    TestaCondicao1D(tf < ti + dt, kControlesTransporte1D(3), 54,
                     QStringLiteral("O instante final da simulação deve ser superior a soma do instante inicial com um "
                                    "passo de tempo."));
 }
@@ -258,18 +264,19 @@ void TModTransporte1D::verificaCiclo()
 void TModTransporte1D::verificaResultados()
 {
     const double I = fIntResultEspacial[0], dt = passoTempoModelo();
-    TestaCondicao1D(!fNumPeclet, 38, 62, QStringLiteral("A Número de Pèclet é de preenchimento obrigatório."));
+    TestaCondicao1D(!fNumPeclet, kControlesTransporte1D(38), 62,
+                    QStringLiteral("A Número de Pèclet é de preenchimento obrigatório."));
     TestaCondicao1D(
-        I == 0, 59, 69,
+        I == 0, kControlesTransporte1D(59), 69,
         QStringLiteral("O intervalo de tempo dos resultados espaciais deve ser preenchido com um valor maior "
                        "que 0."));
-    TestaCondicao1D(fIntResultTemporal == 0 && fEstacao->qtd > 0, 60, 70,
+    TestaCondicao1D(fIntResultTemporal == 0 && fEstacao->qtd > 0, kControlesTransporte1D(60), 70,
                     QStringLiteral("O intervalo de tempo dos resultados temporais deve ser preenchido com um valor "
                                    "maior que 0. "));
-    TestaCondicao1D(dt != 0 && naoMultiplo(I, dt), 61, 71,
+    TestaCondicao1D(dt != 0 && naoMultiplo(I, dt), kControlesTransporte1D(61), 71,
                     QStringLiteral("O intervalo de tempo dos resultados espaciais deve ser um múltiplo do passo de "
                                    "tempo do modelo."));
-    TestaCondicao1D(dt != 0 && naoMultiplo(fIntResultTemporal, dt), 62, 72,
+    TestaCondicao1D(dt != 0 && naoMultiplo(fIntResultTemporal, dt), kControlesTransporte1D(62), 72,
                     QStringLiteral("O intervalo de tempo dos resultados temporais deve ser um múltiplo do passo de "
                                    "tempo do modelo."));
 }
@@ -278,14 +285,14 @@ void TModTransporte1D::verificaLimites()
 {
     if (fTipoModelo == 0) {
         const double mn = fCmin[0];
-        TestaCondicao1D(mn < 0, 31, 2,
+        TestaCondicao1D(mn < 0, kControlesTransporte1D(31), 2,
                         QStringLiteral("Concentração mínima da interface dissipativa deve ser maior ou igual a 0."));
         // An empty maximum would reach the engine as 0 and clip everything.
-        TestaCondicao1D(!fCmax[0], 32, 30,
+        TestaCondicao1D(!fCmax[0], kControlesTransporte1D(32), 30,
                         QStringLiteral("Concentração máxima da interface dissipativa é de preenchimento obrigatório."));
-        TestaCondicao1D(*fCmax[0] < 0, 32, 3,
+        TestaCondicao1D(*fCmax[0] < 0, kControlesTransporte1D(32), 3,
                         QStringLiteral("Concentração máxima da interface dissipativa deve ser maior ou igual a 0."));
-        TestaCondicao1D(*fCmax[0] <= mn, 32, 4,
+        TestaCondicao1D(*fCmax[0] <= mn, kControlesTransporte1D(32), 4,
                         QStringLiteral("Concentração máxima da interface dissipativa deve ser maior que a mínima."));
         verificaFronteiras(12, QString());
         return;
@@ -315,13 +322,13 @@ void TModTransporte1D::verificaLimites()
 void TModTransporte1D::verificaFronteiras(int ordinal, const QString& preenche)
 {
     const double fim = fTempoFinalSimulacao;
-    TestaCondicao1D(!fFrontAberta->ExistemValoresSuficientes(ordinal, fim), 40, 40,
+    TestaCondicao1D(!fFrontAberta->ExistemValoresSuficientes(ordinal, fim), kControlesTransporte1D(40), 40,
                     QStringLiteral("Não existem valores suficientes%1 na condição de fronteira aberta.").arg(preenche));
     TestaCondicao1D(
-        !fFrontMontante->ExistemValoresSuficientes(ordinal, fim), 41, 41,
+        !fFrontMontante->ExistemValoresSuficientes(ordinal, fim), kControlesTransporte1D(41), 41,
         QStringLiteral("Não existem valores%1 suficientes na condição de fronteira de Montante.").arg(preenche));
     TestaCondicao1D(
-        !fFrontLateral->ExistemValoresSuficientes(ordinal, fim), 42, 42,
+        !fFrontLateral->ExistemValoresSuficientes(ordinal, fim), kControlesTransporte1D(42), 42,
         QStringLiteral("Não existem valores%1 suficientes na condição de fronteira Lateral.").arg(preenche));
 }
 

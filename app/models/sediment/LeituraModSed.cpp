@@ -2,6 +2,8 @@
 // formulas, boundary, erodible-thickness limit, bed composition, nodes
 // without cross-shore transport and continuation condition.
 #include "SchemaColumns.h"
+
+#include "ControlesModSed.h"
 #include "TModSed.h"
 
 #include "HidroTransporte.h"
@@ -242,7 +244,7 @@ void TModSed::leCondicaoContinuacao()
         }
     }
     const bool falta = std::find(lido.begin(), lido.end(), 0) != lido.end();
-    TestaCondicao(falta, 14, 16,
+    TestaCondicao(falta, kControlesModSed(14), 16,
                   QStringLiteral("Não foram definidas condições de continuação para todos nós e/ou classes."),
                   ModelMessage::Erro, mbYes);
 }

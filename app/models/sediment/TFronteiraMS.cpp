@@ -1,5 +1,7 @@
 #include "TFronteiraMS.h"
 
+#include "ControlesModSed.h"
+
 #include "DatabaseError.h"
 #include "TADOQueryZv.h"
 #include "TFronteiraTerraMH.h"
@@ -251,7 +253,7 @@ void TFronteiraMS::Recupera(TModSed& ms, double tempoModelo)
 
 void TFronteiraMS::Verifica(TModSed& ms) const
 {
-    ms.TestaCondicao(vazaoSol.empty(), 33, 33,
+    ms.TestaCondicao(vazaoSol.empty(), kControlesModSed(33), 33,
                      QStringLiteral("Incosistência na base de dados - Nâo existem dados de fronteira."),
                      ModelMessage::Erro, mbYes);
     const QStringList comVazao = ms.dono() ? ms.dono()->NosComVazao() : TFronteiraTerraMH::NosFTComVazao(ms.MDHID());

@@ -2,6 +2,8 @@
 // hydrodynamic model, parameters, bed regions, classes and boundary.
 #include "TModSed.h"
 
+#include "ControlesModSed.h"
+
 #include "DatabaseError.h"
 #include "EstadosExecucao.h"
 #include "HidroTransporte.h"
@@ -58,24 +60,24 @@ void TModSed::verificaTempos()
     const double ti = TempoInicialModelo(), tf = TempoFinalModelo(), dt = passoTempoModelo();
     const double intEsp = intResultEspacial();
     const bool nc = !fAcoplado;
-    TestaCondicao(nc && ti < 0, 1, 1, QStringLiteral("O instante inicial da simulação deve ser maior que 0."),
-                  kErroModSed, mbYes);
-    TestaCondicao(nc && tf <= 0, 2, 2, QStringLiteral("O instante final da simulação deve ser maior que 0."),
-                  kErroModSed, mbYes);
-    TestaCondicao(dt <= 0, 3, 3, QStringLiteral("O passo de tempo da simulação deve ser maior que 0."), kErroModSed,
-                  mbYes);
-    TestaCondicao(nc && tf < ti, 2, 4,
+    TestaCondicao(nc && ti < 0, kControlesModSed(1), 1,
+                  QStringLiteral("O instante inicial da simulação deve ser maior que 0."), kErroModSed, mbYes);
+    TestaCondicao(nc && tf <= 0, kControlesModSed(2), 2,
+                  QStringLiteral("O instante final da simulação deve ser maior que 0."), kErroModSed, mbYes);
+    TestaCondicao(dt <= 0, kControlesModSed(3), 3,
+                  QStringLiteral("O passo de tempo da simulação deve ser maior que 0."), kErroModSed, mbYes);
+    TestaCondicao(nc && tf < ti, kControlesModSed(2), 4,
                   QStringLiteral("O instante final da simulação deve ser superior ao instante inicial da simulação."),
                   kErroModSed, mbYes);
-    TestaCondicao(nc && tf < ti + dt, 2, 5,
+    TestaCondicao(nc && tf < ti + dt, kControlesModSed(2), 5,
                   QStringLiteral("O instante final da simulação deve ser superior a soma do instante inicial com um "
                                  "passo de tempo."),
                   kErroModSed, mbYes);
-    TestaCondicao(intEsp == 0, 11, 6,
+    TestaCondicao(intEsp == 0, kControlesModSed(11), 6,
                   QStringLiteral("O intervalo de tempo dos resultados espaciais deve ser preenchido com um valor maior "
                                  "que 0."),
                   kErroModSed, mbYes);
-    TestaCondicao(dt > 0 && NaoMultiploPasso(intEsp, dt), 11, 7,
+    TestaCondicao(dt > 0 && NaoMultiploPasso(intEsp, dt), kControlesModSed(11), 7,
                   QStringLiteral("O intervalo de tempo dos resultados espaciais deve ser um múltiplo do passo de tempo "
                                  "do modelo."),
                   kErroModSed, mbYes);
@@ -96,20 +98,20 @@ void TModSed::verificaVelocidade()
         pontos = q.Eof() ? 0 : q.Fields(0).AsInteger();
     }
     const bool em3d = cv->TipoFaixa() != FaixaMedia;
-    TestaCondicao(em3d && pontos <= 4, 20, 20,
+    TestaCondicao(em3d && pontos <= 4, kControlesModSed(20), 20,
                   QStringLiteral("O modelo hidrodinâmico selecionado possui apenas resultados 2DH."), kErroModSed,
                   mbYes);
     const bool semNivel = cv->TipoFaixa() == FaixaNivel && fNivelVel.isNull();
-    TestaCondicao(semNivel && TPlano3D(fMDHID, pontos).Valor.size() == 2, 8, 61,
+    TestaCondicao(semNivel && TPlano3D(fMDHID, pontos).Valor.size() == 2, kControlesModSed(8), 61,
                   QStringLiteral("O nível do escoamento 3D é de preenchimento obrigatório, pois só foram definidos 2 "
                                  "níveis de resultado no modelo hidrodinâmico."),
                   kErroModSed, mbYes);
     const bool semProfundidade = cv->TipoFaixa() == FaixaProfundidade && fProfVel.isNull();
-    TestaCondicao(semProfundidade && TProf3D(fMDHID).Valor.size() == 2, 8, 61,
+    TestaCondicao(semProfundidade && TProf3D(fMDHID).Valor.size() == 2, kControlesModSed(8), 61,
                   QStringLiteral("A profundidade do escoamento 3D é de preenchimento obrigatório, pois só foram "
                                  "definidos 2 profundidades de resultado no modelo hidrodinâmico."),
                   kErroModSed, mbYes);
-    cv->Verifica(*this, 20, 20);
+    cv->Verifica(*this, kControlesModSed(20), 20);
 }
 
 // Checks 10-23 against the hydrodynamic model's stored run.
@@ -118,7 +120,7 @@ void TModSed::verificaTemposHidro()
     const double ti = TempoInicialModelo(), tf = TempoFinalModelo(), dt = passoTempoModelo();
     const double hi = cv->TempoInicialModelo(), hf = cv->TempoFinalModelo();
     const double hdt = cv->IntervaloTempoModelo();
-    TestaCondicao(fAcoplado && NaoMultiploPasso(ti - hi, cv->IntResultEspacial()), 11, 7,
+    TestaCondicao(fAcoplado && NaoMultiploPasso(ti - hi, cv->IntResultEspacial()), kControlesModSed(11), 7,
                   QStringLiteral("O tempo inicial do modelo deve ser o resultado da soma do tempo inicial do modelo "
                                  "hidrodinâmico a um múltiplo do intervalo de tempo dos resultados espaciais do modelo "
                                  "hidrodinâmico."),
@@ -126,10 +128,10 @@ void TModSed::verificaTemposHidro()
     if (fAcoplado)
         return;
     const QString estado = cv->EstadoExecucao().trimmed();
-    TestaCondicao(!EstadoComResultadosAceitos(estado), 1, 42,
+    TestaCondicao(!EstadoComResultadosAceitos(estado), kControlesModSed(1), 42,
                   QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."),
                   kErroModSed, mbYes);
-    TestaCondicao(hdt <= 0, 2, 43,
+    TestaCondicao(hdt <= 0, kControlesModSed(2), 43,
                   QStringLiteral("O modelo hidrodinâmico selecionado possui um passo de tempo inválido."), kErroModSed,
                   mbYes);
     const double ci = fTempoInicialCiclo, cf = fTempoFinalCiclo;
@@ -137,29 +139,32 @@ void TModSed::verificaTemposHidro()
     const auto testa = [this](bool c, int ctrl, int cod, const char* texto) {
         TestaCondicao(c, ctrl, cod, QString::fromUtf8(texto), kErroModSed, mbYes);
     };
-    testa(ciclo && hi > ci, 3, 44,
+    testa(ciclo && hi > ci, kControlesModSed(3), 44,
           "O instante inicial do ciclo deve ser maior ou igual ao instante inicial do campo de velocidades do modelo "
           "hidrodinâmico.");
-    testa(ciclo && NaoMultiploPasso(ci - hi, hdt), 3, 45,
+    testa(ciclo && NaoMultiploPasso(ci - hi, hdt), kControlesModSed(3), 45,
           "O instante inicial do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do campo de "
           "velocidades do modelo.");
-    testa(ciclo && ci > hf, 3, 46,
+    testa(ciclo && ci > hf, kControlesModSed(3), 46,
           "O instante inicial do ciclo deve ser menor ou igual ao o instante final do campo de velocidades do modelo "
           "hidrodinâmico.");
-    testa(ciclo && cf > hf, 4, 47,
+    testa(ciclo && cf > hf, kControlesModSed(4), 47,
           "O instante final do ciclo deve ser menor ou igual ao o instante final do campo de velocidades do modelo "
           "hidrodinâmico.");
-    testa(ciclo && ci >= cf, 4, 48, "O instante final do ciclo deve ser maior que o instante inicial do ciclo.");
-    testa(ciclo && NaoMultiploPasso(cf - hi, hdt), 4, 49,
+    testa(ciclo && ci >= cf, kControlesModSed(4), 48,
+          "O instante final do ciclo deve ser maior que o instante inicial do ciclo.");
+    testa(ciclo && NaoMultiploPasso(cf - hi, hdt), kControlesModSed(4), 49,
           "O instante final do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do campo de "
           "velocidades do modelo.");
-    testa(ciclo && 2 * hdt > cf - ci, 4, 50, "Para um ciclo são necessários no mínimo dois passos de tempo.");
-    testa(!ciclo && tf > hf, 5, 51,
+    testa(ciclo && 2 * hdt > cf - ci, kControlesModSed(4), 50,
+          "Para um ciclo são necessários no mínimo dois passos de tempo.");
+    testa(!ciclo && tf > hf, kControlesModSed(5), 51,
           "O instante final da simulação deve ser menor ou igual ao instante final do modelo hidrodinâmico.");
-    testa(!ciclo && ti < hi, 6, 52,
+    testa(!ciclo && ti < hi, kControlesModSed(6), 52,
           "O instante inicial da simulação deve ser igual ou superior ao instante inicial do modelo hidrodinâmico.");
-    testa(tf < ti, 7, 53, "O instante final da simulação deve ser superior ao instante inicial da simulação.");
-    testa(tf < ti + dt, 7, 54,
+    testa(tf < ti, kControlesModSed(7), 53,
+          "O instante final da simulação deve ser superior ao instante inicial da simulação.");
+    testa(tf < ti + dt, kControlesModSed(7), 54,
           "O instante final da simulação deve ser superior a soma do instante inicial com um passo de tempo.");
 }
 
@@ -167,15 +172,15 @@ void TModSed::verificaTemposHidro()
 void TModSed::verificaParametros()
 {
     const bool vanRijn2007 = std::find(fFormula.begin(), fFormula.end(), 3) != fFormula.end();
-    TestaCondicao(vanRijn2007 && fCK > 10, 21, 21,
+    TestaCondicao(vanRijn2007 && fCK > 10, kControlesModSed(21), 21,
                   QStringLiteral("Escala K do coeficiente de calibração da fórmula de Van Rijn 2007 é maior que o "
                                  "valor máximo permitido (10.00)."),
                   kErroModSed, mbYes);
-    TestaCondicao(vanRijn2007 && fCK < 0.1, 22, 22,
+    TestaCondicao(vanRijn2007 && fCK < 0.1, kControlesModSed(22), 22,
                   QStringLiteral("Escala K do coeficiente de calibração da fórmula de Van Rijn 2007 é menor que o "
                                  "valor mínimo permitido (0.1)."),
                   kErroModSed, mbYes);
-    TestaCondicao(fFatorAceleracaoMorfologica < 1, 19, 1007,
+    TestaCondicao(fFatorAceleracaoMorfologica < 1, kControlesModSed(19), 1007,
                   QStringLiteral("O Fator de Aceleração Morfológica deve ser >= 1.0. Mantêm o valor < 1.0  ? "),
                   kErroModSed, mbNo);
     const double ti = TempoInicialModelo(), intEsp = intResultEspacial();
@@ -189,7 +194,7 @@ void TModSed::verificaParametros()
             fTempoFinalModelo = ultimo;
     }
     const auto peso = [this](bool ativo, double valor, const char* nome, double minimo, double maximo) {
-        TestaCondicao(ativo && (valor < minimo || valor > maximo), 16, 1008,
+        TestaCondicao(ativo && (valor < minimo || valor > maximo), kControlesModSed(16), 1008,
                       QStringLiteral("O peso de ponderação da interface dissipativa de %1 esta fora da faixa de "
                                      "''valores usuais' (%2 - %3). Continua?")
                           .arg(QString::fromUtf8(nome))
@@ -202,16 +207,17 @@ void TModSed::verificaParametros()
     peso(fVSFI != 0, fpowerVSFI, "Vazão Sólida (ton/dia)", 0.1, 0.5);
     const bool comEstacoes = estacao->qtd > 0;
     const double dt = passoTempoModelo();
-    TestaCondicao(comEstacoes && fIntResultTemporal == 0, 12, 8,
+    TestaCondicao(comEstacoes && fIntResultTemporal == 0, kControlesModSed(12), 8,
                   QStringLiteral("O intervalo de tempo dos resultados temporais deve ser preenchido com um valor maior "
                                  "que 0. "),
                   kErroModSed, mbYes);
-    TestaCondicao(comEstacoes && NaoMultiploPasso(fIntResultTemporal, dt), 12, 9,
+    TestaCondicao(comEstacoes && NaoMultiploPasso(fIntResultTemporal, dt), kControlesModSed(12), 9,
                   QStringLiteral("O intervalo de tempo dos resultados temporais deve ser um múltiplo do passo de tempo "
                                  "do modelo."),
                   kErroModSed, mbYes);
-    TestaCondicao(fNumClasses == 0, 14, 14, QStringLiteral("Não foi definido nenhum sedimento."), kErroModSed, mbYes);
-    TestaCondicao(Front->Modo == 2 && Front->intervaloTempo == 0, 14, 15,
+    TestaCondicao(fNumClasses == 0, kControlesModSed(14), 14, QStringLiteral("Não foi definido nenhum sedimento."),
+                  kErroModSed, mbYes);
+    TestaCondicao(Front->Modo == 2 && Front->intervaloTempo == 0, kControlesModSed(14), 15,
                   QStringLiteral("O intervalo de tempo de valores%1 da fronteira de terra deve ser preenchida com um "
                                  "valor maior que 0.")
                       .arg(QString()),
@@ -270,11 +276,11 @@ void TModSed::verificaClasses()
                         QStringLiteral("O valor da porosidade do sedimento '%1' é fora do comum.").arg(nome), 0, 0,
                         mbYes, -1, true);
     }
-    TestaCondicao(fTipoModelo == 0 && fNumFormulas > 1, 9, 12,
+    TestaCondicao(fTipoModelo == 0 && fNumFormulas > 1, kControlesModSed(9), 12,
                   QStringLiteral("Para rodar o Modelo com múltiplos sedimentos, deve-se selecionar apenas uma "
                                  "fórmula."),
                   kErroModSed, mbYes);
-    TestaCondicao(fTipoModelo == 1 && fNumClasses > 1, 10, 13,
+    TestaCondicao(fTipoModelo == 1 && fNumClasses > 1, kControlesModSed(10), 13,
                   QStringLiteral("Para rodar o Modelo de um único sedimento, deve-se usar apenas uma classe de "
                                  "sedimento"),
                   kErroModSed, mbYes);
@@ -289,7 +295,7 @@ void TModSed::verificaClasses()
     for (; !q.Eof(); q.Next())
         if (std::fabs(100 - q.Fields(2).AsFloat()) > 1e-6)
             fundos << q.Fields(1).AsString();
-    TestaCondicao(!fundos.isEmpty(), 13, 15,
+    TestaCondicao(!fundos.isEmpty(), kControlesModSed(13), 15,
                   QStringLiteral("O(s) fundo(s) %1 não possui(em) a soma da percentagem de classe igual a 100.%.")
                       .arg(fundos.join(QStringLiteral(", "))),
                   kErroModSed, mbYes);
@@ -297,6 +303,5 @@ void TModSed::verificaClasses()
 
 std::vector<int> TModSed::CodigosControle()
 {
-    // The codes the checks above and those of the boundaries write out.
-    return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 33};
+    return kControlesModSed.lista();
 }

@@ -57,3 +57,8 @@ int ControleFronteiraAberta(int subst)
 {
     return controle(250, subst);
 }
+
+int ControleFonte(int subst)
+{
+    return controle(49, subst);
+}

@@ -11,5 +11,7 @@
 int ControleFronteiraTerra(int subst);
 // Control of the open-boundary series interval of slot `subst` (base 250).
 int ControleFronteiraAberta(int subst);
+// Control of the source series of slot `subst` (base 49).
+int ControleFonte(int subst);
 // The place of slot `subst` in the editor's families, -1 outside them.
 int FamiliaSubstancia(int subst);

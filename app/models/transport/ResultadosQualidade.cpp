@@ -4,6 +4,8 @@
 // the stored spatial result of a continued run and the initial condition.
 #include "TModQual.h"
 
+#include "ControlesTransporte.h"
+
 #include "DatabaseError.h"
 #include "ResultLayouts.h"
 #include "TADOQueryZv.h"
@@ -161,13 +163,14 @@ void TModQual::leCondicaoInicial()
     std::vector<char> lido(n, 0);
     for (; !q.Eof(); q.Next()) {
         const int no = q.Fields(0).AsInteger();
-        testa(no < 1 || no > n, 90, 90, QStringLiteral("O nó %1 da condição inicial não pertence à malha.").arg(no));
+        testa(no < 1 || no > n, kControlesTransporte(90), 90,
+              QStringLiteral("O nó %1 da condição inicial não pertence à malha.").arg(no));
         for (int k = 0; k < kNumSlotsQualidade && k + 1 < q.FieldCount(); ++k)
             conc[static_cast<std::size_t>(n) * k + no - 1] = q.Fields(k + 1).AsFloat();
         lido[no - 1] = 1;
     }
     for (int i = 0; i < n; ++i)
-        testa(!lido[i], 90, 90, QStringLiteral("Falta a condição inicial do nó %1.").arg(i + 1));
+        testa(!lido[i], kControlesTransporte(90), 90, QStringLiteral("Falta a condição inicial do nó %1.").arg(i + 1));
 }
 
 // ---- source state files of the kind "S" sources of the active constituents

@@ -1,5 +1,7 @@
 #include "TBrisol.h"
 
+#include "ControlesTransporte.h"
+
 #include "ControlesSubstancia.h"
 #include "DatabaseError.h"
 #include "ModelEngines.h"
@@ -24,11 +26,11 @@
 void TBrisol::Verifica(bool iraExecutar)
 {
     VerificaTransporte(iraExecutar);
-    testa(fAMINC[0] < 0, 9, 2,
+    testa(fAMINC[0] < 0, kControlesTransporte(9), 2,
           QStringLiteral("Concentração mínima da interface dissipativa deve ser maior ou igual a 0."));
-    testa(fAMAXC[0] < 0, 10, 3,
+    testa(fAMAXC[0] < 0, kControlesTransporte(10), 3,
           QStringLiteral("Concentração máxima da interface dissipativa deve ser maior ou igual a 0."));
-    testa(fAMINC[0] >= fAMAXC[0], 10, 4,
+    testa(fAMINC[0] >= fAMAXC[0], kControlesTransporte(10), 4,
           QStringLiteral("Concentração máxima da interface dissipativa deve ser maior que a mínima."));
     const bool serieTerra = _ft->_MNFBV2[0] == VariavelMQA;
     testa(serieTerra && _ft->_IntervaloTempo[0] <= 0, ControleFronteiraTerra(0), 63,
@@ -36,7 +38,7 @@ void TBrisol::Verifica(bool iraExecutar)
                          "maior que 0.")
               .arg(QStringLiteral(" de concentração")));
     int32_t no = 0;
-    testa(serieTerra && !_ft->PossuiValoresSuficientes(*this, 0, no), 14, 20,
+    testa(serieTerra && !_ft->PossuiValoresSuficientes(*this, 0, no), kControlesTransporte(14), 20,
           QStringLiteral("Com o intervalo de tempo dado na fronteira de terra, a série temporal de valores de %1 não "
                          "é suficiente para cobrir o tempo total da simulação. Verifique o nó número %2.")
               .arg(QStringLiteral("concentração"))
@@ -68,7 +70,7 @@ void TBrisol::Verifica(bool iraExecutar)
     }
     const int n = Malha().numNos;
     for (int i = 0; i < n; ++i)
-        testa(conc[i] < 0, 90, 90,
+        testa(conc[i] < 0, kControlesTransporte(90), 90,
               QStringLiteral("Não pode haver valor negativo de Concentração na Condição Inicial%1.").arg(QString()));
     Preprocessamento(_fa->_nn1, _ft->_NN2, _fa->_nbv1, _ft->_NBV2, _fa->_anx1, _ft->_anx2);
 }
@@ -119,13 +121,14 @@ void TBrisol::leCondicaoInicial()
     std::vector<char> lido(n, 0);
     for (; !q.Eof(); q.Next()) {
         const int no = q.Fields(0).AsInteger();
-        testa(no < 1 || no > n, 90, 90, QStringLiteral("O nó %1 da condição inicial não pertence à malha.").arg(no));
+        testa(no < 1 || no > n, kControlesTransporte(90), 90,
+              QStringLiteral("O nó %1 da condição inicial não pertence à malha.").arg(no));
         conc[no - 1] = q.Fields(1).AsFloat();
         fHCORR[no - 1] = q.Fields(2).AsFloat();
         lido[no - 1] = 1;
     }
     for (int i = 0; i < n; ++i)
-        testa(!lido[i], 90, 90, QStringLiteral("Falta a condição inicial do nó %1.").arg(i + 1));
+        testa(!lido[i], kControlesTransporte(90), 90, QStringLiteral("Falta a condição inicial do nó %1.").arg(i + 1));
 }
 
 bool TBrisol::Inicializa()

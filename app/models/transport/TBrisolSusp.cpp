@@ -1,5 +1,7 @@
 #include "TBrisolSusp.h"
 
+#include "ControlesTransporte.h"
+
 #include "DatabaseError.h"
 #include "EstadosExecucao.h"
 #include "ResultLayouts.h"
@@ -48,12 +50,13 @@ void TBrisolSusp::leParametros(bool iraExecutar, bool fazVerificacao)
         campo(col::MODELOTRANSPORTE2DH::MT2INTTEMPOT90).AsFloat(),
         QStringLiteral("SELECT T90VALOR FROM T90MODTRANSP WHERE MT2ID=%1 ORDER BY T90PASSOTEMPO").arg(fMT2ID), 1);
     if (iraExecutar && !fazVerificacao) {
-        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), 1, 42,
+        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), kControlesTransporte(1), 42,
               QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
         // A step the millisecond clock cannot advance, or no output interval,
         // would never end the loop.
-        testa(passoTempoModelo() < 0.001, 3, 3, QStringLiteral("O passo de tempo da simulação deve ser maior que 0."));
-        testa(fIntTempResultEsp <= 0, 59, 69,
+        testa(passoTempoModelo() < 0.001, kControlesTransporte(3), 3,
+              QStringLiteral("O passo de tempo da simulação deve ser maior que 0."));
+        testa(fIntTempResultEsp <= 0, kControlesTransporte(59), 69,
               QStringLiteral("O intervalo de tempo dos resultados espaciais deve ser preenchido com um valor maior "
                              "que 0."));
         VerificaTempos();
@@ -73,7 +76,7 @@ void TBrisolSusp::Verifica(bool iraExecutar)
     EnviaMensagem(ModelMessage::InicioVerificacao, 0, 0);
     try {
         TBrisol::Verifica(iraExecutar);
-        testa(fFatorRessuspensao < 0 || fFatorRessuspensao > 1, 120, 64,
+        testa(fFatorRessuspensao < 0 || fFatorRessuspensao > 1, kControlesTransporte(120), 64,
               QStringLiteral("O fator de ressuspensão deve ser um número entre 0 e 1."));
     } catch (...) {
         if (fAcoplado) {

@@ -1,5 +1,7 @@
 #include "TFronteiraAbertaMT.h"
 
+#include "ControlesTransporte.h"
+
 #include "ControlesSubstancia.h"
 #include "DatabaseError.h"
 #include "TADOQueryZv.h"
@@ -200,7 +202,7 @@ void TFronteiraAbertaMT::Verifica(TModTransporte& mt, int subst)
                          ModelMessage::Erro, static_cast<TMsgDlgBtn>(0));
         int32_t no = 0;
         const bool suficiente = PossuiValoresSuficientes(mt, subst, no);
-        mt.TestaCondicao(!suficiente, 14, 20,
+        mt.TestaCondicao(!suficiente, kControlesTransporte(14), 20,
                          QStringLiteral("Com o intervalo de tempo dado na %1%2,  a série temporal de valores não é "
                                         "suficiente para cobrir o tempo total da simulação. Verifique o nó número "
                                         "%3.")

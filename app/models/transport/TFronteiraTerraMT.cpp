@@ -1,5 +1,7 @@
 #include "TFronteiraTerraMT.h"
 
+#include "ControlesTransporte.h"
+
 #include "ControlesSubstancia.h"
 #include "TADOQueryZv.h"
 #include "TFronteiraAbertaMT.h"
@@ -237,7 +239,7 @@ void TFronteiraTerraMT::Verifica(TModTransporte& mt, int subst)
                          ModelMessage::Erro, semBotao);
         int32_t no = 0;
         const bool suficiente = PossuiValoresSuficientes(mt, subst, no);
-        mt.TestaCondicao(!suficiente, 14, 20,
+        mt.TestaCondicao(!suficiente, kControlesTransporte(14), 20,
                          QStringLiteral("Com o intervalo de tempo dado na fronteira de terra, a série temporal de "
                                         "valores de %1 não é suficiente para cobrir o tempo total da simulação. "
                                         "Verifique o nó número %2.")

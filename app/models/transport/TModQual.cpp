@@ -1,5 +1,7 @@
 #include "TModQual.h"
 
+#include "ControlesTransporte.h"
+
 #include "AcoplamentoHidro.h"
 #include "DatabaseError.h"
 #include "EstadosExecucao.h"
@@ -264,7 +266,7 @@ void TModQual::preparaExecucao(bool Verifica)
         _fa->Recupera(*this, fTempoInicialSimulacao, s);
     }
     if (!Verifica) {
-        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), 1, 42,
+        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), kControlesTransporte(1), 42,
               QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
         VerificaTempos();
         leCondicaoInicial();

@@ -38,6 +38,12 @@ public:
     bool ehQualidade() const override { return true; }
 
     // ---- verification (VerificaQualidade.cpp)
+    // The control code of a slot's negative initial condition: this base
+    // plus the slot.
+    static constexpr int kControleCondicaoInicialSlot = 101;
+    // The control codes of the interface limits' and kinetic parameters'
+    // checks, from the tables those checks read.
+    static std::vector<int> CodigosControleQualidade();
     void Verifica(bool iraExecutar) override;
 
     // ---- the run (ExecutaQualidade.cpp)

@@ -1,5 +1,7 @@
 #include "TModSedCoesivo.h"
 
+#include "ControlesTransporte.h"
+
 #include "AcoplamentoHidro.h"
 #include "DatabaseError.h"
 #include "EstadosExecucao.h"
@@ -92,7 +94,7 @@ void TModSedCoesivo::leParametros(bool iraExecutar, bool fazVerificacao)
 
     if (iraExecutar && !fazVerificacao) {
         VerificaTempos();
-        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), 1, 42,
+        testa(!fAcoplado && !EstadoComResultadosAceitos(fKelvra->estadoExecucao()), kControlesTransporte(1), 42,
               QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."));
         leCondicaoInicial();
         Preprocessamento(_fa->_nn1, _ft->_NN2, _fa->_nbv1, _ft->_NBV2, _fa->_anx1, _ft->_anx2);
@@ -124,10 +126,13 @@ void TModSedCoesivo::VerificaLeito()
 {
     const auto verifica = [this](bool falha, int codigo, const QString& msg) { testa(falha, codigo, codigo, msg); };
     const TLeito& l = *leito;
-    verifica(fMASSAESPSED <= 0, 130, QStringLiteral("A massa específica do sedimento deve ser um número maior que 0."));
-    verifica(fDEPTC <= 0, 136, QStringLiteral("A tensão crítica de deposição deve ser um número maior que 0."));
-    verifica(fVEROSAO <= 0, 136, QStringLiteral("A velocidade de erosão deve ser um número maior que 0."));
-    verifica(l.fRegiaoID.empty(), 136, QStringLiteral("Não foi definida nenhuma região."));
+    verifica(fMASSAESPSED <= 0, kControlesTransporte(130),
+             QStringLiteral("A massa específica do sedimento deve ser um número maior que 0."));
+    verifica(fDEPTC <= 0, kControlesTransporte(136),
+             QStringLiteral("A tensão crítica de deposição deve ser um número maior que 0."));
+    verifica(fVEROSAO <= 0, kControlesTransporte(136),
+             QStringLiteral("A velocidade de erosão deve ser um número maior que 0."));
+    verifica(l.fRegiaoID.empty(), kControlesTransporte(136), QStringLiteral("Não foi definida nenhuma região."));
     std::vector<int> nosPorRegiao(l.fRegiaoID.size(), 0);
     std::vector<int32_t> semRegiao;
     for (std::size_t i = 0; i < l.fRegiaoNo.size(); ++i) {
@@ -137,32 +142,34 @@ void TModSedCoesivo::VerificaLeito()
             semRegiao.push_back(static_cast<int32_t>(i + 1));
     }
     for (std::size_t r = 0; r < l.fRegiaoID.size(); ++r)
-        verifica(nosPorRegiao[r] == 0, 136,
+        verifica(nosPorRegiao[r] == 0, kControlesTransporte(136),
                  QStringLiteral("A região %1 não possui nenhum nó definido.").arg(l.fNomeRegiao[r]));
-    verifica(!semRegiao.empty(), 136,
+    verifica(!semRegiao.empty(), kControlesTransporte(136),
              QStringLiteral("O nó(s) %1 não pertencem a nenhuma região.").arg(JuntaNos(semRegiao)));
     if (fTipoLeito != 0) {
-        verifica(fMASSAESPH2O <= 0, 134, QStringLiteral("A massa específica da água deve ser um número maior que 0."));
-        verifica(l.fParamEstrat.empty(), 132, QStringLiteral("Não foi definida nenhuma estrato."));
+        verifica(fMASSAESPH2O <= 0, kControlesTransporte(134),
+                 QStringLiteral("A massa específica da água deve ser um número maior que 0."));
+        verifica(l.fParamEstrat.empty(), kControlesTransporte(132),
+                 QStringLiteral("Não foi definida nenhuma estrato."));
         for (std::size_t r = 0; r < l.fRegiaoID.size(); ++r)
-            testa(l.fQdtEstRegiao[r] == 0, 76, 76,
+            testa(l.fQdtEstRegiao[r] == 0, kControlesTransporte(76), 76,
                   QStringLiteral("A região %1 não possui nenhum estrato definido.").arg(l.fNomeRegiao[r]));
         std::size_t primeiro = 0;
         for (std::size_t r = 0; r < l.fRegiaoID.size(); ++r) {
             if (l.fQdtEstRegiao[r] == 0)
                 continue; // only after a recorded code let the checks go on
             const std::size_t ultimo = primeiro + l.fQdtEstRegiao[r] - 1;
-            verifica(l.fParamEstrat[3 * primeiro] != 0, 132,
+            verifica(l.fParamEstrat[3 * primeiro] != 0, kControlesTransporte(132),
                      QStringLiteral("Deve ser definido um estrato na profundidade do leito = 0 para a região %1.")
                          .arg(l.fNomeRegiao[r]));
-            testa(l.fParamEstrat[3 * ultimo] > l.fLimiteErosao[r], 72, 72,
+            testa(l.fParamEstrat[3 * ultimo] > l.fLimiteErosao[r], kControlesTransporte(72), 72,
                   QStringLiteral("Existe um estrato na região %1 com profundidade do leito maior que o limite de "
                                  "erosão.")
                       .arg(l.fNomeRegiao[r]));
             primeiro = ultimo + 1;
         }
     }
-    verifica(fCalculaConcFundo == 1 && fNUMPRANDTL <= 0, 135,
+    verifica(fCalculaConcFundo == 1 && fNUMPRANDTL <= 0, kControlesTransporte(135),
              QStringLiteral("O número de prandt deve ser um número maior que 0."));
 }
 

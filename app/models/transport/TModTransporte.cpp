@@ -1,5 +1,7 @@
 #include "TModTransporte.h"
 
+#include "ControlesTransporte.h"
+
 #include "DatabaseError.h"
 #include "LinhaDaConexao.h"
 #include "ModelEngines.h"
@@ -120,7 +122,7 @@ void TModTransporte::leLinha(std::optional<double> tempoInic, std::optional<doub
 
     if (!fAcoplado) {
         // No run chosen: the model's first check says so, on the run's control.
-        testa(campo(col::MODELOHIDRODINAMICO::MDHID).AsInteger() == 0, 1, 1,
+        testa(campo(col::MODELOHIDRODINAMICO::MDHID).AsInteger() == 0, kControlesTransporte(1), 1,
               QStringLiteral("O modelo hidrodinâmico é de preenchimento obrigatório."));
         try {
             fKelvraProprio = CriaHidroLeitura(campo(col::MODELOHIDRODINAMICO::MDHID).AsInteger());
@@ -225,14 +227,14 @@ void TModTransporte::leAcoplamentos1D()
     q.Open();
     const QString incompleto = QStringLiteral("O Acoplamento 1D não esta corretamente definido.");
     for (; !q.Eof() && codErro() <= 0; q.Next()) {
-        testa(q.Fields(0).IsNull(), 100, 100, incompleto);
+        testa(q.Fields(0).IsNull(), kControlesTransporte(100), 100, incompleto);
         const int mt1id = q.Fields(0).AsInteger();
         const int mh1id = q.Fields(1).AsInteger();
         TAcoplamentoTransporte1D* acp = nullptr;
         for (TAcoplamentoTransporte1D* a : fKelvra->acopla1d())
             if (!acp && a->mh1id == mh1id && (a->mt1id == mt1id || (a->mt1id == 0 && !a->modTransp1D)))
                 acp = a;
-        testa(acp == nullptr, 100, 100, incompleto);
+        testa(acp == nullptr, kControlesTransporte(100), 100, incompleto);
         acp->mt1id = mt1id;
         acp->modTransp1D = FabricaTransporte1D::build(
             {windowHnd(), acp, mt1id, fAcoplado, fTempoInicialSimulacao, fTempoFinalSimulacao});

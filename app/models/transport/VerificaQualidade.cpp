@@ -2,6 +2,8 @@
 // failure records its code and sends 1050 with the editor control to focus.
 #include "TModQual.h"
 
+#include "ControlesTransporte.h"
+
 #include "ControlesSubstancia.h"
 #include "FronteiraTransporte.h"
 #include "SharedRoutines.h"
@@ -100,7 +102,8 @@ void TModQual::Verifica(bool iraExecutar)
     try {
         VerificaTransporte(iraExecutar);
         if (codErro() == 0) {
-            testa(fTipoCalcTemp == 1 && !fRadTempArUmd->ExistemValoresSuficientes(fTempoFinalSimulacao), 82, 104,
+            testa(fTipoCalcTemp == 1 && !fRadTempArUmd->ExistemValoresSuficientes(fTempoFinalSimulacao),
+                  kControlesTransporte(82), 104,
                   QStringLiteral("Não existem valores suficientes de radiação, temperatura do ar e umidade."));
             verificaValoresPadrao();
             verificaLimites(iraExecutar);
@@ -228,9 +231,9 @@ void TModQual::verificaArmazenados()
 {
     const auto mqa = fKelvra->mqaAcoplado();
     if (mqa) {
-        testa(fTipoCalcSal == 2 && mqa->tipoModelo == 6, 63, 63,
+        testa(fTipoCalcSal == 2 && mqa->tipoModelo == 6, kControlesTransporte(63), 63,
               QStringLiteral("O MQA acoplado ao modelo hidrodinâmico não  inclui salinidade, apenas temperatura."));
-        testa(fTipoCalcTemp == 2 && mqa->tipoModelo == 4, 63, 63,
+        testa(fTipoCalcTemp == 2 && mqa->tipoModelo == 4, kControlesTransporte(63), 63,
               QStringLiteral("O MQA acoplado ao modelo hidrodinâmico não  inclui temperatura, apenas salinidade."));
     }
 }
@@ -272,8 +275,7 @@ void TModQual::verificaFontes()
         const TFonteEuleriano& f = *fonte[s];
         if (f.numNos == 0 || f.fTipo != 1)
             continue;
-        const int familia = FamiliaSubstancia(s);
-        const int ctrl = familia < 0 ? 0 : 49 + familia;
+        const int ctrl = ControleFonte(s);
         const QString s2 = QStringLiteral(" de ") + NomeSubstancia(static_cast<TTipoSubstancia>(s));
         const QString texto = QStringLiteral(
                                   "Com o intervalo de tempo dado na %1%2,  a série temporal de valores não "
@@ -301,93 +303,91 @@ void TModQual::verificaFontes()
     }
 }
 
+namespace {
+
 // The kinetic parameter ranges, group by group for the kinds that use them.
+struct Grupo {
+    std::initializer_list<int> tipos;
+    std::initializer_list<FaixaParametro> faixas;
+};
+using C = Compara;
+const Grupo grupos[] = {
+    {{1, 7, 8},
+     {{&TModQual::fCont6, "coeficiente de mineralização do fósforo", false, C::Maior, 0.8001, 64, 75, 0.8},
+      {&TModQual::fCont6, "coeficiente de mineralização do fósforo", false, C::Menor, 0.001, 64, 76, 0.001},
+      {&TModQual::fCont8, "fração de fósforo orgânico dissolvida na coluna dágua", true, C::Maior, 1.00001, 65, 77, 1},
+      {&TModQual::fCont8, "fração de fósforo orgânico dissolvida na coluna dágua", true, C::Menor, 0.1, 65, 78, 0.1},
+      {&TModQual::fFOP, "fração de morte e respiração de fitoplâncton reciclada para fósforo orgânico", true, C::Menor,
+       0.1, 84, 106, 0.1},
+      {&TModQual::fFOP, "fração de morte e respiração de fitoplâncton reciclada para fósforo orgânico", true, C::Maior,
+       0.9, 84, 107, 0.9}}},
+    {{1, 3, 8},
+     {{&TModQual::fCont3, "coeficiente de mineralização do nitrogênio orgânico", false, C::Maior, 0.08001, 67, 81,
+       0.08},
+      {&TModQual::fCont3, "coeficiente de mineralização do nitrogênio orgânico", false, C::Menor, 0.003, 67, 82, 0.003},
+      {&TModQual::fCont5, "coeficiente de nitrogênio orgânico dissolvido na coluna dágua", false, C::Maior, 1.00001, 68,
+       83, 1},
+      {&TModQual::fCont5, "coeficiente de nitrogênio orgânico dissolvido na coluna dágua", false, C::Menor, 0.1, 68, 84,
+       0.1},
+      {&TModQual::fFON, "fração de morte e respiração de fitoplâncton reciclada para nitrogênio orgânico", false,
+       C::Menor, 0.1, 83, 104, 0.1},
+      {&TModQual::fFON, "fração de morte e respiração de fitoplâncton reciclada para nitrogênio orgânico", false,
+       C::Maior, 0.9, 83, 105, 0.9}}},
+    {{1, 2},
+     {{&TModQual::fCont11, "fração de DBO dissolvida na coluna dágua", true, C::Maior, 0.90001, 69, 85, 0.9},
+      {&TModQual::fCont11, "fração de DBO dissolvida na coluna dágua", true, C::MenorIgual, 0.099999, 69, 86, 0.1},
+      {&TModQual::fCont10, "demanda de oxigênio no sedimento", true, C::Maior, 4.0001, 70, 87, 4},
+      {&TModQual::fCont10, "demanda de oxigênio no sedimento", true, C::Menor, 0.2, 70, 88, 0.2}}},
+    {{1, 7, 8},
+     {{&TModQual::fCont7, "fração de morte não predatória do zooplâncton", true, C::Maior, 0.125001, 72, 90, 0.125}}},
+    {{1, 2, 3, 7, 8, 9},
+     {{&TModQual::fEta1, "taxa de predação do fitoplâncton pelo zooplâncton", true, C::Maior, 5.00001, 63, 73, 5},
+      {&TModQual::fEta1, "taxa de predação do fitoplâncton pelo zooplâncton", true, C::MenorIgual, 0.4999, 63, 74, 0.5},
+      {&TModQual::fBETA6, "taxa de crescimento do fitoplâncton", true, C::Maior, 3.600001, 76, 92, 3.6},
+      {&TModQual::fBETA6, "taxa de crescimento do fitoplâncton", true, C::Menor, 1, 76, 93, 1},
+      {&TModQual::fRIs, "nível ótimo de luz", false, C::Maior, 250.000001, 77, 94, 250},
+      {&TModQual::fRIs, "nível ótimo de luz", false, C::MenorIgual, 99.99999, 77, 95, 100},
+      {&TModQual::fCont12, "constante de meia saturação para predação do zooplâncton sobre o fitoplâncton", true,
+       C::Maior, 25.000001, 66, 79, 25},
+      {&TModQual::fCont12, "constante de meia saturação para predação do zooplâncton sobre o fitoplâncton", true,
+       C::MenorIgual, 1.99999, 66, 80, 2},
+      {&TModQual::fEta6, "eficiência de predação do zooplâncton sobre o fitoplâncton", true, C::Maior, 0.8000001, 73,
+       91, 0.8},
+      {&TModQual::fEta6, "eficiência de predação do zooplâncton sobre o fitoplâncton", true, C::MenorIgual, 0.3999999,
+       73, 92, 0.4},
+      {&TModQual::fEta5, "taxa de perdas do zooplâncton por predação", true, C::Maior, 0.07500001, 78, 96, 0.075},
+      {&TModQual::fEta5, "taxa de perdas do zooplâncton por predação", true, C::MenorIgual, 0.0029999, 78, 97, 0.003},
+      {&TModQual::fEta3, "taxa de perdas do fitoplâncton por respiração e excreção", true, C::Maior, 0.5000001, 79, 98,
+       0.5},
+      {&TModQual::fEta3, "taxa de perdas do fitoplâncton por respiração e excreção", true, C::MenorIgual, 0.00999999,
+       79, 99, 0.01},
+      {&TModQual::fEta4, "taxa de perdas do zooplâncton por respiração e excreção", true, C::Maior, 0.1000001, 80, 100,
+       0.1},
+      {&TModQual::fEta4, "taxa de perdas do zooplâncton por respiração e excreção", true, C::MenorIgual, 0.000999999,
+       80, 101, 0.001},
+      {&TModQual::fCont14, "razão carbono clorofila na biomassa de fitoplâncton", true, C::Maior, 100.000001, 81, 102,
+       100},
+      {&TModQual::fCont14, "razão carbono clorofila na biomassa de fitoplâncton", true, C::MenorIgual, 9.9999999, 81,
+       103, 10}}},
+    {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+     {{&TModQual::fAKsn, "constante de meia saturação de nitrogênio", true, C::MaiorIgual, 400.000001, 85, 108, 400},
+      {&TModQual::fAKsn, "constante de meia saturação de nitrogênio", true, C::MenorIgual, 1.399999, 85, 109, 1.4},
+      {&TModQual::faKsp, "constante de meia saturação de fósforo", true, C::MaiorIgual, 80.000001, 86, 110, 80},
+      {&TModQual::faKsp, "constante de meia saturação de fósforo", true, C::MenorIgual, 0.499999, 86, 111, 0.5},
+      {&TModQual::fCont15Max, "razão nitrogênio clorofila máxima", true, C::MaiorIgual, 15.000001, 87, 112, 15},
+      {&TModQual::fCont15Max, "razão nitrogênio clorofila máxima", true, C::MenorIgual, 7.9999999, 87, 113, 8},
+      {&TModQual::fCont15Min, "razão nitrogênio clorofila mínima", true, C::MaiorIgual, 4.000001, 88, 114, 4},
+      {&TModQual::fCont15Min, "razão nitrogênio clorofila mínima", true, C::MenorIgual, 1.4999999, 88, 115, 1.5},
+      {&TModQual::fCont17Max, "razão fósforo clorofila máxima", true, C::MaiorIgual, 10.900001, 89, 116, 10.9},
+      {&TModQual::fCont17Max, "razão fósforo clorofila máxima", true, C::MenorIgual, 0.9999999, 89, 117, 1},
+      {&TModQual::fCont17Min, "razão fósforo clorofila mínima", true, C::MaiorIgual, 1.000001, 89, 116, 1},
+      {&TModQual::fCont17Min, "razão fósforo clorofila mínima", true, C::MenorIgual, 0.0999999, 89, 117, 0.1}}},
+};
+
+} // namespace
+
 void TModQual::verificaParametros()
 {
-    using C = Compara;
-    struct Grupo {
-        std::initializer_list<int> tipos;
-        std::initializer_list<FaixaParametro> faixas;
-    };
-    static const Grupo grupos[] = {
-        {{1, 7, 8},
-         {{&TModQual::fCont6, "coeficiente de mineralização do fósforo", false, C::Maior, 0.8001, 64, 75, 0.8},
-          {&TModQual::fCont6, "coeficiente de mineralização do fósforo", false, C::Menor, 0.001, 64, 76, 0.001},
-          {&TModQual::fCont8, "fração de fósforo orgânico dissolvida na coluna dágua", true, C::Maior, 1.00001, 65, 77,
-           1},
-          {&TModQual::fCont8, "fração de fósforo orgânico dissolvida na coluna dágua", true, C::Menor, 0.1, 65, 78,
-           0.1},
-          {&TModQual::fFOP, "fração de morte e respiração de fitoplâncton reciclada para fósforo orgânico", true,
-           C::Menor, 0.1, 84, 106, 0.1},
-          {&TModQual::fFOP, "fração de morte e respiração de fitoplâncton reciclada para fósforo orgânico", true,
-           C::Maior, 0.9, 84, 107, 0.9}}},
-        {{1, 3, 8},
-         {{&TModQual::fCont3, "coeficiente de mineralização do nitrogênio orgânico", false, C::Maior, 0.08001, 67, 81,
-           0.08},
-          {&TModQual::fCont3, "coeficiente de mineralização do nitrogênio orgânico", false, C::Menor, 0.003, 67, 82,
-           0.003},
-          {&TModQual::fCont5, "coeficiente de nitrogênio orgânico dissolvido na coluna dágua", false, C::Maior, 1.00001,
-           68, 83, 1},
-          {&TModQual::fCont5, "coeficiente de nitrogênio orgânico dissolvido na coluna dágua", false, C::Menor, 0.1, 68,
-           84, 0.1},
-          {&TModQual::fFON, "fração de morte e respiração de fitoplâncton reciclada para nitrogênio orgânico", false,
-           C::Menor, 0.1, 83, 104, 0.1},
-          {&TModQual::fFON, "fração de morte e respiração de fitoplâncton reciclada para nitrogênio orgânico", false,
-           C::Maior, 0.9, 83, 105, 0.9}}},
-        {{1, 2},
-         {{&TModQual::fCont11, "fração de DBO dissolvida na coluna dágua", true, C::Maior, 0.90001, 69, 85, 0.9},
-          {&TModQual::fCont11, "fração de DBO dissolvida na coluna dágua", true, C::MenorIgual, 0.099999, 69, 86, 0.1},
-          {&TModQual::fCont10, "demanda de oxigênio no sedimento", true, C::Maior, 4.0001, 70, 87, 4},
-          {&TModQual::fCont10, "demanda de oxigênio no sedimento", true, C::Menor, 0.2, 70, 88, 0.2}}},
-        {{1, 7, 8},
-         {{&TModQual::fCont7, "fração de morte não predatória do zooplâncton", true, C::Maior, 0.125001, 72, 90,
-           0.125}}},
-        {{1, 2, 3, 7, 8, 9},
-         {{&TModQual::fEta1, "taxa de predação do fitoplâncton pelo zooplâncton", true, C::Maior, 5.00001, 63, 73, 5},
-          {&TModQual::fEta1, "taxa de predação do fitoplâncton pelo zooplâncton", true, C::MenorIgual, 0.4999, 63, 74,
-           0.5},
-          {&TModQual::fBETA6, "taxa de crescimento do fitoplâncton", true, C::Maior, 3.600001, 76, 92, 3.6},
-          {&TModQual::fBETA6, "taxa de crescimento do fitoplâncton", true, C::Menor, 1, 76, 93, 1},
-          {&TModQual::fRIs, "nível ótimo de luz", false, C::Maior, 250.000001, 77, 94, 250},
-          {&TModQual::fRIs, "nível ótimo de luz", false, C::MenorIgual, 99.99999, 77, 95, 100},
-          {&TModQual::fCont12, "constante de meia saturação para predação do zooplâncton sobre o fitoplâncton", true,
-           C::Maior, 25.000001, 66, 79, 25},
-          {&TModQual::fCont12, "constante de meia saturação para predação do zooplâncton sobre o fitoplâncton", true,
-           C::MenorIgual, 1.99999, 66, 80, 2},
-          {&TModQual::fEta6, "eficiência de predação do zooplâncton sobre o fitoplâncton", true, C::Maior, 0.8000001,
-           73, 91, 0.8},
-          {&TModQual::fEta6, "eficiência de predação do zooplâncton sobre o fitoplâncton", true, C::MenorIgual,
-           0.3999999, 73, 92, 0.4},
-          {&TModQual::fEta5, "taxa de perdas do zooplâncton por predação", true, C::Maior, 0.07500001, 78, 96, 0.075},
-          {&TModQual::fEta5, "taxa de perdas do zooplâncton por predação", true, C::MenorIgual, 0.0029999, 78, 97,
-           0.003},
-          {&TModQual::fEta3, "taxa de perdas do fitoplâncton por respiração e excreção", true, C::Maior, 0.5000001, 79,
-           98, 0.5},
-          {&TModQual::fEta3, "taxa de perdas do fitoplâncton por respiração e excreção", true, C::MenorIgual,
-           0.00999999, 79, 99, 0.01},
-          {&TModQual::fEta4, "taxa de perdas do zooplâncton por respiração e excreção", true, C::Maior, 0.1000001, 80,
-           100, 0.1},
-          {&TModQual::fEta4, "taxa de perdas do zooplâncton por respiração e excreção", true, C::MenorIgual,
-           0.000999999, 80, 101, 0.001},
-          {&TModQual::fCont14, "razão carbono clorofila na biomassa de fitoplâncton", true, C::Maior, 100.000001, 81,
-           102, 100},
-          {&TModQual::fCont14, "razão carbono clorofila na biomassa de fitoplâncton", true, C::MenorIgual, 9.9999999,
-           81, 103, 10}}},
-        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-         {{&TModQual::fAKsn, "constante de meia saturação de nitrogênio", true, C::MaiorIgual, 400.000001, 85, 108,
-           400},
-          {&TModQual::fAKsn, "constante de meia saturação de nitrogênio", true, C::MenorIgual, 1.399999, 85, 109, 1.4},
-          {&TModQual::faKsp, "constante de meia saturação de fósforo", true, C::MaiorIgual, 80.000001, 86, 110, 80},
-          {&TModQual::faKsp, "constante de meia saturação de fósforo", true, C::MenorIgual, 0.499999, 86, 111, 0.5},
-          {&TModQual::fCont15Max, "razão nitrogênio clorofila máxima", true, C::MaiorIgual, 15.000001, 87, 112, 15},
-          {&TModQual::fCont15Max, "razão nitrogênio clorofila máxima", true, C::MenorIgual, 7.9999999, 87, 113, 8},
-          {&TModQual::fCont15Min, "razão nitrogênio clorofila mínima", true, C::MaiorIgual, 4.000001, 88, 114, 4},
-          {&TModQual::fCont15Min, "razão nitrogênio clorofila mínima", true, C::MenorIgual, 1.4999999, 88, 115, 1.5},
-          {&TModQual::fCont17Max, "razão fósforo clorofila máxima", true, C::MaiorIgual, 10.900001, 89, 116, 10.9},
-          {&TModQual::fCont17Max, "razão fósforo clorofila máxima", true, C::MenorIgual, 0.9999999, 89, 117, 1},
-          {&TModQual::fCont17Min, "razão fósforo clorofila mínima", true, C::MaiorIgual, 1.000001, 89, 116, 1},
-          {&TModQual::fCont17Min, "razão fósforo clorofila mínima", true, C::MenorIgual, 0.0999999, 89, 117, 0.1}}},
-    };
     const int tipo = tipoVerificado(fTipoModelo);
     for (const Grupo& g : grupos) {
         if (!umDe(tipo, g.tipos))
@@ -410,16 +410,30 @@ void TModQual::verificaCondicaoInicial()
     const QString texto = QStringLiteral(
         "A opção 'Usa valores do MQA acoplado ao MH' para o calculo de %1 só pode ser "
         "utilizada em modelos desacoplados.");
-    testa(fAcoplado && (fTipoCalcSal == 2 || fTipoCalcTemp == 2), 89, 118,
+    testa(fAcoplado && (fTipoCalcSal == 2 || fTipoCalcTemp == 2), kControlesTransporte(89), 118,
           texto.arg(QStringLiteral("Temperatura") + QStringLiteral(" e ") + QStringLiteral("Salinidade")));
-    testa(!fAcoplado && fTipoCalcSal == 2 && !salinidade, 89, 118, texto.arg(QStringLiteral("Salinidade")));
-    testa(!fAcoplado && fTipoCalcTemp == 2 && !temperatura, 89, 118, texto.arg(QStringLiteral("Temperatura")));
+    testa(!fAcoplado && fTipoCalcSal == 2 && !salinidade, kControlesTransporte(89), 118,
+          texto.arg(QStringLiteral("Salinidade")));
+    testa(!fAcoplado && fTipoCalcTemp == 2 && !temperatura, kControlesTransporte(89), 118,
+          texto.arg(QStringLiteral("Temperatura")));
     const int n = Malha().numNos;
     for (int s = 0; s < kNumSlotsQualidade; ++s) {
         const auto bloco = conc.begin() + static_cast<std::ptrdiff_t>(s) * n;
         const bool negativo = std::any_of(bloco, bloco + n, [](double c) { return c < 0; });
-        testa(negativo, s + 101, 90,
+        testa(negativo, kControleCondicaoInicialSlot + s, 90,
               QStringLiteral("Não pode haver valor negativo de Concentração na Condição Inicial%1.")
                   .arg(QStringLiteral(" de ") + NomeSubstancia(static_cast<TTipoSubstancia>(s))));
     }
+}
+
+std::vector<int> TModQual::CodigosControleQualidade()
+{
+    // The interface limits' and the kinetic parameters' tables the checks read.
+    std::vector<int> c;
+    for (const LimiteConstituinte& l : tabelaLimites)
+        c.insert(c.end(), {l.ctrlMin, l.ctrlMax});
+    for (const Grupo& g : grupos)
+        for (const FaixaParametro& f : g.faixas)
+            c.push_back(f.ctrl);
+    return c;
 }

@@ -1,5 +1,7 @@
 #include "GIFImage.h"
 
+#include "GifRecords.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -98,8 +100,7 @@ namespace {
 
 std::runtime_error gifError(const std::string& name, int code)
 {
-    const char* why = GifErrorString(code);
-    return std::runtime_error(fmt::format("Arquivo GIF {}: {}.", name, why ? why : "erro desconhecido"));
+    return std::runtime_error(corvane::GifErrorText(name, code));
 }
 
 TGIFColorMap readMap(const ColorMapObject* m)
@@ -206,53 +207,62 @@ int writeMemory(GifFileType* g, const GifByteType* buf, int n)
     return n;
 }
 
-TGIFImage fromGif(GifFileType* g, const std::string& name)
-{
-    TGIFImage out;
-    out.Width = g->SWidth;
-    out.Height = g->SHeight;
-    out.ColorResolution = std::max(g->SColorResolution - 1, 0); // the stored field
-    out.BackgroundColorIndex = g->SBackGroundColor;
-    out.GlobalColorMap = readMap(g->SColorMap);
-    for (int k = 0; k < g->ImageCount; ++k) {
-        const SavedImage& si = g->SavedImages[k];
+// The frames of a file into the block model, each row decoded into the
+// frame's own pixels.
+class BlockFrames : public corvane::GifFrameSink {
+public:
+    BlockFrames(TGIFImage& out, const std::string& name) : out_(out), name_(name) {}
+
+    void screen(const GifFileType& g) override
+    {
+        out_.Width = g.SWidth;
+        out_.Height = g.SHeight;
+        out_.ColorResolution = std::max(g.SColorResolution - 1, 0); // the stored field
+        out_.BackgroundColorIndex = g.SBackGroundColor;
+        out_.GlobalColorMap = readMap(g.SColorMap);
+    }
+
+    void frame(const corvane::GifFrameRecord& r) override
+    {
         auto f = std::make_unique<TGIFFrame>();
-        f->Left = si.ImageDesc.Left;
-        f->Top = si.ImageDesc.Top;
-        f->Width = si.ImageDesc.Width;
-        f->Height = si.ImageDesc.Height;
-        f->Interlaced = si.ImageDesc.Interlace;
-        f->ColorMap = readMap(si.ImageDesc.ColorMap);
-        const int colours = out.ActiveColorMap(*f).Count();
-        if (colours == 0 || f->Width < 0 || f->Height < 0)
-            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", name, k + 1));
-        f->Pixels.assign(si.RasterBits, si.RasterBits + size_t(f->Width) * size_t(f->Height));
-        for (auto& p : f->Pixels)
+        f->Left = r.desc->Left;
+        f->Top = r.desc->Top;
+        f->Width = r.desc->Width;
+        f->Height = r.desc->Height;
+        f->Interlaced = r.desc->Interlace;
+        f->ColorMap = readMap(r.desc->ColorMap);
+        if (out_.ActiveColorMap(*f).Count() == 0)
+            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", name_, r.index + 1));
+        f->Pixels.resize(size_t(f->Width) * size_t(f->Height));
+        for (int e = 0; e < r.blockCount;)
+            e = readExtension(r.blocks, r.blockCount, e, *f);
+        out_.Images.push_back(std::move(f));
+    }
+    GifPixelType* row(int y) override
+    {
+        TGIFFrame& f = *out_.Images.back();
+        return f.Pixels.data() + size_t(y) * size_t(f.Width);
+    }
+    void frameDone(const corvane::GifFrameRecord&) override
+    {
+        TGIFFrame& f = *out_.Images.back();
+        const int colours = out_.ActiveColorMap(f).Count();
+        for (auto& p : f.Pixels)
             if (p >= colours)
                 p = 0;
-        for (int e = 0; e < si.ExtensionBlockCount;)
-            e = readExtension(si.ExtensionBlocks, si.ExtensionBlockCount, e, *f);
-        out.Images.push_back(std::move(f));
     }
-    return out;
-}
 
-TGIFImage slurp(GifFileType* g, const std::string& name)
+private:
+    TGIFImage& out_;
+    const std::string& name_;
+};
+
+TGIFImage readImage(GifFileType* g, const std::string& name)
 {
-    int err = 0;
-    if (DGifSlurp(g) == GIF_ERROR) {
-        const int code = g->Error;
-        DGifCloseFile(g, &err);
-        throw gifError(name, code);
-    }
-    try {
-        TGIFImage out = fromGif(g, name);
-        DGifCloseFile(g, &err);
-        return out;
-    } catch (...) {
-        DGifCloseFile(g, &err);
-        throw;
-    }
+    TGIFImage out;
+    BlockFrames frames(out, name);
+    corvane::ReadGifRecords(g, name, frames);
+    return out;
 }
 
 struct MapDeleter {
@@ -394,7 +404,7 @@ TGIFImage TGIFImage::LoadFromFile(const std::string& fileName)
     GifFileType* g = DGifOpenFileName(fileName.c_str(), &err);
     if (!g)
         throw gifError(fileName, err);
-    return slurp(g, fileName);
+    return readImage(g, fileName);
 }
 
 TGIFImage TGIFImage::LoadFromBytes(const std::string& bytes, const std::string& name)
@@ -404,7 +414,7 @@ TGIFImage TGIFImage::LoadFromBytes(const std::string& bytes, const std::string& 
     GifFileType* g = DGifOpen(&r, readMemory, &err);
     if (!g)
         throw gifError(name, err);
-    return slurp(g, name);
+    return readImage(g, name);
 }
 
 void TGIFImage::SaveToFile(const std::string& fileName) const

@@ -38,6 +38,16 @@ inline bool EstadoTemResultados(const QString& codigo)
     return codigo != kEstadoNaoExecutado && codigo != kEstadoVerificado;
 }
 
+// Whether a model in `codigo` (a stored state) has a run of its own that ended, whole or
+// partial, accepted or not: its results stand on the mesh under it, which is
+// not edited before they are reset. A run in progress ("EX") is left out:
+// its results are still being written, and resetting them would delete the
+// files under the running engine.
+inline bool EstadoRodadaTerminada(const QString& codigo)
+{
+    return TextoOriginalEstado(codigo) != nullptr && EstadoTemResultados(codigo) && codigo != kEstadoExecutando;
+}
+
 // Whether another model may read the results of a model in `codigo`: a run
 // that ended without errors, or partial results the user accepted.
 inline bool EstadoComResultadosAceitos(const QString& codigo)

@@ -11,10 +11,11 @@ TResultDataSource::TResultDataSource(QObject* parent) : QAbstractTableModel(pare
 {
 }
 
-void TResultDataSource::refresh()
+void TResultDataSource::refresh(int firstRow, int lastRow)
 {
-    beginResetModel();
-    endResetModel();
+    // The texts change, not the rows: the views keep their chosen rows.
+    if (firstRow <= lastRow && !columnIds_.isEmpty())
+        emit dataChanged(index(firstRow, 0), index(lastRow, static_cast<int>(columnIds_.size()) - 1));
 }
 
 void TResultDataSource::setColumnIds(const QList<int>& ids)
@@ -43,7 +44,7 @@ void TResultDataSource::setRecordCount(int n)
 void TResultDataSource::setInitialDate(const QDateTime& d)
 {
     FInitialDate = d;
-    refresh();
+    refresh(0, RecordCount() - 1);
 }
 
 QVariant TResultDataSource::SelectedTime() const
@@ -71,6 +72,16 @@ int TResultDataSource::AppendRecord()
     TempoSeg.emplace_back();
     endInsertRows();
     return row;
+}
+
+void TResultDataSource::AppendTimes(std::span<const double> times)
+{
+    if (times.empty())
+        return;
+    const int first = RecordCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(times.size()) - 1);
+    TempoSeg.insert(TempoSeg.end(), times.begin(), times.end());
+    endInsertRows();
 }
 
 QVariant TResultDataSource::GetValue(int row, int item) const
@@ -135,7 +146,8 @@ bool TResultDataSource::SetValue(int row, int item, const QVariant& value)
             stored = true;
         }
     }
-    refresh();
+    if (stored)
+        refresh(row, row);
     return stored;
 }
 

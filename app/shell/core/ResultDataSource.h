@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QVariant>
+#include <span>
 #include <vector>
 
 #include <QItemSelectionModel>
@@ -44,6 +45,8 @@ public:
 
     // Adds one empty row; its index.
     int AppendRecord();
+    // Adds one row per time, at once.
+    void AppendTimes(std::span<const double> times);
     int GetRecordCount() const { return RecordCount(); }
     // The time of row `row` in seconds as stored (0 for a row without one);
     // readers take it here rather than from a column's text, which follows
@@ -68,7 +71,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    void refresh();
+    // Rows [firstRow, lastRow] show other texts.
+    void refresh(int firstRow, int lastRow);
 
     QDateTime FInitialDate;
     std::vector<QVariant> TempoSeg;

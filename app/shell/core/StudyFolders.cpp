@@ -130,14 +130,16 @@ namespace corvane {
 
 std::optional<QString> resultFolderForDeletion(const QString& modelDir)
 {
+    return resultFolderForDeletion(modelDir, DiretorioBase());
+}
+
+std::optional<QString> resultFolderForDeletion(const QString& modelDir, const QString& studyDir)
+{
     const QString name = modelDir.trimmed();
-    if (!SubDiretorioValido(name))
+    if (!SubDiretorioValido(name) || studyDir.trimmed().isEmpty())
         return std::nullopt;
-    const QString base = DiretorioBase();
-    if (base.isEmpty())
-        return std::nullopt;
-    const fs::path results = canonicalOf(toPath(base + QStringLiteral("Resultados")));
-    const fs::path folder = canonicalOf(toPath(DiretorioResultados(name)));
+    const fs::path results = canonicalOf(toPath(studyDir) / "Resultados");
+    const fs::path folder = canonicalOf(results / toPath(name));
     if (folder == results || !within(folder, results))
         return std::nullopt;
     return QString::fromStdString(folder.string());
@@ -145,7 +147,12 @@ std::optional<QString> resultFolderForDeletion(const QString& modelDir)
 
 bool deleteResultFiles(const QString& modelDir)
 {
-    const std::optional<QString> folder = resultFolderForDeletion(modelDir);
+    return deleteResultFiles(modelDir, DiretorioBase());
+}
+
+bool deleteResultFiles(const QString& modelDir, const QString& studyDir)
+{
+    const std::optional<QString> folder = resultFolderForDeletion(modelDir, studyDir);
     if (!folder || !QFileInfo(*folder).isDir())
         return false;
     QDir dir(*folder);

@@ -32,10 +32,14 @@ namespace corvane {
 // refuses (SubDiretorioValido of the trimmed name) or when no study is
 // active. Empty otherwise.
 std::optional<QString> resultFolderForDeletion(const QString& modelDir);
+// The same under the study folder `studyDir` (a mesh's study, which need not
+// be the active one): empty when `studyDir` is empty.
+std::optional<QString> resultFolderForDeletion(const QString& modelDir, const QString& studyDir);
 
 // Deletes the files (read-only and hidden ones too, never sub-folders) of the
 // model's results folder. False when the folder was refused or is missing;
 // a file that cannot be deleted is skipped.
 bool deleteResultFiles(const QString& modelDir);
+bool deleteResultFiles(const QString& modelDir, const QString& studyDir);
 
 } // namespace corvane

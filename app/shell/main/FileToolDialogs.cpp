@@ -1,10 +1,12 @@
 // The file tools: series resampling, KML conversion and the wind dialogs.
 #include "ToolDialogs.h"
 
+#include "Aguarde.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
+#include "FormZv.h"
 #include "KmlToUtm.h"
 #include "SeriesResampling.h"
 #include "TextFileLines.h"
@@ -22,9 +24,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace corvane {
@@ -52,6 +56,46 @@ void requireOutputName(QLineEdit* edit)
     if (edit->text().trimmed().isEmpty())
         failOn(edit, trc("Especifique o nome do arquivo que irá conter os dados que serão convertidos"));
 }
+
+// The hourglass and the progress of a resampling: the wait window opens at
+// the first report (a short series ends before any), and the dialog takes no
+// second click while the events of the window run.
+class ResamplingProgress {
+public:
+    explicit ResamplingProgress(QDialog* dialog) : dialog_(dialog)
+    {
+        TFormZv::HourGlass(dialog_, true);
+        dialog_->setEnabled(false);
+    }
+    ~ResamplingProgress()
+    {
+        if (wait_)
+            wait_->close();
+        dialog_->setEnabled(true);
+        TFormZv::HourGlass(dialog_, false);
+    }
+    ResamplingProgress(const ResamplingProgress&) = delete;
+    ResamplingProgress& operator=(const ResamplingProgress&) = delete;
+
+    void report(long done, long total)
+    {
+        if (!wait_)
+            wait_ = TfrmAguarde::Configura(100, false);
+        // Below 100 the window stays open: the destructor closes it.
+        const int percent = static_cast<int>(std::min(99L, done * 100 / std::max(total, 1L)));
+        if (wait_ && percent > shown_) {
+            wait_->passo(
+                Format(trc("Convertendo: %d linhas de %d."), {static_cast<int>(done), static_cast<int>(total)}),
+                percent - shown_);
+            shown_ = percent;
+        }
+    }
+
+private:
+    QDialog* dialog_;
+    QPointer<TfrmAguarde> wait_;
+    int shown_ = 0;
+};
 
 } // namespace
 
@@ -88,8 +132,12 @@ void TdlgConverteIntervaloTempo::btnConverteClick()
     requireOutputName(txtArqSaida);
     if (!mayReplace(this, txtArqSaida->text()))
         return;
-    LeArquivoColunas(txtArqEntrada->text(), txtArqSaida->text(), txtIntTempoSaida->Value(),
-                     rgrInterpolacao->currentIndex(), chkPrimLinhaTitulosMudaTempoEntreDados->isChecked());
+    {
+        ResamplingProgress progress(this);
+        LeArquivoColunas(txtArqEntrada->text(), txtArqSaida->text(), txtIntTempoSaida->Value(),
+                         rgrInterpolacao->currentIndex(), chkPrimLinhaTitulosMudaTempoEntreDados->isChecked(),
+                         FormatSettings(), [&](long done, long total) { progress.report(done, total); });
+    }
     accept();
 }
 
@@ -204,13 +252,16 @@ void TWindFileDialog::readRecords(std::vector<double>& speeds, std::vector<doubl
     for (qsizetype i = chkTitulos->isChecked() ? 1 : 0; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
-        const double x = GetFloatField(lines[i], a, QLatin1Char('\t'));
-        const double y = GetFloatField(lines[i], b, QLatin1Char('\t'));
+        // The fields split as the column choices were (TABs and blanks); the
+        // number read as the importers read theirs.
+        const QString first = windField(lines[i], a), second = windField(lines[i], b);
+        const double x = GetFloatField(first, 1, QLatin1Char('\t'));
+        const double y = GetFloatField(second, 1, QLatin1Char('\t'));
         const WindRecord r = windRecord(static_cast<TipoVento>(kind()), x, y);
         speeds.push_back(r.speed);
         azimuths.push_back(r.azimuth);
         if (fields)
-            fields->push_back({GetField(lines[i], a, QLatin1Char('\t')), GetField(lines[i], b, QLatin1Char('\t'))});
+            fields->push_back({first, second});
     }
 }
 

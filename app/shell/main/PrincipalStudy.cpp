@@ -141,6 +141,12 @@ void TfrmPrincipal::btnAceitaProjetoClick()
                               "para este projeto?"),
                           mtConfirmation, mbYes | mbNo) == mrYes) {
         MudaDiretorioBase(dbFolder);
+        // The folder picked is the user's answer for this study and base: the
+        // next start does not ask whether to change it.
+        if (DirExists(studyDir()))
+            corvane::RegistrySettings::write(
+                kEstudoKey, kFolderAnswerValue,
+                folderAnswer(sqlEstudo.FieldByName(QStringLiteral("ESTID")).AsInteger(), studyDir(), dbFolder));
     }
     PergDirDif = false;
     QCoreApplication::processEvents();

@@ -903,8 +903,8 @@
         <translation>File with incorrect format. Error found on line %d.</translation>
     </message>
     <message>
-        <source>Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois algarismos separa campos, e a linha teria mais campos que os lidos. Use o ponto como separador decimal.</source>
-        <translation>File with incorrect format. Error found on line %d: a comma between two digits separates fields, and the line would have more fields than are read. Use the point as the decimal separator.</translation>
+        <source>Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois algarismos separa campos, e os valores lidos seriam outros números. Use o ponto como separador decimal.</source>
+        <translation>File with incorrect format. Error found on line %d: a comma between two digits separates fields, and the values read would be other numbers. Use the point as the decimal separator.</translation>
     </message>
     <message>
         <source>O arquivo %s não foi encontrado</source>
@@ -917,6 +917,18 @@
     <message>
         <source>O arquivo deve ter pelo menos três linhas de dados.</source>
         <translation>The file must have at least three data lines.</translation>
+    </message>
+    <message>
+        <source>O intervalo dado geraria mais de %d linhas no arquivo de saída. Use um intervalo maior.</source>
+        <translation>The given interval would make more than %d lines in the output file. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>Os tempos do arquivo %s são grandes demais para o intervalo dado: dois tempos seguidos da saída seriam iguais. Use um intervalo maior.</source>
+        <translation>The times of the file %s are too large for the given interval: two consecutive output times would be equal. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>Convertendo: %d linhas de %d.</source>
+        <translation>Converting: %d lines of %d.</translation>
     </message>
     <message>
         <source>° coluna</source>
@@ -8529,6 +8541,46 @@
     <message>
         <source>O arquivo %s não pode ser lido. Verifique-o.</source>
         <translation>The file %s cannot be read. Please check it.</translation>
+    </message>
+    <message>
+        <source>O modelo está sendo executado por outra instância do programa (computador %1, processo %2, desde %3; registro renovado pela última vez em %4 UTC). Uma execução que não renova seu registro por %5 minutos é tida como interrompida.</source>
+        <translation>The model is being run by another instance of the program (computer %1, process %2, since %3; record last renewed at %4 UTC). A run that does not renew its record for %5 minutes is taken as interrupted.</translation>
+    </message>
+    <message>
+        <source>O valor '%1' da coluna %2 (linha %3) não é um número nem uma data: o gráfico não pode ser desenhado.</source>
+        <translation>The value '%1' of column %2 (row %3) is neither a number nor a date: the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>O gráfico "%1" precisa de %2 colunas na consulta, que tem %3: falta a coluna %4.</source>
+        <translation>The "%1" chart needs %2 columns in the query, which has %3: column %4 is missing.</translation>
+    </message>
+    <message>
+        <source>'%1' não é %2 para o parâmetro %3.</source>
+        <translation>'%1' is not %2 for the parameter %3.</translation>
+    </message>
+    <message>
+        <source>uma data válida (dd/mm/aaaa)</source>
+        <translation>a valid date (dd/mm/yyyy)</translation>
+    </message>
+    <message>
+        <source>um número inteiro válido</source>
+        <translation>a valid integer</translation>
+    </message>
+    <message>
+        <source>um número válido</source>
+        <translation>a valid number</translation>
+    </message>
+    <message>
+        <source>uma hora válida (hh:mm ou hh:mm:ss)</source>
+        <translation>a valid time (hh:mm or hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>uma data e hora válida (dd/mm/aaaa hh:mm)</source>
+        <translation>a valid date and time (dd/mm/yyyy hh:mm)</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data e hora válida.</source>
+        <translation>'%1' is not a valid date and time.</translation>
     </message>
 </context>
 </TS>

@@ -17,9 +17,34 @@ QString TextoFormatoIncorreto(int linha)
                   {linha});
 }
 
+TImportacaoUi EsperaFechadaNaFalha(const TImportacaoUi& ui)
+{
+    TImportacaoUi u = ui;
+    u.hourGlass = [ui](bool ligado) {
+        if (ui.hourGlass)
+            ui.hourGlass(ligado);
+        if (!ligado && ui.waitClose)
+            ui.waitClose();
+    };
+    return u;
+}
+
 bool ImportaEmTransacao(const TImportacaoUi& ui, const int& linha, const std::function<void()>& corpo)
 {
-    TADOConnectionZV& db = ProjectConnection();
+    return ImportaEmTransacao(
+        ProjectConnection(), ui, [&linha](const std::exception&) { return TextoFormatoIncorreto(linha); }, corpo);
+}
+
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui,
+                        const std::function<QString(const std::exception&)>& textoFalha,
+                        const std::function<void()>& corpo)
+{
+    return ImportaEmTransacao(db, ui, TRegrasImportacao{textoFalha, {}, {}}, corpo);
+}
+
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras,
+                        const std::function<void()>& corpo)
+{
     db.BeginTrans();
     try {
         corpo();
@@ -31,7 +56,16 @@ bool ImportaEmTransacao(const TImportacaoUi& ui, const int& linha, const std::fu
             ui.hourGlass(false);
         return false;
     } catch (const std::exception& e) {
-        db.RollbackTrans();
+        if (regras.antesDaPrimeiraLinha && regras.antesDaPrimeiraLinha()) {
+            db.RollbackTrans();
+            throw;
+        }
+        const bool base = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
+        const bool guarda = !base && regras.naUltimaLinha && regras.naUltimaLinha();
+        if (guarda)
+            db.CommitTrans();
+        else
+            db.RollbackTrans();
         if (ui.hourGlass)
             ui.hourGlass(false);
         if (ui.addLog)
@@ -39,7 +73,7 @@ bool ImportaEmTransacao(const TImportacaoUi& ui, const int& linha, const std::fu
         if (ui.showError)
             ui.showError(dynamic_cast<const EImportacaoRecusada*>(&e)
                              ? QString::fromUtf8(e.what())
-                             : corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
-        return false;
+                             : corvane::importFailureText(e, regras.texto ? regras.texto(e) : QString()));
+        return guarda;
     }
 }

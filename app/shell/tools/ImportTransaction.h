@@ -9,6 +9,8 @@
 #include <functional>
 #include <stdexcept>
 
+class TADOConnectionZV;
+
 // A failure of the file read that says itself what is wrong (a node the
 // mesh lacks, say): its text is shown instead of the format message.
 class EImportacaoRecusada : public std::runtime_error {
@@ -27,3 +29,31 @@ QString TextoFormatoIncorreto(int linha);
 // format message of the line `linha` holds when the failure stops `corpo`.
 // Returns whether the rows were committed.
 bool ImportaEmTransacao(const TImportacaoUi& ui, const int& linha, const std::function<void()>& corpo);
+// `ui` whose wait window closes with the wait cursor when a failure stops
+// the block, so that its message is shown after the wait window has gone
+// (the block turns the cursor off before the message).
+TImportacaoUi EsperaFechadaNaFalha(const TImportacaoUi& ui);
+
+// The same block on `db`, with the text of its other failures given by the
+// caller (a copy that reads no file, a line read under another message):
+// `textoFalha` of the failure, unless it is one told in its own words.
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui,
+                        const std::function<QString(const std::exception&)>& textoFalha,
+                        const std::function<void()>& corpo);
+
+// What an import does with a failure, beyond the block's rule.
+struct TRegrasImportacao {
+    // The text shown for a failure not told in its own words.
+    std::function<QString(const std::exception&)> texto;
+    // Whether the failure came before the file's first line (the removal of
+    // the old rows): rolled back and raised to the caller, not shown.
+    std::function<bool()> antesDaPrimeiraLinha;
+    // Whether the failure came on the file's last line (a truncated end,
+    // often): the lines before it are committed and the failure is told all
+    // the same; never for a held or read-only base, which keeps nothing.
+    std::function<bool()> naUltimaLinha;
+};
+
+// The block with those rules. Returns whether rows were committed.
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras,
+                        const std::function<void()>& corpo);

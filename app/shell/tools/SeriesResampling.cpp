@@ -1,5 +1,7 @@
 #include "SeriesResampling.h"
 
+#include "ImportTransaction.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "TextFileLines.h"
@@ -67,8 +69,7 @@ Series readSeries(const QStringList& lines, bool titleLine, const TFormatSetting
         for (int c = 0; c < n; ++c) {
             double v;
             if (!TryStrToFloat(GetField(lines[i], c + 1), v, fs))
-                throw corvane::ComponentError(
-                    Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {i + 1}));
+                throw corvane::ComponentError(TextoFormatoIncorreto(i + 1));
             row[c] = v;
         }
         ++s.rows;
@@ -118,6 +119,25 @@ double valueAt(const Series& s, int tipo, int g, double t, int c)
     return InterpolaValor(tipo, t, a.time, b.time, d.time, a.last[c], b.mean[c], d.mean[c]);
 }
 
+// The output writes times with 15 significant digits: at the magnitude of
+// the series' times a step of the interval must change the 15th digit, or
+// consecutive output times would read the same (1e308 + 5 is 1e308).
+bool timesApart(double t0, double tEnd, double interval)
+{
+    const double m = std::max(std::abs(t0), std::abs(tEnd));
+    if (m == 0)
+        return true;
+    return interval >= std::pow(10.0, std::floor(std::log10(m)) - 14);
+}
+
+corvane::ComponentError timesNotApart(const QString& file)
+{
+    return corvane::ComponentError(
+        Format(tr("Os tempos do arquivo %s são grandes demais para o intervalo dado: dois tempos seguidos da saída "
+                  "seriam iguais. Use um intervalo maior."),
+               {file}));
+}
+
 } // namespace
 
 double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, double Y1, double Y2, double Y3)
@@ -143,7 +163,7 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
 }
 
 void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
-                      bool PrimeiraLinhaTitulo, const TFormatSettings& Formato)
+                      bool PrimeiraLinhaTitulo, const TFormatSettings& Formato, const TProgressoReamostragem& progresso)
 {
     if (!(Intervalo > 0))
         throw corvane::ComponentError(tr("O intervalo deve ser maior que zero."));
@@ -157,27 +177,32 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
 
     const double t0 = s.groups.front().time, tEnd = s.groups.back().time;
     // The rows the interval makes, before any is made: a span of 1e300 at an
-    // interval of 1 would never end.
+    // interval of 1 would never end. The loop below ends by this count.
     const double rows = std::floor((tEnd - t0) / Intervalo + 1e-9) + 1;
     if (!(rows <= kMaxLinhasReamostradas))
         throw corvane::ComponentError(
             Format(tr("O intervalo dado geraria mais de %d linhas no arquivo de saída. Use um intervalo maior."),
                    {kMaxLinhasReamostradas}));
+    if (!timesApart(t0, tEnd, Intervalo))
+        throw timesNotApart(ArquivoEntrada);
+    // A last time before the first (a span of -inf among them) makes no row.
+    const long total = rows >= 1 ? static_cast<long>(rows) : 0;
 
     QSaveFile f(ArquivoSaida);
     if (!f.open(QIODevice::WriteOnly))
         throw corvane::ComponentError(f.errorString());
-    QString out;
+    QString out, previous;
     if (!lines.isEmpty() && isComment(lines.first()))
         out += lines.first() + QLatin1Char('\n');
     // Times by multiplication, not accumulation, so a long series does not
-    // drift from its grid; the tolerance keeps the last time despite rounding.
-    for (long k = 0;; ++k) {
+    // drift from its grid.
+    for (long k = 0; k < total; ++k) {
         const double t = t0 + k * Intervalo;
-        if (t > tEnd + 1e-9 * Intervalo)
-            break;
+        const QString time = FloatToStr(t, Formato);
+        if (k > 0 && time == previous)
+            throw timesNotApart(ArquivoEntrada);
         const int g = bracketOf(s, Tipo, t);
-        out += FloatToStr(t, Formato);
+        out += time;
         for (int c = 0; c < s.columns; ++c)
             out += QLatin1Char('\t') + FloatToStr(valueAt(s, Tipo, g, t, c), Formato);
         out += QLatin1Char('\n');
@@ -185,6 +210,9 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
             f.write(out.toUtf8());
             out.clear();
         }
+        if (progresso && (k + 1) % kLinhasPorAviso == 0)
+            progresso(k + 1, total);
+        previous = time;
     }
     f.write(out.toUtf8());
     if (!f.commit())

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct TFormatSettings;
 
 // The value at T of the kind's interpolant through (X1, Y1), (X2, Y2) and,
@@ -15,17 +17,24 @@ double InterpolaValor(int Tipo, double T, double X1, double X2, double X3, doubl
 // refused before any row is made.
 inline constexpr int kMaxLinhasReamostradas = 2000000;
 
+// Told of the rows written so far and of all the rows the resampling makes,
+// every kLinhasPorAviso rows.
+using TProgressoReamostragem = std::function<void(long feitas, long total)>;
+inline constexpr long kLinhasPorAviso = 16384;
+
 // Reads the time column and the value columns of ArquivoEntrada ("#" lines
 // are comments, an optional title line), resamples every value column at
 // t0, t0 + Intervalo, ... up to the last time and writes ArquivoSaida (TAB
 // separated, the user's number format). Rows sharing a time are merged: the
 // running mean ends a bracket, the last of them starts the next. Raises the
 // error text on a bad file, an interval <= 0, fewer than three rows or more
-// than kMaxLinhasReamostradas rows to write; no
-// output is written then.
+// than kMaxLinhasReamostradas rows to write, or times so large that two
+// output times one interval apart would be written the same (naming the
+// file); no output is written then.
 void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
                       bool PrimeiraLinhaTitulo);
 // The same with the numbers read and written in `Formato` (the program's
 // point format for files that other routines exchange, whatever the locale).
 void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
-                      bool PrimeiraLinhaTitulo, const TFormatSettings& Formato);
+                      bool PrimeiraLinhaTitulo, const TFormatSettings& Formato,
+                      const TProgressoReamostragem& progresso = {});

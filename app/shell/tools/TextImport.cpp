@@ -33,12 +33,12 @@ struct LineFailure {
 };
 
 // A comma between two digits splits a number in two under the default
-// separators ("1 1,5" is three fields): on a line with more fields than the
-// import reads, the fields after it would be dropped or shifted, so the line
-// is refused rather than stored as other numbers.
+// separators ("1 300,5 25" is four fields): among the fields the import
+// reads, the values stored would be other numbers, so the line is refused,
+// whatever its field count. Text columns after those fields are not looked at.
 void refuseDecimalComma(const QString& line, int fieldsRead)
 {
-    if (HasCommaBetweenDigits(line) && LastFieldIndex(line) > fieldsRead)
+    if (SplitsNumberAtComma(line, fieldsRead))
         throw LineFailure{0, false, QStringLiteral("Vírgula entre dois algarismos: %1").arg(line), false, true};
 }
 
@@ -180,7 +180,7 @@ QString lineFailureText(const LineFailure& f)
         return Format(tr("Tentativa de inclusão de um registro duplicado na linha %d."), {f.line});
     if (f.decimalComma)
         return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois "
-                         "algarismos separa campos, e a linha teria mais campos que os lidos. Use o ponto como "
+                         "algarismos separa campos, e os valores lidos seriam outros números. Use o ponto como "
                          "separador decimal."),
                       {f.line});
     return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {f.line});

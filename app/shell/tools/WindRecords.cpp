@@ -2,7 +2,6 @@
 
 #include "TextFileLines.h"
 #include "WindSectors.h"
-#include "u_str.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,14 +48,31 @@ int ContaLinhas(const QString& fileName)
     return lines;
 }
 
+QStringList windFields(const QString& line)
+{
+    if (line.contains(QLatin1Char('\t'))) {
+        QStringList fields = line.split(QLatin1Char('\t'));
+        for (QString& f : fields)
+            f = f.trimmed();
+        return fields;
+    }
+    return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString windField(const QString& line, int index)
+{
+    return windFields(line).value(index - 1);
+}
+
 QStringList windColumnEntries(const QString& fileName, bool titles)
 {
     QStringList lines;
     if (!readUserTextLines(fileName, lines) || lines.isEmpty())
         return {};
     QStringList entries;
-    for (int i = 1;; ++i) {
-        const QString field = GetField(lines.first(), i, QLatin1Char('\t'));
+    const QStringList fields = windFields(lines.first());
+    for (int i = 1; i <= fields.size(); ++i) {
+        const QString& field = fields[i - 1];
         if (field.isEmpty())
             break;
         entries << (titles ? field : QString::number(i) + QCoreApplication::translate("Corvane", "° coluna"));

@@ -11,9 +11,20 @@
 // a line feed; 0 for a missing or empty file.
 int ContaLinhas(const QString& fileName);
 
-// The column choices offered from the first line of a TAB-separated file:
-// its titles, or "1° coluna", "2° coluna", ... (one entry per field up to the
-// first empty one). Empty when the file cannot be read.
+// The fields of one line of a wind file, separated by TABs or blanks as in
+// the program's other text imports: a line with a TAB is split at its TABs
+// only (a title or a date and time may hold blanks; the blanks around a
+// field are dropped, and two TABs in a row leave an empty field between
+// them); a line without one is split at each run of blanks.
+QStringList windFields(const QString& line);
+// Field `index` (1-based) of the line as windFields splits it; empty past the
+// last one.
+QString windField(const QString& line, int index);
+
+// The column choices offered from the first line of a wind file (fields as
+// windFields splits them): its titles, or "1° coluna", "2° coluna", ... (one
+// entry per field up to the first empty one). Empty when the file cannot be
+// read.
 QStringList windColumnEntries(const QString& fileName, bool titles);
 
 // How the two chosen columns hold the wind.

@@ -129,11 +129,10 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
     QStringList linhas;
     if (!readUserTextLines(entrada, linhas))
         throw ComponentError(Format(tr("O arquivo %s não foi encontrado"), {entrada}));
-    const QString sep(QLatin1Char('\t'));
     QStringList titulos;
     if (opcoes.comTitulos && !linhas.isEmpty()) {
         for (int c = 1; c <= colunas; ++c)
-            titulos << GetField(linhas.first(), c, sep[0]);
+            titulos << windField(linhas.first(), c);
         linhas.removeFirst();
     }
 
@@ -146,7 +145,7 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
         try {
             QStringList campos;
             for (int c = 1; c <= colunas; ++c)
-                campos << GetField(linhas[j], c, sep[0]);
+                campos << windField(linhas[j], c);
             Vento w =
                 calculaVento(opcoes.entrada, StrToReal(campos[opcoes.primeira]), StrToReal(campos[opcoes.segunda]));
             if (w.azimute < 0)

@@ -117,6 +117,12 @@ void TfrmReduzBLN::buildControls()
 
     lblAguarde = new TLabelZv(this);
     lblAguarde->setText(txt("Importando os registros. Aguarde..."));
+    // The wait text shows only while a reduction runs; its line is kept, so
+    // the window keeps its size when it shows.
+    QSizePolicy espera = lblAguarde->sizePolicy();
+    espera.setRetainSizeWhenHidden(true);
+    lblAguarde->setSizePolicy(espera);
+    lblAguarde->hide();
     tmgAguarde = new TTimeGauge(this);
     tmgAguarde->setObjectName(QStringLiteral("tmgAguarde"));
     tmgAguarde->setValue(0);
@@ -184,6 +190,7 @@ void TfrmReduzBLN::btnComecaClick()
     tmgAguarde->setMaximum(std::max(1, ContaLinhas(entrada)));
     tmgAguarde->setValue(0);
     HourGlass(true);
+    lblAguarde->show();
     ResultadoReducao r;
     try {
         r = ReduzContorno(entrada, txtArqSai->text(), opcoes(), [this] {
@@ -191,9 +198,11 @@ void TfrmReduzBLN::btnComecaClick()
             QCoreApplication::processEvents();
         });
     } catch (...) {
+        lblAguarde->hide();
         HourGlass(false);
         throw;
     }
+    lblAguarde->hide();
     HourGlass(false);
     MessageDlg(Format(txt("Foram lidos %d pares de pontos, foram gravados %d pares de pontos satisfazendo ao "
                           "critério especificado."),

@@ -4,6 +4,8 @@
 // one tab-separated file, one line per time step and grid point with every
 // variable's columns. Later variables are joined to the file by re-reading
 // an auxiliary copy line by line, so only one request is held in memory.
+// Its tests run it through netCDF-C's DAP client against a small OPeNDAP
+// (DAP2) server on the loopback interface, not against the real data server.
 #pragma once
 
 #include "LeitorHycom.h"

@@ -1,5 +1,6 @@
 #include "AnaliseMare.h"
 
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "JetSql.h"
@@ -32,23 +33,33 @@ std::optional<double> valorOpcional(const TField& f)
     return f.AsFloat();
 }
 
-QDateTime inicioDoDia(const QDate& d, int hora)
+QDateTime utc(const QDateTime& t)
 {
-    return QDateTime(d, QTime(0, 0), Qt::UTC).addSecs(qint64(hora) * 3600);
+    return t.isValid() ? QDateTime(t.date(), t.time(), Qt::UTC) : QDateTime();
+}
+
+bool horaInteira(const QDateTime& t)
+{
+    return t.time().minute() == 0 && t.time().second() == 0 && t.time().msec() == 0;
 }
 
 constexpr double kGrausPorRadiano = 180.0 / std::numbers::pi;
 
 } // namespace
 
+QDateTime LimitePeriodoAnalise(const QDateTime& data, int hora)
+{
+    return data.isValid() ? utc(data).addSecs(qint64(hora) * 3600) : QDateTime();
+}
+
 QDateTime TAnaliseParametros::inicio() const
 {
-    return inicioDoDia(dataInicial, horaInicial);
+    return LimitePeriodoAnalise(dataInicial, horaInicial);
 }
 
 QDateTime TAnaliseParametros::fim() const
 {
-    return inicioDoDia(dataFinal, horaFinal);
+    return LimitePeriodoAnalise(dataFinal, horaFinal);
 }
 
 TAnaliseParametros LeParametrosAnalise(int anmid)
@@ -62,8 +73,8 @@ TAnaliseParametros LeParametrosAnalise(int anmid)
     p.anmid = anmid;
     p.latitude = valorOpcional(q.FieldByName(QStringLiteral("ANMLATITUDE")));
     p.longitude = valorOpcional(q.FieldByName(QStringLiteral("ANMLONGITUDE")));
-    p.dataInicial = q.FieldByName(QStringLiteral("ANMDATAINICIAL")).AsDateTime().date();
-    p.dataFinal = q.FieldByName(QStringLiteral("ANMDATAFINAL")).AsDateTime().date();
+    p.dataInicial = utc(q.FieldByName(QStringLiteral("ANMDATAINICIAL")).AsDateTime());
+    p.dataFinal = utc(q.FieldByName(QStringLiteral("ANMDATAFINAL")).AsDateTime());
     p.horaInicial = q.FieldByName(QStringLiteral("ANMHORAINICIAL")).AsInteger();
     p.horaFinal = q.FieldByName(QStringLiteral("ANMHORAFINAL")).AsInteger();
     p.intervalo = q.FieldByName(QStringLiteral("ANMINTERVALO")).AsFloat();
@@ -82,21 +93,30 @@ void VerificaPeriodoAnalise(const TAnaliseParametros& p)
     q.Open();
     if (q.IsEmpty() || q.Fields(0).IsNull())
         throw ErroAnaliseMare(txt("Não foram incluidas as medições de maré"));
-    const QDateTime primeira = q.Fields(0).AsDateTime();
-    const QDateTime ultima = q.Fields(1).AsDateTime();
-    if (!p.dataInicial.isValid() || p.dataInicial < primeira.date())
+    const QDateTime primeira = utc(q.Fields(0).AsDateTime());
+    const QDateTime ultima = utc(q.Fields(1).AsDateTime());
+    const QDateTime inicio = p.inicio(), fim = p.fim();
+    if (inicio.isValid() && !horaInteira(inicio))
+        throw ErroAnaliseMare(txt("O início da análise (%1) deve ser uma hora inteira: a análise toma o período em "
+                                  "horas inteiras.")
+                                  .arg(TextoDataPrograma(inicio, true)));
+    if (fim.isValid() && !horaInteira(fim))
+        throw ErroAnaliseMare(txt("O fim da análise (%1) deve ser uma hora inteira: a análise toma o período em "
+                                  "horas inteiras.")
+                                  .arg(TextoDataPrograma(fim, true)));
+    if (!inicio.isValid() || inicio.date() < primeira.date())
         throw ErroAnaliseMare(
             txt("A data inicial da análise deve ser superior ou igual a data mínima das medições. (%1)")
                 .arg(dataCurta(primeira)));
-    if (p.dataInicial == primeira.date() && p.inicio() < primeira)
+    if (inicio.date() == primeira.date() && inicio < primeira)
         throw ErroAnaliseMare(
             txt("Quando a data inicial for igual a primeiro dia de medição, a hora inicial da análise "
                 "deve ser superior ou igual a primeira hora das medições. (%1)")
                 .arg(dataCurta(primeira)));
-    if (!p.dataFinal.isValid() || p.dataFinal > ultima.date())
+    if (!fim.isValid() || fim.date() > ultima.date())
         throw ErroAnaliseMare(txt("A data final da análise deve ser inferior ou igual a data máxima das medições. (%1)")
                                   .arg(dataCurta(ultima)));
-    if (p.dataFinal == ultima.date() && p.fim() > ultima)
+    if (fim.date() == ultima.date() && fim > ultima)
         throw ErroAnaliseMare(
             txt("Quando a data final for igual ao último dia de medição, a hora final da análise deve "
                 "ser inferior ou igual a última hora das medições. (%1)")
@@ -248,14 +268,16 @@ AnaliseArgs ArgumentosAnalise(TEntradaAnalise& e)
     a.ntotal = e.ntotal;
     a.ncar = e.ncar;
     // Period: hour, day, month, year of its start and of its end.
-    a.horaIni = p.horaInicial;
-    a.diaIni = p.dataInicial.day();
-    a.mesIni = p.dataInicial.month();
-    a.anoIni = p.dataInicial.year();
-    a.horaFim = p.horaFinal;
-    a.diaFim = p.dataFinal.day();
-    a.mesFim = p.dataFinal.month();
-    a.anoFim = p.dataFinal.year();
+    // Each bound as the engine takes it: its day and its whole hour.
+    const QDateTime inicio = p.inicio(), fim = p.fim();
+    a.horaIni = inicio.time().hour();
+    a.diaIni = inicio.date().day();
+    a.mesIni = inicio.date().month();
+    a.anoIni = inicio.date().year();
+    a.horaFim = fim.time().hour();
+    a.diaFim = fim.date().day();
+    a.mesFim = fim.date().month();
+    a.anoFim = fim.date().year();
     a.nresult = &e.nresult;
     // Options of the station.
     a.intervalo = p.intervalo;

@@ -32,24 +32,32 @@ public:
 struct TAnaliseParametros {
     int anmid = 0;
     std::optional<double> latitude, longitude;
-    QDate dataInicial, dataFinal;
-    int horaInicial = 0, horaFinal = 0;
-    double intervalo = 5;       // minutes
-    double valorMinimo = 0;     // smallest amplitude reported
-    double multiplicador = 1;   // factor of every measured level
-    double nivelReferencia = 0; // subtracted after the factor
+    QDateTime dataInicial, dataFinal;   // as typed: a day, or a day and a time
+    int horaInicial = 0, horaFinal = 0; // an empty hour is the 0 its box shows
+    double intervalo = 5;               // minutes
+    double valorMinimo = 0;             // smallest amplitude reported
+    double multiplicador = 1;           // factor of every measured level
+    double nivelReferencia = 0;         // subtracted after the factor
     double criterioRayleigh = 1;
 
-    // Start and end of the period (dates plus whole hours).
+    // Start and end of the period, the one time of each bound that the run,
+    // the period graph and the middle of the period all take: the date with
+    // the time typed in it, plus the hour of its hour box (invalid without a
+    // date).
     QDateTime inicio() const;
     QDateTime fim() const;
 };
+
+// The bound of a date as typed (with or without a time) and the hour of its
+// hour box; invalid when the date is.
+QDateTime LimitePeriodoAnalise(const QDateTime& data, int hora);
 
 // Reads the row `anmid` of ANALISEMARE; raises when there is none.
 TAnaliseParametros LeParametrosAnalise(int anmid);
 
 // The checks of the period against the stored measurements; raises the
-// first failing message.
+// first failing message. The engine takes each bound as a day and a whole
+// hour, so a bound off the whole hour is refused.
 void VerificaPeriodoAnalise(const TAnaliseParametros& p);
 // Every check of the run, in order: coordinates, period, multiplier.
 void VerificaAnalise(const TAnaliseParametros& p);

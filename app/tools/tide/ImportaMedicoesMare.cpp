@@ -1,5 +1,7 @@
 #include "ImportaMedicoesMare.h"
 
+#include "ImportTransaction.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "TADOQueryZv.h"
@@ -14,11 +16,6 @@
 namespace {
 
 constexpr double kHorasMaximas = 24.0 * 36525;
-
-QString txt(const char* s)
-{
-    return QCoreApplication::translate("Corvane", s);
-}
 
 // Form A: day, month, year as integers, then hours and the level as decimals.
 std::optional<TLinhaMedicaoMare> formaA(const QString& linha)
@@ -131,9 +128,7 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
             if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
                 const auto m = LeLinhaMedicaoMare(t);
                 if (!m)
-                    throw corvane::ComponentError(
-                        Format(txt("Arquivo com formato incorreto. Erro encontrado na linha %d."), {linha},
-                               FormatoPrograma()));
+                    throw corvane::ComponentError(TextoFormatoIncorreto(linha));
                 ins.SetParam(QStringLiteral("ANMID"), anmid);
                 ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
                 ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);

@@ -480,7 +480,14 @@ void TfrmAnaliseMare::defineEventosDados()
         defineFormato(qryInferencias, "IAMRELAMPLITUDE", "#0.00000");
         defineFormato(qryInferencias, "IAMDIFFASE", "#0.00");
     };
-    tblAnaliseMare.BeforePost = [this](corvane::SqlDataset&) { gravaDatas(); };
+    tblAnaliseMare.BeforePost = [this](corvane::SqlDataset& ds) {
+        gravaDatas();
+        // An hour box shows 0 over an empty hour (a station the prediction
+        // window made): it is stored as shown.
+        for (const char* hora : {"ANMHORAINICIAL", "ANMHORAFINAL"})
+            if (ds.FieldByName(QLatin1String(hora)).IsNull())
+                ds.FieldByName(QLatin1String(hora)).setValue(0);
+    };
     qryInferencias.BeforePost = [this](corvane::SqlDataset&) { inferenciaBeforePost(); };
     // A new analysed constituent clears the inferred one chosen for the old.
     qryInferencias.AddDataLink([this](DataEvent e, int) {
@@ -661,17 +668,21 @@ void TfrmAnaliseMare::mostraDataMedia()
 {
     txtDataMedia->clear();
     txtHoraMedia->clear();
-    if (!tblAnaliseMare.Active() || tblAnaliseMare.IsEmpty())
-        return;
-    const TField& ini = tblAnaliseMare.FieldByName(QStringLiteral("ANMDATAINICIAL"));
-    const TField& fim = tblAnaliseMare.FieldByName(QStringLiteral("ANMDATAFINAL"));
-    const TField& hi = tblAnaliseMare.FieldByName(QStringLiteral("ANMHORAINICIAL"));
-    const TField& hf = tblAnaliseMare.FieldByName(QStringLiteral("ANMHORAFINAL"));
-    if (ini.IsNull() || fim.IsNull() || hi.IsNull() || hf.IsNull() ||
+    if (!tblAnaliseMare.Active() || tblAnaliseMare.IsEmpty() ||
         tblAnaliseMare.FieldByName(QStringLiteral("ANMINTERVALO")).AsFloat() == 0)
         return;
-    const QDateTime a = ini.AsDateTime().addSecs(qint64(hi.AsInteger()) * 3600);
-    const QDateTime b = fim.AsDateTime().addSecs(qint64(hf.AsInteger()) * 3600);
+    // The bounds the run takes: each date as typed plus the hour its box
+    // shows (an empty hour shows 0).
+    auto limite = [this](const char* data, const char* hora) {
+        const TField& d = tblAnaliseMare.FieldByName(QLatin1String(data));
+        return d.IsNull()
+                   ? QDateTime()
+                   : LimitePeriodoAnalise(d.AsDateTime(), tblAnaliseMare.FieldByName(QLatin1String(hora)).AsInteger());
+    };
+    const QDateTime a = limite("ANMDATAINICIAL", "ANMHORAINICIAL");
+    const QDateTime b = limite("ANMDATAFINAL", "ANMHORAFINAL");
+    if (!a.isValid() || !b.isValid())
+        return;
     const QDateTime meio = a.addSecs(a.secsTo(b) / 2);
     txtDataMedia->setText(TextoDataPrograma(meio, false));
     txtHoraMedia->setText(QString::number(meio.time().hour()));

@@ -889,8 +889,7 @@ TPedidoCurva TfrmPrevisaoMare::pedidoCurva() const
     if (p.datada) {
         p.data = DataProgramaDoTexto(txtDataInicialCurva->text(), false).date();
         if (!p.data.isValid())
-            throw corvane::ComponentError(
-                Format(txt("'%s' is not a valid date"), {txtDataInicialCurva->text().trimmed()}));
+            throw corvane::ComponentError(txt("'%1' não é uma data válida").arg(txtDataInicialCurva->text().trimmed()));
     }
     p.t0 = StrToFloat(txtTempoInicial->text());
     p.tf = StrToFloat(txtTempoFinal->text());

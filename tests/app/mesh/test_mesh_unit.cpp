@@ -78,12 +78,18 @@ TEST_F(MeshBase, ResultFoldersRemovedOnlyInsideResultados)
         "INSERT INTO MODELOSEDIMENTO (MSDID, MALID, ESTID, MSDDIRETORIO) VALUES (5, 1, 1, '.');"
         "INSERT INTO MODGERACAOONDA (MGOID, MALID, ESTID, MGODIRETORIO) VALUES (6, 1, 1, '/tmp');"
         "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, ESTID, MT2DIRETORIO) VALUES (7, 1, 1, 'MT7');"
-        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, ESTID, MT2DIRETORIO) VALUES (8, 2, 1, 'MT8');");
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, ESTID, MT2DIRETORIO) VALUES (8, 2, 1, 'MT8');"
+        // Names the program's folder-name rule refuses everywhere else.
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, ESTID, MT2DIRETORIO) VALUES (9, 1, 1, 'a/b');"
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, ESTID, MT2DIRETORIO) VALUES (10, 1, 1, 'a:b');"
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, ESTID, MT2DIRETORIO) VALUES (11, 1, 1, 'NUL');");
     open();
-    for (const char* d : {"Resultados/MH1", "Resultados/MT7/sub", "Resultados/MT8"})
+    for (const char* d : {"Resultados/MH1", "Resultados/MT7/sub", "Resultados/MT8", "Resultados/a/b", "Resultados/a:b",
+                          "Resultados/NUL"})
         QDir().mkpath(estudo + d);
-    for (const char* f : {"Resultados/MH1/a.cds", "Resultados/MT7/b.cds", "Resultados/MT8/c.cds", "Malhas/m.exp",
-                          "Resultados/keep.txt"})
+    for (const char* f :
+         {"Resultados/MH1/a.cds", "Resultados/MT7/b.cds", "Resultados/MT8/c.cds", "Malhas/m.exp", "Resultados/keep.txt",
+          "Resultados/a/b/d.cds", "Resultados/a:b/e.cds", "Resultados/NUL/f.cds"})
         shelltest::writeFile(estudo + f, "x");
     RemoveDiretoriosModelos(1, estudo);
     EXPECT_FALSE(QDir(estudo + "Resultados/MH1").exists());
@@ -93,6 +99,8 @@ TEST_F(MeshBase, ResultFoldersRemovedOnlyInsideResultados)
     EXPECT_TRUE(QFile::exists(estudo + "Malhas/m.exp")) << "an escaping name";
     EXPECT_TRUE(QFile::exists(estudo + "Resultados/keep.txt")) << "'.', '..' or empty names";
     EXPECT_TRUE(QDir(estudo + "Resultados").exists());
+    for (const char* f : {"Resultados/a/b/d.cds", "Resultados/a:b/e.cds", "Resultados/NUL/f.cds"})
+        EXPECT_TRUE(QFile::exists(estudo + f)) << "a name the folder-name rule refuses: " << f;
 }
 
 TEST(MeshUnit, SelectionLimits)

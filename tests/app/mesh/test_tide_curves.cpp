@@ -78,6 +78,16 @@ TEST_F(TideCurves, SampleCountsAndTheHarmonicSumInBothForms)
     EXPECT_NEAR(generica(0, 0, 10800, true).elev[0], 1, 1e-12);
 }
 
+TEST(DataCurta, ADateThatCannotBeReadIsNamed)
+{
+    try {
+        DataCurta(QStringLiteral("31/02/2024"));
+        ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("'31/02/2024' não é uma data válida"));
+    }
+}
+
 TEST_F(TideCurves, RadiansProjectGivesTheCurveOfDegrees)
 {
     constante(43200, 1, kPi / 2);

@@ -22,11 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include "AddressSpaceCap.h"
 #include "AnimadorViews.h"
 #include "ComposicaoMapa.h"
 #include "EnglishTexts.h"
 #include "GIFDither.h"
 #include "GIFOptimizer.h"
+#include "GifBytes.h"
+#include "GifRecords.h"
 #include "TfrmAnimador.h"
 
 using namespace gif;
@@ -364,6 +367,74 @@ TEST_F(Animador, ClipboardGifAndMalformedFiles)
     std::string bytes = TGIFImage::LoadFromFile(at("anim.gif")).SaveToBytes();
     bytes.resize(bytes.size() / 2);
     EXPECT_THROW(TGIFImage::LoadFromBytes(bytes), std::runtime_error);
+}
+
+// The manager reads a file's screen and frame descriptors before any pixel:
+// a side beyond the bound is refused naming the file (or the clipboard) and
+// the size, and nothing opens. A frame of 20000 x 20000 pixels took 31 s and
+// 2.7 GB; one of 65535 x 32767 in 71 bytes asked for 2 GiB.
+TEST_F(Animador, GifSizesBeyondTheBoundAreRefusedNamingTheFileAndTheSize)
+{
+    const struct {
+        int telaL, telaA, quadroL, quadroA;
+        std::string recusa;
+    } casos[] = {
+        {2, 2, 65535, 32767, "o quadro 1 de 65535 x 32767 pixels"},
+        {20000, 20000, 20000, 20000, "a tela de 20000 x 20000 pixels"},
+        {2, 8193, 1, 1, "a tela de 2 x 8193 pixels"},
+        {8192, 8192, 8193, 1, "o quadro 1 de 8193 x 1 pixels"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        const std::string bytes = giftest::gifWithSizes(c.telaL, c.telaA, c.quadroL, c.quadroA);
+        const std::string fim = ": " + c.recusa + " passa do limite de 8192 pixels de lado.";
+        std::ofstream(at("grande.gif"), std::ios::binary) << bytes;
+        try {
+            w->DoOpenFile(QString::fromStdString(at("grande.gif")));
+            ADD_FAILURE() << "opened";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), "Arquivo GIF " + at("grande.gif") + fim);
+        }
+        EXPECT_TRUE(treeTexts().isEmpty());
+        EXPECT_TRUE(w->GIF.Images.empty());
+        try {
+            (void)TGIFImage::LoadFromBytes(bytes);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), "Arquivo GIF [Clipboard]" + fim);
+        }
+    }
+}
+
+// Each frame's rows are decoded into its own pixels: 16 MiB of pixels read
+// under a cap of 24 MiB, which a whole-file read and a copy overrun.
+TEST_F(Animador, AGifFrameIsHeldOnceWhileItIsRead)
+{
+    {
+        QImage grande(corvane::kMaxLadoGif, 2048, QImage::Format_Indexed8);
+        grande.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        grande.fill(0);
+        grande.setPixel(5, 2047, 1);
+        corvane::GifImage g;
+        g.addFrame(grande);
+        g.save(at("grande.gif"));
+    }
+    TGIFImage img;
+    {
+        AddressSpaceCap cap(24u << 20);
+        if (!cap.active())
+            GTEST_SKIP() << "the address space cannot be capped here";
+        try {
+            img = TGIFImage::LoadFromFile(at("grande.gif"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    ASSERT_EQ(img.Images.size(), 1u);
+    const TGIFFrame& f = *img.Images[0];
+    ASSERT_EQ(f.Pixels.size(), size_t(corvane::kMaxLadoGif) * 2048u);
+    EXPECT_EQ(f.Pixels[size_t(2047) * corvane::kMaxLadoGif + 5], 1);
+    EXPECT_EQ(f.Pixels[5], 0);
 }
 
 TEST_F(Animador, WindowOnAGif)

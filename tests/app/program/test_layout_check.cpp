@@ -16,7 +16,11 @@
 #include "DialogoGrapherPerfil.h"
 #include "EntryPoints.h"
 #include "GoldenImage.h"
+#include "GraphProgram.h"
+#include "GraphViewer.h"
 #include "LayoutCheck.h"
+#include "MapProgram.h"
+#include "MapViewer.h"
 #include "ProgramWindows.h"
 #include "RegistrySettings.h"
 #include "ShellState.h"
@@ -130,7 +134,7 @@ protected:
     {
         const QString name = windowName(w);
         // The pictures are of the window as it opens, before the check visits
-        // its pages (a taller page chosen makes the window grow).
+        // its pages.
         if (!w->isVisible())
             w->show();
         for (int i = 0; i < 5; ++i)
@@ -301,4 +305,26 @@ TEST_F(LayoutCheckTest, OutputDialogsFit)
     delete escala.data();
     EXPECT_GE(checked_.size(), 4);
     EXPECT_TRUE(found_.empty()) << report();
+}
+
+// The windows of the graph and map programs the model windows draw in: on
+// the screen whole, title bar included, at the size they open at.
+TEST_F(LayoutCheckTest, GraphAndMapProgramWindowsFit)
+{
+    auto grafico = corvane::GraphProgram::CreateObject(QStringLiteral("Grapher.Application"));
+    grafico->Documents().add(0);
+    grafico->setVisible(true);
+    QPointer<QWidget> graficos = grafico->viewer();
+    ASSERT_TRUE(graficos);
+    record(graficos);
+    auto mapas = corvane::MapApplication::create();
+    mapas->Add(corvane::DocumentType::Plot);
+    mapas->setVisible(true);
+    QPointer<QWidget> mapa = corvane::MapViewer::forApplication(mapas);
+    ASSERT_TRUE(mapa && mapa->isVisible());
+    record(mapa);
+    EXPECT_EQ(checked_.size(), 2);
+    EXPECT_TRUE(found_.empty()) << report();
+    corvane::closeGraphViewers();
+    mapas->setVisible(false);
 }

@@ -1,4 +1,5 @@
 // The chart documents of the output kinds and the image-only drawing.
+#include "DatabaseError.h"
 #include "QueriesTestSupport.h"
 #include "QueryChart.h"
 #include "TADOQueryZv.h"
@@ -99,6 +100,37 @@ TEST_F(ChartTest, KindsRefuseMissingColumnsAndText)
     EXPECT_NO_THROW(draw(10, QStringLiteral("SELECT Q, NIVEL, Q, NIVEL FROM VAZAO")));
     EXPECT_NO_THROW(draw(8, QStringLiteral("SELECT NOME, Q, NIVEL FROM VAZAO")));
     EXPECT_NO_THROW(draw(9, QStringLiteral("SELECT Q, NIVEL, Q FROM VAZAO")));
+}
+
+// The refusals name, in Portuguese, the value and its column or the column
+// the kind misses.
+TEST_F(ChartTest, RefusalsNameTheValueOrTheMissingColumn)
+{
+    const struct {
+        int kind;
+        const char* sql;
+        const char* says;
+    } casos[] = {
+        {5, "SELECT NOME, Q FROM VAZAO",
+         "O valor 'Foz' da coluna NOME (linha 1) não é um número nem uma data: o gráfico não pode ser desenhado."},
+        {2, "SELECT Q, NOME FROM VAZAO",
+         "O valor 'Foz' da coluna NOME (linha 1) não é um número nem uma data: o gráfico não pode ser desenhado."},
+        {1, "SELECT Q FROM VAZAO",
+         "O gráfico \"Linha\" precisa de 2 colunas na consulta, que tem 1: falta a coluna 2."},
+        {8, "SELECT NOME, Q FROM VAZAO",
+         "O gráfico \"Gantt\" precisa de 3 colunas na consulta, que tem 2: falta a coluna 3."},
+        {10, "SELECT Q, NIVEL, Q FROM VAZAO",
+         "O gráfico \"Flechas\" precisa de 4 colunas na consulta, que tem 3: falta a coluna 4."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        try {
+            draw(c.kind, QString::fromUtf8(c.sql));
+            ADD_FAILURE() << "drawn";
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.says));
+        }
+    }
 }
 
 TEST_F(ChartTest, LogarithmicAxisDoesNotLeakIntoLaterDrawings)

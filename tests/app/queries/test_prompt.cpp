@@ -97,9 +97,41 @@ TEST_F(PromptTest, DatesAreCheckedAndAnEmptyOneFailsAtOk)
     EXPECT_FALSE(done);
     EXPECT_TRUE(refusedZero);
     EXPECT_EQ(QString(afterZero).remove('/').trimmed(), QString());
-    EXPECT_EQ(boxes, (QStringList{"Data inválida.", "'' is not a valid date"}));
+    EXPECT_EQ(boxes, (QStringList{"Data inválida.", "'' não é uma data válida (dd/mm/aaaa) para o parâmetro Dia."}));
     EXPECT_FALSE(readPromptDate(QStringLiteral("31/02/2024")).isValid());
     EXPECT_EQ(readPromptDate(QStringLiteral("29/02/2024")), QDate(2024, 2, 29));
+}
+
+// A typed value that cannot be read for its type is refused naming the value
+// and the parameter; the dialog stays (the date entries: above).
+TEST_F(PromptTest, UnreadableValuesAreRefusedNamingTheValueAndTheParameter)
+{
+    const struct {
+        int tipo;
+        const char* typed;
+        const char* says;
+    } casos[] = {
+        {2, "4x", "'4x' não é um número inteiro válido para o parâmetro Valor."},
+        {4, "dez", "'dez' não é um número válido para o parâmetro Valor."},
+        {6, "25:61", "'25:61' não é uma hora válida (hh:mm ou hh:mm:ss) para o parâmetro Valor."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.typed);
+        exec(QStringLiteral("DELETE FROM CT_PARAMS"));
+        exec(QStringLiteral("DELETE FROM CT_CONSULTAS"));
+        addParam(50, 1, QStringLiteral("V"), QStringLiteral("Valor"), c.tipo);
+        boxes.clear();
+        bool ficou = false;
+        const bool done = prompt(QStringLiteral("SELECT :V AS V"), [&](TfrmCTParametro& d) {
+            d.textInput(0)->setText(QString::fromUtf8(c.typed));
+            ok(d);
+            ficou = d.isVisible();
+            d.btnCancelParamsClick();
+        });
+        EXPECT_FALSE(done);
+        EXPECT_TRUE(ficou);
+        EXPECT_EQ(boxes, QStringList{QString::fromUtf8(c.says)});
+    }
 }
 
 TEST_F(PromptTest, ALaterLookupWaitsForTheEarlierPick)

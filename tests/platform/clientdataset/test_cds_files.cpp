@@ -146,6 +146,14 @@ TEST_F(CdsFilesTest, DamagedOrForeignFilesAreRefusedAndLeftUntouched)
             EXPECT_FALSE(ds.active());
             ds.close();
         }
+        // The row count read from the header alone refuses it alike.
+        try {
+            ClientDataSet::storedRowCount(file);
+            ADD_FAILURE() << "counted";
+        } catch (const ClientDataSetError& e) {
+            EXPECT_TRUE(e.message().contains(c.says)) << e.what();
+            EXPECT_TRUE(e.message().contains("bad.CDS")) << e.what();
+        }
         EXPECT_EQ(readAll(file), c.bytes);
     }
 }
@@ -183,6 +191,11 @@ TEST_F(CdsFilesTest, CountsTheFileCannotHoldAreRefusedBeforeAllocating)
         try {
             ds.loadFromFile(file);
             ADD_FAILURE() << "opened with " << ds.rowCount() << " rows";
+        } catch (const ClientDataSetError& e) {
+            EXPECT_TRUE(e.message().contains(c.says)) << e.what();
+        }
+        try {
+            ADD_FAILURE() << "counted " << ClientDataSet::storedRowCount(file) << " rows";
         } catch (const ClientDataSetError& e) {
             EXPECT_TRUE(e.message().contains(c.says)) << e.what();
         }
@@ -228,10 +241,16 @@ TEST_F(CdsFilesTest, ReadsColumnsOfOtherNetCdfToolsAndRefusesOtherLayouts)
                                   "variables: double x(x) ; double h(row) ;\n"
                                   "data: x = 0, 1 ; h = 5 ; }\n");
     const QByteArray before = readAll(grid);
+    EXPECT_EQ(ClientDataSet::storedRowCount(columns), 3u);
     ClientDataSet other(grid);
     try {
         other.open();
         FAIL();
+    } catch (const ClientDataSetError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("não é uma coluna"))) << e.what();
+    }
+    try {
+        ADD_FAILURE() << "counted " << ClientDataSet::storedRowCount(grid) << " rows";
     } catch (const ClientDataSetError& e) {
         EXPECT_TRUE(e.message().contains(QString::fromUtf8("não é uma coluna"))) << e.what();
     }
@@ -298,11 +317,13 @@ TEST_F(CdsFilesTest, EveryShorterPrefixOfAFileIsRefused)
         writeAll(file, good.left(n));
         ClientDataSet ds;
         EXPECT_THROW(ds.loadFromFile(file), ClientDataSetError) << n << " of " << good.size() << " bytes";
+        EXPECT_THROW(ClientDataSet::storedRowCount(file), ClientDataSetError) << n << " of " << good.size() << " bytes";
     }
     writeAll(file, good);
     ClientDataSet ds;
     ds.loadFromFile(file);
     EXPECT_EQ(ds.rowCount(), 3u);
+    EXPECT_EQ(ClientDataSet::storedRowCount(file), 3u);
 }
 
 TEST_F(CdsFilesTest, AFailedAppendLeavesTheFileUntouched)

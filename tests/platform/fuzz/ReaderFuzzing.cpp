@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace corvane::fuzz {
@@ -34,11 +35,22 @@ void walkDataSet(const ClientDataSet& ds)
         }
 }
 
+// The row count read from the header alone is the whole read's, and
+// refuses no file the whole read takes.
 void readDataSet(const std::string& scratchFile)
 {
+    const QString path = QFile::decodeName(scratchFile.c_str());
+    std::optional<std::size_t> counted;
+    try {
+        counted = ClientDataSet::storedRowCount(path);
+    } catch (const ClientDataSetError&) {
+    }
     try {
         ClientDataSet ds;
-        ds.loadFromFile(QFile::decodeName(scratchFile.c_str()));
+        ds.loadFromFile(path);
+        if (counted != ds.rowCount())
+            throw std::logic_error("a file of " + std::to_string(ds.rowCount()) + " rows counted as " +
+                                   (counted ? std::to_string(*counted) : std::string("refused")));
         walkDataSet(ds);
     } catch (const ClientDataSetError&) {
     }

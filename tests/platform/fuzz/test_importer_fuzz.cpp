@@ -10,10 +10,12 @@
 // allocation far beyond the input (the address space is capped; under
 // AddressSanitizer its allocator limit does the same). A crash leaves its
 // input in the working directory as "importer-input-<test>.<importer>".
-// CORVANE_FUZZ_ITERATIONS runs a longer series.
+// CORVANE_FUZZ_ITERATIONS runs a longer series, CORVANE_FUZZ_SEED another
+// one, and CORVANE_FUZZ_CORPUS reads another corpus folder of the same layout.
 #include "AddressSpaceCap.h"
 #include "DadosMedidosTransporte.h"
 #include "EntradasFixture.h"
+#include "FuzzRun.h"
 #include "ImporterFuzzing.h"
 #include "Mutator.h"
 #include "NivelMedio.h"
@@ -55,22 +57,19 @@ struct Seed {
     std::string bytes;
 };
 
+// The run's corpus, seed and mutation count (FuzzRun.h).
+FuzzRun run()
+{
+    return fuzzRun(FUZZ_CORPUS_DIR, 20261227, 1500);
+}
+
 std::vector<Seed> corpus()
 {
+    const fs::path dir = run().corpus;
     std::vector<Seed> seeds;
-    for (Importer importer : kImporters) {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(fs::path(FUZZ_CORPUS_DIR) / corpusFolder(importer)))
-            if (entry.is_regular_file())
-                files.push_back(entry.path());
-        std::sort(files.begin(), files.end()); // the same series on every machine
-        for (const fs::path& file : files) {
-            std::ifstream in(file, std::ios::binary);
-            seeds.push_back({importer,
-                             file.filename().string(),
-                             {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
-        }
-    }
+    for (Importer importer : kImporters)
+        for (const fs::path& file : corpusFiles(dir, corpusFolder(importer)))
+            seeds.push_back({importer, file.filename().string(), fileBytes(file)});
     return seeds;
 }
 
@@ -212,10 +211,11 @@ protected:
 };
 
 // The series and weather imports read a comma as a field separator. A
-// comma between two digits on a line with more fields than the import reads
-// ("1 1,5", "1 300,5 25,1 80") would store other numbers: the line is
-// refused with its number and a word on decimal commas, and nothing stays.
-// A comma between fields, and text columns after the values, still import.
+// comma between two digits among the fields the import reads ("1 1,5",
+// "1 300,5 25", whatever the field count) would store other numbers: the
+// line is refused with its number and a word on decimal commas, and nothing
+// stays. A comma between fields, and text columns after the values (one
+// holding "2,5" too), still import.
 TEST_F(ImporterFuzz, DecimalCommasAreRefusedByTheSeriesAndWeatherImports)
 {
     // The series' parents: a mean-level segment of model 12, a lateral inflow
@@ -283,9 +283,11 @@ TEST_F(ImporterFuzz, DecimalCommasAreRefusedByTheSeriesAndWeatherImports)
     } casos[] = {
         {"a decimal comma", "1 1,5\n2 2,5\n", "1 300,5 25,1 80\n", 1},
         {"a decimal comma on the third line", "1 1.5\n2 2.5\n3 3,5\n", "1 300 25 80\n2 1 2 3\n3 300,5 25 80\n", 3},
+        {"a decimal comma and a field missing", "1,5 2\n", "1 300,5 25\n", 1},
         {"decimal points", "1 1.5\n", "1 300.5 25.1 80\n", 0},
         {"commas between the fields", "1,1.5\n", "1,300.5,25.1,80\n", 0},
         {"text columns after the values", "1 1.5 medido, em campo\n", "1 300.5 25.1 80 estação A\n", 0},
+        {"a text column holding a decimal comma", "1 1.5 obs 2,5\n", "1 300.5 25.1 80 obs 2,5\n", 0},
     };
     for (const auto& i : importacoes)
         for (const auto& c : casos) {
@@ -328,7 +330,7 @@ TEST_F(ImporterFuzz, CorpusHoldsSeedsForEveryImporter)
     std::set<std::string> known = {"cds", "grid", "bln", "lvl"}; // the readers' test
     for (Importer importer : kImporters)
         EXPECT_TRUE(known.insert(corpusFolder(importer)).second) << corpusFolder(importer) << " named twice";
-    for (const auto& entry : fs::directory_iterator(FUZZ_CORPUS_DIR)) {
+    for (const auto& entry : fs::directory_iterator(run().corpus)) {
         if (entry.is_directory()) {
             EXPECT_TRUE(known.count(entry.path().filename().string())) << entry.path() << " is read by no importer";
         }
@@ -347,14 +349,13 @@ TEST_F(ImporterFuzz, MutatedFilesEndInACleanImportOrTheImportersRefusal)
 {
     const std::vector<Seed> seeds = corpus();
     ASSERT_FALSE(seeds.empty());
-    std::size_t iterations = 1500;
-    if (const char* n = std::getenv("CORVANE_FUZZ_ITERATIONS"))
-        iterations = std::strtoull(n, nullptr, 10);
-    Mutator mutator(20261227);
+    const FuzzRun r = run();
+    Mutator mutator(r.seed);
     AddressSpaceCap cap(kHeadroom);
-    for (std::size_t k = 0; k < iterations; ++k) {
+    for (std::size_t k = 0; k < r.iterations; ++k) {
         const Seed& seed = seeds[k % seeds.size()];
-        check(seed, mutator.mutate(seed.bytes, kMaxInput), "mutation " + std::to_string(k));
+        check(seed, mutator.mutate(seed.bytes, kMaxInput),
+              "mutation " + std::to_string(k) + " of seed " + std::to_string(r.seed));
     }
 }
 

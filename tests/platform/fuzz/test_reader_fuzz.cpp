@@ -4,8 +4,11 @@
 // crash, a sanitizer report, a leak or an allocation far beyond the input
 // (the address space is capped; under AddressSanitizer its allocator limit
 // does the same). A crash leaves its input in the working directory as
-// "fuzz-input-<test>.<reader>". CORVANE_FUZZ_ITERATIONS runs a longer series.
+// "fuzz-input-<test>.<reader>". CORVANE_FUZZ_ITERATIONS runs a longer series,
+// CORVANE_FUZZ_SEED another one, and CORVANE_FUZZ_CORPUS reads another corpus
+// folder of the same layout.
 #include "AddressSpaceCap.h"
+#include "FuzzRun.h"
 #include "Mutator.h"
 #include "ReaderFuzzing.h"
 
@@ -16,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <typeinfo>
 #include <vector>
 
@@ -42,22 +47,19 @@ struct Seed {
     std::string bytes;
 };
 
+// The run's corpus, seed and mutation count (FuzzRun.h).
+FuzzRun run()
+{
+    return fuzzRun(FUZZ_CORPUS_DIR, 20260101, 4000);
+}
+
 std::vector<Seed> corpus()
 {
+    const fs::path dir = run().corpus;
     std::vector<Seed> seeds;
-    for (Reader reader : kReaders) {
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(fs::path(FUZZ_CORPUS_DIR) / corpusFolder(reader)))
-            if (entry.is_regular_file())
-                files.push_back(entry.path());
-        std::sort(files.begin(), files.end()); // the same series on every machine
-        for (const fs::path& file : files) {
-            std::ifstream in(file, std::ios::binary);
-            seeds.push_back({reader,
-                             file.filename().string(),
-                             {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
-        }
-    }
+    for (Reader reader : kReaders)
+        for (const fs::path& file : corpusFiles(dir, corpusFolder(reader)))
+            seeds.push_back({reader, file.filename().string(), fileBytes(file)});
     return seeds;
 }
 
@@ -88,6 +90,75 @@ TEST(ReaderFuzz, CorpusHoldsSeedsForEveryReader)
             << corpusFolder(reader);
 }
 
+// One environment variable set for a scope, and put back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A longer or another series runs without editing the test: the corpus
+// folder and the seed come from the environment, and a value the run cannot
+// use stops it with the variable's name rather than running another series.
+TEST(ReaderFuzz, TheCorpusFolderAndTheSeedComeFromTheEnvironment)
+{
+    const fs::path other = fs::temp_directory_path() / ("corvane-fuzz-corpus-" + std::to_string(::getpid()));
+    for (Reader reader : kReaders) {
+        fs::create_directories(other / corpusFolder(reader));
+        std::ofstream(other / corpusFolder(reader) / "only.bin") << corpusFolder(reader);
+    }
+    {
+        ScopedVariable corpusVariable("CORVANE_FUZZ_CORPUS", other.string());
+        ScopedVariable seedVariable("CORVANE_FUZZ_SEED", "7");
+        std::vector<std::string> read;
+        for (const Seed& s : corpus())
+            read.push_back(std::string(corpusFolder(s.reader)) + "/" + s.name + "=" + s.bytes);
+        EXPECT_EQ(read, (std::vector<std::string>{"cds/only.bin=cds", "grid/only.bin=grid", "bln/only.bin=bln",
+                                                  "lvl/only.bin=lvl"}));
+        EXPECT_EQ(run().seed, 7u);
+        EXPECT_EQ(run().iterations, 4000u);
+        fs::remove_all(other / "lvl");
+        EXPECT_THROW(corpus(), std::invalid_argument);
+    }
+    fs::remove_all(other);
+    EXPECT_EQ(run().corpus, fs::path(FUZZ_CORPUS_DIR));
+    const struct {
+        const char* variable;
+        const char* value;
+    } refused[] = {
+        {"CORVANE_FUZZ_SEED", "12x"},
+        {"CORVANE_FUZZ_SEED", "-1"},
+        {"CORVANE_FUZZ_ITERATIONS", "many"},
+        {"CORVANE_FUZZ_CORPUS", "/no/such/corpus"},
+    };
+    for (const auto& r : refused) {
+        ScopedVariable v(r.variable, r.value);
+        try {
+            (void)run();
+            ADD_FAILURE() << r.variable << "=" << r.value << " was taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(r.variable), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(ReaderFuzz, EveryCraftedFileEndsInACleanReadOrTheReadersError)
 {
     const std::vector<Seed> seeds = corpus();
@@ -100,14 +171,13 @@ TEST(ReaderFuzz, MutatedFilesEndInACleanReadOrTheReadersError)
 {
     const std::vector<Seed> seeds = corpus();
     ASSERT_FALSE(seeds.empty());
-    std::size_t iterations = 4000;
-    if (const char* n = std::getenv("CORVANE_FUZZ_ITERATIONS"))
-        iterations = std::strtoull(n, nullptr, 10);
-    Mutator mutator(20260101);
+    const FuzzRun r = run();
+    Mutator mutator(r.seed);
     AddressSpaceCap cap(kHeadroom);
-    for (std::size_t k = 0; k < iterations; ++k) {
+    for (std::size_t k = 0; k < r.iterations; ++k) {
         const Seed& seed = seeds[k % seeds.size()];
-        check(seed, mutator.mutate(seed.bytes, kMaxInput), "mutation " + std::to_string(k));
+        check(seed, mutator.mutate(seed.bytes, kMaxInput),
+              "mutation " + std::to_string(k) + " of seed " + std::to_string(r.seed));
     }
 }
 

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "AddressSpaceCap.h"
+#include "GifBytes.h"
 #include "GifImage.h"
+#include "GifRecords.h"
 #include "MapProgram.h"
 #include "MapRenderer.h"
 #include "PlotDocument.h"
@@ -252,6 +255,98 @@ TEST_F(MapDocumentTest, AnimatedGifOfThreeFramesReadsBack)
     std::ofstream(path("bad.gif")) << "GIF89a garbage";
     EXPECT_THROW(GifImage::load(path("bad.gif")), std::runtime_error);
     EXPECT_THROW(GifImage().save(path("empty.gif")), std::runtime_error);
+}
+
+// A screen or frame beyond the bound is refused from its descriptor, naming
+// the file and the size, before any pixel is decoded (a frame of 65535 x
+// 32767 in 71 bytes asked for 2 GiB); one at the bound is read.
+TEST_F(MapDocumentTest, GifScreensAndFramesBeyondTheBoundAreRefusedBeforeAnyPixel)
+{
+    const struct {
+        int telaL, telaA, quadroL, quadroA;
+        const char* recusa; // after the file name
+    } casos[] = {
+        {2, 2, 65535, 32767, ": o quadro 1 de 65535 x 32767 pixels passa do limite de 8192 pixels de lado."},
+        {20000, 20000, 20000, 20000, ": a tela de 20000 x 20000 pixels passa do limite de 8192 pixels de lado."},
+        {8193, 2, 1, 1, ": a tela de 8193 x 2 pixels passa do limite de 8192 pixels de lado."},
+        {8192, 8192, 1, 8193, ": o quadro 1 de 1 x 8193 pixels passa do limite de 8192 pixels de lado."},
+    };
+    for (const auto& c : casos) {
+        const std::string file = path("grande.gif");
+        std::ofstream(file, std::ios::binary) << giftest::gifWithSizes(c.telaL, c.telaA, c.quadroL, c.quadroA);
+        try {
+            (void)GifImage::load(file);
+            ADD_FAILURE() << c.recusa;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), "Arquivo GIF " + file + c.recusa);
+        }
+    }
+    QImage linha(kMaxLadoGif, 1, QImage::Format_Indexed8);
+    linha.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    linha.fill(1);
+    GifImage g;
+    g.addFrame(linha);
+    g.save(path("linha.gif"));
+    const GifImage back = GifImage::load(path("linha.gif"));
+    ASSERT_EQ(back.frames.size(), 1u);
+    EXPECT_EQ(back.frames[0].image.width(), kMaxLadoGif);
+    EXPECT_EQ(back.frames[0].image.pixel(kMaxLadoGif - 1, 0), qRgb(255, 255, 255));
+}
+
+// An interlaced frame stores its rows in four passes (every 8th from 0, every
+// 8th from 4, every 4th from 2, every 2nd from 1): they are read back into
+// picture order.
+TEST_F(MapDocumentTest, AnInterlacedGifFrameIsReadInPictureOrder)
+{
+    constexpr int altura = 11;
+    int err = 0;
+    GifFileType* out = EGifOpenFileName(path("entrelacado.gif").c_str(), false, &err);
+    ASSERT_TRUE(out);
+    GifColorType cores[16];
+    for (int k = 0; k < 16; ++k)
+        cores[k] = {GifByteType(16 * k), 0, 0};
+    ColorMapObject* mapa = GifMakeMapObject(16, cores);
+    EXPECT_EQ(EGifPutScreenDesc(out, 3, altura, 8, 0, mapa), GIF_OK);
+    EXPECT_EQ(EGifPutImageDesc(out, 0, 0, 3, altura, true, nullptr), GIF_OK);
+    for (int y : {0, 8, 4, 2, 6, 10, 1, 3, 5, 7, 9}) {
+        GifPixelType linha[3] = {GifPixelType(y), GifPixelType(y), GifPixelType(y)};
+        EXPECT_EQ(EGifPutLine(out, linha, 3), GIF_OK);
+    }
+    EXPECT_EQ(EGifCloseFile(out, &err), GIF_OK);
+    GifFreeMapObject(mapa);
+    const GifImage back = GifImage::load(path("entrelacado.gif"));
+    ASSERT_EQ(back.frames.size(), 1u);
+    for (int y = 0; y < altura; ++y)
+        EXPECT_EQ(back.frames[0].image.pixelIndex(1, y), y) << y;
+}
+
+// A frame is decoded into its picture: reading 16 MiB of pixels under a cap
+// of 24 MiB fails when the file is first read whole and then copied.
+TEST_F(MapDocumentTest, AGifFrameIsHeldOnceWhileItIsRead)
+{
+    {
+        QImage grande(kMaxLadoGif, 2048, QImage::Format_Indexed8);
+        grande.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        grande.fill(0);
+        grande.setPixel(kMaxLadoGif - 1, 2047, 1);
+        GifImage g;
+        g.addFrame(grande);
+        g.save(path("grande.gif"));
+    }
+    GifImage back;
+    {
+        AddressSpaceCap cap(24u << 20);
+        if (!cap.active())
+            GTEST_SKIP() << "the address space cannot be capped here";
+        try {
+            back = GifImage::load(path("grande.gif"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    ASSERT_EQ(back.frames.size(), 1u);
+    EXPECT_EQ(back.frames[0].image.pixel(kMaxLadoGif - 1, 2047), qRgb(255, 255, 255));
+    EXPECT_EQ(back.frames[0].image.pixel(0, 0), qRgb(0, 0, 0));
 }
 
 // An animation of many frames is saved again and again by the animation

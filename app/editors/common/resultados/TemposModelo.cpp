@@ -30,7 +30,7 @@ QString qtTimePattern(QString p)
 }
 
 // A date and time written with the program-wide date format, with or without
-// its time part; raises the run-time library's conversion error otherwise.
+// its time part; otherwise raises the error that names the text.
 QDateTime parseProgramDateTime(const QString& text)
 {
     const TFormatSettings& fs = FormatoPrograma();
@@ -46,7 +46,7 @@ QDateTime parseProgramDateTime(const QString& text)
         if (t.isValid())
             return t;
     }
-    throw std::runtime_error(QStringLiteral("'%1' is not a valid date and time").arg(text).toStdString());
+    throw std::runtime_error(traduz("'%1' não é uma data e hora válida.").arg(text).toStdString());
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "EntradasPradun.h"
 
+#include "ImportTransaction.h"
+
 #include "ClientDataSet.h"
 #include "ClockId.h"
 #include "ConstrutorForm.h"
@@ -32,8 +34,7 @@ std::optional<double> numero(const QString& texto)
 
 QString linhaIncorreta(int n)
 {
-    return traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %d."))
-        .replace(QStringLiteral("%d"), QString::number(n));
+    return TextoFormatoIncorreto(n);
 }
 
 } // namespace

@@ -53,18 +53,25 @@ TGridColumn listaDe(const char* campo, const char* titulo, corvane::SqlDataset& 
 
 } // namespace
 
-void TOrdemSelecao::muda(const std::vector<int>& selecionadas, const std::vector<int>& desmarcadas,
-                         int totalSelecionadas)
+void TOrdemSelecao::muda(const std::vector<int>& selecionadas, const std::vector<int>& agora)
 {
-    if (selecionadas.size() >= 2) {
-        ordem_ = selecionadas;
-    } else if (selecionadas.size() == 1) {
-        ordem_.resize(std::max(totalSelecionadas, 1));
-        ordem_.back() = selecionadas.front();
-    } else {
-        for (int id : desmarcadas)
-            ordem_.erase(std::remove(ordem_.begin(), ordem_.end(), id), ordem_.end());
-    }
+    const auto tem = [](const std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); };
+    std::vector<int> nova;
+    const auto poe = [&](int id) {
+        if (tem(agora, id) && !tem(nova, id))
+            nova.push_back(id);
+    };
+    for (int id : ordem_)
+        if (!tem(selecionadas, id))
+            poe(id);
+    // Rows selected before with no known place: a range's anchor, kept
+    // selected while the range grows from it.
+    for (int id : agora)
+        if (!tem(selecionadas, id))
+            poe(id);
+    for (int id : selecionadas)
+        poe(id);
+    ordem_ = std::move(nova);
 }
 
 TPaginaConectividade1D::TPaginaConectividade1D(TJanelaModelo& janela, TServicosMalha1D& malha)
@@ -118,7 +125,7 @@ TPaginaConectividade1D::TPaginaConectividade1D(TJanelaModelo& janela, TServicosM
     lay->addWidget(trechos, 2);
 
     QObject::connect(grdSecaoConec->selectionModel(), &QItemSelectionModel::selectionChanged, grdSecaoConec,
-                     [this](const QItemSelection& a, const QItemSelection& b) { selecaoMudou(a, b); });
+                     [this](const QItemSelection& a, const QItemSelection&) { selecaoMudou(a); });
     encadeia(secao.BeforePost, [this](corvane::SqlDataset&) { antesDeGravarSecao(); });
     encadeia(secao.AfterPost, [this](corvane::SqlDataset&) { aposGravarSecao(); });
     encadeia(secao.AfterOpen, [this](corvane::SqlDataset&) { mostraBotoes(); });
@@ -159,23 +166,29 @@ void TPaginaConectividade1D::mostraBotoes()
     btnRemoveConexao->S()->setInterfaceLevel(nivel(temConexao, alDenied));
 }
 
-void TPaginaConectividade1D::selecaoMudou(const QItemSelection& selecionadas, const QItemSelection& desmarcadas)
+void TPaginaConectividade1D::selecaoMudou(const QItemSelection& selecionadas)
 {
     const TADOQueryZv& secao = malha_.sqlSecao();
     const TField* id = secao.FindField(campoDe(s::SE1ID));
     if (!id)
         return;
-    const auto ids = [&secao, id](const QItemSelection& sel) {
-        std::set<int> linhas;
-        for (const QModelIndex& i : sel.indexes())
-            linhas.insert(i.row());
+    const auto linhas = [](const QModelIndexList& indices) {
+        std::set<int> l;
+        for (const QModelIndex& i : indices)
+            l.insert(i.row());
+        return std::vector<int>(l.begin(), l.end());
+    };
+    const auto ids = [&secao, id](const std::vector<int>& l) {
         std::vector<int> r;
-        for (int l : linhas)
-            r.push_back(secao.valueAt(l, id->Index()).toInt());
+        for (int linha : l)
+            r.push_back(secao.valueAt(linha, id->Index()).toInt());
         return r;
     };
-    OrdemSelecao.muda(ids(selecionadas), ids(desmarcadas),
-                      static_cast<int>(grdSecaoConec->selectionModel()->selectedRows().size()));
+    // A range runs from its anchor to the row clicked, which comes last.
+    std::vector<int> novas = linhas(selecionadas.indexes());
+    if (novas.size() > 1 && novas.front() == grdSecaoConec->currentIndex().row())
+        std::reverse(novas.begin(), novas.end());
+    OrdemSelecao.muda(ids(novas), ids(linhas(grdSecaoConec->selectionModel()->selectedIndexes())));
 }
 
 bool TPaginaConectividade1D::podeAlterar(const char* pergunta)

@@ -14,14 +14,15 @@
 class TBitBtnZv;
 class TGridZv;
 
-// The order in which the user selected sections: a range selected at once
-// takes its own order, a plain click restarts the order with its section
-// last, a section deselected leaves it.
+// The order in which the user selected sections: each section selected comes
+// after those selected before it that are still selected (a plain click thus
+// restarts the order), a range after its anchor, a section deselected
+// leaves it.
 class TOrdemSelecao {
 public:
-    // One selection change: the ids it selected (in row order), the ids it
-    // deselected, and the number of rows selected afterwards.
-    void muda(const std::vector<int>& selecionadas, const std::vector<int>& desmarcadas, int totalSelecionadas);
+    // One selection change: the ids it selected (a range from its anchor to
+    // the row clicked) and the ids selected afterwards (in row order).
+    void muda(const std::vector<int>& selecionadas, const std::vector<int>& agora);
     const std::vector<int>& ordem() const { return ordem_; }
     void limpa() { ordem_.clear(); }
 
@@ -57,7 +58,7 @@ private:
     // (Yes removes them); false when the user declined.
     bool podeAlterar(const char* pergunta);
     void aposAlterarConexoes();
-    void selecaoMudou(const class QItemSelection& selecionadas, const QItemSelection& desmarcadas);
+    void selecaoMudou(const class QItemSelection& selecionadas);
     void antesDeGravarSecao();
     void aposGravarSecao();
     void antesDeGravarConexao();

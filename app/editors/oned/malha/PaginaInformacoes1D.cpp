@@ -224,8 +224,6 @@ void TPaginaInformacoes1D::antesDeGravar()
         pergunta = QT_TRANSLATE_NOOP("Corvane", "A massa específica da água é maior que 1027. Confirma?");
     else if (rho < 995)
         pergunta = QT_TRANSLATE_NOOP("Corvane", "A massa específica da água é menor que 995. Confirma?");
-    if (pergunta && !janela.Pergunta(traduz(pergunta))) {
-        txtMassaEspecificaAgua->setFocus();
-        throw corvane::EAbort();
-    }
+    if (pergunta && !janela.Pergunta(traduz(pergunta)))
+        janela.Desiste(txtMassaEspecificaAgua);
 }

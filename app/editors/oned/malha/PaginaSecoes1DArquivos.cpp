@@ -1,6 +1,8 @@
 // The file actions of the sections page: the section file imported and
 // exported, a section's profile imported, and its graph.
 #include "ArquivosSecoes1D.h"
+
+#include "ImportTransaction.h"
 #include "PaginaSecoes1D.h"
 
 #include "ConstrutorForm.h"
@@ -56,11 +58,7 @@ void mostraErroImportacao(TJanelaModelo& janela, const TErroImportacao1D& e)
     }
     if (AppControl)
         AppControl->AddLog(e.texto);
-    janela.Mensagem(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                    "Arquivo com formato incorreto. Erro encontrado na "
-                                                    "linha %d.")),
-                           {e.linha}),
-                    mtError);
+    janela.Mensagem(TextoFormatoIncorreto(e.linha), mtError);
 }
 
 bool gravaLinhas(const QString& arquivo, const QStringList& linhas)

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "DialogoMapa1D.h"
 #include "EntryPoints.h"
+#include "EstadosExecucao.h"
 #include "MessageDlg.h"
 #include "ModelosMalha1D.h"
 #include "PaginaConectividade1D.h"
@@ -39,16 +40,6 @@ const TRegistroModelo kRegistro = {
     nullptr,
     nullptr,
 };
-
-// The states of a model whose results exist or whose run ended otherwise:
-// the mesh under it is not to be edited before its results are reset.
-bool EstadoComResultado(const QString& e)
-{
-    for (const char* s : {"RP", "OK", "DE", "CA", "TA", "AC"})
-        if (e == QLatin1String(s))
-            return true;
-    return false;
-}
 
 TfrmMalha1D::TAlteraMalha1D& alteraMalha1DDoPrograma()
 {
@@ -183,7 +174,7 @@ void TfrmMalha1D::registroAtual()
     bool comResultado = false;
     if (dados_ && dados_->rodada.Active())
         for (int i = 0; i < dados_->rodada.RecordCount(); ++i)
-            comResultado = comResultado || EstadoComResultado(dados_->rodada.valueAt(i, 0).toString());
+            comResultado = comResultado || EstadoRodadaTerminada(dados_->rodada.valueAt(i, 0).toString());
     navegador->UserButton(1)->setEnabled(comResultado);
     // The geometry and connectivity of a mesh whose models have results stay
     // read only until "Edita" resets them.

@@ -1,5 +1,7 @@
 #include "ImportaCondInicialTransp1D.h"
 
+#include "ImportTransaction.h"
+
 #include "ColunasSubstancia1D.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
@@ -74,12 +76,11 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
             r << traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
                      .replace(QStringLiteral("%s"), s->secao);
         r << corvane::importFailureText(
-            e, Format(numero ? traduz(QT_TRANSLATE_NOOP("Corvane",
+            e, numero ? Format(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                         "Erro ocorrido durante a importação da condição inicial, na "
-                                                        "linha %d."))
-                             : traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                        "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
-                      {lida}));
+                                                        "linha %d.")),
+                               {lida})
+                      : TextoFormatoIncorreto(lida));
         return f;
     }
 }

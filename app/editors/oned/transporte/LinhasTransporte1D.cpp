@@ -91,8 +91,7 @@ void AlteraColunaPorSecao1D(TADOConnectionZV& conn, const QString& tabela, const
         QStringLiteral("UPDATE %1 SET %2 = %2 * :FATOR + :VALOR WHERE MT1ID = :MT1ID").arg(tabela, coluna);
     const TParametrosSql base = {
         {QStringLiteral("FATOR"), fator}, {QStringLiteral("VALOR"), *valor}, {QStringLiteral("MT1ID"), mt1id}};
-    conn.BeginTrans();
-    try {
+    NumaTransacao(conn, [&] {
         if (!secoes) {
             ExecutaSql(conn, sql, base);
         } else {
@@ -102,9 +101,5 @@ void AlteraColunaPorSecao1D(TADOConnectionZV& conn, const QString& tabela, const
                 ExecutaSql(conn, sql + QStringLiteral(" AND SE1ID = :SE1ID"), p);
             }
         }
-        conn.CommitTrans();
-    } catch (...) {
-        conn.RollbackTrans();
-        throw;
-    }
+    });
 }

@@ -1,5 +1,7 @@
 #include "PaginaFronteiraTransp1D.h"
 
+#include "ImportTransaction.h"
+
 #include "EditoresGrade.h"
 
 #include "ColunasSubstancia1D.h"
@@ -387,12 +389,7 @@ void TPaginaFronteiraTransp1D::ImportaValoresFronteira(Fronteira& f)
         f.passos->Requery();
     }
     if (r.linhaErro) {
-        const QString texto =
-            !r.erroBase.isEmpty()
-                ? r.erroBase
-                : Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                  "Arquivo com formato incorreto. Erro encontrado na linha %d.")),
-                         {r.linhaErro});
+        const QString texto = !r.erroBase.isEmpty() ? r.erroBase : TextoFormatoIncorreto(r.linhaErro);
         uiImportacao().addLog(texto);
         return erro(texto);
     }

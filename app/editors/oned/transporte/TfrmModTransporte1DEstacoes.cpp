@@ -68,8 +68,7 @@ void TfrmModTransporte1D::CopiaEstacoesModeloHidro()
     const qlonglong maior = ValorSql(conn, QStringLiteral("SELECT MAX(EQ1ID) FROM ESTACAOSORVEL")).toLongLong();
     if (id <= maior)
         id = maior + 1;
-    conn.BeginTrans();
-    try {
+    NumaTransacao(conn, [&] {
         ExecutaSql(conn, QStringLiteral("DELETE FROM ESTACAOSORVEL WHERE MT1ID = :MT1ID"),
                    {{QStringLiteral("MT1ID"), mt1id}});
         // New ids in the order of the hydrodynamic stations' numbers.
@@ -79,9 +78,5 @@ void TfrmModTransporte1D::CopiaEstacoesModeloHidro()
                                   "E.EH1ID), E.SE1ID, :MT1ID, E.EH1NUMERO, E.EH1NOME FROM ESTACAOPRADUN E WHERE "
                                   "E.MH1ID = :MH1ID"),
                    {{QStringLiteral("BASE"), id}, {QStringLiteral("MT1ID"), mt1id}, {QStringLiteral("MH1ID"), mh1id}});
-        conn.CommitTrans();
-    } catch (...) {
-        conn.RollbackTrans();
-        throw;
-    }
+    });
 }

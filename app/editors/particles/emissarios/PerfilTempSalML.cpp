@@ -1,5 +1,7 @@
 #include "PerfilTempSalML.h"
 
+#include "ImportTransaction.h"
+
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "LeituraReal.h"
@@ -160,8 +162,7 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
         sp.reset();
         const int linha = lidas + 1;
         if (ui.showError)
-            ui.showError(corvane::importFailureText(
-                e, traduz("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(linha)));
+            ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
         return linha;
     }
     sp->release();

@@ -95,7 +95,11 @@ TGrupoProbabilidadeML::TGrupoProbabilidadeML(QWidget* pai) : QGroupBox(pai)
         "plumas de emissários. Os N eventos exigem a opção de concentração por fonte na página de parâmetros de "
         "concentração: cada uma das N fontes é tomada como um evento independente. As probabilidades de toque no "
         "litoral exigem um litoral cujo coeficiente de absorção, na página de fronteira, não seja nulo."))});
-    auto* lay = new QVBoxLayout(this);
+    // The question, its limits, the file and the buttons beside the grid's
+    // geometry: the results page fits a screen of 768 lines whole.
+    auto* lados = new QHBoxLayout(this);
+    auto* lay = new QVBoxLayout;
+    lados->addLayout(lay, 1);
     cmbPergunta = nomeado<QComboBox>(this, "cmbPergunta");
     for (const char* p : kPerguntas)
         cmbPergunta->addItem(traduz(p));
@@ -136,7 +140,7 @@ TGrupoProbabilidadeML::TGrupoProbabilidadeML(QWidget* pai) : QGroupBox(pai)
         const bool espacamento = e.espacamento;
         connect(*e.edit, &QLineEdit::editingFinished, this, [this, espacamento] { redimensionaGradeMP(espacamento); });
     }
-    lay->addWidget(grpGradeEstatistica);
+    lados->addWidget(grpGradeEstatistica, 1);
     auto* la = new QHBoxLayout;
     txtArqGradeEstatistica = nomeado<QLineEdit>(this, "txtArqGradeEstatistica");
     la->addWidget(txtArqGradeEstatistica, 1);
@@ -149,6 +153,7 @@ TGrupoProbabilidadeML::TGrupoProbabilidadeML(QWidget* pai) : QGroupBox(pai)
         botao(this, "btnVisualizaProb", QT_TRANSLATE_NOOP("Corvane", "Visualiza"), nullptr, nullptr, botoes);
     botoes->addStretch(1);
     lay->addLayout(botoes);
+    lay->addStretch(1);
     connect(cmbPergunta, &QComboBox::currentIndexChanged, this, [this] { cmbPerguntaChange(); });
     defineGrade(0, 0, 0, 0, 0, 0);
     cmbPerguntaChange();

@@ -2,6 +2,8 @@
 // them: times and wind duration, fetch step, wind, then dry nodes.
 #include "TModGeracaoOnda.h"
 
+#include "ControlesGeracaoOnda.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MensagensMGO.h"
@@ -64,23 +66,24 @@ void TModGeracaoOnda::testa(bool condicao, int controle, int codigo, const QStri
 
 void TModGeracaoOnda::verificaTempos()
 {
-    testa(TempoInicialSimulacao() < 0, 6, 1, QStringLiteral("O instante inicial da simulação deve ser maior que 0."));
-    testa(fDuracaoVento <= 0, 4, 3, QStringLiteral("A duração do vento deve ser maior que 0."));
-    testa(fDuracaoVento > 86400, 4, 1001,
+    testa(TempoInicialSimulacao() < 0, kControlesGeracaoOnda(6), 1,
+          QStringLiteral("O instante inicial da simulação deve ser maior que 0."));
+    testa(fDuracaoVento <= 0, kControlesGeracaoOnda(4), 3, QStringLiteral("A duração do vento deve ser maior que 0."));
+    testa(fDuracaoVento > 86400, kControlesGeracaoOnda(4), 1001,
           QStringLiteral("A duração do vento definida é maior que 24 horas. Confirma?"));
-    testa(TempoFinalSimulacao() < TempoInicialModelo(), 5, 4,
+    testa(TempoFinalSimulacao() < TempoInicialModelo(), kControlesGeracaoOnda(5), 4,
           QStringLiteral("O instante final da simulação deve ser superior ao instante inicial da simulação."));
-    testa(TempoFinalSimulacao() < TempoInicialModelo() + fDuracaoVento, 5, 5,
+    testa(TempoFinalSimulacao() < TempoInicialModelo() + fDuracaoVento, kControlesGeracaoOnda(5), 5,
           QStringLiteral("O instante final da simulação deve ser superior a soma do instante inicial com um "
                          "passo de tempo."));
-    testa(fIntervaloSaidaResultado <= 0, 3, 3,
+    testa(fIntervaloSaidaResultado <= 0, kControlesGeracaoOnda(3), 3,
           QStringLiteral("O intervalo de saída dos resultados deve ser maior que 0."));
-    testa(fpassoTempoModelo.has_value() && *fpassoTempoModelo <= 0, 3, 6,
+    testa(fpassoTempoModelo.has_value() && *fpassoTempoModelo <= 0, kControlesGeracaoOnda(3), 6,
           QStringLiteral("O intervalo de tempo dos resultados espaciais deve ser um múltiplo do passo de tempo "
                          "do modelo."));
-    testa(fdeltaPista <= 1.0E-5, 2, 8,
+    testa(fdeltaPista <= 1.0E-5, kControlesGeracaoOnda(2), 8,
           QStringLiteral("O delta da pista deve ser preenchido com um valor maior que 1.0E-5."));
-    testa(fdeltaPista <= 0.001, 2, 1001,
+    testa(fdeltaPista <= 0.001, kControlesGeracaoOnda(2), 1001,
           QStringLiteral("Com este valor de DP o cálculo pode ser muito demorado. Confirma?"));
 }
 
@@ -145,6 +148,5 @@ void TModGeracaoOnda::verificaNosSecos()
 
 std::vector<int> TModGeracaoOnda::CodigosControle()
 {
-    // The codes of the time checks above (the wind's checks name none).
-    return {2, 3, 4, 5, 6};
+    return kControlesGeracaoOnda.lista();
 }

@@ -1,5 +1,7 @@
 #include "CorridaMPO.h"
 
+#include "ControlesPropagacao.h"
+
 #include "Caminhos.h"
 #include "CamposResultadoMPO.h"
 #include "DelphiFormat.h"
@@ -292,8 +294,8 @@ bool TCorridaBaseMPO::ChamaInref()
     inref.callWith(swelkin().INREF);
     if (statusInref == SWELKIN_ROWS_TOO_CLOSE) {
         try {
-            m.TestaCondicao(true, 1, 1, QStringLiteral("Subdivisão na direção X é muito fina."), ModelMessage::Erro,
-                            TMsgDlgBtn(0));
+            m.TestaCondicao(true, kControlesSwelkin(1), 1, QStringLiteral("Subdivisão na direção X é muito fina."),
+                            ModelMessage::Erro, TMsgDlgBtn(0));
         } catch (const std::exception&) {
         }
     }

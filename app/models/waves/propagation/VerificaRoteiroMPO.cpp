@@ -1,6 +1,8 @@
 // The checks of a coupled wave script and of its propagation models.
 #include "TRoteiroMPO.h"
 
+#include "ControlesPropagacao.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "MHAcopladoMPO.h"
@@ -28,15 +30,15 @@ const QString kOutroMH = QStringLiteral(
 
 void TRoteiroMPO::Verifica(MHAcopladoMPO& kelvra)
 {
-    kelvra.TestaCondicaoMH(fRoteiro.empty(), 49, 236,
+    kelvra.TestaCondicaoMH(fRoteiro.empty(), kControlesRoteiroMPO(49), 236,
                            QStringLiteral("Defina um roteiro para rodar o modelo de propagação de onda."),
                            ModelMessage::Erro, TMsgDlgBtn(0));
     if (kelvra.CodErroMH() <= 0 && !fRoteiro.empty()) {
-        kelvra.TestaCondicaoMH(kelvra.TempoInicialSimulacaoMH() != fRoteiro[0].tempo, 35, 236,
+        kelvra.TestaCondicaoMH(kelvra.TempoInicialSimulacaoMH() != fRoteiro[0].tempo, kControlesRoteiroMPO(35), 236,
                                QStringLiteral("O tempo inícial do roteiro do modelo de propagação de onda deve ser "
                                               "igual ao tempo inícial do modelo hidrodinâmico."),
                                ModelMessage::Erro, TMsgDlgBtn(0));
-        kelvra.TestaCondicaoMH(fnosAcoplados.no.empty(), 35, 236,
+        kelvra.TestaCondicaoMH(fnosAcoplados.no.empty(), kControlesRoteiroMPO(35), 236,
                                QStringLiteral("Não foi definido nenhum nó de acoplamento dos resultados do modelo "
                                               "de propagação de onda."),
                                ModelMessage::Erro, TMsgDlgBtn(0));
@@ -70,7 +72,7 @@ void TRoteiroMPO::verificaJanelas(MHAcopladoMPO& kelvra)
             lista = lista.left(2800) + QStringLiteral(" ...");
         texto += m.fTitulo + QLatin1Char(':') + lista + QLatin1Char('\r');
     }
-    kelvra.TestaCondicaoMH(!texto.isEmpty(), 38, 236,
+    kelvra.TestaCondicaoMH(!texto.isEmpty(), kControlesRoteiroMPO(38), 236,
                            QStringLiteral("Os nós listados abaixo, estão fora da área de registro de algum MPO.") +
                                QLatin1Char('\r') + texto,
                            ModelMessage::Erro, TMsgDlgBtn(0));
@@ -81,7 +83,7 @@ void TRoteiroMPO::verificaLinhas(MHAcopladoMPO& kelvra)
 {
     QString tempos;
     for (const TRoteiro& r : fRoteiro) {
-        kelvra.TestaCondicaoMH(r.amplitude >= 0.111 * r.periodo * r.periodo, 49, 49,
+        kelvra.TestaCondicaoMH(r.amplitude >= 0.111 * r.periodo * r.periodo, kControlesRoteiroMPO(49), 49,
                                Format(QStringLiteral("A amplitude para a onda de período %g é maior que "
                                                      "fisicamente possível, no tempo %g"),
                                       {r.periodo, r.tempo}),
@@ -89,7 +91,7 @@ void TRoteiroMPO::verificaLinhas(MHAcopladoMPO& kelvra)
         if (r.direcao > 40 || r.direcao < -40)
             tempos = Format(QStringLiteral("%s,%14.3f"), {tempos, r.tempo});
     }
-    kelvra.TestaCondicaoMH(!tempos.isEmpty(), 49, 49,
+    kelvra.TestaCondicaoMH(!tempos.isEmpty(), kControlesRoteiroMPO(49), 49,
                            kAzimutes + QLatin1Char('\r') + Format(QStringLiteral("Tempo(s): %s"), {tempos.mid(1)}),
                            ModelMessage::Erro, TMsgDlgBtn(0));
 }
@@ -113,7 +115,7 @@ void TRoteiroMPO::VerificaMPOs(MHAcopladoMPO& kelvra)
     for (size_t i = 0; i < fMPO.size() && kelvra.CodErroMH() == 0; ++i) {
         TSwelkin& m = *fMPO[i];
         // A spectral run hands no field to the nodes.
-        kelvra.TestaCondicaoMH(m.fiwave == 3, 38, 237,
+        kelvra.TestaCondicaoMH(m.fiwave == 3, kControlesRoteiroMPO(38), 237,
                                Format(QStringLiteral("O modelo %s é espectral e não pode ser acoplado ao modelo "
                                                      "hidrodinâmico."),
                                       {m.fTitulo}),
@@ -125,12 +127,11 @@ void TRoteiroMPO::VerificaMPOs(MHAcopladoMPO& kelvra)
             verificaModelo(kelvra, *fMPOAcoplado[i]);
     }
     for (const auto& m : fMPO)
-        kelvra.TestaCondicaoMH(m->fKelvra && m->fKelvra->mdhid() != kelvra.IdMH(), 38, 237, kOutroMH,
-                               ModelMessage::Erro, TMsgDlgBtn(0));
+        kelvra.TestaCondicaoMH(m->fKelvra && m->fKelvra->mdhid() != kelvra.IdMH(), kControlesRoteiroMPO(38), 237,
+                               kOutroMH, ModelMessage::Erro, TMsgDlgBtn(0));
 }
 
 std::vector<int> TRoteiroMPO::CodigosControle()
 {
-    // The codes the script's checks above write out.
-    return {35, 38, 49};
+    return kControlesRoteiroMPO.lista();
 }

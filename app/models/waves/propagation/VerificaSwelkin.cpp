@@ -3,6 +3,8 @@
 // and goes on after a yes.
 #include "TSwelkin.h"
 
+#include "ControlesPropagacao.h"
+
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 
@@ -52,23 +54,23 @@ void TSwelkin::Verifica(bool iraExecutar, bool acopladoKelvra)
         verificaJanela();
         verificaPontos();
         // Waves of the model's own (a coupled model gets them from its script).
-        TestaCondicao(!fAcoplado && (!fOnda || fOnda->GetNumFreqs() == 0), 30, 30,
+        TestaCondicao(!fAcoplado && (!fOnda || fOnda->GetNumFreqs() == 0), kControlesSwelkin(30), 30,
                       QStringLiteral("Não foi definido nenhum campo de onda."), 0, TMsgDlgBtn(0));
-        TestaCondicao(!fAcoplado && (!fOnda || fOnda->amp.empty()), 31, 31,
+        TestaCondicao(!fAcoplado && (!fOnda || fOnda->amp.empty()), kControlesSwelkin(31), 31,
                       QStringLiteral("Especifique uma amplitude."), 0, TMsgDlgBtn(0));
-        TestaCondicao(fCoefAmortFundo < 0.001 || fCoefAmortFundo > 0.1, 11, 11,
+        TestaCondicao(fCoefAmortFundo < 0.001 || fCoefAmortFundo > 0.1, kControlesSwelkin(11), 11,
                       QStringLiteral("O coeficiente de amortecimento do fundo deve ser um valor entre 0.1 e 0.001."), 0,
                       TMsgDlgBtn(0));
-        TestaCondicao(fGradeBat.numDivX == 0, 12, 12,
+        TestaCondicao(fGradeBat.numDivX == 0, kControlesSwelkin(12), 12,
                       QStringLiteral("O número de subdivisões em X da grade de batimetria não pode ser 0."), 0,
                       TMsgDlgBtn(0));
-        TestaCondicao(fGradeBat.numDivY == 0, 13, 13,
+        TestaCondicao(fGradeBat.numDivY == 0, kControlesSwelkin(13), 13,
                       QStringLiteral("O número de subdivisões em Y da grade de batimetria não pode ser 0."), 0,
                       TMsgDlgBtn(0));
-        TestaCondicao(fICUR == 1 && fGradeCor.numDivX == 0, 14, 14,
+        TestaCondicao(fICUR == 1 && fGradeCor.numDivX == 0, kControlesSwelkin(14), 14,
                       QStringLiteral("O número de subdivisões em X da grade de correntes não pode ser 0."), 0,
                       TMsgDlgBtn(0));
-        TestaCondicao(fICUR == 1 && fGradeCor.numDivY == 0, 15, 15,
+        TestaCondicao(fICUR == 1 && fGradeCor.numDivY == 0, kControlesSwelkin(15), 15,
                       QStringLiteral("O número de subdivisões em Y da grade de correntes não pode ser 0."), 0,
                       TMsgDlgBtn(0));
         verificaGPO();
@@ -85,16 +87,16 @@ void TSwelkin::Verifica(bool iraExecutar, bool acopladoKelvra)
 void TSwelkin::verificaGrades()
 {
     const TMsgDlgBtn b = TMsgDlgBtn(0);
-    TestaCondicao(fLTC == 0, 1, 1, textoComprimentoLTC(QString()), 0, b);
-    TestaCondicao(fMR < 2, 2, 2, textoLinhasLTC(QString()), 0, b);
-    TestaCondicao(fLIO == 0, 3, 3, textoComprimentoLIO(QString()), 0, b);
-    TestaCondicao(fNR < 2, 4, 4, textoLinhasLIO(QString()), 0, b);
-    TestaCondicao(fND == 0, 5, 5, textoSubdivisoes(QString()), 0, b);
-    TestaCondicao(fLinhaFinalLTC > fMR, 11, 12,
+    TestaCondicao(fLTC == 0, kControlesSwelkin(1), 1, textoComprimentoLTC(QString()), 0, b);
+    TestaCondicao(fMR < 2, kControlesSwelkin(2), 2, textoLinhasLTC(QString()), 0, b);
+    TestaCondicao(fLIO == 0, kControlesSwelkin(3), 3, textoComprimentoLIO(QString()), 0, b);
+    TestaCondicao(fNR < 2, kControlesSwelkin(4), 4, textoLinhasLIO(QString()), 0, b);
+    TestaCondicao(fND == 0, kControlesSwelkin(5), 5, textoSubdivisoes(QString()), 0, b);
+    TestaCondicao(fLinhaFinalLTC > fMR, kControlesSwelkin(11), 12,
                   QStringLiteral("A linha final da área de registros de resultados de LTC não pode ser maior que o "
                                  "número de linhas de LTC."),
                   0, b);
-    TestaCondicao(fLinhaFinalLIO > fNR, 12, 12,
+    TestaCondicao(fLinhaFinalLIO > fNR, kControlesSwelkin(12), 12,
                   QStringLiteral("A linha final da área de registros de resultados de LIO não pode ser maior que o "
                                  "número de linhas de LIO."),
                   0, b);
@@ -114,13 +116,13 @@ void TSwelkin::verificaOndas(bool acopladoKelvra)
             if (c >= fOnda->dir.size())
                 break;
             const double direcao = fOnda->dir[c];
-            TestaCondicao(direcao < -40 || direcao > 40, 12, 1012,
+            TestaCondicao(direcao < -40 || direcao > 40, kControlesSwelkin(12), 1012,
                           Format(QStringLiteral("Pelo Ângulo LTC-Norte da GPO deste modelo, recomenda-se Azimute de "
                                                 "onda incidente entre (%g)° e (%g)°. O Azimute dado pode gerar "
                                                 "resultados imprecisos. Continua como está?"),
                                  {140 - fAnguloLTCNorte, 220 - fAnguloLTCNorte}),
                           0, TMsgDlgBtn(0));
-            TestaCondicao(fOnda->amp[c] >= 0.111 * T * T, 16, 16,
+            TestaCondicao(fOnda->amp[c] >= 0.111 * T * T, kControlesSwelkin(16), 16,
                           Format(QStringLiteral("A amplitude para a onda de período %g é maior que fisicamente "
                                                 "possível"),
                                  {T}),
@@ -135,18 +137,18 @@ void TSwelkin::verificaLargo()
     if (fiinput != 3)
         return;
     const TMsgDlgBtn b = TMsgDlgBtn(0);
-    TestaCondicao(fLTCLargo == 0, 6, 6, textoComprimentoLTC(kLargo), 0, b);
-    TestaCondicao(fMRLargo < 2, 7, 7, textoLinhasLTC(kLargo), 0, b);
-    TestaCondicao(fLIOLargo == 0, 8, 8, textoComprimentoLIO(kLargo), 0, b);
-    TestaCondicao(fNRLargo < 2, 9, 9, textoLinhasLIO(kLargo), 0, b);
-    TestaCondicao(fNDLargo == 0, 10, 10, textoSubdivisoes(kLargo), 0, b);
+    TestaCondicao(fLTCLargo == 0, kControlesSwelkin(6), 6, textoComprimentoLTC(kLargo), 0, b);
+    TestaCondicao(fMRLargo < 2, kControlesSwelkin(7), 7, textoLinhasLTC(kLargo), 0, b);
+    TestaCondicao(fLIOLargo == 0, kControlesSwelkin(8), 8, textoComprimentoLIO(kLargo), 0, b);
+    TestaCondicao(fNRLargo < 2, kControlesSwelkin(9), 9, textoLinhasLIO(kLargo), 0, b);
+    TestaCondicao(fNDLargo == 0, kControlesSwelkin(10), 10, textoSubdivisoes(kLargo), 0, b);
     TestaCondicao(fDeslocLIOLargo > 0, 0, 1,
                   QStringLiteral("O deslocamento no eixo LIO para posicionamento da origem do modelo ao largo deve "
                                  "ser menor que 0 para poder inicializar todo o modelo local."),
                   0, b);
     TestaCondicao(fLIO > fDeslocLIOLargo + fLIOLargo, 0, 1,
                   QStringLiteral("O lado LIO do modelo largo deve cobrir todo o lado LIO do modelo local."), 0, b);
-    TestaCondicao(fLIOLargo / (fNRLargo - 1) < fLIO / (fNR - 1), 10, 11,
+    TestaCondicao(fLIOLargo / (fNRLargo - 1) < fLIO / (fNR - 1), kControlesSwelkin(10), 11,
                   QStringLiteral("O delta-LIO do Modelo de propagação ao Largo não pode ser menor que o delta-LIO do "
                                  "modelo local."),
                   0, b);
@@ -156,33 +158,33 @@ void TSwelkin::verificaLargo()
 void TSwelkin::verificaJanela()
 {
     const TMsgDlgBtn b = TMsgDlgBtn(0);
-    TestaCondicao(fLinhaInicialLTC < 1, 17, 17,
+    TestaCondicao(fLinhaInicialLTC < 1, kControlesSwelkin(17), 17,
                   QStringLiteral("O valor da linha inicial de relevância dos resultados do LTC deve ser maior que 1."),
                   0, b);
-    TestaCondicao(fLinhaInicialLTC > fMR, 17, 17,
+    TestaCondicao(fLinhaInicialLTC > fMR, kControlesSwelkin(17), 17,
                   QStringLiteral("O valor da linha inicial de relevância dos resultados do LTC deve ser menor ou "
                                  "igual que o número de linhas."),
                   0, b);
-    TestaCondicao(fLinhaFinalLTC > fMR, 18, 18,
+    TestaCondicao(fLinhaFinalLTC > fMR, kControlesSwelkin(18), 18,
                   QStringLiteral("O valor da linha final de relevância dos resultados do LTC deve ser menor ou igual "
                                  "que o número de linhas."),
                   0, b);
-    TestaCondicao(fLinhaInicialLIO < 1, 19, 19,
+    TestaCondicao(fLinhaInicialLIO < 1, kControlesSwelkin(19), 19,
                   QStringLiteral("O valor da linha inicial de relevância dos resultados do LIO deve ser maior que 1."),
                   0, b);
-    TestaCondicao(fLinhaInicialLIO > fNR, 19, 19,
+    TestaCondicao(fLinhaInicialLIO > fNR, kControlesSwelkin(19), 19,
                   QStringLiteral("O valor da linha inicial de relevância dos resultados do LIO deve ser menor ou "
                                  "igual que o número de linhas."),
                   0, b);
-    TestaCondicao(fLinhaFinalLIO > fNR, 20, 20,
+    TestaCondicao(fLinhaFinalLIO > fNR, kControlesSwelkin(20), 20,
                   QStringLiteral("O valor da linha final de relevância dos resultados do LIO deve ser menor ou igual "
                                  "que o número de linhas."),
                   0, b);
-    TestaCondicao(fLinhaInicialLTC >= fLinhaFinalLTC, 17, 17,
+    TestaCondicao(fLinhaInicialLTC >= fLinhaFinalLTC, kControlesSwelkin(17), 17,
                   QStringLiteral("O valor da linha inicial deve ser menor que a linha final da área de relevância "
                                  "dos resultados do LTC."),
                   0, b);
-    TestaCondicao(fLinhaInicialLIO >= fLinhaFinalLIO, 19, 19,
+    TestaCondicao(fLinhaInicialLIO >= fLinhaFinalLIO, kControlesSwelkin(19), 19,
                   QStringLiteral("O valor da linha inicial deve ser menor que a linha final da área de relevância "
                                  "dos resultados do LIO."),
                   0, b);
@@ -238,16 +240,20 @@ void TSwelkin::verificaPontos()
         fBatimetria = std::make_unique<TBatimetria>();
     fBatimetria->LeValores(fArquivoProjeto, fMPOID, fGeo);
     const size_t nb = static_cast<size_t>(fBatimetria->fnumValoresFixos);
-    TestaCondicao(nb == 0, 21, 21, QStringLiteral("Não foi definida nenhuma nuvem de pontos de batimetria."), 0, b);
-    verificaCobertura(fBatimetria->X, fBatimetria->Y, nb, fGradeBat, QStringLiteral("batimetria"), {22, 32, 23, 24});
+    TestaCondicao(nb == 0, kControlesSwelkin(21), 21,
+                  QStringLiteral("Não foi definida nenhuma nuvem de pontos de batimetria."), 0, b);
+    verificaCobertura(fBatimetria->X, fBatimetria->Y, nb, fGradeBat, QStringLiteral("batimetria"),
+                      {kControlesSwelkin(22), kControlesSwelkin(32), kControlesSwelkin(23), kControlesSwelkin(24)});
     if (fICUR != 1)
         return;
     if (!fCorrente)
         fCorrente = std::make_unique<TCorrente>();
     fCorrente->LeValores(fArquivoProjeto, fMPOID, fGeo);
     const size_t nc = fCorrente->X.size();
-    TestaCondicao(nc == 0, 25, 25, QStringLiteral("Não foi definida nenhuma nuvem de pontos de correntes."), 0, b);
-    verificaCobertura(fCorrente->X, fCorrente->Y, nc, fGradeCor, QStringLiteral("correntes"), {26, 27, 28, 29});
+    TestaCondicao(nc == 0, kControlesSwelkin(25), 25,
+                  QStringLiteral("Não foi definida nenhuma nuvem de pontos de correntes."), 0, b);
+    verificaCobertura(fCorrente->X, fCorrente->Y, nc, fGradeCor, QStringLiteral("correntes"),
+                      {kControlesSwelkin(26), kControlesSwelkin(27), kControlesSwelkin(28), kControlesSwelkin(29)});
 }
 
 // The four corners of the GPO inside the depth grid (its border included).
@@ -270,10 +276,14 @@ void TSwelkin::verificaGPO()
                   fGradeBat.minY - tol <= py[i] && py[i] <= fGradeBat.maxY + tol;
     QString texto = QStringLiteral("GPO não esta contida no limite dos pontos de batimetria.");
     if (!contida) {
-        const auto faixa = [](double a0, double a1, double b0, double b1) {
-            return Format(QStringLiteral("X de %s a %s, Y de %s a %s"),
-                          {FloatToStr(a0, FormatoPrograma()), FloatToStr(a1, FormatoPrograma()),
-                           FloatToStr(b0, FormatoPrograma()), FloatToStr(b1, FormatoPrograma())});
+        // The program's general text of a real, from the value rounded to 12
+        // significant digits: a corner computed with a sine or cosine carries
+        // noise in its last digits ("500.000000000001" is 500).
+        const auto real = [](double v) {
+            return FloatToStr(QString::number(v, 'g', 12).toDouble(), FormatoPrograma());
+        };
+        const auto faixa = [&real](double a0, double a1, double b0, double b1) {
+            return Format(QStringLiteral("X de %s a %s, Y de %s a %s"), {real(a0), real(a1), real(b0), real(b1)});
         };
         texto += QStringLiteral(" GPO: ") + faixa(*std::min_element(px, px + 4), *std::max_element(px, px + 4),
                                                   *std::min_element(py, py + 4), *std::max_element(py, py + 4));
@@ -286,15 +296,10 @@ void TSwelkin::verificaGPO()
         }
         texto += QLatin1Char('.');
     }
-    TestaCondicao(!contida, 16, 16, texto, 0, TMsgDlgBtn(0));
+    TestaCondicao(!contida, kControlesSwelkin(16), 16, texto, 0, TMsgDlgBtn(0));
 }
 
 std::vector<int> TSwelkin::CodigosControle()
 {
-    // The checks above write out 1 to 21, 25, 30 and 31; the coverage of the
-    // bathymetry's and the currents' data 22 to 24, 26 to 29 and 32.
-    std::vector<int> c;
-    for (int k = 1; k <= 32; ++k)
-        c.push_back(k);
-    return c;
+    return kControlesSwelkin.lista();
 }

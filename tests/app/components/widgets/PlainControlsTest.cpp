@@ -316,9 +316,9 @@ TEST_F(LookupComboTest, TwinRulesAndOpeningByLevel)
     EXPECT_EQ(combo.itemText(0), "Maré");
 }
 
-// Pages that ask for the room of the page shown: a tall page not chosen, or
-// kept out of the bar (another kind's page), no longer makes the window open
-// taller; the tall page shown asks for its room and gives it back when left.
+// Pages that ask for the minimum room of the page shown: a tall page not
+// chosen, or kept out of the bar (another kind's page), makes no shorter page
+// scroll; the tall page shown asks for its room and gives it back when left.
 TEST(PlainControls, APageNotChosenOrOutOfTheBarAsksForNoRoom)
 {
     const auto pagina = [](int altura) {
@@ -343,10 +343,11 @@ TEST(PlainControls, APageNotChosenOrOutOfTheBarAsksForNoRoom)
     EXPECT_EQ(abas.minimumSizeHint().height(), curta);
 }
 
-// A window whose pages follow the page shown grows when a taller page is
-// chosen, as far as the screen allows, and keeps its size when a shorter one
-// comes back.
-TEST(PlainControls, TheWindowGrowsToShowATallerPageWithinTheScreen)
+// A window whose pages follow the page shown opens with room for its tallest
+// page, within the screen, and keeps its size and place while its pages
+// change (the next click lands where the user aims it): a page scrolls only
+// when the screen is too small for it, and only while it is shown.
+TEST(PlainControls, AWindowKeepsItsSizeAndPlaceWhileItsPagesChange)
 {
     const auto pagina = [](int altura) {
         auto* p = new QWidget;
@@ -355,41 +356,35 @@ TEST(PlainControls, TheWindowGrowsToShowATallerPageWithinTheScreen)
         (new QVBoxLayout(p))->addWidget(conteudo);
         return p;
     };
-    QWidget janela;
-    auto* box = new TScrollBoxZv;
-    box->setWidgetResizable(true);
-    auto* abas = new TPageControlZV;
-    abas->addTab(pagina(100), "curta");
-    abas->addTab(pagina(350), "media");
-    abas->addTab(pagina(5000), "alta");
-    abas->setSizeFollowsCurrentPage(true);
-    box->setWidget(abas);
-    (new QVBoxLayout(&janela))->addWidget(box);
-    janela.resize(janela.sizeHint());
-    janela.show();
-    QApplication::processEvents();
-    const int inicial = janela.height();
-    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
-
-    abas->setCurrentIndex(1);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_GT(janela.height(), inicial + 200);
-    EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "the taller page is shown whole";
-
-    const int media = janela.height();
-    abas->setCurrentIndex(0);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(janela.height(), media) << "the window keeps its size";
-
-    abas->setCurrentIndex(2);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    const QRect tela = janela.screen()->availableGeometry();
-    EXPECT_LE(janela.frameGeometry().height(), tela.height());
-    EXPECT_GE(janela.geometry().top(), tela.top());
-    EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << "a page taller than the screen scrolls";
+    struct Caso {
+        int alta;  // the tallest page
+        bool rola; // taller than the screen
+    };
+    for (const Caso c : {Caso{350, false}, Caso{5000, true}}) {
+        SCOPED_TRACE(c.alta);
+        QWidget janela;
+        auto* box = new TScrollBoxZv;
+        box->setWidgetResizable(true);
+        auto* abas = new TPageControlZV;
+        abas->addTab(pagina(100), "curta");
+        abas->addTab(pagina(c.alta), "alta");
+        abas->addTab(pagina(60), "mais curta");
+        abas->setSizeFollowsCurrentPage(true);
+        box->setWidget(abas);
+        (new QVBoxLayout(&janela))->addWidget(box);
+        janela.show();
+        QApplication::processEvents();
+        const QRect aberta = janela.geometry();
+        EXPECT_TRUE(janela.screen()->availableGeometry().contains(janela.frameGeometry()));
+        EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "the first page is shown whole";
+        for (int i : {1, 2, 0, 1}) {
+            abas->setCurrentIndex(i);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(janela.geometry(), aberta) << abas->tabText(i).toStdString();
+            EXPECT_EQ(box->verticalScrollBar()->isVisible(), i == 1 && c.rola) << abas->tabText(i).toStdString();
+        }
+    }
 }
 
 // A dialog whose settings lie in a scrolling box opens at the size they ask

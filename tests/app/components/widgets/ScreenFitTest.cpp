@@ -82,3 +82,27 @@ TEST(ScreenFit, TheTitleBarStaysOnTheScreen)
         ajustada.hide();
     }
 }
+
+// A shown window whose content comes to ask for more room than it opened
+// with (a record's fields filled after it opened) is widened by its layout
+// from where it stands: it is moved back inside the screen, right edge
+// included, rather than left hanging off it.
+TEST(ScreenFit, AWindowWidenedByItsContentStaysOnTheScreen)
+{
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* conteudo = new QLabel(QStringLiteral("conteúdo"), &janela);
+    l->addWidget(conteudo);
+    corvane::sizeToContent(&janela);
+    janela.show();
+    QCoreApplication::processEvents();
+    janela.move(tela.right() - janela.frameGeometry().width() - 10, tela.top() + 60);
+    QCoreApplication::processEvents();
+    conteudo->setMinimumWidth(tela.width() / 2);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GE(janela.width(), tela.width() / 2) << "the layout gave the content its room";
+    EXPECT_TRUE(tela.contains(janela.frameGeometry()))
+        << janela.frameGeometry().x() << "," << janela.frameGeometry().y() << " " << janela.frameGeometry().width();
+}

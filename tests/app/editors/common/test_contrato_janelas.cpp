@@ -5,7 +5,9 @@
 // deleted through the navigator with every row that names it and its folder,
 // while a delete that another model's row or a base held elsewhere refuses
 // is said and changes nothing; what was typed is stored when the window
-// closes by Escape or its close box; the tables that hold a model's key
+// closes by Escape or its close box, and kept in the open window, on the
+// field it names, when the close meets a refusal or a "Não"; a refused
+// delete keeps an edit in progress; the tables that hold a model's key
 // without a declared key are declared with the schema; the error map places
 // every control code its model declares its checks send; and the scratch
 // files handed between windows are named by one constant.
@@ -141,9 +143,11 @@ const std::map<std::pair<QString, Passo>, const char*>& semPasso()
     return m;
 }
 
-// The control codes a window's model declares its checks send, how the
-// window finds a code's row (by default its `tabelaErros`), and the codes it
-// only shows as text (no control of its own).
+// The control codes a window's model declares its checks send (the model's
+// table of codes, which its checks read), how the window finds a code's row
+// (by default its `tabelaErros`), and the codes it only shows as text (no
+// control of its own). Every registered window has its entry here, or says
+// among the steps it cannot take that it has no checks.
 struct CodigosModelo {
     std::function<std::vector<int>()> codigos;
     std::set<int> soTexto;
@@ -159,9 +163,10 @@ const std::map<QString, CodigosModelo>& codigosModelos()
          {&TModTransporte1D::CodigosControle,
           {38, 50, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89},
           {}}},
-        // The hydrodynamic model's own checks and those of its wave script;
-        // the initial condition's questions on the absorption (53, 55) name
-        // no control of the window and only show their text.
+        // The hydrodynamic model's own checks, its wind's and fluxes', and
+        // those of its wave script; the wind stations' interval (19) and the
+        // initial condition's questions on the absorption (53, 55) name no
+        // control of the window and only show their text.
         {"TfrmModeloHidrodinamico",
          {[] {
               std::vector<int> c = THidro::CodigosControle();
@@ -169,11 +174,14 @@ const std::map<QString, CodigosModelo>& codigosModelos()
                   c.push_back(k);
               return c;
           },
-          {53, 55},
+          {19, 53, 55},
           {}}},
         // The transport models' checks: their own, the velocity field's (the
         // flow kind) and those of their inputs.
-        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {}, {}}},
+        // Organic carbon (the last slot) has no control of the window for
+        // its initial condition (112) or infiltration (161, 181, 241).
+        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
+        {"TfrmModelotransporte2dh", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
         // The network, its tide stations, the open boundary's series (1) and
         // the stations (52) only show their text.
         {"TfrmKelvra1D", {&TKelvra1D::CodigosControle, {1, 52}, {}}},
@@ -975,10 +983,16 @@ TEST_F(ContratoJanelas, EveryControlCodeAModelsChecksSendIsPlacedByItsWindow)
 {
     const auto janelas = janelasModelo();
     for (const auto& [nome, j] : janelas) {
-        const auto it = codigosModelos().find(nome);
-        if (it == codigosModelos().end())
-            continue;
         SCOPED_TRACE(nome.toStdString());
+        // A window without checks of a model says so among the steps it
+        // cannot take; every other one names its model's codes here.
+        if (semPasso().count({nome, Passo::Verifica}))
+            continue;
+        const auto it = codigosModelos().find(nome);
+        if (it == codigosModelos().end()) {
+            ADD_FAILURE() << "a registered window whose model's control codes are not in codigosModelos";
+            continue;
+        }
         j->show();
         QCoreApplication::processEvents();
         const CodigosModelo& cm = it->second;
@@ -1161,6 +1175,249 @@ TEST_F(ContratoJanelas, ARefusedDeleteThroughTheNavigatorIsSaidAndTheModelStays)
         EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
         clearAnswers();
         EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();
+        EXPECT_EQ(pendingModalActions(), 0);
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+namespace {
+
+// The edit of the window's record bound to `coluna` that the user can type
+// in (null when there is none).
+QLineEdit* editDe(TFormModelo& j, const char* coluna)
+{
+    for (auto* e : j.findChildren<QLineEdit*>())
+        if (auto* dc = dynamic_cast<TDataControl*>(e);
+            dc && dc->DataSource() && dc->DataSource()->DataSet() == &j.tblModelo() &&
+            dc->DataField().compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0) {
+            mostra(e);
+            if (e->isEnabled() && !e->isReadOnly())
+                return e;
+        }
+    return nullptr;
+}
+
+// `texto` typed over what `edit` shows, then the title focused, as a user
+// leaving the field does.
+void digitaEm(TFormModelo& j, QLineEdit* edit, const QString& texto)
+{
+    mostra(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, texto);
+    j.txtTitulo->setFocus();
+    QCoreApplication::processEvents();
+}
+
+// A question a window's post asks of a typed value, whose "Não" gives the
+// post up: the column, the value typed and the question.
+struct PerguntaGravacao {
+    const char* coluna;
+    const char* valor;
+    const char* pergunta;
+    const char* outraColuna; // another column typed before the close
+};
+
+const std::multimap<QString, PerguntaGravacao> kPerguntasGravacao = {
+    {"TfrmMalha1D",
+     {"M1DMASSAESPECIFICAAGUA", "1030", "A massa específica da água é maior que 1027. Confirma?", "M1DDIFERENCARN"}},
+    {"TfrmMalha1D",
+     {"M1DMASSAESPECIFICAAGUA", "990", "A massa específica da água é menor que 995. Confirma?", "M1DDIFERENCARN"}},
+};
+
+} // namespace
+
+// A results folder typed with the name of a folder that exists, then the
+// close box: the window refuses the name, or asks whether the stored name
+// stays; a "Não" or the refusal keeps the window open on the folder field
+// with the title and the folder as typed, and nothing stored. Another name
+// typed, the close stores both.
+TEST_F(ContratoJanelas, AFolderNameRefusedOrDeclinedAtTheCloseKeepsTheWindowOpenWithWhatWasTyped)
+{
+    int semeado = 1100;
+    for (const auto& [nome, j] : janelasModelo()) {
+        const TRegistroModelo& r = j->registroModelo();
+        if (!r.diretorio)
+            continue;
+        SCOPED_TRACE(nome.toStdString());
+        const int id = ++semeado;
+        semeia(*j, id);
+        const QString guardada = QStringLiteral("CTR%1").arg(id), ocupada = QStringLiteral("OCUP%1").arg(id),
+                      livre = QStringLiteral("LIVRE%1").arg(id);
+        QDir().mkpath(resultados(guardada));
+        QDir().mkpath(resultados(ocupada));
+        {
+            QFile f(resultados(guardada + "/M00000000m000.CDS"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        auto& t = j->tblModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        QLineEdit* pasta = editDe(*j, r.diretorio);
+        ASSERT_NE(pasta, nullptr) << "the window has no folder edit";
+        j->txtTitulo->setFocus();
+        j->txtTitulo->selectAll();
+        QTest::keyClicks(j->txtTitulo, QStringLiteral("digitado"));
+        digitaEm(*j, pasta, ocupada);
+        defaultAnswer = mrNo;
+        j->close();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(j->isVisible()) << "the window closed " << caixas().toStdString();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const QString& b) {
+            return b.contains(QString::fromUtf8("O subdiretório especificado já existe"));
+        })) << caixas().toStdString();
+        EXPECT_TRUE(corvane::isEditing(t)) << "the typed record was given up";
+        EXPECT_EQ(j->txtTitulo->text(), "digitado");
+        EXPECT_EQ(pasta->text(), ocupada);
+        EXPECT_EQ(j->focusWidget(), pasta) << "the folder field is not the one shown";
+        EXPECT_EQ(campoModelo(r, r.titulo, id), "contrato");
+        EXPECT_EQ(campoModelo(r, r.diretorio, id), guardada);
+
+        boxes.clear();
+        digitaEm(*j, pasta, livre);
+        j->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(j->isVisible()) << caixas().toStdString();
+        EXPECT_EQ(campoModelo(r, r.titulo, id), "digitado");
+        EXPECT_EQ(campoModelo(r, r.diretorio, id), livre);
+        EXPECT_TRUE(QFileInfo::exists(resultados(livre + "/M00000000m000.CDS"))) << "the results stayed behind";
+        EXPECT_EQ(pendingModalActions(), 0);
+        if (j->isVisible()) {
+            t.Cancel();
+            j->close();
+        }
+    }
+}
+
+// A question the post asks of a typed value, answered "Não" at the close:
+// the window stays open on the field it names, with every field as typed;
+// answered "Sim" at the next close, everything is stored.
+TEST_F(ContratoJanelas, ANoToAQuestionOfThePostAtTheCloseKeepsTheWindowOpenOnItsField)
+{
+    for (const auto& [nome, j] : janelasModelo()) {
+        const auto [de, ate] = kPerguntasGravacao.equal_range(nome);
+        for (auto it = de; it != ate; ++it) {
+            const PerguntaGravacao& p = it->second;
+            SCOPED_TRACE(nome.toStdString() + " " + p.valor);
+            const TRegistroModelo& r = j->registroModelo();
+            auto& t = j->tblModelo();
+            boxes.clear();
+            j->show();
+            QCoreApplication::processEvents();
+            t.Requery();
+            const int id = insereNaJanela(*j, malhaJanela(nome));
+            ASSERT_NE(id, 0) << caixas().toStdString();
+            QLineEdit* perguntado = editDe(*j, p.coluna);
+            QLineEdit* outro = editDe(*j, p.outraColuna);
+            ASSERT_TRUE(perguntado && outro);
+            // The value stored once, the question answered "Sim".
+            defaultAnswer = mrYes;
+            digitaEm(*j, perguntado, QLatin1String(p.valor));
+            grava(*j);
+            defaultAnswer = mrNo;
+            ASSERT_EQ(campoModelo(r, p.coluna, id), QLatin1String(p.valor)) << caixas().toStdString();
+            const QString antes = campoModelo(r, p.outraColuna, id);
+
+            boxes.clear();
+            digitaEm(*j, outro, QStringLiteral("3"));
+            j->close();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(j->isVisible()) << "the window closed on a \"Não\"";
+            EXPECT_EQ(boxes, QStringList{QString::fromUtf8(p.pergunta)});
+            EXPECT_TRUE(corvane::isEditing(t)) << "the typed record was given up";
+            EXPECT_EQ(outro->text(), "3");
+            EXPECT_EQ(j->focusWidget(), perguntado) << "the field the question names is not the one shown";
+            EXPECT_EQ(campoModelo(r, p.outraColuna, id), antes);
+
+            boxes.clear();
+            defaultAnswer = mrYes;
+            j->close();
+            QCoreApplication::processEvents();
+            defaultAnswer = mrNo;
+            EXPECT_FALSE(j->isVisible()) << caixas().toStdString();
+            EXPECT_EQ(campoModelo(r, p.outraColuna, id).toDouble(), 3.0);
+            EXPECT_EQ(pendingModalActions(), 0);
+            if (j->isVisible()) {
+                t.Cancel();
+                j->close();
+            }
+        }
+    }
+}
+
+// A delete refused while the model's record is being edited keeps the
+// edit: the base held by another program, for every window, and the rules
+// of the windows whose models another model's row keeps. Once stored, the
+// edit is the model's.
+TEST_F(ContratoJanelas, ARefusedDeleteKeepsTheEditInProgress)
+{
+    const std::map<QString, std::pair<std::function<void(int)>, const char*>> referencias = {
+        {"TfrmModeloSedimentos",
+         {[](int id) {
+              for (int mdhid : {7501, 7502})
+                  insere("MODELOHIDRODINAMICO", {{"MDHID", mdhid}, {"ESTID", 1}, {"MALID", 1}, {"MSDID", id}});
+          },
+          "DELETE FROM MODELOHIDRODINAMICO WHERE MDHID IN (7501, 7502)"}},
+        {"TfrmMalha1D",
+         {[](int id) {
+              insere("KELVRA1D", {{"MH1ID", 7503}, {"ESTID", 1}, {"M1DID", id}});
+          },
+          "DELETE FROM KELVRA1D WHERE MH1ID = 7503"}},
+    };
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        auto& t = j->tblModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        const int id = insereNaJanela(*j, malhaJanela(nome));
+        ASSERT_NE(id, 0) << caixas().toStdString();
+        const auto recusada = [&](const char* como, const QString& titulo) {
+            SCOPED_TRACE(como);
+            j->txtTitulo->setFocus();
+            j->txtTitulo->selectAll();
+            QTest::keyClicks(j->txtTitulo, titulo);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(corvane::isEditing(t));
+            boxes.clear();
+            answer({mrOk}); // "Delete record?"
+            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+            clearAnswers();
+            EXPECT_GE(boxes.size(), 2) << "the refusal was not said " << caixas().toStdString();
+            EXPECT_TRUE(corvane::isEditing(t)) << "the edit was given up";
+            EXPECT_EQ(j->txtTitulo->text(), titulo);
+            EXPECT_EQ(campoModelo(r, r.chave, id).toInt(), id) << "the model went";
+        };
+        {
+            BaseOcupada ocupada(file, conn(), 100);
+            recusada("base held by another program", QStringLiteral("editado"));
+        }
+        grava(*j);
+        EXPECT_EQ(t.State(), dsBrowse);
+        EXPECT_EQ(campoModelo(r, r.titulo, id), "editado");
+        if (const auto it = referencias.find(nome); it != referencias.end()) {
+            it->second.first(id);
+            recusada("kept by another model", QStringLiteral("outra vez"));
+            ExecutaSql(conn(), QLatin1String(it->second.second), {});
+            grava(*j);
+            EXPECT_EQ(campoModelo(r, r.titulo, id), "outra vez");
+        }
+        // The delete that goes through gives the edit up with the model.
+        j->txtTitulo->setFocus();
+        QTest::keyClicks(j->txtTitulo, QStringLiteral(" e removido"));
+        QCoreApplication::processEvents();
+        answer({mrOk});
+        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+        clearAnswers();
+        EXPECT_FALSE(corvane::isEditing(t));
+        EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();
+        EXPECT_TRUE(campoModelo(r, r.chave, id).isEmpty());
         EXPECT_EQ(pendingModalActions(), 0);
         j->close();
         QCoreApplication::processEvents();

@@ -15,6 +15,10 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTabWidget>
+#include <QTimeZone>
+
+#include <chrono>
+#include <cstdlib>
 
 #include <stdexcept>
 
@@ -385,6 +389,146 @@ TEST_F(Modelos, ARunOfAnotherInstanceIsKnownFromTheBase)
     w.show();
     EXPECT_EQ(estado(), QStringLiteral("EX"));
     w.close();
+}
+
+// Another computer's run is alive while it renews its record; one left
+// without renewal for the stated time is taken as interrupted, as is one of a
+// program that never renewed its records, started long before.
+TEST(ExecucaoDeOutroComputador, IsAliveWhileItsRecordIsRenewed)
+{
+    const QDateTime agora(QDate(2026, 12, 29), QTime(15, 0), QTimeZone::utc());
+    const struct {
+        const char* caso;
+        QString renovado, inicio;
+        bool viva;
+    } casos[] = {
+        {"renewed a minute ago", "2026-12-29 14:59:00", "2026-12-28 10:00:00", true},
+        {"renewed just inside the time", "2026-12-29 14:50:01", "", true},
+        {"not renewed for the whole time", "2026-12-29 14:50:00", "", false},
+        {"not renewed for a day", "2026-12-28 15:00:00", "2026-12-28 10:00:00", false},
+        {"renewed by a clock ahead of this one", "2026-12-29 15:04:00", "", true},
+        {"never renewed, started long ago", "", "2026-12-28 10:00:00", false},
+        {"no time at all", "", "", true},
+    };
+    for (const auto& c : casos) {
+        TInstanciaExecucao i;
+        i.computador = QSysInfo::machineHostName() + QStringLiteral("-outro");
+        i.processo = 1;
+        i.renovado = c.renovado;
+        i.inicio = c.inicio;
+        EXPECT_EQ(InstanciaViva(i, agora), c.viva) << c.caso;
+    }
+}
+
+// Through the windows: the run of another computer refuses a run here,
+// saying when its record was last renewed; once the record is left without
+// renewal, its run is "TA" and the model runs here, its record renewed.
+TEST_F(Modelos, ARunOfAnotherComputerHoldsOnlyWhileItRenewsItsRecord)
+{
+    const QString outro = QSysInfo::machineHostName() + QStringLiteral("-outra-maquina");
+    const auto grava = [&](int segundosAtras) {
+        const QString renovado = TextoRenovacao(QDateTime::currentDateTimeUtc().addSecs(-segundosAtras));
+        exec(QStringLiteral("INSERT OR REPLACE INTO EXECUCAOVIVA (EXVTABELA, EXVCHAVE, EXVCOMPUTADOR, EXVPROCESSO, "
+                            "EXVINICIOPROCESSO, EXVINICIO, EXVRENOVADO) VALUES ('MODELOHIDRODINAMICO', 13, '%1', 4321, "
+                            "'99', '2026-12-28 10:00:00', '%2')")
+                 .arg(outro, renovado));
+        return renovado;
+    };
+    const auto valor = [&](const QString& sql) {
+        TADOQueryZv q(&conn(), sql);
+        q.Open();
+        return q.Eof() ? QString() : q.Fields(0).AsString();
+    };
+    const auto estado = [&] {
+        return valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID = 13"));
+    };
+    Caixas caixas;
+    const QString renovado = grava(120);
+    {
+        JanelaExemplo w;
+        w.show();
+        EXPECT_EQ(estado(), QStringLiteral("EX"));
+        ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {13}));
+        w.btnExecuta->click();
+        EXPECT_FALSE(w.Executando());
+        EXPECT_EQ(caixas.textos,
+                  QStringList{QStringLiteral("O modelo está sendo executado por outra instância do programa "
+                                             "(computador %1, processo 4321, desde 2026-12-28 10:00:00; registro "
+                                             "renovado pela última vez em %2 UTC). Uma execução que não renova seu "
+                                             "registro por 10 minutos é tida como interrompida.")
+                                  .arg(outro, renovado)});
+        w.close();
+    }
+    grava(kPrazoRenovacaoSegundos + 60);
+    JanelaExemplo w;
+    w.show();
+    EXPECT_EQ(estado(), QStringLiteral("TA")) << "the run the other computer left behind";
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {13}));
+    caixas.textos.clear();
+    w.btnExecuta->click();
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('\n').toStdString();
+    ASSERT_TRUE(w.Executando());
+    const QString computador = QStringLiteral(
+        "SELECT EXVCOMPUTADOR FROM EXECUCAOVIVA WHERE EXVTABELA = 'MODELOHIDRODINAMICO' AND EXVCHAVE = 13");
+    const QString quando = QStringLiteral(
+        "SELECT EXVRENOVADO FROM EXECUCAOVIVA WHERE EXVTABELA = 'MODELOHIDRODINAMICO' AND EXVCHAVE = 13");
+    EXPECT_EQ(valor(computador), QSysInfo::machineHostName());
+    QDateTime renovadaAqui = QDateTime::fromString(valor(quando), QString::fromLatin1(kFormatoRenovacao));
+    renovadaAqui.setTimeZone(QTimeZone::utc());
+    EXPECT_LE(std::abs(renovadaAqui.secsTo(QDateTime::currentDateTimeUtc())), 5) << valor(quando).toStdString();
+    w.LiberaExecucaoTerminada();
+    EXPECT_TRUE(w.ExecucaoReservada()) << "held while the run goes on";
+    w.terminaExecucao(QStringLiteral("OK"));
+    w.LiberaExecucaoTerminada();
+    EXPECT_TRUE(valor(computador).isEmpty());
+    w.close();
+}
+
+// A base whose live-run table was made before the renewals were recorded:
+// its records are read (one of another computer, started long ago and never
+// renewed, is of an interrupted run), and a run records and renews its own.
+TEST_F(Modelos, ALiveRunTableWithoutRenewalsIsReadAndCompleted)
+{
+    exec(
+        QStringLiteral("DROP TABLE EXECUCAOVIVA; CREATE TABLE EXECUCAOVIVA (EXVTABELA TEXT NOT NULL, EXVCHAVE INTEGER "
+                       "NOT NULL, EXVCOMPUTADOR TEXT, EXVPROCESSO INTEGER, EXVINICIOPROCESSO TEXT, EXVINICIO TEXT, "
+                       "PRIMARY KEY (EXVTABELA, EXVCHAVE)); INSERT INTO EXECUCAOVIVA VALUES ('MODELOHIDRODINAMICO', "
+                       "13, 'outra-maquina', 7, '1', '2000-01-01 10:00:00')"));
+    EXPECT_FALSE(ExecucaoDeOutraInstancia(conn(), QStringLiteral("MODELOHIDRODINAMICO"), 13).has_value());
+    auto reserva = ReservaExecucao(conn(), QStringLiteral("MODELOHIDRODINAMICO"), 13);
+    TADOQueryZv q(&conn(), QStringLiteral("SELECT EXVCOMPUTADOR, EXVRENOVADO FROM EXECUCAOVIVA WHERE EXVCHAVE = 13"));
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0).AsString(), QSysInfo::machineHostName());
+    EXPECT_FALSE(q.Fields(1).AsString().isEmpty());
+}
+
+// A run's record is renewed once the interval has passed since the last
+// renewal, not sooner; the renewal touches this instance's record only.
+TEST_F(Modelos, ALiveRunRenewsItsRecordAtItsInterval)
+{
+    const auto renovado = [&](int chave) {
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT EXVRENOVADO FROM EXECUCAOVIVA WHERE EXVCHAVE = %1").arg(chave));
+        q.Open();
+        return q.Eof() ? QString() : q.Fields(0).AsString();
+    };
+    auto reserva = ReservaExecucao(conn(), QStringLiteral("MODELOHIDRODINAMICO"), 12);
+    const QString antigo = QStringLiteral("2026-01-01 00:00:00");
+    exec(QStringLiteral("UPDATE EXECUCAOVIVA SET EXVRENOVADO = '%1' WHERE EXVCHAVE = 12").arg(antigo));
+    const auto agora = std::chrono::steady_clock::now();
+    reserva->renovaSeDevido(agora + std::chrono::seconds(kIntervaloRenovacaoSegundos - 5));
+    EXPECT_EQ(renovado(12), antigo) << "renewed sooner than its interval";
+    const QDateTime antes = QDateTime::currentDateTimeUtc().addSecs(-1);
+    reserva->renovaSeDevido(agora + std::chrono::seconds(kIntervaloRenovacaoSegundos + 1));
+    QDateTime depois = QDateTime::fromString(renovado(12), QString::fromLatin1(kFormatoRenovacao));
+    depois.setTimeZone(QTimeZone::utc());
+    EXPECT_GE(depois, antes) << renovado(12).toStdString();
+    // Another instance's record of the same model, put in its place, is not renewed by this one.
+    exec(QStringLiteral("UPDATE EXECUCAOVIVA SET EXVCOMPUTADOR = 'outra-maquina', EXVRENOVADO = '%1' WHERE "
+                        "EXVCHAVE = 12")
+             .arg(antigo));
+    reserva->renova();
+    EXPECT_EQ(renovado(12), antigo);
 }
 
 TEST_F(Exemplo, ANewModelShowsOnlyTheFirstAndNotesPages)

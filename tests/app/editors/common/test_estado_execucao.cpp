@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +63,16 @@ TEST(EstadosExecucao, OnlyARunWithoutErrorsOrAcceptedPartialResultsFeedsAnotherM
         const bool semResultados = e.codigo == QLatin1String("NT") || e.codigo == QLatin1String("VE");
         EXPECT_EQ(EstadoTemResultados(e.codigo), !semResultados) << e.codigo.data();
     }
+}
+
+// The states that lock a mesh under its models: every run that ended, but
+// not a run in progress, whose files resetting would delete under it.
+TEST(EstadosExecucao, OnlyARunThatEndedHoldsTheMeshUnderItsModel)
+{
+    const std::set<QString> terminadas = {"RP", "OK", "DE", "CA", "TA", "AC"};
+    for (const TEstadoExecucao& e : EstadosExecucao())
+        EXPECT_EQ(EstadoRodadaTerminada(e.codigo), terminadas.count(e.codigo) > 0) << e.codigo.data();
+    EXPECT_FALSE(EstadoRodadaTerminada(QString()));
 }
 
 } // namespace

@@ -45,6 +45,12 @@ TEST(ConverteTempoSegundos, DateRoundsToWholeSecondsHalfToEven)
     EXPECT_DOUBLE_EQ(ConverteTempoSegundos(3, text(t0.addMSecs(2500)), t0).toDouble(), 2.0);
     EXPECT_DOUBLE_EQ(ConverteTempoSegundos(3, text(t0.addMSecs(3500)), t0).toDouble(), 4.0);
     EXPECT_THROW(ConverteTempoSegundos(3, "ontem", t0), std::exception);
+    try {
+        ConverteTempoSegundos(3, "31/02/2026 10:00", t0);
+        ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("'31/02/2026 10:00' não é uma data e hora válida."));
+    }
 }
 
 TEST(IndicePlano, LevelNamesToPlaneNumbers)

@@ -2,6 +2,7 @@
 // none, and one way of saying why none.
 #include "EditorFixture.h"
 
+#include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "ImportTransaction.h"
 #include "TADOQueryZv.h"
@@ -89,6 +90,68 @@ TEST_F(TransacaoImportacao, AWholeFileIsCommittedAndTheConnectionIsFreeAfterward
     EXPECT_EQ(erros.size(), 1);
     // Without a window layer a failure only rolls back.
     EXPECT_FALSE(ImportaEmTransacao({}, linha, [] { throw std::runtime_error("x"); }));
+}
+
+// A copy or an import that names no line gives its own text for a failure,
+// chosen from the failure; a refusal that says what is wrong keeps its words.
+TEST_F(TransacaoImportacao, TheCallersTextNamesAFailureThatHasNoLine)
+{
+    int linha = 0;
+    const auto texto = [](const std::exception& e) {
+        return QStringLiteral("Não foi possível fazer a importação (%1).").arg(QString::fromUtf8(e.what()));
+    };
+    EXPECT_FALSE(ImportaEmTransacao(ProjectConnection(), ui(), texto, [&] {
+        insereMalhas(linha);
+        throw std::runtime_error("sem nós");
+    }));
+    EXPECT_FALSE(ImportaEmTransacao(ProjectConnection(), ui(), texto,
+                                    [&] { throw EImportacaoRecusada(QStringLiteral("O nó 7 não existe")); }));
+    EXPECT_EQ(malhas(), 0);
+    EXPECT_EQ(erros, (QStringList{"Não foi possível fazer a importação (sem nós).", "O nó 7 não existe"}));
+    EXPECT_FALSE(ampulheta);
+    EXPECT_TRUE(ImportaEmTransacao(ProjectConnection(), ui(), texto, [&] { insereMalhas(linha); }));
+    EXPECT_EQ(malhas(), 2);
+}
+
+// A failing last line (a truncated end) keeps the lines before it and is told
+// all the same; a failure before the first line (the removal of the old rows)
+// goes back whole to the caller, unshown.
+TEST_F(TransacaoImportacao, ALastLineKeepsWhatCameBeforeAndAFailureBeforeTheFirstIsRaised)
+{
+    int linha = 0;
+    const TRegrasImportacao regras{[&linha](const std::exception&) { return TextoFormatoIncorreto(linha); },
+                                   [&linha] { return linha == 0; }, [&linha] { return linha == 3; }};
+    // Line 3 of 3 fails: meshes 5 and 6 of lines 1 and 2 stay.
+    EXPECT_TRUE(ImportaEmTransacao(ProjectConnection(), ui(), regras, [&] {
+        insereMalhas(linha);
+        throw corvane::ComponentError(QStringLiteral("linha truncada"));
+    }));
+    EXPECT_EQ(malhas(), 2);
+    EXPECT_EQ(erros, QStringList{"Arquivo com formato incorreto. Erro encontrado na linha 3."});
+    // A failure on an earlier line keeps nothing.
+    erros.clear();
+    ExecutaSql(ProjectConnection(), QStringLiteral("DELETE FROM MALHA WHERE MALID IN (5, 6)"));
+    EXPECT_FALSE(ImportaEmTransacao(ProjectConnection(), ui(), regras, [&] {
+        linha = 0;
+        insereMalhas(linha);
+        linha = 2;
+        throw corvane::ComponentError(QStringLiteral("campo 2"));
+    }));
+    EXPECT_EQ(malhas(), 0);
+    EXPECT_EQ(erros, QStringList{"Arquivo com formato incorreto. Erro encontrado na linha 2."});
+    // Before the first line: rolled back and raised, nothing shown.
+    erros.clear();
+    EXPECT_THROW(ImportaEmTransacao(ProjectConnection(), ui(), regras,
+                                    [&] {
+                                        linha = 0;
+                                        TADOQueryZv q(&ProjectConnection(), QStringLiteral("INSERT INTO MALHA (MALID, "
+                                                                                           "MALNOME) VALUES (5, 'm')"));
+                                        q.ExecSQL();
+                                        throw corvane::ComponentError(QStringLiteral("remoção"));
+                                    }),
+                 corvane::ComponentError);
+    EXPECT_EQ(malhas(), 0);
+    EXPECT_TRUE(erros.isEmpty());
 }
 
 } // namespace

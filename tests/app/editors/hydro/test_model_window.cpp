@@ -7,6 +7,7 @@
 #include "ModelMessages.h"
 #include "PaginaInterfaces.h"
 #include "PaginaParametros.h"
+#include "PaginaVento.h"
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -316,6 +317,22 @@ TEST_F(ModelWindow, ErrorCodeOfARunFocusesItsControl)
     resposta = true;
     EXPECT_EQ(corvane::sendMessage(w.get(), ModelMessage::Pergunta, s, 0, 7), 1);
     EXPECT_EQ(s->tempo, 1);
+}
+
+// The wind checks' codes focus the wind frame's own edits: the interval of a
+// variable wind (uniform, at stations) and the drag calibration.
+TEST_F(ModelWindow, WindCheckCodesNameTheWindFramesControls)
+{
+    vaiPara(12);
+    auto* vento = w->paginaDe<TPaginaVento>();
+    ASSERT_NE(vento, nullptr);
+    const TfraVento& f = *vento->fraVento;
+    const std::pair<int, QWidget*> casos[] = {
+        {18, f.txtIntTempoGeral}, {20, f.txtIntTempoGeralVar}, {47, f.txtParametroCwGeral}};
+    for (const auto& [codigo, controle] : casos) {
+        ASSERT_NE(controle, nullptr) << codigo;
+        EXPECT_EQ(w->ControleDoCodigo(codigo), controle) << codigo;
+    }
 }
 
 TEST_F(ModelWindow, InterfaceModeButtons)

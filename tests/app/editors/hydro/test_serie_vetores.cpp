@@ -6,6 +6,7 @@
 
 #include "ComposicaoMapa.h"
 #include "ContourLayer.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "HydroFixture.h"
 #include "MapFrame.h"
@@ -245,6 +246,24 @@ TEST_F(SerieVetores, ConstantModulusInformsAndDrawsNoArrows)
               QStringList{QString::fromUtf8("Não será gerado os vetores pois o campo é constante e igual a 2.")});
     EXPECT_EQ(conta<PostLayer>(camadas()), 0);
     EXPECT_TRUE(servidor->ScreenUpdating) << "screen updating restored after the failure";
+    EXPECT_EQ(SurferDoModulo().ISurfer, nullptr);
+}
+
+TEST_F(SerieVetores, ANodeSeriesWhoseTimesAnHourCannotChangeIsRefusedNamingItsFile)
+{
+    // 1e300 s + 3600 s is 1e300 s: the hourly resampling never ended.
+    fontes.serieNo = [](int, const QString& arquivo, bool) {
+        EscreveSerieBruta(arquivo, {{1e300, 1, 0}, {0, 0, 2}, {1e300, -1, 1}});
+    };
+    const TArquivosSerieVetores a = ArquivosSerieVetores(pasta.path());
+    try {
+        GeraSerieVetores(nullptr, 15, 0, 0, o, fontes, pasta.path());
+        FAIL() << "the series was resampled";
+    } catch (const ComponentError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Os tempos do arquivo %1 ").arg(a.serie)))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(a.porHora));
     EXPECT_EQ(SurferDoModulo().ISurfer, nullptr);
 }
 

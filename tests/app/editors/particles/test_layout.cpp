@@ -51,12 +51,13 @@ TEST_F(LayoutDriftan, TheWindowAndItsDialogsFitTheScreen)
     }
 }
 
-// The results page with its cloud, concentration and probability groups.
+// The results page with its cloud, concentration and probability groups,
+// whole without scrolling on either screen.
 TEST_F(LayoutDriftan, TheResultsPageFits)
 {
     TfrmDriftan& w = abre();
     w.bokModelo->setCurrentWidget(w.pagina(QStringLiteral("tabResultados")));
-    const QStringList problemas = testsupport::showAndCheckLayout(&w);
+    const QStringList problemas = testsupport::showAndCheckLayout(&w, true);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
 }
 

@@ -37,7 +37,10 @@ protected:
     void SetUp() override
     {
         Transporte::SetUp();
-        ui.showError = [this](const QString& m) { erros << m; };
+        // The wait window is closed when the message shows.
+        ui.showError = [this](const QString& m) { erros << m + (esperaAberta ? " (over the wait window)" : ""); };
+        ui.waitStart = [this](int) { esperaAberta = true; };
+        ui.waitClose = [this] { esperaAberta = false; };
         ui.confirm = [this](const QString& m) {
             perguntasFeitas << m;
             return sim;
@@ -63,7 +66,7 @@ protected:
     }
     TImportacaoUi ui;
     QStringList erros, perguntasFeitas;
-    bool sim = true;
+    bool sim = true, esperaAberta = false;
 };
 
 } // namespace
@@ -83,6 +86,7 @@ TEST_F(CondInternasTransporte, SillsAndDuctsGiveTwoConditionsEachWithTheGateOnTh
     EXPECT_EQ(perguntasFeitas, QStringList{QStringLiteral("Remove as condições internas existentes?")});
     EXPECT_EQ(erros, QStringList{QStringLiteral("Não foi possível fazer a importação.")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM NOSRECIRCULACAO WHERE MT2ID = 21")), 4);
+    EXPECT_FALSE(esperaAberta);
 
     // A gate towards A, on Yes: the other way round; only ducts without sills.
     sim = true;

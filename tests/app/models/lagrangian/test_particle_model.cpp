@@ -129,6 +129,9 @@ TEST_F(ModeloML, FailedBuildIsRefusedWithItsCode)
          QStringLiteral("O passo de tempo da simulação deve ser maior que 0.")},
         {{{"MTLDIRETORIO", "'../outro'"}}, 999, QStringLiteral("../outro")},
         {{{"MTLDIRETORIO", "'..'"}}, 999, QStringLiteral("(..)")},
+        // The program's folder-name rule: no device name or reserved character.
+        {{{"MTLDIRETORIO", "'a:b'"}}, 999, QStringLiteral("(a:b)")},
+        {{{"MTLDIRETORIO", "'NUL'"}}, 999, QStringLiteral("(NUL)")},
     };
     for (const Caso& c : casos) {
         SetUp();

@@ -100,4 +100,27 @@ TEST_F(ResultGrid, SelectedTimeIsTheFocusedRowsTime)
     EXPECT_DOUBLE_EQ(ds.SelectedTime().toDouble(), 50.0);
 }
 
+// A run adds its times to a list the user may be choosing from: new rows,
+// a stored time and another start date keep the chosen rows and the
+// focused one.
+TEST_F(ResultGrid, AddedRowsAndChangedTextsKeepTheChosenRows)
+{
+    TResultDataSource ds;
+    ds.TimeSeries(0, 3600, 3);
+    QItemSelectionModel selection(&ds);
+    ds.setSelectionModel(&selection);
+    selection.setCurrentIndex(ds.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection.select(ds.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const double novos[] = {10800, 14400};
+    ds.AppendTimes(novos);
+    ds.SetValue(ds.AppendRecord(), 0, 18000.0);
+    ds.setInitialDate(QDateTime(QDate(2020, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(column(ds, 0), (QStringList{"0,000", "3600,000", "7200,000", "10800,000", "14400,000", "18000,000"}));
+    EXPECT_EQ(selection.selectedRows().size(), 2);
+    EXPECT_TRUE(selection.isRowSelected(1, QModelIndex()));
+    EXPECT_TRUE(selection.isRowSelected(2, QModelIndex()));
+    EXPECT_DOUBLE_EQ(ds.SelectedTime().toDouble(), 3600.0);
+    EXPECT_EQ(ds.GetValue(5, 3).toString(), "01/03/2020 05:00");
+}
+
 } // namespace

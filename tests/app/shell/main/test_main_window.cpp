@@ -388,6 +388,50 @@ TEST_F(MainWindow, AYesToTheFolderQuestionGivesTheStudyThePickedFolderAndIsNotAs
     }
 }
 
+// A folder picked for a study whose folder is missing is the user's answer:
+// the next start activates the study there without asking whether to change
+// a folder that lies outside the base's.
+TEST_F(MainWindow, AFolderPickedForAMissingOneIsNotAskedAboutAtTheNextStart)
+{
+    const QString file = openBase(path("srv/bases/base.mdb"));
+    addStudy(file, 1, "Atual", path("srv/bases/atual/"));
+    exec(file, QStringLiteral("INSERT INTO ESTUDO (ESTID, ESTNOME, ESTDIRETORIOBASE) VALUES (2, 'Perdido', '%1');")
+                   .arg(path("srv/bases/sumiu/")));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 1);
+    const QString differs =
+        "O diretório de cadastro do projeto é diferente do diretório onde esta a base de dados. "
+        "Deseja alterar o diretório de cadastro?";
+    const QString picked = path("d/estudos/novo");
+    QDir().mkpath(picked);
+    {
+        TfrmPrincipal w;
+        showAndSettle(w);
+        ASSERT_EQ(module_->EstudoID(), 1);
+        boxes.clear();
+        answer({6 /* Yes: pick another folder */});
+        folderAnswers = {picked};
+        onModal([](QWidget*) {
+            TfrmPrincipal* m = frmPrincipal();
+            m->cmbEstudo->setCurrentIndex(m->cmbEstudo->findText("Perdido"));
+            m->btnAceitaProjeto->click();
+        });
+        w.mnuAtivacaoProjetoClick();
+        ASSERT_EQ(module_->EstudoID(), 2);
+        EXPECT_EQ(queryOne(file, "SELECT ESTDIRETORIOBASE FROM ESTUDO WHERE ESTID=2"), picked + "/");
+        w.close();
+    }
+    boxes.clear();
+    clearAnswers();
+    defaultAnswer = 6; // a question would move the folder again
+    TfrmPrincipal w;
+    showAndSettle(w);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(boxes.count(differs), 0) << boxes.join(" | ").toStdString();
+    EXPECT_EQ(module_->EstudoID(), 2);
+    EXPECT_EQ(DiretorioBase(), picked + "/");
+    w.close();
+}
+
 TEST_F(MainWindow, StudyFolderOutsideTheDatabaseFolderAsksOncePerRun)
 {
     struct Case {

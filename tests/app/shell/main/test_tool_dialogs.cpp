@@ -1,6 +1,7 @@
 // The data-tool dialogs offscreen, their message boxes answered by script:
 // field checks that focus the field at fault, the replacement question, and
 // the tools run from their accept buttons.
+#include "Aguarde.h"
 #include "DatabaseError.h"
 #include "EditNum.h"
 #include "EntryPoints.h"
@@ -10,6 +11,7 @@
 #include "ToolDialogs.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -66,6 +68,48 @@ TEST_F(ToolDialogs, TimeInterval)
     run();
     EXPECT_EQ(shelltest::readFile(out), "0\t0\n5\t5\n10\t10\n15\t15\n20\t20\n");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// The conversion runs on the window: a series whose times an interval step
+// cannot change is refused naming the file (it never ended before, growing
+// its output), and a long one shows its progress and closes the wait window.
+TEST_F(ToolDialogs, TimeIntervalRefusesTimesItCannotTellApartAndShowsItsProgress)
+{
+    TdlgConverteIntervaloTempo dlg;
+    dlg.show();
+    const QString in = write("serie-1e308.txt", "1e308 1\n0 2\n1e308 3\n");
+    const QString out = path("saida.txt");
+    dlg.txtArqEntrada->setText(in);
+    dlg.txtArqSaida->setText(out);
+    dlg.txtIntTempoSaida->setValue(5);
+    EXPECT_EQ(errorOf(
+                  &dlg, [&] { dlg.btnConverteClick(); }, dlg.focusWidget()),
+              QString::fromUtf8("Os tempos do arquivo %1 são grandes demais para o intervalo dado: dois tempos "
+                                "seguidos da saída seriam iguais. Use um intervalo maior.")
+                  .arg(in));
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(dlg.isEnabled());
+    EXPECT_EQ(dlg.result(), 0);
+
+    struct WaitShown : QObject {
+        int shows = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmAguarde"))
+                ++shows;
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    dlg.txtArqEntrada->setText(write("serie-longa.txt", "0 0\n50000 1\n100000 2\n"));
+    dlg.txtIntTempoSaida->setValue(1);
+    dlg.btnConverteClick();
+    qApp->removeEventFilter(&shown);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(QString::fromUtf8(shelltest::readFile(out)).count('\n'), 100001);
+    EXPECT_EQ(shown.shows, 1);
+    EXPECT_TRUE(!frmAguarde || !frmAguarde->isVisible());
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 TEST_F(ToolDialogs, KmlConversion)
@@ -132,6 +176,12 @@ TEST_F(ToolDialogs, DominantWind)
     dlg.txtArquivo->setText(write("uv.txt", "0\t-3\n"));
     dlg.btnCalculaDominanciaVentoClick();
     EXPECT_EQ(dlg.lblVentoDominante->text(), "Vento Dominante N. Vento Reinante N.");
+    // Columns separated by blanks: both offered and read (a wind from the east).
+    dlg.txtArquivo->setText(write("uv-brancos.txt", "-3   0\n-2 0\n"));
+    dlg.PreencheColunas();
+    ASSERT_EQ(dlg.cmbSegundaColuna->count(), 2);
+    dlg.btnCalculaDominanciaVentoClick();
+    EXPECT_EQ(dlg.lblVentoDominante->text(), "Vento Dominante E. Vento Reinante E.");
     // Only titles: a message, no sector computation on an empty record.
     dlg.txtArquivo->setText(write("vazio.txt", "u\tv\n"));
     dlg.chkTitulos->setChecked(true);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,6 +135,62 @@ TEST_F(Resampling, AnIntervalThatWouldMakeTooManyRowsIsRefusedBeforeAnyIsMade)
     }
     // One row past the bound (times 0 to 2,000,000 make 2,000,001 rows).
     EXPECT_EQ(error("0 1\n1 2\n2000000 3\n", 1), refused);
+}
+
+TEST_F(Resampling, TimesThatAStepOfTheIntervalCannotChangeAreRefusedNamingTheFile)
+{
+    // 1e308 + 5 is 1e308: the output time never passed the last one. Times
+    // are written with 15 significant digits, so at 1e17 a step under 1000
+    // would write two equal times.
+    const struct {
+        const char* serie;
+        double intervalo;
+        bool recusada;
+    } casos[] = {
+        {"1e308 1\n0 2\n1e308 3\n", 5, true},
+        {"1e308 1\n0 2\n1e308 3\n", 60, true},
+        {"-1e308 1\n0 2\n-1e308 3\n", 5, true},
+        {"1e17 1\n1.00000000000005e17 2\n1.0000000000001e17 3\n", 1, true},
+        {"1e17 1\n1.00000000000005e17 2\n1.0000000000001e17 3\n", 1000, false},
+    };
+    // A last time before the first by more than any double makes no row.
+    for (int kind : {0, 1, 2, 3})
+        EXPECT_EQ(run("1e308 1\n0 2\n-1e308 3\n", 1e300, kind), "") << kind;
+    const QString refused = QString::fromUtf8(
+                                "Os tempos do arquivo %1 são grandes demais para o intervalo dado: dois "
+                                "tempos seguidos da saída seriam iguais. Use um intervalo maior.")
+                                .arg(dir.filePath("in.txt"));
+    for (const auto& c : casos)
+        for (int kind : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.serie) + " at " + std::to_string(c.intervalo) + ", kind " +
+                         std::to_string(kind));
+            if (c.recusada) {
+                EXPECT_EQ(error(c.serie, c.intervalo, kind), refused);
+                continue;
+            }
+            const auto times = column(run(c.serie, c.intervalo, kind), 0);
+            ASSERT_EQ(times.size(), 11u);
+            for (std::size_t k = 1; k < times.size(); ++k)
+                EXPECT_GT(times[k], times[k - 1]);
+        }
+}
+
+TEST_F(Resampling, ALongSeriesReportsItsProgressAndEndsAtItsLastTime)
+{
+    const QString in = dir.filePath("longa.txt"), out = dir.filePath("longa-saida.txt");
+    QFile f(in);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0 0\n20000 1\n40000 2\n");
+    f.close();
+    std::vector<std::pair<long, long>> reports;
+    LeArquivoColunas(in, out, 1, 0, false, FormatSettings(),
+                     [&](long done, long total) { reports.emplace_back(done, total); });
+    EXPECT_EQ(reports, (std::vector<std::pair<long, long>>{{16384, 40001}, {32768, 40001}}));
+    QFile o(out);
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(o.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 40001);
+    EXPECT_EQ(lines.back(), "40000\t2");
 }
 
 TEST_F(Resampling, TimesOutOfOrderKeepTheirBrackets)

@@ -121,9 +121,10 @@ TEST_F(TextImport, ABadLineLeavesNothing)
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }
 
-// A comma between two digits splits the number: refused with the line when
-// the line then has more fields than the import reads (the fields after it
-// dropped or shifted), imported when every field is read. A child file's
+// A comma between two digits splits the number: among the fields the import
+// reads it is refused with the line, whatever the line's field count (the
+// values stored would be other numbers), unless the line parts its fields by
+// commas. A column after the fields read is not looked at. A child file's
 // line is held to the same rule.
 TEST_F(TextImport, ADecimalCommaThatWouldShiftFieldsIsRefused)
 {
@@ -141,9 +142,12 @@ TEST_F(TextImport, ADecimalCommaThatWouldShiftFieldsIsRefused)
         {"1 1,5 is three fields of which two are read", "1 1,5\n", umValor, 1, ""},
         {"on the second line", "1 2.5\n2 3,5\n", umValor, 2, ""},
         {"a thousands comma", "1 1,000.5\n", umValor, 1, ""},
-        {"every field read: the comma separates", "1 1,5\n", valorENome, 0, "10 5"},
+        {"every field read: 1 and 5 would be stored", "1 1,5\n", valorENome, 1, ""},
+        {"a field missing after the comma", "1 2,5 x\n", valorENome, 1, ""},
+        {"a line of commas", "1,2.5,cais\n", valorENome, 0, "25 cais"},
         {"text after the value", "1 2.5 medido, no cais\n", umValor, 0, "25 NULL"},
         {"a comma between a digit and a letter", "1 2.5 7,a\n", umValor, 0, "25 NULL"},
+        {"a decimal comma in a column after the one read", "1 2.5 obs 2,5\n", umValor, 0, "25 NULL"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -158,8 +162,9 @@ TEST_F(TextImport, ADecimalCommaThatWouldShiftFieldsIsRefused)
         }
         EXPECT_FALSE(ok);
         EXPECT_EQ(errors_, QStringList{QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha %1: a "
-                                                      "vírgula entre dois algarismos separa campos, e a linha teria "
-                                                      "mais campos que os lidos. Use o ponto como separador decimal.")
+                                                      "vírgula entre dois algarismos separa campos, e os valores "
+                                                      "lidos seriam outros números. Use o ponto como separador "
+                                                      "decimal.")
                                            .arg(c.linhaRecusada)});
         EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"0"});
     }

@@ -125,11 +125,44 @@ TEST_F(WindFiles, LineCount)
 
 TEST_F(WindFiles, ColumnEntries)
 {
-    const QString f = write("data\tvel\tdir\n1\t2\t3\n");
-    EXPECT_EQ(windColumnEntries(f, true), (QStringList{"data", "vel", "dir"}));
-    EXPECT_EQ(windColumnEntries(f, false), (QStringList{QString::fromUtf8("1° coluna"), QString::fromUtf8("2° coluna"),
-                                                        QString::fromUtf8("3° coluna")}));
+    // TABs, blanks or both between the columns: three columns offered alike.
+    for (const QByteArray header :
+         {"data\tvel\tdir\n", "data vel   dir\n", "  data \t vel\tdir  \n", " data vel dir\r\n"}) {
+        const QString f = write(header + "1\t2\t3\n");
+        EXPECT_EQ(windColumnEntries(f, true), (QStringList{"data", "vel", "dir"})) << header.constData();
+        EXPECT_EQ(windColumnEntries(f, false),
+                  (QStringList{QString::fromUtf8("1° coluna"), QString::fromUtf8("2° coluna"),
+                               QString::fromUtf8("3° coluna")}))
+            << header.constData();
+    }
+    // The first empty field ends the choices.
+    EXPECT_EQ(windColumnEntries(write("a\tb\t\tc\n"), true), (QStringList{"a", "b"}));
     EXPECT_TRUE(windColumnEntries(dir.filePath("missing.txt"), true).isEmpty());
+}
+
+TEST(WindRecords, FieldsAreSeparatedByTabsAndBlanks)
+{
+    const struct {
+        const char* line;
+        QStringList fields;
+    } cases[] = {
+        {"1.5\t2\t270", {"1.5", "2", "270"}},
+        {"1.5 2    270", {"1.5", "2", "270"}},
+        {"  1.5 \t 2\t 270  ", {"1.5", "2", "270"}},
+        {"1.5\t\t270", {"1.5", "", "270"}}, // two TABs: an empty field between them
+        {"\t2", {"", "2"}},
+        // A line with TABs keeps the blanks inside its fields.
+        {"data\tVel (m/s)\tDir (graus)", {"data", "Vel (m/s)", "Dir (graus)"}},
+        {"01/02/2026 10:00\t3\t270", {"01/02/2026 10:00", "3", "270"}},
+        {"01/02/2026 10:00 3 270", {"01/02/2026", "10:00", "3", "270"}},
+        {"", {}},
+        {"   ", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(windFields(QString::fromUtf8(c.line)), c.fields) << c.line;
+        for (int i = 1; i <= c.fields.size() + 1; ++i)
+            EXPECT_EQ(windField(QString::fromUtf8(c.line), i), c.fields.value(i - 1)) << c.line << " " << i;
+    }
 }
 
 } // namespace

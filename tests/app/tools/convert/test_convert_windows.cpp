@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using convert_test::readFile;
 using convert_test::writeFile;
@@ -196,8 +197,20 @@ TEST(ConvertWindows, OutlineGroupLevelAndRun)
     }
     w.txtArqSai->setText(out);
     w.txtNumPontos->setValue(3);
+    // The wait text shows while the reduction runs, not before nor after.
+    w.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.lblAguarde->isVisible()) << "nothing runs yet";
+    bool aguardeDuranteReducao = false;
+    QTimer durante;
+    durante.setInterval(0);
+    QObject::connect(&durante, &QTimer::timeout, [&] { aguardeDuranteReducao |= w.lblAguarde->isVisible(); });
+    durante.start();
     Boxes boxes;
     w.btnComeca->click();
+    durante.stop();
+    EXPECT_TRUE(aguardeDuranteReducao);
+    EXPECT_FALSE(w.lblAguarde->isVisible());
     EXPECT_EQ(boxes.texts, QStringList{"Foram lidos 5 pares de pontos, foram gravados 3 pares de pontos satisfazendo "
                                        "ao critério especificado."});
     EXPECT_EQ(readFile(out), "3 0 \"0\"\r\n0 0\r\n12 0\r\n30 0\r\n");
@@ -208,6 +221,7 @@ TEST(ConvertWindows, OutlineGroupLevelAndRun)
     EXPECT_EQ(boxes.texts.last(),
               "Não foi possível ler o arquivo. Verifique se este não esta sendo utilizado por outro aplicativo.");
     EXPECT_EQ(readFile(out), "3 0 \"0\"\r\n0 0\r\n12 0\r\n30 0\r\n");
+    EXPECT_FALSE(w.lblAguarde->isVisible()) << "a refused run leaves no wait text";
 }
 
 // A station series of two rows: TEMPO in milliseconds and one level.

@@ -84,6 +84,22 @@ TEST_F(WindConversion, HeaderNamesTheColumnsWithAndWithoutTitles)
     EXPECT_EQ(TextoVentoDominante(record), "Vento Dominante N. Vento Reinante N.");
 }
 
+// A file whose columns are separated by blanks is converted as its
+// TAB-separated twin: its columns offered, its fields read.
+TEST_F(WindConversion, BlanksSeparateTheColumnsAsTabsDo)
+{
+    OpcoesConversaoVento o;
+    o.comTitulos = true;
+    o.primeira = 1;
+    o.segunda = 2;
+    ASSERT_EQ(convert("data  u   v   obs\n1 0 -5 x\n  2   3  0 y\n", o), QString());
+    EXPECT_EQ(readFile(out),
+              "data\tModulo da Velocidade\tAzimute\tobs\t\n"
+              "1\t5.00000000E+00\t360.00\tx\t\n"
+              "2\t3.00000000E+00\t270.00\ty\t\n");
+    ASSERT_EQ(record.azimutes.size(), 2u);
+}
+
 TEST_F(WindConversion, FailingRowEndsTheRunAfterTheRowsBefore)
 {
     const struct {

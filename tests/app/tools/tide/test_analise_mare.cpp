@@ -64,6 +64,20 @@ TEST_F(AnaliseMareRun, ChecksComeInOrderAndFocusTheirEdit)
          "Quando a data final for igual ao último dia de medição, a hora final da análise deve ser inferior ou "
          "igual a última hora das medições. (06/03/2021)",
          C::Nenhum},
+        // A time typed in the date adds to its hour: 05/03 23:00 plus 2 h ends
+        // on the last day, after the last measurement.
+        {"ANMDATAFINAL='2021-03-05 23:00:00', ANMHORAFINAL=2",
+         "Quando a data final for igual ao último dia de medição, a hora final da análise deve ser inferior ou "
+         "igual a última hora das medições. (06/03/2021)",
+         C::Nenhum},
+        {"ANMDATAINICIAL='2021-03-05 00:30:00'",
+         "O início da análise (05/03/2021 00:30) deve ser uma hora inteira: a análise toma o período em horas "
+         "inteiras.",
+         C::Nenhum},
+        {"ANMDATAFINAL='2021-03-05 22:15:00', ANMHORAFINAL=1",
+         "O fim da análise (05/03/2021 23:15) deve ser uma hora inteira: a análise toma o período em horas "
+         "inteiras.",
+         C::Nenhum},
         {"ANMMULTIPLICADOR=0.009", "O multiplicador deve ser maior que 0.01", C::Nenhum},
     };
     umDia(10);
@@ -131,8 +145,8 @@ TEST_F(AnaliseMareRun, LeadingGapsAreMarkersFromTheStartOfThePeriod)
 TEST_F(AnaliseMareRun, SpacingThatDoesNotFitTheIntervalIsRefused)
 {
     TAnaliseParametros p;
-    p.dataInicial = kDia;
-    p.dataFinal = kDia.addDays(1);
+    p.dataInicial = kInicio;
+    p.dataFinal = kInicio.addDays(1);
     p.intervalo = 10;
     std::vector<TMedicaoMare> m;
     for (int i = 0; i < 4; ++i)
@@ -160,6 +174,28 @@ TEST_F(AnaliseMareRun, SpacingThatDoesNotFitTheIntervalIsRefused)
         }
         EXPECT_EQ(got, QString::fromUtf8(c.message));
     }
+}
+
+// Each bound reaches the engine as one day and one whole hour: the time
+// typed in the date plus the hour of its box, carried into the next day.
+TEST_F(AnaliseMareRun, TheTimeTypedInADateIsFoldedIntoTheEnginesHour)
+{
+    umDia(10);
+    exec(
+        "UPDATE ANALISEMARE SET ANMDATAINICIAL='2021-03-05 01:00:00', ANMHORAINICIAL=2, "
+        "ANMDATAFINAL='2021-03-05 22:00:00', ANMHORAFINAL=2");
+    resposta().konResult = {216};
+    resposta().amp = {0.2};
+    resposta().fase = {0};
+    ExecutaAnaliseMare(10, false);
+    ASSERT_EQ(chamadas().size(), 1u);
+    const ChamadaAnalise& c = chamadas()[0];
+    EXPECT_EQ(std::vector<int>({c.args.horaIni, c.args.diaIni, c.args.mesIni, c.args.anoIni}),
+              std::vector<int>({3, 5, 3, 2021}));
+    EXPECT_EQ(std::vector<int>({c.args.horaFim, c.args.diaFim, c.args.mesFim, c.args.anoFim}),
+              std::vector<int>({0, 6, 3, 2021}));
+    // The series runs over the same bounds: 03:00 to 00:00 at 5 minutes.
+    EXPECT_EQ(c.serie.size(), size_t(21 * 12 + 1));
 }
 
 TEST_F(AnaliseMareRun, ArgumentsWithoutInferencesAndWithTheAnalysisShallowWaterPair)

@@ -5,14 +5,19 @@
 #include "AnaliseMare.h"
 #include "CopiaConstantesPrevisao.h"
 #include "DadosMare.h"
+#include "DateTextEdit.h"
 #include "EngineBindings.h"
 #include "ImportaMedicoesMare.h"
+#include "MessageDlg.h"
 #include "ModelEngines.h"
 #include "TADOQueryZv.h"
+#include "TfrmAnaliseMare.h"
 #include "TideFixture.h"
 #include "previsao.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 
 #include <cmath>
 
@@ -110,21 +115,30 @@ protected:
     corvane::EngineBindings tabelas_;
 };
 
-TEST_F(AnaliseReal, AnalysedConstantsPredictTheOriginalSeriesAgain)
+const std::vector<Constante> kEstacao = {{216, 0.8, 0},  {42, 0.6, 120}, {49, 0.25, 150}, {37, 0.12, 100},
+                                         {18, 0.08, 60}, {11, 0.06, 80}, {76, 0.03, 200}};
+
+// The series as a measured record: "dd/mm/yyyy hh:mm level".
+QStringList registroMedido(const std::vector<double>& niveis, const std::vector<int32_t>& dias,
+                           const std::vector<double>& horas)
 {
-    const std::vector<Constante> estacao = {{216, 0.8, 0},  {42, 0.6, 120}, {49, 0.25, 150}, {37, 0.12, 100},
-                                            {18, 0.08, 60}, {11, 0.06, 80}, {76, 0.03, 200}};
-    std::vector<int32_t> dias;
-    std::vector<double> horas;
-    const std::vector<double> original = preve(estacao, dias, horas);
-    // The series as a measured record: "dd/mm/yyyy hh:mm level".
     QStringList linhas{"# série prevista"};
-    for (size_t k = 0; k < original.size(); ++k) {
+    for (size_t k = 0; k < niveis.size(); ++k) {
         const QDateTime t = QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC)
                                 .addDays(dias[k] - 693960)
                                 .addSecs(qRound64(horas[k] * 3600));
-        linhas << t.toString("dd/MM/yyyy HH:mm") + QStringLiteral(" %1").arg(original[k], 0, 'f', 6);
+        linhas << t.toString("dd/MM/yyyy HH:mm") + QStringLiteral(" %1").arg(niveis[k], 0, 'f', 6);
     }
+    return linhas;
+}
+
+TEST_F(AnaliseReal, AnalysedConstantsPredictTheOriginalSeriesAgain)
+{
+    const std::vector<Constante>& estacao = kEstacao;
+    std::vector<int32_t> dias;
+    std::vector<double> horas;
+    const std::vector<double> original = preve(estacao, dias, horas);
+    const QStringList linhas = registroMedido(original, dias, horas);
     QFile arquivo(dir_.path("medido.txt"));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write(linhas.join('\n').toUtf8());
@@ -158,6 +172,102 @@ TEST_F(AnaliseReal, AnalysedConstantsPredictTheOriginalSeriesAgain)
     for (size_t k = 0; k < original.size(); ++k)
         pior = std::max(pior, std::abs(denovo[k] - original[k]));
     EXPECT_LT(pior, 0.001);
+}
+
+// Through the window: a station the prediction window made (its hours
+// empty, their boxes showing 0), the start and end typed with their times.
+// The run, the period graph and the middle of the period take those times,
+// and the analysis gives the predicted constants back.
+TEST_F(AnaliseReal, TheWindowAnalysesThePeriodTypedWithItsTimes)
+{
+    QCoreApplication::setApplicationName("Corvane");
+    QCoreApplication::setApplicationVersion("5.0.0");
+    FormatoPrograma().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    FormatoPrograma().DateSeparator = QLatin1Char('/');
+    FormatoPrograma().TimeSeparator = QLatin1Char(':');
+    QStringList caixas;
+    corvane::setMessageBoxHook([&](const corvane::MessageRequest& r) {
+        caixas << r.text;
+        return r.buttons & mbYes ? int(mrYes) : int(mrOk);
+    });
+    std::vector<int32_t> dias;
+    std::vector<double> horas;
+    std::vector<double> medido = preve(kEstacao, dias, horas);
+    // The gauge was being set up until 03:00 on the first day and taken out
+    // after 23:00 on the last: those levels are 0.3 m off, and the period
+    // typed leaves them out.
+    for (size_t k = 0; k < medido.size(); ++k)
+        if (k < 18 || k + 6 > medido.size() - 1)
+            medido[k] += 0.3;
+    novaAnalise(10, QDate(2021, 3, 1), 0, QDate(2021, 3, 31), 0, kIntervalo);
+    exec("UPDATE ANALISEMARE SET ANMHORAINICIAL=NULL, ANMHORAFINAL=NULL, ANMDATAINICIAL=NULL, ANMDATAFINAL=NULL");
+    ImportaMedicoesMare(10, registroMedido(medido, dias, horas), false);
+
+    TfrmAnaliseMare w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.spnHoraInicial->value(), 0);
+    const struct {
+        TDateTextEdit* caixa;
+        const char* texto;
+    } digitados[] = {{w.dtpDataInicial, "01/03/2021 03:00"}, {w.dtpDataFinal, "30/03/2021 23:00"}};
+    for (const auto& d : digitados) {
+        d.caixa->setFocus();
+        d.caixa->selectAll();
+        QTest::keyClicks(d.caixa, QString::fromLatin1(d.texto));
+    }
+    w.txtIntervalo->setFocus();
+    QApplication::processEvents();
+    w.tblAnaliseMare.Post();
+    EXPECT_EQ(valor("SELECT ANMHORAINICIAL || ',' || ANMHORAFINAL FROM ANALISEMARE WHERE ANMID=10"), "0,0")
+        << "the hours are stored as their boxes show them";
+    // 01/03 03:00 to 30/03 23:00: the middle is 16/03 01:00.
+    EXPECT_EQ(w.txtDataMedia->text(), QStringLiteral("16/03/2021"));
+    EXPECT_EQ(w.txtHoraMedia->text(), QStringLiteral("1"));
+
+    w.btnAnalisa->click();
+    ASSERT_FALSE(caixas.isEmpty());
+    EXPECT_EQ(caixas.last(), "Analise concluída. ");
+    EXPECT_NEAR(valor("SELECT ANMNIVELMEDIO FROM ANALISEMARE WHERE ANMID=10").toDouble(), 0.8, 1e-5);
+    for (const Constante& c : kEstacao) {
+        if (c.numero == kConstanteZ0)
+            continue;
+        SCOPED_TRACE(c.numero);
+        EXPECT_NEAR(valor(QStringLiteral("SELECT RAMAMPLITUDE FROM RESULANALISEMARE WHERE ANMID=10 AND "
+                                         "RAMCONSTANTE=%1")
+                              .arg(c.numero))
+                        .toDouble(),
+                    c.amp, 1e-5);
+        EXPECT_NEAR(
+            valor(
+                QStringLiteral("SELECT RAMFASE FROM RESULANALISEMARE WHERE ANMID=10 AND RAMCONSTANTE=%1").arg(c.numero))
+                .toDouble(),
+            c.fase, 0.01);
+    }
+
+    // The period graph takes the same bounds: its first and last rows.
+    caixas.clear();
+    w.navAnaliseMareButtonClick(abUsr1);
+    w.btnGeraGraficoNoIntervaloClick();
+    QFile grafico(dir_.path(QStringLiteral("estudo/Rascunho/DADOSOBSERVADOSPORDATA.TXT")));
+    ASSERT_TRUE(grafico.open(QIODevice::ReadOnly));
+    const QStringList pontos = QString::fromUtf8(grafico.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(pontos.isEmpty());
+    EXPECT_NEAR(pontos.first().section(',', 0, 0).toDouble(), 44256.0 + 3.0 / 24, 1e-6);
+    EXPECT_NEAR(pontos.last().section(',', 0, 0).toDouble(), 44285.0 + 23.0 / 24, 1e-6);
+
+    // A bound off the whole hour is refused: the engine takes whole hours.
+    w.dtpDataFinal->setFocus();
+    w.dtpDataFinal->selectAll();
+    QTest::keyClicks(w.dtpDataFinal, QStringLiteral("30/03/2021 23:30"));
+    w.txtIntervalo->setFocus();
+    QApplication::processEvents();
+    caixas.clear();
+    w.btnAnalisa->click();
+    ASSERT_FALSE(caixas.isEmpty());
+    EXPECT_TRUE(caixas.last().contains(QStringLiteral("hora inteira"))) << caixas.last().toStdString();
+    corvane::setMessageBoxHook({});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DialogoMapa1D.h"
+#include "ErrosExecucao.h"
 #include "FileDialogs.h"
 #include "GraphViewer.h"
 #include "GridZv.h"
@@ -26,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QTest>
 
 #include <functional>
 
@@ -275,19 +277,74 @@ TEST_F(Janela, SectionsSelectedInOrderAreConnectedAndVerified)
     EXPECT_EQ(conexoes(), (QStringList{"S1>S2", "S2>S3", "S3>S4"}));
 }
 
+// Sections picked with the mouse, a click and a Shift-click on another row:
+// the range runs from the row clicked first, in either direction, and the
+// connections follow it.
+TEST_F(Janela, ARangeShiftClickedInTheGridIsConnectedFromItsAnchor)
+{
+    for (const char* n : {"S1", "S2", "S3", "S4", "S5"})
+        secao(n, 100.0 * ids.size(), 0);
+    abre();
+    auto& c = pagina<TPaginaConectividade1D>();
+    MostraPaginasDe(*janela, c.grdSecaoConec);
+    QCoreApplication::processEvents();
+    const auto clica = [&](const QString& nome, Qt::KeyboardModifiers teclas) {
+        auto& secao = janela->sqlSecao();
+        const int col = secao.FieldByName("SE1ID").Index();
+        for (int r = 0; r < secao.RecordCount(); ++r)
+            if (secao.valueAt(r, col).toInt() == ids.at(nome)) {
+                const QRect celula = c.grdSecaoConec->visualRect(c.grdSecaoConec->model()->index(r, 0));
+                QTest::mouseClick(c.grdSecaoConec->viewport(), Qt::LeftButton, teclas, celula.center());
+                return;
+            }
+        ADD_FAILURE() << nome.toStdString();
+    };
+    const struct {
+        const char *de, *ate;
+        QStringList conexoes;
+    } casos[]{{"S1", "S5", {"S1>S2", "S2>S3", "S3>S4", "S4>S5"}}, {"S5", "S1", {"S2>S1", "S3>S2", "S4>S3", "S5>S4"}}};
+    for (const auto& caso : casos) {
+        run("DELETE FROM CONECSECAO1D");
+        Caixas caixas;
+        clica(QString::fromLatin1(caso.de), Qt::NoModifier);
+        clica(QString::fromLatin1(caso.ate), Qt::ShiftModifier);
+        ASSERT_EQ(c.grdSecaoConec->selectionModel()->selectedRows().size(), 5);
+        c.btnConectaSecao->click();
+        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("As seções estão todas conectadas.")) << caso.de;
+        EXPECT_EQ(conexoes(), caso.conexoes) << caso.de;
+    }
+}
+
+// Each step: the ids one selection change selected (a range from its anchor
+// to the row clicked), the ids selected afterwards, the order expected.
 TEST(OrdemSelecao, TheOrderFollowsTheClicks)
 {
-    TOrdemSelecao o;
-    o.muda({3}, {}, 1);
-    o.muda({2}, {}, 2);
-    o.muda({1}, {}, 3);
-    EXPECT_EQ(o.ordem(), (std::vector<int>{3, 2, 1}));
-    o.muda({}, {2}, 2);
-    EXPECT_EQ(o.ordem(), (std::vector<int>{3, 1}));
-    o.muda({5}, {}, 1); // a plain click restarts
-    EXPECT_EQ(o.ordem(), (std::vector<int>{5}));
-    o.muda({7, 8, 9}, {}, 3); // a range at once
-    EXPECT_EQ(o.ordem(), (std::vector<int>{7, 8, 9}));
+    struct Passo {
+        std::vector<int> selecionadas, agora, ordem;
+    };
+    const std::vector<std::pair<const char*, std::vector<Passo>>> casos{
+        {"clicks with Ctrl, one deselected, a plain click, a range",
+         {{{3}, {3}, {3}},
+          {{2}, {2, 3}, {3, 2}},
+          {{1}, {1, 2, 3}, {3, 2, 1}},
+          {{}, {1, 3}, {3, 1}},
+          {{5}, {5}, {5}},
+          {{7, 8, 9}, {7, 8, 9}, {7, 8, 9}}}},
+        {"a range down keeps its anchor first", {{{1}, {1}, {1}}, {{2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}}},
+        {"a range up keeps its anchor first", {{{5}, {5}, {5}}, {{4, 3, 2, 1}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}}}},
+        {"a range from a Ctrl click keeps the clicks before it",
+         {{{1}, {1}, {1}}, {{3}, {1, 3}, {1, 3}}, {{4, 5}, {1, 3, 4, 5}, {1, 3, 4, 5}}}},
+        {"a range shrunk back towards its anchor",
+         {{{1}, {1}, {1}}, {{2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}, {{}, {1, 2}, {1, 2}}}},
+        {"a selection already there without a known order", {{{4, 5}, {2, 4, 5}, {2, 4, 5}}}},
+    };
+    for (const auto& [nome, passos] : casos) {
+        TOrdemSelecao o;
+        for (std::size_t i = 0; i < passos.size(); ++i) {
+            o.muda(passos[i].selecionadas, passos[i].agora);
+            EXPECT_EQ(o.ordem(), passos[i].ordem) << nome << ", step " << i + 1;
+        }
+    }
 }
 
 TEST(DlgPerfil, OnePointPerProfilePointUnderTheSectionTitle)

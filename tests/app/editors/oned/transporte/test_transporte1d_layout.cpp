@@ -122,3 +122,39 @@ TEST_F(Transporte1DLayout, ResultPageLaysOutOnTheScreen)
 }
 
 } // namespace
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+// A stored model opened as the main window's menu opens it (the kind set on
+// a new window of no parent, shown while the main window lies on the right
+// half of the screen): the window opens whole on the screen, its right edge
+// and title bar included, and keeps its size and place across its pages.
+TEST_F(Transporte1DLayout, AStoredModelOpensWholeOnTheScreen)
+{
+    for (int tipo : {1, 3}) {
+        SCOPED_TRACE(tipo);
+        abre(tipo);
+        novoModelo(50, QStringLiteral("guardado %1").arg(tipo));
+        w.reset();
+        QWidget principal;
+        const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+        principal.setGeometry(tela.adjusted(tela.width() / 2, 60, 0, 0));
+        principal.show();
+        principal.activateWindow();
+        QApplication::setActiveWindow(&principal);
+        TfrmModTransporte1D janela;
+        janela.tipoModelo = tipo;
+        janela.show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const QStringList problemas = testsupport::showAndCheckLayout(&janela);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(janela.screen()->availableGeometry().contains(janela.frameGeometry()));
+        janela.close();
+    }
+}
+
+} // namespace

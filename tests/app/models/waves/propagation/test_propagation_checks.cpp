@@ -296,6 +296,16 @@ std::vector<Mutacao> mutacoes()
          QStringLiteral("GPO não esta contida no limite dos pontos de batimetria. GPO: X de 201 a 1201, Y de 100 a "
                         "600; grade de batimetria: X de 0 a 1200, Y de 0 a 700; pontos de batimetria: X de 0 a 1200, "
                         "Y de 0 a 700.")},
+        // Turned, its corners carry the noise of the sine and cosine in their
+        // last digits: the extents are named as whole numbers all the same.
+        {"row 43 turned corner outside",
+         {{"RDFANGULONORTE", "270"}},
+         {},
+         16,
+         16,
+         QStringLiteral("GPO não esta contida no limite dos pontos de batimetria. GPO: X de 100 a 600, Y de -900 a "
+                        "100; grade de batimetria: X de 0 a 1200, Y de 0 a 700; pontos de batimetria: X de 0 a 1200, "
+                        "Y de 0 a 700.")},
     };
 }
 

@@ -1,0 +1,136 @@
+#include "GifRecords.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace corvane {
+
+namespace {
+
+struct FileCloser {
+    void operator()(GifFileType* gif) const
+    {
+        int err = 0;
+        DGifCloseFile(gif, &err);
+    }
+};
+using GifFile = std::unique_ptr<GifFileType, FileCloser>;
+
+// The extension blocks read since the last frame.
+class PendingBlocks {
+public:
+    PendingBlocks() = default;
+    ~PendingBlocks() { clear(); }
+    PendingBlocks(const PendingBlocks&) = delete;
+    PendingBlocks& operator=(const PendingBlocks&) = delete;
+
+    bool add(int function, const GifByteType* data)
+    {
+        return GifAddExtensionBlock(&count_, &blocks_, function, data[0], const_cast<GifByteType*>(&data[1])) == GIF_OK;
+    }
+    void clear() { GifFreeExtensions(&count_, &blocks_); }
+    const ExtensionBlock* blocks() const { return blocks_; }
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+    ExtensionBlock* blocks_ = nullptr;
+};
+
+std::runtime_error libraryError(const std::string& name, int code)
+{
+    return std::runtime_error(GifErrorText(name, code));
+}
+
+void checkSide(const std::string& name, const std::string& what, int width, int height)
+{
+    if (width > kMaxLadoGif || height > kMaxLadoGif)
+        throw std::runtime_error(
+            fmt::format("Arquivo GIF {}: {} de {} x {} pixels passa do limite de {} pixels de lado.", name, what, width,
+                        height, kMaxLadoGif));
+}
+
+// One extension and its continuation blocks.
+void readExtension(GifFileType* gif, const std::string& name, PendingBlocks& pending)
+{
+    int function = 0;
+    GifByteType* data = nullptr;
+    if (DGifGetExtension(gif, &function, &data) == GIF_ERROR)
+        throw libraryError(name, gif->Error);
+    if (data && !pending.add(function, data))
+        throw libraryError(name, D_GIF_ERR_NOT_ENOUGH_MEM);
+    for (;;) {
+        if (DGifGetExtensionNext(gif, &data) == GIF_ERROR)
+            throw libraryError(name, gif->Error);
+        if (!data)
+            break;
+        if (!pending.add(CONTINUE_EXT_FUNC_CODE, data))
+            throw libraryError(name, D_GIF_ERR_NOT_ENOUGH_MEM);
+    }
+}
+
+// The rows of the frame just described, interlaced ones into picture order.
+void readRows(GifFileType* gif, const std::string& name, const GifImageDesc& d, GifFrameSink& sink)
+{
+    auto line = [&](int y) {
+        if (DGifGetLine(gif, sink.row(y), d.Width) == GIF_ERROR)
+            throw libraryError(name, gif->Error);
+    };
+    if (!d.Interlace) {
+        for (int y = 0; y < d.Height; ++y)
+            line(y);
+        return;
+    }
+    static constexpr int first[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = first[pass]; y < d.Height; y += step[pass])
+            line(y);
+}
+
+void readFrame(GifFileType* gif, const std::string& name, int index, const PendingBlocks& pending, GifFrameSink& sink)
+{
+    if (DGifGetImageDesc(gif) == GIF_ERROR)
+        throw libraryError(name, gif->Error);
+    const GifImageDesc& d = gif->Image;
+    checkSide(name, fmt::format("o quadro {}", index + 1), d.Width, d.Height);
+    if (d.Width <= 0 || d.Height <= 0)
+        throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", name, index + 1));
+    const GifFrameRecord record{index, &d, d.ColorMap ? d.ColorMap : gif->SColorMap, pending.blocks(), pending.count()};
+    sink.frame(record);
+    readRows(gif, name, d, sink);
+    sink.frameDone(record);
+}
+
+} // namespace
+
+std::string GifErrorText(const std::string& name, int code)
+{
+    const char* why = GifErrorString(code);
+    return fmt::format("Arquivo GIF {}: {}.", name, why ? why : "erro desconhecido");
+}
+
+void ReadGifRecords(GifFileType* opened, const std::string& name, GifFrameSink& sink)
+{
+    const GifFile gif(opened);
+    checkSide(name, "a tela", gif->SWidth, gif->SHeight);
+    sink.screen(*gif);
+    PendingBlocks pending;
+    int frames = 0;
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    do {
+        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR)
+            throw libraryError(name, gif->Error);
+        if (type == IMAGE_DESC_RECORD_TYPE) {
+            readFrame(gif.get(), name, frames++, pending, sink);
+            pending.clear();
+        } else if (type == EXTENSION_RECORD_TYPE) {
+            readExtension(gif.get(), name, pending);
+        }
+    } while (type != TERMINATE_RECORD_TYPE);
+    if (frames == 0)
+        throw libraryError(name, D_GIF_ERR_NO_IMAG_DSCR);
+}
+
+} // namespace corvane

@@ -1,0 +1,35 @@
+// What one run of a fuzz test reads, each with the test's own default:
+// CORVANE_FUZZ_CORPUS, a corpus folder of the built-in corpus's layout (one
+// folder per reader or importer) in place of it; CORVANE_FUZZ_SEED, the
+// mutation seed; CORVANE_FUZZ_ITERATIONS, the number of mutations. So a
+// longer or another series runs without editing the tests.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvane::fuzz {
+
+struct FuzzRun {
+    std::filesystem::path corpus;
+    std::uint64_t seed = 0;
+    std::size_t iterations = 0;
+};
+
+// The run from the environment, or the defaults given. Throws
+// std::invalid_argument naming the variable for a seed or count that is not
+// a whole number, or a corpus folder that does not exist.
+FuzzRun fuzzRun(const std::filesystem::path& builtInCorpus, std::uint64_t seed, std::size_t iterations);
+
+// The files of one reader's or importer's folder of the corpus, sorted by
+// name (the same series on every machine). Throws std::invalid_argument
+// naming a folder the corpus lacks.
+std::vector<std::filesystem::path> corpusFiles(const std::filesystem::path& corpus, const std::string& folder);
+
+// The bytes of a file.
+std::string fileBytes(const std::filesystem::path& file);
+
+} // namespace corvane::fuzz
