@@ -40,9 +40,11 @@
 #include "TRoteiroMPO.h"
 #include "TSwelkin.h"
 #include "TdmKqz.h"
+#include "formCorvane.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
@@ -1694,6 +1696,57 @@ TEST_F(ContratoJanelas, AModelWithResultsTakesNoInputThroughAnyControlOfItsPages
         defaultAnswer = mrNo;
         EXPECT_EQ(pendingModalActions(), 0);
     }
+}
+
+// No key leaves the program running without a window: with the main window
+// as the program shows it, Escape on every registered window leaves that
+// window or the main window on the screen, and Escape on the main window
+// leaves it there.
+TEST_F(ContratoJanelas, EscapeOnAnyWindowLeavesAWindowOnTheScreen)
+{
+    QWidget* principal = AppControl->CriaForm(QStringLiteral("TfrmPrincipal"));
+    ASSERT_NE(principal, nullptr);
+    TformCorvane::setMainWindow(principal);
+    struct Solta {
+        ~Solta() { TformCorvane::setMainWindow(nullptr); }
+    } solta;
+    principal->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(principal->isVisible());
+    // A window a show opens is given up at once.
+    QTimer fechaModais;
+    QObject::connect(&fechaModais, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    fechaModais.start(10);
+    const auto escape = [](QWidget* w) {
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    };
+    for (const corvane::FormClass& c : corvane::programFormClasses()) {
+        if (c.name == QLatin1String("TfrmPrincipal") || c.name == QLatin1String("TfrmChecandoAtualizacao"))
+            continue; // the main window below; the update notice is a part of it
+        SCOPED_TRACE(c.name.toStdString());
+        QWidget* w = AppControl->CriaForm(c.name);
+        if (!w || !w->isWindow())
+            continue;
+        w->show();
+        QCoreApplication::processEvents();
+        escape(w);
+        EXPECT_TRUE(w->isVisible() || principal->isVisible()) << "Escape left no window on the screen";
+        if (w->isVisible())
+            w->close();
+        if (w->isVisible())
+            w->hide();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(principal->isVisible()) << "the main window did not come back";
+        principal->show();
+    }
+    boxes.clear();
+    escape(principal);
+    EXPECT_TRUE(principal->isVisible()) << "Escape hid the main window";
+    fechaModais.stop();
 }
 
 TEST(ArquivosRascunho, EveryScratchFileIsNamedByItsConstantAlone)
