@@ -113,9 +113,11 @@ public:
     static void MostraMalha1DHidro(int MalID1D, int MDHID1D);
     static void MostraMalhaSORVEL(int MalID1D, int MDHID1D, int MT1ID);
     static TEstacoes1D Estacao1D(int modhid1d);
-    // `modelos`: the models whose results or rows a kept change removes,
-    // named in the question asked on leaving.
-    static void AlteraMalha1D(int MalID1D, int& AlterouMalha, const QStringList& modelos = {});
+    // `modelos`: the models of the mesh whose results or rows a kept change
+    // removes, `acoplados` the coupled models that lose their results with
+    // them; named in the question asked on leaving.
+    static void AlteraMalha1D(int MalID1D, int& AlterouMalha, const QStringList& modelos = {},
+                              const QStringList& acoplados = {});
     static void SelecionaNosFundo(int MalID, int MDHID, const TIntArray& NosSelOutroFundos, TIntArray& nosSel,
                                   bool& FezAlteracao);
     static void MostraNosFundo(int MalID, int MDHID, const TIntArray& NosSelOutroFundos, const TIntArray& nosSel);
@@ -196,7 +198,7 @@ public:
     double xMarcado = kSemPosicao, yMarcado = 0;
     int alteracaoMalha = 0;
     // The models named in the question on a changed 1D mesh (AlteraMalha1D).
-    QStringList modelos1D;
+    QStringList modelos1D, acoplados1D;
     TBarreiras barreira;
     int Selected = -1;
     TPoligono polig;

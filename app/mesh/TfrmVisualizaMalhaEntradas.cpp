@@ -261,15 +261,18 @@ TEstacoes1D TfrmVisualizaMalha::Estacao1D(int modhid1d)
     return {};
 }
 
-void TfrmVisualizaMalha::AlteraMalha1D(int MalID1D, int& AlterouMalha, const QStringList& modelos)
+void TfrmVisualizaMalha::AlteraMalha1D(int MalID1D, int& AlterouMalha, const QStringList& modelos,
+                                       const QStringList& acoplados)
 {
     TfrmVisualizaMalha& f = prepara(-1, 0);
     f.MalhaID1D = {MalID1D};
     f.modelos1D = modelos;
+    f.acoplados1D = acoplados;
     f.ConfiguraModo(TModoOperacao::EditarMalha, false);
     f.funcaoAtiva = TFuncoes::EmEspera;
     f.ShowModal();
     f.modelos1D.clear();
+    f.acoplados1D.clear();
     AlterouMalha = f.alteracaoMalha;
 }
 

@@ -426,8 +426,14 @@ void TfrmVisualizaMalha::FormClose()
                                   "removidos. Confirma as alterações?")
                             : txt("A malha 1D foi alterada, se existirem, os modelos associados serão removidos. "
                                   "Confirma as alterações?");
-            if (!modelos1D.isEmpty())
-                pergunta += QLatin1Char('\n') + txt("Modelos: %1.").arg(modelos1D.join(QStringLiteral(", ")));
+            // A kept change of the sections removes the mesh's models; the
+            // coupled ones only lose their results, and are named apart.
+            const QStringList modelos = estado == 1 ? modelos1D + acoplados1D : modelos1D;
+            if (!modelos.isEmpty())
+                pergunta += QLatin1Char('\n') + txt("Modelos: %1.").arg(modelos.join(QStringLiteral(", ")));
+            if (estado == 2 && !acoplados1D.isEmpty())
+                pergunta += QLatin1Char('\n') + txt("Os resultados dos modelos acoplados também serão removidos: %1.")
+                                                    .arg(acoplados1D.join(QStringLiteral(", ")));
             if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo, 0) != mrYes)
                 estado = 0;
         }

@@ -107,8 +107,9 @@ void SqlDataset::setMasterDataSet(SqlDataset* master)
         return;
     master_->details_.push_back(this);
     masterLink_ = master_->AddDataLink([this](DataEvent e, int) {
+        // A new row of the master has no details yet: they show empty.
         if (e != DataEvent::Opened && e != DataEvent::Scrolled && e != DataEvent::RowUpdated &&
-            e != DataEvent::RowRemoved && e != DataEvent::Closed)
+            e != DataEvent::RowInserted && e != DataEvent::RowRemoved && e != DataEvent::Closed)
             return;
         // A detail in the middle of an edit keeps it; it follows at its next open.
         if (!Active() || State() != dsBrowse)
@@ -585,6 +586,7 @@ void SqlDataset::startInsert(int at)
     rows_.insert(rows_.begin() + at, std::vector<QVariant>(fields_.size()));
     cur_ = at;
     insertRow_ = at;
+    ++inserts_;
     buffer_.assign(fields_.size(), QVariant());
     state_ = dsInsert;
     bof_ = eof_ = false;

@@ -105,6 +105,9 @@ public:
     // as a post starts, whatever its end): a deferred save tells by it that
     // someone else has already posted, or refused, the row it was for.
     quint64 PostAttempts() const { return postAttempts_; }
+    // How many rows have been appended or inserted: tells one new row from
+    // the next.
+    quint64 Inserts() const { return inserts_; }
     void Cancel();
     void Delete();
     // True while the edit buffer differs from the stored row.
@@ -195,6 +198,7 @@ private:
     bool bof_ = true;
     bool modified_ = false;
     quint64 postAttempts_ = 0;
+    quint64 inserts_ = 0;
     int insertRow_ = -1;
     QString filter_;
     bool filtered_ = false;

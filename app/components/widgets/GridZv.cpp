@@ -20,10 +20,16 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QThread>
+#include <QTimer>
 
 #include <cmath>
 
 namespace {
+
+// How often a row left for a button looks again whether the box its action
+// opened is closed (ms).
+constexpr int kEsperaCaixa = 50;
 
 // A line cut at each TAB, one value per item; past the last TAB the rest is
 // taken again for every further item.
@@ -123,7 +129,10 @@ TGridZv::TGridZv(QWidget* parent) : QTableView(parent), model_(new TDataSetModel
     AdicionaItemMenu(menu, QStringLiteral("Copiar &tabela"), QStringLiteral("popInternalExportItem"),
                      [this] { CopyTable(); });
     S()->setPopupMenu(menu);
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumnWidths();
+        noteNewRow();
+    });
     connect(qApp, &QApplication::focusChanged, this, &TGridZv::focusMoved);
     // the dataset follows the current row, and the row the dataset
     connect(model_, &TDataSetModel::currentRowChanged, this, [this](int row) {
@@ -256,14 +265,77 @@ void TGridZv::focusMoved(QWidget* old, QWidget* now)
     corvane::SqlDataset* d = model_->DataSet();
     const int deixada = d && d->Active() ? d->RecNo() : -1;
     const quint64 tentativas = d ? d->PostAttempts() : 0;
+    const int nivel = QThread::currentThread()->loopLevel();
+    QMetaObject::invokeMethod(
+        this, [this, deixada, tentativas, nivel] { postLeftRow(deixada, tentativas, nivel); }, Qt::QueuedConnection);
+}
+
+void TGridZv::postLeftRow(int deixada, quint64 tentativas, int nivel)
+{
+    corvane::SqlDataset* atual = model_->DataSet();
+    if (!atual || !atual->Active() || atual->RecNo() != deixada || atual->PostAttempts() != tentativas)
+        return;
+    // A box the click's action opened (a "−" asking before it removes the
+    // row) runs an event loop of its own: the row is not posted inside it,
+    // where its refusal would stand over the question, but once the action
+    // is over, if the row is still there and still pending.
+    if (QThread::currentThread()->loopLevel() > nivel) {
+        QTimer::singleShot(kEsperaCaixa, this,
+                           [this, deixada, tentativas, nivel] { postLeftRow(deixada, tentativas, nivel); });
+        return;
+    }
+    postRow();
+}
+
+namespace {
+
+std::vector<QVariant> rowValues(const corvane::SqlDataset& d)
+{
+    std::vector<QVariant> v;
+    for (int i = 0; i < d.FieldCount(); ++i)
+        v.push_back(d.Fields(i).Value());
+    return v;
+}
+
+} // namespace
+
+void TGridZv::noteNewRow()
+{
+    // Once the action that appended the row is over: what it set (a number,
+    // a default name) is no input of the user's.
     QMetaObject::invokeMethod(
         this,
-        [this, deixada, tentativas] {
-            corvane::SqlDataset* atual = model_->DataSet();
-            if (atual && atual->Active() && atual->RecNo() == deixada && atual->PostAttempts() == tentativas)
-                postRow();
+        [this] {
+            corvane::SqlDataset* d = model_->DataSet();
+            if (!d || !d->Active() || d->State() != dsInsert || (newRowOf_ == d && newRow_ == d->Inserts()))
+                return;
+            newRowOf_ = d;
+            newRow_ = d->Inserts();
+            newRowValues_ = rowValues(*d);
         },
         Qt::QueuedConnection);
+}
+
+bool TGridZv::newRowUntouched() const
+{
+    corvane::SqlDataset* d = model_->DataSet();
+    if (!d || !d->Active() || d->State() != dsInsert)
+        return false;
+    return !d->Modified() || (newRowOf_ == d && newRow_ == d->Inserts() && newRowValues_ == rowValues(*d));
+}
+
+void TGridZv::keyPressEvent(QKeyEvent* event)
+{
+    // Escape on a new row nothing was typed in gives the row up, and the
+    // window stays; with anything typed it goes on to the window, whose close
+    // keeps what was typed.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && state() != EditingState &&
+        newRowUntouched()) {
+        model_->DataSet()->Cancel();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 bool TGridZv::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

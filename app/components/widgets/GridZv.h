@@ -96,12 +96,20 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A new row nothing was typed in: unchanged since its insert, or since
+    // the action that appended it set what it sets.
+    bool newRowUntouched() const;
+    void noteNewRow();
     void syncColumns();
     // Focus moved from `old` to `now`: leaving the grid for another control of
     // its window posts the row.
     void focusMoved(QWidget* old, QWidget* now);
+    // The deferred post of the row left (its number `deixada`, the dataset's
+    // post count then, the event loop level then).
+    void postLeftRow(int deixada, quint64 tentativas, int nivel);
     // The columns with a display width get it again (a model reset forgets it).
     void applyColumnWidths();
     // The columns the view shows, in order.
@@ -118,6 +126,10 @@ private:
     int tag_ = 0;
     bool followingDataSet_ = false;
     bool selectionFollowed_ = false;
+    // The new row (its dataset and insert), and its values as its insert left them.
+    const corvane::SqlDataset* newRowOf_ = nullptr;
+    quint64 newRow_ = 0;
+    std::vector<QVariant> newRowValues_;
 };
 
 // As `window` closes: the text of every open cell editor goes into its row,

@@ -257,16 +257,12 @@ void TFormModelo::ligaTabela()
     // The stored name put back after a failed move is an edit and a post of
     // that one column: the window's moments do not run again.
     tabela_.BeforePost = [this](corvane::SqlDataset&) {
-        if (restaurandoPasta_)
-            return;
-        antesDeGravar();
-        decideTrocaPasta();
+        if (!restaurandoPasta_)
+            antesDoPost();
     };
     tabela_.AfterPost = [this](corvane::SqlDataset&) {
-        if (restaurandoPasta_)
-            return;
-        moveTrocaPasta();
-        depoisDeGravar();
+        if (!restaurandoPasta_)
+            depoisDoPost();
     };
     tabela_.AfterCancel = [this](corvane::SqlDataset&) { registroAtual(); };
 }
@@ -389,11 +385,6 @@ void TFormModelo::mostraMalha()
 
 void TFormModelo::removeModelo()
 {
-    removeRegistroModelo();
-}
-
-void TFormModelo::removeRegistroModelo(const std::function<void()>& antes)
-{
     if (EXECUTANDO || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
         return;
     // A model not stored yet goes with its insert.
@@ -401,6 +392,8 @@ void TFormModelo::removeRegistroModelo(const std::function<void()>& antes)
         tabela_.Cancel();
         return;
     }
+    if (const QString recusa = remocaoRecusada(); !recusa.isEmpty())
+        throw corvane::CascadeDeleteError(recusa.toStdString());
     // The stored row goes; an edit of it in progress stays until the
     // removal went through, so that a refusal keeps what was typed (the
     // folder is the one the base names, not a name being typed).
@@ -411,7 +404,7 @@ void TFormModelo::removeRegistroModelo(const std::function<void()>& antes)
                               : tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString();
     try {
         RemoveModeloComFilhas(conexao(), nome(registroModelo_.tabela), nome(registroModelo_.chave), id, pasta,
-                              regrasRemocao(), antes);
+                              regrasRemocao(), [this] { antesDeRemover(); });
     } catch (const corvane::CascadeDeleteError& e) {
         throw corvane::CascadeDeleteError(textoRemocaoRecusada(e).toStdString());
     }
@@ -505,25 +498,49 @@ void TFormModelo::moveTrocaPasta()
     Mensagem(TextoPastaMantida(), mtError);
 }
 
-void TFormModelo::antesDeGravar()
+void TFormModelo::antesDoPost()
 {
+    fonte_->UpdateRecord();
+    const bool primeira = tabela_.State() == dsInsert;
+    // A model is known by its title.
+    if (registroModelo_.estado && tabela_.FieldByName(nome(registroModelo_.titulo)).AsString().trimmed().isEmpty())
+        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
+    antesDeGravar(primeira);
+    // A blank folder name would make the study's "Resultados" the model's
+    // folder (emptied by "Edita" or a delete): it takes the model's key.
+    if (registroModelo_.diretorio) {
+        TField& pasta = tabela_.FieldByName(nome(registroModelo_.diretorio));
+        const QString prefixo = prefixoPasta();
+        if (pasta.AsString().trimmed().isEmpty() && !prefixo.isEmpty() && IdModelo() > 0)
+            pasta.setValue(prefixo + QString::number(IdModelo()));
+    }
     for (auto& p : paginas_)
         p->antesDeGravar();
-    primeiraGravacao_ = tabela_.State() == dsInsert;
+    decideTrocaPasta();
+    primeiraGravacao_ = primeira;
 }
 
-void TFormModelo::depoisDeGravar()
+void TFormModelo::depoisDoPost()
 {
+    moveTrocaPasta();
     const bool primeira = primeiraGravacao_;
     primeiraGravacao_ = false;
     // A model stored once can be verified and run at once.
     if (primeira && registroModelo_.diretorio)
         CriaPastaResultados(tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString());
+    const bool linhasNovas = depoisDeGravar(primeira);
+    // Rows just laid show at once in the pages' lists (a list opened before
+    // the first post found none).
+    if (linhasNovas)
+        for (auto& p : paginas_)
+            for (const auto& d : p->detalhes())
+                if (d->Active())
+                    d->Requery();
     for (auto& p : paginas_)
-        p->depoisDeGravar(primeira);
+        p->depoisDeGravar(primeira || linhasNovas);
     // A record stored for the first time is no longer being inserted: its
     // pages, buttons and edit lock follow at once, not at the next move.
-    if (primeira)
+    if (primeira || linhasNovas)
         registroAtual();
 }
 

@@ -64,6 +64,15 @@ public:
     // default the removal's own); a window that words its refusal otherwise
     // says it here.
     virtual QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const { return e.message(); }
+    // The navigator's delete, once confirmed: the current model with every
+    // row that refers to it and its results folder, by regrasRemocao, when
+    // the window's remocaoRecusada lets it go (antesDeRemover first in the
+    // same transaction); the record read again. A pending edit of the model
+    // is given up once the rows are gone (a model being inserted only gives
+    // its insert up); nothing happens while a run goes on. A refusal (the
+    // window's, or the base's in textoRemocaoRecusada's words) raises and
+    // changes nothing, a pending edit included (the navigator shows it).
+    void removeModelo();
     // The controls the error codes of the model's checks bring forward (null:
     // the window places none).
     virtual const class TTabelaErros* tabelaErros() const { return nullptr; }
@@ -124,26 +133,41 @@ protected:
     virtual void verificaModelo() {} // "Verificar"
     virtual void executaModelo() {}  // "Executa..."
     virtual void mostraMalha();      // "Visualizar Malha..." and Ctrl+M
-    virtual void removeModelo();     // the navigator's delete, once confirmed (removeRegistroModelo)
     virtual void editaModelo() {}    // the navigator's "Edita" (an edit-locked model reopened)
     virtual void registroAtual();    // another record became current (by default aplicaRegistro)
     virtual void novoRegistro() {}   // a new row: its values and key
-    // Before the record is stored (refuse with Recusa) and after: by default
-    // the pages' checks and their `depoisDeGravar` (first post told).
-    virtual void antesDeGravar();
-    virtual void depoisDeGravar();
+    // The post is the frame's: the bound controls' text taken, a model's
+    // title required, then the window's `antesDeGravar`, a blank folder
+    // given its default (prefixoPasta and the key), the pages' checks and a
+    // change of the folder's name decided; once stored, the folder made at
+    // the first post or the results moved to a new name, the window's
+    // `depoisDeGravar`, and the pages' `depoisDeGravar`. `primeira`: the
+    // model's first post.
+    // The window's own checks and values before the record is stored
+    // (refuse with Recusa, or Desiste after a "Não"; a key the row still
+    // lacks is given here).
+    virtual void antesDeGravar(bool primeira) { (void)primeira; }
+    // After the record was stored: the rows the model needs laid. True when
+    // it laid rows the model lacked: the pages' lists are read again, the
+    // pages told as at a first post, and the record applied again.
+    virtual bool depoisDeGravar(bool primeira)
+    {
+        (void)primeira;
+        return false;
+    }
+    // The prefix of the default folder name (by default the record's; a
+    // window whose models come in kinds names the prefix of the kind).
+    virtual QString prefixoPasta() const { return QString::fromLatin1(registroModelo_.prefixoPasta); }
+    // May the current model go? The text of the window's refusal (empty: it
+    // may); a question answered "Não" gives the delete up (corvane::EAbort).
+    virtual QString remocaoRecusada() { return {}; }
+    // Before it goes, first in the removal's transaction (a reference of
+    // another model to it cleared).
+    virtual void antesDeRemover() {}
     virtual void mudouEstado() {} // the record entered an insert or an edit
     virtual void aoMostrar() {}   // the window shows, its record open
     virtual void aoFechar() {}    // the window closes, before the datasets
     virtual void fechou() {}      // the window closed its datasets (also after a failure)
-    // The current model with every row that refers to it and its results
-    // folder, by regrasRemocao; the record read again. A pending edit of
-    // the model is given up once the rows are gone (a model being inserted
-    // only gives its insert up); nothing happens while a run goes on.
-    // `antes` runs first in the same transaction. A refusal raises with
-    // textoRemocaoRecusada's text and changes nothing, a pending edit
-    // included (the navigator shows it).
-    void removeRegistroModelo(const std::function<void()>& antes = nullptr);
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;
 
@@ -177,6 +201,9 @@ private:
     bool emExecutaModelo_ = false;
     // The mode shown alone gives the edit row its height.
     void segueModoAtual();
+    // The frame's moments of every post, around the window's own.
+    void antesDoPost();
+    void depoisDoPost();
     // The results folder's name, one step of every window's post (after the
     // window's own checks, which give a blank name its default): before it,
     // the name trimmed and checked, and a change from the stored name

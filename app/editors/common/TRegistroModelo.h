@@ -4,8 +4,9 @@
 //
 // A record that is not a model's (a mesh edited in a model window's frame)
 // leaves the columns it lacks null: without `estado` the frame shows no run
-// state and no "Executa...", marks no interrupted run and leaves the edit lock
-// open (the window sets its own); without `malha` the mesh key is 0.
+// state and no "Executa...", marks no interrupted run, requires no title and
+// leaves the edit lock open (the window sets its own); without `malha` the
+// mesh key is 0; without `diretorio` there is no results folder.
 #pragma once
 
 struct TRegistroModelo {
@@ -19,4 +20,7 @@ struct TRegistroModelo {
     const char* tempoInicial; // simulation start (s)
     const char* tempoFinal;   // simulation end (s)
     const char* passoTempo;   // time step (s)
+    // The results folder a model stored with a blank name takes: this
+    // prefix and the model's key ("MH" gives "MH4711").
+    const char* prefixoPasta;
 };

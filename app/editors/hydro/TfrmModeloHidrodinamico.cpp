@@ -81,6 +81,7 @@ const TRegistroModelo kRegistroHidro = {
     "MDHTEMPOINICIALSIMULACAO",
     "MDHTEMPOFINALSIMULACAO",
     "MDHPASSOTEMPOSIMULACAO",
+    "MH",
 };
 } // namespace
 

@@ -92,14 +92,14 @@ public:
     // ---- the model record
     void tblHidroNewRecord();
     void srcHidroStateChange();
-    void tblHidroBeforePost();
-    void tblHidroAfterPost();
+    // The window's part of the post: the couplings checked before; after,
+    // the rows a model lacks laid (true when laid) and the result planes
+    // past the vertical points dropped.
+    bool tblHidroAfterPost();
     // A column changed (empty: the whole record); the pages follow.
     void srcHidroDataChange(const QString& campo);
     void tblHidroMDHNUMPONTOSVERTICALChange();
-    // Deletes the current model through the framework (the navigator's
-    // delete, once confirmed); a refusal by the models built on it names them.
-    void removeModelo() override;
+    // A delete the models built on it refuse names them.
     QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const override;
     const TTabelaErros* tabelaErros() const override;
     // The navigator's "Edita": after the question the results of the model
@@ -228,8 +228,8 @@ protected:
     void editaModelo() override { navHidroEdita(); }
     void registroAtual() override { tblHidroAfterScroll(); }
     void novoRegistro() override { tblHidroNewRecord(); }
-    void antesDeGravar() override { tblHidroBeforePost(); }
-    void depoisDeGravar() override { tblHidroAfterPost(); }
+    void antesDeGravar(bool) override { checaAcoplamentos(); }
+    bool depoisDeGravar(bool) override { return tblHidroAfterPost(); }
     void mudouEstado() override { srcHidroStateChange(); }
     void aoMostrar() override;
     void aoFechar() override;
@@ -302,7 +302,6 @@ private:
     TADOTableZV& tabelaHidro_ = tabela_;
     TDataSource*& srcHidro_ = fonte_;
     RegistroAtual registro_;
-    bool inserindoAoGravar_ = false;
     std::unique_ptr<TExecucaoHidro> execucao_;
     TMensagensExecucao mensagens_;
     TPaginaFim paginaFim_;

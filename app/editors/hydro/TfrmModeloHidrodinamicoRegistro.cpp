@@ -1,7 +1,7 @@
 // The model record of the hydrodynamic window: values of a new model, the
-// state changes an edit makes, the checks before posting (title, results
-// folder and its rename, couplings), what posting and deleting do, the
-// "Edita" unlock and the column-change handler the pages follow.
+// state changes an edit makes, its part of the post (the couplings checked,
+// the rows a model needs laid), the refusal of a delete, the "Edita" unlock
+// and the column-change handler the pages follow.
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
@@ -77,21 +77,6 @@ void TfrmModeloHidrodinamico::srcHidroStateChange()
         campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoNaoExecutado);
 }
 
-void TfrmModeloHidrodinamico::tblHidroBeforePost()
-{
-    TDataSource* src = srcHidro_;
-    src->UpdateRecord();
-    if (campoHidro("MDHTITULORODADAMH").AsString().trimmed().isEmpty())
-        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
-    TField& dir = campoHidro("MDHDIRETORIO");
-    if (dir.AsString().trimmed().isEmpty() && IdModelo() > 0)
-        dir.setValue(DiretorioPadrao(IdModelo()));
-    checaAcoplamentos();
-    for (auto& p : paginas_)
-        p->antesDeGravar();
-    inserindoAoGravar_ = tabelaHidro_.State() == dsInsert;
-}
-
 void TfrmModeloHidrodinamico::checaAcoplamentos()
 {
     if (ligado(campoHidro("MDHINCLUIEFEITOONDAS"))) {
@@ -125,14 +110,10 @@ void TfrmModeloHidrodinamico::checaAcoplamentos()
         campoHidro("MT2ID").Clear();
 }
 
-void TfrmModeloHidrodinamico::tblHidroAfterPost()
+bool TfrmModeloHidrodinamico::tblHidroAfterPost()
 {
     const int mdhid = IdModelo();
-    const bool primeira = inserindoAoGravar_;
-    inserindoAoGravar_ = false;
     DiretorioAntes = campoHidro("MDHDIRETORIO").AsString();
-    if (primeira)
-        CriaPastaResultados(DiretorioAntes);
     const bool temLinhas =
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = :MDHID"),
                  {{QStringLiteral("MDHID"), mdhid}})
@@ -147,25 +128,7 @@ void TfrmModeloHidrodinamico::tblHidroAfterPost()
         q.SetParam(QStringLiteral("N"), campoHidro("MDHNUMPONTOSVERTICAL").AsInteger());
         q.ExecSQL();
     }
-    for (auto& p : paginas_)
-        p->depoisDeGravar(primeira || !temLinhas);
-    if (!temLinhas) {
-        // The rows just laid show at once in the pages' lists (a list opened
-        // before the first post found none), masters before their details.
-        for (auto& p : paginas_)
-            for (const auto& d : p->detalhes())
-                if (d->Active())
-                    d->Requery();
-        tblHidroAfterScroll();
-    }
-}
-
-void TfrmModeloHidrodinamico::removeModelo()
-{
-    if (!tabelaHidro_.Active() || tabelaHidro_.IsEmpty())
-        return;
-    removeRegistroModelo();
-    tblHidroAfterScroll();
+    return !temLinhas;
 }
 
 QString TfrmModeloHidrodinamico::textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const

@@ -287,7 +287,8 @@ void TdlgSurferMapa::buildCorpo()
         *edits[i] = numero(grpLimites, nomes[i], 3, true, {8 + 150 * i, 26, 140, 24});
         limites->addWidget(*edits[i], 2 * (i / 2) + 1, i % 2);
     }
-    limites->addWidget(new QLabel(traduz("Arquivo com mapa base alternativo (*.srf)"), grpLimites), 4, 0, 1, 2);
+    lblArqMapaBaseAlternativo = new QLabel(traduz("Arquivo com mapa base alternativo (*.srf)"), grpLimites);
+    limites->addWidget(lblArqMapaBaseAlternativo, 4, 0, 1, 2);
     txtArqMapaBaseAlternativo = nomeia(new TEditZv(grpLimites), "txtArqMapaBaseAlternativo", {8, 70, 580, 24});
     btnProcuraMapaBaseAlternativo =
         corvane::placeButton(grpLimites, "btnProcuraMapaBaseAlternativo", QStringLiteral("..."), {594, 69, 40, 26});
@@ -455,8 +456,9 @@ void TdlgSurferMapa::arranjaModo(bool pagina3D)
         fraAnima_->fonteArialSeVazia();
     // The alternative base map only where the animation's own one is not offered.
     const bool alternativo = modo_ != 2;
-    txtArqMapaBaseAlternativo->setVisible(alternativo);
-    btnProcuraMapaBaseAlternativo->setVisible(alternativo);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblArqMapaBaseAlternativo, txtArqMapaBaseAlternativo,
+                                                      btnProcuraMapaBaseAlternativo})
+        w->setVisible(alternativo);
     posicionaInferior();
 }
 

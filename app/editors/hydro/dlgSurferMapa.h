@@ -16,6 +16,7 @@
 #include "TFrameAnimacao.h"
 
 class QComboBox;
+class QLabel;
 class QTabWidget;
 class QWidget;
 class TBitBtnZv;
@@ -142,6 +143,7 @@ public:
     TCheckBoxZv *chkIncluiMeioPorosoMapas, *chkUsaRNProjeto_Surfer, *chkDefineLImites;
     TGroupBoxZv* grpLimites;
     TEditNumKqz *txtXminimo, *txtXmaximo, *txtYMinimo, *txtYMaximo;
+    QLabel* lblArqMapaBaseAlternativo = nullptr;
     TEditZv* txtArqMapaBaseAlternativo;
     TBitBtnZv *btnProcuraMapaBaseAlternativo, *btnChamaSurfer, *btnSaiSurfer;
 

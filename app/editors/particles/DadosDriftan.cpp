@@ -66,11 +66,6 @@ int copiaLinha(TADOConnectionZV& conn, const char* tabela, const char* chave, in
 }
 } // namespace
 
-QString PastaPadraoDriftan(int mtlid)
-{
-    return mtlid > 0 ? QStringLiteral("ML%1").arg(mtlid) : QString();
-}
-
 int NovaChave(TADOConnectionZV& conn, const char* tabela, const char* chave)
 {
     const auto maior = ValorSql(conn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(n(chave), n(tabela))).toLongLong();

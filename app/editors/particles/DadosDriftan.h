@@ -12,10 +12,6 @@
 
 class TADOConnectionZV;
 
-// The results sub-folder name a model with a blank one takes: "ML"
-// followed by the model's key (none without a key).
-QString PastaPadraoDriftan(int mtlid);
-
 // Land-boundary rows (absorption 0) for every boundary node of `malid` that
 // is not an open-water node; the number of rows made.
 int CriaFronteiraTerra(TADOConnectionZV& conn, int mtlid, int malid);

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +40,19 @@ QLineEdit* somenteLeitura(QWidget* pai, const char* nome)
 {
     auto* e = nomeado<QLineEdit>(pai, nome);
     e->setReadOnly(true);
+    return e;
+}
+
+// A read-only time in seconds with four decimals, as wide as the longest
+// such time of a run (eight digits before the point).
+QLineEdit* tempoSomenteLeitura(QWidget* pai, const char* nome)
+{
+    QLineEdit* e = somenteLeitura(pai, nome);
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    const QFontMetrics fm = e->fontMetrics();
+    const QSize texto(fm.horizontalAdvance(QStringLiteral("00000000.0000")) + 4, fm.height());
+    e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, texto, e).width());
     return e;
 }
 
@@ -101,8 +116,8 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
     auto* lanc = nomeado<QGroupBox>(sim, "grpLancamento");
     lanc->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Lançamento de Partículas")));
     auto* fl = new QFormLayout(lanc);
-    txtInstInicialMinimo = somenteLeitura(lanc, "txtInstInicialMinimo");
-    txtInstFinalMaximo = somenteLeitura(lanc, "txtInstFinalMaximo");
+    txtInstInicialMinimo = tempoSomenteLeitura(lanc, "txtInstInicialMinimo");
+    txtInstFinalMaximo = tempoSomenteLeitura(lanc, "txtInstFinalMaximo");
     fl->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Inicial (s)")), txtInstInicialMinimo);
     fl->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo Final (s)")), txtInstFinalMaximo);
     linhaSim->addWidget(lanc, 1, Qt::AlignTop);
@@ -796,12 +811,15 @@ void TPaginaParametrosML::mostraJanelaLancamento()
     const TParametrosSql p{{QStringLiteral("MTLID"), mtlid}};
     const auto conta = [&](const char* sql) { return ValorSql(janela.conexao(), s(sql), p).toInt(); };
     if (conta("SELECT COUNT(*) FROM FONTEDRIFTAN WHERE MTLID=:MTLID") > 0) {
-        // The database answers a number: it is taken as one, never re-read from text.
-        const QVariant maximo =
-            ValorSql(janela.conexao(),
-                     QStringLiteral("SELECT MAX(FONTEMPOFINALLANCAMENTO) FROM FONTEDRIFTAN WHERE MTLID=:MTLID"), p);
-        if (maximo.isValid() && !maximo.isNull())
-            txtInstFinalMaximo->setText(num(maximo.toDouble()));
+        // The first and last release of the sources; the database answers
+        // numbers: they are taken as such, never re-read from text.
+        const auto mostra = [&](QLineEdit* e, const char* sql) {
+            const QVariant v = ValorSql(janela.conexao(), s(sql), p);
+            if (v.isValid() && !v.isNull())
+                e->setText(num(v.toDouble()));
+        };
+        mostra(txtInstInicialMinimo, "SELECT MIN(FONTEMPOINICIALLANCAMENTO) FROM FONTEDRIFTAN WHERE MTLID=:MTLID");
+        mostra(txtInstFinalMaximo, "SELECT MAX(FONTEMPOFINALLANCAMENTO) FROM FONTEDRIFTAN WHERE MTLID=:MTLID");
     } else if (conta("SELECT COUNT(*) FROM REGIAODRIFTAN WHERE MTLID=:MTLID") > 0) {
         txtInstInicialMinimo->setText(num(inicio));
         txtInstFinalMaximo->setText(num(inicio + passo));

@@ -54,6 +54,7 @@ const TRegistroModelo kRegistroDriftan = {
     "MTLINSTINICIALREGIAO",
     "MTLINSTANTEFINALVELOCIDADE",
     "MTLPASSOTEMPOLANCAMENTO",
+    "ML",
 };
 
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = QString())

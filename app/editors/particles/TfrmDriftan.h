@@ -228,12 +228,11 @@ protected:
     void verificaModelo() override { btnVerificarClick(); }
     void executaModelo() override { btnExecutaClick(); }
     void mostraMalha() override;
-    void removeModelo() override;
     void editaModelo() override;
     void registroAtual() override { tblLagrangeanoAfterScroll(); }
     void novoRegistro() override;
-    void antesDeGravar() override;
-    void depoisDeGravar() override;
+    // After a post the land-boundary rows a model lacks.
+    bool depoisDeGravar(bool primeira) override;
     void mudouEstado() override;
     void aoMostrar() override;
     void aoFechar() override;
@@ -265,8 +264,6 @@ private:
     QString textoParticulas(const TStatusML& s) const;
     double tempoFinalDialogo() const;
     QString textoTempoUnidade(double t) const;
-    // A blank results folder takes the model's default name.
-    void verificaPasta();
     bool guardaSedimentacao();
     // The cloud reader's folders, model and origins for the current model.
     void preparaNuvemML();

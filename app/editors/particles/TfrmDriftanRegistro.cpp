@@ -120,7 +120,8 @@ void TfrmDriftan::novoRegistro()
     // The key comes with the row, so that a blank folder takes its name.
     const int id = NovaChave(ProjectConnection(), "MODELOLAGRANGEANO", "MTLID");
     tabela_.FieldByName(QStringLiteral("MTLID")).setValue(id);
-    tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(PastaPadraoDriftan(id));
+    if (id > 0)
+        tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).setValue(prefixoPasta() + QString::number(id));
     DiretorioAntes.clear();
 }
 
@@ -146,45 +147,23 @@ void TfrmDriftan::mudouEstado()
         tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoNaoExecutado);
 }
 
-void TfrmDriftan::verificaPasta()
-{
-    TField& pasta = tabela_.FieldByName(QStringLiteral("MTLDIRETORIO"));
-    if (pasta.AsString().trimmed().isEmpty())
-        pasta.setValue(PastaPadraoDriftan(MTLID()));
-}
-
-void TfrmDriftan::antesDeGravar()
-{
-    if (tabela_.FieldByName(QStringLiteral("MTLTITULO")).AsString().trimmed().isEmpty())
-        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
-    verificaPasta();
-    TFormModelo::antesDeGravar();
-}
-
-void TfrmDriftan::depoisDeGravar()
+bool TfrmDriftan::depoisDeGravar(bool)
 {
     DiretorioAntes = tabela_.FieldByName(QStringLiteral("MTLDIRETORIO")).AsString();
     const int mtlid = MTLID();
     const int malid = IdMalha();
-    bool criou = false;
-    if (mtlid > 0 && malid > 0 &&
+    if (mtlid <= 0 || malid <= 0 ||
         ValorSql(ProjectConnection(),
                  QStringLiteral("SELECT COUNT(*) FROM CONDFRONTTERRALAGRANGEANO WHERE MTLID=:MTLID"),
                  {{QStringLiteral("MTLID"), mtlid}})
-                .toInt() == 0)
-        criou = CriaFronteiraTerra(ProjectConnection(), mtlid, malid) > 0;
-    TFormModelo::depoisDeGravar();
-    if (criou) {
-        for (auto& p : paginas_)
-            p->abre();
-        tblLagrangeanoAfterScroll();
-    }
-}
-
-void TfrmDriftan::removeModelo()
-{
-    removeRegistroModelo();
-    ZeraGradesResultado();
+                .toInt() > 0)
+        return false;
+    if (CriaFronteiraTerra(ProjectConnection(), mtlid, malid) == 0)
+        return false;
+    // The pages open their lists again over the rows just made.
+    for (auto& p : paginas_)
+        p->abre();
+    return true;
 }
 
 void TfrmDriftan::editaModelo()

@@ -47,8 +47,17 @@ namespace {
 namespace C = col::MODELOSEDIMENTO;
 
 const TRegistroModelo kRegistroSed = {
-    "MODELOSEDIMENTO",    C::MSDID,         C::MALID,           C::MSDTITULO,     C::MSDDIRETORIO,
-    C::MSDESTADOEXECUCAO, C::MSDOBSERVACAO, C::MSDTEMPOINICIAL, C::MSDTEMPOFINAL, C::MSDPASSOTEMPO,
+    "MODELOSEDIMENTO",
+    C::MSDID,
+    C::MALID,
+    C::MSDTITULO,
+    C::MSDDIRETORIO,
+    C::MSDESTADOEXECUCAO,
+    C::MSDOBSERVACAO,
+    C::MSDTEMPOINICIAL,
+    C::MSDTEMPOFINAL,
+    C::MSDPASSOTEMPO,
+    "MS",
 };
 
 const std::vector<AbaModelo>& AbasSedimentos()

@@ -69,7 +69,6 @@ public:
     int topMH = 0, leftMH = 0;
     double tempoComecoExec = 0;
     QString DiretorioAntes;
-    QString RemoverDiretorio;
     bool MudouModeloHidro = false;
     int MalharecuperadaId = 0;
     int CondicaoInicialRecuperada = 0;
@@ -102,9 +101,7 @@ public:
     // and the mask of its result files; false when none.
     bool ModeloHidroAcoplado(int& mdhid, QString& mascara) const;
     void HabilitaResultados(bool temResultados);
-    // The navigator's delete (once confirmed) under the rules of the models
-    // that use this one, and its "Edita" button.
-    void removeModelo() override;
+    // The navigator's "Edita" button.
     void editaModelo() override;
     // The result buttons were last turned on.
     bool resultadosHabilitados = false;
@@ -170,6 +167,9 @@ public:
     double TempoFinalDialogo();
     // The initial date of the hydrodynamic model (the date of time 0).
     QDateTime dataInicialModelo() const;
+    // The start date of the current model's hydrodynamic run, which dates the
+    // result times; invalid when it has none.
+    QDateTime dataInicialResultados() const;
     // The stored result times of the current model (s).
     std::vector<double> temposResultado;
 
@@ -208,8 +208,15 @@ protected:
     void executaModelo() override { btnExecutaClick(); }
     void registroAtual() override;
     void novoRegistro() override;
-    void antesDeGravar() override;
-    void depoisDeGravar() override;
+    // After a post the model's rows a new mesh lacks, and its lists read
+    // again (they follow the coupled hydrodynamic model stored with it).
+    bool depoisDeGravar(bool primeira) override;
+    // The delete under the rules of the hydrodynamic models that use this
+    // one: refused while one that ran does, asked while one not run does
+    // (which then lets go of it); refused by two or more, which are counted.
+    QString remocaoRecusada() override;
+    void antesDeRemover() override;
+    QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const override;
     void mudouEstado() override;
     void aoMostrar() override;
     void aoFechar() override;
@@ -228,9 +235,10 @@ private:
     void mostraVerificando(bool mostra);
     void marcaDebug();
     void insereLinhasDependentes(bool limites, bool fronteira);
-    bool removeComDependentes();
     QString diretorioDoModelo() const;
     TField& campo(const char* coluna) const;
+    // The hydrodynamic model a confirmed delete unlinks first (0: none).
+    int usoAoRemover_ = 0;
 
     // TJanelaExecucao
     void fimExecucao(const std::shared_ptr<void>& status) override;

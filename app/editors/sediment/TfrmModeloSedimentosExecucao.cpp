@@ -342,7 +342,7 @@ void TfrmModeloSedimentos::registraMensagens()
         for (int i = 0; i < n; ++i)
             temposResultado[static_cast<std::size_t>(i)] =
                 campo(C::MSDTEMPOINICIAL).AsFloat() + i * campo(C::MSDINTTEMPORESULTESP).AsFloat();
-        paginaResultados()->MostraTempos(temposResultado, QDateTime());
+        paginaResultados()->MostraTempos(temposResultado, dataInicialResultados());
     });
     mensagens_.define(MM::ResultadoEspacialMS, [this, status](M& m) {
         const auto s = status(m);
@@ -352,7 +352,7 @@ void TfrmModeloSedimentos::registraMensagens()
                                                                         campo(C::MSDINTTEMPORESULTESP).AsFloat();
         if (ultimo < s->tempo) {
             temposResultado.push_back(s->tempo);
-            paginaResultados()->MostraTempos(temposResultado, QDateTime());
+            paginaResultados()->MostraTempos(temposResultado, dataInicialResultados());
         }
     });
     mensagens_.define(MM::EstadoFinal, [this](M& m) {

@@ -171,18 +171,6 @@ void TfrmModeloSedimentos::enviaEstadoHidro(const QString& codigo)
         corvane::sendMessage(HidroHnd, ModelMessage::EstadoAcoplado, std::make_shared<QString>(codigo));
 }
 
-void TfrmModeloSedimentos::antesDeGravar()
-{
-    srcModelo()->UpdateRecord();
-    if (campo(C::MSDTITULO).AsString().trimmed().isEmpty())
-        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
-    // A blank folder name would make the study's "Resultados" the model's
-    // folder (emptied by "Edita" or a delete): it takes the model's id.
-    if (campo(C::MSDDIRETORIO).AsString().trimmed().isEmpty())
-        campo(C::MSDDIRETORIO).setValue(QStringLiteral("MS") + QString::number(campo(C::MSDID).AsInteger()));
-    TFormModelo::antesDeGravar();
-}
-
 void TfrmModeloSedimentos::insereLinhasDependentes(bool limites, bool fronteira)
 {
     const int msdid = campo(C::MSDID).AsInteger();
@@ -192,7 +180,7 @@ void TfrmModeloSedimentos::insereLinhasDependentes(bool limites, bool fronteira)
     CriaLinhasMalha(ProjectConnection(), msdid, malid, {false, limites, fronteira});
 }
 
-void TfrmModeloSedimentos::depoisDeGravar()
+bool TfrmModeloSedimentos::depoisDeGravar(bool)
 {
     const int msdid = campo(C::MSDID).AsInteger();
     const TParametrosSql p{{QStringLiteral("MSDID"), msdid}};
@@ -206,16 +194,12 @@ void TfrmModeloSedimentos::depoisDeGravar()
     } catch (const std::exception& e) {
         MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
     }
-    for (auto& pg : paginas_)
-        for (const auto& d : pg->detalhes())
-            if (d->Active())
-                d->Requery();
-    TFormModelo::depoisDeGravar();
-    registroAtual();
     if (MudouModeloHidro) {
         MudouModeloHidro = false;
         srcModeloSedimentoDataChange(nomeCol(C::MDHID));
     }
+    // The lists and the record follow the row as stored, every time.
+    return true;
 }
 
 int TfrmModeloSedimentos::ContaTemposResultado(QString* problema) const
@@ -251,7 +235,7 @@ void TfrmModeloSedimentos::tblModeloSedimentoAfterScroll()
     for (int i = 0; i < n; ++i)
         temposResultado.push_back(campo(C::MSDTEMPOINICIAL).AsFloat() + i * campo(C::MSDINTTEMPORESULTESP).AsFloat());
     if (auto* r = paginaResultados())
-        r->MostraTempos(temposResultado, QDateTime());
+        r->MostraTempos(temposResultado, dataInicialResultados());
     HabilitaResultados(n > 0);
     if (auto* p = paginaParametros())
         p->hidroFixo = modeloHidroId != 0 || (linha && Acoplado());
@@ -366,46 +350,45 @@ void TfrmModeloSedimentos::TrocaMalhaGravada(int msdid, int velha, int nova, boo
                 d->Requery();
 }
 
-void TfrmModeloSedimentos::removeModelo()
+QString TfrmModeloSedimentos::remocaoRecusada()
 {
-    if (!tabela_.Active() || tabela_.IsEmpty())
-        return;
-    const int msdid = campo(C::MSDID).AsInteger();
-    const QString pasta = campo(C::MSDDIRETORIO).AsString();
-    RemoverDiretorio = DiretorioResultados(pasta);
-    const TUsoModSed uso = UsoModSed(ProjectConnection(), msdid);
-    if (uso.quantos > 1) {
-        MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                   "O modelo não pode ser removido pois esta sendo "
-                                                   "utilizado por %d modelos hidrodinâmicos.")),
-                          {uso.quantos}),
-                   mtError, mbOK);
-        return;
-    }
-    if (uso.quantos == 1) {
-        if (uso.rodado) {
-            MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                       "O modelo sendo utilizado pelo um modelo "
-                                                       "hidrodinâmico: %s, que já foi rodado.")),
-                              {uso.titulo}),
-                       mtError, mbOK);
-            return;
-        }
-        if (MessageDlg(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                       "O modelo esta sendo utilizado pelo modelo "
-                                                       "hidrodinâmico: %s. Deseja continuar a remoção ?")),
-                              {uso.titulo}),
-                       mtConfirmation, mbYes | mbNo) != mrYes)
-            return;
-    }
-    // The hydrodynamic model lets go of it in the same transaction; the
-    // folder goes only when it is the model's own under "Resultados".
-    removeRegistroModelo([&] {
-        if (uso.quantos == 1)
-            ExecutaSql(ProjectConnection(),
-                       QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=NULL WHERE MDHID=:MDHID"),
-                       {{QStringLiteral("MDHID"), uso.mdhid}});
-    });
+    const TUsoModSed uso = UsoModSed(ProjectConnection(), campo(C::MSDID).AsInteger());
+    usoAoRemover_ = 0;
+    if (uso.quantos != 1)
+        return {};
+    if (uso.rodado)
+        return Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                               "O modelo sendo utilizado pelo um modelo "
+                                               "hidrodinâmico: %s, que já foi rodado.")),
+                      {uso.titulo});
+    if (!Pergunta(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                  "O modelo esta sendo utilizado pelo modelo "
+                                                  "hidrodinâmico: %s. Deseja continuar a remoção ?")),
+                         {uso.titulo})))
+        throw corvane::EAbort();
+    usoAoRemover_ = uso.mdhid;
+    return {};
+}
+
+void TfrmModeloSedimentos::antesDeRemover()
+{
+    // The hydrodynamic model lets go of it in the same transaction.
+    if (usoAoRemover_ > 0)
+        ExecutaSql(ProjectConnection(), QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=NULL WHERE MDHID=:MDHID"),
+                   {{QStringLiteral("MDHID"), usoAoRemover_}});
+}
+
+QString TfrmModeloSedimentos::textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const
+{
+    if (e.referrer().isEmpty())
+        return e.message();
+    const TUsoModSed uso = UsoModSed(ProjectConnection(), campo(C::MSDID).AsInteger());
+    if (uso.quantos > 1)
+        return Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                               "O modelo não pode ser removido pois esta sendo "
+                                               "utilizado por %d modelos hidrodinâmicos.")),
+                      {uso.quantos});
+    return e.message();
 }
 
 void TfrmModeloSedimentos::editaModelo()
@@ -449,4 +432,14 @@ void TfrmModeloSedimentos::editaModelo()
     NotNow = false;
     registroAtual();
     HabilitaResultados(false);
+}
+
+QDateTime TfrmModeloSedimentos::dataInicialResultados() const
+{
+    if (!tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert) || campo(C::MDHID).IsNull())
+        return {};
+    const QVariant d =
+        ValorSql(conexao(), QStringLiteral("SELECT MDHDATAINICIALMODELO FROM MODELOHIDRODINAMICO WHERE MDHID=:MDHID"),
+                 {{QStringLiteral("MDHID"), campo(C::MDHID).Value()}});
+    return d.isNull() ? QDateTime() : d.toDateTime();
 }

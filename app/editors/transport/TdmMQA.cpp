@@ -162,18 +162,6 @@ bool TdmMQA::tblTransp2DHAfterInsert()
     return true;
 }
 
-void TdmMQA::tblTransp2DHBeforePost()
-{
-    auto& t = tblTransp2DH();
-    if (campo(t, "MT2TITULO").AsString().trimmed().isEmpty())
-        frm.Recusa(txtTitulo,
-                   traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
-    TField& dir = campo(t, "MT2DIRETORIO");
-    const int id = campo(t, "MT2ID").AsInteger();
-    if (dir.AsString().trimmed().isEmpty() && id > 0)
-        dir.setValue(PrefixoDiretorio(tipoModelo) + QString::number(id));
-}
-
 void TdmMQA::tblTransp2DHAfterPost(bool primeira)
 {
     auto& t = tblTransp2DH();

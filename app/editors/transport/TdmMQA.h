@@ -51,7 +51,6 @@ public:
     std::function<void()> avisaHidro;
     // Whether the window was opened from the hydrodynamic editor.
     std::function<bool()> abertoDoHidro;
-    QWidget* txtTitulo = nullptr;
     QWidget* txtsubDiretorio = nullptr;
     // The isoline frame of the window's map dialog: its grid spans the
     // current mesh.
@@ -70,7 +69,6 @@ public:
     // AfterInsert: the mesh and hydrodynamic model of the new row; false
     // when the mesh dialog was cancelled (the caller cancels the insert).
     bool tblTransp2DHAfterInsert();
-    void tblTransp2DHBeforePost();
     // `primeira`: the post stored a row that was being inserted.
     void tblTransp2DHAfterPost(bool primeira);
     // The row entered an edit or an insert.

@@ -45,6 +45,7 @@ const TRegistroModelo kRegistro = {
     "MT2TEMPOINICIALSIMULACAOTRANSP",
     "MT2TEMPOFINALSIMULACAOTRANSP",
     "MT2INTTEMPOSIMULACAOTRANSP",
+    "MTE",
 };
 
 } // namespace
@@ -85,7 +86,6 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
             corvane::postMessage(hidroHnd, ModelMessage::ListaQualidadeMudou);
     };
     dm.abasMudaram = [this] { AjustaAbas(); };
-    dm.txtTitulo = txtTitulo;
     if (auto* p = paginaDe<TPaginaParametrosTransporte>())
         dm.txtsubDiretorio = p->txtsubDiretorio;
     if (auto* p = paginaDe<TPaginaResultadosTransporte>(); p && p->acoes)
@@ -262,26 +262,15 @@ void TfrmModeloEuleriano::mudouEstado()
     dmMQA->srcTransp2DHStateChange();
 }
 
-void TfrmModeloEuleriano::antesDeGravar()
+bool TfrmModeloEuleriano::depoisDeGravar(bool primeira)
 {
-    primeiraGravacao_ = tblModelo().State() == dsInsert;
-    dmMQA->tblTransp2DHBeforePost();
-    TFormModelo::antesDeGravar();
-}
-
-void TfrmModeloEuleriano::depoisDeGravar()
-{
-    const bool primeira = primeiraGravacao_;
-    primeiraGravacao_ = false;
     dmMQA->tblTransp2DHAfterPost(primeira);
-    TFormModelo::depoisDeGravar();
+    return false;
 }
 
-void TfrmModeloEuleriano::removeModelo()
+QString TfrmModeloEuleriano::prefixoPasta() const
 {
-    // The row goes with every row that names it; the results only once the
-    // rows are gone.
-    removeRegistroModelo();
+    return PrefixoDiretorio(dmMQA->tipoModelo);
 }
 
 void TfrmModeloEuleriano::registroAtual()

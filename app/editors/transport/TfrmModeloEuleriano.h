@@ -168,13 +168,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     QString filtroRegistro() const override;
     void mostraMalha() override;
-    void removeModelo() override;
     // The navigator's "Edita": a finished model released for editing.
     void editaModelo() override;
     void registroAtual() override;
     void novoRegistro() override;
-    void antesDeGravar() override;
-    void depoisDeGravar() override;
+    // After a post the data module's rows of a new model.
+    bool depoisDeGravar(bool primeira) override;
+    // A folder of the model's kind ("MTE", "MSC" or "MQA" and the key).
+    QString prefixoPasta() const override;
     void mudouEstado() override;
     void aoMostrar() override;
     void aoFechar() override;
@@ -218,7 +219,6 @@ private:
     void travaAcoplamento();
     void marcaDebug();
     void ligaCampos();
-    bool primeiraGravacao_ = false;
     // The record's values as last seen, to tell which column changed.
     std::vector<QVariant> vistos_;
 };

@@ -111,28 +111,22 @@ void TJanelaOndas::mudouEstado()
         estado.setValue(kEstadoNaoExecutado);
 }
 
-void TJanelaOndas::antesDeGravar()
+void TJanelaOndas::antesDeGravar(bool primeira)
 {
     const TRegistroModelo& r = registroModelo();
     auto& t = tblModelo();
-    srcModelo()->UpdateRecord();
-    if (t.FieldByName(nome(r.titulo)).AsString().trimmed().isEmpty())
-        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
-    TField& dir = t.FieldByName(nome(r.diretorio));
-    if (dir.AsString().trimmed().isEmpty() && IdModelo() > 0)
-        dir.setValue(prefixoPasta_ + QString::number(IdModelo()));
     // The stored name: after a rename (the frame moves the files) the
     // result lists follow the new folder.
-    pastaGravada_ = t.State() == dsInsert ? QString()
-                                          : ValorSql(ProjectConnection(),
-                                                     QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID")
-                                                         .arg(nome(r.diretorio), nome(r.tabela), nome(r.chave)),
-                                                     {{QStringLiteral("ID"), IdModelo()}})
-                                                .toString()
-                                                .trimmed();
+    pastaGravada_ = primeira ? QString()
+                             : ValorSql(ProjectConnection(),
+                                        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID")
+                                            .arg(nome(r.diretorio), nome(r.tabela), nome(r.chave)),
+                                        {{QStringLiteral("ID"), IdModelo()}})
+                                   .toString()
+                                   .trimmed();
     // Results computed on another mesh are none of this model's.
     trocouMalha_ = false;
-    if (t.State() != dsInsert && r.malha) {
+    if (!primeira && r.malha) {
         const QVariant malha = ValorSql(
             ProjectConnection(),
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID").arg(nome(r.malha), nome(r.tabela), nome(r.chave)),
@@ -141,10 +135,9 @@ void TJanelaOndas::antesDeGravar()
         if (trocouMalha_ && t.FieldByName(nome(r.estado)).AsString() == kEstadoRodouSemErros)
             t.FieldByName(nome(r.estado)).setValue(kEstadoNaoExecutado);
     }
-    TFormModelo::antesDeGravar();
 }
 
-void TJanelaOndas::depoisDeGravar()
+bool TJanelaOndas::depoisDeGravar(bool)
 {
     if (!pastaGravada_.isEmpty() && campoTexto(registroModelo().diretorio).trimmed() != pastaGravada_)
         aposExecucao();
@@ -153,7 +146,7 @@ void TJanelaOndas::depoisDeGravar()
         corvane::deleteResultFiles(tblModelo().FieldByName(nome(registroModelo().diretorio)).AsString());
         aposExecucao();
     }
-    TFormModelo::depoisDeGravar();
+    return false;
 }
 
 void TJanelaOndas::editaModelo()
@@ -168,22 +161,11 @@ void TJanelaOndas::editaModelo()
     resultadosRemovidos();
 }
 
-void TJanelaOndas::removeModelo()
-{
-    auto& t = tblModelo();
-    if (!t.Active() || t.IsEmpty() || Executando())
-        return;
-    // The model's rows (stations, couplings, components) go with it; only
-    // the files of the model's own folder under "Resultados" go.
-    removeRegistroModelo();
-}
-
 // ---- runs
 
-void TJanelaOndas::montaConsole(const char* nomeModelo, const char* prefixoPasta)
+void TJanelaOndas::montaConsole(const char* nomeModelo)
 {
     nomeModelo_ = traduz(nomeModelo);
-    prefixoPasta_ = QString::fromLatin1(prefixoPasta);
     tabExecuta = boknavegacao->widget(1);
     tabFimExecucao = boknavegacao->widget(2);
     paginaProgresso = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauExecuta", "btnCancelaExecucao", 2});

@@ -48,9 +48,8 @@ public:
 
 protected:
     // The console pages and the message table; the window calls it once its
-    // frame is built, then registers its own handlers. A new model's blank
-    // results folder becomes `prefixoPasta` + its key.
-    void montaConsole(const char* nomeModelo, const char* prefixoPasta);
+    // frame is built, then registers its own handlers.
+    void montaConsole(const char* nomeModelo);
 
     // Builds the model: `executar` false only verifies (a clean model becomes
     // "VE"), true asks before the results of an earlier run go, verifies and
@@ -65,12 +64,11 @@ protected:
     void executaModelo() override { constroi(true); }
     void editaModelo() override;
     void mostraMalha() override;
-    void removeModelo() override;
     void novoRegistro() override;
-    void antesDeGravar() override;
-    // After a post: the results folder's rename; a move that fails keeps the
-    // old name, stored again, and says so.
-    void depoisDeGravar() override;
+    // Before a post the stored folder name and mesh; after it, the result
+    // lists follow a renamed folder, and a mesh change drops the results.
+    void antesDeGravar(bool primeira) override;
+    bool depoisDeGravar(bool primeira) override;
     // After a post the record is applied again: a model just inserted shows
     // every page and its buttons.
     void mudouEstado() override;
@@ -109,7 +107,6 @@ protected:
     // gives its own).
     std::span<const TControleTexto> errosPorTexto_;
     QString nomeModelo_;
-    QString prefixoPasta_;
     // The state a run in progress ends with when it reaches its end ("" = OK).
     QString estadoFim_;
     bool respondeuNao_ = false;

@@ -23,8 +23,8 @@ namespace {
 namespace M = col::MODGERACAOONDA;
 
 const TRegistroModelo kRegistroMGO = {
-    "MODGERACAOONDA",    "MGOID",         "MALID",           "MGOTITULO",     "MGODIRETORIO",
-    "MGOESTADOEXECUCAO", "MGOOBSERVACAO", "MGOTEMPOINICIAL", "MGOTEMPOFINAL", "MGOPASSOTEMPO",
+    "MODGERACAOONDA", "MGOID",           "MALID",         "MGOTITULO",     "MGODIRETORIO", "MGOESTADOEXECUCAO",
+    "MGOOBSERVACAO",  "MGOTEMPOINICIAL", "MGOTEMPOFINAL", "MGOPASSOTEMPO", "MGO",
 };
 
 // The controls the codes of the model's checks name.
@@ -64,7 +64,7 @@ TfrmGeracaoOndas::TfrmGeracaoOndas(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmGeracaoOndas"));
     montaJanela(abasMGO(), "tabObservacao", "navGeracaoOndas", {"tabEdita", "tabExecuta", "tabFimExecucao"});
-    montaConsole(QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Ondas"), "MGO");
+    montaConsole(QT_TRANSLATE_NOOP("Corvane", "Modelo de Geração de Ondas"));
     completaLayout();
     criaPaginas(CriaPaginas(*this, abasMGO()));
     registraMensagens();
@@ -168,11 +168,11 @@ void TfrmGeracaoOndas::aoFechar()
         chaveAoFechar_ = IdModelo();
 }
 
-void TfrmGeracaoOndas::depoisDeGravar()
+bool TfrmGeracaoOndas::depoisDeGravar(bool primeira)
 {
     if (mgoidAbrir_ == 0 && chaveAoFechar_ == 0)
         chaveAoFechar_ = IdModelo();
-    TJanelaOndas::depoisDeGravar();
+    return TJanelaOndas::depoisDeGravar(primeira);
 }
 
 void TfrmGeracaoOndas::fechou()

@@ -44,7 +44,7 @@ protected:
     void novoRegistro() override;
     void aoMostrar() override;
     void aoFechar() override;
-    void depoisDeGravar() override;
+    bool depoisDeGravar(bool primeira) override;
     void fechou() override;
     void resultadosRemovidos() override;
     void inicioExecucao() override;

@@ -19,7 +19,7 @@ namespace {
 
 const TRegistroModelo kRegistroMPO = {
     "REFDIF",         "RDFID", "MALIDBATIMETRIA", "RDFTITULO", "RDFDIRETORIO", "RDFESTADOEXECUCAO",
-    "RDFOBSERVACOES", nullptr, nullptr,           nullptr,
+    "RDFOBSERVACOES", nullptr, nullptr,           nullptr,     "MPO",
 };
 
 // The controls the model's checks name (the control number they report).
@@ -102,7 +102,7 @@ TfrmPropagOndas::TfrmPropagOndas(QWidget* owner)
     perguntas_ = TTabelaErros(kPerguntasMPO);
     errosPorTexto_ = kErrosPorTextoMPO;
     montaJanela(abasMPO(), "tabObservacao", "navPropagOndas", {"tabEdita", "tabExecuta", "tabFimExecucao"});
-    montaConsole(QT_TRANSLATE_NOOP("Corvane", "Modelo de Propagação de Ondas"), "MPO");
+    montaConsole(QT_TRANSLATE_NOOP("Corvane", "Modelo de Propagação de Ondas"));
     completaLayout();
     criaPaginas(CriaPaginas(*this, abasMPO()));
     registraMensagens();

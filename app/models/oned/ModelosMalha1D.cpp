@@ -135,23 +135,30 @@ void ReiniciaModelosMalha1D(int m1did, const QString& base)
     apaga(base, pastas);
 }
 
-QStringList ModelosAfetadosMalha1D(int m1did)
+TModelosAfetados1D ModelosAfetadosMalha1DPorTipo(int m1did)
 {
-    QStringList nomes;
-    const auto lista = [&](const QString& sql, const QVariant& id, const QString& tipo) {
+    TModelosAfetados1D m;
+    const auto lista = [](QStringList& nomes, const QString& sql, const QVariant& id, const QString& tipo) {
         for (const QVariant& v : coluna(sql, {id}))
             nomes << QStringLiteral("%1 (%2)").arg(v.toString().trimmed(), tipo);
     };
-    lista(QStringLiteral("SELECT MH1TITULO FROM KELVRA1D WHERE M1DID=?1 ORDER BY MH1TITULO"), m1did,
+    lista(m.hidrodinamicos1D, QStringLiteral("SELECT MH1TITULO FROM KELVRA1D WHERE M1DID=?1 ORDER BY MH1TITULO"), m1did,
           QStringLiteral("hidrodinâmico 1D"));
-    lista(QStringLiteral("SELECT MT1TITULO ") + kTransporte1D + QStringLiteral(" ORDER BY MT1TITULO"), m1did,
-          QStringLiteral("transporte 1D"));
+    lista(m.transporte1D, QStringLiteral("SELECT MT1TITULO ") + kTransporte1D + QStringLiteral(" ORDER BY MT1TITULO"),
+          m1did, QStringLiteral("transporte 1D"));
     for (const QVariant& mdhid : coluna(kHidro2DH, {m1did}))
         for (const Acoplado& a : kAcoplados)
-            lista(QStringLiteral("SELECT %1 FROM %2 WHERE MDHID=?1 ORDER BY %1")
+            lista(m.acoplados,
+                  QStringLiteral("SELECT %1 FROM %2 WHERE MDHID=?1 ORDER BY %1")
                       .arg(QLatin1String(a.titulo), QLatin1String(a.tabela)),
                   mdhid, QString::fromUtf8(a.tipo));
-    return nomes;
+    return m;
+}
+
+QStringList ModelosAfetadosMalha1D(int m1did)
+{
+    const TModelosAfetados1D m = ModelosAfetadosMalha1DPorTipo(m1did);
+    return m.hidrodinamicos1D + m.transporte1D + m.acoplados;
 }
 
 void RemoveModelosMalha1D(int m1did, const QString& base)

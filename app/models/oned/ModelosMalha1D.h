@@ -21,6 +21,14 @@ void ReiniciaModelosMalha1D(int m1did, const QString& base);
 // hydrodynamic models first, then the 1D transport models, then the 2DH models.
 QStringList ModelosAfetadosMalha1D(int m1did);
 
+// The same models by what a removal does to them: the 1D hydrodynamic and
+// 1D transport models of the mesh go, the 2DH models coupled with them or
+// run on those couplings lose their results.
+struct TModelosAfetados1D {
+    QStringList hidrodinamicos1D, transporte1D, acoplados;
+};
+TModelosAfetados1D ModelosAfetadosMalha1DPorTipo(int m1did);
+
 // ReiniciaModelosMalha1D, then the mesh's 1D transport models and its 1D
 // hydrodynamic models are deleted, each with every row that refers to it
 // (couplings to 2DH models, weather series, stations, ...), in one

@@ -115,7 +115,8 @@ int deleteWithChildren(TADOConnectionZV& conn, const schema::DeclaredSchema& sch
                             .arg(table)
                             .arg(n)
                             .arg(s.table)
-                            .toStdString());
+                            .toStdString(),
+                        s.table);
                 continue;
             }
             const int n = deleteRows(db, s, value);

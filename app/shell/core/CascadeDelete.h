@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class TADOConnectionZV;
@@ -48,7 +49,18 @@ std::vector<CascadeStep> cascadePlan(const schema::DeclaredSchema& schema, const
 class CascadeDeleteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A removal refused because rows of `referrer` still refer to the record.
+    CascadeDeleteError(const std::string& what, QString referrer)
+        : std::runtime_error(what), referrer_(std::move(referrer))
+    {
+    }
     QString message() const { return QString::fromUtf8(what()); }
+    // The kept table whose rows refused the removal (empty when it failed
+    // otherwise, a base held elsewhere for one).
+    const QString& referrer() const { return referrer_; }
+
+private:
+    QString referrer_;
 };
 
 // Runs the plan of the embedded schema in one savepoint of `conn`: nothing

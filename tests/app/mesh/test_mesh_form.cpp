@@ -355,6 +355,52 @@ QString textoCelula(TGridZv* g, int linha, int coluna)
 
 } // namespace
 
+// A mesh imported through the dialog stays the window's mesh, whichever of
+// the study's meshes it is, and the navigator stays where it was.
+TEST_F(MeshForm, AnImportKeepsTheMeshAndTheNavigatorInPlace)
+{
+    exec(kMesh);
+    exec(
+        QStringLiteral("INSERT INTO MALHA (MALID, ESTID, MALNOME, MALLATITUDE, MALLONGITUDE, MALTESTELOCALMALHA, "
+                       "MALMASSAESPECIFICAAGUA, MALMASSAESPECIFICAAR, MALANGULOENTRENORTEEIXOX, MALNIVELAGUAMEDIO) "
+                       "VALUES (2, 1, 'Rio', -23, -43, 0, 1025, 1.2, 90, 0), (3, 1, 'Canal', -23, -43, 0, 1025, "
+                       "1.2, 90, 0);"));
+    show();
+    const QString f = estudo + "Malhas/q.exp";
+    shelltest::writeFile(f,
+                         "2 6\n\nN 1 0 0\nN 2 10 0\nN 3 20 0\nN 4 20 10\nN 5 10 10\nN 6 0 10\nE 1 1 2 5 6\nE 2 2 3 "
+                         "4 5\n");
+    for (const int malid : {2, 1, 3}) {
+        SCOPED_TRACE(malid);
+        ASSERT_TRUE(form->tblMalha.Locate(QStringLiteral("MALID"), {malid}));
+        QApplication::processEvents();
+        const QString nome = form->txtNome->text();
+        const QRect navegador = form->navMalha->geometry();
+        TdlgImportacaoMalha& d = *form->dlgImportacao;
+        // The dialog as the user runs it: the file, "OK", then "Fecha".
+        bool importou = false;
+        QTimer usuario;
+        QObject::connect(&usuario, &QTimer::timeout, &d, [&] {
+            if (!d.isVisible())
+                return;
+            usuario.stop();
+            d.txtArquivoImportacao->setText(f);
+            d.btnOKImportacao->click();
+            importou = d.btnOKImportacao->isHidden();
+            d.btnFecha->click();
+        });
+        usuario.start(10);
+        form->btnImportar->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(importou) << boxes.texts.join(" | ").toStdString();
+        EXPECT_EQ(form->MalID(), malid);
+        EXPECT_EQ(form->txtNome->text(), nome);
+        EXPECT_EQ(form->sqlNo.RecordCount(), 15);
+        EXPECT_EQ(form->sqlNo.FieldByName(QStringLiteral("MALID")).AsInteger(), malid) << "the nodes of another mesh";
+        EXPECT_EQ(form->navMalha->geometry(), navegador);
+    }
+}
+
 TEST_F(MeshForm, NodeGridShowsEachNodesInfluenceArea)
 {
     exec(kMesh);

@@ -446,6 +446,32 @@ TEST_P(MeshViewMouse, TheFirstClickOnAnEmptyOneDMeshMakesAnInitialSection)
     EXPECT_EQ(alterou, 2);
 }
 
+// A kept change that adds a section asks naming the mesh's models, which it
+// removes, apart from the coupled ones, which only lose their results.
+TEST_P(MeshViewMouse, AKeptNewSectionNamesTheModelsItRemovesApartFromTheCoupledOnes)
+{
+    exec("INSERT INTO MALHA1D (M1DID, M1DTITULO, ESTID) VALUES (4, 'Canal', 1);");
+    open();
+    Boxes boxes;
+    QTimer::singleShot(0, [&] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        QApplication::processEvents();
+        formaMapa(f);
+        Mouse m{f.imgMapa, {}};
+        f.actEdicao->trigger();
+        m.click({f.imgMapa->width() / 2, f.imgMapa->height() / 2});
+        f.reject();
+    });
+    int alterou = 0;
+    TfrmVisualizaMalha::AlteraMalha1D(4, alterou, {"Rio (hidrodinâmico 1D)", "Sal (transporte 1D)"},
+                                      {"Baía (hidrodinâmico 2DH)"});
+    EXPECT_EQ(alterou, 2);
+    EXPECT_EQ(boxes.texts, QStringList{"A malha 1D foi alterada, se existirem, os modelos associados serão removidos. "
+                                       "Confirma as alterações?\nModelos: Rio (hidrodinâmico 1D), Sal (transporte "
+                                       "1D).\nOs resultados dos modelos acoplados também serão removidos: Baía "
+                                       "(hidrodinâmico 2DH)."});
+}
+
 // On the river A -> B: a section with a downstream link cannot become the
 // current one, a terminal one can; clicks in empty space add sections after
 // the current one, a double click ends the branch, and a click on an initial

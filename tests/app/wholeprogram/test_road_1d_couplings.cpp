@@ -428,17 +428,19 @@ protected:
             answer({mrYes});
             // The question names every model whose results go: the river's
             // runs and the bay's, which the river's ran in.
-            modelos = consulta(
+            modelos1D = consulta(
                 "SELECT GROUP_CONCAT(N, ', ') FROM (SELECT MH1TITULO || ' (hidrodinâmico 1D)' AS N FROM "
-                "KELVRA1D UNION ALL SELECT MT1TITULO || ' (transporte 1D)' FROM MODTRANSP1D UNION ALL "
-                "SELECT MDHTITULORODADAMH || ' (hidrodinâmico 2DH)' FROM MODELOHIDRODINAMICO UNION ALL "
-                "SELECT MT2TITULO || ' (transporte 2DH)' FROM MODELOTRANSPORTE2DH)");
+                "KELVRA1D UNION ALL SELECT MT1TITULO || ' (transporte 1D)' FROM MODTRANSP1D)");
+            acoplados = consulta(
+                "SELECT GROUP_CONCAT(N, ', ') FROM (SELECT MDHTITULORODADAMH || ' (hidrodinâmico "
+                "2DH)' AS N FROM MODELOHIDRODINAMICO UNION ALL SELECT MT2TITULO || ' (transporte "
+                "2DH)' FROM MODELOTRANSPORTE2DH)");
             const QString pastaTransporte1D =
                 estudo + "Resultados/" + consulta("SELECT MT1DIRETORIO FROM MODTRANSP1D").trimmed();
             clica(botaoDica(achado(w, "navMalha1D"), QStringLiteral("Edita")));
-            EXPECT_EQ(boxes, QStringList{"Para editar esta malha, serão removidos todos os resultados dos modelos "
-                                         "hidrodinâmicos 1D associados a ela. Confirma?\nModelos: " +
-                                         modelos + "."});
+            EXPECT_EQ(boxes, QStringList{comModelos("Para editar esta malha, serão removidos todos os resultados dos "
+                                                    "modelos hidrodinâmicos 1D e de transporte 1D associados a ela. "
+                                                    "Confirma?")});
             // The river's results and the bay's, which the river's ran in, go.
             EXPECT_EQ(consulta("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D"), "NT") << caixas().toStdString();
             EXPECT_EQ(consulta("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D"), "NT");
@@ -506,9 +508,15 @@ protected:
     }
 
     // The models that the mesh window's questions name, as "Modelos: ...".
-    QString comModelos(const QString& pergunta) const { return pergunta + "\nModelos: " + modelos + "."; }
+    // The question of the mesh window and of the mesh view: the 1D models it
+    // removes, then the coupled models whose results go with them.
+    QString comModelos(const QString& pergunta) const
+    {
+        return pergunta + "\nModelos: " + modelos1D +
+               ".\nOs resultados dos modelos acoplados também serão removidos: " + acoplados + ".";
+    }
 
-    QString mh1id, mt1id, mdhid, mt2id, pastaBaia, modelos;
+    QString mh1id, mt1id, mdhid, mt2id, pastaBaia, modelos1D, acoplados;
 };
 
 // Declined, the insert changes nothing; accepted, the section goes in and
@@ -521,7 +529,8 @@ TEST_F(CoupledMeshEditRoad, ASectionInsertedRemovesTheRiversModelsWithTheirSerie
         answer({mrNo});
         clica(achado<QAbstractButton>(w, "btnInsereSecao"));
         EXPECT_EQ(boxes, QStringList{comModelos("Para inserir uma seção, serão removidos todos os modelos "
-                                                "hidrodinâmicos 1D associados a esta malha. Confirma?")});
+                                                "hidrodinâmicos 1D e de transporte 1D associados a esta malha. "
+                                                "Confirma?")});
         EXPECT_EQ(retrato(), antes) << "a declined insert changed the base";
         boxes.clear();
         answer({mrYes});

@@ -62,8 +62,3 @@ int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempo
         *problema = r.problema;
     return r.n;
 }
-
-QString SubDiretorioPadrao1D(int mh1id)
-{
-    return QStringLiteral("PRADUN%1").arg(mh1id);
-}

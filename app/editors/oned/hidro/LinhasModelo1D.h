@@ -31,6 +31,3 @@ int ContaResultados1D(const QString& pasta, double tempoInicial, double tempoFin
 // The same for the files of `prefixo` (the 1D transport models' "MQU").
 int ContaResultados1D(const QString& prefixo, const QString& pasta, double tempoInicial, double tempoFinal,
                       double passo, double intervalo, std::size_t secoes = 0, QString* problema = nullptr);
-
-// The name a stored model without a sub-folder takes: "PRADUN" + its id.
-QString SubDiretorioPadrao1D(int mh1id);

@@ -73,6 +73,7 @@ const TRegistroModelo kRegistro1D = {
     col::KELVRA1D::MH1TEMPOINICIAL,
     col::KELVRA1D::MH1TEMPOFINAL,
     col::KELVRA1D::MH1PASSOTEMPO,
+    "PRADUN",
 };
 
 template <class P>

@@ -170,9 +170,10 @@ public:
 protected:
     void novoRegistro() override;
     void mudouEstado() override;
-    void antesDeGravar() override;
-    void depoisDeGravar() override;
-    void removeModelo() override;
+    // A new model's key before its folder is named after it; after the
+    // post, the rows of its network (true when laid) and the record again.
+    void antesDeGravar(bool primeira) override;
+    bool depoisDeGravar(bool primeira) override;
     void editaModelo() override;
     void registroAtual() override;
     void mostraMalha() override;
@@ -222,7 +223,6 @@ private:
 
     TPaginaParametros1D* parametros_ = nullptr;
     TResultDataSource* fonteResultados_ = nullptr;
-    bool inserindoAoGravar_ = false;
     bool NotNow = false;
     bool executandoAcoplado_ = false;
     // The hydrodynamic window's button opened the window where it was

@@ -1,7 +1,7 @@
-// The model record of the 1D hydrodynamic window: values of a new model, the
-// checks before posting (title, result sub-folder and its rename), what
-// posting and deleting do, the record change, the mesh change, the "Edita"
-// unlock, the removal of results and the result-time list.
+// The model record of the 1D hydrodynamic window: values of a new model, its
+// part of the post (a new model's key, the rows of its network), the record
+// change, the mesh change, the "Edita" unlock, the removal of results and
+// the result-time list.
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "DataSource.h"
@@ -148,16 +148,11 @@ void TfrmKelvra1D::InvalidaVerificacao()
     }
 }
 
-void TfrmKelvra1D::antesDeGravar()
+void TfrmKelvra1D::antesDeGravar(bool primeira)
 {
-    fonte_->UpdateRecord();
-    TField& titulo = campo(col::KELVRA1D::MH1TITULO);
-    if (titulo.AsString().trimmed().isEmpty())
-        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
     // A new model has its id before its folder is named after it, so the
     // first post already gives it the folder its first run writes into.
-    inserindoAoGravar_ = tabela_.State() == dsInsert;
-    if (inserindoAoGravar_ && campo(col::KELVRA1D::MH1ID).IsNull()) {
+    if (primeira && campo(col::KELVRA1D::MH1ID).IsNull()) {
         uint32_t id = NewClockId();
         const auto maior = static_cast<uint32_t>(
             ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MH1ID) FROM KELVRA1D")).toLongLong());
@@ -165,22 +160,12 @@ void TfrmKelvra1D::antesDeGravar()
             id = maior + 1;
         campo(col::KELVRA1D::MH1ID).setValue(QVariant(qlonglong(id)));
     }
-    TField& dir = campo(col::KELVRA1D::PRADUNIRETORIO);
-    if (dir.AsString().trimmed().isEmpty() && MH1ID() > 0)
-        dir.setValue(SubDiretorioPadrao1D(MH1ID()));
-    for (auto& p : paginas_)
-        p->antesDeGravar();
 }
 
-void TfrmKelvra1D::depoisDeGravar()
+bool TfrmKelvra1D::depoisDeGravar(bool primeira)
 {
     TCursorEspera espera;
-    const bool primeira = inserindoAoGravar_;
-    inserindoAoGravar_ = false;
-    const QString sub = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
-    DiretorioAntes = sub;
-    if (SubDiretorioValido(sub.trimmed()))
-        QDir().mkpath(DiretorioResultados(sub));
+    DiretorioAntes = campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
     const int mh1id = MH1ID();
     const bool semLinhas =
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDINICPRADUN WHERE MH1ID = :MH1ID"),
@@ -188,27 +173,11 @@ void TfrmKelvra1D::depoisDeGravar()
             .toInt() == 0;
     if (semLinhas)
         LancaLinhasMalha1D(ProjectConnection(), mh1id, IdMalha());
-    for (auto& p : paginas_)
-        p->depoisDeGravar(primeira);
-    if (semLinhas)
-        for (auto& p : paginas_)
-            for (const auto& d : p->detalhes())
-                if (d->Active())
-                    d->Requery();
-    registroAtual();
-}
-
-void TfrmKelvra1D::removeModelo()
-{
-    if (!tabela_.Active() || tabela_.IsEmpty())
-        return;
-    try {
-        removeRegistroModelo();
-    } catch (const corvane::CascadeDeleteError& e) {
-        // A model that a coupling or a transport model names stays, with
-        // its results.
-        mensagem(e.message(), mtError);
-    }
+    // The result list follows a folder renamed by the post (after a first
+    // post or new rows the frame applies the record again).
+    if (!primeira && !semLinhas)
+        registroAtual();
+    return semLinhas;
 }
 
 corvane::CascadeRules TfrmKelvra1D::regrasRemocao() const

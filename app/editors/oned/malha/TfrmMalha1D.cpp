@@ -39,6 +39,7 @@ const TRegistroModelo kRegistro = {
     nullptr,
     nullptr,
     nullptr,
+    nullptr,
 };
 
 TfrmMalha1D::TAlteraMalha1D& alteraMalha1DDoPrograma()
@@ -142,7 +143,8 @@ void TfrmMalha1D::RegistraEntradas()
     // "Visualizar Malha..." edits the mesh in the program's mesh view.
     DefineAlteraMalha1D([](int m1did) {
         int alterou = 0;
-        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou, ModelosAfetadosMalha1D(m1did));
+        const TModelosAfetados1D m = ModelosAfetadosMalha1DPorTipo(m1did);
+        meshview::TfrmVisualizaMalha::AlteraMalha1D(m1did, alterou, m.hidrodinamicos1D + m.transporte1D, m.acoplados);
         return alterou;
     });
 }
@@ -201,26 +203,13 @@ void TfrmMalha1D::novoRegistro()
         f(c).setValue(0);
 }
 
-void TfrmMalha1D::antesDeGravar()
+QString TfrmMalha1D::textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const
 {
-    TFormModelo::antesDeGravar();
-}
-
-void TfrmMalha1D::removeModelo()
-{
-    const int m1did = M1DID();
-    const bool comModelos =
-        ValorSql(conexao(), QStringLiteral("SELECT COUNT(*) FROM KELVRA1D WHERE M1DID = :M1DID"), {{"M1DID", m1did}})
-                .toInt() > 0 ||
-        ValorSql(conexao(), QStringLiteral("SELECT COUNT(*) FROM MODTRANSP1D WHERE M1DID = :M1DID"), {{"M1DID", m1did}})
-                .toInt() > 0;
-    if (comModelos) {
-        Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                          "Não é possível remover a malha pois existem modelos associados a ela.")),
-                 mtError);
-        return;
-    }
-    removeRegistroModelo();
+    // Only the models kept on the network hold rows that refuse its delete.
+    if (e.referrer().isEmpty())
+        return e.message();
+    return traduz(
+        QT_TRANSLATE_NOOP("Corvane", "Não é possível remover a malha pois existem modelos associados a ela."));
 }
 
 void TfrmMalha1D::editaModelo()
@@ -312,12 +301,26 @@ void TfrmMalha1D::ReiniciaModelos()
 
 bool TfrmMalha1D::PerguntaModelos(const QString& pergunta)
 {
+    return Pergunta(TextoPerguntaModelos1D(pergunta, ModelosAfetadosMalha1DPorTipo(M1DID())));
+}
+
+QString TextoPerguntaModelos1D(const QString& pergunta, const TModelosAfetados1D& modelos)
+{
     QString texto = pergunta;
-    const QStringList modelos = ModelosAfetadosMalha1D(M1DID());
-    if (!modelos.isEmpty())
+    // The kinds the question names are the kinds it lists.
+    if (!modelos.transporte1D.isEmpty())
+        texto.replace(traduz(QT_TRANSLATE_NOOP("Corvane", "modelos hidrodinâmicos 1D")),
+                      traduz(QT_TRANSLATE_NOOP("Corvane", "modelos hidrodinâmicos 1D e de transporte 1D")));
+    const QStringList daMalha = modelos.hidrodinamicos1D + modelos.transporte1D;
+    if (!daMalha.isEmpty())
         texto += QLatin1Char('\n') +
-                 traduz(QT_TRANSLATE_NOOP("Corvane", "Modelos: %1.")).arg(modelos.join(QStringLiteral(", ")));
-    return Pergunta(texto);
+                 traduz(QT_TRANSLATE_NOOP("Corvane", "Modelos: %1.")).arg(daMalha.join(QStringLiteral(", ")));
+    if (!modelos.acoplados.isEmpty())
+        texto += QLatin1Char('\n') + traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                              "Os resultados dos modelos acoplados também serão "
+                                                              "removidos: %1."))
+                                         .arg(modelos.acoplados.join(QStringLiteral(", ")));
+    return texto;
 }
 
 void TfrmMalha1D::VerificaMalha()

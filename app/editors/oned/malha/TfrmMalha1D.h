@@ -59,8 +59,8 @@ public:
 protected:
     void registroAtual() override;
     void novoRegistro() override;
-    void antesDeGravar() override;
-    void removeModelo() override;
+    // A delete the models on the network refuse says so.
+    QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const override;
     void editaModelo() override;
     void verificaModelo() override { VerificaMalha(); }
     void mostraMalha() override;
@@ -72,3 +72,9 @@ private:
     class Dados;
     Dados* dados_ = nullptr;
 };
+
+// A question about the models on the mesh made true to what it lists: the
+// 1D models it removes or resets (with "de transporte 1D" beside the
+// hydrodynamic ones when it takes transport models too), then the coupled
+// 2DH models whose results go with them.
+QString TextoPerguntaModelos1D(const QString& pergunta, const struct TModelosAfetados1D& modelos);

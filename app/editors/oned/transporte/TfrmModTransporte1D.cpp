@@ -53,6 +53,7 @@ const TRegistroModelo kRegistroTransp1D = {
     col::MODTRANSP1D::MT1TEMPOINICIAL,
     col::MODTRANSP1D::MT1TEMPOFINAL,
     col::MODTRANSP1D::MT1INTERVALOTEMPO,
+    "ME1D",
 };
 
 template <class P>
@@ -421,13 +422,9 @@ bool TfrmModTransporte1D::aceitaMalha(int m1did)
     return true;
 }
 
-void TfrmModTransporte1D::antesDeGravar()
+void TfrmModTransporte1D::antesDeGravar(bool primeira)
 {
-    fonte_->UpdateRecord();
-    if (campo(col::MODTRANSP1D::MT1TITULO).AsString().trimmed().isEmpty())
-        Recusa(txtTitulo, traduz(QT_TRANSLATE_NOOP("Corvane", "O título do modelo é de preenchimento obrigatório.")));
-    inserindoAoGravar_ = tabela_.State() == dsInsert;
-    if (inserindoAoGravar_ && campo(col::MODTRANSP1D::MT1ID).IsNull()) {
+    if (primeira && campo(col::MODTRANSP1D::MT1ID).IsNull()) {
         uint32_t id = NewClockId();
         const auto maior = static_cast<uint32_t>(
             ValorSql(ProjectConnection(), QStringLiteral("SELECT MAX(MT1ID) FROM MODTRANSP1D")).toLongLong());
@@ -435,33 +432,31 @@ void TfrmModTransporte1D::antesDeGravar()
             id = maior + 1;
         campo(col::MODTRANSP1D::MT1ID).setValue(QVariant(qlonglong(id)));
     }
-    TField& dir = campo(col::MODTRANSP1D::MT1DIRETORIO);
-    if (dir.AsString().trimmed().isEmpty())
-        dir.setValue(SubDiretorioPadraoTransp1D(tipoModelo, MT1ID()));
-    for (auto& p : paginas_)
-        p->antesDeGravar();
 }
 
-void TfrmModTransporte1D::depoisDeGravar()
+QString TfrmModTransporte1D::prefixoPasta() const
+{
+    return PrefixoPastaTransp1D(tipoModelo);
+}
+
+bool TfrmModTransporte1D::depoisDeGravar(bool primeira)
 {
     TCursorEspera espera;
-    const bool primeira = inserindoAoGravar_;
-    inserindoAoGravar_ = false;
     DiretorioAntes = campo(col::MODTRANSP1D::MT1DIRETORIO).AsString();
-    // A model stored once can be verified and run at once.
-    if (primeira)
-        CriaPastaResultados(DiretorioAntes);
     const int mt1id = MT1ID();
     const bool semLinhas =
         ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM CONDICAOINICIALSORVEL WHERE MT1ID = :MT1ID"),
                  {{QStringLiteral("MT1ID"), mt1id}})
             .toInt() == 0;
-    if (semLinhas && IdMalha() > 0) {
+    const bool lanca = semLinhas && IdMalha() > 0;
+    if (lanca) {
         LancaLinhasTransporte1D(ProjectConnection(), mt1id, IdMalha(), tipoModelo);
         if (const int mh1id = campo(col::MODTRANSP1D::MH1ID).AsInteger(); mh1id > 0)
             RecriaFronteiraLateralTransp1D(ProjectConnection(), mt1id, mh1id);
     }
-    for (auto& p : paginas_)
-        p->depoisDeGravar(primeira);
-    registroAtual();
+    // The result list follows a folder renamed by the post (after a first
+    // post or new rows the frame applies the record again).
+    if (!primeira && !lanca)
+        registroAtual();
+    return lanca;
 }

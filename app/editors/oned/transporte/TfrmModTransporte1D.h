@@ -235,8 +235,12 @@ public:
 protected:
     void novoRegistro() override;
     void mudouEstado() override;
-    void antesDeGravar() override;
-    void depoisDeGravar() override;
+    // A new model's key before its folder is named after it; after the
+    // post, the rows of its network (true when laid) and the record again.
+    void antesDeGravar(bool primeira) override;
+    bool depoisDeGravar(bool primeira) override;
+    // A folder of the model's kind: "ME1D" or "SORVEL" and the key.
+    QString prefixoPasta() const override;
     void registroAtual() override;
     void aoMostrar() override;
     void aoFechar() override;
@@ -285,5 +289,4 @@ private:
     std::unique_ptr<TdlgSurferMapaTransp1D> dlgSurferMapa_;
     std::unique_ptr<TMalha1D> malha_;
     TdlgGrapherTransp1D* dlgGrapher_ = nullptr;
-    bool inserindoAoGravar_ = false;
 };

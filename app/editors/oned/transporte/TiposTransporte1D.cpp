@@ -16,9 +16,9 @@ bool em(int tipo, std::initializer_list<int> tipos)
 
 } // namespace
 
-QString SubDiretorioPadraoTransp1D(int tipo, int mt1id)
+QString PrefixoPastaTransp1D(int tipo)
 {
-    return (tipo == 0 ? QStringLiteral("ME1D") : QStringLiteral("SORVEL")) + QString::number(mt1id);
+    return tipo == 0 ? QStringLiteral("ME1D") : QStringLiteral("SORVEL");
 }
 
 std::vector<std::pair<const char*, QVariant>> ValoresNovoModeloTransp1D(int tipo)

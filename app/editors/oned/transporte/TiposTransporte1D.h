@@ -13,9 +13,10 @@
 #include <utility>
 #include <vector>
 
-// The default result sub-folder of model `mt1id`: "ME1D" + id for kind 0
-// (one generic tracer), "SORVEL" + id for the water-quality kinds.
-QString SubDiretorioPadraoTransp1D(int tipo, int mt1id);
+// The prefix of a model's default result sub-folder (the key follows it):
+// "ME1D" for kind 0 (one generic tracer), "SORVEL" for the water-quality
+// kinds.
+QString PrefixoPastaTransp1D(int tipo);
 
 // The parameter columns of a new model of kind `tipo` with their values:
 // dispersion, filter, the salinity and temperature calculation choices, the

@@ -130,8 +130,9 @@ TDialogoSurferConcML::TDialogoSurferConcML(QWidget* pai) : QDialog(pai)
     limites->addWidget(grpLimites, 1);
     lay->addLayout(limites);
     auto* alternativo = new QHBoxLayout;
-    alternativo->addWidget(
-        new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com mapa base alternativo (*.srf)")), this));
+    lblArqMapaBaseAlternativo =
+        new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Arquivo com mapa base alternativo (*.srf)")), this);
+    alternativo->addWidget(lblArqMapaBaseAlternativo);
     txtArqMapaBaseAlternativo = nomeado<QLineEdit>(this, "txtArqMapaBaseAlternativo");
     alternativo->addWidget(txtArqMapaBaseAlternativo, 1);
     chkUsaRNProjeto_SurferConc =
@@ -157,6 +158,7 @@ void TDialogoSurferConcML::mostraAnimacao(bool animacao)
 {
     animacao_ = animacao;
     bokConcentracao->setTabVisible(bokConcentracao->indexOf(tabAnimacaoConc), animacao);
+    lblArqMapaBaseAlternativo->setVisible(!animacao);
     txtArqMapaBaseAlternativo->setVisible(!animacao);
     fraAnimaConc->chktipoClick();
     fraAnimaConc->chkGeraAnimaClick();

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 class QTabWidget;
@@ -55,6 +56,7 @@ public:
     TRadioGroupZv* rgrTipoSaidaConc = nullptr;
     QComboBox* cmbDesenhaFonte = nullptr;
     QGroupBox* grpLimites = nullptr;
+    QLabel* lblArqMapaBaseAlternativo = nullptr;
     QLineEdit* txtArqMapaBaseAlternativo = nullptr;
     TframeIsolinha* fraIsoConc = nullptr;
     TframeMalha* fraMalhaConc = nullptr;

@@ -268,7 +268,9 @@ void TdlgSurferMapaTransporte::prepara(int tag, int tipo, const QStringList& ite
         chkMediaTemporal->setChecked(false);
     }
     chkMediaTemporal->setEnabled(!animacao);
-    txtArqMapaBaseAlternativo->setVisible(!animacao);
+    // The alternative base map row, its caption included, is no choice of an
+    // animation.
+    static_cast<QFormLayout*>(grpLimites->layout())->setRowVisible(txtArqMapaBaseAlternativo, !animacao);
     bokTipoSaidaIsolinha->setVisible(tag <= 2 || tipo == 20 || tipo == 0);
     bokTipoSaidaIsolinha->setCurrentWidget(tipo == 20        ? tabTipoIsolinhaSedimentoCoesivo
                                            : qualidade(tipo) ? tabTipoIsolinhaMQA

@@ -22,6 +22,7 @@ const TRegistroModelo kRegistro = {
     "MDHTEMPOINICIALSIMULACAO",
     "MDHTEMPOFINALSIMULACAO",
     "MDHPASSOTEMPOSIMULACAO",
+    "EX",
 };
 
 // Page one: the simulation times, refused when the end is not after the start.
@@ -106,11 +107,6 @@ void JanelaExemplo::novoRegistro()
     r.FieldByName(QStringLiteral("MDHID")).setValue(900 + r.RecordCount());
     r.FieldByName(QStringLiteral("ESTID")).setValue(dmKqz->EstudoID());
     r.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(QStringLiteral("NT"));
-}
-
-void JanelaExemplo::removeModelo()
-{
-    tblModelo().Delete();
 }
 
 void JanelaExemplo::executaModelo()

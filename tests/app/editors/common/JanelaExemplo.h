@@ -27,7 +27,6 @@ protected:
     void verificaModelo() override { ++verificacoes; }
     void executaModelo() override;
     void mostraMalha() override { ++malhasMostradas; }
-    void removeModelo() override;
     void novoRegistro() override;
     QString textoErroFechar() const override { return QStringLiteral("Erro ao fechar: "); }
 

@@ -1426,6 +1426,84 @@ TEST_F(ContratoJanelas, ARefusedDeleteKeepsTheEditInProgress)
     }
 }
 
+// The folder a model stored with a blank name takes: the prefix of its kind
+// and its key (the window made as the program registers it).
+const std::map<QString, const char*> kPrefixoPasta = {
+    {"TfrmModeloHidrodinamico", "MH"}, {"TfrmModeloSedimentos", "MS"},     {"TfrmDriftan", "ML"},
+    {"TfrmModeloEuleriano", "MTE"},    {"TfrmModelotransporte2dh", "MTE"}, {"TfrmKelvra1D", "PRADUN"},
+    {"TfrmModTransporte1D", "ME1D"},   {"TfrmGeracaoOndas", "MGO"},        {"TfrmPropagOndas", "MPO"},
+};
+
+// A stored model whose folder name is cleared and posted takes the default
+// name, and its results follow; a blank title is refused on the title, the
+// edit kept.
+TEST_F(ContratoJanelas, ABlankFolderTakesTheDefaultNameOfItsModelAndABlankTitleIsRefused)
+{
+    int semeado = 1200;
+    for (const auto& [nome, j] : janelasModelo()) {
+        const TRegistroModelo& r = j->registroModelo();
+        if (!r.diretorio)
+            continue;
+        SCOPED_TRACE(nome.toStdString());
+        const auto prefixo = kPrefixoPasta.find(nome);
+        ASSERT_NE(prefixo, kPrefixoPasta.end()) << "the default folder of this window's models is not named here";
+        const int id = ++semeado;
+        semeia(*j, id);
+        const QString guardada = QStringLiteral("CTR%1").arg(id);
+        QDir().mkpath(resultados(guardada));
+        {
+            QFile f(resultados(guardada + "/M00000000m000.CDS"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        auto& t = j->tblModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+
+        // The title cleared: refused on the title, nothing stored.
+        j->txtTitulo->setFocus();
+        j->txtTitulo->selectAll();
+        QTest::keyClick(j->txtTitulo, Qt::Key_Delete);
+        QLineEdit* pasta = editDe(*j, r.diretorio);
+        ASSERT_NE(pasta, nullptr) << "the window has no folder edit";
+        pasta->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(corvane::isEditing(t));
+        try {
+            t.Post();
+            ADD_FAILURE() << "a model without a title was stored";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), "O título do modelo é de preenchimento obrigatório.");
+        }
+        EXPECT_TRUE(corvane::isEditing(t));
+        EXPECT_EQ(j->focusWidget(), j->txtTitulo);
+        EXPECT_EQ(campoModelo(r, r.titulo, id), "contrato");
+
+        // A title again and the folder cleared: the default name, the
+        // results in it.
+        QTest::keyClicks(j->txtTitulo, QStringLiteral("sem pasta"));
+        mostra(pasta);
+        pasta->setFocus();
+        pasta->selectAll();
+        QTest::keyClick(pasta, Qt::Key_Delete);
+        j->txtTitulo->setFocus();
+        QCoreApplication::processEvents();
+        grava(*j);
+        EXPECT_EQ(t.State(), dsBrowse) << caixas().toStdString();
+        const QString padrao = QLatin1String(prefixo->second) + QString::number(id);
+        EXPECT_EQ(campoModelo(r, r.titulo, id), "sem pasta");
+        EXPECT_EQ(campoModelo(r, r.diretorio, id), padrao);
+        EXPECT_TRUE(QFileInfo::exists(resultados(padrao + "/M00000000m000.CDS"))) << "the results stayed behind";
+        EXPECT_EQ(pendingModalActions(), 0);
+        if (corvane::isEditing(t))
+            t.Cancel();
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 namespace {
 
 // The controls a window keeps editable on a model with results, and why.

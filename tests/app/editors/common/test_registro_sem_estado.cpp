@@ -11,8 +11,8 @@
 
 namespace {
 
-const TRegistroModelo kSemEstado = {"MALHA1D", "M1DID",         nullptr, "M1DTITULO", nullptr,
-                                    nullptr,   "M1DOBSERVACAO", nullptr, nullptr,     nullptr};
+const TRegistroModelo kSemEstado = {"MALHA1D",       "M1DID", nullptr, "M1DTITULO", nullptr, nullptr,
+                                    "M1DOBSERVACAO", nullptr, nullptr, nullptr,     nullptr};
 
 class JanelaSemEstado : public TFormModelo {
 public:

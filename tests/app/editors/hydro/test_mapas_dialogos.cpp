@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "EditNum.h"
@@ -103,6 +104,12 @@ TEST_F(SaidaSurfer, LayoutsOfTheThreeModes)
     EXPECT_TRUE(d.rgrTIpoIsolinha3D->isHidden());
     EXPECT_FALSE(d.chkResidual->isHidden());
     EXPECT_FALSE(d.txtArqMapaBaseAlternativo->isHidden());
+    QLabel* rotuloBase = nullptr;
+    for (QLabel* l : d.grpLimites->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Arquivo com mapa base alternativo (*.srf)"))
+            rotuloBase = l;
+    ASSERT_NE(rotuloBase, nullptr);
+    EXPECT_FALSE(rotuloBase->isHidden());
     EXPECT_EQ(d.chkResidual->S()->AccessLevel(), alFull);
     EXPECT_EQ(d.cmbTempoInicial->count(), 4);
     EXPECT_EQ(d.cmbTempoFinal->currentIndex(), -1);
@@ -121,6 +128,7 @@ TEST_F(SaidaSurfer, LayoutsOfTheThreeModes)
     EXPECT_TRUE(pagina(d, d.tabAnimacao));
     EXPECT_TRUE(pagina(d, d.tabVetores));
     EXPECT_TRUE(d.txtArqMapaBaseAlternativo->isHidden());
+    EXPECT_TRUE(rotuloBase->isHidden()) << "the caption goes with its field";
     EXPECT_FALSE(d.chkResidual->isChecked());
     EXPECT_EQ(d.chkResidual->S()->AccessLevel(), alDenied);
     EXPECT_EQ(frame->tempos, p.tempos2D);

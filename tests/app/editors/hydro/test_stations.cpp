@@ -9,10 +9,12 @@
 #include "TemposModelo.h"
 #include "TfrmModeloHidrodinamico.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -254,6 +256,63 @@ TEST_F(Stations, ARowLeftForAButtonIsQuestionedOnce)
     EXPECT_TRUE(perguntas[0].contains(QString::fromUtf8("próxima da posição do nó 7.")));
     EXPECT_EQ(nomesENumeros(), (QStringList{"A1"}));
     p->sqlEstacao.Cancel();
+}
+
+// "Remove a estação selecionada..." clicked from an empty new station row:
+// the question stands alone, the row's refusal never inside it (its box runs
+// an event loop of its own, as a modal box does); Yes gives the row up, No
+// keeps it and its refusal follows the question.
+TEST_F(Stations, TheRemoveButtonClickedFromAnEmptyNewRowAsksAlone)
+{
+    QWidget* pagina = p->grdEstacao;
+    while (pagina && w->bokModelo->indexOf(pagina) < 0)
+        pagina = pagina->parentWidget();
+    ASSERT_NE(pagina, nullptr);
+    w->bokModelo->setCurrentWidget(pagina);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QStringList naCaixa;
+    bool perguntando = false;
+    caixas.aviso = [&](const QString& t, TMsgDlgType) {
+        mensagens << t;
+        if (perguntando)
+            naCaixa << t;
+    };
+    caixas.pergunta = [&](const QString& t) {
+        perguntas << t;
+        perguntando = true;
+        QEventLoop caixa;
+        QTimer::singleShot(150, &caixa, &QEventLoop::quit);
+        caixa.exec();
+        perguntando = false;
+        return resposta;
+    };
+    const QStringList antes = nomesENumeros();
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim ? "Yes" : "No");
+        resposta = sim;
+        mensagens.clear();
+        perguntas.clear();
+        p->btnInsereEstacaoClick();
+        ASSERT_EQ(p->sqlEstacao.State(), dsInsert);
+        p->grdEstacao->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), p->grdEstacao);
+        QTest::mouseClick(p->btnRemoveEstacao, Qt::LeftButton);
+        QTest::qWait(300);
+        EXPECT_EQ(perguntas, QStringList{QStringLiteral("Confirma a remoção da estação?")});
+        EXPECT_TRUE(naCaixa.isEmpty()) << naCaixa.join(" | ").toStdString();
+        if (sim) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+            EXPECT_EQ(p->sqlEstacao.State(), dsBrowse);
+        } else {
+            EXPECT_EQ(mensagens, QStringList{QStringLiteral(
+                                     "As coordenadas da estação ou o número do nó são de preenchimento obrigatório.")});
+            EXPECT_EQ(p->sqlEstacao.State(), dsInsert);
+            p->sqlEstacao.Cancel();
+        }
+        EXPECT_EQ(nomesENumeros(), antes);
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -376,3 +377,25 @@ TEST_F(Concentracao, PerSourceMapsAndRegions)
 
 } // namespace
 } // namespace drifttest
+
+namespace {
+
+// The alternative base map is no choice of an animation: its caption goes
+// with its field; the datum check beside them stays.
+TEST(DialogoSurferConc, TheAlternativeBaseMapGoesWithItsCaptionInAnAnimation)
+{
+    TDialogoSurferConcML d(nullptr);
+    QLabel* rotulo = nullptr;
+    for (QLabel* l : d.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Arquivo com mapa base alternativo (*.srf)"))
+            rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    for (const bool animacao : {true, false, true}) {
+        d.mostraAnimacao(animacao);
+        EXPECT_EQ(d.txtArqMapaBaseAlternativo->isHidden(), animacao) << animacao;
+        EXPECT_EQ(rotulo->isHidden(), animacao) << animacao;
+        EXPECT_FALSE(d.chkUsaRNProjeto_SurferConc->isHidden()) << animacao;
+    }
+}
+
+} // namespace

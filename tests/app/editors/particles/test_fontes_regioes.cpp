@@ -11,6 +11,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
 
 namespace drifttest {
 namespace {
@@ -70,6 +73,35 @@ TEST_F(FontesRegioesML, TheReleaseWindowFollowsTheSources)
     f.Post();
     EXPECT_EQ(parametros.txtInstInicialMinimo->text(), QStringLiteral("120.5000"));
     EXPECT_EQ(parametros.txtInstFinalMaximo->text(), QStringLiteral("2400.2500"));
+}
+
+// Opened on a model whose sources release from 600 s to 4200 s, the page
+// shows both times, each whole in its field.
+TEST_F(FontesRegioesML, TheReleaseWindowOpensWithTheFirstAndLastReleaseShownWhole)
+{
+    exec(QStringLiteral("UPDATE FONTEDRIFTAN SET FONTEMPOINICIALLANCAMENTO=900, FONTEMPOFINALLANCAMENTO=4200"));
+    exec(
+        QStringLiteral("INSERT INTO FONTEDRIFTAN (FONID, MTLID, FONNUMERO, FONTEMPOINICIALLANCAMENTO, "
+                       "FONTEMPOFINALLANCAMENTO, FONUSAPROFLOCAL, FONESPESSURAFONTE, FONTIPODEDECAIMENTO) VALUES "
+                       "(12, 101, 4, 600, 3000, '0', 0, '2')"));
+    abre();
+    TPaginaParametrosML& parametros = *janela->paginaDe<TPaginaParametrosML>();
+    QWidget* pagina = parametros.txtInstInicialMinimo;
+    while (pagina && janela->bokModelo->indexOf(pagina) < 0)
+        pagina = pagina->parentWidget();
+    ASSERT_NE(pagina, nullptr);
+    janela->bokModelo->setCurrentWidget(pagina);
+    QCoreApplication::processEvents();
+    for (const auto& [campo, texto] : {std::pair{parametros.txtInstInicialMinimo, QStringLiteral("600.0000")},
+                                       std::pair{parametros.txtInstFinalMaximo, QStringLiteral("4200.0000")}}) {
+        EXPECT_EQ(campo->text(), texto) << campo->objectName().toStdString();
+        ASSERT_TRUE(campo->isVisible()) << campo->objectName().toStdString();
+        QStyleOptionFrame o;
+        o.initFrom(campo);
+        const QRect area = campo->style()->subElementRect(QStyle::SE_LineEditContents, &o, campo);
+        EXPECT_GE(area.width() - 4, campo->fontMetrics().horizontalAdvance(texto))
+            << campo->objectName().toStdString() << " cuts its time";
+    }
 }
 
 TEST_F(FontesRegioesML, AThicknessOfZeroIsRefusedOnlyForADefinedThickness)

@@ -213,5 +213,17 @@ TEST_F(RegistroDriftan, DeletingAModelRemovesItsResultFolder)
     EXPECT_FALSE(QDir(pasta(QStringLiteral("ML102"))).exists());
 }
 
+TEST_F(RegistroDriftan, TheModelShownAfterADeleteListsItsOwnResults)
+{
+    resultados(QStringLiteral("ML101"), QStringLiteral("NUV"), {0, 600});
+    TfrmDriftan& w = abre();
+    vaiPara(102);
+    ASSERT_EQ(w.fonteNuvem->RecordCount(), 0);
+    caixas.respostas = {mrOk};
+    w.navegador->BtnClick(abDelete);
+    ASSERT_EQ(w.IdModelo(), 101);
+    EXPECT_EQ(w.fonteNuvem->RecordCount(), 2) << "the results of the model shown were emptied";
+}
+
 } // namespace
 } // namespace drifttest

@@ -3,6 +3,7 @@
 // dialog's rules, and the window opened by the hydrodynamic window.
 #include "JanelaSedFixture.h"
 
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DialogoExecucaoSed.h"
 #include "EditoresAcoplados.h"
@@ -59,6 +60,34 @@ protected:
         w->btnExecutaClick();
     }
 };
+
+// The result list dates its times from the start of the hydrodynamic run,
+// as the run stores them and as a stored result adds one; without a start
+// date the column stays empty.
+TEST_F(ExecucaoSed, TheResultListDatesItsTimesFromTheHydrodynamicRunsStart)
+{
+    modelo(7, QStringLiteral("RP"));
+    for (const bool comData : {true, false}) {
+        SCOPED_TRACE(comData ? "a start date" : "none");
+        exec(comData ? QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO='2026-01-30 06:00:00'")
+                     : QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO=NULL"));
+        abre();
+        vaiPara(7);
+        envia(MM::TemposGuardados, {}, 2);
+        envia(MM::ResultadoEspacialMS, status(7200), 0, 1);
+        QTableWidget* lista = w->paginaResultados()->vieResult;
+        ASSERT_EQ(lista->rowCount(), 3);
+        const QDateTime inicio(QDate(2026, 1, 30), QTime(6, 0));
+        for (int l = 0; l < 3; ++l) {
+            const QString esperado = comData ? TextoDataPrograma(inicio.addSecs(3600 * l), true) : QString();
+            ASSERT_NE(lista->item(l, 3), nullptr);
+            EXPECT_EQ(lista->item(l, 3)->text(), esperado) << l;
+            EXPECT_EQ(!lista->item(l, 3)->text().isEmpty(), comData) << l;
+        }
+        w->close();
+        w.reset();
+    }
+}
 
 TEST_F(ExecucaoSed, CheckOfANewModelEndsVerifiedWithItsWarningsShown)
 {

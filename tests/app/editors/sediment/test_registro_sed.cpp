@@ -4,6 +4,7 @@
 // access rules and the "Edita" button.
 #include "JanelaSedFixture.h"
 
+#include "CascadeDelete.h"
 #include "DatabaseError.h"
 #include "PlainButtons.h"
 #include "RegistroModSed.h"
@@ -345,26 +346,62 @@ TEST_F(RemoveSed, HydrodynamicModelsThatUseTheModelDecideTheDelete)
     resultado(QStringLiteral("sed7"), 0);
     abre();
     Caixas caixas;
+    // The refusal the delete raises (the navigator shows it).
+    const auto recusa = [&]() -> QString {
+        try {
+            w->removeModelo();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    };
     // Used by a run model: refused, naming it.
     vaiPara(8);
-    w->removeModelo();
-    EXPECT_EQ(caixas.textos.last(), QStringLiteral("O modelo sendo utilizado pelo um modelo hidrodinâmico: rodado, que "
-                                                   "já foi rodado."));
+    EXPECT_EQ(recusa(), QStringLiteral("O modelo sendo utilizado pelo um modelo hidrodinâmico: rodado, que "
+                                       "já foi rodado."));
     // Used by two: the count.
     vaiPara(9);
-    w->removeModelo();
-    EXPECT_EQ(caixas.textos.last(),
+    EXPECT_EQ(recusa(),
               QStringLiteral("O modelo não pode ser removido pois esta sendo utilizado por 2 modelos hidrodinâmicos."));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOSEDIMENTO")), 3);
     // Used by one not run: asked, unlinked and deleted with its results.
     vaiPara(7);
-    w->removeModelo();
+    EXPECT_EQ(recusa(), QString());
     EXPECT_TRUE(caixas.textos.last().startsWith(
         QStringLiteral("O modelo esta sendo utilizado pelo modelo hidrodinâmico: mh.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOSEDIMENTO WHERE MSDID=7")), 0);
     EXPECT_TRUE(valor(QStringLiteral("SELECT MSDID FROM MODELOHIDRODINAMICO WHERE MDHID=1")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("Resultados/sed7")));
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("Resultados"))) << "the study's folder stays";
+}
+
+// The hydrodynamic model lets go of the model in the delete's transaction:
+// a delete the base then refuses leaves it linked, the model, its rows and
+// its results as they were; a "Não" to the question changes nothing.
+TEST_F(RemoveSed, AnUnlinkBeforeARefusedDeleteIsUndone)
+{
+    modelo(7);
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MSDID=7 WHERE MDHID=1"));
+    resultado(QStringLiteral("sed7"), 0);
+    abre();
+    vaiPara(7);
+    Caixas caixas;
+    const auto inalterado = [&](const char* como) {
+        SCOPED_TRACE(como);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM MODELOSEDIMENTO WHERE MSDID=7")), 1);
+        EXPECT_EQ(valor(QStringLiteral("SELECT MSDID FROM MODELOHIDRODINAMICO WHERE MDHID=1")), "7");
+        EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("Resultados/sed7")));
+    };
+    caixas.respostas = {mrNo};
+    EXPECT_THROW(w->removeModelo(), corvane::EAbort);
+    inalterado("question answered No");
+    exec(
+        QStringLiteral("CREATE TRIGGER recusa BEFORE DELETE ON MODELOSEDIMENTO BEGIN SELECT RAISE(ABORT, "
+                       "'recusado'); END"));
+    caixas.respostas = {mrYes};
+    EXPECT_THROW(w->removeModelo(), corvane::CascadeDeleteError);
+    inalterado("delete refused after the unlink");
+    exec(QStringLiteral("DROP TRIGGER recusa"));
 }
 
 class EstadosSed : public JanelaSed {};

@@ -9,12 +9,15 @@
 #include "EstacoesTransporte.h"
 #include "GridZv.h"
 #include "MalhaModeloTransporte.h"
+#include "MessageDlg.h"
 #include "PaginaEstacoesTransporte.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 #include <utility>
@@ -311,6 +314,121 @@ TEST_F(EstacoesTransporte, APlusClickedFromTheGridShowsTheRefusalOnce)
         QStringList{QStringLiteral("O número do nó ou as coordenadas da estação é de preenchimento obrigatório.")});
     EXPECT_EQ(ds.State(), dsInsert);
     ds.Cancel();
+}
+
+} // namespace
+
+namespace {
+
+// "−" clicked from an empty new station row: the question stands alone, the
+// row's refusal never inside it (its box runs an event loop of its own, as a
+// modal box does); Yes gives the row up, No keeps it and its refusal follows
+// the question.
+TEST_F(EstacoesTransporte, AMinusClickedFromAnEmptyNewRowAsksAlone)
+{
+    janela(2);
+    vaiPara(21);
+    QStringList naCaixa;
+    bool perguntando = false;
+    const auto mostra = [&](const QString& t) {
+        mensagens << t;
+        if (perguntando)
+            naCaixa << t;
+    };
+    w->mensagem = [&](const QString& t, TMsgDlgType) { mostra(t); };
+    // the grid shows a refused row in the program's box
+    corvane::setMessageBoxHook([&](const corvane::MessageRequest& r) {
+        mostra(r.text);
+        return int(mrOk);
+    });
+    struct SemGancho {
+        ~SemGancho() { corvane::setMessageBoxHook({}); }
+    } semGancho;
+    w->pergunta = [&](const QString& t) {
+        perguntas << t;
+        perguntando = true;
+        QEventLoop caixa;
+        QTimer::singleShot(150, &caixa, &QEventLoop::quit);
+        caixa.exec();
+        perguntando = false;
+        return respostaSim;
+    };
+    auto* mais = w->findChild<QAbstractButton*>(QStringLiteral("btnInsereEstacao"));
+    auto* menos = w->findChild<QAbstractButton*>(QStringLiteral("btnRemoveEstacao"));
+    auto* grade = w->findChild<TGridZv*>(QStringLiteral("grdEstacao"));
+    ASSERT_TRUE(mais && menos && grade);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto& ds = w->dados().sqlEstacao;
+    const QString antes = estacoes();
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim ? "Yes" : "No");
+        respostaSim = sim;
+        mensagens.clear();
+        perguntas.clear();
+        mais->click();
+        ASSERT_EQ(ds.State(), dsInsert);
+        grade->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        ASSERT_TRUE(menos->isEnabled());
+        QTest::mouseClick(menos, Qt::LeftButton);
+        QTest::qWait(300);
+        EXPECT_EQ(perguntas, QStringList{QStringLiteral("Confirma a remoção da estação ?")});
+        EXPECT_TRUE(naCaixa.isEmpty()) << naCaixa.join(" | ").toStdString();
+        if (sim) {
+            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+            EXPECT_EQ(ds.State(), dsBrowse);
+        } else {
+            EXPECT_EQ(mensagens, QStringList{QStringLiteral(
+                                     "O número do nó ou as coordenadas da estação é de preenchimento obrigatório.")});
+            EXPECT_EQ(ds.State(), dsInsert);
+            ds.Cancel();
+        }
+        EXPECT_EQ(estacoes(), antes);
+    }
+}
+
+// "+" then Escape on the grid gives the new row up, though the button gave
+// it a number and a name: nothing was typed in it, and the window stays.
+// With a coordinate typed, Escape leaves the row to the window.
+TEST_F(EstacoesTransporte, EscapeGivesUpANewStationRowNothingWasTypedIn)
+{
+    janela(2);
+    vaiPara(21);
+    corvane::setMessageBoxHook([this](const corvane::MessageRequest& r) {
+        mensagens << r.text;
+        return int(mrOk);
+    });
+    struct SemGancho {
+        ~SemGancho() { corvane::setMessageBoxHook({}); }
+    } semGancho;
+    auto* mais = w->findChild<QAbstractButton*>(QStringLiteral("btnInsereEstacao"));
+    auto* grade = w->findChild<TGridZv*>(QStringLiteral("grdEstacao"));
+    ASSERT_TRUE(mais && grade);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    auto& ds = w->dados().sqlEstacao;
+    const QString antes = estacoes();
+    mais->click();
+    QApplication::processEvents();
+    ASSERT_EQ(ds.State(), dsInsert);
+    ASSERT_EQ(QApplication::focusWidget(), grade);
+    QTest::keyClick(grade, Qt::Key_Escape);
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+    EXPECT_EQ(estacoes(), antes);
+
+    mais->click();
+    QApplication::processEvents();
+    ds.FieldByName(QStringLiteral("ESTCOORDENADAX")).setValue(10.0);
+    QTest::keyClick(grade, Qt::Key_Escape);
+    // the window's close stores it, or refuses it and keeps it
+    EXPECT_TRUE((ds.Active() && ds.State() == dsInsert) || estacoes() != antes)
+        << "a row with something typed was given up";
+    if (ds.Active() && ds.State() == dsInsert)
+        ds.Cancel();
 }
 
 } // namespace

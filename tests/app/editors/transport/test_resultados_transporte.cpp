@@ -23,6 +23,7 @@
 #include "TransporteFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -354,6 +355,23 @@ TEST_F(ResultadosTransporte, TheMapDialogChecksItsChoicesInOrder)
     d.rgrTipoIsolinhaEuleriano[2]->setChecked(true);
     EXPECT_TRUE(d.rgrTemposSaida[2]->isChecked()); // forced to days
     EXPECT_EQ(mensagem(), "A concentração alvo deve ser preenchida.");
+}
+
+// The alternative base map is no choice of an animation: its row goes, the
+// caption with the field; a map and a probability map offer both.
+TEST_F(ResultadosTransporte, TheAlternativeBaseMapRowGoesWithItsCaptionInAnAnimation)
+{
+    TdlgSurferMapaTransporte d(nullptr);
+    QLabel* rotulo = nullptr;
+    for (QLabel* l : d.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Mapa base alternativo"))
+            rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    for (const int tag : {2, 1, 2, 3}) {
+        d.prepara(tag, 0, {}, {QStringLiteral("0"), QStringLiteral("600")}, 0, 2, QString(), QString());
+        EXPECT_EQ(d.txtArqMapaBaseAlternativo->isHidden(), tag == 2) << tag;
+        EXPECT_EQ(rotulo->isHidden(), tag == 2) << tag;
+    }
 }
 
 TEST_F(ResultadosTransporte, TheGraphDialogChecksItsChoicesInOrder)

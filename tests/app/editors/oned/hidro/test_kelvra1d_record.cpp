@@ -359,9 +359,11 @@ TEST_F(Kelvra1DWindow, DeletingAModelRemovesItsFolderUnlessTheBaseRefuses)
         conn(),
         QStringLiteral("INSERT INTO ACOPLAMENTO1D (MDHID, MALID, MH1ID, SE1ID, NOCENTRAL) VALUES (11, 1, 20, 1, 5)"));
     w->navegador->NavButton(nbDelete)->click();
-    // The coupled model stays, with its results.
+    // The coupled model stays, with its results; the navigator says why.
     EXPECT_EQ(conta("SELECT COUNT(*) FROM KELVRA1D WHERE MH1ID = 20"), 1);
-    EXPECT_EQ(mensagens.size(), 1);
+    ASSERT_FALSE(caixas.textos.isEmpty());
+    EXPECT_EQ(caixas.textos.last(), QString::fromUtf8("Não foi possível remover o registro de KELVRA1D: 1 linha(s) de "
+                                                      "ACOPLAMENTO1D ainda se referem a ele."));
     EXPECT_TRUE(QFileInfo::exists(resultados("rio") + "M1D00000000m000.CDS"));
 
     ExecutaSql(conn(), QStringLiteral("DELETE FROM ACOPLAMENTO1D"));

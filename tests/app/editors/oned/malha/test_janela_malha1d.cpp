@@ -12,6 +12,7 @@
 #include "GraphViewer.h"
 #include "GridZv.h"
 #include "LayoutCheck.h"
+#include "ModelosMalha1D.h"
 #include "PaginaConectividade1D.h"
 #include "PaginaInformacoes1D.h"
 #include "PaginaMare1D.h"
@@ -181,6 +182,45 @@ TEST_F(Janela, ProfilePointsKeepTheirOrderNumbersAndSectionNamesAreChecked)
             EXPECT_EQ(gravadas, 1);
         }
     }
+}
+
+// "Insere" on the sections: the new section shows an empty profile; Escape
+// gives it up while nothing was typed in it (the window stays), and with a
+// name typed goes on to the window's close, which stores it.
+TEST_F(Janela, ANewSectionShowsNoProfileAndEscapeGivesItUpUntilSomethingIsTyped)
+{
+    const int a = secao("S1", 0, 0);
+    pontos(a, 3);
+    abre();
+    auto& s = pagina<TPaginaSecoes1D>();
+    MostraPaginasDe(*janela, s.grdSecao);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {a}));
+    ASSERT_EQ(s.grdPerfil->model()->rowCount(), 3);
+    const auto secoes = [this] { return valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10").toInt(); };
+    Caixas caixas;
+    s.btnInsereSecao->click();
+    ASSERT_EQ(janela->sqlSecao().State(), dsInsert);
+    EXPECT_EQ(s.grdPerfil->model()->rowCount(), 0) << "the new section shows the points of another";
+    ASSERT_EQ(QApplication::focusWidget(), s.grdSecao);
+    QTest::keyClick(s.grdSecao, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->sqlSecao().State(), dsBrowse);
+    EXPECT_EQ(secoes(), 1);
+    EXPECT_EQ(s.grdPerfil->model()->rowCount(), 3) << "S1 is current again, with its points";
+
+    s.btnInsereSecao->click();
+    QCoreApplication::processEvents();
+    // the name typed into the new row's cell, as its editor writes it
+    const QModelIndex nome = s.grdSecao->model()->index(s.grdSecao->model()->rowCount() - 1, 0);
+    ASSERT_TRUE(s.grdSecao->model()->setData(nome, QStringLiteral("S2"), Qt::EditRole));
+    QTest::keyClick(s.grdSecao, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10 AND SE1NOME='S2'").toInt(), 1);
+    EXPECT_EQ(secoes(), 2) << caixas.textos.join(" | ").toStdString();
 }
 
 TEST_F(Janela, TheProfileGraphButtonShowsTheSectionsProfileInTheGraphProgram)
@@ -471,9 +511,11 @@ TEST_F(Rede4, ModelsOnTheMeshRefuseATypeChangeAndEditaResetsTheirResults)
         Caixas caixas;
         caixas.respostas = {mrYes};
         janela->navegador->OnButtonClick(janela->navegador, abUsr1);
-        EXPECT_EQ(caixas.textos.value(0), QStringLiteral("Para editar esta malha, serão removidos todos os resultados "
-                                                         "dos modelos hidrodinâmicos 1D associados a ela. Confirma?\n"
-                                                         "Modelos: Rio (hidrodinâmico 1D), Sal (transporte 1D)."));
+        EXPECT_EQ(caixas.textos.value(0),
+                  QStringLiteral("Para editar esta malha, serão removidos todos os resultados "
+                                 "dos modelos hidrodinâmicos 1D e de transporte 1D associados a "
+                                 "ela. Confirma?\n"
+                                 "Modelos: Rio (hidrodinâmico 1D), Sal (transporte 1D)."));
     }
     EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID=7").toString(), "NT");
     EXPECT_EQ(valor("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID=8").toString(), "NT");
@@ -759,10 +801,11 @@ protected:
     // The question of an edit and the names of the models it lists.
     static QString comModelos(const char* pergunta)
     {
-        return QString::fromUtf8(pergunta) + QStringLiteral(
-                                                 "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte "
-                                                 "1D), Baía (hidrodinâmico 2DH), Óleo (lagrangeano), mt (transporte "
-                                                 "2DH), Areia (sedimentos).");
+        return QString::fromUtf8(pergunta).replace("hidrodinâmicos 1D", "hidrodinâmicos 1D e de transporte 1D") +
+               QStringLiteral(
+                   "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte 1D)."
+                   "\nOs resultados dos modelos acoplados também serão removidos: Baía (hidrodinâmico "
+                   "2DH), Óleo (lagrangeano), mt (transporte 2DH), Areia (sedimentos).");
     }
     QString estado(const char* tabela, const char* coluna)
     {
@@ -840,6 +883,42 @@ TEST_F(RedeComAcoplamentos, EditsThatRemoveTheModelsNameThemAndTakeTheirSeriesAn
     TfrmMalha1D::DefineAlteraMalha1D({});
 }
 
+// The question names the kinds of model it lists, in the words it has when
+// it takes only 1D hydrodynamic models.
+TEST(PerguntaModelos1D, TheQuestionNamesTheKindsItLists)
+{
+    const QString remove = QStringLiteral(
+        "Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. "
+        "Confirma?");
+    const QString edita = QStringLiteral(
+        "Para editar esta malha, serão removidos todos os resultados dos modelos "
+        "hidrodinâmicos 1D associados a ela. Confirma?");
+    const struct {
+        const char* nome;
+        QString pergunta;
+        TModelosAfetados1D modelos;
+        QString texto;
+    } casos[]{
+        {"1D hydrodynamic models alone",
+         remove,
+         {{"Rio (hidrodinâmico 1D)"}, {}, {}},
+         remove + "\nModelos: Rio (hidrodinâmico 1D)."},
+        {"with a 1D transport model",
+         remove,
+         {{"Rio (hidrodinâmico 1D)"}, {"Sal (transporte 1D)"}, {}},
+         "Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D e de transporte 1D associados a "
+         "esta malha. Confirma?\nModelos: Rio (hidrodinâmico 1D), Sal (transporte 1D)."},
+        {"with coupled models",
+         edita,
+         {{"Rio (hidrodinâmico 1D)"}, {}, {"Baía (hidrodinâmico 2DH)", "Óleo (lagrangeano)"}},
+         edita + "\nModelos: Rio (hidrodinâmico 1D).\nOs resultados dos modelos acoplados também serão removidos: "
+                 "Baía (hidrodinâmico 2DH), Óleo (lagrangeano)."},
+        {"no model", remove, {}, remove},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoPerguntaModelos1D(c.pergunta, c.modelos), c.texto) << c.nome;
+}
+
 // "Não" to an insert or a removal of a section changes nothing: the models,
 // their rows, run states and result folders stay, and so do the sections.
 TEST_F(RedeComAcoplamentos, DecliningLeavesTheModelsTheirRowsAndResults)
@@ -867,8 +946,8 @@ TEST_F(RedeComAcoplamentos, DecliningLeavesTheModelsTheirRowsAndResults)
         b->click();
         ASSERT_EQ(caixas.textos.size(), 1);
         EXPECT_TRUE(caixas.textos[0].endsWith(
-            "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte 1D), Baía (hidrodinâmico 2DH), Óleo (lagrangeano), "
-            "mt (transporte 2DH), Areia (sedimentos)."))
+            "\nModelos: Rio (hidrodinâmico 1D), Sal (transporte 1D).\nOs resultados dos modelos acoplados também "
+            "serão removidos: Baía (hidrodinâmico 2DH), Óleo (lagrangeano), mt (transporte 2DH), Areia (sedimentos)."))
             << caixas.textos[0].toStdString();
         EXPECT_EQ(retrato(), antes) << b->objectName().toStdString();
         EXPECT_TRUE(verificada());
