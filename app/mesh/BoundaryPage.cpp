@@ -142,6 +142,8 @@ void TpagFronteiras::buildLandPage()
     btnTransfAberto = corvane::placeButton(tabTerra, "btnTransfAberto", txt("Aberta..."), {240, 8, 100, 26});
     btnInsereNoTerra = corvane::placeButton(tabTerra, "btnInsereNoTerra", txt("Insere"), {240, 40, 100, 26});
     btnRemoveNoTerra = corvane::placeButton(tabTerra, "btnRemoveNoTerra", txt("Remove"), {240, 72, 100, 26});
+    grdFronteiraTerra->addOwnButton(btnInsereNoTerra);
+    grdFronteiraTerra->addOwnButton(btnRemoveNoTerra);
     txtBuscaTerra = new TEditZv(tabTerra);
     txtBuscaTerra->setObjectName(QStringLiteral("txtBuscaTerra"));
     txtBuscaTerra->setGeometry(240, 120, 100, 24);

@@ -54,8 +54,8 @@ public:
     // Failures are ignored.
     void SalvaArquivo(const QString& nomeArquivo) const;
     // Reads contours from a file, asking "Remove os contornos existentes?"
-    // when some exist. A malformed file raises "Arquivo com formato incorreto.
-    // Erro encontrado na linha %d." with the line of the contour's header.
+    // when some exist. A malformed file raises the format message
+    // (TextoFormatoIncorreto) of the line of the contour's header.
     void LeArquivo(const QString& nomeArquivo);
 
 private:

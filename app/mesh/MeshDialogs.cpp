@@ -5,6 +5,7 @@
 #include "MeshExport.h"
 #include "MeshImport.h"
 #include "ShellState.h"
+#include "TAppControl.h"
 #include "TfrmMalha.h"
 #include "WindowParts.h"
 
@@ -188,19 +189,31 @@ bool TdlgImportacaoMalha::btnOKImportacaoClick()
     txtBandaDepois->setValue(malha.renumeracao.banda);
     mostraPagina(QStringLiteral("Importando"));
     w.HourGlass(true);
-    TResultadoImportacao r;
+    // A failure of the writes turns the hourglass off before its message.
+    TImportacaoUi ui;
+    ui.hourGlass = [&w](bool ligado) { w.HourGlass(ligado); };
+    ui.addLog = [](const QString& m) {
+        if (AppControl)
+            AppControl->AddLog(m);
+    };
+    ui.showError = [&w](const QString& m) { w.MessageDlg(m, mtError, mbOK); };
+    std::optional<TResultadoImportacao> gravada;
     try {
-        r = GravaMalha(w.MalID(), malha, removeModelos, studyFolder(&w), [this](const QString& pagina, int p, int m) {
-            if (notebook->currentWidget()->objectName() != pagina)
-                mostraPagina(pagina);
-            gauge->setMaximum(m);
-            gauge->setValue(p);
-            QCoreApplication::processEvents();
-        });
+        gravada = GravaMalha(w.MalID(), malha, removeModelos, studyFolder(&w), ui,
+                             [this](const QString& pagina, int p, int m) {
+                                 if (notebook->currentWidget()->objectName() != pagina)
+                                     mostraPagina(pagina);
+                                 gauge->setMaximum(m);
+                                 gauge->setValue(p);
+                                 QCoreApplication::processEvents();
+                             });
     } catch (...) {
         w.HourGlass(false);
         throw;
     }
+    if (!gravada)
+        return false;
+    const TResultadoImportacao& r = *gravada;
     w.HourGlass(false);
     btnOKImportacao->hide();
     for (corvane::SqlDataset* ds : std::initializer_list<corvane::SqlDataset*>{&w.sqlRodada, &w.sqlElemento, &w.sqlNo,

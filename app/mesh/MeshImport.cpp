@@ -5,6 +5,7 @@
 #include "Coordinates.h"
 #include "DatabaseError.h"
 #include "Georeferencia.h"
+#include "ImportTransaction.h"
 #include "MeshEngines.h"
 #include "MeshModels.h"
 #include "MeshStatistics.h"
@@ -187,8 +188,9 @@ std::vector<char> VerticesNos(int nNos, const Telem& elementos)
     return v;
 }
 
-TResultadoImportacao GravaMalha(int malid, const TMalhaLida& m, bool removeModelos, const QString& diretorioBase,
-                                const TProgressoImportacao& progresso)
+std::optional<TResultadoImportacao> GravaMalha(int malid, const TMalhaLida& m, bool removeModelos,
+                                               const QString& diretorioBase, const TImportacaoUi& ui,
+                                               const TProgressoImportacao& progresso)
 {
     TResultadoImportacao r;
     r.nNos = static_cast<int>(m.nos.size());
@@ -211,31 +213,27 @@ TResultadoImportacao GravaMalha(int malid, const TMalhaLida& m, bool removeModel
     const QStringList pastas = removeModelos ? PastasModelosDaMalha(malid) : QStringList();
     const std::vector<char> vertice = VerticesNos(r.nNos, m.elementos);
 
-    TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    try {
-        if (removeModelos)
-            ExecutaRemocaoModelos(malid);
-        for (const char* sql : {"DELETE FROM MODELOHIDRODINAMICO WHERE MALID = %1",
-                                "DELETE FROM FRONTEIRA WHERE MALID = %1", "DELETE FROM CONTORNO WHERE MALID = %1",
-                                "DELETE FROM ELEMENTO WHERE MALID = %1", "DELETE FROM [NO] WHERE MALID = %1"})
-            ExecutaSQL(QString::fromLatin1(sql).arg(malid));
-        insertNodes(malid, m, vertice, r, step);
-        insertElements(malid, m, r, step);
-        TIntArray contornos;
-        if (!MontaContornos(r.nElem, r.nod, contornos))
-            r.avisos.push_back({1, tr("Erro na conectividade da malha.")});
-        GravaContornos(malid, contornos, static_cast<int>(contornos.size()) - 1, r.x, [&](int p, int max) {
-            if (progresso && (p % 256 == 0 || p == max))
-                progresso(QStringLiteral("Fronteira"), p, max);
-        });
-        computeFigures(malid, r);
-        storeFigures(malid, m, r);
-        db.CommitTrans();
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
+    const auto ownWords = [](const std::exception& e) { return QString::fromUtf8(e.what()); };
+    if (!ImportaEmTransacao(ProjectConnection(), ui, ownWords, [&] {
+            if (removeModelos)
+                ExecutaRemocaoModelos(malid);
+            for (const char* sql : {"DELETE FROM MODELOHIDRODINAMICO WHERE MALID = %1",
+                                    "DELETE FROM FRONTEIRA WHERE MALID = %1", "DELETE FROM CONTORNO WHERE MALID = %1",
+                                    "DELETE FROM ELEMENTO WHERE MALID = %1", "DELETE FROM [NO] WHERE MALID = %1"})
+                ExecutaSQL(QString::fromLatin1(sql).arg(malid));
+            insertNodes(malid, m, vertice, r, step);
+            insertElements(malid, m, r, step);
+            TIntArray contornos;
+            if (!MontaContornos(r.nElem, r.nod, contornos))
+                r.avisos.push_back({1, tr("Erro na conectividade da malha.")});
+            GravaContornos(malid, contornos, static_cast<int>(contornos.size()) - 1, r.x, [&](int p, int max) {
+                if (progresso && (p % 256 == 0 || p == max))
+                    progresso(QStringLiteral("Fronteira"), p, max);
+            });
+            computeFigures(malid, r);
+            storeFigures(malid, m, r);
+        }))
+        return std::nullopt;
     RemovePastasResultados(pastas, diretorioBase);
     return r;
 }

@@ -1,17 +1,20 @@
 // The import of a mesh from an Argus ONE file into the current MALHA row:
 // first everything that can fail without touching the database (read,
 // optional merge of triangle pairs, renumbering for a small band), then one
-// transaction that removes the mesh's models and old geometry, writes the
-// nodes, elements, contours and the mesh figures; on any failure the mesh
-// and its models stay as they were. Result folders go after the commit.
+// run of the program's import block (ImportTransaction.h) that removes the
+// mesh's models and old geometry, writes the nodes, elements, contours and
+// the mesh figures; on any failure the mesh and its models stay as they
+// were. Result folders go after the commit.
 #pragma once
 
 #include "ImportLists.h"
 #include "MeshRenumbering.h"
+#include "TextImport.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace importacao {
@@ -53,10 +56,13 @@ using TProgressoImportacao = std::function<void(const QString& pagina, int posic
 
 // Writes `malha` as the geometry of mesh `malid`. With `removeModelos` every
 // model of the mesh goes in the same transaction and their result folders
-// under `diretorioBase` after it. Database errors and "Erro na malha" reach
-// the caller with nothing changed.
-TResultadoImportacao GravaMalha(int malid, const TMalhaLida& malha, bool removeModelos, const QString& diretorioBase,
-                                const TProgressoImportacao& progresso = {});
+// under `diretorioBase` after it. Lists that do not hold their nodes raise
+// "Erro na conectividade da malha." before anything is written; a failure of
+// the writes rolls them back whole, goes to the log and is shown through
+// `ui` in its own words, and gives no result.
+std::optional<TResultadoImportacao> GravaMalha(int malid, const TMalhaLida& malha, bool removeModelos,
+                                               const QString& diretorioBase, const TImportacaoUi& ui = {},
+                                               const TProgressoImportacao& progresso = {});
 
 // The vertex flag of every node ("T" or "F"): decided by the first element,
 // in element order, holding the node, at the first slot j holding it: "T"

@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "ConstantesMare.h"
 #include "DadosMare.h"
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "EngineBindings.h"
 #include "MeshEngines.h"
@@ -51,6 +52,11 @@ int32_t chamaPrevisao(const PrevisaoArgs& a)
 
 QDate DataCurta(const QString& texto)
 {
+    // The program's one date style first (the boxes show it), then the
+    // user's own short format.
+    const QDateTime estilo = DataProgramaDoTexto(texto, false);
+    if (estilo.isValid())
+        return estilo.date();
     const TFormatSettings& fs = FormatSettings();
     QString f = fs.ShortDateFormat;
     f.replace(QLatin1Char('m'), QLatin1Char('M'));

@@ -16,8 +16,9 @@
 class QDate;
 class QObject;
 
-// A date typed in the user's short date format ("dd/mm/yyyy" and the like);
-// raises the conversion error when it is none.
+// A date typed in the program's date style or in the user's short date
+// format ("dd/mm/yyyy" and the like); raises the conversion error when it is
+// none.
 QDate DataCurta(const QString& texto);
 
 // The tide prediction engine as the curves call it: one PREVISAO call with

@@ -86,6 +86,8 @@ void TpagConstantesHarmonicas::buildGrids()
     grdEstacaoMare->setGeometry(0, 0, 330, 250);
     btnInsereEstacaoMare = corvane::placeButton(this, "btnInsereEstacaoMare", txt("Insere"), {0, 256, 80, 26});
     btnRemoveEstacaoMare = corvane::placeButton(this, "btnRemoveEstacaoMare", txt("Remove"), {86, 256, 80, 26});
+    grdEstacaoMare->addOwnButton(btnInsereEstacaoMare);
+    grdEstacaoMare->addOwnButton(btnRemoveEstacaoMare);
     btnCurvaMareTodasEstacoes =
         corvane::placeButton(this, "btnCurvaMareTodasEstacoes", txt("Curva no nó..."), {0, 288, 120, 26});
     btnMostraCurvaMareTodasEstacoes =
@@ -108,6 +110,8 @@ void TpagConstantesHarmonicas::buildGrids()
     grdConstanteMare->setGeometry(340, 0, 380, 250);
     btnInsereConstante = corvane::placeButton(this, "btnInsereConstante", txt("Insere"), {340, 256, 80, 26});
     btnRemoveConstante = corvane::placeButton(this, "btnRemoveConstante", txt("Remove"), {426, 256, 80, 26});
+    grdConstanteMare->addOwnButton(btnInsereConstante);
+    grdConstanteMare->addOwnButton(btnRemoveConstante);
     btnCurvaMare = corvane::placeButton(this, "btnCurvaMare", txt("Curva..."), {340, 288, 100, 26});
     btnCurvaMare->setToolTip(txt("Produz curva de maré"));
     btnveCurvaMare = corvane::placeButton(this, "btnveCurvaMare", txt("Tabela..."), {446, 288, 100, 26});

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "ClientDataSet.h"
@@ -345,6 +346,16 @@ TResultadoReconstrucao ReconstroiEstacoes(const TModeloReconstrucao& modelo,
         throw std::runtime_error("Os intervalos de resultado e o passo de tempo do modelo devem ser positivos.");
     if (tFim < tIni)
         throw std::runtime_error("O tempo final deve ser maior ou igual ao tempo inicial.");
+    // The step counts are ints: more steps than one holds wrapped the count
+    // and rebuilt none of the interval, dropping the series' rows in it.
+    const double t0 = std::trunc(tIni / modelo.intervaloEspacial) * modelo.intervaloEspacial;
+    const double passos = (tFim - t0) / modelo.passoTempo;
+    const double porLinha = modelo.intervaloEstacao / modelo.passoTempo;
+    const double linhas = (passos / std::max(1.0, std::round(porLinha)) + 1) * double(estacoes.size());
+    constexpr double kMaxPassos = std::numeric_limits<int>::max() / 2;
+    if (!(passos < kMaxPassos) || !(porLinha < kMaxPassos) || !(linhas < kMaxPassos))
+        throw std::runtime_error(
+            QString::fromUtf8(textos_reconstrucao::kPassosDemais).arg(static_cast<int>(kMaxPassos)).toStdString());
     Reconstrucao r(modelo, servicos, tIni, tFim);
     if (servicos.configura)
         servicos.configura(r.passosPorEstacao() * int(estacoes.size()));

@@ -91,7 +91,8 @@ enum class TResultadoReconstrucao { Concluida, Cancelada, Interrompida };
 // Rebuilds the series of the stations between the two times (seconds).
 // Throws std::runtime_error for a refusal (no series file and an interval
 // that does not start at the model's start; a station outside its
-// element); stations rebuilt before stay rebuilt.
+// element; more time steps in the interval, or in a station interval, than
+// an int counts); stations rebuilt before stay rebuilt.
 TResultadoReconstrucao ReconstroiEstacoes(const TModeloReconstrucao& modelo,
                                           const std::vector<TEstacaoReconstrucao>& estacoes, double tIni, double tFim,
                                           const TServicosReconstrucao& servicos);
@@ -108,4 +109,7 @@ inline constexpr const char* kForaDoElemento = "A estação %1 não está dentro
 inline constexpr const char* kArquivoNaoEncontrado = "O arquivo %1 não foi encontrado";
 inline constexpr const char* kArquivoNaoAbre = "Não foi possível abrir o arquivo %1.";
 inline constexpr const char* kPasso = "Reconstituindo estação %s - tempo: %s";
+inline constexpr const char* kPassosDemais =
+    "O passo de tempo do modelo é pequeno demais para o intervalo a ser "
+    "reconstituido: seriam mais de %1 passos.";
 } // namespace textos_reconstrucao

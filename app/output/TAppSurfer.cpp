@@ -1,7 +1,6 @@
 #include "TAppSurfer.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "DelphiFormat.h"
 #include "MapViewer.h"
 #include "OutsideWindow.h"
 #include "ParametrosGrade.h"
@@ -33,18 +33,13 @@ std::shared_ptr<MapApplication> startServer()
 }
 
 // The major version: the number formed by the text up to and including its
-// first "." (with "." as decimal separator), truncated.
+// first "." (with "." as decimal separator), truncated. A text without a "."
+// leaves the empty text, refused as the program refuses any text that is not
+// a number.
 int majorVersion(const std::string& text)
 {
-    const auto dot = text.find('.');
-    if (dot == std::string::npos)
-        throw std::runtime_error(fmt::format("'{}' is not a valid floating point value", text));
-    const std::string head = text.substr(0, dot + 1);
-    char* end = nullptr;
-    const double v = std::strtod(head.c_str(), &end);
-    if (end == head.c_str() || *end != '\0' || head == "." || !std::isfinite(v))
-        throw std::runtime_error(fmt::format("'{}' is not a valid floating point value", head));
-    return int(std::trunc(v));
+    const QString version = QString::fromStdString(text);
+    return int(std::trunc(StrToFloat(version.left(version.indexOf(QLatin1Char('.')) + 1), FormatoPrograma())));
 }
 
 } // namespace

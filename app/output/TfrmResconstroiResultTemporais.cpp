@@ -15,6 +15,7 @@
 #include "DelphiFormat.h"
 #include "FonteReconstrucaoBase.h"
 #include "FrameParts.h"
+#include "GradeTempos.h"
 #include "PlainChoices.h"
 
 using frameparts::tr;
@@ -63,11 +64,29 @@ QStringList TemposDeResultado(const QString& pasta, const QString& prefixo, doub
     QStringList out;
     if (!(intervaloEstacao > 0))
         return out;
-    for (long k = 0;; ++k) {
-        const double t = tempoInicial + k * intervaloEstacao;
-        if (t > ultimo + 1e-7)
-            break;
-        out << FormatFloat("#0.000", t);
+    // The times the interval makes, before any is made: a start far before
+    // the last file, or an interval that a step cannot add to the times,
+    // would never end the list.
+    const auto iguais = [&] {
+        erro(Format(tr("O intervalo de tempo das estações é pequeno demais para os tempos dos resultados da pasta %s: "
+                       "dois tempos seguidos da lista seriam iguais. Use um intervalo maior."),
+                    {pasta}));
+    };
+    const auto texto = [&](long long k) {
+        return FormatFloat("#0.000", TempoDaGrade(tempoInicial, intervaloEstacao, k));
+    };
+    const long long n = ContaTempos(tempoInicial, ultimo + 1e-7, intervaloEstacao);
+    if (n > 1 && texto(0) == texto(1))
+        iguais();
+    if (n > kMaxTemposListados)
+        erro(Format(tr("O intervalo de tempo das estações geraria mais de %d tempos na lista dos resultados da pasta "
+                       "%s. Use um intervalo maior."),
+                    {kMaxTemposListados, pasta}));
+    out.reserve(static_cast<qsizetype>(n));
+    for (long long k = 0; k < n; ++k) {
+        out << texto(k);
+        if (k > 0 && out[k] == out[k - 1])
+            iguais();
     }
     return out;
 }

@@ -44,7 +44,9 @@ const TFonteReconstrucao& FonteReconstrucao();
 
 // The spatial output times of a results folder listed from the model's
 // start every station interval up to the last file of the prefix, in the
-// user's number format ("#0.000"). Throws when there is no such file.
+// user's number format ("#0.000"). Throws when there is no such file, when
+// the list would hold more than kMaxTemposListados times, or when two
+// consecutive times would read the same (both naming the folder).
 QStringList TemposDeResultado(const QString& pasta, const QString& prefixo, double tempoInicial,
                               double intervaloEstacao);
 

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     m.renumeracao = importacao::RenumeraNos(static_cast<int>(m.nos.size()), m.elementos);
     const double tRenumber = seconds(t);
     t = std::chrono::steady_clock::now();
-    const importacao::TResultadoImportacao r = importacao::GravaMalha(1, m, false, dir.path());
+    const importacao::TResultadoImportacao r = importacao::GravaMalha(1, m, false, dir.path()).value();
     const double tWrite = seconds(t);
     t = std::chrono::steady_clock::now();
     GravaLinhas(LinhasArgusOne(1), dir.path("saida.exp"));

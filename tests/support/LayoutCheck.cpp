@@ -335,11 +335,14 @@ private:
         }
     }
 
-    // A number in a grid shows whole: no cell holding a number is painted
-    // elided (texts may be cut; digits, signs and exponents not).
+    // A number or a date in a grid shows whole: no cell holding one is
+    // painted elided (texts may be cut; digits, signs, exponents and times
+    // not).
     void checkColumns(QTableView* table)
     {
-        static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9][0-9.,]*([eE][-+]?[0-9]+)?$"));
+        static const QRegularExpression numero(
+            QStringLiteral("^([-+]?[0-9][0-9.,]*([eE][-+]?[0-9]+)?|[0-9]{2}[./-][0-9]{2}[./-][0-9]{4}( "
+                           "[0-9]{2}:[0-9]{2}(:[0-9]{2})?)?)$"));
         if (!table->model())
             return;
         std::vector<int> vistas;

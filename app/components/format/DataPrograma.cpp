@@ -46,23 +46,28 @@ QString padraoData(bool digitosUnicos)
     return partes.join(o.separador);
 }
 
-QString padraoHora(bool digitosUnicos)
+QString padraoHora(bool digitosUnicos, bool comSegundos = false)
 {
     const QString sep = FormatoPrograma().TimeSeparator;
-    return digitosUnicos ? QStringLiteral("H") + sep + QStringLiteral("m")
-                         : QStringLiteral("HH") + sep + QStringLiteral("mm");
+    QString p = digitosUnicos ? QStringLiteral("H") + sep + QStringLiteral("m")
+                              : QStringLiteral("HH") + sep + QStringLiteral("mm");
+    if (comSegundos)
+        p += sep + (digitosUnicos ? QStringLiteral("s") : QStringLiteral("ss"));
+    return p;
 }
 
 } // namespace
 
-QString PadraoDataPrograma(bool comHora)
+QString PadraoDataPrograma(bool comHora, bool comSegundos)
 {
-    return comHora ? padraoData(false) + QLatin1Char(' ') + padraoHora(false) : padraoData(false);
+    return comHora ? padraoData(false) + QLatin1Char(' ') + padraoHora(false, comSegundos) : padraoData(false);
 }
 
-QString TextoDataPrograma(const QDateTime& t, bool comHora)
+QString TextoDataPrograma(const QDateTime& t, bool comHora, bool comSegundos)
 {
-    return QLocale::c().toString(t, PadraoDataPrograma(comHora));
+    if (!t.isValid())
+        return QString();
+    return QLocale::c().toString(t, PadraoDataPrograma(comHora, comSegundos));
 }
 
 QDateTime DataProgramaDoTexto(const QString& texto, bool comHora)
@@ -70,11 +75,13 @@ QDateTime DataProgramaDoTexto(const QString& texto, bool comHora)
     const QString t = texto.simplified();
     const QLocale c = QLocale::c();
     for (const bool unicos : {false, true}) {
-        if (comHora) {
-            const QDateTime m = c.toDateTime(t, padraoData(unicos) + QLatin1Char(' ') + padraoHora(unicos));
-            if (m.isValid())
-                return QDateTime(m.date(), m.time(), Qt::UTC);
-        }
+        if (comHora)
+            for (const bool segundos : {false, true}) {
+                const QDateTime m =
+                    c.toDateTime(t, padraoData(unicos) + QLatin1Char(' ') + padraoHora(unicos, segundos));
+                if (m.isValid())
+                    return QDateTime(m.date(), m.time(), Qt::UTC);
+            }
         const QDate d = c.toDate(t, padraoData(unicos));
         if (d.isValid())
             return QDateTime(d, QTime(0, 0), Qt::UTC);

@@ -9,11 +9,12 @@
 #include <QDateTime>
 #include <QString>
 
-// The Qt pattern of the style for the program's format.
-QString PadraoDataPrograma(bool comHora);
-// The text of a moment in that style.
-QString TextoDataPrograma(const QDateTime& t, bool comHora);
+// The Qt pattern of the style for the program's format; `comSegundos` adds
+// the seconds to the time ("hh:mm:ss").
+QString PadraoDataPrograma(bool comHora, bool comSegundos = false);
+// The text of a moment in that style; empty for no moment (an empty date).
+QString TextoDataPrograma(const QDateTime& t, bool comHora, bool comSegundos = false);
 // The moment of a text in that style: one-digit days, months, hours and
-// minutes are taken, and with `comHora` a day alone is taken too (midnight).
-// Invalid when the text is no date.
+// minutes are taken, and with `comHora` a time with seconds and a day alone
+// (midnight) are taken too. Invalid when the text is no date.
 QDateTime DataProgramaDoTexto(const QString& texto, bool comHora);

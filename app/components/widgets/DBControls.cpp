@@ -1,11 +1,13 @@
 #include "DBControls.h"
 
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "FieldText.h"
 #include "MessageDlg.h"
 #include "globalzv.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -275,7 +277,19 @@ TDateEditZv::TDateEditZv(QWidget* parent) : QDateEdit(parent)
     setProperty("enabledOnlyAtFull", true);
     setCalendarPopup(true);
     // Days are typed and shown in the program's date format, not the desktop's.
-    setDisplayFormat(QtShortDatePattern(FormatoPrograma()));
+    setDisplayFormat(PadraoDataPrograma(false));
+    if (QCalendarWidget* c = calendarWidget())
+        c->installEventFilter(this);
+}
+
+bool TDateEditZv::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Show && watched == calendarWidget() && !specialValueText().isEmpty() &&
+        date() == minimumDate()) {
+        const QDate hoje = QDate::currentDate();
+        calendarWidget()->setCurrentPage(hoje.year(), hoje.month());
+    }
+    return QDateEdit::eventFilter(watched, e);
 }
 
 void TDateEditZv::keyPressEvent(QKeyEvent* e)
@@ -287,6 +301,12 @@ void TDateEditZv::keyPressEvent(QKeyEvent* e)
         sectionFilled_ = false;
         QDateEdit::keyPressEvent(e);
         return;
+    }
+    // A digit typed in an empty box (its lowest day, shown as no text) starts
+    // a whole date: today's, typed over part by part.
+    if (typed.at(0).isDigit() && !specialValueText().isEmpty() && date() == minimumDate()) {
+        setDate(QDate::currentDate());
+        lineEdit()->selectAll();
     }
     // A date typed over the whole selected text replaces the whole date: it
     // starts in the first part (day, month or year) and goes on part by part.
@@ -308,12 +328,25 @@ void TDateEditZv::keyPressEvent(QKeyEvent* e)
     sectionFilled_ = digit && currentSectionIndex() != before;
 }
 
+namespace {
+// An empty date: the box's lowest day, shown as no text at all.
+const QDate kDataVazia(1899, 12, 30);
+} // namespace
+
 TDBDateEditZv::TDBDateEditZv(QWidget* parent) : TDateEditZv(parent)
 {
     setProperty("enabledOnlyAtFull", QVariant());
+    setMinimumDate(kDataVazia);
+    setSpecialValueText(QStringLiteral(" "));
     showFieldWith(link_, loading_,
-                  [this](TField* f) { setDate(f && !f->IsNull() ? f->AsDateTime().date() : QDate(1899, 12, 30)); });
+                  [this](TField* f) { setDate(f && !f->IsNull() ? f->AsDateTime().date() : kDataVazia); });
+    // A day typed keeps the time of day the field held.
     connect(this, &QDateEdit::dateChanged, this, writeFieldWith<QDate>(this, link_, loading_, [](TField& f, QDate d) {
-                f.setAsDateTime(QDateTime(d, QTime(0, 0), Qt::UTC));
+                if (d == kDataVazia) {
+                    f.Clear();
+                    return;
+                }
+                const QTime hora = f.IsNull() ? QTime(0, 0) : f.AsDateTime().time();
+                f.setAsDateTime(QDateTime(d, hora, Qt::UTC));
             }));
 }

@@ -156,6 +156,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The calendar of an empty box opens on today's month.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     bool changeFocusEnter_ = false;

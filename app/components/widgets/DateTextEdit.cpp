@@ -46,13 +46,21 @@ void TDateTextEdit::grava()
         valor = d;
     }
     TField& f = dataSet_->FieldByName(fieldName_);
+    // What the box showed of the stored moment: typed again, it changes
+    // nothing, the seconds (and, in a box of days, the time) it hides kept.
     QVariant antes;
     if (!f.IsNull()) {
         const QDateTime a = f.AsDateTime();
         antes = QDateTime(a.date(), comHora_ ? QTime(a.time().hour(), a.time().minute()) : QTime(0, 0), Qt::UTC);
+        // A box of days edits the day only.
+        if (!comHora_ && valor.isValid())
+            valor = QDateTime(valor.toDateTime().date(), a.time(), Qt::UTC);
     }
     setModified(false);
-    if (antes == valor)
+    if (valor.isValid() && antes.isValid() &&
+        (comHora_ ? antes == valor : antes.toDateTime().date() == valor.toDateTime().date()))
+        return;
+    if (!valor.isValid() && !antes.isValid())
         return;
     if (!corvane::isEditing(*dataSet_))
         dataSet_->Edit();

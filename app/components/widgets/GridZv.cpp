@@ -7,6 +7,7 @@
 #include "TADOConnectionZV.h"
 #include "globalzv.h"
 
+#include <QAbstractButton>
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -239,6 +241,17 @@ bool postGridRows(QWidget* window)
     return true;
 }
 
+void giveUpUntouchedRows(QWidget* window)
+{
+    const QList<QAbstractItemView*> views = window->findChildren<QAbstractItemView*>();
+    // What a cell editor holds is typed input: it goes into its row first.
+    for (QAbstractItemView* v : views)
+        commitOpenEditor(v);
+    for (QAbstractItemView* v : views)
+        if (auto* g = qobject_cast<TGridZv*>(v); g && g->newRowUntouched())
+            g->dataModel()->DataSet()->Cancel();
+}
+
 bool postWindowInput(QWidget* window, std::initializer_list<corvane::SqlDataset*> records)
 {
     if (!postGridRows(window))
@@ -253,21 +266,61 @@ void TGridZv::focusMoved(QWidget* old, QWidget* now)
 {
     // Only a move to another control of the same window leaves the row: a
     // message box, a popup or another window takes the focus for a moment.
-    if (!old || !now || (old != this && !isAncestorOf(old)) || now == this || isAncestorOf(now) ||
-        now->window() != window())
+    const bool doGrid = old && (old == this || isAncestorOf(old));
+    const bool doBotao = heldForButton_.held && old && isOwnButton(old);
+    if (!old || !now || (!doGrid && !doBotao) || now->window() != window())
         return;
+    corvane::SqlDataset* d = model_->DataSet();
+    RowHeld deixada = heldForButton_;
+    if (!doBotao)
+        deixada = {true, d && d->Active() ? d->RecNo() : -1, d ? d->PostAttempts() : 0};
+    heldForButton_ = {};
+    // Back in the grid, the row is still being typed.
+    if (now == this || isAncestorOf(now))
+        return;
+    // An own button acts before the row is posted.
+    if (isOwnButton(now)) {
+        heldForButton_ = deixada;
+        return;
+    }
     // After the cell editor has written its text into the row, and only that
     // row: an action the same click ran first (a "+" that stored it and
     // appended the next) leaves a new row that the user has not typed yet.
     // A button that posts the row itself (and shows its refusal or asks its
     // question in a message box, whose loop runs this save) has had its say:
     // the row is not posted, nor refused, a second time.
-    corvane::SqlDataset* d = model_->DataSet();
-    const int deixada = d && d->Active() ? d->RecNo() : -1;
-    const quint64 tentativas = d ? d->PostAttempts() : 0;
     const int nivel = QThread::currentThread()->loopLevel();
     QMetaObject::invokeMethod(
-        this, [this, deixada, tentativas, nivel] { postLeftRow(deixada, tentativas, nivel); }, Qt::QueuedConnection);
+        this, [this, deixada, nivel] { postLeftRow(deixada.deixada, deixada.tentativas, nivel); },
+        Qt::QueuedConnection);
+}
+
+void TGridZv::addOwnButton(QAbstractButton* button)
+{
+    if (!button || isOwnButton(button))
+        return;
+    ownButtons_.append(button);
+    // Released comes before clicked: the post queued here runs once the
+    // click's action is over (after any box it opens, see postLeftRow).
+    connect(button, &QAbstractButton::released, this, &TGridZv::ownButtonReleased);
+}
+
+bool TGridZv::isOwnButton(const QWidget* w) const
+{
+    return std::any_of(ownButtons_.begin(), ownButtons_.end(),
+                       [w](const QPointer<QAbstractButton>& b) { return b && b.data() == w; });
+}
+
+void TGridZv::ownButtonReleased()
+{
+    if (!heldForButton_.held)
+        return;
+    const RowHeld deixada = heldForButton_;
+    heldForButton_ = {};
+    const int nivel = QThread::currentThread()->loopLevel();
+    QMetaObject::invokeMethod(
+        this, [this, deixada, nivel] { postLeftRow(deixada.deixada, deixada.tentativas, nivel); },
+        Qt::QueuedConnection);
 }
 
 void TGridZv::postLeftRow(int deixada, quint64 tentativas, int nivel)

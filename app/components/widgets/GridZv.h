@@ -7,6 +7,8 @@
 #include "DataSetModel.h"
 #include "ZvCommon.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -31,6 +33,8 @@ struct TGridColumn {
     // width; 0 keeps the view's default width.
     int DisplayWidth = 0;
 };
+
+class QAbstractButton;
 
 class TGridZv : public QTableView {
     Q_OBJECT
@@ -61,6 +65,17 @@ public:
     // stays current with what was typed. False when refused.
     bool postRow();
     using QTableView::edit;
+
+    // A button that acts on the grid's rows ("+", "−"): the focus it takes
+    // from the grid does not post the row, its action decides first (a "−"
+    // asks before the row is checked, and gives it up). Once the action is
+    // over, or the focus goes on from the button to another control, a row
+    // still pending is posted as on any other way out of the grid.
+    void addOwnButton(QAbstractButton* button);
+    // The grid is inserting a row nothing was typed in: unchanged since its
+    // insert, or since the action that appended it set what it sets (a
+    // number, a default name: no input of the user's).
+    bool newRowUntouched() const;
 
     // A column computed from the row's other cells (a length from its end
     // points): shown, never typed into, and passed by the keyboard cursor
@@ -99,9 +114,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A new row nothing was typed in: unchanged since its insert, or since
-    // the action that appended it set what it sets.
-    bool newRowUntouched() const;
     void noteNewRow();
     void syncColumns();
     // Focus moved from `old` to `now`: leaving the grid for another control of
@@ -110,6 +122,9 @@ private:
     // The deferred post of the row left (its number `deixada`, the dataset's
     // post count then, the event loop level then).
     void postLeftRow(int deixada, quint64 tentativas, int nivel);
+    bool isOwnButton(const QWidget* w) const;
+    // An own button let go: the row it held back is posted after its action.
+    void ownButtonReleased();
     // The columns with a display width get it again (a model reset forgets it).
     void applyColumnWidths();
     // The columns the view shows, in order.
@@ -130,12 +145,25 @@ private:
     const corvane::SqlDataset* newRowOf_ = nullptr;
     quint64 newRow_ = 0;
     std::vector<QVariant> newRowValues_;
+    QList<QPointer<QAbstractButton>> ownButtons_;
+    // The row left for an own button (its number and the dataset's post
+    // count then), while the button holds it back.
+    struct RowHeld {
+        bool held = false;
+        int deixada = -1;
+        quint64 tentativas = 0;
+    } heldForButton_;
 };
 
 // As `window` closes: the text of every open cell editor goes into its row,
 // and the row each grid or view of a dataset is editing is posted; false at
 // the first refusal (its message shown, the row kept).
 bool postGridRows(QWidget* window);
+
+// As `window` closes: a new row of a grid nothing was typed in (see
+// TGridZv::newRowUntouched) is given up rather than stored; an open cell
+// editor's text counts as typed.
+void giveUpUntouchedRows(QWidget* window);
 
 // What `window` holds typed, stored as it closes: every grid's row
 // (postGridRows), then each of `records` in order, its bound controls' text

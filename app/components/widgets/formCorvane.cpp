@@ -1,5 +1,6 @@
 #include "formCorvane.h"
 
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 
@@ -59,9 +60,7 @@ TformCorvane::TformCorvane(const QString& caption, QWidget* owner) : TFormZv(own
     panels_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panels_[1]->setAlignment(Qt::AlignCenter);
     panels_[2]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const TFormatSettings& fs = FormatSettings();
-    panels_[2]->setText(
-        FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.ShortTimeFormat, QDateTime::currentDateTime()));
+    panels_[2]->setText(TextoDataPrograma(QDateTime::currentDateTime(), true));
     if (QWidget* main = mainWindowRef())
         move(main->geometry().center() - QPoint(width() / 2, height() / 2));
     instances().insert(this);

@@ -3,15 +3,20 @@
 #include "DBControls.h"
 #include "DataPrograma.h"
 #include "DataSource.h"
+#include "GridZv.h"
 #include "GuardedAction.h"
 #include "PlainButtons.h"
 #include "PlainEdits.h"
 #include "SqliteStatement.h"
 #include "TADOQueryZv.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFormLayout>
+
+#include <algorithm>
+#include <iterator>
 
 QString traduz(const char* texto)
 {
@@ -54,13 +59,26 @@ TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* 
     return b;
 }
 
+bool botaoDeLinhas(const QWidget* botao)
+{
+    static const char* const prefixos[] = {"btnIns", "btnRemov", "btnDeleta", "btnExclui", "btnInclui"};
+    const QString nome = botao->objectName();
+    return qobject_cast<const QAbstractButton*>(botao) &&
+           std::any_of(std::begin(prefixos), std::end(prefixos),
+                       [&nome](const char* p) { return nome.startsWith(QLatin1String(p), Qt::CaseInsensitive); });
+}
+
 QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes)
 {
     auto* l = new QHBoxLayout();
     l->addWidget(grade, 1);
     auto* b = new QVBoxLayout();
-    for (QWidget* w : botoes)
+    auto* g = qobject_cast<TGridZv*>(grade);
+    for (QWidget* w : botoes) {
         b->addWidget(w);
+        if (g && botaoDeLinhas(w))
+            g->addOwnButton(static_cast<QAbstractButton*>(w));
+    }
     b->addStretch(1);
     l->addLayout(b);
     return l;

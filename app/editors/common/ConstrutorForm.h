@@ -123,7 +123,12 @@ TBitBtnZv* botao(QWidget* pai, const char* nome, const char* texto, const char* 
                  QLayout* lay = nullptr);
 
 // A grid with its buttons stacked at its right, the grid taking the width.
+// Those that insert or remove the grid's rows (named btnIns..., btnRemov...,
+// btnDeleta..., btnExclui..., btnInclui...) are the grid's own: they act on a
+// row being typed before it is posted (TGridZv::addOwnButton).
 QHBoxLayout* comBotoes(QWidget* grade, std::initializer_list<QWidget*> botoes);
+// A button named as one that inserts or removes a grid's rows.
+bool botaoDeLinhas(const QWidget* botao);
 
 // ---- wait cursor
 

@@ -3,6 +3,7 @@
 #include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "GradeTempos.h"
 #include "TExecMH.h"
 #include "THidro.h"
 #include "u_str.h"
@@ -91,6 +92,17 @@ bool ConfereCurvaMare(const TDialogoCurva& d, const QString& tipoFronteiraAberta
         falha(traduz("O tempo inicial deve ser menor que o tempo final."), "txtTempoInicialFrontAberta", controle);
     if (!(d.intervalo > 0))
         falha(traduz("O intervalo de tempo deve ser maior que 0."), "txtIntervaloTempo", controle);
+    // The curve's rows, counted before the model is built (the first is
+    // always written).
+    const long long linhas = std::max(1LL, ContaTempos(d.inicio, d.fim, d.intervalo));
+    if (linhas > kMaxTemposListados)
+        falha(Format(traduz("O intervalo de tempo da curva de maré geraria mais de %d linhas. Use um intervalo maior."),
+                     {kMaxTemposListados}),
+              "txtIntervaloTempo", controle);
+    if (!TemposSeparados(d.inicio, d.intervalo, linhas))
+        falha(traduz("O intervalo de tempo da curva de maré é pequeno demais para os tempos dados: dois tempos "
+                     "seguidos seriam iguais. Use um intervalo maior."),
+              "txtIntervaloTempo", controle);
     return true;
 }
 

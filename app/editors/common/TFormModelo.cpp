@@ -590,7 +590,10 @@ void TFormModelo::closeEvent(QCloseEvent* e)
     // controls. A record the base refuses keeps the window open with what
     // was typed and the reason; so does a question of the post answered
     // "Não" (the post given up, the field it names focused). Only input a
-    // read-only base cannot take is given up.
+    // read-only base cannot take is given up, and so is a new grid row
+    // nothing was typed in (Escape or the close box with the focus outside
+    // its grid): storing it would store a row of empty fields.
+    giveUpUntouchedRows(this);
     if (!postGridRows(this)) {
         e->ignore();
         return;

@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DBControls.h"
 #include "DBLookupCombo.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -33,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -333,6 +335,19 @@ void TfraFluxosPorArea::constroiEspecifico()
 
     bokFluxoEsp->addWidget(tabEstacaoPermEsp);
     bokFluxoEsp->addWidget(tabEstacaoVariavelEsp);
+
+    // The grids' own buttons act on a row being typed before it is posted.
+    for (auto [g, insere, remove] :
+         {std::tuple{grdFluxoVariavel, btnInsereFluxoVariavel, btnRemoveFluxoVariavel},
+          std::tuple{grdEstacaoPermanente, btnInsEstacaoPermanente, btnRemoveEstacaoPermanente},
+          std::tuple{grdEstacaoFluxoVarTempo, btnInsereEstacaoVariavel, btnRemoveEstacaoVariavel},
+          std::tuple{grdEstacaoVartempo, btnInsereFluxoVar, btnRemoveVariavel},
+          std::tuple{grdEstacaoPermEsp, btnInsereNoPermEsp, btnRemovNoPermEsp},
+          std::tuple{grdEstacaoVarNosEsp, btnInsEstVarEsp, btnRemoveEstEsp},
+          std::tuple{grdFluxoVarNoEsp, btnInsereValorEsp, btnRemoveValorEsp}}) {
+        g->addOwnButton(insere);
+        g->addOwnButton(remove);
+    }
 }
 
 void TfraFluxosPorArea::ligaBotoes()
@@ -393,8 +408,8 @@ void TfraFluxosPorArea::ligaBotoes()
                 case 2:
                     return FormatFloat(QStringLiteral("#0.00"), s / 86400);
                 case 3:
-                    return corvane::dateTimeFromDays((dataInicial ? dataInicial() : 0) + s / 86400)
-                        .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+                    return TextoDataPrograma(corvane::dateTimeFromDays((dataInicial ? dataInicial() : 0) + s / 86400),
+                                             true);
                 default:
                     return FormatFloat(QStringLiteral("#0.0000"), s);
                 }

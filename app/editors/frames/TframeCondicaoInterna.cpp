@@ -1,6 +1,7 @@
 #include "TframeCondicaoInterna.h"
 
 #include "ConstrutorForm.h"
+#include "GridZv.h"
 #include "SchemaColumns.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,8 @@ TframeCondicaoInterna::TframeCondicaoInterna(QWidget* parent) : QWidget(parent)
     btnImportaCondicaoInterna->setText(QStringLiteral("…"));
     for (auto* b : {btnInsereNoRecirculacao, btnRemoveCondInterna, btnImportaCondicaoInterna})
         botoes->addWidget(b);
+    grdCondInterna->addOwnButton(btnInsereNoRecirculacao);
+    grdCondInterna->addOwnButton(btnRemoveCondInterna);
     botoes->addStretch(1);
     lay->addLayout(botoes);
 
@@ -77,6 +80,8 @@ TframeCondicaoInterna::TframeCondicaoInterna(QWidget* parent) : QWidget(parent)
               QT_TRANSLATE_NOOP("Corvane", "Remove os parâmetros do tempo selecionado na tabela ao lado"));
     btnImportaCondInterna = botao(tabCIVariavel, "btnImportaCondInterna", nullptr,
                                   QT_TRANSLATE_NOOP("Corvane", "Importa os coeficientes da condição interna"));
+    grdNosCondInternaVarTempo->addOwnButton(btnInsereVarTempoCondInterna);
+    grdNosCondInternaVarTempo->addOwnButton(btnremoveVarTempoCondInt);
     btnInsereVarTempoCondInterna->setText(QStringLiteral("+"));
     btnremoveVarTempoCondInt->setText(QStringLiteral("−"));
     btnImportaCondInterna->setText(QStringLiteral("…"));

@@ -356,7 +356,7 @@ struct FalhaImportacao {
 
 [[noreturn]] void formatoIncorreto()
 {
-    throw FalhaImportacao{traduz("Arquivo com formato incorreto.")};
+    throw FalhaImportacao{TextoFormatoIncorreto()};
 }
 
 int inteiro(const QString& l, int campo)

@@ -1,4 +1,5 @@
 #include "ItensResultados3D.h"
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "Georeferencia.h"
 #include "TemposModelo.h"
@@ -12,8 +13,6 @@ QStringList ItensTempoPerfil(const std::vector<double>& tempos, int unidade, con
     QStringList itens;
     // Calendar time as the result lists count it: no time zone, no summer time.
     const QDateTime inicio(dataInicial.date(), dataInicial.time(), Qt::UTC);
-    const TFormatSettings& programa = FormatoPrograma();
-    const QString padraoData = programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat;
     for (double t : tempos) {
         switch (unidade) {
         case 0:
@@ -26,7 +25,7 @@ QStringList ItensTempoPerfil(const std::vector<double>& tempos, int unidade, con
             itens << FormatFloat(QStringLiteral("#0.00"), t / 86400.0);
             break;
         default:
-            itens << FormatDateTime(padraoData, inicio.addMSecs(std::llround(t * 1000.0)));
+            itens << TextoDataPrograma(inicio.addMSecs(std::llround(t * 1000.0)), true);
         }
     }
     return itens;

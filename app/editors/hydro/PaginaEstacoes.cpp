@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -214,6 +215,13 @@ void TPaginaEstacoes::buildConfiguracao()
     const auto liga = [janelaWidget](TBitBtnZv* b, auto acao) {
         QObject::connect(b, &QPushButton::clicked, b, corvane::guarded(janelaWidget, acao));
     };
+    // The grids' own buttons act on a row being typed before it is posted.
+    for (auto [grade, insere, remove] : {std::tuple{grdEstacao, btnInsereEstacao, btnRemoveEstacao},
+                                         std::tuple{grdPlano3D, btnInsereNivel3d, btnRemoveNivel3D},
+                                         std::tuple{grdProf3d, btnInsereProfundidade3D, btnRemoveProfundidade3D}}) {
+        grade->addOwnButton(insere);
+        grade->addOwnButton(remove);
+    }
     liga(btnInsereEstacao, [this] { btnInsereEstacaoClick(); });
     liga(btnRemoveEstacao, [this] { btnRemoveEstacaoClick(); });
     liga(btnImportaEstacoes, [this] { btnImportaEstacoesClick(); });

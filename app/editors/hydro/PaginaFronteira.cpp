@@ -184,6 +184,8 @@ void TPaginaFronteira::constroiAbertos(QWidget* pai)
     botoes->addStretch(1);
     grdElevacaoFronteiraAberta = grade(bokElevacaoAberta, "grdElevacaoFronteiraAberta", sqlElevacaoFronteira,
                                        colunasSerie("EFRELEVACAO", t(QT_TRANSLATE_NOOP("Corvane", "Elevação"))));
+    grdElevacaoFronteiraAberta->addOwnButton(btnInsereElevacaoFronteiraAberta);
+    grdElevacaoFronteiraAberta->addOwnButton(btnRemoveElevacaoFronteiraAberta);
     grdElevacaoFronteiraAberta->setProperty("colunasTempo", true);
     const QString cinco = QStringLiteral("#0.00000"), quatro = QStringLiteral("#0.0000"),
                   duas = QStringLiteral("#0.00");
@@ -249,6 +251,8 @@ void TPaginaFronteira::constroiTerrestres(QWidget* pai)
     botoes->addStretch(1);
     grdVazaoFronteiraTerra = grade(bokElevacaoTerra, "grdVazaoFronteiraTerra", sqlValorFronteira,
                                    colunasSerie("VFRVALOR", t(QT_TRANSLATE_NOOP("Corvane", "Velocidade"))));
+    grdVazaoFronteiraTerra->addOwnButton(btnInsereValorFronteiraTerra);
+    grdVazaoFronteiraTerra->addOwnButton(btnRemoveValorFronteiraTerra);
     grdVazaoFronteiraTerra->setProperty("colunasTempo", true);
     FormataColunas(grdFronteiraTerra, {{2, QStringLiteral("#0.00000")},
                                        {3, QStringLiteral("#0.00")},

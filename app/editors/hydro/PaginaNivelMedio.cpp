@@ -322,6 +322,8 @@ void TPaginaNivelMedio::constroiVariavel(QWidget* p)
     btnRemoveEstacaoVariavel =
         botao(p, be, "btnRemoveEstacaoVariavel", QT_TRANSLATE_NOOP("Corvane", "Remove a estação selecionada"),
               [this] { btnRemoveEstacaoVariavelClick(); });
+    grdEstacaoNivelVariavel->addOwnButton(btnInsereEstacaoVariavel);
+    grdEstacaoNivelVariavel->addOwnButton(btnRemoveEstacaoVariavel);
     be->addStretch(1);
     grdValorNivelVariavel = serie(p, "grdValorNivelVariavel", sqlValorNivelVariavel, col::VALORNIVELVARIAVEL::VNVNIVEL,
                                   QT_TRANSLATE_NOOP("Corvane", "Nível"));
@@ -334,6 +336,8 @@ void TPaginaNivelMedio::constroiVariavel(QWidget* p)
     btnRemoveNivelVariavel =
         botao(p, bv, "btnRemoveNivelVariavel", QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
               [this] { btnRemoveNivelVariavelClick(); });
+    grdValorNivelVariavel->addOwnButton(btnInsereNivelVariado);
+    grdValorNivelVariavel->addOwnButton(btnRemoveNivelVariavel);
     btnMostraNivelVariavel =
         botao(p, bv, "btnMostraNivelVariavel", QT_TRANSLATE_NOOP("Corvane", "Mostra o gráfico do nível médio variável"),
               [this] { btnMostraNivelVariavelClick(); });
@@ -372,6 +376,8 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
     btnRemoveSegmentoFA =
         botao(p, bs, "btnRemoveSegmentoFA", QT_TRANSLATE_NOOP("Corvane", "Remove o segmento selecionado"),
               [this] { btnRemoveSegmentoFAClick(); });
+    grdSegmentoFA->addOwnButton(btnInsereSegmentoFA);
+    grdSegmentoFA->addOwnButton(btnRemoveSegmentoFA);
     btnSugereFator =
         botao(p, bs, "btnSugereFator", QT_TRANSLATE_NOOP("Corvane", "Sugere"), [this] { btnSugereFatorClick(); });
     bs->addStretch(1);
@@ -387,6 +393,8 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
     btnRemoveItemSerieGeradora =
         botao(p, bg, "btnRemoveItemSerieGeradora", QT_TRANSLATE_NOOP("Corvane", "Remove o item selecionado"),
               [this] { btnRemoveItemSerieGeradoraClick(); });
+    grdSerieGeradora->addOwnButton(btnIncluiItemSerieGeradora);
+    grdSerieGeradora->addOwnButton(btnRemoveItemSerieGeradora);
     btnImportaSerieGeradora =
         botao(p, bg, "btnImportaSerieGeradora", QT_TRANSLATE_NOOP("Corvane", "Importa a série geradora"),
               [this] { btnImportaSerieGeradoraClick(); });

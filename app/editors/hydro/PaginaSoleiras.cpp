@@ -4,6 +4,7 @@
 #include "DelphiFormat.h"
 #include "DutosSoleiras.h"
 #include "EditNum.h"
+#include "GridZv.h"
 #include "SchemaColumns.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,8 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaModelo& j)
     btnRemoveSoleira =
         botao(tabSoleiras, "btnRemoveSoleira", "−", QT_TRANSLATE_NOOP("Corvane", "Remove uma soleira ou recife"),
               [this] { protegido([this] { btnRemoveSoleiraClick(); }); });
+    grdSoleira->addOwnButton(btnInsereSoleira);
+    grdSoleira->addOwnButton(btnRemoveSoleira);
     bs->addWidget(btnInsereSoleira);
     bs->addWidget(btnRemoveSoleira);
     bs->addStretch(1);
@@ -81,6 +84,8 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaModelo& j)
         botao(grp, "btnRemoveNosSoleira", "−",
               QT_TRANSLATE_NOOP("Corvane", "Remove o par de nós na soleira ou recife selecionado na tabela acima"),
               [this] { protegido([this] { btnRemoveNosSoleiraClick(); }); });
+    grdNosSoleira->addOwnButton(btnInsereNosSoleira);
+    grdNosSoleira->addOwnButton(btnRemoveNosSoleira);
     bn->addWidget(btnInsereNosSoleira);
     bn->addWidget(btnRemoveNosSoleira);
     bn->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "DialogZv.h"
@@ -511,17 +512,17 @@ bool TPaginaVento::dialogoMapa(TPedidoMapaVento& pedido)
     d->lblTempoVento->setVisible(comTempo);
     d->txtTempo->setVisible(comTempo && !pedido.tempo.ehData);
     d->txtDataSelecionada->setVisible(comTempo && pedido.tempo.ehData);
-    if (comTempo && pedido.tempo.ehData)
-        d->txtDataSelecionada->setDateTime(
-            QDateTime::fromString(pedido.tempo.tempo.toString(), QStringLiteral("dd/MM/yyyy HH:mm")));
-    else if (comTempo)
+    if (comTempo && pedido.tempo.ehData) {
+        const QVariant& v = pedido.tempo.tempo;
+        const QDateTime t =
+            v.typeId() == QMetaType::QDateTime ? v.toDateTime() : DataProgramaDoTexto(v.toString(), true);
+        // The box shows the wall clock of the time, whatever its zone.
+        d->txtDataSelecionada->setDateTime(QDateTime(t.date(), t.time()));
+    } else if (comTempo)
         d->txtTempo->setValue(pedido.tempo.tempo.toDouble());
     textoTempo_ = [d, data = pedido.tempo.ehData]() -> QString {
-        if (data) {
-            const TFormatSettings& fs = FormatoPrograma();
-            return FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.LongTimeFormat,
-                                  d->txtDataSelecionada->dateTime(), fs);
-        }
+        if (data)
+            return TextoDataPrograma(d->txtDataSelecionada->dateTime(), true, true);
         return FloatToStr(d->txtTempo->Value());
     };
     checa_ = pedido.checa;

@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "EditNum.h"
+#include "GridZv.h"
 #include "GuardedAction.h"
 #include "PlainChoices.h"
 #include "SchemaColumns.h"
@@ -110,6 +111,9 @@ TPaginaViscosidade::TPaginaViscosidade(TJanelaModelo& j)
     btnRemoveTodasViscosidades =
         b("btnRemoveTodasViscosidades", "×", QT_TRANSLATE_NOOP("Corvane", "Remove todos os valores de viscosidade"),
           &TPaginaViscosidade::btnRemoveTodasViscosidadesClick);
+    grdViscosidade->addOwnButton(btnInsereViscosidade);
+    grdViscosidade->addOwnButton(btnRemoveViscosidade);
+    grdViscosidade->addOwnButton(btnRemoveTodasViscosidades);
     BitBtnZv1 = b("BitBtnZv1", "=", QT_TRANSLATE_NOOP("Corvane", "Edita a viscosidade selecionada"),
                   &TPaginaViscosidade::BitBtnZv1Click);
     bl->addStretch(1);

@@ -3,6 +3,7 @@
 // cancel and the return from the end page.
 #include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
@@ -74,9 +75,7 @@ QString TfrmModeloHidrodinamico::TextoTempoUnidade(double t, bool comHora) const
         return FormatFloat(comHora ? QStringLiteral("#0.000") : QStringLiteral("#0.0000"), t / 86400);
     case 3: {
         const QDateTime d = campoHidro("MDHDATAINICIALMODELO").AsDateTime().addMSecs(qint64(std::llround(t * 1000)));
-        const TFormatSettings& fs = FormatSettings();
-        return comHora ? FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.ShortTimeFormat, d)
-                       : FormatDateTime(fs.ShortDateFormat, d);
+        return TextoDataPrograma(d, comHora);
     }
     default:
         return FormatFloat(QStringLiteral("#0.0000"), t);

@@ -43,17 +43,21 @@ QLineEdit* somenteLeitura(QWidget* pai, const char* nome)
     return e;
 }
 
-// A read-only time in seconds with four decimals, as wide as the longest
-// such time of a run (eight digits before the point).
-QLineEdit* tempoSomenteLeitura(QWidget* pai, const char* nome)
+// A time in seconds with four decimals is shown whole: the field is as wide
+// as the longest such time of a run (eight digits before the point).
+QLineEdit* larguraDeTempo(QLineEdit* e)
 {
-    QLineEdit* e = somenteLeitura(pai, nome);
     QStyleOptionFrame o;
     o.initFrom(e);
     const QFontMetrics fm = e->fontMetrics();
     const QSize texto(fm.horizontalAdvance(QStringLiteral("00000000.0000")) + 4, fm.height());
     e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, texto, e).width());
     return e;
+}
+
+QLineEdit* tempoSomenteLeitura(QWidget* pai, const char* nome)
+{
+    return larguraDeTempo(somenteLeitura(pai, nome));
 }
 
 const char* const kVariavel = QT_TRANSLATE_NOOP("Corvane", "Variável");
@@ -113,6 +117,8 @@ void TPaginaParametrosML::montaGeral(QWidget* w)
                                       QT_TRANSLATE_NOOP("Corvane", "Instante Final (s)"), 10);
     txtPassoTempo =
         campo(f, src, "txtPassoTempo", M::MTLPASSOTEMPOLANCAMENTO, QT_TRANSLATE_NOOP("Corvane", "Passo Tempo (s)"), 10);
+    for (QLineEdit* e : {txtInstInicialRegiao, txtInstanteFinalSimulacao, txtPassoTempo})
+        larguraDeTempo(e);
     auto* lanc = nomeado<QGroupBox>(sim, "grpLancamento");
     lanc->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Lançamento de Partículas")));
     auto* fl = new QFormLayout(lanc);

@@ -4,6 +4,7 @@
 
 #include "BlocoContinuacao.h"
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -58,7 +59,7 @@ QString TfrmDriftan::textoTempoUnidade(double t) const
     case 2:
         return FormatFloat(QStringLiteral("#0.0000"), t / 86400.0);
     case 3:
-        return FormatDateTime(FormatSettings().ShortDateFormat, fonteNuvem->InitialDate().addMSecs(qint64(t * 1000)));
+        return TextoDataPrograma(fonteNuvem->InitialDate().addMSecs(qint64(t * 1000)), false);
     default:
         return FormatFloat(QStringLiteral("#0.0000"), t);
     }

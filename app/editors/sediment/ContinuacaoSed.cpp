@@ -3,6 +3,8 @@
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "GradeTempos.h"
 #include "LeitoresModSed.h"
 #include "PaginaParametrosSed.h"
 #include "SchemaColumns.h"
@@ -22,6 +24,9 @@ QString arquivoMSD(const QString& diretorio, double tempo)
 {
     return DiretorioResultados(diretorio) + NomeArquivoResultado(QStringLiteral("MSD"), tempo);
 }
+
+// A file name holds the whole seconds of its time as a 64-bit integer.
+constexpr double kMaiorTempoDeArquivo = 9.2e18;
 
 corvane::ComponentError erroLeitura(const QString& arquivo)
 {
@@ -104,11 +109,32 @@ std::vector<double> TemposContinuacaoSed(const QString& diretorio, double inicio
     std::vector<double> t;
     if (!(intervalo > 0))
         return t;
+    // The list ends by the count of its times, computed before any file is
+    // looked for: times that a step of the interval cannot move, or a whole
+    // list of stored files, would never reach the end time.
+    const long long n = ContaTempos(inicio, fim + 1e-9 * std::max(1.0, std::fabs(fim)), intervalo);
+    QString anterior;
     // Times counted by steps, so that a long list does not drift.
-    for (long k = 0;; ++k) {
-        const double tk = inicio + static_cast<double>(k) * intervalo;
-        if (tk > fim + 1e-9 * std::max(1.0, std::fabs(fim)) || !QFileInfo::exists(arquivoMSD(diretorio, tk)))
-            break;
+    for (long long k = 0; k < n; ++k) {
+        const double tk = TempoDaGrade(inicio, intervalo, k);
+        // Beyond the whole seconds a file name can hold no result is stored.
+        if (!(std::fabs(tk) < kMaiorTempoDeArquivo) || !QFileInfo::exists(arquivoMSD(diretorio, tk)))
+            return t;
+        if (k == kMaxTemposListados)
+            throw corvane::ComponentError(
+                Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                "Os resultados da pasta %s guardam mais de %d tempos: a "
+                                                "lista dos tempos não os mostra.")),
+                       {DiretorioResultados(diretorio), kMaxTemposListados}));
+        const QString texto = FormatFloat(QStringLiteral("#0.000"), tk, FormatoPrograma());
+        if (k > 0 && texto == anterior)
+            throw corvane::ComponentError(
+                Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                "O intervalo de resultados espaciais é pequeno demais para os "
+                                                "tempos dos resultados da pasta %s: dois tempos seguidos da lista "
+                                                "seriam iguais.")),
+                       {DiretorioResultados(diretorio)}));
+        anterior = texto;
         t.push_back(tk);
     }
     return t;

@@ -13,7 +13,9 @@ class TADOConnectionZV;
 
 // The times from `inicio` by `intervalo` up to `fim` whose spatial result
 // file exists in the results folder of `diretorio`, up to the first missing
-// one (none when the interval is not positive).
+// one (none when the interval is not positive). Raises, naming the results
+// folder, when more than kMaxTemposListados times are stored or two
+// consecutive times would read the same ("#0.000").
 std::vector<double> TemposContinuacaoSed(const QString& diretorio, double inicio, double fim, double intervalo);
 
 // One run the condition is taken from: its model, results folder, kind

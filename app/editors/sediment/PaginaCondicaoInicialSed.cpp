@@ -1,10 +1,12 @@
 #include "PaginaCondicaoInicialSed.h"
 
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "GuardedAction.h"
 #include "MenuCoordMalha.h"
+#include "MessageDlg.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -77,8 +79,17 @@ void TdlgImportaCondContinuacao::preencheTempos()
     q.Open();
     if (q.Eof())
         return;
-    tempos_ = TemposContinuacaoSed(q.Fields(0).AsString(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat(),
-                                   q.Fields(3).AsFloat());
+    try {
+        tempos_ = TemposContinuacaoSed(q.Fields(0).AsString(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat(),
+                                       q.Fields(3).AsFloat());
+    } catch (const corvane::ComponentError& e) {
+        // The list stays empty and another run can be chosen.
+        if (mostraErro)
+            mostraErro(e.message());
+        else
+            corvane::showMessageBox(this, mtError, e.message());
+        return;
+    }
     for (double t : tempos_)
         cmbTempoModSed->addItem(FormatFloat(QStringLiteral("#0.000"), t, FormatoPrograma()));
     cmbTempoModSed->setCurrentIndex(-1);

@@ -2,7 +2,9 @@
 
 #include "CampoArmazenado.h"
 #include "ConstrutorForm.h"
+#include "DelphiFormat.h"
 #include "EstadosExecucao.h"
+#include "GradeTempos.h"
 #include "SchemaColumns.h"
 #include "StudyFolders.h"
 #include "TADOConnectionZV.h"
@@ -153,11 +155,25 @@ int ContaTemposResultado(const QString& pasta, double inicio, double fim, double
 {
     if (intervalo <= 0 || passo <= 0)
         return 0;
-    const long k = std::max(1L, std::lround(intervalo / passo));
+    const long k = std::max(1L, std::lround(std::min(intervalo / passo, 1e15)));
+    const auto interrompe = [problema](const QString& texto) {
+        if (problema)
+            *problema = TextoListaInterrompida(texto);
+    };
     int n = 0;
     long i = 0;
     for (double t = inicio; t <= fim; ++i) {
         if (i % k == 0) {
+            // Beyond the whole seconds a file name can hold no result is stored.
+            if (!(std::fabs(t) < 9.2e18))
+                break;
+            if (n == kMaxTemposListados) {
+                interrompe(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                           "Os resultados da pasta %s guardam mais de %d "
+                                                           "tempos: a lista dos tempos não os mostra.")),
+                                  {pasta, kMaxTemposListados}));
+                break;
+            }
             const QString arquivo = pasta + NomeArquivoResultado(QStringLiteral("MSD"), t);
             if (!QFileInfo::exists(arquivo))
                 break;
@@ -170,8 +186,19 @@ int ContaTemposResultado(const QString& pasta, double inicio, double fim, double
             }
             ++n;
         }
-        // Whole milliseconds, so that the sum of steps does not drift.
-        t = std::round((t + passo) * 1000) / 1000;
+        // Whole milliseconds, so that the sum of steps does not drift. A step
+        // that no longer moves the time (below half a millisecond, or lost in
+        // the time's rounding) would count one stored file for ever.
+        const double seguinte = std::round((t + passo) * 1000) / 1000;
+        if (!(seguinte > t)) {
+            interrompe(Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                       "O passo de tempo do modelo é pequeno demais para "
+                                                       "os tempos dos resultados da pasta %s: dois tempos "
+                                                       "seguidos seriam iguais.")),
+                              {pasta}));
+            break;
+        }
+        t = seguinte;
     }
     return n;
 }

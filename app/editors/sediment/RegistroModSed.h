@@ -38,7 +38,9 @@ void MoveEntradasParaMalha(TADOConnectionZV& conn, int msdid, int velha, int nov
 // How many stored spatial result times the folder `pasta` holds, from
 // `inicio` every `intervalo` (rounded to a whole number of steps `passo`) up
 // to `fim`, stopping at the first missing file. With `numNos` > 0 a file
-// without one row per node ends the count too, named in `problema`.
+// without one row per node ends the count too, named in `problema`, as do
+// a step that no longer moves the time (below half a millisecond, or lost
+// in the time's rounding) and a count reaching kMaxTemposListados.
 int ContaTemposResultado(const QString& pasta, double inicio, double fim, double passo, double intervalo,
                          std::size_t numNos = 0, QString* problema = nullptr);
 

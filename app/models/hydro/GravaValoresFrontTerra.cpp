@@ -3,13 +3,16 @@
 #include "THidro.h"
 
 #include "ClientDataSet.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
+#include "GradeTempos.h"
 #include "SharedRoutines.h"
 #include "TFronteiraAbertaMH.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include <memory>
 
@@ -51,9 +54,7 @@ public:
             escreve(FormataPonto(QStringLiteral("%g\t%g"), {fTipoTempo == 0 ? tempo : tempo / 3600, e}));
             return;
         }
-        const TFormatSettings& fs = FormatoPrograma();
-        const QString quando = FormatDateTime(fs.ShortDateFormat + QLatin1Char(' ') + fs.ShortTimeFormat,
-                                              corvane::dateTimeFromDays(data), fs);
+        const QString quando = TextoDataPrograma(corvane::dateTimeFromDays(data), true);
         escreve(FormataPonto(QStringLiteral("%s\t%g"), {quando, e}));
     }
 
@@ -90,18 +91,32 @@ void THidro::GravaValoresFrontTerra(const QString& nomeArq, int32_t tipoSaida, i
 {
     if (!(intTempo > 0))
         throw corvane::ComponentError(QStringLiteral("O intervalo de tempo da curva de maré deve ser maior que 0."));
+    // The rows, counted before the file is touched: a span of days at an
+    // interval of a microsecond, or times that a step cannot move, would
+    // never reach the final time. The first row is always written.
+    const long long linhas = std::max(1LL, ContaTempos(tempoInicial, tempoFinal, intTempo));
+    if (linhas > kMaxTemposListados)
+        throw corvane::ComponentError(
+            QStringLiteral("O intervalo de tempo da curva de maré geraria mais de %1 linhas. Use um intervalo maior.")
+                .arg(kMaxTemposListados));
+    if (!TemposSeparados(tempoInicial, intTempo, linhas))
+        throw corvane::ComponentError(
+            QStringLiteral("O intervalo de tempo da curva de maré é pequeno demais para os tempos dados: dois tempos "
+                           "seguidos seriam iguais. Use um intervalo maior."));
     const int32_t i = fFA->BuscaPosicaoNo(no);
     if (i < 0)
         throw corvane::ComponentError(QStringLiteral("O nó %1 não é um nó de fronteira aberta.").arg(no));
     if (QFile::exists(nomeArq))
         QFile::remove(nomeArq);
     SaidaNiveis saida(nomeArq, tipoSaida, tipoTempo, dataInic);
-    fTempo = tempoInicial;
     fFA->DefinePassoPrevisao(intTempo);
-    do {
+    // Times by multiplication, so that a long curve does not drift.
+    for (long long k = 0; k < linhas; ++k) {
+        fTempo = TempoDaGrade(tempoInicial, intTempo, k);
         fFA->Recupera(fTempo, intTempo);
         saida.linha(fTempo, fFA->BV1[static_cast<size_t>(i)]);
-        fTempo += intTempo;
-    } while (fTempo <= tempoFinal);
+    }
+    // The model's clock stands one interval past the last row, as a walk leaves it.
+    fTempo = TempoDaGrade(tempoInicial, intTempo, linhas);
     saida.fecha();
 }

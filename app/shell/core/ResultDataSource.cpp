@@ -1,5 +1,6 @@
 #include "ResultDataSource.h"
 
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 
 #include <QCoreApplication>
@@ -104,9 +105,7 @@ QVariant TResultDataSource::GetValue(int row, int item) const
         // Calendar time as the day count does it: no time zone, no summer time.
         const QDateTime start(FInitialDate.date(), FInitialDate.time(), Qt::UTC);
         const QDateTime at = start.addMSecs(std::llround(t * 1000.0));
-        const TFormatSettings& programa = FormatoPrograma();
-        return FormatDateTime(programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat, at,
-                              FormatSettings());
+        return TextoDataPrograma(at, true);
     }
     default:
         return QVariant();

@@ -1,5 +1,6 @@
 #include "TfrmPrincipal.h"
 
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "LanguageChoice.h"
 #include "MainMenu.h"
@@ -272,9 +273,7 @@ void TfrmPrincipal::FormShow()
 void TfrmPrincipal::refreshStatusBar()
 {
     stbPanel[0]->setText(txt("Início") + QStringLiteral(":") + startTime_);
-    const QString now =
-        FormatDateTime(FormatoPrograma().ShortDateFormat + QLatin1Char(' ') + FormatoPrograma().ShortTimeFormat,
-                       QDateTime::currentDateTime(), FormatoPrograma());
+    const QString now = TextoDataPrograma(QDateTime::currentDateTime(), true);
     stbPanel[2]->setText(now);
     const QFontMetrics fm(stbPrincipal->font());
     stbPanel[0]->setFixedWidth(fm.horizontalAdvance(stbPanel[0]->text()) + 10);

@@ -899,12 +899,16 @@
         <translation>The file must have more than %d columns.</translation>
     </message>
     <message>
-        <source>Arquivo com formato incorreto. Erro encontrado na linha %d.</source>
-        <translation>File with incorrect format. Error found on line %d.</translation>
+        <source>Erro encontrado na linha %d.</source>
+        <translation>Error found on line %d.</translation>
     </message>
     <message>
-        <source>Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois algarismos separa campos, e os valores lidos seriam outros números. Use o ponto como separador decimal.</source>
-        <translation>File with incorrect format. Error found on line %d: a comma between two digits separates fields, and the values read would be other numbers. Use the point as the decimal separator.</translation>
+        <source>Erro encontrado na linha %d: %s</source>
+        <translation>Error found on line %d: %s</translation>
+    </message>
+    <message>
+        <source>a vírgula entre dois algarismos separa campos, e os valores lidos seriam outros números. Use o ponto como separador decimal.</source>
+        <translation>a comma between two digits separates fields, and the values read would be other numbers. Use the point as the decimal separator.</translation>
     </message>
     <message>
         <source>O arquivo %s não foi encontrado</source>
@@ -1645,10 +1649,6 @@
     <message>
         <source>Arquivo Datanod (*.inp)</source>
         <translation>Datanod file (*.inp)</translation>
-    </message>
-    <message>
-        <source>Arquivo com formato incorreto. Erro encontrado na linha %1.</source>
-        <translation>Wrong file format. Error found on line %1.</translation>
     </message>
     <message>
         <source>Arquivo de grade Surfer inválido: %1.</source>
@@ -8581,6 +8581,14 @@
     <message>
         <source>'%1' não é uma data e hora válida.</source>
         <translation>'%1' is not a valid date and time.</translation>
+    </message>
+    <message>
+        <source>O início da análise (%1) deve ser uma hora inteira: a análise toma o período em horas inteiras.</source>
+        <translation>The start of the analysis (%1) must be a whole hour: the analysis takes its period in whole hours.</translation>
+    </message>
+    <message>
+        <source>O fim da análise (%1) deve ser uma hora inteira: a análise toma o período em horas inteiras.</source>
+        <translation>The end of the analysis (%1) must be a whole hour: the analysis takes its period in whole hours.</translation>
     </message>
 </context>
 </TS>

@@ -11,10 +11,21 @@ EImportacaoRecusada::EImportacaoRecusada(const QString& texto) : std::runtime_er
 {
 }
 
+QString TextoFormatoIncorreto()
+{
+    return QCoreApplication::translate("Corvane", "Arquivo com formato incorreto.");
+}
+
 QString TextoFormatoIncorreto(int linha)
 {
-    return Format(QCoreApplication::translate("Corvane", "Arquivo com formato incorreto. Erro encontrado na linha %d."),
-                  {linha});
+    return TextoFormatoIncorreto() + QLatin1Char(' ') +
+           Format(QCoreApplication::translate("Corvane", "Erro encontrado na linha %d."), {linha});
+}
+
+QString TextoFormatoIncorreto(int linha, const QString& causa)
+{
+    return TextoFormatoIncorreto() + QLatin1Char(' ') +
+           Format(QCoreApplication::translate("Corvane", "Erro encontrado na linha %d: %s"), {linha, causa});
 }
 
 TImportacaoUi EsperaFechadaNaFalha(const TImportacaoUi& ui)

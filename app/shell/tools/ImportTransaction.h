@@ -18,8 +18,12 @@ public:
     explicit EImportacaoRecusada(const QString& texto);
 };
 
-// "Arquivo com formato incorreto. Erro encontrado na linha %d." for `linha`.
+// The format message: of the file as a whole, of the line `linha` ("... Erro
+// encontrado na linha %d."), and of that line with what is wrong on it
+// ("... Erro encontrado na linha %d: <causa>"). The only spelling of it.
+QString TextoFormatoIncorreto();
 QString TextoFormatoIncorreto(int linha);
+QString TextoFormatoIncorreto(int linha, const QString& causa);
 
 // Runs `corpo` in one transaction on the project connection: committed when
 // it returns, rolled back whole when it throws. A refusal (EAbort: the user

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -23,13 +24,19 @@ QString tr(const char* text)
     return QCoreApplication::translate("Corvane", text);
 }
 
-// A failure on a data line: the line shown to the user and the cause logged.
-struct LineFailure {
+// A failure on a data line: the line shown to the user and the cause logged
+// (its text). A base that refuses (held, read-only) is no failure of a line:
+// it goes on as the base's own error, told in its own words.
+struct LineFailure : std::runtime_error {
+    LineFailure(int line, const QString& cause, bool duplicate = false, bool decimalComma = false)
+        : std::runtime_error(cause.toStdString()), line(line), duplicate(duplicate), decimalComma(decimalComma)
+    {
+    }
+    // The same failure on the parent's line `line`.
+    LineFailure(int line, const LineFailure& f) : LineFailure(f) { this->line = line; }
     int line;
     bool duplicate;
-    QString cause;
-    bool base = false;         // the base refused (busy, read-only): `cause` says so
-    bool decimalComma = false; // a comma between digits split a number
+    bool decimalComma; // a comma between digits split a number
 };
 
 // A comma between two digits splits a number in two under the default
@@ -39,7 +46,7 @@ struct LineFailure {
 void refuseDecimalComma(const QString& line, int fieldsRead)
 {
     if (SplitsNumberAtComma(line, fieldsRead))
-        throw LineFailure{0, false, QStringLiteral("Vírgula entre dois algarismos: %1").arg(line), false, true};
+        throw LineFailure(0, QStringLiteral("Vírgula entre dois algarismos: %1").arg(line), false, true);
 }
 
 struct ImportTarget {
@@ -172,27 +179,35 @@ bool isDuplicate(const corvane::DatabaseError& e)
 
 void importRows(const QString& file, const ImportTarget& t, int counter, const TImportacaoUi& ui, bool stepWait);
 
-QString lineFailureText(const LineFailure& f)
+// What the user reads about a failure of the import: a line's failure by
+// its line; anything else (a wait window that fails) in its own words.
+QString failureText(const std::exception& e)
 {
-    if (f.base)
-        return f.cause;
-    if (f.duplicate)
-        return Format(tr("Tentativa de inclusão de um registro duplicado na linha %d."), {f.line});
-    if (f.decimalComma)
-        return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d: a vírgula entre dois "
-                         "algarismos separa campos, e os valores lidos seriam outros números. Use o ponto como "
-                         "separador decimal."),
-                      {f.line});
-    return Format(tr("Arquivo com formato incorreto. Erro encontrado na linha %d."), {f.line});
+    const auto* f = dynamic_cast<const LineFailure*>(&e);
+    if (!f)
+        return QString::fromUtf8(e.what());
+    if (f->duplicate)
+        return Format(tr("Tentativa de inclusão de um registro duplicado na linha %d."), {f->line});
+    if (f->decimalComma)
+        return TextoFormatoIncorreto(f->line, tr("a vírgula entre dois algarismos separa campos, e os valores lidos "
+                                                 "seriam outros números. Use o ponto como separador decimal."));
+    return TextoFormatoIncorreto(f->line);
 }
+
+// The insert of one file's rows and the id column its child rows take.
+struct RowInsert {
+    explicit RowInsert(const ImportTarget& t) : q(&ProjectConnection(), insertText(t)), idColumn(prepareIds(q, t)) {}
+    TADOQueryZv q;
+    QString idColumn;
+};
 
 // The data lines of one file (inside the caller's transaction). A child
 // file's failure is reported as the failure of the parent's line.
-void importLines(const QStringList& lines, const QString& file, const ImportTarget& t, int counter,
+void importLines(RowInsert& insert, const QStringList& lines, const QString& file, const ImportTarget& t, int counter,
                  const TImportacaoUi& ui, bool stepWait)
 {
-    TADOQueryZv q(&ProjectConnection(), insertText(t));
-    const QString idColumn = prepareIds(q, t);
+    TADOQueryZv& q = insert.q;
+    const QString& idColumn = insert.idColumn;
     const QString folder = QFileInfo(file).absolutePath();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i + 1);
@@ -209,12 +224,13 @@ void importLines(const QStringList& lines, const QString& file, const ImportTarg
                     importRows(child, ct, 1, ui, false);
                 }
             } catch (const LineFailure& f) {
-                throw LineFailure{lineNo, f.duplicate, f.cause, f.base, f.decimalComma};
+                throw LineFailure(lineNo, f);
             } catch (const corvane::DatabaseError& e) {
-                throw LineFailure{lineNo, isDuplicate(e), e.message(),
-                                  corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e)};
+                if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e))
+                    throw;
+                throw LineFailure(lineNo, e.message(), isDuplicate(e));
             } catch (const std::exception& e) {
-                throw LineFailure{lineNo, false, QString::fromUtf8(e.what())};
+                throw LineFailure(lineNo, QString::fromUtf8(e.what()));
             }
         }
         if (stepWait && ui.waitStep)
@@ -226,8 +242,9 @@ void importRows(const QString& file, const ImportTarget& t, int counter, const T
 {
     QStringList lines;
     if (!readUserTextLines(file, lines))
-        throw LineFailure{0, false, Format(tr("O arquivo %s não foi encontrado"), {file})};
-    importLines(lines, file, t, counter, ui, stepWait);
+        throw LineFailure(0, Format(tr("O arquivo %s não foi encontrado"), {file}));
+    RowInsert insert(t);
+    importLines(insert, lines, file, t, counter, ui, stepWait);
 }
 
 } // namespace
@@ -242,43 +259,30 @@ bool ImportaTabela(const QString& Arquivo, const QString& Tabela, const QStringL
     if (!readUserTextLines(Arquivo, lines))
         throw corvane::ComponentError(Format(tr("O arquivo %s não foi encontrado"), {Arquivo}));
     const ImportTarget target{Tabela, ChavesCampos, ChavesValores, Campos, CamposFilhos, TabelaFilha};
-    TADOConnectionZV& db = ProjectConnection();
-    db.BeginTrans();
-    int counter = UltimoContador + 1;
-    try {
+    const bool ownWait = !(ui.waitShowing && ui.waitShowing());
+    // Until the first data line (the question, the removal of the rows there,
+    // the insert's preparation) a failure is raised to the caller.
+    bool linesBegun = false;
+    const TRegrasImportacao rules{failureText, [&linesBegun] { return !linesBegun; }, {}};
+    const bool committed = ImportaEmTransacao(ProjectConnection(), ownWait ? EsperaFechadaNaFalha(ui) : ui, rules, [&] {
+        int counter = UltimoContador + 1;
         if (UltimoContador != 0 && ui.confirm && ui.confirm(tr("Deseja remover os registros existentes?"))) {
             removeExisting(target);
             counter = 1;
         }
-    } catch (...) {
-        db.RollbackTrans();
-        throw;
-    }
-    const bool ownWait = !(ui.waitShowing && ui.waitShowing());
-    if (ownWait && ui.waitStart)
-        ui.waitStart(ContaLinhas(Arquivo));
-    if (ui.hourGlass)
-        ui.hourGlass(true);
-    try {
-        importLines(lines, Arquivo, target, counter, ui, ownWait);
-    } catch (const LineFailure& f) {
+        RowInsert insert(target);
+        linesBegun = true;
+        if (ownWait && ui.waitStart)
+            ui.waitStart(ContaLinhas(Arquivo));
         if (ui.hourGlass)
-            ui.hourGlass(false);
-        db.RollbackTrans();
+            ui.hourGlass(true);
+        importLines(insert, lines, Arquivo, target, counter, ui, ownWait);
         if (ownWait && ui.waitClose)
             ui.waitClose();
-        if (ui.addLog)
-            ui.addLog(f.cause);
-        if (ui.showError)
-            ui.showError(lineFailureText(f));
-        return false;
-    }
-    if (ownWait && ui.waitClose)
-        ui.waitClose();
-    db.CommitTrans();
-    if (ui.hourGlass)
+    });
+    if (committed && ui.hourGlass)
         ui.hourGlass(false);
-    return true;
+    return committed;
 }
 
 bool ImportaSerie(const QString& Arquivo, const QString& Tabela, const QString& ChaveCampo, int ChaveValor,

@@ -1,8 +1,8 @@
 // The generic importer of a text file into an input table: one row per data
 // line, the columns fed by the line's fields as described by the caller, a
 // line's child file imported into a child table under the new row's id; all
-// in one transaction (a savepoint when one is already open) on the project
-// connection.
+// in the one import transaction of the program (ImportTransaction.h: a
+// savepoint when one is already open) on the project connection.
 #pragma once
 
 #include <QString>
@@ -40,7 +40,8 @@ struct TImportacaoUi {
 // Imports Arquivo into Tabela; every row gets ChavesCampos[i] =
 // ChavesValores[i]. UltimoContador: the counter of the rows already there
 // (0: none; else the user is asked whether to remove them). Returns whether
-// the rows were committed; a bad line is shown (by its line number) and
+// the rows were committed; a bad line is shown (by its line number), a base
+// another instance holds or a read-only base in their own words, and either
 // rolls everything back. An error before the first data line is raised.
 bool ImportaTabela(const QString& Arquivo, const QString& Tabela, const QStringList& ChavesCampos,
                    const std::vector<int>& ChavesValores, const std::vector<TCamposTabela>& Campos, int UltimoContador,

@@ -1,6 +1,7 @@
 #include "TfrmFiltroDeThompson.h"
 
 #include "ArquivosRascunho.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DateTimeDays.h"
@@ -313,7 +314,7 @@ void TfrmFiltroDeThompson::buildControls()
     rgrSegResult->setChecked(true);
     txtDataInicResult = new QDateTimeEdit(unidades);
     txtDataInicResult->setObjectName(QStringLiteral("txtDataInicResult"));
-    txtDataInicResult->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    txtDataInicResult->setDisplayFormat(PadraoDataPrograma(true));
     txtDataInicResult->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
     txtDataInicResult->setSpecialValueText(QStringLiteral(" "));
     txtDataInicResult->setDateTime(txtDataInicResult->minimumDateTime());
@@ -340,6 +341,8 @@ void TfrmFiltroDeThompson::buildControls()
     btnImportaNos = botao("btnImportaNos", txt("Importa"), txt("Importa períodos de um arquivo"), this);
     btnremoveNoDaRegiao = botao("btnremoveNoDaRegiao", QStringLiteral("-"), txt("Remove o período selecionado"), this);
     btnInsereNosFundo = botao("btnInsereNosFundo", QStringLiteral("+"), txt("Insere um novo período"), this);
+    grdPeriodosaZerar->addOwnButton(btnInsereNosFundo);
+    grdPeriodosaZerar->addOwnButton(btnremoveNoDaRegiao);
     grdResultado = grade("grdResultado", srcResposta_, this, false);
     grdResultado->setColumns({coluna(QStringLiteral("X"), QStringLiteral("XOmega")),
                               coluna(QStringLiteral("R"), QStringLiteral("R")),

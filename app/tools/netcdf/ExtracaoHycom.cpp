@@ -1,6 +1,7 @@
 #include "ExtracaoHycom.h"
 
 #include "CatalogoHycom.h"
+#include "DataPrograma.h"
 #include "FormatoValor.h"
 #include "NetcdfAccess.h"
 
@@ -80,7 +81,7 @@ int pedidosDe(const std::vector<Trecho>& ts, int porPedido)
 
 QString textoData(const QDateTime& t)
 {
-    return FormatDateTime(FormatoPrograma().ShortDateFormat, t, FormatSettings());
+    return TextoDataPrograma(t, false);
 }
 
 // Restores the output from the copy made before the variable (when there is one).

@@ -1,5 +1,6 @@
 #include "NetcdfFile.h"
 
+#include "DataPrograma.h"
 #include "NetCdfHeaderCheck.h"
 #include "NetcdfAccess.h"
 
@@ -241,8 +242,7 @@ QString textoCoordenada(const QString& pattern, double value)
 
 QString textoInstante(const QDateTime& t)
 {
-    return FormatDateTime(FormatoPrograma().ShortDateFormat + " " + FormatoPrograma().LongTimeFormat, t,
-                          FormatSettings());
+    return TextoDataPrograma(t, true, true);
 }
 
 } // namespace corvane::netcdf

@@ -23,7 +23,7 @@ QString txt(const char* s)
 
 QString dataCurta(const QDateTime& t)
 {
-    return FormatDateTime(FormatoPrograma().ShortDateFormat, t, FormatoPrograma());
+    return TextoDataPrograma(t, false);
 }
 
 std::optional<double> valorOpcional(const TField& f)
@@ -99,11 +99,13 @@ void VerificaPeriodoAnalise(const TAnaliseParametros& p)
     if (inicio.isValid() && !horaInteira(inicio))
         throw ErroAnaliseMare(txt("O início da análise (%1) deve ser uma hora inteira: a análise toma o período em "
                                   "horas inteiras.")
-                                  .arg(TextoDataPrograma(inicio, true)));
+                                  .arg(TextoDataPrograma(inicio, true)),
+                              ErroAnaliseMare::DataInicial);
     if (fim.isValid() && !horaInteira(fim))
         throw ErroAnaliseMare(txt("O fim da análise (%1) deve ser uma hora inteira: a análise toma o período em "
                                   "horas inteiras.")
-                                  .arg(TextoDataPrograma(fim, true)));
+                                  .arg(TextoDataPrograma(fim, true)),
+                              ErroAnaliseMare::DataFinal);
     if (!inicio.isValid() || inicio.date() < primeira.date())
         throw ErroAnaliseMare(
             txt("A data inicial da análise deve ser superior ou igual a data mínima das medições. (%1)")
@@ -177,11 +179,7 @@ TSerieAnalise MontaSerieAnalise(const std::vector<TMedicaoMare>& medicoes, const
         const double desvio = std::abs(corvane::daysFromDateTime(m.data) - (inicio + k * u));
         if (k < 0 || k >= double(posicoes) || desvio > 0.01 * u + 1e-9 || ocupado[size_t(k)])
             throw ErroAnaliseMare(Format(txt("A medição de %s não corresponde ao intervalo de %g minutos da análise."),
-                                         {FormatDateTime(FormatoPrograma().ShortDateFormat + QStringLiteral(" ") +
-                                                             FormatoPrograma().LongTimeFormat,
-                                                         m.data, FormatoPrograma()),
-                                          p.intervalo},
-                                         FormatoPrograma()));
+                                         {TextoDataPrograma(m.data, true, true), p.intervalo}, FormatoPrograma()));
         ocupado[size_t(k)] = true;
         s.valores[size_t(k)] = m.nivel * p.multiplicador - p.nivelReferencia;
     }

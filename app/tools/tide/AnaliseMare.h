@@ -23,7 +23,7 @@ constexpr int kConstanteZ0 = 216;
 // A failed check of the analysis; `campo` names the edit to focus.
 class ErroAnaliseMare : public corvane::ComponentError {
 public:
-    enum Campo { Nenhum, Latitude, Longitude };
+    enum Campo { Nenhum, Latitude, Longitude, DataInicial, DataFinal };
     ErroAnaliseMare(const QString& message, Campo campo = Nenhum) : ComponentError(message), campo(campo) {}
     Campo campo;
 };

@@ -1,5 +1,6 @@
 #include "TUserDataSource.h"
 
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 
@@ -45,9 +46,7 @@ double TUserDataSource::ValorSerie(int row) const
 QString TUserDataSource::GetDisplayText(int row, int item) const
 {
     if (item == 0) {
-        const TFormatSettings& programa = FormatoPrograma();
-        return FormatDateTime(programa.ShortDateFormat + QLatin1Char(' ') + programa.LongTimeFormat,
-                              corvane::dateTimeFromDays(TempoSerie(row)), FormatSettings());
+        return TextoDataPrograma(corvane::dateTimeFromDays(TempoSerie(row)), true, true);
     }
     return FormatFloat(QStringLiteral("#,##0.00000000"), ValorSerie(row));
 }

@@ -230,7 +230,7 @@ QWidget* TfrmAnaliseMare::criaDadosObservados()
     tabDadosObservados->setObjectName(QStringLiteral("tabDadosObservados"));
     auto* h = new QHBoxLayout(tabDadosObservados);
     grdMedicoes = grade(tabDadosObservados, "grdMedicoes", srcMedicoes,
-                        {coluna("MDMDATA", txt("Data")), coluna("MDMNIVEL", txt("Valor"))});
+                        {colunaLarga("MDMDATA", txt("Data"), 16), coluna("MDMNIVEL", txt("Valor"))});
     grdMedicoes->setPostWhenComplete(true);
     h->addWidget(grdMedicoes, 1);
     auto* b = new QVBoxLayout;
@@ -238,6 +238,8 @@ QWidget* TfrmAnaliseMare::criaDadosObservados()
         botao(tabDadosObservados, "btnImportaDadosMedidos", "Importa...", "Importa os valores medidos");
     btnInsereDadoMedido = botao(tabDadosObservados, "btnInsereDadoMedido", "Insere", "Insere um valor medido");
     btnRemoveDadoMedido = botao(tabDadosObservados, "btnRemoveDadoMedido", "Remove", "Remove o valor medido");
+    grdMedicoes->addOwnButton(btnInsereDadoMedido);
+    grdMedicoes->addOwnButton(btnRemoveDadoMedido);
     btnGeraGrafico = botao(tabDadosObservados, "btnGeraGrafico", "Gráfico", "Gráfico dos valores medidos");
     // A graph reads only: it stays usable while the analysis is read-only.
     btnGeraGrafico->setActionType(atRead);
@@ -326,6 +328,8 @@ QWidget* TfrmAnaliseMare::criaParametros()
     auto* bi = new QVBoxLayout;
     btnInsereInferencia = botao(inf, "btnInsereInferencia", "Insere", "Insere uma inferência");
     btnRemoveInferencia = botao(inf, "btnRemoveInferencia", "Remove", "Remove a inferência");
+    grdInferencia->addOwnButton(btnInsereInferencia);
+    grdInferencia->addOwnButton(btnRemoveInferencia);
     bi->addWidget(btnInsereInferencia);
     bi->addWidget(btnRemoveInferencia);
     bi->addStretch(1);
@@ -340,6 +344,8 @@ QWidget* TfrmAnaliseMare::criaParametros()
     auto* ba = new QVBoxLayout;
     btnInsereConstAguaRasa = botao(ar, "btnInsereConstAguaRasa", "Insere", "Insere uma constituinte de águas rasas");
     btnRemoveConstAguaRasa = botao(ar, "btnRemoveConstAguaRasa", "Remove", "Remove a constituinte de águas rasas");
+    grdAguasRasas->addOwnButton(btnInsereConstAguaRasa);
+    grdAguasRasas->addOwnButton(btnRemoveConstAguaRasa);
     ba->addWidget(btnInsereConstAguaRasa);
     ba->addWidget(btnRemoveConstAguaRasa);
     ba->addStretch(1);
@@ -723,6 +729,10 @@ void TfrmAnaliseMare::btnAnalisaClick()
             SetCtrlFocus(nullptr, nullptr, txtLatitude);
         else if (e.campo == ErroAnaliseMare::Longitude)
             SetCtrlFocus(nullptr, nullptr, txtLongitude);
+        else if (e.campo == ErroAnaliseMare::DataInicial)
+            SetCtrlFocus(nullptr, nullptr, dtpDataInicial);
+        else if (e.campo == ErroAnaliseMare::DataFinal)
+            SetCtrlFocus(nullptr, nullptr, dtpDataFinal);
         throw;
     } catch (...) {
         HourGlass(false);

@@ -314,6 +314,8 @@ QWidget* TfrmPrevisaoMare::buildConstantsPage()
         new TDelegadoConstantes(grdConstantesdaPrevisao, grdConstantesdaPrevisao, &frequencias_));
     btnInsereConstante = botao(p, "btnInsereConstante", txt("Insere"), txt("Insere uma nova constante "));
     btnRemoveConstante = botao(p, "btnRemoveConstante", txt("Remove"), txt("Remove a constante selecionada"));
+    grdConstantesdaPrevisao->addOwnButton(btnInsereConstante);
+    grdConstantesdaPrevisao->addOwnButton(btnRemoveConstante);
     btnveCurvaMare = botao(p, "btnveCurvaMare", txt("Tabela..."), txt("Mostra a curva de maré"));
     btnCurvaMare = botao(p, "btnCurvaMare", txt("Gráfico..."), txt("Calcula a curva de maré"));
     connect(btnInsereConstante, &QPushButton::clicked, this,

@@ -177,7 +177,7 @@ TEST_F(Import, WritesRenumberedRowsContoursAndFigures)
     ASSERT_TRUE(PreparaMalha(write(stripFile()), false, m, msg)) << msg.toStdString();
     EXPECT_LE(m.renumeracao.banda, m.bandaAntes);
     EXPECT_LE(m.renumeracao.banda, 16);
-    const TResultadoImportacao r = GravaMalha(1, m, true, estudo);
+    const TResultadoImportacao r = GravaMalha(1, m, true, estudo).value();
     EXPECT_EQ(r.nElem, 12);
     EXPECT_EQ(r.nNos, 65);
     EXPECT_EQ(rows("SELECT COUNT(*), MIN(NONUMERO), MAX(NONUMERO), MIN(NOCOORDENADAZ), MAX(NORUGOSIDADE) FROM [NO] "
@@ -227,10 +227,21 @@ TEST_F(Import, FailingWriteLeavesMeshAndModels)
         "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHDIRETORIO, MDHESTADOEXECUCAO) VALUES (6, 1, 1, "
         "'MH6', 'OK');");
     const QStringList before = rows("SELECT * FROM [NO] ORDER BY NONUMERO");
-    // The contour rows fail late in the write.
+    // The contour rows fail late in the write: rolled back whole, logged and
+    // shown in their own words, with the hourglass off.
     module->bdKqzADO.ExecuteNative(
         "CREATE TRIGGER falha BEFORE INSERT ON CONTORNO BEGIN SELECT RAISE(ABORT, 'falha'); END");
-    EXPECT_THROW(GravaMalha(1, m, true, estudo), std::exception);
+    QStringList shown, logged;
+    bool hourglass = true;
+    TImportacaoUi ui;
+    ui.showError = [&](const QString& t) { shown << t; };
+    ui.addLog = [&](const QString& t) { logged << t; };
+    ui.hourGlass = [&](bool on) { hourglass = on; };
+    EXPECT_FALSE(GravaMalha(1, m, true, estudo, ui).has_value());
+    EXPECT_EQ(shown, QStringList{"falha"});
+    EXPECT_EQ(logged, shown);
+    EXPECT_FALSE(hourglass);
+    EXPECT_FALSE(ProjectConnection().InTransaction());
     // A node position beyond the list is refused before anything is written.
     module->bdKqzADO.ExecuteNative("DROP TRIGGER falha");
     TMalhaLida bad = m;

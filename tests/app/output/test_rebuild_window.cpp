@@ -101,6 +101,46 @@ TEST_F(RebuildWindow, TimesOfADayOfResultsInTheUsersFormat)
     EXPECT_THROW(TemposDeResultado(QString::fromStdString(dir.string()), "CON", 0, 600), std::exception);
 }
 
+// The list used to walk its times until one passed the last file: a start
+// far before it, or an interval too small to tell two times apart, never
+// ended. It is refused naming the folder; a start past the last file makes
+// no time, as before.
+TEST_F(RebuildWindow, AStationIntervalThatWouldNeverEndTheListIsRefusedNamingTheFolder)
+{
+    const QString pasta = QString::fromStdString(dir.string());
+    const QString demais = QString::fromUtf8(
+                               "O intervalo de tempo das estações geraria mais de 1000000 tempos na "
+                               "lista dos resultados da pasta %1. Use um intervalo maior.")
+                               .arg(pasta);
+    const QString iguais = QString::fromUtf8(
+                               "O intervalo de tempo das estações é pequeno demais para os tempos dos "
+                               "resultados da pasta %1: dois tempos seguidos da lista seriam iguais. "
+                               "Use um intervalo maior.")
+                               .arg(pasta);
+    const struct {
+        double inicio, intervalo;
+        QString recusa;
+    } casos[] = {
+        {-1e12, 600, demais}, {0, 0.0864, demais},        {-1e300, 600, iguais},
+        {0, 1e-6, iguais},    {86399.9997, 1e-4, iguais}, {86401, 600, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.inicio) + " by " + std::to_string(c.intervalo));
+        try {
+            const QStringList t = TemposDeResultado(pasta, "M", c.inicio, c.intervalo);
+            EXPECT_TRUE(c.recusa.isEmpty()) << t.size() << " times";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.recusa);
+        }
+    }
+    // Just under the bound the list is made whole, its times apart.
+    const QStringList t = TemposDeResultado(pasta, "M", 0, 0.0865);
+    ASSERT_EQ(t.size(), 998844);
+    EXPECT_EQ(t[10], "0,865");
+    EXPECT_EQ(t[1000], "86,500");
+    EXPECT_TRUE(TemposDeResultado(pasta, "M", 86401, 600).isEmpty());
+}
+
 TEST_F(RebuildWindow, LockedToOneStationOfAModel)
 {
     w->Prepara(TModelos::Kelvradinamico, 501, 7);

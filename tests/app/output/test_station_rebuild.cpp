@@ -246,6 +246,20 @@ TEST_F(StationRebuild, RefusalsMissingFilesAndCancel)
     EXPECT_EQ(rows(7), before);
     EXPECT_FALSE(fs::exists(serie(8).toStdString()));
 
+    // More steps than an int counts wrapped the count: the interval's rows
+    // of the series were dropped and none rebuilt.
+    TModeloReconstrucao fino = modelo;
+    fino.passoTempo = 1e-6;
+    try {
+        ReconstroiEstacoes(fino, {noStation(7, 3)}, 1800, 4200, servicos);
+        FAIL();
+    } catch (const std::runtime_error& ex) {
+        EXPECT_EQ(QString::fromUtf8(ex.what()),
+                  QString::fromUtf8("O passo de tempo do modelo é pequeno demais para o intervalo a ser "
+                                    "reconstituido: seriam mais de 1073741823 passos."));
+    }
+    EXPECT_EQ(rows(7), before);
+
     spatialFile(3000);
     passos = 0;
     cancelaEm = 3;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnglishTexts.h"
 #include "MapViewer.h"
 #include "TAppControl.h"
 #include "TAppSurfer.h"
@@ -144,6 +145,22 @@ TEST(TAppSurfer, VersionTextGivesTheMajorVersion)
         EXPECT_EQ(a->versao, 0);
         EXPECT_EQ(sv.logged.size(), 1u) << bad;
     }
+}
+
+// The log names the version text that is no number in the program's words
+// and language: the text up to the first "." (empty without one).
+TEST(TAppSurfer, AnUnreadableVersionIsLoggedInTheProgramsLanguage)
+{
+    const auto logged = [](const char* version) {
+        Servers sv;
+        sv.version = version;
+        EXPECT_THROW(sv.automation()->Connect(true, false), std::runtime_error);
+        return sv.logged;
+    };
+    EXPECT_EQ(logged("v9.1"), std::vector<std::string>{"'v9.' não é um valor real válido."});
+    EXPECT_EQ(logged("22"), std::vector<std::string>{"'' não é um valor real válido."});
+    EnglishTexts english;
+    EXPECT_EQ(logged("v9.1"), std::vector<std::string>{"'v9.' is not a valid floating point value."});
 }
 
 TEST(TAppSurfer, ConnectionRoutesAndDisconnection)

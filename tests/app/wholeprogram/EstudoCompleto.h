@@ -126,7 +126,7 @@ protected:
         importacao::TMalhaLida m;
         QString mensagem;
         ASSERT_TRUE(importacao::PreparaMalha(arquivo, false, m, mensagem)) << mensagem.toStdString();
-        const importacao::TResultadoImportacao r = importacao::GravaMalha(1, m, false, base());
+        const importacao::TResultadoImportacao r = importacao::GravaMalha(1, m, false, base()).value();
         ASSERT_EQ(r.nNos, numNos());
         ASSERT_EQ(r.nElem, nx * ny);
         // The stored numbers of the grid points, found by their coordinates.

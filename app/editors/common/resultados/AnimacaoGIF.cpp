@@ -1,5 +1,7 @@
 #include "AnimacaoGIF.h"
 
+#include "DataPrograma.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -88,11 +90,7 @@ QString TextoRotuloTempo(const TOpcoesAnimacao& o, int k, double t)
     // Calendar arithmetic on the wall-clock date, as the user typed it.
     const QDateTime zero(o.dataInicial.date(), o.dataInicial.time(), Qt::UTC);
     const QDateTime instante = zero.addMSecs(static_cast<qint64>(std::llround(t * 1000)));
-    const TFormatSettings& usuario = FormatSettings();
-    if (o.tipoTempo == 0)
-        return FormatDateTime(usuario.ShortDateFormat, instante, usuario);
-    const TFormatSettings& programa = FormatoPrograma();
-    return FormatDateTime(programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat, instante, usuario);
+    return TextoDataPrograma(instante, o.tipoTempo != 0);
 }
 
 int PassosAguardeAnimacao(const TOpcoesAnimacao& o)

@@ -1,6 +1,7 @@
 #include "GraficosResultado.h"
 
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "GraficoGrapher.h"
@@ -425,9 +426,7 @@ QString TextoTempoPerfil(double t, int unidade, double dataInicial)
     case utDias:
         return Format(QStringLiteral("%8.2f %s"), {t / 86400, traduz("dias")});
     default: {
-        const QDateTime d = corvane::dateTimeFromDays(dataInicial + t / 86400);
-        const TFormatSettings& fs = FormatSettings();
-        return FormatDateTime(fs.ShortDateFormat, d, fs) + QLatin1Char(' ') + FormatDateTime(fs.ShortTimeFormat, d, fs);
+        return TextoDataPrograma(corvane::dateTimeFromDays(dataInicial + t / 86400), true);
     }
     }
 }

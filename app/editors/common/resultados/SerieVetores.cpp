@@ -3,8 +3,10 @@
 #include "ClientDataSet.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "GradeTempos.h"
 #include "MapFrame.h"
 #include "MapasResultado.h"
 #include "PlotDocument.h"
@@ -111,10 +113,28 @@ TDiasSerieVetores DiasSerieVetores(double t0, double t1)
 QStringList ItensTempoSerieVetores(double t0, double t1, double dt, int unidade, const QDateTime& dataInicial)
 {
     QStringList itens;
-    const TFormatSettings& programa = FormatoPrograma();
-    const QString padraoData = programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat;
-    double t = t0;
-    do {
+    // The items the interval makes, counted before any is made: a span of
+    // 1e12 s at an interval of a microsecond would never end. A zero interval
+    // is refused before the list is made and a first step lost in the time's
+    // rounding would repeat one item for ever: one item then.
+    long long n = 1;
+    if (dt > 0 && TempoDaGrade(t0, dt, 1) > t0) {
+        n = std::max(1LL, ContaTempos(t0, t1, dt));
+        if (n > kMaxTemposListados)
+            throw corvane::ComponentError(
+                Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                "O intervalo de tempo dos resultados temporal geraria mais "
+                                                "de %d tempos na lista. Use um intervalo maior.")),
+                       {kMaxTemposListados}));
+    }
+    double anterior = t0;
+    for (long long k = 0; k < n; ++k) {
+        // Times by multiplication, so that a long list does not drift; a
+        // later step lost in the time's rounding ends the list.
+        const double t = TempoDaGrade(t0, dt, k);
+        if (k > 0 && !(t > anterior))
+            break;
+        anterior = t;
         switch (unidade) {
         case 1:
             itens << FormatFloat(QStringLiteral("#0.000"), t / 3600.0);
@@ -123,16 +143,12 @@ QStringList ItensTempoSerieVetores(double t0, double t1, double dt, int unidade,
             itens << FormatFloat(QStringLiteral("#0.00"), t / kSegundosDia);
             break;
         case 3:
-            itens << FormatDateTime(padraoData, dataInicial.addMSecs(qint64(std::llround(t * 1000.0))), programa);
+            itens << TextoDataPrograma(dataInicial.addMSecs(qint64(std::llround(t * 1000.0))), true);
             break;
         default:
             itens << FormatFloat(QStringLiteral("#0.0000"), t);
         }
-        if (!(dt > 0) || t + dt <= t)
-            break; // a zero interval is refused before the list is made, and a step lost in the time's rounding would
-                   // repeat one item for ever; one item then
-        t += dt;
-    } while (t <= t1);
+    }
     return itens;
 }
 

@@ -77,10 +77,11 @@ struct TFaixaModulo {
 };
 TFaixaModulo EscreveDadosVetores(const QString& porHora, const QString& serie, int dia0);
 
-// The dialog's time items: t0, t0 + dt, ... (by addition) while not past t1,
+// The dialog's time items: t0, t0 + dt, ... (t0 + k dt) while not past t1,
 // at least one, in the 2DH list's unit: seconds "#0.0000", hours "#0.000",
 // days "#0.00" (the user's number format), or the date dataInicial + t
-// with the program's short date and short time patterns.
+// with the program's short date and short time patterns. Raises the error
+// text, before any item is made, for more than kMaxTemposListados items.
 QStringList ItensTempoSerieVetores(double t0, double t1, double dt, int unidade, const QDateTime& dataInicial);
 
 // The end item the dialog proposes for a start item: 31 days after the

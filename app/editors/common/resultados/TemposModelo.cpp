@@ -1,6 +1,7 @@
 #include "TemposModelo.h"
 
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "ShellState.h"
 
@@ -33,6 +34,10 @@ QString qtTimePattern(QString p)
 // its time part; otherwise raises the error that names the text.
 QDateTime parseProgramDateTime(const QString& text)
 {
+    // The program's one date style, as the time lists show it.
+    const QDateTime estilo = DataProgramaDoTexto(text, true);
+    if (estilo.isValid())
+        return estilo;
     const TFormatSettings& fs = FormatoPrograma();
     const QString date = qtDatePattern(fs.ShortDateFormat);
     const QString s = text.trimmed();
@@ -60,8 +65,11 @@ QVariant ConverteTempoSegundos(int unidade, const QString& texto, const QDateTim
     case 2:
         return StrToFloat(texto) * 86400.0;
     case 3: {
-        const QDateTime t = parseProgramDateTime(texto);
-        const double days = static_cast<double>(dataInicial.msecsTo(t)) / 86400000.0;
+        // Calendar time as the lists count it: wall clocks, no time zone.
+        const QDateTime lido = parseProgramDateTime(texto);
+        const QDateTime t(lido.date(), lido.time(), Qt::UTC);
+        const QDateTime inicio(dataInicial.date(), dataInicial.time(), Qt::UTC);
+        const double days = static_cast<double>(inicio.msecsTo(t)) / 86400000.0;
         return RoundHalfEven(days * 86400.0);
     }
     default:

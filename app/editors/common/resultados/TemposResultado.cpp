@@ -1,15 +1,33 @@
 #include "TemposResultado.h"
 
 #include "CampoArmazenado.h"
+#include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
 #include "EstadosExecucao.h"
+#include "GradeTempos.h"
 #include "PartialFile.h"
 #include "StudyFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A run storing more result times than a list shows.
+QString demais()
+{
+    return Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                           "O modelo guarda mais de %d tempos de resultado: a lista dos "
+                                           "tempos não os mostra.")),
+                  {kMaxTemposListados});
+}
+
+} // namespace
 
 TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
 {
@@ -18,8 +36,15 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
         e.dt <= 0)
         return r;
     r.listou = true;
-    r.passo = std::max<qint64>(1, Round(e.intEspacial / e.dt));
-    r.passoTemp = std::max<qint64>(1, Round(e.intTemporal / e.dt));
+    // Steps between two results, at most what an int holds: an interval of
+    // 2^32 steps made 0 and a division by it.
+    const auto passos = [&](double intervalo) {
+        const double n = intervalo / e.dt;
+        return n < std::numeric_limits<int>::max() ? std::max<int>(1, static_cast<int>(Round(n)))
+                                                   : std::numeric_limits<int>::max();
+    };
+    r.passo = passos(e.intEspacial);
+    r.passoTemp = passos(e.intTemporal);
     if (e.estado == kEstadoRodouSemErros) {
         r.tUltimo = e.tempoFinal;
     } else if (const auto ultimo = e.ultimoTempoEstacao ? e.ultimoTempoEstacao() : std::nullopt) {
@@ -30,8 +55,13 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
     double t = e.tempoInicial;
     for (qint64 k = 0; t <= e.tempoFinal + 1e-7; ++k) {
         if (k % r.passo == 0) {
-            if (!e.existeResultado(t))
+            // Beyond the whole seconds a file name can hold no result is stored.
+            if (!(std::fabs(t) < 9.2e18) || !e.existeResultado(t))
                 break;
+            if (r.tempos.size() == static_cast<std::size_t>(kMaxTemposListados)) {
+                r.problema = TextoListaInterrompida(demais());
+                break;
+            }
             if (const QString p = e.problemaResultado ? e.problemaResultado(t) : QString(); !p.isEmpty()) {
                 r.problema = TextoListaInterrompida(p);
                 break;
@@ -40,7 +70,10 @@ TemposResultado LeTemposResultado(const TemposResultadoEntrada& e)
         }
         // Times are kept to the millisecond; a step that no longer moves the
         // time (below a millisecond, or lost in the time's rounding) ends the
-        // list instead of repeating one time for ever.
+        // list instead of repeating one time for ever, as does a time whose
+        // milliseconds no 64-bit integer holds.
+        if (!(std::fabs((t + e.dt) * 1000.0) < 9.2e18))
+            break;
         const double seguinte = static_cast<double>(Round((t + e.dt) * 1000.0)) / 1000.0;
         if (seguinte <= t)
             break;
@@ -86,9 +119,16 @@ CamposPorPassos ContaCamposPorPassos(const QString& pasta, const QString& prefix
     double t = t0;
     for (long long i = 0; t <= tf; ++i) {
         if (i % k == 0) {
+            // Beyond the whole seconds a file name can hold no result is stored.
+            if (!(std::fabs(t) < 9.2e18))
+                break;
             const QString arquivo = dir.filePath(NomeArquivoResultado(prefixo, t));
             if (!QFileInfo::exists(arquivo))
                 break;
+            if (r.n == kMaxTemposListados) {
+                r.problema = TextoListaInterrompida(demais());
+                break;
+            }
             if (linhas > 0) {
                 if (const QString p = ProblemaCampoArmazenado(arquivo, linhas, itens); !p.isEmpty()) {
                     r.problema = TextoListaInterrompida(p);

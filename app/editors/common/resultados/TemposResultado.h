@@ -42,7 +42,8 @@ struct TemposResultado {
 // The output times of the model as its files give them. Each row is the
 // time of the file found (start + k passo dt), so an interval that is not a
 // multiple of dt (dt 40, interval 100) lists 0, 80, 160. A file that is
-// not whole ends the list before its time, and `problema` names it.
+// not whole ends the list before its time, and `problema` names it; so does
+// a list reaching kMaxTemposListados times.
 TemposResultado LeTemposResultado(const TemposResultadoEntrada& e);
 
 // The node count of mesh `malid`: the rows of each of its spatial fields.
@@ -65,7 +66,8 @@ std::function<QString(double t)> ProblemaCampoNos(const QString& pasta, const QS
 // `k`-th step has its file of `prefixo` in `pasta`, counted up to the first
 // that is missing or, with `linhas` > 0, the first that does not hold
 // `linhas` rows (one per `itens`) or cannot be read; `problema` then gets
-// the message that names it (TextoListaInterrompida).
+// the message that names it (TextoListaInterrompida), or up to
+// kMaxTemposListados fields, `problema` then saying so.
 struct CamposPorPassos {
     int n = 0;
     QString problema;

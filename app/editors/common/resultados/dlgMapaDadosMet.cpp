@@ -1,6 +1,7 @@
 #include "dlgMapaDadosMet.h"
 
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "MeshMaps.h"
@@ -28,6 +29,7 @@ TdlgMapaDadosMet::TdlgMapaDadosMet(QWidget* janela, std::function<int()> malid)
     txtTempo->setGeometry(76, 10, 130, 24);
     txtDataSelecionada = new QDateTimeEdit(dlgMapaDadosMet);
     txtDataSelecionada->setObjectName(QStringLiteral("txtDataSelecionada"));
+    txtDataSelecionada->setDisplayFormat(PadraoDataPrograma(true, true));
     txtDataSelecionada->setGeometry(214, 10, 170, 24);
     chkComMapaBase = new TCheckBoxZv(dlgMapaDadosMet);
     chkComMapaBase->setObjectName(QStringLiteral("chkComMapaBase"));

@@ -1,6 +1,7 @@
 #include "dlgMapaVetores.h"
 
 #include "ConstrutorForm.h"
+#include "DatabaseError.h"
 #include "DialogZv.h"
 #include "EditNum.h"
 #include "FileDialogs.h"
@@ -127,8 +128,16 @@ void TdlgMapaVetores::dlgMapaVetoresExecute(const TJanelaMapaVetores& janela)
             fonte_.recusaIntervaloResultados(traduz(tx::kSemIntervaloResultados));
         throw std::runtime_error(traduz(tx::kSemIntervaloResultados).toStdString());
     }
-    const QStringList itens = ItensTempoSerieVetores(modelo_.tempoInicial, modelo_.tempoFinal,
-                                                     modelo_.intervaloResultados, modelo_.unidade, modelo_.dataInicial);
+    QStringList itens;
+    try {
+        itens = ItensTempoSerieVetores(modelo_.tempoInicial, modelo_.tempoFinal, modelo_.intervaloResultados,
+                                       modelo_.unidade, modelo_.dataInicial);
+    } catch (const corvane::ComponentError& e) {
+        // An interval too small for the model's span: refused on its field.
+        if (fonte_.recusaIntervaloResultados)
+            fonte_.recusaIntervaloResultados(e.message());
+        throw;
+    }
     cmbTempoInicialMapaVet->clear();
     cmbTempoInicialMapaVet->addItems(itens);
     if (modelo_.textoIntervalo.trimmed().isEmpty())

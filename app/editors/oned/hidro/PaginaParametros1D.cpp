@@ -50,7 +50,6 @@ TPaginaParametros1D::TPaginaParametros1D(TJanelaModelo& j) : TPaginaModelo(j)
                           QT_TRANSLATE_NOOP("Corvane", "Passo de Tempo (s) "));
     txtDataInicialModelo = campo<TDBDateEditZv>(fs, src, "txtDataInicialModelo", col::KELVRA1D::PRADUNATAINICIALMODELO,
                                                 QT_TRANSLATE_NOOP("Corvane", "Data Inicial"));
-    txtDataInicialModelo->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     txtDataInicialModelo->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* acerto = new QAction(traduz(QT_TRANSLATE_NOOP("Corvane", "Acerto de Data Inicial")), txtDataInicialModelo);
     acerto->setObjectName(QStringLiteral("mnuAcertoData"));

@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
+#include "DataPrograma.h"
 #include "DateTimeDays.h"
 #include "DelphiFormat.h"
 #include "NuvemML.h"
@@ -74,8 +75,6 @@ int LeResultadoCampoProximo(const QString& dir, const QString& destino, int emii
     const double area =
         d.difusores * d.orificiosPorDifusor * d.diametroOrificio * d.diametroOrificio * (std::numbers::pi / 4);
     const double diaInicial = corvane::daysFromDateTime(d.dataInicial);
-    const TFormatSettings& programa = FormatoPrograma();
-    const QString formatoData = programa.ShortDateFormat + QLatin1Char(' ') + programa.ShortTimeFormat;
 
     QStringList linhas;
     ClientDataSet tabela;
@@ -125,8 +124,7 @@ int LeResultadoCampoProximo(const QString& dir, const QString& destino, int emii
         tabela.appendRows(1);
         int c = 0;
         tabela.setFloatAt(l, c++, M);
-        tabela.setStringAt(l, c++,
-                           FormatDateTime(formatoData, corvane::dateTimeFromDays(dia), FormatSettings()).left(16));
+        tabela.setStringAt(l, c++, TextoDataPrograma(corvane::dateTimeFromDays(dia), true));
         for (double x : {q, vx, vy})
             tabela.setFloatAt(l, c++, x);
         for (double x : v)

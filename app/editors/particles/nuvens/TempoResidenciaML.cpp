@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "ImportTransaction.h"
 #include "NuvemML.h"
 #include "SharedRoutines.h"
 #include "TextoCientificoPonto.h"
@@ -105,7 +106,7 @@ int TabelaContencao(const QString& arquivoRecolha, const QString& arquivo)
     ClientDataSet ds;
     ds.loadFromFile(arquivoRecolha);
     if (ds.fieldCount() < 3)
-        throw std::runtime_error(QStringLiteral("Arquivo com formato incorreto: %1").arg(arquivoRecolha).toStdString());
+        throw std::runtime_error((TextoFormatoIncorreto() + QLatin1Char(' ') + arquivoRecolha).toStdString());
     QFile::remove(arquivo);
     ClientDataSet tabela;
     for (const char* c : {"TEMPO", "VRCL", "VTRCL", "TPPARADA"})

@@ -1,15 +1,19 @@
 // Numeric edit, geographic field, picture layout and the data-aware edit.
 #include "DBControls.h"
+#include "DataSource.h"
 #include "DataTestSupport.h"
 #include "DatabaseError.h"
+#include "DateTextEdit.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
+#include "FieldText.h"
 #include "GeoField.h"
 #include "ImageZV.h"
 #include "TADOTableZV.h"
 #include "WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QTest>
 #include <cmath>
 
@@ -243,16 +247,17 @@ protected:
     TFormatSettings saved;
 };
 
-// The program's date format, whatever the desktop's: day/month/year on a
-// Brazilian machine, the user's order elsewhere, always with four-digit years.
+// The program's one date style, whatever the desktop's: day/month/year on a
+// Brazilian machine, the user's order elsewhere, always digits with
+// two-digit days and months and four-digit years (never month names).
 TEST_F(DateEditTest, ShowsTheProgramsDateFormat)
 {
     const struct {
         QLocale locale;
         const char* shown;
     } cases[] = {{QLocale(QLocale::Portuguese, QLocale::Brazil), "05/03/2021"},
-                 {QLocale(QLocale::English, QLocale::UnitedStates), "3/5/2021"},
-                 {QLocale::c(), "5 Mar 2021"}};
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "03/05/2021"},
+                 {QLocale::c(), "05/03/2021"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
         rebuildFormatoPrograma(c.locale);
@@ -282,6 +287,130 @@ TEST_F(DateEditTest, TypingOverTheSelectionReplacesTheWholeDate)
         QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(&e, QString::fromLatin1(c.typed));
         EXPECT_EQ(e.date(), c.date);
+    }
+}
+
+// ---- dates of a record
+
+// A table of moments: a date-time column, and a text column holding dates
+// as the base keeps them.
+class DateFieldTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        saved = FormatoPrograma();
+        // A program format whose own short date has month names.
+        rebuildFormatoPrograma(QLocale::c());
+        exec("CREATE TABLE DIA (ID INTEGER PRIMARY KEY, QUANDO DATETIME, TEXTO TEXT)");
+        table = std::make_unique<TADOTableZV>(conn.get(), "DIA");
+    }
+    void TearDown() override { FormatoPrograma() = saved; }
+    void abre(const char* quando)
+    {
+        exec("DELETE FROM DIA");
+        exec(QStringLiteral("INSERT INTO DIA VALUES (1, %1, %1)").arg(QString::fromLatin1(quando)));
+        table->Close();
+        table->Open();
+        table->FieldByName("TEXTO").setDisplayFormat("dd/mm/yyyy hh:nn");
+        source.setDataSet(table.get());
+    }
+    TFormatSettings saved;
+    std::unique_ptr<TADOTableZV> table;
+    TDataSource source;
+};
+
+// Grids and boxes show a stored moment in the program's style, a day alone
+// without its midnight, seconds only when there are some, an empty date as
+// nothing; a text column of dates shows them so too, and takes back what it
+// shows.
+TEST_F(DateFieldTest, StoredMomentsShowInTheProgramsStyle)
+{
+    const struct {
+        const char* stored;
+        const char* quando;
+        const char* texto;
+    } cases[] = {{"'2021-03-05 00:00:00'", "05/03/2021", "05/03/2021 00:00"},
+                 {"'2021-03-05 14:30:00'", "05/03/2021 14:30", "05/03/2021 14:30"},
+                 {"'2021-03-05 14:30:15'", "05/03/2021 14:30:15", "05/03/2021 14:30"},
+                 {"NULL", "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        abre(c.stored);
+        EXPECT_EQ(corvane::fieldText(table->FieldByName("QUANDO"), true), QString::fromLatin1(c.quando));
+        EXPECT_EQ(corvane::fieldText(table->FieldByName("TEXTO"), true), QString::fromLatin1(c.texto));
+        EXPECT_EQ(corvane::fieldText(table->FieldByName("TEXTO"), false), QString::fromLatin1(c.texto));
+    }
+    abre("NULL");
+    table->Edit();
+    corvane::setFieldText(table->FieldByName("QUANDO"), "06/03/2021 08:15", "Quando");
+    corvane::setFieldText(table->FieldByName("TEXTO"), "6/3/2021 8:15", "Texto");
+    table->Post();
+    EXPECT_EQ(value("SELECT QUANDO FROM DIA"), "2021-03-06 08:15:00");
+    EXPECT_EQ(value("SELECT TEXTO FROM DIA"), "2021-03-06 08:15:00");
+    table->Edit();
+    EXPECT_THROW(corvane::setFieldText(table->FieldByName("QUANDO"), "6 Mar 2021", "Quando"), std::exception);
+    table->Cancel();
+}
+
+// The data-bound day box: an empty date shows empty (not the first day of
+// the calendar) and stays empty; a day typed keeps the time of day stored.
+TEST_F(DateFieldTest, DayBoxShowsAnEmptyDateEmptyAndKeepsTheTimeOfDay)
+{
+    abre("NULL");
+    TDBDateEditZv e;
+    e.setDataSource(&source);
+    e.setDataField("QUANDO");
+    EXPECT_EQ(e.text().trimmed(), QString());
+    EXPECT_EQ(table->State(), dsBrowse);
+    // Its calendar opens on today's month, not on the box's lowest day.
+    e.show();
+    e.setFocus();
+    QTest::mouseClick(&e, Qt::LeftButton, {}, QPoint(e.width() - 6, e.height() / 2));
+    ASSERT_TRUE(e.calendarWidget()->isVisible());
+    EXPECT_EQ(e.calendarWidget()->monthShown(), QDate::currentDate().month());
+    EXPECT_EQ(e.calendarWidget()->yearShown(), QDate::currentDate().year());
+    e.calendarWidget()->window()->hide();
+    EXPECT_EQ(e.text().trimmed(), QString()) << "opening the calendar picks no day";
+    // A day typed in the empty box is taken.
+    e.setFocus();
+    QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&e, "15/04/2024");
+    EXPECT_EQ(e.date(), QDate(2024, 4, 15));
+    table->Post();
+    EXPECT_EQ(value("SELECT QUANDO FROM DIA"), "2024-04-15 00:00:00");
+
+    abre("'2021-03-05 14:30:00'");
+    EXPECT_EQ(e.text(), "05/03/2021");
+    e.setDate(QDate(2021, 3, 7));
+    table->Post();
+    EXPECT_EQ(value("SELECT QUANDO FROM DIA"), "2021-03-07 14:30:00");
+}
+
+// The typed box of a date (with or without its time): the same text typed
+// again over the stored moment changes nothing, so the seconds it does not
+// show stay; a box of days keeps the stored time of day.
+TEST_F(DateFieldTest, ADateTypedAgainKeepsItsTime)
+{
+    const struct {
+        bool comHora;
+        const char* typed;
+        const char* stored;
+    } cases[] = {{true, "05/03/2021 14:30", "2021-03-05 14:30:15"},
+                 {true, "05/03/2021 14:31", "2021-03-05 14:31:00"},
+                 {false, "05/03/2021", "2021-03-05 14:30:15"},
+                 {false, "07/03/2021", "2021-03-07 14:30:15"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        abre("'2021-03-05 14:30:15'");
+        TDateTextEdit e(nullptr, table.get(), "QUANDO", "Quando", c.comHora);
+        e.carrega();
+        e.setText(QString::fromLatin1(c.typed));
+        e.setModified(true);
+        e.grava();
+        if (table->State() != dsBrowse)
+            table->Post();
+        EXPECT_EQ(value("SELECT QUANDO FROM DIA"), c.stored);
     }
 }
 

@@ -1,5 +1,6 @@
 // Grids: table copy and paste through the clipboard, printing to PDF.
 #include "DBGrdPrn.h"
+#include "DataPrograma.h"
 #include "DataTestSupport.h"
 #include "DelphiFormat.h"
 #include "FieldText.h"
@@ -292,8 +293,8 @@ TEST_F(PrintGridTest, EditTextKeepsTheWholeValueUnderADisplayFormat)
     EXPECT_EQ(y.AsFloat(), -48.123456789);
 }
 
-// A date field shows through its display format when it has one; editing
-// keeps the whole date and time.
+// A date field shows the parts its display format names, in the program's
+// one date style; editing keeps the whole date and time.
 TEST_F(PrintGridTest, DateFieldsFollowTheirDisplayFormat)
 {
     exec("CREATE TABLE D (ID INTEGER PRIMARY KEY, QUANDO DATETIME)");
@@ -304,8 +305,7 @@ TEST_F(PrintGridTest, DateFieldsFollowTheirDisplayFormat)
     const QString plain = corvane::fieldText(quando, true);
     EXPECT_TRUE(plain.contains("2020")) << plain.toStdString();
     quando.setDisplayFormat("dd/mm/yyyy hh:nn");
-    EXPECT_EQ(corvane::fieldText(quando, true),
-              FormatDateTime("dd/mm/yyyy hh:nn", QDateTime(QDate(2020, 1, 1), QTime(1, 0, 30))));
+    EXPECT_EQ(corvane::fieldText(quando, true), TextoDataPrograma(QDateTime(QDate(2020, 1, 1), QTime(1, 0)), true));
     EXPECT_TRUE(corvane::fieldText(quando, true).endsWith("2020 01:00"));
     EXPECT_EQ(corvane::fieldText(quando, false), plain);
 }
@@ -474,6 +474,75 @@ TEST_F(GridPasteTest, APlusThatStoresTheRowAndAppendsLeavesTheNewRowAlone)
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
     table->Cancel();
     grid.setParent(nullptr);
+}
+
+// A row typed, then a button beside the grid pressed, held a moment and let
+// go (the press takes the focus from the grid): a button of the grid's own
+// acts before the row is stored, and the row still pending after its action
+// is stored then, or when the focus goes on from the button; the press on any
+// other button stores the row at once.
+TEST_F(GridPasteTest, TheGridsOwnButtonsActBeforeTheRowIsStored)
+{
+    enum Modo { Clique, FocoSegue };
+    const struct {
+        const char* caso;
+        bool proprio;
+        bool desiste; // the action gives the row up
+        Modo modo;
+        const char* naAcao; // PROF stored when the action runs
+        const char* fim;
+    } casos[]{
+        {"own button giving the row up", true, true, Clique, "2.5", "2.5"},
+        {"own button leaving the row", true, false, Clique, "2.5", "4"},
+        {"own button, the focus going on", true, false, FocoSegue, nullptr, "4"},
+        {"another button", false, false, Clique, "4", "4"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec("UPDATE ESTACAO SET PROF = 2.5 WHERE ID = 1");
+        table->Requery();
+        QWidget window;
+        auto* lay = new QVBoxLayout(&window);
+        grid.setParent(&window);
+        lay->addWidget(&grid);
+        auto* botao = new QPushButton(QStringLiteral("−"), &window);
+        lay->addWidget(botao);
+        auto* outro = new QLineEdit(&window);
+        lay->addWidget(outro);
+        QString naAcao;
+        QObject::connect(botao, &QPushButton::clicked, [&] {
+            naAcao = value("SELECT PROF FROM ESTACAO WHERE ID = 1");
+            if (c.desiste)
+                table->Cancel();
+        });
+        if (c.proprio)
+            grid.addOwnButton(botao);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        TDataSetModel* model = grid.dataModel();
+        grid.setFocus();
+        grid.setCurrentIndex(model->index(0, 2));
+        ASSERT_TRUE(model->setData(model->index(0, 2), "4"));
+        if (c.modo == Clique) {
+            QTest::mousePress(botao, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), botao);
+            QTest::qWait(100);
+            QTest::mouseRelease(botao, Qt::LeftButton);
+        } else {
+            botao->setFocus();
+            QTest::qWait(100);
+            EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 1"), "2.5") << "stored as the button took the focus";
+            outro->setFocus();
+        }
+        QTest::qWait(100);
+        if (c.naAcao) {
+            EXPECT_EQ(naAcao, c.naAcao);
+        }
+        EXPECT_EQ(value("SELECT PROF FROM ESTACAO WHERE ID = 1"), c.fim);
+        EXPECT_EQ(table->State(), dsBrowse);
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+        grid.setParent(nullptr);
+    }
 }
 
 TEST_F(PrintGridTest, PasteAppendsRecordsAndReportsWhatFailed)

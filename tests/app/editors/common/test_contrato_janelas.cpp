@@ -22,6 +22,7 @@
 #include "ErrosDriftan.h"
 #include "ErrosExecucao.h"
 #include "FieldText.h"
+#include "GridZv.h"
 #include "MessageDlg.h"
 #include "ProgramStart.h"
 #include "ProgramWindows.h"
@@ -852,6 +853,71 @@ TEST_F(ContratoJanelas, EscapeOnANewModelWithoutATitleGivesTheInsertUpUnlessSome
             j->close();
             QCoreApplication::processEvents();
         }
+    }
+}
+
+// A new row nothing was typed in, left in a grid of a stored model's window
+// with the focus outside the grid, is given up by the window's Escape: the
+// window closes without a word and the grid's table holds no row of empty
+// fields. Each grid of every window on its own.
+TEST_F(ContratoJanelas, EscapeGivesUpANewGridRowNothingWasTypedIn)
+{
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        j->tblModelo().Requery();
+        const int id = insereNaJanela(*j, malhaJanela(nome), true);
+        ASSERT_NE(id, 0) << caixas().toStdString();
+        const QList<TGridZv*> grades = j->findChildren<TGridZv*>();
+        for (TGridZv* g : grades) {
+            SCOPED_TRACE(g->objectName().toStdString());
+            boxes.clear();
+            j->show();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(j->tblModelo().Locate(QLatin1String(r.chave), {id}));
+            mostra(g);
+            corvane::SqlDataset* ds = g->dataModel()->DataSet();
+            const bool aberta = ds && ds->Active() && !ds->baseTable().isEmpty() && ds->State() == dsBrowse &&
+                                g->isVisible() && g->isEnabled() &&
+                                g->editTriggers() != QAbstractItemView::NoEditTriggers;
+            const auto linhas = [ds] {
+                return valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ds->baseTable())).toInt();
+            };
+            bool inserindo = false;
+            const int antes = aberta ? linhas() : 0;
+            if (aberta) {
+                try {
+                    ds->Append();
+                    inserindo = ds->State() == dsInsert;
+                } catch (const std::exception&) {
+                    // a grid that takes new rows through its page's buttons only
+                }
+            }
+            if (!inserindo) {
+                boxes.clear();
+                j->close();
+                QCoreApplication::processEvents();
+                continue;
+            }
+            QCoreApplication::processEvents();
+            j->txtTitulo->setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(ds->State(), dsInsert) << "the row went before the close";
+            QTest::keyClick(j->txtTitulo, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(j->isVisible()) << caixas().toStdString();
+            EXPECT_TRUE(boxes.isEmpty()) << caixas().toStdString();
+            EXPECT_EQ(linhas(), antes) << "an untouched row was stored in " << ds->baseTable().toStdString();
+            if (j->isVisible()) {
+                ds->Cancel();
+                j->close();
+                QCoreApplication::processEvents();
+            }
+        }
+        EXPECT_EQ(pendingModalActions(), 0);
     }
 }
 

@@ -95,6 +95,21 @@ TEST(CurvaMare, DialogChecksInOrder)
         {com([](TDialogoCurva& d) { d.inicio = 3600; }), "1", "", ""},
         {com([](TDialogoCurva& d) { d.intervalo = 0; }), "1", "O intervalo de tempo deve ser maior que 0.",
          "txtIntervaloTempo"},
+        // A microsecond over an hour, or a step the times' rounding loses,
+        // used to write the curve for ever.
+        {com([](TDialogoCurva& d) { d.intervalo = 1e-6; }), "1",
+         "O intervalo de tempo da curva de maré geraria mais de 1000000 linhas. Use um intervalo maior.",
+         "txtIntervaloTempo"},
+        {com([](TDialogoCurva& d) {
+             d.inicio = 1e17;
+             d.fim = 1e17 + 100;
+             d.intervalo = 1;
+         }),
+         "1",
+         "O intervalo de tempo da curva de maré é pequeno demais para os tempos dados: dois tempos seguidos seriam "
+         "iguais. Use um intervalo maior.",
+         "txtIntervaloTempo"},
+        {com([](TDialogoCurva& d) { d.intervalo = 0.004; }), "1", "", ""},
         // The table has no file controls: an empty name is no error.
         {com([](TDialogoCurva& d) {
              d.comArquivo = false;

@@ -1,5 +1,6 @@
 // Result graphs on the recording graph program, over worksheets the test
 // writes in the series writers' layout (four time columns, blocks of 9 + W).
+#include "DataPrograma.h"
 #include "GraficosResultado.h"
 
 #include "DelphiFormat.h"
@@ -271,10 +272,8 @@ TEST_F(GraficosResultado, SectionDischargeAndProfile)
     EXPECT_EQ(h.plot(1).displayName(), "U : A (H= 2.00m)");
     EXPECT_EQ(h.plot(2).displayName(), "U : B (H=12.50m)");
     EXPECT_TRUE(h.plot(1).flag("SmoothLine"));
-    const TFormatSettings& fs = FormatSettings();
     const QDateTime d = QDateTime(QDate(2023, 3, 15), QTime(2, 0), QTimeZone::utc());
-    EXPECT_EQ(h.legend(1).titleText(), "Perfis de Velocidade (t=" + FormatDateTime(fs.ShortDateFormat, d, fs) + ' ' +
-                                           FormatDateTime(fs.ShortTimeFormat, d, fs) + ") ");
+    EXPECT_EQ(h.legend(1).titleText(), "Perfis de Velocidade (t=" + TextoDataPrograma(d, true) + ") ");
     EXPECT_EQ(h.axis(2).number("Max"), 1.0);
     EXPECT_EQ(h.axis(2).number("Min"), 0.0);
     EXPECT_FALSE(h.axis(1).flag("TickLabels.UseDateTimeFormat")) << "a profile's X axis is a velocity";

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,47 @@ TEST(TemposResultado, AStepThatNoLongerMovesTheTimeEndsTheLists)
     TemposResultadoEntrada e = entrada({0}, 0.0001, 3600);
     e.existeResultado = [](double) { return true; };
     EXPECT_EQ(LeTemposResultado(e).tempos, (std::vector<double>{0}));
+}
+
+// An interval of 2^32 steps made a step count of 0 and a division by it; a
+// run of two million stored times filled the grid past any use; a start no
+// file name can hold named a file by an overflowing integer.
+TEST(TemposResultado, StepCountsAndListsStayWithinWhatTheyCanHold)
+{
+    TemposResultadoEntrada e = entrada({0, 3600}, 0.001, 4294967.296);
+    TemposResultado r = LeTemposResultado(e);
+    EXPECT_EQ(r.passo, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.passoTemp, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.tempos, (std::vector<double>{0}));
+
+    e = entrada({}, 1, 1);
+    e.tempoFinal = 2e6;
+    e.existeResultado = [](double) { return true; };
+    r = LeTemposResultado(e);
+    ASSERT_EQ(r.tempos.size(), 1000000u);
+    EXPECT_EQ(r.tempos.back(), 999999);
+    EXPECT_EQ(r.problema, QString::fromUtf8("O modelo guarda mais de 1000000 tempos de resultado: a lista dos tempos "
+                                            "não os mostra. Os tempos de resultado seguintes não são listados."));
+
+    std::vector<double> vistos;
+    e.tempoInicial = 1e19;
+    e.tempoFinal = 2e19;
+    e.existeResultado = [&](double t) {
+        vistos.push_back(t);
+        return true;
+    };
+    EXPECT_TRUE(LeTemposResultado(e).tempos.empty());
+    EXPECT_TRUE(vistos.empty());
+
+    // The count of a run timed by its steps stops at the same bound: files
+    // of whole seconds 0 to 1000 hold 1000900 steps of a millisecond.
+    QTemporaryDir d;
+    for (int s = 0; s <= 1000; ++s)
+        QFile(d.filePath(NomeArquivoResultado("M1D", s))).open(QIODevice::WriteOnly);
+    const CamposPorPassos c = ContaCamposPorPassos(d.path(), "M1D", 0, 2000, 0.001, 1, 0, ItensCampo::NosMalha);
+    EXPECT_EQ(c.n, 1000000);
+    EXPECT_EQ(c.problema, r.problema);
+    EXPECT_EQ(ContaCamposPorPassos(d.path(), "M1D", 0, 2000, 1, 1, 0, ItensCampo::NosMalha).n, 1001);
 }
 
 TEST(TemposResultado, FilesOfAFolderReadByOneListing)

@@ -53,6 +53,18 @@ TEST(ConverteTempoSegundos, DateRoundsToWholeSecondsHalfToEven)
     }
 }
 
+// The times a list shows in the program's date style read back, also under a
+// program format whose own short date has month names.
+TEST(ConverteTempoSegundos, TheProgramsDateStyleReadsBack)
+{
+    const TFormatSettings salvo = FormatoPrograma();
+    rebuildFormatoPrograma(QLocale::c());
+    const QDateTime t0(QDate(2026, 12, 28), QTime(0, 0));
+    EXPECT_DOUBLE_EQ(ConverteTempoSegundos(3, "28/12/2026 00:30", t0).toDouble(), 1800.0);
+    EXPECT_DOUBLE_EQ(ConverteTempoSegundos(3, "29/12/2026 00:00:05", t0).toDouble(), 86405.0);
+    FormatoPrograma() = salvo;
+}
+
 TEST(IndicePlano, LevelNamesToPlaneNumbers)
 {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
+#include "EnglishTexts.h"
 #include "ImportTransaction.h"
 #include "TADOQueryZv.h"
 
@@ -152,6 +153,21 @@ TEST_F(TransacaoImportacao, ALastLineKeepsWhatCameBeforeAndAFailureBeforeTheFirs
                  corvane::ComponentError);
     EXPECT_EQ(malhas(), 0);
     EXPECT_TRUE(erros.isEmpty());
+}
+
+// The format message is one pair of sentences, the file's and the line's,
+// in Portuguese and in the English of the text module.
+TEST(TextoFormatoIncorreto, IsTheFilesSentenceThenTheLines)
+{
+    const QString virgula = QString::fromUtf8("a vírgula");
+    EXPECT_EQ(TextoFormatoIncorreto(), "Arquivo com formato incorreto.");
+    EXPECT_EQ(TextoFormatoIncorreto(7), "Arquivo com formato incorreto. Erro encontrado na linha 7.");
+    EXPECT_EQ(TextoFormatoIncorreto(7, virgula), QString::fromUtf8("Arquivo com formato incorreto. Erro encontrado na "
+                                                                   "linha 7: a vírgula"));
+    EnglishTexts english;
+    EXPECT_EQ(TextoFormatoIncorreto(), "File with incorrect format.");
+    EXPECT_EQ(TextoFormatoIncorreto(7), "File with incorrect format. Error found on line 7.");
+    EXPECT_EQ(TextoFormatoIncorreto(7, "a comma"), "File with incorrect format. Error found on line 7: a comma");
 }
 
 } // namespace

@@ -237,6 +237,22 @@ TEST_F(DialogoVetores, ShownModallyOkReturnsTrueCancelFalseAFailedShowNothing)
     EXPECT_FALSE(d->dlgMapaVetores->Visible());
 }
 
+TEST_F(DialogoVetores, AResultsIntervalTooSmallForTheSpanIsRefusedOnItsFieldBeforeShowing)
+{
+    // Forty days at a microsecond used to fill the time lists for ever.
+    modelo.intervaloResultados = 1e-6;
+    try {
+        d->Executa(janela());
+        ADD_FAILURE() << "the dialog was shown";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QString::fromUtf8("O intervalo de tempo dos resultados temporal geraria mais de 1000000 tempos na "
+                                    "lista. Use um intervalo maior."));
+    }
+    EXPECT_EQ(passos, (QStringList{"posta", "modelo", "configuracao"}));
+    EXPECT_FALSE(d->dlgMapaVetores->Visible());
+}
+
 TEST_F(DialogoVetores, LevelFileButtonPutsTheChosenNameInTheField)
 {
     TFileDialogZv::setHook([](TFileDialogZv& f) {

@@ -156,6 +156,36 @@ TEST(DiasSerieVetores, TimeItemsInTheListsUnitAtLeastOne)
     EXPECT_TRUE(datas[1].contains(QStringLiteral("01:30"))) << datas[1].toStdString();
 }
 
+// The items used to be walked until one passed the end: a model span of
+// days at an interval of a microsecond never ended, growing the list. It
+// is refused before any item is made; a list at the bound is made whole.
+TEST(DiasSerieVetores, AnIntervalThatWouldMakeTooManyItemsIsRefused)
+{
+    const QDateTime inicio(QDate(2020, 1, 1), QTime(0, 0));
+    const QString recusa = QString::fromUtf8(
+        "O intervalo de tempo dos resultados temporal geraria mais de 1000000 "
+        "tempos na lista. Use um intervalo maior.");
+    const struct {
+        double t0, t1, dt;
+    } recusados[] = {{0, 86400, 1e-6}, {0, 40 * 86400.0, 0.001}, {-1e12, 0, 3600}, {0, 1000000, 1}};
+    for (const auto& c : recusados)
+        for (int unidade : {0, 3}) {
+            SCOPED_TRACE(std::to_string(c.t0) + " to " + std::to_string(c.t1) + " by " + std::to_string(c.dt));
+            try {
+                ItensTempoSerieVetores(c.t0, c.t1, c.dt, unidade, inicio);
+                ADD_FAILURE() << "the list was made";
+            } catch (const ComponentError& e) {
+                EXPECT_EQ(e.message(), recusa);
+            }
+        }
+    const QStringList itens = ItensTempoSerieVetores(0, 999999, 1, 0, inicio);
+    ASSERT_EQ(itens.size(), 1000000);
+    EXPECT_EQ(itens.back(), FormatFloat(QStringLiteral("#0.0000"), 999999));
+    // Fractional intervals end on the last time as before.
+    EXPECT_EQ(ItensTempoSerieVetores(0, 1, 0.1, 0, inicio).size(), 11);
+    EXPECT_EQ(ItensTempoSerieVetores(0, 0.99, 0.1, 0, inicio).size(), 10);
+}
+
 TEST_F(SerieVetores, WindSeriesBecomesHourByDayArrowsWithPointDecimalsUnderPtBR)
 {
     GeraSerieVetores(nullptr, 0, 7, 0, o, fontes, pasta.path());

@@ -259,9 +259,10 @@ TEST_F(Stations, ARowLeftForAButtonIsQuestionedOnce)
 }
 
 // "Remove a estação selecionada..." clicked from an empty new station row:
-// the question stands alone, the row's refusal never inside it (its box runs
-// an event loop of its own, as a modal box does); Yes gives the row up, No
-// keeps it and its refusal follows the question.
+// the question stands alone, the row's refusal neither before it (with a
+// pause between press and release) nor inside it (its box runs an event loop
+// of its own, as a modal box does); Yes gives the row up, No keeps it and its
+// refusal follows the question.
 TEST_F(Stations, TheRemoveButtonClickedFromAnEmptyNewRowAsksAlone)
 {
     QWidget* pagina = p->grdEstacao;
@@ -288,31 +289,44 @@ TEST_F(Stations, TheRemoveButtonClickedFromAnEmptyNewRowAsksAlone)
         return resposta;
     };
     const QStringList antes = nomesENumeros();
-    for (const bool sim : {true, false}) {
-        SCOPED_TRACE(sim ? "Yes" : "No");
-        resposta = sim;
-        mensagens.clear();
-        perguntas.clear();
-        p->btnInsereEstacaoClick();
-        ASSERT_EQ(p->sqlEstacao.State(), dsInsert);
-        p->grdEstacao->setFocus();
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), p->grdEstacao);
-        QTest::mouseClick(p->btnRemoveEstacao, Qt::LeftButton);
-        QTest::qWait(300);
-        EXPECT_EQ(perguntas, QStringList{QStringLiteral("Confirma a remoção da estação?")});
-        EXPECT_TRUE(naCaixa.isEmpty()) << naCaixa.join(" | ").toStdString();
-        if (sim) {
-            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
-            EXPECT_EQ(p->sqlEstacao.State(), dsBrowse);
-        } else {
-            EXPECT_EQ(mensagens, QStringList{QStringLiteral(
-                                     "As coordenadas da estação ou o número do nó são de preenchimento obrigatório.")});
-            EXPECT_EQ(p->sqlEstacao.State(), dsInsert);
-            p->sqlEstacao.Cancel();
+    for (const bool pausa : {false, true})
+        for (const bool sim : {true, false}) {
+            SCOPED_TRACE(sim ? "Yes" : "No");
+            SCOPED_TRACE(pausa ? "pressed, then released" : "clicked");
+            resposta = sim;
+            mensagens.clear();
+            perguntas.clear();
+            p->btnInsereEstacaoClick();
+            ASSERT_EQ(p->sqlEstacao.State(), dsInsert);
+            p->grdEstacao->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), p->grdEstacao);
+            if (pausa) {
+                // the press takes the focus from the grid; a hand lets go later
+                QTest::mousePress(p->btnRemoveEstacao, Qt::LeftButton);
+                ASSERT_EQ(QApplication::focusWidget(), p->btnRemoveEstacao);
+                QTest::qWait(200);
+                EXPECT_TRUE(mensagens.isEmpty())
+                    << "before the button's action: " << mensagens.join(" | ").toStdString();
+                QTest::mouseRelease(p->btnRemoveEstacao, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(p->btnRemoveEstacao, Qt::LeftButton);
+            }
+            QTest::qWait(300);
+            EXPECT_EQ(perguntas, QStringList{QStringLiteral("Confirma a remoção da estação?")});
+            EXPECT_TRUE(naCaixa.isEmpty()) << naCaixa.join(" | ").toStdString();
+            if (sim) {
+                EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+                EXPECT_EQ(p->sqlEstacao.State(), dsBrowse);
+            } else {
+                EXPECT_EQ(mensagens,
+                          QStringList{QStringLiteral(
+                              "As coordenadas da estação ou o número do nó são de preenchimento obrigatório.")});
+                EXPECT_EQ(p->sqlEstacao.State(), dsInsert);
+                p->sqlEstacao.Cancel();
+            }
+            EXPECT_EQ(nomesENumeros(), antes);
         }
-        EXPECT_EQ(nomesENumeros(), antes);
-    }
 }
 
 } // namespace

@@ -7,13 +7,16 @@
 
 #include "ClientDataSet.h"
 #include "ContinuacaoSed.h"
+#include "DatabaseError.h"
 #include "PaginaCondicaoInicialSed.h"
 #include "StudyFolders.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QStackedWidget>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -116,6 +119,63 @@ TEST_F(ContinuacaoSed, TimesUpToTheFirstMissingFile)
     EXPECT_EQ(p.rodada.msdid, 2);
     EXPECT_DOUBLE_EQ(p.tempo, 3600) << "the time as a number, not as text";
     EXPECT_FALSE(p.ano2.has_value());
+}
+
+// The list walked its times until one passed the end or lacked its file: an
+// interval far below a second named the same stored file for ever, and times
+// a step could not move repeated one time. They are refused naming the
+// results folder, as is a run holding more times than the list shows; an
+// end time far past the stored files still lists them up to the first
+// missing one.
+TEST_F(ContinuacaoSed, TimesThatWouldNeverEndTheListAreRefusedNamingTheFolder)
+{
+    const QString pasta = DiretorioResultados(QStringLiteral("sed2"));
+    for (int k = 0; k <= 12; ++k)
+        resultado(QStringLiteral("sed2"), k * 3600.0);
+    const auto vazio = [&](double t) {
+        QFile(pasta + NomeArquivoResultado(QStringLiteral("MSD"), t)).open(QIODevice::WriteOnly);
+    };
+    vazio(1e17);
+    for (int s = 1; s <= 1000; ++s)
+        vazio(s);
+    const QString iguais = QString::fromUtf8(
+                               "O intervalo de resultados espaciais é pequeno demais para os tempos dos "
+                               "resultados da pasta %1: dois tempos seguidos da lista seriam iguais.")
+                               .arg(pasta);
+    const QString demais =
+        QString::fromUtf8("Os resultados da pasta %1 guardam mais de 1000000 tempos: a lista dos tempos não os mostra.")
+            .arg(pasta);
+    const struct {
+        double inicio, fim, intervalo;
+        QString recusa;
+        std::size_t tempos;
+    } casos[] = {
+        {0, 86400, 1e-9, iguais, 0},      {0, 86400, 1e-4, iguais, 0},
+        {1e17, 1e17 + 1e6, 1, iguais, 0}, {0, 86400, 0.001, demais, 0},
+        {0, 1e300, 3600, {}, 13},         {0, std::numeric_limits<double>::infinity(), 3600, {}, 13},
+        {1e300, 1e300, 1, {}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.inicio) + " to " + std::to_string(c.fim) + " by " + std::to_string(c.intervalo));
+        try {
+            EXPECT_EQ(TemposContinuacaoSed(QStringLiteral("sed2"), c.inicio, c.fim, c.intervalo).size(), c.tempos);
+            EXPECT_TRUE(c.recusa.isEmpty());
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_EQ(e.message(), c.recusa);
+        }
+    }
+
+    // The dialog shows the refusal and keeps the list empty.
+    exec(
+        QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDTEMPOINICIAL = 0, MSDTEMPOFINAL = 86400, "
+                       "MSDINTTEMPORESULTESP = 1e-9 WHERE MSDID = 2"));
+    abre();
+    TdlgImportaCondContinuacao d(nullptr, 1);
+    QStringList vistos;
+    d.mostraErro = [&](const QString& e) { vistos << e; };
+    d.cmbTolvikmentos->setCurrentIndex(d.cmbTolvikmentos->findData(2));
+    EXPECT_EQ(vistos, QStringList{iguais});
+    EXPECT_EQ(d.cmbTempoModSed->count(), 0);
 }
 
 TEST_F(ContinuacaoSed, OneSedimentTakesTheCoupledFormulasColumn)

@@ -12,6 +12,7 @@
 #include "StudyFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 
@@ -245,6 +246,47 @@ protected:
             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MSDID=7 AND MALID=%2").arg(QLatin1String(tabela)).arg(malid));
     }
 };
+
+// The count walked the model's steps while their files were there: a step
+// that no longer moved the time (below half a millisecond, or lost at 1e17 s)
+// counted one stored file for ever. It ends the count with a word naming the
+// folder; a time no file name can hold finds no file.
+TEST_F(RegistroSed, AStepThatCannotMoveTheTimeEndsTheCountNamingTheFolder)
+{
+    for (double t : {0.0, 3600.0, 7200.0})
+        resultado(QStringLiteral("sed7"), t);
+    const QString pasta = DiretorioResultados(QStringLiteral("sed7"));
+    const auto vazio = [&](double t) {
+        QFile(pasta + NomeArquivoResultado(QStringLiteral("MSD"), t)).open(QIODevice::WriteOnly);
+    };
+    vazio(1e17);
+    for (int s = 1; s <= 1000; ++s)
+        vazio(s);
+    const QString parado = QString::fromUtf8(
+                               "O passo de tempo do modelo é pequeno demais para os tempos dos "
+                               "resultados da pasta %1: dois tempos seguidos seriam iguais. Os tempos "
+                               "de resultado seguintes não são listados.")
+                               .arg(pasta);
+    const QString demais = QString::fromUtf8(
+                               "Os resultados da pasta %1 guardam mais de 1000000 tempos: a lista dos "
+                               "tempos não os mostra. Os tempos de resultado seguintes não são "
+                               "listados.")
+                               .arg(pasta);
+    const struct {
+        double inicio, fim, passo, intervalo;
+        int tempos;
+        QString problema;
+    } casos[] = {
+        {0, 7200, 600, 3600, 3, {}},      {0, 7200, 1e-4, 3600, 1, parado},         {1e17, 1e17 + 1e6, 1, 1, 1, parado},
+        {1e300, 1e300, 600, 3600, 0, {}}, {0, 2000, 0.001, 0.001, 1000000, demais},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.inicio) + " by " + std::to_string(c.passo));
+        QString problema;
+        EXPECT_EQ(ContaTemposResultado(pasta, c.inicio, c.fim, c.passo, c.intervalo, 0, &problema), c.tempos);
+        EXPECT_EQ(problema, c.problema);
+    }
+}
 
 TEST_F(TrocaMalha, CompatibleMeshKeptWithYesRecreatedOtherwise)
 {

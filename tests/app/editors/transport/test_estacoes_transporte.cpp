@@ -321,9 +321,10 @@ TEST_F(EstacoesTransporte, APlusClickedFromTheGridShowsTheRefusalOnce)
 namespace {
 
 // "−" clicked from an empty new station row: the question stands alone, the
-// row's refusal never inside it (its box runs an event loop of its own, as a
-// modal box does); Yes gives the row up, No keeps it and its refusal follows
-// the question.
+// row's refusal neither before it (the press takes the focus from the grid,
+// and a hand lets go some time later) nor inside it (its box runs an event
+// loop of its own, as a modal box does); Yes gives the row up, No keeps it
+// and its refusal follows the question.
 TEST_F(EstacoesTransporte, AMinusClickedFromAnEmptyNewRowAsksAlone)
 {
     janela(2);
@@ -361,32 +362,44 @@ TEST_F(EstacoesTransporte, AMinusClickedFromAnEmptyNewRowAsksAlone)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     auto& ds = w->dados().sqlEstacao;
     const QString antes = estacoes();
-    for (const bool sim : {true, false}) {
-        SCOPED_TRACE(sim ? "Yes" : "No");
-        respostaSim = sim;
-        mensagens.clear();
-        perguntas.clear();
-        mais->click();
-        ASSERT_EQ(ds.State(), dsInsert);
-        grade->setFocus();
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), grade);
-        ASSERT_TRUE(menos->isEnabled());
-        QTest::mouseClick(menos, Qt::LeftButton);
-        QTest::qWait(300);
-        EXPECT_EQ(perguntas, QStringList{QStringLiteral("Confirma a remoção da estação ?")});
-        EXPECT_TRUE(naCaixa.isEmpty()) << naCaixa.join(" | ").toStdString();
-        if (sim) {
-            EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
-            EXPECT_EQ(ds.State(), dsBrowse);
-        } else {
-            EXPECT_EQ(mensagens, QStringList{QStringLiteral(
-                                     "O número do nó ou as coordenadas da estação é de preenchimento obrigatório.")});
-            EXPECT_EQ(ds.State(), dsInsert);
-            ds.Cancel();
+    for (const bool pausa : {false, true})
+        for (const bool sim : {true, false}) {
+            SCOPED_TRACE(sim ? "Yes" : "No");
+            SCOPED_TRACE(pausa ? "pressed, then released" : "clicked");
+            respostaSim = sim;
+            mensagens.clear();
+            perguntas.clear();
+            mais->click();
+            ASSERT_EQ(ds.State(), dsInsert);
+            grade->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), grade);
+            ASSERT_TRUE(menos->isEnabled());
+            if (pausa) {
+                QTest::mousePress(menos, Qt::LeftButton);
+                ASSERT_EQ(QApplication::focusWidget(), menos);
+                QTest::qWait(200);
+                EXPECT_TRUE(mensagens.isEmpty())
+                    << "before the button's action: " << mensagens.join(" | ").toStdString();
+                QTest::mouseRelease(menos, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(menos, Qt::LeftButton);
+            }
+            QTest::qWait(300);
+            EXPECT_EQ(perguntas, QStringList{QStringLiteral("Confirma a remoção da estação ?")});
+            EXPECT_TRUE(naCaixa.isEmpty()) << naCaixa.join(" | ").toStdString();
+            if (sim) {
+                EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(" | ").toStdString();
+                EXPECT_EQ(ds.State(), dsBrowse);
+            } else {
+                EXPECT_EQ(mensagens,
+                          QStringList{QStringLiteral(
+                              "O número do nó ou as coordenadas da estação é de preenchimento obrigatório.")});
+                EXPECT_EQ(ds.State(), dsInsert);
+                ds.Cancel();
+            }
+            EXPECT_EQ(estacoes(), antes);
         }
-        EXPECT_EQ(estacoes(), antes);
-    }
 }
 
 // "+" then Escape on the grid gives the new row up, though the button gave

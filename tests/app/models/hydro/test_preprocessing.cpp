@@ -356,6 +356,31 @@ TEST_F(PreProcessing, LevelListingOfAnOpenNode)
 
     EXPECT_THROW(h->GravaValoresFrontTerra(texto, 0, 3, 0, 0, 0, 3600, 0), corvane::ComponentError)
         << "a step of 0 would never end";
+    // A microsecond over an hour, and times a second cannot move, used to
+    // write for ever; refused before the file is touched.
+    const struct {
+        double inicio, fim, intervalo;
+        const char* recusa;
+    } recusados[] = {
+        {0, 3600, 1e-6,
+         "O intervalo de tempo da curva de maré geraria mais de 1000000 linhas. Use um intervalo maior."},
+        {1e300, 1e300, 1,
+         "O intervalo de tempo da curva de maré geraria mais de 1000000 linhas. Use um intervalo maior."},
+        {1e17, 1e17 + 100, 1,
+         "O intervalo de tempo da curva de maré é pequeno demais para os tempos dados: dois tempos seguidos seriam "
+         "iguais. Use um intervalo maior."},
+    };
+    for (const auto& c : recusados) {
+        try {
+            h->GravaValoresFrontTerra(texto, 0, 3, 0, 0, c.inicio, c.fim, c.intervalo);
+            ADD_FAILURE() << "written at " << c.inicio << " by " << c.intervalo;
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.recusa)) << c.inicio;
+        }
+        QFile antes(texto);
+        ASSERT_TRUE(antes.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(antes.readAll()).count(QLatin1Char('\n')), 2) << "the file untouched";
+    }
     EXPECT_THROW(h->GravaValoresFrontTerra(texto, 0, 200, 0, 0, 0, 3600, 600), corvane::ComponentError)
         << "not an open node";
 }

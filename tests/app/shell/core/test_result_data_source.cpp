@@ -43,6 +43,18 @@ TEST_F(ResultGrid, SecondsHoursDaysAndDatesByColumnId)
     EXPECT_EQ(ds.data(ds.index(1, 0)).toString(), "02/03/2020 01:30");
 }
 
+// Under a program format whose own short date has month names the calendar
+// times are still listed in the program's one style, as digits.
+TEST_F(ResultGrid, CalendarTimesTakeTheProgramsDateStyle)
+{
+    rebuildFormatoPrograma(QLocale::c());
+    TResultDataSource ds;
+    ds.setColumnIds({3});
+    ds.setInitialDate(QDateTime(QDate(2026, 12, 28), QTime(0, 0)));
+    ds.TimeSeries(1800, 3600, 2);
+    EXPECT_EQ(column(ds, 0), (QStringList{"28/12/2026 00:30", "28/12/2026 01:30"}));
+}
+
 TEST_F(ResultGrid, RecordCountKeepsTimesAndEditsGoToTheSecondsColumn)
 {
     TResultDataSource ds;

@@ -2,6 +2,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "BaseEmUso.h"
+#include "DataPrograma.h"
 #include "FileDialogs.h"
 #include "MainMenu.h"
 #include "PhaseUnits.h"
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -287,6 +289,28 @@ TEST_F(MainWindow, FirstShowActivatesTheStoredStudyOrAsks)
         }
         w.close();
     }
+}
+
+// The status bar's day and time take the program's one date style, also
+// under a program format whose own short date has month names.
+TEST_F(MainWindow, TheStatusBarShowsTodayInTheProgramsDateStyle)
+{
+    const TFormatSettings salvo = FormatoPrograma();
+    rebuildFormatoPrograma(QLocale::c());
+    const QString file = openBase(path("estudos/base.mdb"));
+    addStudy(file, 12, "Rio", path("estudos/rio/"));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 12);
+    TfrmPrincipal w;
+    const QDateTime antes = QDateTime::currentDateTime();
+    showAndSettle(w);
+    const QString texto = w.stbPanel[2]->text();
+    EXPECT_TRUE(texto == TextoDataPrograma(antes, true) ||
+                texto == TextoDataPrograma(QDateTime::currentDateTime(), true))
+        << texto.toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$").match(texto).hasMatch())
+        << texto.toStdString();
+    w.close();
+    FormatoPrograma() = salvo;
 }
 
 TEST_F(MainWindow, CancelledActivationWithAnUnknownIdCountsAsNoStudy)

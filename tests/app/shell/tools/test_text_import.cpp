@@ -205,6 +205,56 @@ TEST_F(TextImport, ABaseAnotherInstanceHoldsIsNamedAfterTheWaitAndNothingChanges
     EXPECT_EQ(rows("SELECT SERCONTADOR FROM SERIE ORDER BY SERCONTADOR"), (QStringList{"1", "2"}));
 }
 
+// The import runs in the program's one import block: a bad line's message
+// comes after the wait window the import opened has gone (one the caller
+// shows stays), with the hourglass off and the cause in the log.
+TEST_F(TextImport, ABadLineClosesItsOwnWaitBeforeTheMessageAndLogsTheCause)
+{
+    QStringList events;
+    ui_.waitStart = [&](int n) { events << QStringLiteral("wait %1").arg(n); };
+    ui_.waitStep = [] {};
+    ui_.waitClose = [&] { events << "close"; };
+    ui_.hourGlass = [&](bool on) { events << (on ? "hourglass on" : "hourglass off"); };
+    ui_.addLog = [&](const QString& m) { events << "log " + m; };
+    ui_.showError = [&](const QString& m) { events << "error " + m; };
+    const QString f = write("serie.txt", "1 a\nx b\n");
+    const QString log = "log Formato de arquivo incorreto";
+    const QString error = "error Arquivo com formato incorreto. Erro encontrado na linha 2.";
+    for (bool callerWait : {false, true}) {
+        SCOPED_TRACE(callerWait ? "the caller's wait window" : "the import's own wait window");
+        events.clear();
+        ui_.waitShowing = [callerWait] { return callerWait; };
+        EXPECT_FALSE(import(f, 0));
+        const QStringList expected = callerWait
+                                         ? QStringList{"hourglass on", "hourglass off", log, error}
+                                         : QStringList{"wait 2", "hourglass on", "hourglass off", "close", log, error};
+        EXPECT_EQ(events, expected);
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"0"});
+    }
+}
+
+// A failure before the first data line (the ids of a table the base lacks,
+// an id column it lacks after the rows there were removed) goes back to the
+// caller with nothing kept, no transaction left open and no wait window
+// opened.
+TEST_F(TextImport, AFailureBeforeTheFirstLineIsRaisedAndLeavesTheBaseFree)
+{
+    ExecutaSQL("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (1, 7, 1)");
+    answer_ = true;
+    const QString f = write("serie.txt", "1 a\n");
+    const std::vector<TCamposTabela> semId = {col("NADA", tcIdField), col("SERCONTADOR", tcContador),
+                                              col("SERVALOR", tcReal, 1)};
+    EXPECT_THROW(ImportaSerie(f, "NADA", "MODID", 7, plainFields(), 0, {}, {}, ui_), corvane::DatabaseError);
+    EXPECT_THROW(import(f, 1, semId), corvane::DatabaseError);
+    EXPECT_EQ(questions_.size(), 1);
+    EXPECT_FALSE(ProjectConnection().InTransaction());
+    EXPECT_EQ(waitSteps_, -1);
+    EXPECT_TRUE(errors_.isEmpty());
+    EXPECT_EQ(rows("SELECT SERID, SERCONTADOR FROM SERIE"), QStringList{"1 1"});
+    EXPECT_TRUE(import(f, 1));
+    EXPECT_EQ(rows("SELECT SERCONTADOR, SERVALOR FROM SERIE"), QStringList{"1 1"});
+}
+
 TEST_F(TextImport, DuplicateKey)
 {
     ExecutaSQL("INSERT INTO SERIE (SERID, MODID, SERCONTADOR) VALUES (1, 7, 2)");

@@ -124,6 +124,18 @@ TEST_F(LeitorReanaliseTest, HeaderAndLocalTimesFollowTheTimeZone)
     }
 }
 
+// A program format whose own short date has month names still writes the
+// instants in the program's one style, as digits.
+TEST_F(LeitorReanaliseTest, InstantsAreWrittenInTheProgramsDateStyle)
+{
+    rebuildFormatoPrograma(QLocale::c());
+    leitor.abre(write("era5.nc", era5()));
+    leitor.escreve(whole({0}, -3));
+    const QStringList lines = linesOf(dir.filePath("out.txt"));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1].section('\t', 0, 1), "02/01/1900 00:00:00\t01/01/1900 21:00:00");
+}
+
 TEST_F(LeitorReanaliseTest, ValuesAreUnpackedAndPlacedByStepRowAndColumn)
 {
     leitor.abre(write("era5.nc", era5()));

@@ -73,11 +73,11 @@ TEST_F(AnaliseMareRun, ChecksComeInOrderAndFocusTheirEdit)
         {"ANMDATAINICIAL='2021-03-05 00:30:00'",
          "O início da análise (05/03/2021 00:30) deve ser uma hora inteira: a análise toma o período em horas "
          "inteiras.",
-         C::Nenhum},
+         C::DataInicial},
         {"ANMDATAFINAL='2021-03-05 22:15:00', ANMHORAFINAL=1",
          "O fim da análise (05/03/2021 23:15) deve ser uma hora inteira: a análise toma o período em horas "
          "inteiras.",
-         C::Nenhum},
+         C::DataFinal},
         {"ANMMULTIPLICADOR=0.009", "O multiplicador deve ser maior que 0.01", C::Nenhum},
     };
     umDia(10);

@@ -267,6 +267,7 @@ TEST_F(AnaliseReal, TheWindowAnalysesThePeriodTypedWithItsTimes)
     w.btnAnalisa->click();
     ASSERT_FALSE(caixas.isEmpty());
     EXPECT_TRUE(caixas.last().contains(QStringLiteral("hora inteira"))) << caixas.last().toStdString();
+    EXPECT_EQ(w.focusWidget(), w.dtpDataFinal) << "the refusal focuses the box that holds the time";
     corvane::setMessageBoxHook({});
 }
 

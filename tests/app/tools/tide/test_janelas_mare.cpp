@@ -365,6 +365,27 @@ TEST_F(JanelaAnalise, InferredConstituentsArePairedWithTheAnalysedOne)
     EXPECT_EQ(valor("SELECT IAMCONSTINFERIDA FROM INFEREANALISEMARE WHERE ANMID=10"), "48");
 }
 
+// The measured list shows its stored times in the program's one date style
+// (the base keeps them as text), also under a program format whose own
+// short date has month names; a time typed in that style is stored.
+TEST_F(JanelaAnalise, ObservedDataListsTheTimesInTheProgramsStyle)
+{
+    rebuildFormatoPrograma(QLocale::c());
+    novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
+    medicoes(10, QDateTime(QDate(2021, 3, 5), QTime(0, 0), Qt::UTC), 2, 90);
+    abre();
+    const QAbstractItemModel* m = w->grdMedicoes->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->index(0, 0).data().toString(), "05/03/2021 00:00");
+    EXPECT_EQ(m->index(1, 0).data().toString(), "05/03/2021 01:30");
+    EXPECT_EQ(m->index(1, 0).data(Qt::EditRole).toString(), "05/03/2021 01:30");
+    // On one line: the column is as wide as the time it shows.
+    EXPECT_GE(w->grdMedicoes->columnWidth(0), w->grdMedicoes->sizeHintForIndex(m->index(1, 0)).width());
+    EXPECT_TRUE(w->grdMedicoes->model()->setData(m->index(1, 0), "05/03/2021 02:00"));
+    w->qryMedicoes.Post();
+    EXPECT_EQ(valor("SELECT MDMDATA FROM MEDICOES_MARE WHERE MDMPOSICAO=2"), "2021-03-05 02:00:00");
+}
+
 TEST_F(JanelaAnalise, MeanDateIsTheMiddleOfTheAnalysedPeriod)
 {
     FormatoPrograma().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
@@ -584,6 +605,26 @@ TEST(LayoutCheckRules, AGridColumnThatCutsANumber)
     grade->setColumnWidth(0, grade->columnWidth(0) + 8);
     p = testsupport::layoutProblems(&janela);
     EXPECT_TRUE(p.filter(QStringLiteral("cut")).isEmpty()) << p.join('\n').toStdString();
+}
+
+// A date and time cut in a grid is found as a number is; a cut word is not.
+TEST(LayoutCheckRules, AGridColumnThatCutsADate)
+{
+    QDialog janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* grade = new QTableWidget(1, 2, &janela);
+    grade->setWordWrap(false);
+    grade->setItem(0, 0, new QTableWidgetItem(QStringLiteral("05/03/2021 14:30")));
+    grade->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Estação da barra")));
+    l->addWidget(grade);
+    janela.resize(300, 200);
+    janela.show();
+    QApplication::processEvents();
+    for (int c = 0; c < 2; ++c)
+        grade->setColumnWidth(c, grade->fontMetrics().horizontalAdvance(QStringLiteral("05/03/2021")));
+    QStringList p = testsupport::layoutProblems(&janela);
+    EXPECT_EQ(p.filter(QStringLiteral("shows \"05/03/2021 14:30\" cut")).size(), 1) << p.join('\n').toStdString();
+    EXPECT_TRUE(p.filter(QStringLiteral("Estação")).isEmpty()) << p.join('\n').toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "PaginaParametros1D.h"
 #include "ReiniciaTransporte1D.h"
 
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -53,6 +54,23 @@ TEST_F(Kelvra1DWindow, NewModelTakesItsMeshItsRowsAndItsFolderAtItsFirstPost)
     w->tblModelo().Post();
     EXPECT_EQ(campo("PRADUNIRETORIO").AsString(), "PRADUN" + sid);
     EXPECT_TRUE(QFileInfo::exists(resultados("PRADUN" + sid)));
+}
+
+// A new model has no initial date: its box shows nothing (not the first day
+// of the calendar) and the model is stored without one.
+TEST_F(Kelvra1DWindow, ANewModelShowsAnEmptyInitialDateAndStoresNone)
+{
+    malhaEscolhida = 30;
+    w->tblModelo().Append();
+    ASSERT_EQ(w->tblModelo().State(), dsInsert);
+    auto* data = w->findChild<QDateEdit*>(QStringLiteral("txtDataInicialModelo"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().trimmed(), QString());
+    campo("MH1TITULO").setValue(QStringLiteral("novo"));
+    w->tblModelo().Post();
+    EXPECT_EQ(valor("SELECT COALESCE(PRADUNATAINICIALMODELO, 'vazia') FROM KELVRA1D WHERE MH1ID = " +
+                    QString::number(w->IdModelo())),
+              "vazia");
 }
 
 TEST_F(Kelvra1DWindow, BlankTitleIsRefusedAndFocused)

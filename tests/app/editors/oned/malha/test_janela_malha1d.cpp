@@ -223,6 +223,62 @@ TEST_F(Janela, ANewSectionShowsNoProfileAndEscapeGivesItUpUntilSomethingIsTyped)
     EXPECT_EQ(secoes(), 2) << caixas.textos.join(" | ").toStdString();
 }
 
+// "Insere" on the sections, then the focus on the page's buttons (the grid's
+// own "Insere" takes it without storing the row) and the window closed by
+// Escape or its close box: a new section nothing was typed in is given up,
+// never stored as a row of empty fields; a name typed is stored.
+TEST_F(Janela, TheCloseGivesUpANewSectionNothingWasTypedInAndStoresATypedOne)
+{
+    const struct {
+        const char* caso;
+        bool escape;
+        const char* nome; // typed into the new row; none for nothing typed
+    } casos[]{
+        {"Escape, nothing typed", true, nullptr},
+        {"close box, nothing typed", false, nullptr},
+        {"Escape, a name typed", true, "S2"},
+        {"close box, a name typed", false, "S3"},
+    };
+    secao("S1", 0, 0);
+    const auto secoes = [this] { return valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10").toInt(); };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int antes = secoes();
+        abre();
+        auto& s = pagina<TPaginaSecoes1D>();
+        MostraPaginasDe(*janela, s.grdSecao);
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        Caixas caixas;
+        s.btnInsereSecao->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(janela->sqlSecao().State(), dsInsert);
+        if (c.nome) {
+            const QModelIndex nome = s.grdSecao->model()->index(s.grdSecao->model()->rowCount() - 1, 0);
+            ASSERT_TRUE(s.grdSecao->model()->setData(nome, QString::fromLatin1(c.nome), Qt::EditRole));
+        }
+        s.btnInsereSecao->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), s.btnInsereSecao);
+        ASSERT_EQ(janela->sqlSecao().State(), dsInsert) << "the row went before the close";
+        if (c.escape)
+            QTest::keyClick(s.btnInsereSecao, Qt::Key_Escape);
+        else
+            janela->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(janela->isVisible()) << caixas.textos.join(" | ").toStdString();
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10 AND (SE1NOME IS NULL OR SE1NOME='')").toInt(), 0);
+        EXPECT_EQ(secoes(), antes + (c.nome ? 1 : 0));
+        if (c.nome) {
+            EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10 AND SE1NOME='%1'")
+                                .arg(QString::fromLatin1(c.nome)))
+                          .toInt(),
+                      1);
+        }
+        janela.reset();
+    }
+}
+
 TEST_F(Janela, TheProfileGraphButtonShowsTheSectionsProfileInTheGraphProgram)
 {
     const int a = secao("A", 0, 0);
@@ -732,12 +788,7 @@ TEST_F(Janela, AMeshThatModelsStandOnIsNotDeleted)
     secao("B", 0, 0, 20);
     run("INSERT INTO KELVRA1D (MH1ID, ESTID, M1DID, MH1ESTADOEXECUCAO) VALUES (7, 1, 10, 'NT')");
     abre();
-    const auto apaga = [this] {
-        try {
-            janela->navegador->BeforeAction(janela->navegador, nbDelete);
-        } catch (const corvane::EAbort&) {
-        }
-    };
+    const auto apaga = [this] { janela->navegador->NavButton(nbDelete)->click(); };
     {
         Caixas caixas;
         apaga();
