@@ -14,6 +14,7 @@
 #include "SharedRoutines.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
+#include "TrancaEntradas.h"
 #include "WindowParts.h"
 
 #include <QCloseEvent>
@@ -77,6 +78,8 @@ void TFormModelo::montaJanela(const std::vector<AbaModelo>& abas, const char* ob
     rolagem->setFrameShape(QFrame::NoFrame);
     bokModelo = new TPageControlZV(rolagem);
     bokModelo->setObjectName(QStringLiteral("bokModelo"));
+    trancaEntradas_ = new TTrancaEntradas(this);
+    trancaEntradas_->adicionaRaiz(bokModelo);
     // Every tab of the window exists before the first page is made.
     this->abas.monta(bokModelo, abas);
     for (TPageControlZV* sub : bokModelo->findChildren<TPageControlZV*>())
@@ -358,6 +361,10 @@ void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vaz
         b->S()->setInterfaceLevel(botoes);
     // A record without a run state has no run lock.
     editavel_ = !registroModelo_.estado || PodeEditar(estado, EXECUTANDO, inserindo, vazio);
+    // Unlocked, the pages' controls get back what their own code asked for
+    // while the lock held them, before the level and the pages' logic.
+    if (editavel_)
+        trancaEntradas_->aplica(false);
     const TAccessLevel nivel = editavel_ ? alFull : alReadOnly;
     bokModelo->S()->setInterfaceLevel(nivel);
     txtTitulo->S()->setInterfaceLevel(nivel);
@@ -366,6 +373,10 @@ void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vaz
         p->registroAtual();
         p->bloqueio(editavel_);
     }
+    // Locked, no page's own logic (now or from a data link later) gives an
+    // input control back to the user: only "Edita" does.
+    if (!editavel_)
+        trancaEntradas_->aplica(true);
 }
 
 void TFormModelo::mostraMalha()

@@ -28,6 +28,7 @@
 
 class QTimer;
 class TReservaExecucao;
+class TTrancaEntradas;
 
 class TFormModelo : public TformCorvane, public TJanelaModelo {
     Q_OBJECT
@@ -222,6 +223,9 @@ private:
     bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);
     void ligaTabela();
+
+    // The edit lock held over the pages' controls, after their own logic.
+    TTrancaEntradas* trancaEntradas_ = nullptr;
 
     TRegistroModelo registroModelo_;
     QWidget* central_ = nullptr;

@@ -9,6 +9,7 @@
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
+#include "TrancaEntradas.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -88,6 +89,9 @@ TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaModelo& j)
                               &TPaginaAcoplamento1D::btnEditaAcoplamento1DClick);
     btnMostraAcoplamento1D = b("btnMostraAcoplamento1D", "…", QT_TRANSLATE_NOOP("Corvane", "Mostra o acoplamento "),
                                &TPaginaAcoplamento1D::btnMostraAcoplamento1DClick);
+    // Showing a coupled 1D model reads it: the page enables it by the list,
+    // also on a model that ran.
+    ForaDaTrava(btnMostraAcoplamento1D);
     LayoutDaPagina(grp)->addLayout(comBotoes(grdAcoplamento, {btnInsereAcoplamento1D, btnRemoveAcoplamento1D,
                                                               btnEditaAcoplamento1D, btnMostraAcoplamento1D}));
     sqlAcoplaHidro1D.AddDataLink([this](corvane::DataEvent ev, int) {

@@ -21,6 +21,7 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
+#include "TrancaEntradas.h"
 #include "WindowParts.h"
 #include "dlgSurferMapa.h"
 
@@ -173,6 +174,9 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
     auto* g = new TGroupBoxZv(tab);
     g->setObjectName(pagina3D ? QStringLiteral("grpMapas3D") : QStringLiteral("grpMapas2D"));
     g->setTitle(traduz("Mapas"));
+    // The maps read the results: the page enables them by the listed times,
+    // also while a finished run locks the inputs.
+    ForaDaTrava(g);
     g->setGeometry(440, 8, 216, 124);
     const char* dicaMapa = "Apresenta resultados em forma de mapa no Surfer.";
     TBitBtnZv* mapa = botaoEm(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);

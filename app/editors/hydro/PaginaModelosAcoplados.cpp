@@ -117,6 +117,15 @@ TPaginaModelosAcoplados::TPaginaModelosAcoplados(TJanelaModelo& j)
 
 namespace {
 
+// What the list shows of the coupled model (its time step, its kind) is
+// read only, whatever level the group takes: typing there changed nothing
+// stored.
+void soLeitura(TDBEditZv* e)
+{
+    e->S()->setParentLevel(false);
+    e->S()->setAccessLevel(alReadOnly);
+}
+
 struct Grupo {
     TDBLookupComboBoxZv* combo;
     QHBoxLayout* linha;
@@ -140,7 +149,7 @@ Grupo lookup(QWidget* pai, QFormLayout* f, TDataSource* src, TDataSource* lista,
         p->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Passo"));
         p->setDataSource(lista);
         p->setDataField(QString::fromLatin1(passo));
-        p->setReadOnly(true);
+        soLeitura(p);
         p->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Passo de tempo (s)")));
         linha->addWidget(p);
     }
@@ -173,7 +182,7 @@ void TPaginaModelosAcoplados::criaQualidade()
     tipo->setObjectName(QStringLiteral("txtTipoModeloQualidade"));
     tipo->setDataSource(lista);
     tipo->setDataField(QStringLiteral("TIPOMODELO"));
-    tipo->setReadOnly(true);
+    soLeitura(tipo);
     tipo->setToolTip(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo")));
     // Wide enough for the longest kind it shows.
     tipo->setMinimumWidth(tipo->fontMetrics().horizontalAdvance(traduz(QT_TRANSLATE_NOOP("Corvane", "Salinidade")) +
@@ -193,6 +202,8 @@ void TPaginaModelosAcoplados::criaQualidade()
     btnInsereMQAAcoplado =
         b("btnInsereMQAAcoplado", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de qualidade de água"));
     btnInsereMQAAcoplado->setText(QStringLiteral("+"));
+    // Showing a coupled model reads it: usable on a model that ran.
+    btnMostraMQA->setActionType(atRead);
     cmbModeloQualidade->OnChange = [this](TDBLookupComboBoxZv*) { janela.InvalidaVerificacao(); };
 }
 
@@ -238,6 +249,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
         bc("btnVisualizaModSedCoesivo", QT_TRANSLATE_NOOP("Corvane", "Mostra o modelo de sedimentos coesivo"), "…");
     btnInsereTolvikmentoAcoplado = bc("btnInsereTolvikmentoAcoplado",
                                       QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos coesivo"), "+");
+    btnVisualizaModSedCoesivo->setActionType(atRead);
     f->addRow(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Sedimentos não Coesivos")), grpModeloSedimento));
     Grupo n = lookup(grpModeloSedimento, f, janela.srcModelo(), fonte(grpModeloSedimento, sqlTolvikmento),
                      "cmbModeloSedimento", col::MODELOSEDIMENTO::MSDID, col::MODELOSEDIMENTO::MSDID,
@@ -250,6 +262,7 @@ void TPaginaModelosAcoplados::criaSedimentos()
         bn("btnEditaTolvikmento", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de sedimento não coesivo"), "…");
     btnInsereModSed =
         bn("btnInsereModSed", QT_TRANSLATE_NOOP("Corvane", "Insere um novo modelo de sedimentos não coesivos"), "+");
+    btnMostraTolvikmentoNaoCoesivo->setActionType(atRead);
     Grupo fo = lookup(grpModeloSedimento, f, janela.srcModelo(), fonte(grpModeloSedimento, sqlFormulacao),
                       "cmbFormulacao", col::MODELOHIDRODINAMICO::MDHFORMULATOLVIK, col::CODIGOSINTERNOS::CISEQ,
                       col::CODIGOSINTERNOS::CIDESCRICAO, nullptr);
@@ -282,6 +295,7 @@ void TPaginaModelosAcoplados::criaGeracaoOndas()
         b("btnMostraModGeracaoOnda", QT_TRANSLATE_NOOP("Corvane", "Mostra o modelo de geração de ondas"), "…");
     btnEditaModGeracaoOnda =
         b("btnEditaModGeracaoOnda", QT_TRANSLATE_NOOP("Corvane", "Edita o modelo de geração de ondas"), "…");
+    btnMostraModGeracaoOnda->setActionType(atRead);
     cmbModeloGeracaoOnda->OnChange = [this](TDBLookupComboBoxZv*) { janela.InvalidaVerificacao(); };
 }
 

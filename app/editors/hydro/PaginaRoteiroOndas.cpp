@@ -17,6 +17,7 @@
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
 #include "TemposModelo.h"
+#include "TrancaEntradas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,6 +154,9 @@ void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)
     btnSerieTemporalParamOnda = b("btnSerieTemporalParamOnda", QT_TRANSLATE_NOOP("Corvane", "Gráfico..."),
                                   QT_TRANSLATE_NOOP("Corvane", "Série temporal dos parâmetros de onda"),
                                   &TPaginaRoteiroOndas::btnSerieTemporalParamOndaClick);
+    // The graph of the wave parameters reads them: the page enables it by
+    // the list, also on a model that ran.
+    ForaDaTrava(btnSerieTemporalParamOnda);
     grpTipoTempoRoteiroMPO = new TGroupBoxZv(tab);
     grpTipoTempoRoteiroMPO->setObjectName(QStringLiteral("grpTipoTempoRoteiroMPO"));
     grpTipoTempoRoteiroMPO->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));

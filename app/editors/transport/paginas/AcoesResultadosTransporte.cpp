@@ -36,6 +36,7 @@
 #include "TdmMQA.h"
 #include "TfrmResconstroiResultTemporais.h"
 #include "TfrmResultado.h"
+#include "TrancaEntradas.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
@@ -91,6 +92,9 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
 
     auto* linha = new QHBoxLayout();
     auto* grpProbabilidade = nomeado<QGroupBox>(folha, "grpProbabilidade");
+    // Results are read while a finished run locks the inputs: the groups
+    // follow the listed times (HabilitaResultados), never the lock.
+    ForaDaTrava(grpProbabilidade);
     grpProbabilidade->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)")));
     auto* lp = new QVBoxLayout(grpProbabilidade);
     vieFiltro = new TGradeClausulas(grpProbabilidade, QStringLiteral("vieFiltro"));
@@ -107,6 +111,7 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
     linha->addWidget(grpProbabilidade, 2);
 
     auto* grpSeries = nomeado<QGroupBox>(folha, "grpSeriesResultado");
+    ForaDaTrava(grpSeries);
     grpSeries->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tabelas")));
     auto* ls = new QVBoxLayout(grpSeries);
     btnVeConcentracao = botao(

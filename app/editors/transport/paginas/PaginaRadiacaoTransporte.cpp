@@ -17,6 +17,7 @@
 #include "ShellState.h"
 #include "TdmMQA.h"
 #include "TextImport.h"
+#include "TrancaEntradas.h"
 #include "UiImportacao.h"
 #include "WindowParts.h"
 
@@ -223,6 +224,11 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
                          {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                           QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")},
                          0, rgrTempoRadiacaoSolarMedida, true));
+    // The graph and the listing of the series read them: usable while the
+    // inputs are locked.
+    ForaDaTrava(btnGraficoDadosMedidosRadTempUmidade);
+    for (QRadioButton* r : rgrTempoRadiacaoSolarMedida)
+        ForaDaTrava(r);
     for (QRadioButton* r : rgrTempoRadiacaoSolarMedida)
         QObject::connect(r, &QRadioButton::toggled, r, corvane::guarded(r, [this](bool m) {
                              if (m)

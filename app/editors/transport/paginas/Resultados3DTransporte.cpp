@@ -15,6 +15,7 @@
 #include "Tabela3DTransporte.h"
 #include "TabelaResultadoTransporte.h"
 #include "TemposResultadoTransporte.h"
+#include "TrancaEntradas.h"
 #include "WindowParts.h"
 
 #include <QComboBox>
@@ -46,6 +47,8 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
                                                  TAcoesResultadosTransporte& acoes)
     : QObject(folha), janela_(janela), acoes_(acoes)
 {
+    // The sheet reads results, also while a finished run locks the inputs.
+    ForaDaTrava(folha);
     auto* lay = new QVBoxLayout(folha);
     auto* grp = nomeado<QGroupBox>(folha, "grpListagem3D");
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));

@@ -41,17 +41,24 @@
 #include "TRoteiroMPO.h"
 #include "TSwelkin.h"
 #include "TdmKqz.h"
+#include "formCorvane.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -1561,6 +1568,329 @@ TEST_F(ContratoJanelas, ABlankFolderTakesTheDefaultNameOfItsModelAndABlankTitleI
         j->close();
         QCoreApplication::processEvents();
     }
+}
+
+namespace {
+
+// The controls a window keeps editable on a model with results, and why.
+const std::map<std::pair<QString, QString>, const char*> kEditaveisComResultados = {
+    {{"TfrmKelvra1D", "txtsubDiretorio"}, "the results folder's name: a rename moves the results with it"},
+    {{"TfrmKelvra1D", "grdEstacao"}, "the station names, which name the stored series"},
+    {{"TfrmKelvra1D", "memObservacao"}, "the notes on the model"},
+};
+
+// The tables whose rows are a model's inputs: its own and every table its
+// delete reaches (the other models kept included, where a page's "+" would
+// make one).
+QStringList tabelasEntradas(const TFormModelo& j)
+{
+    const TRegistroModelo& r = j.registroModelo();
+    QStringList t{QLatin1String(r.tabela)};
+    for (const corvane::CascadeStep& s : corvane::cascadePlan(DeclaredSchema::embedded(), QLatin1String(r.tabela),
+                                                              QLatin1String(r.chave), j.regrasRemocao()))
+        if (!t.contains(s.table, Qt::CaseInsensitive))
+            t << s.table;
+    return t;
+}
+
+// Every row of `tabelas`, as text, table by table.
+QString retratoTabelas(sqlite3* db, const QStringList& tabelas)
+{
+    QStringList tudo;
+    for (const QString& t : tabelas) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM %1").arg(t).toUtf8().constData(), -1, &st, nullptr) !=
+            SQLITE_OK)
+            continue;
+        QStringList linhas;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList v;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                v << (texto ? QString::fromUtf8(texto) : QStringLiteral("<null>"));
+            }
+            linhas << v.join(',');
+        }
+        sqlite3_finalize(st);
+        linhas.sort();
+        tudo << t + ": " + linhas.join(" ; ");
+    }
+    return tudo.join('\n');
+}
+
+// A control the user reaches: on pages the window shows, brought forward,
+// shown and enabled.
+bool alcancavel(QWidget* w)
+{
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (const int i = t->indexOf(p); i >= 0 && !t->isTabVisible(i))
+                return false;
+    mostra(w);
+    return w->isVisible() && w->isEnabled();
+}
+
+QString nomeControle(const QWidget* w)
+{
+    QString n = w->objectName();
+    if (n.isEmpty())
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            n = '"' + b->text() + '"';
+    return QString::fromLatin1(w->metaObject()->className()) + ' ' + n + " on " +
+           (w->parentWidget() ? w->parentWidget()->objectName() : QString());
+}
+
+// What the user does with a control: types into an edit that takes typing,
+// picks another item, ticks a box, clicks a button, types into the first
+// row's cells of a grid that edits. False when the control takes nothing.
+bool tenta(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->isReadOnly())
+            return false;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("7"));
+        return true;
+    }
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        if (e->isReadOnly())
+            return false;
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("7"));
+        return true;
+    }
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+        if (s->isReadOnly())
+            return false;
+        s->setFocus();
+        s->stepUp();
+        return true;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->count() < 2)
+            return false;
+        const int i = c->currentIndex() == 0 ? 1 : 0;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        return true;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        // The tab bars' own arrows move between tabs.
+        if (qobject_cast<QTabBar*>(b->parentWidget()))
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    }
+    if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+        if (qobject_cast<QHeaderView*>(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->model() ||
+            v->model()->rowCount() == 0)
+            return false;
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            const QModelIndex i = v->model()->index(0, c);
+            if (!(v->model()->flags(i) & Qt::ItemIsEditable))
+                continue;
+            v->setCurrentIndex(i);
+            v->edit(i);
+            QCoreApplication::processEvents();
+            if (auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget()); ed && v->isAncestorOf(ed)) {
+                ed->selectAll();
+                QTest::keyClicks(ed, QStringLiteral("7"));
+                QTest::keyClick(ed, Qt::Key_Return);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A model with results keeps every input: on each registered window's model
+// in the state "OK", with a row in each of its input tables, every control
+// the user reaches on its pages is tried (typed in, picked, ticked, clicked,
+// every question answered Yes) and nothing the base holds of its inputs
+// changes, neither at once nor when the window closes; a field bound to its
+// inputs shows read-only or disabled.
+TEST_F(ContratoJanelas, AModelWithResultsTakesNoInputThroughAnyControlOfItsPages)
+{
+    int semeado = 980;
+    for (const auto& [nome, j] : janelasModelo()) {
+        const TRegistroModelo& r = j->registroModelo();
+        if (!r.estado)
+            continue; // no run, no results
+        SCOPED_TRACE(nome.toStdString());
+        const int id = ++semeado;
+        semeia(*j, id);
+        const QStringList tabelas = tabelasEntradas(*j);
+        conn().ExecuteNative("PRAGMA foreign_keys=OFF");
+        for (const QString& t : tabelas.mid(1)) {
+            const auto* d = DeclaredSchema::embedded().table(t);
+            if (!d || !d->column(QLatin1String(r.chave)) ||
+                valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(t, QLatin1String(r.chave)).arg(id))
+                        .toInt() > 0)
+                continue;
+            std::vector<std::pair<QString, QVariant>> v = {{QLatin1String(r.chave), id}};
+            if (r.malha && d->column(QLatin1String(r.malha)))
+                v.emplace_back(QLatin1String(r.malha), 1);
+            // A key of its own that no other seeded row holds.
+            std::vector<const corvane::schema::KeyConstraint*> chaves;
+            if (d->primaryKey)
+                chaves.push_back(&*d->primaryKey);
+            for (const auto& u : d->unique)
+                chaves.push_back(&u);
+            for (const auto* k : chaves)
+                for (const QString& c : k->columns)
+                    if (std::none_of(v.begin(), v.end(), [&](const auto& x) { return x.first == c; }))
+                        v.emplace_back(c, id * 100 + static_cast<int>(v.size()));
+            insere(t, v);
+        }
+        conn().ExecuteNative("PRAGMA foreign_keys=ON");
+        ExecutaSql(conn(),
+                   QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE %3 = :ID")
+                       .arg(QLatin1String(r.tabela), QLatin1String(r.estado), QLatin1String(r.chave)),
+                   {{QStringLiteral("ID"), id}});
+        auto& t = j->tblModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        ASSERT_FALSE(j->Editavel()) << "a model with results is not locked";
+
+        // Whatever window a control opens is closed at once (a dialog given
+        // up), and every question is answered Yes.
+        defaultAnswer = mrYes;
+        QTimer fechaModais;
+        QObject::connect(&fechaModais, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->close();
+            }
+        });
+        fechaModais.start(10);
+        std::set<QWidget*> janelasAntes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                janelasAntes.insert(w);
+
+        const auto datasetsEntradas = [&] {
+            std::vector<corvane::SqlDataset*> ds{&t};
+            for (const auto& p : j->paginas())
+                for (const auto& d : p->detalhes())
+                    ds.push_back(d.get());
+            return ds;
+        };
+        // A field bound to the model's inputs shows that it takes nothing.
+        const auto editavel = [&nome = nome](const QWidget* w) {
+            for (const QWidget* p = w; p; p = p->parentWidget())
+                if (kEditaveisComResultados.count({nome, p->objectName()}))
+                    return true;
+            return false;
+        };
+        for (QWidget* w : j->bokModelo->findChildren<QWidget*>()) {
+            auto* dc = dynamic_cast<TDataControl*>(w);
+            if (!dc || !dc->DataSource() || editavel(w) || !alcancavel(w))
+                continue;
+            const auto ds = datasetsEntradas();
+            if (std::find(ds.begin(), ds.end(), dc->DataSource()->DataSet()) == ds.end())
+                continue;
+            const int ro = w->metaObject()->indexOfProperty("readOnly");
+            EXPECT_TRUE(ro >= 0 && w->property("readOnly").toBool())
+                << nomeControle(w).toStdString() << " (" << dc->DataField().toStdString() << ") looks editable";
+        }
+
+        QString antes = retratoTabelas(conn().handle(), tabelas);
+        QStringList tentados;
+        for (const QPointer<QWidget> w : j->bokModelo->findChildren<QWidget*>()) {
+            if (!w || !j->isVisible() || editavel(w) || !alcancavel(w))
+                continue;
+            const QString controle = nomeControle(w);
+            if (!tenta(w))
+                continue;
+            tentados << controle;
+            QCoreApplication::processEvents();
+            // A window the control opened goes.
+            for (QWidget* outra : QApplication::topLevelWidgets())
+                if (outra->isVisible() && !janelasAntes.count(outra) && outra != j)
+                    outra->close();
+            if (!j->isVisible())
+                j->show();
+            j->txtTitulo->setFocus();
+            QCoreApplication::processEvents();
+            for (corvane::SqlDataset* ds : datasetsEntradas())
+                if (ds->Active() && corvane::isEditing(*ds)) {
+                    ADD_FAILURE() << controle.toStdString() << " took input into the model's " << ds->FieldCount()
+                                  << "-column list";
+                    ds->Cancel();
+                }
+            const QString agora = retratoTabelas(conn().handle(), tabelas);
+            EXPECT_EQ(agora.toStdString(), antes.toStdString())
+                << controle.toStdString() << " changed the inputs " << caixas().toStdString();
+            antes = agora;
+        }
+        EXPECT_FALSE(tentados.isEmpty()) << "no control was reached";
+        j->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(retratoTabelas(conn().handle(), tabelas).toStdString(), antes.toStdString())
+            << "the close stored what a control took";
+        fechaModais.stop();
+        defaultAnswer = mrNo;
+        EXPECT_EQ(pendingModalActions(), 0);
+    }
+}
+
+// No key leaves the program running without a window: with the main window
+// as the program shows it, Escape on every registered window leaves that
+// window or the main window on the screen, and Escape on the main window
+// leaves it there.
+TEST_F(ContratoJanelas, EscapeOnAnyWindowLeavesAWindowOnTheScreen)
+{
+    QWidget* principal = AppControl->CriaForm(QStringLiteral("TfrmPrincipal"));
+    ASSERT_NE(principal, nullptr);
+    TformCorvane::setMainWindow(principal);
+    struct Solta {
+        ~Solta() { TformCorvane::setMainWindow(nullptr); }
+    } solta;
+    principal->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(principal->isVisible());
+    // A window a show opens is given up at once.
+    QTimer fechaModais;
+    QObject::connect(&fechaModais, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    fechaModais.start(10);
+    const auto escape = [](QWidget* w) {
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    };
+    for (const corvane::FormClass& c : corvane::programFormClasses()) {
+        if (c.name == QLatin1String("TfrmPrincipal") || c.name == QLatin1String("TfrmChecandoAtualizacao"))
+            continue; // the main window below; the update notice is a part of it
+        SCOPED_TRACE(c.name.toStdString());
+        QWidget* w = AppControl->CriaForm(c.name);
+        if (!w || !w->isWindow())
+            continue;
+        w->show();
+        QCoreApplication::processEvents();
+        escape(w);
+        EXPECT_TRUE(w->isVisible() || principal->isVisible()) << "Escape left no window on the screen";
+        if (w->isVisible())
+            w->close();
+        if (w->isVisible())
+            w->hide();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(principal->isVisible()) << "the main window did not come back";
+        principal->show();
+    }
+    boxes.clear();
+    escape(principal);
+    EXPECT_TRUE(principal->isVisible()) << "Escape hid the main window";
+    fechaModais.stop();
 }
 
 TEST(ArquivosRascunho, EveryScratchFileIsNamedByItsConstantAlone)

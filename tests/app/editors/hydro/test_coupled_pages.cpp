@@ -216,12 +216,46 @@ TEST_F(CoupledPages, ShowButtonOfTheSedimentGroupsChangesNoRecord)
     EXPECT_FALSE(corvane::isEditing(w.tblModelo()));
     EXPECT_EQ(campo(w, "MDHMT2ID_MSEDCOESIVO"), QString());
     EXPECT_EQ(campo(w, "MDHESTADOEXECUCAO"), "OK");
-    // The edit button stores the key and the state the editor gives.
+    // While the model ran, its inputs stay: the edit button is no way round.
+    EXPECT_FALSE(p->btnEditaModSedCoesivo->isEnabled());
+    // Verified only, the edit button stores the key and the state the
+    // editor gives.
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='VE' WHERE MDHID=12"));
+    w.tblModelo().Requery();
     p->btnEditaModSedCoesivo->click();
     EXPECT_EQ(campo(w, "MDHMT2ID_MSEDCOESIVO"), "23");
     EXPECT_EQ(campo(w, "MDHESTADOEXECUCAO"), "NT");
     w.tblModelo().Cancel();
     w.close();
+}
+
+// The coupled sediment group on a model that may be edited and on one that
+// ran: the time step its list shows never takes typing, and on the model
+// that ran no control of the group changes the coupling ("…" shows the
+// coupled model).
+TEST_F(CoupledPages, TheCoupledSedimentGroupTakesNoTypingInItsStepAndNothingOnAModelThatRan)
+{
+    for (const char* estado : {"NT", "OK"}) {
+        SCOPED_TRACE(estado);
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK=1, MDHESTADOEXECUCAO='%1' WHERE MDHID=12")
+                 .arg(QLatin1String(estado)));
+        TfrmModeloHidrodinamico w;
+        mostra(w);
+        auto* p = w.paginaDe<TPaginaModelosAcoplados>();
+        const bool rodou = QLatin1String(estado) == QLatin1String("OK");
+        for (const char* nome : {"cmbTolvikmentoCoesivoPasso", "cmbModeloSedimentoPasso"}) {
+            auto* passo = w.findChild<QLineEdit*>(QLatin1String(nome));
+            ASSERT_NE(passo, nullptr) << nome;
+            EXPECT_TRUE(passo->isReadOnly()) << nome;
+        }
+        EXPECT_EQ(p->chkComModeloSedimento->isEnabled(), !rodou);
+        for (QWidget* c : std::initializer_list<QWidget*>{p->cmbTolvikmentoCoesivo, p->cmbModeloSedimento,
+                                                          p->cmbFormulacao, p->btnInsereTolvikmentoAcoplado,
+                                                          p->btnInsereModSed, p->btnEditaModSedCoesivo})
+            EXPECT_EQ(c->isEnabled(), !rodou) << c->objectName().toStdString();
+        EXPECT_TRUE(p->btnVisualizaModSedCoesivo->isEnabled());
+        w.close();
+    }
 }
 
 TEST_F(CoupledPages, WaveGenerationModelGetsNoWindowWhenNew)

@@ -207,6 +207,8 @@ TEST_F(ParametrosDriftan, OptionsMakeTheirGroupsEditable)
 
 TEST_F(ParametrosDriftan, TheConcentrationSwitchEnablesTheSourcesChoiceAndTheConcentrationResults)
 {
+    // A model that may be edited: a run one keeps its switches.
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLESTADOEXECUCAO='NT'"));
     TfrmDriftan& w = abre();
     QCheckBox* calcula = pagina().chkCalculaConcentracao;
     auto* porFonte = w.findChild<QWidget*>(QStringLiteral("chkConcPorFonte"));
