@@ -64,10 +64,31 @@ void bindToModal(QWidget* window)
     }
 }
 
+// Fits its window as it shows, and again once the window manager has framed it.
+class OnScreen : public QObject {
+public:
+    explicit OnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == parent() && e->type() == QEvent::ShowToParent) {
+            auto* window = static_cast<QWidget*>(watched);
+            fitWindowOnScreen(window);
+            QTimer::singleShot(0, window, [window] {
+                if (window->isVisible())
+                    fitWindowOnScreen(window);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 // The frame around the window as the platform reports it; the title bar at
 // least the style's, so that it is kept on the screen where the platform
 // draws none.
-QMargins frameOf(const QWidget* window)
+static QMargins frameOf(const QWidget* window)
 {
     const QRect inner = window->geometry(), outer = window->frameGeometry();
     const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight) +
@@ -76,7 +97,7 @@ QMargins frameOf(const QWidget* window)
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-void fitOnScreen(QWidget* window)
+void fitWindowOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen || window->isMaximized() || window->isFullScreen() || window->isMinimized())
@@ -95,27 +116,6 @@ void fitOnScreen(QWidget* window)
     if (x != window->x() || top + extra != window->y())
         window->move(x, top + extra);
 }
-
-// Fits its window as it shows, and again once the window manager has framed it.
-class OnScreen : public QObject {
-public:
-    explicit OnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (watched == parent() && e->type() == QEvent::ShowToParent) {
-            auto* window = static_cast<QWidget*>(watched);
-            fitOnScreen(window);
-            QTimer::singleShot(0, window, [window] {
-                if (window->isVisible())
-                    fitOnScreen(window);
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 void keepOutsideWindowOnScreen(QWidget* window)
 {

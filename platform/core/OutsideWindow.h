@@ -19,4 +19,10 @@ void showOutsideModal(QWidget* window);
 // screen has room.
 void keepOutsideWindowOnScreen(QWidget* window);
 
+// Fits `window` to its screen once: no larger than the screen's available
+// area less its frame (the title bar at least the style's, where the platform
+// reports none), and moved inside it, title bar included. Maximised,
+// full-screen and minimised windows are left as they are.
+void fitWindowOnScreen(QWidget* window);
+
 } // namespace corvane

@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include "OutsideWindow.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -13,20 +15,6 @@
 
 namespace corvane {
 namespace {
-
-// The frame the window manager puts around the window, as the platform
-// reports it once the window is framed; until then (and where the platform
-// draws none) the title bar is taken as the style's, so that the window's
-// title bar is kept on the screen too.
-QMargins frameMargins(const QWidget* window)
-{
-    const QRect inner = window->geometry();
-    const QRect outer = window->frameGeometry();
-    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight) +
-                      window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    return QMargins(inner.left() - outer.left(), std::max(title, inner.top() - outer.top()),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
 
 // The window's property that says it is kept on the screen.
 constexpr const char* kKeptOnScreen = "corvaneKeptOnScreen";
@@ -73,25 +61,7 @@ private:
 
 void fitToScreen(QWidget* window)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen || window->isMaximized() || window->isFullScreen())
-        return;
-    const QRect available = screen->availableGeometry();
-    const QMargins frame = frameMargins(window);
-    const QSize room = available.size().shrunkBy(frame);
-    const QSize fitted = window->size().boundedTo(room).expandedTo(window->minimumSize());
-    if (fitted != window->size())
-        window->resize(fitted);
-    // QWidget::move places the frame the platform reports; the title bar
-    // taken above it may be taller.
-    const QSize outer = fitted.grownBy(frame);
-    const int extra = frame.top() - (window->geometry().top() - window->y());
-    const int x =
-        std::clamp(window->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
-    const int top = std::clamp(window->y() - extra, available.top(),
-                               std::max(available.top(), available.bottom() + 1 - outer.height()));
-    if (x != window->x() || top + extra != window->y())
-        window->move(x, top + extra);
+    fitWindowOnScreen(window);
 }
 
 void sizeToContent(QWidget* window)
