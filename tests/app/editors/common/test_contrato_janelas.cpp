@@ -23,6 +23,7 @@
 #include "ErrosExecucao.h"
 #include "FieldText.h"
 #include "GridZv.h"
+#include "LinhaMinima.h"
 #include "MessageDlg.h"
 #include "ProgramStart.h"
 #include "ProgramWindows.h"
@@ -331,29 +332,9 @@ protected:
                 r << t.name;
         return r;
     }
-    // A row of `tabela` with `valores` and a plain value for every other
-    // column that must have one.
     static void insere(const QString& tabela, std::vector<std::pair<QString, QVariant>> valores)
     {
-        const auto* t = DeclaredSchema::embedded().table(tabela);
-        ASSERT_NE(t, nullptr) << tabela.toStdString();
-        for (const auto& c : t->columns) {
-            const bool dado = std::any_of(valores.begin(), valores.end(), [&](const auto& v) {
-                return v.first.compare(c.name, Qt::CaseInsensitive) == 0;
-            });
-            if (!dado && c.notNull && !c.defaultValue)
-                valores.emplace_back(c.name, c.type.contains("CHAR") || c.type == "MEMO" ? QVariant("0") : QVariant(0));
-        }
-        QStringList colunas, marcas;
-        TParametrosSql p;
-        for (const auto& [nome, v] : valores) {
-            colunas << nome;
-            marcas << ':' + nome;
-            p.push_back({nome, v});
-        }
-        ExecutaSql(conn(),
-                   QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(','), marcas.join(',')),
-                   p);
+        editortest::insereLinhaMinima(tabela, std::move(valores));
     }
     QString resultados(const QString& pasta) const { return base + "Resultados/" + pasta; }
 
