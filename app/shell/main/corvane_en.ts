@@ -8590,5 +8590,73 @@
         <source>O fim da análise (%1) deve ser uma hora inteira: a análise toma o período em horas inteiras.</source>
         <translation>The end of the analysis (%1) must be a whole hour: the analysis takes its period in whole hours.</translation>
     </message>
+    <message>
+        <source>O intervalo de tempo da curva de maré geraria mais de %d linhas. Use um intervalo maior.</source>
+        <translation>The time interval of the tide curve would make more than %d lines. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo da curva de maré é pequeno demais para os tempos dados: dois tempos seguidos seriam iguais. Use um intervalo maior.</source>
+        <translation>The time interval of the tide curve is too small for the given times: two consecutive times would be equal. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo dos resultados temporal geraria mais de %d tempos na lista. Use um intervalo maior.</source>
+        <translation>The time interval of the temporal results would make more than %d times in the list. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>O modelo guarda mais de %d tempos de resultado: a lista dos tempos não os mostra.</source>
+        <translation>The model stores more than %d result times: the list of times does not show them.</translation>
+    </message>
+    <message>
+        <source>Os resultados da pasta %s guardam mais de %d tempos: a lista dos tempos não os mostra.</source>
+        <translation>The results in the folder %s store more than %d times: the list of times does not show them.</translation>
+    </message>
+    <message>
+        <source>O intervalo de resultados espaciais é pequeno demais para os tempos dos resultados da pasta %s: dois tempos seguidos da lista seriam iguais.</source>
+        <translation>The interval of the spatial results is too small for the times of the results in the folder %s: two consecutive times of the list would be equal.</translation>
+    </message>
+    <message>
+        <source>O passo de tempo do modelo é pequeno demais para os tempos dos resultados da pasta %s: dois tempos seguidos seriam iguais.</source>
+        <translation>The time step of the model is too small for the times of the results in the folder %s: two consecutive times would be equal.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo das estações é pequeno demais para os tempos dos resultados da pasta %s: dois tempos seguidos da lista seriam iguais. Use um intervalo maior.</source>
+        <translation>The time interval of the stations is too small for the times of the results in the folder %s: two consecutive times of the list would be equal. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>O intervalo de tempo das estações geraria mais de %d tempos na lista dos resultados da pasta %s. Use um intervalo maior.</source>
+        <translation>The time interval of the stations would make more than %d times in the list of the results in the folder %s. Use a larger interval.</translation>
+    </message>
+    <message>
+        <source>Para alterar a conectividade, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. Confirma?</source>
+        <translation>To change the connectivity, all 1D hydrodynamic models associated with this mesh will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Para remover a conecção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. Confirma?</source>
+        <translation>To remove the connection, all 1D hydrodynamic models associated with this mesh will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. Confirma?</source>
+        <translation>To insert a section, all 1D hydrodynamic models associated with this mesh will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Para remover esta seção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. Confirma?</source>
+        <translation>To remove this section, all 1D hydrodynamic models associated with this mesh will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>Para editar esta malha, serão removidos todos os resultados dos modelos hidrodinâmicos 1D associados a ela. Confirma?</source>
+        <translation>To edit this mesh, all results of the 1D hydrodynamic models associated with it will be removed. Confirm?</translation>
+    </message>
+    <message>
+        <source>modelos hidrodinâmicos 1D</source>
+        <translation>1D hydrodynamic models</translation>
+    </message>
+    <message>
+        <source>modelos hidrodinâmicos 1D e de transporte 1D</source>
+        <translation>1D hydrodynamic and 1D transport models</translation>
+    </message>
+    <message>
+        <source>Os resultados dos modelos acoplados também serão removidos: %1.</source>
+        <translation>The results of the coupled models will also be removed: %1.</translation>
+    </message>
 </context>
 </TS>

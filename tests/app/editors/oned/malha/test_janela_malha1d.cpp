@@ -7,6 +7,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "DialogoMapa1D.h"
+#include "EnglishTexts.h"
 #include "ErrosExecucao.h"
 #include "FileDialogs.h"
 #include "GraphViewer.h"
@@ -969,6 +970,44 @@ TEST(PerguntaModelos1D, TheQuestionNamesTheKindsItLists)
     };
     for (const auto& c : casos)
         EXPECT_EQ(TextoPerguntaModelos1D(c.pergunta, c.modelos), c.texto) << c.nome;
+}
+
+// In English the question still names the kinds it lists: the words it
+// replaces are those of its own English text.
+TEST(PerguntaModelos1D, InEnglishTheQuestionNamesTheKindsItLists)
+{
+    EnglishTexts english;
+    const TModelosAfetados1D modelos{{"Rio"}, {"Sal"}, {"Baía"}};
+    const struct {
+        const char* pergunta;
+        const char* texto;
+    } casos[]{
+        {"Para inserir uma seção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. "
+         "Confirma?",
+         "To insert a section, all 1D hydrodynamic and 1D transport models associated with this mesh will be "
+         "removed. Confirm?"},
+        {"Para remover esta seção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. "
+         "Confirma?",
+         "To remove this section, all 1D hydrodynamic and 1D transport models associated with this mesh will be "
+         "removed. Confirm?"},
+        {"Para alterar a conectividade, serão removidos todos os modelos hidrodinâmicos 1D associados a esta "
+         "malha. Confirma?",
+         "To change the connectivity, all 1D hydrodynamic and 1D transport models associated with this mesh will "
+         "be removed. Confirm?"},
+        {"Para remover a conecção, serão removidos todos os modelos hidrodinâmicos 1D associados a esta malha. "
+         "Confirma?",
+         "To remove the connection, all 1D hydrodynamic and 1D transport models associated with this mesh will "
+         "be removed. Confirm?"},
+        {"Para editar esta malha, serão removidos todos os resultados dos modelos hidrodinâmicos 1D associados a "
+         "ela. Confirma?",
+         "To edit this mesh, all results of the 1D hydrodynamic and 1D transport models associated with it will "
+         "be removed. Confirm?"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoPerguntaModelos1D(QCoreApplication::translate("Corvane", c.pergunta), modelos),
+                  QString::fromUtf8(c.texto) +
+                      "\nModels: Rio, Sal.\nThe results of the coupled models will also be removed: Baía.")
+            << c.pergunta;
 }
 
 // "Não" to an insert or a removal of a section changes nothing: the models,
