@@ -289,6 +289,11 @@ void TGridZv::focusMoved(QWidget* old, QWidget* now)
     // A button that posts the row itself (and shows its refusal or asks its
     // question in a message box, whose loop runs this save) has had its say:
     // the row is not posted, nor refused, a second time.
+    queuePostLeftRow(deixada);
+}
+
+void TGridZv::queuePostLeftRow(const RowHeld& deixada)
+{
     const int nivel = QThread::currentThread()->loopLevel();
     QMetaObject::invokeMethod(
         this, [this, deixada, nivel] { postLeftRow(deixada.deixada, deixada.tentativas, nivel); },
@@ -317,10 +322,7 @@ void TGridZv::ownButtonReleased()
         return;
     const RowHeld deixada = heldForButton_;
     heldForButton_ = {};
-    const int nivel = QThread::currentThread()->loopLevel();
-    QMetaObject::invokeMethod(
-        this, [this, deixada, nivel] { postLeftRow(deixada.deixada, deixada.tentativas, nivel); },
-        Qt::QueuedConnection);
+    queuePostLeftRow(deixada);
 }
 
 void TGridZv::postLeftRow(int deixada, quint64 tentativas, int nivel)

@@ -122,6 +122,9 @@ private:
     // The deferred post of the row left (its number `deixada`, the dataset's
     // post count then, the event loop level then).
     void postLeftRow(int deixada, quint64 tentativas, int nivel);
+    struct RowHeld;
+    // The post of the row left, queued at the event loop level of now.
+    void queuePostLeftRow(const RowHeld& deixada);
     bool isOwnButton(const QWidget* w) const;
     // An own button let go: the row it held back is posted after its action.
     void ownButtonReleased();

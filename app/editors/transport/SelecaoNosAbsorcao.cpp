@@ -6,21 +6,11 @@
 #include <algorithm>
 #include <set>
 
-namespace {
-
-template <class F>
-void transacao(TADOConnectionZV& db, F&& corpo)
-{
-    NumaTransacao(db, [&] { corpo(); });
-}
-
-} // namespace
-
 std::vector<int> AplicaSelecaoAbsorcao(TADOConnectionZV& db, const TGrupoAbsorcaoModelo& g,
                                        const std::vector<int>& antigos, const std::vector<int>& novos)
 {
     std::vector<int> falhas;
-    transacao(db, [&] {
+    NumaTransacao(db, [&] {
         if (novos.empty()) {
             ExecutaSql(db, QStringLiteral("DELETE FROM NOSGRUPOABSORCAOMT WHERE GRAID = :GRAID"),
                        {{QStringLiteral("GRAID"), g.grupo}});
@@ -62,7 +52,7 @@ std::vector<int> AplicaSelecaoAbsorcao(TADOConnectionZV& db, const TGrupoAbsorca
 
 void MoveNosAbsorcao(TADOConnectionZV& db, const TGrupoAbsorcaoModelo& g, const std::vector<int>& nos)
 {
-    transacao(db, [&] {
+    NumaTransacao(db, [&] {
         for (int no : nos)
             ExecutaSql(db,
                        QStringLiteral("UPDATE NOSGRUPOABSORCAOMT SET GRAID = :GRAID WHERE MT2ID = :MT2ID AND MALID = "
