@@ -170,6 +170,11 @@ protected:
     virtual void fechou() {}      // the window closed its datasets (also after a failure)
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;
+    // The program ends (a termination request) while a run of this window
+    // goes on: the window stops its run at once, asking nothing, and waits
+    // for its end, which stores "TA". A window that runs no model of its own
+    // has nothing to stop.
+    virtual void interrompeExecucao() {}
 
     // A folder of the new name exists: the window asks whether the stored
     // name stays (No gives the post up) instead of refusing the name.
@@ -196,6 +201,9 @@ private:
     // "Executa...": the run recorded in the base (ExecucoesNaBase), then the
     // window's own executaModelo.
     void executaReservando();
+    // The close of a termination request: the run stopped, what can be
+    // stored stored without a question, the rest given up; never refused.
+    void fechaNoTermino();
     std::unique_ptr<TReservaExecucao> reservaExecucao_;
     QTimer* liberaReserva_ = nullptr;
     bool emExecutaModelo_ = false;

@@ -493,6 +493,15 @@ void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
     execucao_->Cancel();
 }
 
+void TfrmModeloHidrodinamico::interrompeExecucao()
+{
+    // The program ends: the run stops without a question; its end message
+    // stores "TA" and tells the coupled models.
+    estadoExec = kEstadoInterrompido;
+    ajustaSolver = nullptr;
+    execucao_.reset();
+}
+
 void TfrmModeloHidrodinamico::btnSaiExecutaClick()
 {
     boknavegacao->setCurrentWidget(tabEdita);

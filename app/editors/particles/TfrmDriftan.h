@@ -237,6 +237,7 @@ protected:
     void aoMostrar() override;
     void aoFechar() override;
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
 
 private:
     void montaPaginasExecucao();

@@ -206,6 +206,14 @@ void TfrmDriftan::pergunta(corvane::WindowMessage& m)
     fimVerificacao(1, 1);
 }
 
+void TfrmDriftan::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    ExecML.reset();
+}
+
 void TfrmDriftan::erro(const TStatusML& s, int codigo)
 {
     dlgVerificando->hide();

@@ -221,6 +221,7 @@ protected:
     void aoMostrar() override;
     void aoFechar() override;
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -381,6 +381,14 @@ void TfrmModeloSedimentos::fimExecucao(const std::shared_ptr<void>&)
 {
 }
 
+void TfrmModeloSedimentos::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    execucao_.reset();
+}
+
 void TfrmModeloSedimentos::erroExecucao(const TBlocoStatus& status, int codigo)
 {
     mostraVerificando(false);

@@ -170,6 +170,8 @@ void TJanelaOndas::montaConsole(const char* nomeModelo)
     tabFimExecucao = boknavegacao->widget(2);
     paginaProgresso = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauExecuta", "btnCancelaExecucao", 2});
     paginaProgresso.btnCancela->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancelar")));
+    // Under the gauge, so that the run's text beside it stays readable.
+    paginaProgresso.grade->addWidget(paginaProgresso.btnCancela, 2, 1, Qt::AlignRight);
     connect(paginaProgresso.btnCancela, &QPushButton::clicked, this,
             corvane::guarded(paginaProgresso.btnCancela, [this] { cancelaExecucao(); }));
     paginaFim = MontaPaginaFim(tabFimExecucao, {"lblFim", "lblDesempenho", "lblTempoDecorrido", "lblGanho", "btnSai"});
@@ -243,6 +245,14 @@ void TJanelaOndas::constroi(bool executar)
     registroAtual();
     inicioExecucao();
     execucao_->Inicia();
+}
+
+void TJanelaOndas::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoFim_ = kEstadoInterrompido;
+    execucao_.reset();
 }
 
 void TJanelaOndas::cancelaExecucao()

@@ -181,6 +181,7 @@ protected:
     void aoFechar() override;
     void fechou() override;
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
     void verificaModelo() override;

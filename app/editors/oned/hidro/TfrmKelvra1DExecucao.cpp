@@ -337,6 +337,14 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
         vieResultados->setCurrentIndex(fonteResultados_->index(0, 0));
 }
 
+void TfrmKelvra1D::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    ExecucaoPradunAtual().reset();
+}
+
 void TfrmKelvra1D::erroExecucao(const TBlocoStatus& s, int codigo)
 {
     boknavegacao->setCurrentWidget(tabEdita);

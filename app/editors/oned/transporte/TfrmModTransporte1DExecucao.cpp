@@ -472,6 +472,14 @@ void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
     registroAtual();
 }
 
+void TfrmModTransporte1D::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    ExecucaoSorvelAtual().reset();
+}
+
 void TfrmModTransporte1D::erroExecucao(const TBlocoStatus& s, int codigo)
 {
     boknavegacao->setCurrentWidget(tabEdita);
