@@ -232,6 +232,31 @@ TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
     EXPECT_EQ(campo("MDHESTADOEXECUCAO").AsString(), "NT");
 }
 
+// "Edita" on a model that ran: its dependent models lose their results; the
+// one that ran is to be verified again, the one never checked (typed over
+// since) stays "Não Executado".
+TEST_F(ModelWindow, EditaLeavesADependentModelNeverCheckedNotRun)
+{
+    exec(
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MDHID, MT2TIPOMODELO, MT2DIRETORIO, MT2ESTADOEXECUCAO) "
+        "VALUES (1,1,11,1,'MQA1','OK'),(2,1,11,1,'MQA2','NT')");
+    for (const char* d : {"MQA1", "MQA2"}) {
+        const QString pasta = base + QStringLiteral("Resultados/%1/").arg(QLatin1String(d));
+        QDir().mkpath(pasta);
+        QFile f(pasta + "M00000000m000.CDS");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    vaiPara(11);
+    resposta = true;
+    w->navHidro->UserButton(1)->Btn()->click();
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=11"), "VE");
+    EXPECT_EQ(valor("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH WHERE MT2ID=1"), "VE");
+    EXPECT_EQ(valor("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH WHERE MT2ID=2"), "NT");
+    for (const char* d : {"MQA1", "MQA2"})
+        EXPECT_FALSE(QFile::exists(base + QStringLiteral("Resultados/%1/M00000000m000.CDS").arg(QLatin1String(d))))
+            << d;
+}
+
 TEST_F(ModelWindow, DeletingAModelOthersUseChangesNothing)
 {
     exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MDHID, MT2TIPOMODELO) VALUES (1,1,11,1),(2,1,11,2)");
