@@ -201,6 +201,18 @@ void TFormModelo::executaReservando()
     executaModelo();
 }
 
+void TFormModelo::iniciaExecucao(bool seguida)
+{
+    executando_ = true;
+    execucaoSeguida_ = seguida;
+}
+
+void TFormModelo::encerraExecucao()
+{
+    executando_ = false;
+    execucaoSeguida_ = false;
+}
+
 void TFormModelo::LiberaExecucaoTerminada()
 {
     if (reservaExecucao_ && !dmKqz) {
@@ -211,7 +223,7 @@ void TFormModelo::LiberaExecucaoTerminada()
     // do not take it as interrupted.
     if (reservaExecucao_)
         reservaExecucao_->renovaSeDevido();
-    if (!reservaExecucao_ || emExecutaModelo_ || EXECUTANDO)
+    if (!reservaExecucao_ || emExecutaModelo_ || executando_)
         return;
     // A run goes on while its model's state is "EX" (a coupled run that
     // this window does not drive itself, too).
@@ -362,7 +374,7 @@ void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vaz
     for (TBitBtnZv* b : {btnVisualizar, btnExecuta, btnVerificar})
         b->S()->setInterfaceLevel(botoes);
     // A record without a run state has no run lock.
-    editavel_ = !registroModelo_.estado || PodeEditar(estado, EXECUTANDO, inserindo, vazio);
+    editavel_ = !registroModelo_.estado || PodeEditar(estado, executando_, inserindo, vazio);
     // Unlocked, the pages' controls get back what their own code asked for
     // while the lock held them, before the level and the pages' logic.
     if (editavel_)
@@ -387,7 +399,7 @@ void TFormModelo::mostraMalha()
 
 void TFormModelo::removeModelo()
 {
-    if (EXECUTANDO || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
+    if (executando_ || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
         return;
     // A model not stored yet goes with its insert.
     if (tabela_.State() == dsInsert) {
@@ -594,14 +606,14 @@ void TFormModelo::fechaNoTermino()
         if (AppControl)
             AppControl->AddLog(QString::fromUtf8("Encerramento: %1").arg(QString::fromUtf8(ex.what())));
     };
-    if (EXECUTANDO) {
+    if (executando_) {
         const int chave = reservaExecucao_ ? reservaExecucao_->chave() : IdModelo();
         try {
             interrompeExecucao();
         } catch (const std::exception& ex) {
             registra(ex);
         }
-        EXECUTANDO = false;
+        encerraExecucao();
         // A run whose end never came is interrupted, not running.
         if (registroModelo_.estado && chave > 0) {
             try {
@@ -649,7 +661,7 @@ void TFormModelo::closeEvent(QCloseEvent* e)
         return;
     }
     // A run must end (or be cancelled and reach its end message) first.
-    if (EXECUTANDO) {
+    if (fechamentoRecusado()) {
         MessageDlg(textoFechaDuranteExecucao(), mtInformation, mbOK);
         e->ignore();
         return;
@@ -736,7 +748,7 @@ bool TFormModelo::insercaoIntocada()
 void TFormModelo::reject()
 {
     // Escape closes as the close box does: not during a run.
-    if (EXECUTANDO) {
+    if (fechamentoRecusado()) {
         MessageDlg(textoFechaDuranteExecucao(), mtInformation, mbOK);
         return;
     }

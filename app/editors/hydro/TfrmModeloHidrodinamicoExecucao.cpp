@@ -487,7 +487,7 @@ void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
         execucao_->Segura(false);
         return;
     }
-    // EXECUTANDO stays set: the close is refused until the end message has
+    // The run flag stays set: the close is refused until the end message has
     // stored the state.
     estadoExec = kEstadoCancelado;
     execucao_->Cancel();

@@ -73,7 +73,7 @@ void TfrmDriftan::registraMensagens()
     });
     mensagens_.define(MensagemML::InicioCampoProximo, [this](WindowMessage&) {
         boknavegacao->setCurrentWidget(tabCalculaCampoProximo);
-        EXECUTANDO = true;
+        iniciaExecucao();
     });
     mensagens_.define(M::InicioExecucao, [this](WindowMessage&) { inicioExecucao(); });
     mensagens_.define(M::Progresso, [this](WindowMessage& m) { progresso(leStatus(m)); });
@@ -106,7 +106,7 @@ QString TfrmDriftan::textoParticulas(const TStatusML& s) const
 
 void TfrmDriftan::inicioExecucao()
 {
-    EXECUTANDO = true;
+    iniciaExecucao();
     gauexecuta->setRange(0, 1000);
     gauexecuta->setValue(0);
     lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")));
@@ -138,7 +138,7 @@ void TfrmDriftan::progresso(const TStatusML& s)
 
 void TfrmDriftan::fimExecucao(const TStatusML& s)
 {
-    EXECUTANDO = false;
+    encerraExecucao();
     lblFimdaExecuodoMo->setText(
         estadoExec == kEstadoRodouSemErros
             ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Lagrangeano"))

@@ -56,7 +56,6 @@ public:
     // What the pages see beyond the frame's.
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
-    bool Executando() const override { return EXECUTANDO; }
     double TempoComecoExec() const override { return tempoComecoExec; }
 
     // ---- window state
@@ -222,7 +221,6 @@ protected:
     void aoFechar() override;
     QString textoErroFechar() const override;
     void interrompeExecucao() override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void montaExecucao();

@@ -297,7 +297,7 @@ void TfrmModeloSedimentos::registraMensagens()
     RegistraMensagensBase(mensagens_, *this);
     const auto status = [](const M& m) { return m.block<TStatusModelo>(); };
     mensagens_.define(MM::FimExecucao, [this, status](M& m) {
-        EXECUTANDO = false;
+        encerraExecucao();
         const auto s = status(m);
         const bool completa = estadoExec == kEstadoRodouSemErros || m.lParam() == 1;
         fim.lblFim->setText(completa ? traduz(QT_TRANSLATE_NOOP("Corvane",
@@ -422,7 +422,7 @@ void TfrmModeloSedimentos::resultadosParciais(const std::shared_ptr<void>& bloco
 void TfrmModeloSedimentos::inicioExecucao()
 {
     boknavegacao->setCurrentWidget(tabExecuta);
-    EXECUTANDO = true;
+    iniciaExecucao(modeloHidroId != 0);
     gauexecuta->setRange(0, 1000);
     const double ti = campo(C::MSDTEMPOINICIAL).AsFloat();
     const double faixa = campo(C::MSDTEMPOFINAL).AsFloat() - ti;

@@ -241,7 +241,7 @@ void TJanelaOndas::constroi(bool executar)
     corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
     resultadosRemovidos();
     gravaEstado(kEstadoExecutando);
-    EXECUTANDO = true;
+    iniciaExecucao();
     registroAtual();
     inicioExecucao();
     execucao_->Inicia();
@@ -257,7 +257,7 @@ void TJanelaOndas::interrompeExecucao()
 
 void TJanelaOndas::cancelaExecucao()
 {
-    if (!EXECUTANDO)
+    if (!Executando())
         return;
     estadoFim_ = kEstadoCancelado;
     if (execucao_)
@@ -289,7 +289,7 @@ void TJanelaOndas::progresso(const std::shared_ptr<void>& bloco)
 
 void TJanelaOndas::terminaExecucao(const TStatusModelo* status)
 {
-    EXECUTANDO = false;
+    encerraExecucao();
     const QString estado = estadoFim_.isEmpty() ? kEstadoRodouSemErros : estadoFim_;
     estadoFim_.clear();
     if (estado == kEstadoRodouSemErros)
@@ -323,7 +323,7 @@ void TJanelaOndas::erroExecucao(const TBlocoStatus& status, int codigo)
 {
     // An error during a run ends it: its end message stores "RP" and says
     // the run was interrupted.
-    if (EXECUTANDO)
+    if (Executando())
         estadoFim_ = kEstadoRodouParcialmente;
     else
         boknavegacao->setCurrentWidget(tabEdita);

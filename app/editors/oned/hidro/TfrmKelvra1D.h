@@ -146,7 +146,6 @@ public:
     QString estadoExec;
     bool verificando = false;
     double tempoComecoExec = 0;
-    bool Executando() const override { return EXECUTANDO; }
 
     TPaginaProgresso paginaProgresso;
     TPaginaFim paginaFim;
