@@ -3,12 +3,12 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
-
-const QString kFormatoIncorreto = QStringLiteral("Formato de arquivo incorreto");
 
 bool isVisible(QChar c)
 {
@@ -106,12 +106,17 @@ bool SplitsNumberAtComma(const QString& line, int fieldsRead)
     return commaInRead && !partedByCommas;
 }
 
+QString FormatoArquivoIncorreto()
+{
+    return QCoreApplication::translate("Corvane", "Formato de arquivo incorreto");
+}
+
 int GetIntField(const QString& line, int index, QChar sep)
 {
     try {
         return StrToInt(GetField(line, index, sep));
     } catch (...) {
-        throw corvane::ComponentError(kFormatoIncorreto);
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
 }
 
@@ -120,7 +125,7 @@ double GetFloatField(const QString& line, int index, QChar sep)
     try {
         return StrToReal(GetField(line, index, sep));
     } catch (...) {
-        throw corvane::ComponentError(kFormatoIncorreto);
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
 }
 

@@ -19,7 +19,9 @@ QString GetField(const QString& line, int index, QChar sep = QChar(0));
 // after them) are not all parted by commas ("1 300,5 25", "1,5 2"; while
 // "1,300.5,25" is a line of commas). Columns after those are not looked at.
 bool SplitsNumberAtComma(const QString& line, int fieldsRead);
-// GetField converted; any failure raises "Formato de arquivo incorreto".
+// The one text of a field that does not read: "Formato de arquivo incorreto".
+QString FormatoArquivoIncorreto();
+// GetField converted; any failure raises FormatoArquivoIncorreto().
 int GetIntField(const QString& line, int index, QChar sep = QChar(0));
 double GetFloatField(const QString& line, int index, QChar sep = QChar(0));
 // A real read with the user's regional settings.

@@ -4,7 +4,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"

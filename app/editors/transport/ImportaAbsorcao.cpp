@@ -2,8 +2,8 @@
 
 #include "ConcentracoesAbsorcao.h"
 #include "ConstrutorForm.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
-#include "LeituraReal.h"
 #include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"

@@ -2,12 +2,13 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
 
-EImportacaoRecusada::EImportacaoRecusada(const QString& texto) : std::runtime_error(texto.toStdString())
+EImportacaoRecusada::EImportacaoRecusada(const QString& texto) : corvane::ComponentError(texto)
 {
 }
 
@@ -71,8 +72,9 @@ bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRe
             db.RollbackTrans();
             throw;
         }
-        const bool base = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
-        const bool guarda = !base && regras.naUltimaLinha && regras.naUltimaLinha();
+        const bool nadaFica = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e) ||
+                              dynamic_cast<const EVirgulaDecimal*>(&e);
+        const bool guarda = !nadaFica && regras.naUltimaLinha && regras.naUltimaLinha();
         if (guarda)
             db.CommitTrans();
         else

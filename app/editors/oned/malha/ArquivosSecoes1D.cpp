@@ -3,7 +3,7 @@
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "PaginaSecoes1D.h"
 #include "SharedRoutines.h"
 #include "SqliteStatement.h"

@@ -2,7 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "u_str.h"
 

@@ -6,7 +6,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "u_str.h"
 
