@@ -12,6 +12,10 @@
 // once, each TAB or comma opens a field; apostrophes quote a field and are
 // dropped. With a separator, only that character splits. Empty past the last field.
 QString GetField(const QString& line, int index, QChar sep = QChar(0));
+// Every field of Line in one walk: element i - 1 is GetField(line, i, sep)
+// for each i up to the last field that holds a character (past them
+// GetField gives the empty text).
+QStringList GetFields(const QString& line, QChar sep = QChar(0));
 // Whether a comma between two digits ("300,5") splits a number among the
 // first `fieldsRead` fields of Line, as GetField splits it with the default
 // separators: a comma that ends the last of those fields before a digit, or

@@ -36,13 +36,18 @@ TLinhaImportacao::TLinhaImportacao(const QString& texto, int numero, QChar sep)
 QString TLinhaImportacao::campo(int indice)
 {
     lidos_ = std::max(lidos_, indice);
-    return GetField(texto_, indice, sep_);
+    if (!campos_)
+        campos_ = GetFields(texto_, sep_);
+    return indice >= 1 && indice <= campos_->size() ? campos_->at(indice - 1) : QString();
 }
 
 int TLinhaImportacao::inteiro(int indice)
 {
-    lidos_ = std::max(lidos_, indice);
-    return GetIntField(texto_, indice, sep_);
+    try {
+        return StrToInt(campo(indice));
+    } catch (...) {
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
+    }
 }
 
 double TLinhaImportacao::real(int indice)

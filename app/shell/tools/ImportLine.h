@@ -6,9 +6,13 @@
 #pragma once
 
 #include "ImportTransaction.h"
+#include "u_str.h"
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // A line whose fields read split a number at a comma between two digits
 // ("1 0,3" gives 0 and 3 under the default separators): the values stored
@@ -32,7 +36,8 @@ QString TextoVirgulaDecimal();
 // FormatoArquivoIncorreto() when neither reads it.
 double LeRealImportacao(const QString& texto);
 
-// One data line of a file: its text and its 1-based number in the file.
+// One data line of a file: its text and its 1-based number in the file. The
+// line is split once, so reading its fields takes the time of one walk.
 class TLinhaImportacao {
 public:
     // `sep` as GetField takes it: the null character for TAB, blank and
@@ -59,4 +64,6 @@ private:
     int numero_;
     QChar sep_;
     int lidos_ = 0;
+    // The fields, split once at the first one read.
+    std::optional<QStringList> campos_;
 };

@@ -29,6 +29,12 @@ QString TextoFormatoIncorreto(int linha, const QString& causa)
            Format(QCoreApplication::translate("Corvane", "Erro encontrado na linha %d: %s"), {linha, causa});
 }
 
+QString TextoDaFalha(const std::exception& e, const QString& textoDaImportacao)
+{
+    return dynamic_cast<const EImportacaoRecusada*>(&e) ? QString::fromUtf8(e.what())
+                                                        : corvane::importFailureText(e, textoDaImportacao);
+}
+
 TImportacaoUi EsperaFechadaNaFalha(const TImportacaoUi& ui)
 {
     TImportacaoUi u = ui;
@@ -84,9 +90,7 @@ bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRe
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(dynamic_cast<const EImportacaoRecusada*>(&e)
-                             ? QString::fromUtf8(e.what())
-                             : corvane::importFailureText(e, regras.texto ? regras.texto(e) : QString()));
+            ui.showError(TextoDaFalha(e, regras.texto ? regras.texto(e) : QString()));
         return guarda;
     }
 }

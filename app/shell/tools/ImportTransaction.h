@@ -19,6 +19,11 @@ public:
     explicit EImportacaoRecusada(const QString& texto);
 };
 
+// What an import says about a failure that stops it: a held or read-only
+// base and an EImportacaoRecusada (a decimal comma among them) in their own
+// words, anything else as `textoDaImportacao` (its format message, say).
+QString TextoDaFalha(const std::exception& e, const QString& textoDaImportacao);
+
 // The format message: of the file as a whole, of the line `linha` ("... Erro
 // encontrado na linha %d."), and of that line with what is wrong on it
 // ("... Erro encontrado na linha %d: <causa>"). The only spelling of it.
