@@ -1,5 +1,6 @@
 #include "SeriesResampling.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "DatabaseError.h"
@@ -41,12 +42,13 @@ struct Series {
     int columns = 0; // value columns
 };
 
-int countColumns(const QString& line, const TFormatSettings& fs)
+int countColumns(TLinhaImportacao& line, const TFormatSettings& fs)
 {
     int n = 0;
     double v;
-    while (TryStrToFloat(GetField(line, n + 1), v, fs))
+    while (TryStrToFloat(line.campo(n + 1), v, fs))
         ++n;
+    line.confere();
     if (n < 2)
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
     return n;
@@ -59,19 +61,22 @@ Series readSeries(const QStringList& lines, bool titleLine, const TFormatSetting
         ++first;
     if (first >= lines.size())
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
-    const int n = countColumns(lines[first], fs);
+    TLinhaImportacao firstLine(lines[first], first + 1);
+    const int n = countColumns(firstLine, fs);
     Series s;
     s.columns = n - 1;
     std::vector<double> row(n);
     for (int i = first; i < lines.size(); ++i) {
         if (isComment(lines[i]))
             continue;
+        TLinhaImportacao line(lines[i], i + 1);
         for (int c = 0; c < n; ++c) {
             double v;
-            if (!TryStrToFloat(GetField(lines[i], c + 1), v, fs))
+            if (!TryStrToFloat(line.campo(c + 1), v, fs))
                 throw corvane::ComponentError(TextoFormatoIncorreto(i + 1));
             row[c] = v;
         }
+        line.confere();
         ++s.rows;
         const std::vector<double> values(row.begin() + 1, row.end());
         if (!s.groups.empty() && s.groups.back().time == row[0]) {
