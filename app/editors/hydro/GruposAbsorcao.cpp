@@ -377,6 +377,18 @@ double real(const QString& l, int campo)
     }
 }
 
+// The group count of the header (data line 1, field 1); a file without one,
+// or with a negative count, is refused.
+int contaGrupos(const QStringList& dados)
+{
+    if (dados.isEmpty())
+        formatoIncorreto();
+    const int n = inteiro(dados[0], 1);
+    if (n < 0)
+        formatoIncorreto();
+    return n;
+}
+
 struct Grupo {
     int tipo = 0;    // 0 permanent, 1 variable
     int absorve = 0; // 1 level, 2 velocity, 3 both
@@ -418,8 +430,6 @@ public:
 
     void executa()
     {
-        if (d_.isEmpty())
-            formatoIncorreto();
         leCabecalho();
         passo();
         for (int j = 1; j <= int(grupos_.size()); ++j) {
@@ -449,15 +459,15 @@ private:
 
     void leCabecalho()
     {
+        const int n = contaGrupos(d_);
         const QString& h = d_[0];
-        const int n = inteiro(h, 1);
         automatico_ = inteiro(h, 2) >= 1;
         // Every group has its line or two after the header, so a count the
         // file cannot hold is refused before anything is sized from it.
         const qsizetype porGrupo = automatico_ ? 1 : 2;
         if (n > (d_.size() - 1) / porGrupo)
             formatoIncorreto();
-        grupos_.resize(std::max(n, 0));
+        grupos_.resize(n);
         for (int j = 1; j <= n; ++j) {
             grupos_[j - 1].tipo = inteiro(h, j + 2);
             grupos_[j - 1].absorve = inteiro(h, n + j + 2);
@@ -619,6 +629,9 @@ bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbs
     TADOConnectionZV& db = ProjectConnection();
     const bool ok = ImportaEmTransacao(db, EsperaFechadaNaFalha(ui), textoDaFalha, [&] {
         try {
+            // A header the import cannot read refuses the file before the old groups are touched.
+            const QStringList dados = linhasDeDados(linhas);
+            contaGrupos(dados);
             int m =
                 ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid}).toInt();
             if (m > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os grupos já existentes?"))) {
@@ -627,7 +640,6 @@ bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbs
             }
             if (ui.hourGlass)
                 ui.hourGlass(true);
-            const QStringList dados = linhasDeDados(linhas);
             if (ui.waitStart)
                 ui.waitStart(static_cast<int>(dados.size()));
             Importacao(dados, mdhid, m, malha, ui).executa();
