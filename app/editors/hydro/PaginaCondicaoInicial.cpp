@@ -6,7 +6,7 @@
 #include "EstadosExecucao.h"
 #include "FluxosHidro.h"
 #include "FormZv.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PapelControle.h"
