@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace {
 
 using hydrotest::HydroProject;
@@ -268,6 +270,46 @@ TEST_F(ModelWindow, EditaLeavesADependentModelNeverCheckedNotRun)
     for (const char* d : {"MQA1", "MQA2"})
         EXPECT_FALSE(QFile::exists(base + QStringLiteral("Resultados/%1/M00000000m000.CDS").arg(QLatin1String(d))))
             << d;
+}
+
+// On a model with results the results folder and the start date stay read
+// only, and look it, whatever the window does meanwhile: a run's end or
+// failure gives the folder its full level back, the start date's popup item
+// asks for it writable.
+TEST_F(ModelWindow, TheFolderAndTheStartDateOfAModelWithResultsLookReadOnly)
+{
+    const QString pasta = base + QStringLiteral("Resultados/MH11/");
+    QDir().mkpath(pasta);
+    QFile f(pasta + "M00000000m000.CDS");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    vaiPara(11);
+    ASSERT_FALSE(w->Editavel());
+    const auto pareceSoLeitura = [](const QWidget* c) {
+        return c->palette().color(QPalette::Active, QPalette::Base) == QApplication::palette().color(QPalette::Button);
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> janela;
+    } casos[] = {
+        {"opened", [] {}},
+        {"a run failed",
+         [&] {
+             auto s = std::make_shared<TStatusModelo>();
+             s->msg = QStringLiteral("falhou");
+             corvane::sendMessage(w.get(), ModelMessage::Erro, s, 0, 0);
+         }},
+        {"the start date's popup item", [&] { par->mnuAcertoDataClick(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.janela();
+        for (QWidget* campo : std::initializer_list<QWidget*>{par->txtsubDiretorio, par->txtDataInicialModelo}) {
+            SCOPED_TRACE(campo->objectName().toStdString());
+            EXPECT_TRUE(campo->property("readOnly").toBool());
+            EXPECT_TRUE(pareceSoLeitura(campo));
+        }
+    }
 }
 
 TEST_F(ModelWindow, DeletingAModelOthersUseChangesNothing)
