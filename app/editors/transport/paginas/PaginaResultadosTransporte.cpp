@@ -6,6 +6,7 @@
 #include "JanelaTransporte.h"
 #include "MalhaModeloTransporte.h"
 #include "PaginasEntradaTransporte.h"
+#include "PapelControle.h"
 #include "ResultDataSource.h"
 #include "Resultados3DTransporte.h"
 #include "SchemaColumns.h"
@@ -45,6 +46,8 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
         layFolha->addWidget(pgcResultados, 1);
     p = tab2d;
     auto* grp = nomeado<QGroupBox>(p, "grpListagem");
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(grp);
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
     auto* radios = new QHBoxLayout(grp);
     const auto radio = [&](QRadioButton*& r, const char* nome, const char* texto) {

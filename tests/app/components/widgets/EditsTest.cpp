@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 
@@ -194,6 +196,35 @@ TEST_F(EditNumTest, MinusAndExponentKeys)
     EXPECT_EQ(e.text(), "-2");
     e.setText("12abc");
     EXPECT_DOUBLE_EQ(e.Value(), 12.0); // read up to the first unfit character
+}
+
+// Escape in a number edit types nothing and selects its text, and the
+// window it lies in still hears it: a dialog is cancelled as from any of
+// its other controls.
+TEST_F(EditNumTest, EscapeSelectsTheTextAndReachesTheWindow)
+{
+    {
+        QWidget w;
+        auto* e = new TEditNum(&w);
+        w.show();
+        e->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(e, "12");
+        e->setCursorPosition(1);
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_EQ(e->text(), "12");
+        EXPECT_EQ(e->selectedText(), "12");
+    }
+    QDialog d;
+    auto* e = new TEditNum(&d);
+    new QLineEdit(&d);
+    d.show();
+    e->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(e, "12");
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
 // Values the program sets show whole, however long; only typing stops at

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,45 @@ TEST_F(ToolDialogs, TimeIntervalRefusesTimesItCannotTellApartAndShowsItsProgress
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(QString::fromUtf8(shelltest::readFile(out)).count('\n'), 100001);
     EXPECT_EQ(shown.shows, 1);
+    EXPECT_TRUE(!frmAguarde || !frmAguarde->isVisible());
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+// The wait window of a long conversion has a cancel button: confirmed, the
+// conversion stops, its output is not written and the dialog stays open.
+TEST_F(ToolDialogs, TimeIntervalStopsAtTheCancelOfItsWaitWindow)
+{
+    TdlgConverteIntervaloTempo dlg;
+    dlg.show();
+    const QString out = path("saida-cancelada.txt");
+    dlg.txtArqEntrada->setText(write("serie-longa.txt", "0 0\n500000 1\n1000000 2\n"));
+    dlg.txtArqSaida->setText(out);
+    dlg.txtIntTempoSaida->setValue(1);
+    // The cancel is clicked as soon as the wait window shows, its question
+    // answered Yes.
+    struct CancelOnShow : QObject {
+        bool shown = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmAguarde") && !shown) {
+                shown = true;
+                auto* wait = static_cast<TfrmAguarde*>(o);
+                EXPECT_FALSE(wait->btnCancela()->isHidden());
+                QMetaObject::invokeMethod(wait->btnCancela(), "click", Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } cancel;
+    answer({mrYes});
+    qApp->installEventFilter(&cancel);
+    EXPECT_THROW(dlg.btnConverteClick(), EAbort);
+    qApp->removeEventFilter(&cancel);
+    EXPECT_TRUE(cancel.shown);
+    EXPECT_TRUE(boxes.join('\n').contains("Deseja realmente cancelar")) << boxes.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(QDir(QFileInfo(out).path()).entryList({"saida-cancelada*"}, QDir::Files), QStringList());
+    EXPECT_TRUE(dlg.isEnabled());
+    EXPECT_EQ(dlg.result(), 0);
     EXPECT_TRUE(!frmAguarde || !frmAguarde->isVisible());
     EXPECT_FALSE(QApplication::overrideCursor());
 }
