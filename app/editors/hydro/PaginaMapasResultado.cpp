@@ -287,6 +287,7 @@ bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
     p.tempos2D = l2D.textosUnidade;
     p.selecionadas = l2D.selecionadas;
     p.comOndas = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
+    p.dataInicial = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime();
     p.carregaMalha = [this] { carregaMalha(); };
     dlgSurferMapa->defineModo(modo, escala());
     dlgSurferMapa->dlgSurferMapaExecute(p);
