@@ -14,6 +14,7 @@
 #include "MeshMaps.h"
 #include "MessageDlg.h"
 #include "OpcoesResultadoHidro.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultadoTempo.h"
@@ -22,7 +23,6 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
-#include "TrancaEntradas.h"
 #include "WindowParts.h"
 #include "dlgSurferMapa.h"
 
@@ -178,7 +178,7 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
     g->setTitle(traduz("Mapas"));
     // The maps read the results: the page enables them by the listed times,
     // also while a finished run locks the inputs.
-    ForaDaTrava(g);
+    MarcaLeitura(g);
     // Beside the time list it draws, under the list's unit choice.
     const TPaginaTemposResultado* listas = paginaCriada<TPaginaTemposResultado>();
     if (QBoxLayout* lado = listas ? listas->colunaAoLado(pagina3D) : nullptr)

@@ -4,7 +4,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -54,16 +54,16 @@ struct TLeituraPerfil {
 
 // The temperature and salinity of depth p (1-based) of a data line of np
 // depths.
-TLeituraPerfil leValores(const QString& linha, int p, int np)
+TLeituraPerfil leValores(TLinhaImportacao& linha, int p, int np)
 {
     TLeituraPerfil r;
-    const double v = CampoRealImportacao(linha, p + 1);
+    const double v = linha.real(p + 1);
     if (v > 900) {
         if (!TempSalDeDensidade(v, r.salinidade, r.temperatura))
-            throw std::runtime_error("Formato de arquivo incorreto");
+            throw corvane::ComponentError(FormatoArquivoIncorreto());
     } else {
         r.temperatura = v;
-        r.salinidade = CampoRealImportacao(linha, np + p + 1);
+        r.salinidade = linha.real(np + p + 1);
     }
     return r;
 }
@@ -122,13 +122,15 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
             profundidade.ExecSQL();
             return static_cast<int>(profundidade.LastID());
         };
-        for (const QString& texto : linhas) {
-            const QString t = texto.trimmed();
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            const QString t = linhas[i].trimmed();
             if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao linha(linhas[i], static_cast<int>(i + 1));
             if (modo == TModoPerfil::SeriesPorProfundidade && np == 0) {
-                for (int f = 1; !GetField(texto, f).trimmed().isEmpty(); ++f)
-                    profundidades.push_back(CampoRealImportacao(texto, f));
+                for (int f = 1; !linha.campo(f).trimmed().isEmpty(); ++f)
+                    profundidades.push_back(linha.real(f));
+                linha.confere();
                 if (profundidades.empty())
                     throw std::runtime_error(
                         traduz("A primeira linha deve conter ao menos o valor de uma profundidade.").toStdString());
@@ -136,10 +138,15 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
                 continue;
             }
             const int passo = lidas + 1;
+            std::vector<TLeituraPerfil> valores;
+            for (int p = 1; p <= np; ++p)
+                valores.push_back(leValores(linha, p, np));
+            const double z = modo == TModoPerfil::PerfilPermanente ? linha.real(1) : 0;
+            linha.confere();
             for (int p = 1; p <= np; ++p) {
-                const TLeituraPerfil v = leValores(texto, p, np);
+                const TLeituraPerfil& v = valores[static_cast<std::size_t>(p - 1)];
                 if (modo == TModoPerfil::PerfilPermanente) {
-                    insereProfundidade(CampoRealImportacao(texto, 1), v.temperatura, v.salinidade);
+                    insereProfundidade(z, v.temperatura, v.salinidade);
                     continue;
                 }
                 if (modo == TModoPerfil::SeriesPorProfundidade && passo == 1)
@@ -162,7 +169,7 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
         sp.reset();
         const int linha = lidas + 1;
         if (ui.showError)
-            ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
+            ui.showError(TextoDaFalha(e, TextoFormatoIncorreto(linha)));
         return linha;
     }
     sp->release();
