@@ -95,7 +95,7 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
         sp.release();
     } catch (const std::exception& e) {
         r.passos = 0;
-        r.erro = corvane::importFailureText(e, TextoFormatoIncorreto(numero));
+        r.erro = TextoDaFalha(e, TextoFormatoIncorreto(numero));
     }
     return r;
 }
