@@ -94,3 +94,11 @@ bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRe
         return guarda;
     }
 }
+
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras, QString& falha,
+                        const std::function<void()>& corpo)
+{
+    TImportacaoUi u = ui;
+    u.showError = [&falha](const QString& texto) { falha = texto; };
+    return ImportaEmTransacao(db, u, regras, corpo);
+}

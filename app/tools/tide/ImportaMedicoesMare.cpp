@@ -120,8 +120,13 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
 {
     TADOConnectionZV& c = ProjectConnection();
     int linha = 0;
-    try {
-        corvane::Savepoint sp(c, QStringLiteral("importa_medicoes_mare"), corvane::Savepoint::Intent::Write);
+    // Every failure says itself what is wrong (the format message of its
+    // line, a base held or refusing the write as it is): nothing is stored,
+    // and the window is told.
+    const TRegrasImportacao regras{[](const std::exception& e) { return QString::fromUtf8(e.what()); }, {}, {}};
+    QString falha;
+    bool gravou = false;
+    const auto corpo = [&] {
         if (removeExistentes)
             ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
         // Kept measurements keep their positions; the new rows follow them.
@@ -147,10 +152,12 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
             if (passo)
                 passo();
         }
-        sp.release();
-    } catch (const corvane::DatabaseError& e) {
-        // The base, not the file: a base held by another instance past the
-        // wait, or a refused write, is said as it is (nothing was stored).
-        throw corvane::ComponentError(e.message());
+    };
+    try {
+        gravou = ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, corpo);
+    } catch (const std::exception& e) {
+        falha = QString::fromUtf8(e.what()); // the base refused the transaction itself
     }
+    if (!gravou)
+        throw corvane::ComponentError(falha);
 }

@@ -71,8 +71,12 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
     verificaColuna(coluna);
     TImportacaoFronteira1D r;
     int lida = 0;
-    try {
-        corvane::Savepoint sp(conexao, QStringLiteral("importa_fronteira1d"));
+    // The window names the failing line with the format message; a base that
+    // refuses and a decimal comma are told in their own words.
+    const TRegrasImportacao regras{[](const std::exception&) { return QString(); }, {}, {}};
+    QString falha;
+    bool gravou = false;
+    const auto corpo = [&] {
         const bool insere =
             ValorSql(conexao,
                      QStringLiteral("SELECT COUNT(*) FROM CONDFRONTSORVELVARTEMPO WHERE MT1ID = :MT1ID AND SE1ID = "
@@ -102,14 +106,17 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
             if (ExecutaSql(conexao, sql, p) == 0)
                 ++r.semPasso;
         }
-        sp.release();
+    };
+    try {
+        gravou = ImportaEmTransacao(conexao, TImportacaoUi{}, regras, falha, corpo);
     } catch (const std::exception& e) {
-        // Failing before the first line (a busy base) is a failure too.
+        // The base refused the transaction itself (held, read-only).
+        falha = TextoDaFalha(e, QString());
+    }
+    if (!gravou) {
         r.linhaErro = std::max(lida, 1);
         r.semPasso = 0;
-        if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e) ||
-            dynamic_cast<const EVirgulaDecimal*>(&e))
-            r.erroBase = QString::fromUtf8(e.what());
+        r.erroBase = falha;
     }
     return r;
 }
