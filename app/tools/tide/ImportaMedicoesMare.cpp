@@ -125,39 +125,32 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
     // and the window is told.
     const TRegrasImportacao regras{[](const std::exception& e) { return QString::fromUtf8(e.what()); }, {}, {}};
     QString falha;
-    bool gravou = false;
-    const auto corpo = [&] {
-        if (removeExistentes)
-            ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
-        // Kept measurements keep their positions; the new rows follow them.
-        const int base =
-            ConsultaValorMare(QStringLiteral("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=:ANMID"),
-                              {{"ANMID", anmid}})
-                .toInt();
-        TADOQueryZv ins(&c, QStringLiteral("INSERT INTO MEDICOES_MARE (ANMID,MDMPOSICAO,MDMDATA,MDMNIVEL) VALUES "
-                                           "(:ANMID,:MDMPOSICAO,:MDMDATA,:MDMNIVEL)"));
-        for (const QString& texto : linhas) {
-            ++linha;
-            const QString t = texto.trimmed();
-            if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
-                const auto m = LeLinhaMedicaoMare(t, linha);
-                if (!m)
-                    throw corvane::ComponentError(TextoFormatoIncorreto(linha));
-                ins.SetParam(QStringLiteral("ANMID"), anmid);
-                ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
-                ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);
-                ins.SetParam(QStringLiteral("MDMNIVEL"), m->nivel);
-                ins.ExecSQL();
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, [&] {
+            if (removeExistentes)
+                ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
+            // Kept measurements keep their positions; the new rows follow them.
+            const int base =
+                ConsultaValorMare(QStringLiteral("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=:ANMID"),
+                                  {{"ANMID", anmid}})
+                    .toInt();
+            TADOQueryZv ins(&c, QStringLiteral("INSERT INTO MEDICOES_MARE (ANMID,MDMPOSICAO,MDMDATA,MDMNIVEL) VALUES "
+                                               "(:ANMID,:MDMPOSICAO,:MDMDATA,:MDMNIVEL)"));
+            for (const QString& texto : linhas) {
+                ++linha;
+                const QString t = texto.trimmed();
+                if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
+                    const auto m = LeLinhaMedicaoMare(t, linha);
+                    if (!m)
+                        throw corvane::ComponentError(TextoFormatoIncorreto(linha));
+                    ins.SetParam(QStringLiteral("ANMID"), anmid);
+                    ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
+                    ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);
+                    ins.SetParam(QStringLiteral("MDMNIVEL"), m->nivel);
+                    ins.ExecSQL();
+                }
+                if (passo)
+                    passo();
             }
-            if (passo)
-                passo();
-        }
-    };
-    try {
-        gravou = ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, corpo);
-    } catch (const std::exception& e) {
-        falha = QString::fromUtf8(e.what()); // the base refused the transaction itself
-    }
-    if (!gravou)
+        }))
         throw corvane::ComponentError(falha);
 }

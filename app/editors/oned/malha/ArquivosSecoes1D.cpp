@@ -74,13 +74,7 @@ void emTransacao(const int& lida, const std::function<void()>& corpo)
         return erro->texto;
     };
     QString falha;
-    bool gravou = false;
-    try {
-        gravou = ImportaEmTransacao(ProjectConnection(), TImportacaoUi{}, {texto, {}, {}}, falha, corpo);
-    } catch (const std::exception& e) {
-        throw comoErro1D(e, lida); // the base refused the transaction itself
-    }
-    if (!gravou && erro)
+    if (!ImportaEmTransacao(ProjectConnection(), TImportacaoUi{}, {texto, {}, {}}, falha, corpo) && erro)
         throw *erro;
 }
 

@@ -75,8 +75,7 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
     // refuses and a decimal comma are told in their own words.
     const TRegrasImportacao regras{[](const std::exception&) { return QString(); }, {}, {}};
     QString falha;
-    bool gravou = false;
-    const auto corpo = [&] {
+    const bool gravou = ImportaEmTransacao(conexao, TImportacaoUi{}, regras, falha, [&] {
         const bool insere =
             ValorSql(conexao,
                      QStringLiteral("SELECT COUNT(*) FROM CONDFRONTSORVELVARTEMPO WHERE MT1ID = :MT1ID AND SE1ID = "
@@ -106,13 +105,7 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
             if (ExecutaSql(conexao, sql, p) == 0)
                 ++r.semPasso;
         }
-    };
-    try {
-        gravou = ImportaEmTransacao(conexao, TImportacaoUi{}, regras, falha, corpo);
-    } catch (const std::exception& e) {
-        // The base refused the transaction itself (held, read-only).
-        falha = TextoDaFalha(e, QString());
-    }
+    });
     if (!gravou) {
         r.linhaErro = std::max(lida, 1);
         r.semPasso = 0;

@@ -59,8 +59,7 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
     TImportacaoUi ui;
     ui.addLog = [&f](const QString& registro) { f.registro = registro; };
     QString falha;
-    bool gravou = false;
-    const auto corpo = [&] {
+    const bool gravou = ImportaEmTransacao(conexao, ui, {texto, {}, {}}, falha, [&] {
         const QString sql = QStringLiteral(
                                 "UPDATE CONDICAOINICIALSORVEL SET %1 = :VALOR WHERE MT1ID = :MT1ID AND "
                                 "SE1ID = :SE1ID")
@@ -84,14 +83,7 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
                 conexao, sql,
                 {{QStringLiteral("VALOR"), valor}, {QStringLiteral("MT1ID"), mt1id}, {QStringLiteral("SE1ID"), se1id}});
         }
-    };
-    try {
-        gravou = ImportaEmTransacao(conexao, ui, {texto, {}, {}}, falha, corpo);
-    } catch (const std::exception& e) {
-        // The base refused the transaction itself (held, read-only).
-        f.registro = QString::fromUtf8(e.what());
-        falha = TextoDaFalha(e, texto(e));
-    }
+    });
     if (gravou)
         return {};
     if (!secaoInexistente.isEmpty())
