@@ -386,6 +386,19 @@ struct LinhasDados {
     std::vector<int> numeros;
 };
 
+// The group count of the header (data line 1, field 1); a file without one,
+// or with a negative count, is refused.
+int contaGrupos(const QStringList& textos, const std::vector<int>& numeros)
+{
+    if (textos.isEmpty())
+        formatoIncorreto();
+    TLinhaImportacao h(textos[0], numeros[0]);
+    const int n = inteiro(h, 1);
+    if (n < 0)
+        formatoIncorreto();
+    return n;
+}
+
 struct Grupo {
     int tipo = 0;    // 0 permanent, 1 variable
     int absorve = 0; // 1 level, 2 velocity, 3 both
@@ -428,8 +441,6 @@ public:
 
     void executa()
     {
-        if (d_.isEmpty())
-            formatoIncorreto();
         leCabecalho();
         passo();
         for (int j = 1; j <= int(grupos_.size()); ++j) {
@@ -459,15 +470,15 @@ private:
 
     void leCabecalho()
     {
+        const int n = contaGrupos(d_, numeros_);
         TLinhaImportacao h = linha(1);
-        const int n = inteiro(h, 1);
         automatico_ = inteiro(h, 2) >= 1;
         // Every group has its line or two after the header, so a count the
         // file cannot hold is refused before anything is sized from it.
         const qsizetype porGrupo = automatico_ ? 1 : 2;
         if (n > (d_.size() - 1) / porGrupo)
             formatoIncorreto();
-        grupos_.resize(std::max(n, 0));
+        grupos_.resize(n);
         for (int j = 1; j <= n; ++j) {
             grupos_[j - 1].tipo = inteiro(h, j + 2);
             grupos_[j - 1].absorve = inteiro(h, n + j + 2);
@@ -649,6 +660,9 @@ bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbs
     TADOConnectionZV& db = ProjectConnection();
     const bool ok = ImportaEmTransacao(db, EsperaFechadaNaFalha(ui), textoDaFalha, [&] {
         try {
+            // A header the import cannot read refuses the file before the old groups are touched.
+            const LinhasDados dados = linhasDeDados(linhas);
+            contaGrupos(dados.textos, dados.numeros);
             int m =
                 ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid}).toInt();
             if (m > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os grupos já existentes?"))) {
@@ -657,7 +671,6 @@ bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbs
             }
             if (ui.hourGlass)
                 ui.hourGlass(true);
-            const LinhasDados dados = linhasDeDados(linhas);
             if (ui.waitStart)
                 ui.waitStart(static_cast<int>(dados.textos.size()));
             Importacao(dados, mdhid, m, malha, ui).executa();
