@@ -279,6 +279,14 @@ void TFormModelo::ligaTabela()
             depoisDoPost();
     };
     tabela_.AfterCancel = [this](corvane::SqlDataset&) { registroAtual(); };
+    camposAlterados_.liga(tabela_, [this](const QString& campo) { relataCampo(campo); });
+}
+
+void TFormModelo::relataCampo(const QString& campo)
+{
+    campoAlterado(campo);
+    for (auto& p : paginas_)
+        p->campoAlterado(campo);
 }
 
 int TFormModelo::IdModelo() const

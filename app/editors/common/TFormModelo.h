@@ -6,6 +6,7 @@
 // from it and fills in the moments a model has of its own.
 #pragma once
 
+#include "CamposAlterados.h"
 #include "DBControls.h"
 #include "Navzv.h"
 #include "PaginaModelo.h"
@@ -80,6 +81,9 @@ public:
     // the window places none).
     virtual const class TTabelaErros* tabelaErros() const { return nullptr; }
 
+    // A page made once the window is built, after the pages of its table:
+    // from then on the frame gives it the record's moments as it gives them.
+    void adicionaPagina(std::unique_ptr<TPaginaModelo> pagina) { paginas_.push_back(std::move(pagina)); }
     // The page objects, in the table's order.
     const std::vector<std::unique_ptr<TPaginaModelo>>& paginas() const { return paginas_; }
     template <class P>
@@ -139,6 +143,14 @@ protected:
     virtual void editaModelo() {}    // the navigator's "Edita" (an edit-locked model reopened)
     virtual void registroAtual();    // another record became current (by default aplicaRegistro)
     virtual void novoRegistro() {}   // a new row: its values and key
+    // A column of the record changed (`campo`; empty: the whole record is
+    // another, opened, moved to, stored, given up or removed): the window's
+    // own reaction. The frame tells every page after it.
+    virtual void campoAlterado(const QString& campo) { (void)campo; }
+    // Tells the window and every page that `campo` changed, as the frame
+    // does for each change of the record (for a change the record did not
+    // see as one: a column reread, a mesh replaced in the base).
+    void relataCampo(const QString& campo);
     // The post is the frame's: the bound controls' text taken, a model's
     // title required, then the window's `antesDeGravar`, a blank folder
     // given its default (prefixoPasta and the key), the pages' checks and a
@@ -245,6 +257,8 @@ private:
     bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);
     void ligaTabela();
+    // Every changed column of the record to the window and its pages.
+    TCamposAlterados camposAlterados_;
 
     // The edit lock held over the pages' controls, after their own logic.
     TTrancaEntradas* trancaEntradas_ = nullptr;

@@ -94,7 +94,6 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     buildPages();
     criaPaginas(CriaPaginasHidro(*this));
     LigaPaginasHidro(*this);
-    ligaRegistro();
     // The boundary grids copy their rows with the nodes' coordinates.
     if (auto* p = paginaDe<TPaginaFronteira>())
         for (QTableView* grade :

@@ -96,8 +96,9 @@ public:
     // the rows a model lacks laid (true when laid) and the result planes
     // past the vertical points dropped.
     bool tblHidroAfterPost();
-    // A column changed (empty: the whole record); the pages follow.
-    void srcHidroDataChange(const QString& campo);
+    // A column changed (empty: the whole record); the frame tells the pages
+    // after it.
+    void campoAlterado(const QString& campo) override;
     void tblHidroMDHNUMPONTOSVERTICALChange();
     // A delete the models built on it refuse names them.
     QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const override;
@@ -277,7 +278,6 @@ private:
     void reabreListaAcoplados(int mensagem);
     void nivelSubDiretorio(TAccessLevel nivel);
 
-    void ligaRegistro();
     TField& campoHidro(const char* nome) const;
     void checaAcoplamentos();
     struct SedimentoAcoplado {
@@ -296,8 +296,6 @@ private:
     bool gravaContinuacao(double T, double dtc);
     bool avisosFiltro();
     void mostraVerificando(bool on);
-    void registroMudou();
-    void camposAlterados();
 
     // The frame's record by the window's own names.
     TADOTableZV& tabelaHidro_ = tabela_;
@@ -307,7 +305,6 @@ private:
     TMensagensExecucao mensagens_;
     TPaginaFim paginaFim_;
     class QDialog* dlgVerificando = nullptr;
-    std::vector<QVariant> vistos_; // the record's values as the pages last saw them
     class dlgEscolheSolver* solver_ = nullptr;
     class TdlgDesenhaIsolinha* dlgDesenhaIsolinha_ = nullptr;
 };

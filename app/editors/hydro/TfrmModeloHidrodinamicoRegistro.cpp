@@ -38,19 +38,6 @@ TField& TfrmModeloHidrodinamico::campoHidro(const char* nome) const
     return tabelaHidro_.FieldByName(QString::fromLatin1(nome));
 }
 
-void TfrmModeloHidrodinamico::ligaRegistro()
-{
-    // The record's moments come through the frame; the pages follow the
-    // columns that changed.
-    tabelaHidro_.AddDataLink([this](corvane::DataEvent e, int) {
-        if (e == corvane::DataEvent::FieldChanged)
-            camposAlterados();
-        else if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
-                 e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved)
-            registroMudou();
-    });
-}
-
 void TfrmModeloHidrodinamico::tblHidroNewRecord()
 {
     const int estid = dmKqz ? dmKqz->EstudoID() : 0;
@@ -164,29 +151,7 @@ void TfrmModeloHidrodinamico::RemoveResultados(const QString& diretorio, bool gr
 
 // ---- column changes
 
-void TfrmModeloHidrodinamico::registroMudou()
-{
-    vistos_.clear();
-    if (tabelaHidro_.Active())
-        for (int i = 0; i < tabelaHidro_.FieldCount(); ++i)
-            vistos_.push_back(tabelaHidro_.Fields(i).Value());
-    srcHidroDataChange(QString());
-}
-
-void TfrmModeloHidrodinamico::camposAlterados()
-{
-    if (static_cast<int>(vistos_.size()) != tabelaHidro_.FieldCount())
-        return registroMudou();
-    for (int i = 0; i < tabelaHidro_.FieldCount(); ++i) {
-        const QVariant v = tabelaHidro_.Fields(i).Value();
-        if (v == vistos_[static_cast<size_t>(i)] && v.isNull() == vistos_[static_cast<size_t>(i)].isNull())
-            continue;
-        vistos_[static_cast<size_t>(i)] = v;
-        srcHidroDataChange(tabelaHidro_.Fields(i).FieldName());
-    }
-}
-
-void TfrmModeloHidrodinamico::srcHidroDataChange(const QString& campo)
+void TfrmModeloHidrodinamico::campoAlterado(const QString& campo)
 {
     if (campo.isEmpty()) {
         if (tabelaHidro_.Active() && !tabelaHidro_.IsEmpty())
@@ -209,8 +174,6 @@ void TfrmModeloHidrodinamico::srcHidroDataChange(const QString& campo)
         else if (campo == QLatin1String("MDHESTADOEXECUCAO"))
             tblHidroAfterScroll();
     }
-    for (auto& p : paginas_)
-        p->campoAlterado(campo);
 }
 
 void TfrmModeloHidrodinamico::tblHidroMDHNUMPONTOSVERTICALChange()

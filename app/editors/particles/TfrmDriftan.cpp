@@ -180,7 +180,6 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
             p->seguemConcentracao.insert(p->seguemConcentracao.begin(), f->chkConcPorFonte);
     }
     ligaCampoProximo();
-    ligaRegistro();
     // The window opens at the pages' own size where the screen has room; the
     // screen fit on showing trims it where it has not.
     if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {

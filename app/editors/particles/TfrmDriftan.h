@@ -250,7 +250,7 @@ private:
     QString pastaResultadosModelo();
     void mostraResultado(const QString& titulo, int tipo);
     void registraMensagens();
-    void ligaRegistro();
+    void campoAlterado(const QString& campo) override;
     // The run's messages.
     void inicioExecucao();
     void progresso(const TStatusML& s);

@@ -146,7 +146,6 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
     // An imported continuation condition makes the carried heights stale.
     paginaDe<TPaginaCondicaoInicialSed>()->aoImportar = [this] { CondicaoInicialRecuperada = 0; };
     registraMensagens();
-    ligaRegistro();
     fabricaExecucao = [] { return CriaExecucaoMS(); };
     mostraMalhaSed = [](int malid, int mdhid, int msdid) {
         TIntArray nos, tipos;

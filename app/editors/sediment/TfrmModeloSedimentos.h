@@ -82,8 +82,9 @@ public:
     std::unique_ptr<TdlgSurferMapaSed> dlgSurferMapa_;
 
     // ---- record life cycle (TfrmModeloSedimentosRegistro.cpp)
-    // The reaction to one changed column (empty: the whole row).
-    void srcModeloSedimentoDataChange(const QString& campo);
+    // The reaction to one changed column (empty: the whole row); the frame
+    // tells the pages after it.
+    void campoAlterado(const QString& campo) override;
     // The mesh dialog's OK with the chosen mesh.
     void btnAceitaMalhaClick(int nova);
     // A stored model takes mesh `nova` (from `velha`), its inputs moved
@@ -225,9 +226,6 @@ protected:
 private:
     void montaExecucao();
     void registraMensagens();
-    void ligaRegistro();
-    void registroMudou();
-    void camposAlterados();
     void reacaoEstado();
     void gravaEstado(const QString& codigo);
     void enviaEstadoHidro(const QString& codigo);
@@ -255,7 +253,6 @@ private:
     TMensagensExecucao mensagens_;
     std::unique_ptr<TExecucaoModSed> execucao_;
     TDialogoExecucaoSed* dialogo_ = nullptr;
-    std::vector<QVariant> vistos_;
     bool emExecucaoAcoplada_ = false;
 };
 

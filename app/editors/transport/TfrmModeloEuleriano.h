@@ -220,9 +220,8 @@ private:
     void montaTiposConc();
     void travaAcoplamento();
     void marcaDebug();
-    void ligaCampos();
-    // The record's values as last seen, to tell which column changed.
-    std::vector<QVariant> vistos_;
+    // A changed column of the record reaches the data module first.
+    void campoAlterado(const QString& campo) override;
 };
 
 class TfrmModelotransporte2dh : public TfrmModeloEuleriano, public TEditorSedCoesivoAcoplado {

@@ -164,7 +164,6 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
             vieResultados->setColumnHidden(k, true);
         fonteResultados_->setSelectionModel(vieResultados->selectionModel());
     }
-    ligaCampos();
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };

@@ -4,7 +4,6 @@
 // hydrodynamic window for its coupled 1D model.
 #pragma once
 
-#include "CamposAlterados1D.h"
 #include "DialogoExecuta1D.h"
 #include "EditoresAcoplados.h"
 #include "ExecucaoPradun.h"
@@ -212,10 +211,8 @@ private:
     TField& campo(const char* coluna) const;
     QString estado() const;
     int MH1ID() const { return IdModelo(); }
-    // Column changes of the record, passed to the pages by name.
-    void ligaCampos();
-    void campoAlterado(const QString& campo);
-    TCamposAlterados1D campos_;
+    // A column of the record changed: the state, the network.
+    void campoAlterado(const QString& campo) override;
     // The run state became "NT" when a verified coupled model is edited.
     void desverificaAcoplado();
     int primeiroAcoplamento() const;

@@ -48,23 +48,14 @@ private:
 
 } // namespace
 
-void TfrmKelvra1D::ligaCampos()
-{
-    campos_.liga(tabela_, [this](const QString& c) { campoAlterado(c); });
-}
-
 void TfrmKelvra1D::campoAlterado(const QString& c)
 {
-    if (c == nome(col::KELVRA1D::MH1ESTADOEXECUCAO)) {
+    if (c == nome(col::KELVRA1D::MH1ESTADOEXECUCAO))
         registroAtual();
-        return;
-    }
-    if (c == nome(col::KELVRA1D::M1DID)) {
+    else if (c == nome(col::KELVRA1D::M1DID)) {
         liberaMalha();
         mostraMalhaAtual();
     }
-    for (auto& p : paginas_)
-        p->campoAlterado(c);
 }
 
 void TfrmKelvra1D::novoRegistro()

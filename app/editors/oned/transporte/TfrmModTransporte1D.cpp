@@ -157,10 +157,6 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
     ligaPaginaResultados();
     parametros_->editaMalha = corvane::guarded(this, [this] { escolheMalha(); });
     parametros_->acoplado = [this] { return modeloAcoplamento() > 0; };
-    campos_.liga(tabela_, [this](const QString& c) {
-        for (auto& p : paginas_)
-            p->campoAlterado(c);
-    });
     paginaFronteira()->acoplado = [this] { return modeloAcoplamento() > 0; };
     paginaCondInicial()->importaResultado = corvane::guarded(this, [this] { btnImportaCondInicialResultadoClick(); });
     // A hydrodynamic model chosen by the user brings its lateral inflow

@@ -3,7 +3,6 @@
 // checks and the rows a new model starts with.
 #pragma once
 
-#include "CamposAlterados1D.h"
 #include "DialogoExecutaTransp1D.h"
 #include "ExecucaoSorvel.h"
 #include "ExportaResultadosTransp1D.h"
@@ -277,7 +276,6 @@ private:
     QString nomeModelo() const;
     TMensagensExecucao mensagens_;
     // The record's changed columns, handed to the pages.
-    TCamposAlterados1D campos_;
 
     TField& campo(const char* coluna) const;
     int MT1ID() const { return IdModelo(); }

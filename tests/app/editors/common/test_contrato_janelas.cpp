@@ -74,6 +74,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 using namespace maintest;
@@ -799,6 +800,55 @@ TEST_F(ContratoJanelas, EveryModelWindowStoresWhatWasTypedWhenItCloses)
             EXPECT_EQ(numero->DataLink().Field()->AsFloat(), 7.0);
         }
         EXPECT_EQ(pendingModalActions(), 0);
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A page that keeps what the frame tells it of the record's columns.
+class PaginaOuvinte : public TPaginaModelo {
+public:
+    using TPaginaModelo::TPaginaModelo;
+    void campoAlterado(const QString& campo) override { campos << campo; }
+    QStringList campos;
+};
+
+// Every changed column of the record reaches every page once, through the
+// frame: a page added to any registered window hears of the whole record
+// when another model becomes current, of each column an edit changes (once,
+// whatever the window does of its own with it), and of the whole record
+// again when the edit is given up.
+TEST_F(ContratoJanelas, EveryChangeOfTheRecordReachesEveryPageOnceThroughTheFrame)
+{
+    int semeado = 960;
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        const int id = ++semeado;
+        semeia(*j, id);
+        auto ouvinte = std::make_unique<PaginaOuvinte>(*j);
+        PaginaOuvinte& p = *ouvinte;
+        j->adicionaPagina(std::move(ouvinte));
+        auto& t = j->tblModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        p.campos.clear();
+        t.Requery();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        EXPECT_TRUE(p.campos.contains(QString())) << "no page heard of the record read again";
+
+        p.campos.clear();
+        t.Edit();
+        t.FieldByName(QLatin1String(r.titulo)).setValue(QStringLiteral("ouvido"));
+        EXPECT_EQ(p.campos.count(QLatin1String(r.titulo)), 1) << p.campos.join(',').toStdString();
+        for (const QString& c : p.campos)
+            EXPECT_EQ(p.campos.count(c), 1) << c.toStdString() << " told more than once";
+
+        p.campos.clear();
+        t.Cancel();
+        EXPECT_TRUE(p.campos.contains(QString())) << "no page heard that the edit was given up";
+        EXPECT_FALSE(p.campos.contains(QLatin1String(r.titulo))) << p.campos.join(',').toStdString();
         j->close();
         QCoreApplication::processEvents();
     }
