@@ -478,9 +478,7 @@ void TFormModelo::decideTrocaPasta()
     case TTrocaNomePasta::Existe:
         if (!perguntaPastaAnterior_)
             Recusa(controle, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
-        MostraPaginasDe(*this, controle);
-        if (controle && controle->isEnabled())
-            controle->setFocus();
+        MostraControle(controle);
         if (!Pergunta(traduz(
                 QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
             throw corvane::EAbort();

@@ -173,14 +173,6 @@ int TfrmModeloHidrodinamico::IdModelo() const
     return tabelaHidro_.FieldByName(QStringLiteral("MDHID")).AsInteger();
 }
 
-void TfrmModeloHidrodinamico::Recusa(QWidget* controle, const QString& texto)
-{
-    mostraPaginasDe(controle);
-    if (controle && controle->isEnabled())
-        controle->setFocus();
-    throw corvane::ComponentError(texto);
-}
-
 void TfrmModeloHidrodinamico::InvalidaVerificacao()
 {
     const int mdhid = IdModelo();

@@ -87,7 +87,6 @@ public:
     // the record is closed (the run tests drive the record without a table).
     int IdModelo() const override;
     void InvalidaVerificacao() override;
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
 
     // ---- the model record
     void tblHidroNewRecord();

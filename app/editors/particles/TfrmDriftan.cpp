@@ -424,16 +424,6 @@ TDialogoMalhaML& TfrmDriftan::dlgMalha()
     return *dlgMalha_;
 }
 
-void TfrmDriftan::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        MostraPaginasDe(*this, controle);
-        if (controle->isEnabled())
-            controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
-}
-
 void TfrmDriftan::InvalidaVerificacao()
 {
     // Inputs outside the record changed: a verified model is verified no more.

@@ -219,7 +219,6 @@ public:
     TADOQueryZv& sqlMalha() { return *sqlMalha_; }
     TADOQueryZv& sqlKelvra() { return *sqlKelvra_; }
 
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     void InvalidaVerificacao() override;
 
 protected:

@@ -412,16 +412,6 @@ QString TfrmModeloSedimentos::textoErroFechar() const
     return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MS: "));
 }
 
-void TfrmModeloSedimentos::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        MostraPaginasDe(*this, controle);
-        if (controle->isEnabled())
-            controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
-}
-
 void TfrmModeloSedimentos::keyPressEvent(QKeyEvent* e)
 {
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -55,7 +55,6 @@ public:
 
     // What the pages see beyond the frame's.
     void InvalidaVerificacao() override;
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     double TempoComecoExec() const override { return tempoComecoExec; }
 
     // ---- window state

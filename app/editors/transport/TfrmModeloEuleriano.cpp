@@ -215,16 +215,6 @@ void TfrmModeloEuleriano::InvalidaVerificacao()
     }
 }
 
-void TfrmModeloEuleriano::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        MostraPaginasDe(*this, controle);
-        if (controle->isEnabled())
-            controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
-}
-
 QString TfrmModeloEuleriano::textoErroFechar() const
 {
     return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar a janela: "));

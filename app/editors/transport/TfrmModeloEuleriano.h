@@ -67,7 +67,6 @@ public:
     void HabilitaResultados(bool habilita) override;
     QDateTime dataInicialResultados() const override { return DataInicialHidro(); }
     void InvalidaVerificacao() override;
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
     void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
     bool Executando() const override { return fExecutando; }

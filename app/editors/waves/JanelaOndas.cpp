@@ -75,15 +75,6 @@ void TJanelaOndas::InvalidaVerificacao()
         gravaEstado(kEstadoNaoExecutado);
 }
 
-void TJanelaOndas::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        MostraPaginasDe(*this, controle);
-        controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
-}
-
 // ---- the record
 
 void TJanelaOndas::novoRegistro()

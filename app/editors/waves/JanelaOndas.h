@@ -35,7 +35,6 @@ public:
 
     void InvalidaVerificacao() override;
     const TTabelaErros* tabelaErros() const override { return &erros_; }
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
 
     // The run console.
     TPaginaProgresso paginaProgresso;

@@ -297,14 +297,6 @@ void TfrmKelvra1D::fechou()
     sqlMalha.Close();
 }
 
-void TfrmKelvra1D::Recusa(QWidget* controle, const QString& texto)
-{
-    MostraPaginasDe(*this, controle);
-    if (controle && controle->isEnabled())
-        controle->setFocus();
-    throw corvane::ComponentError(texto);
-}
-
 const TTabelaErros* TfrmKelvra1D::tabelaErros() const
 {
     return &kTabelaErros;

@@ -41,7 +41,6 @@ public:
     // the caller takes as its coupled one.
     int EditaMH(bool emExecucao, int MH1ID, QWidget* janelaHidro, int top, int left) override;
 
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
     void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
     void InvalidaVerificacao() override;

@@ -266,14 +266,6 @@ TField& TfrmModTransporte1D::campo(const char* coluna) const
     return const_cast<TADOTableZV&>(tabela_).FieldByName(QString::fromLatin1(coluna));
 }
 
-void TfrmModTransporte1D::Recusa(QWidget* controle, const QString& texto)
-{
-    MostraPaginasDe(*this, controle);
-    if (controle && controle->isEnabled())
-        controle->setFocus();
-    throw corvane::ComponentError(texto);
-}
-
 void TfrmModTransporte1D::aoMostrar()
 {
     if (dmKqz) {

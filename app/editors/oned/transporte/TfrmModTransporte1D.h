@@ -49,7 +49,6 @@ public:
     // The same on this window.
     void editaAcoplado(bool emExecucao, int tpMod, int mh1id, int mt1id);
 
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     void InvalidaVerificacao() override {}
     // The framework's questions and messages go through the window's own
     // (a test's hooks).

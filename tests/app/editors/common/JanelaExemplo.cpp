@@ -94,13 +94,6 @@ JanelaExemplo::JanelaExemplo(QWidget* owner) : TFormModelo(QStringLiteral("Exemp
     criaPaginas(CriaPaginas(*this, abasExemplo()));
 }
 
-void JanelaExemplo::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle)
-        controle->setFocus();
-    throw corvane::ComponentError(texto);
-}
-
 void JanelaExemplo::novoRegistro()
 {
     auto& r = tblModelo();

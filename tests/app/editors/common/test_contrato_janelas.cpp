@@ -854,6 +854,53 @@ TEST_F(ContratoJanelas, EveryChangeOfTheRecordReachesEveryPageOnceThroughTheFram
     }
 }
 
+// A refused check shows the field at fault the same way on every registered
+// window: the pages that hold the control become current, the control takes
+// the focus, and the refusal's text is raised for the error box.
+TEST_F(ContratoJanelas, ARefusedCheckShowsAndFocusesItsControlOnEveryWindow)
+{
+    int semeado = 940;
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        const int id = ++semeado;
+        semeia(*j, id);
+        auto& t = j->tblModelo();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        // A field of the model on a page other than the first.
+        QWidget* campo = nullptr;
+        for (TDBEditZv* e : j->bokModelo->findChildren<TDBEditZv*>()) {
+            if (e->isVisible() || !e->isEnabled())
+                continue;
+            mostra(e);
+            if (e->isVisible()) {
+                campo = e;
+                break;
+            }
+        }
+        if (!campo) {
+            campo = j->memObservacao; // a window of one page of inputs
+        }
+        j->bokModelo->setCurrentWidget(campo == j->memObservacao ? j->tabParametros : j->tabObservacao);
+        j->txtTitulo->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(campo->isVisible());
+        try {
+            j->Recusa(campo, QStringLiteral("recusado"));
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_STREQ(e.what(), "recusado");
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(campo->isVisible()) << campo->objectName().toStdString() << " is not shown";
+        EXPECT_EQ(j->focusWidget(), campo) << campo->objectName().toStdString() << " has not the focus";
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Escape on a new model in which nothing was typed gives the insert up: the
 // window closes without a word and stores nothing. With a note typed but no
 // title, Escape closes as the close box does: the model is stored with its
