@@ -25,8 +25,11 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QString nome(const char* coluna)
@@ -49,6 +52,11 @@ TFormModelo::~TFormModelo()
     if (reservaExecucao_ && !dmKqz)
         reservaExecucao_->abandona(); // the project connection closed first
     reservaExecucao_.reset();
+    desmonta();
+}
+
+void TFormModelo::desmonta()
+{
     fechaDados();
     // The controls outlive the datasets: they let go of them first.
     for (TDataSource* s : findChildren<TDataSource*>())
@@ -132,6 +140,18 @@ void TFormModelo::completaLayout()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(central_, 1);
     outer->addWidget(statusBar());
+}
+
+void TFormModelo::dimensionaPelasPaginas(QSize desenhado)
+{
+    auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"));
+    if (!rolagem || !layout())
+        return;
+    const QSize paginas = bokModelo->sizeHint();
+    const int resto = layout()->sizeHint().height() - rolagem->sizeHint().height();
+    resize(QSize(paginas.width() + rolagem->verticalScrollBar()->sizeHint().width() + 24,
+                 paginas.height() + std::max(0, resto))
+               .expandedTo(desenhado));
 }
 
 void TFormModelo::montaEdicao(const char* nomeNavegador)

@@ -121,6 +121,15 @@ protected:
     void criaPaginas(std::vector<std::unique_ptr<TPaginaModelo>> paginas);
     // The window's outer layout once every part of it is built.
     void completaLayout();
+    // The window's first size, once its pages are built: room for the
+    // tallest page where the screen has it (the screen fit on showing trims
+    // it where it has not), never below `desenhado` (a designed size).
+    void dimensionaPelasPaginas(QSize desenhado = {});
+    // The window's datasets and pages gone: the record and the pages' lists
+    // closed, the controls let go of every dataset, the pages freed. The
+    // frame's destructor does it; a window whose pages or lists reach
+    // members of its own does it first in its destructor, before those go.
+    void desmonta();
 
     // The record of the active study opened (title and folder edits at their
     // widths) and every page's datasets after it; closed in reverse order.

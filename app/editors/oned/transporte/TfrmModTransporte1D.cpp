@@ -203,9 +203,7 @@ TfrmModTransporte1D::~TfrmModTransporte1D()
 {
     fechaDados();
     sqlMalha.Close();
-    for (TDataSource* s : findChildren<TDataSource*>())
-        s->setDataSet(nullptr);
-    paginas_.clear();
+    desmonta();
 }
 
 void TfrmModTransporte1D::Edita(int tpMod)

@@ -92,6 +92,7 @@ JanelaExemplo::JanelaExemplo(QWidget* owner) : TFormModelo(QStringLiteral("Exemp
     montaJanela(abasExemplo(), "tabNotas", "navExemplo", {"tabEdita", "tabExecuta"});
     completaLayout();
     criaPaginas(CriaPaginas(*this, abasExemplo()));
+    dimensionaPelasPaginas();
 }
 
 void JanelaExemplo::novoRegistro()
