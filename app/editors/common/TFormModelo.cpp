@@ -3,6 +3,7 @@
 
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "DelphiFormat.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
 #include "EstadosExecucao.h"
@@ -12,7 +13,9 @@
 #include "PastaResultados.h"
 #include "PlainContainers.h"
 #include "ProgramaCorvane.h"
+#include "RunState.h"
 #include "SharedRoutines.h"
+#include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
@@ -453,6 +456,50 @@ void TFormModelo::removeModelo()
     if (corvane::isEditing(tabela_))
         tabela_.Cancel();
     tabela_.Requery();
+    registroAtual();
+}
+
+QString TFormModelo::estadoLiberado() const
+{
+    return kEstadoVerificado;
+}
+
+bool TFormModelo::confirmaRemocaoResultados(const QString& acoplados)
+{
+    return Pergunta(
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                        "Para editar este modelo, serão removidos todos os resultados associados.%s "
+                                        "Confirma?")),
+               {acoplados}));
+}
+
+void TFormModelo::editaModelo()
+{
+    if (Executando() || editavel_ || !registroModelo_.estado || !tabela_.Active() || tabela_.IsEmpty() ||
+        tabela_.State() == dsInsert)
+        return;
+    const TLiberacao l = liberacao();
+    if (!confirmaRemocaoResultados(l.acoplados))
+        return;
+    TCursorEspera espera;
+    if (registroModelo_.diretorio)
+        corvane::deleteResultFiles(corvane::isEditing(tabela_)
+                                       ? pastaGuardada()
+                                       : tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString());
+    for (const QString& pasta : l.pastas)
+        corvane::deleteResultFiles(pasta);
+    if (!corvane::isEditing(tabela_))
+        tabela_.Edit();
+    tabela_.FieldByName(nome(registroModelo_.estado)).setValue(estadoLiberado());
+    const QVariant id = tabela_.FieldByName(nome(registroModelo_.chave)).Value();
+    tabela_.Post();
+    liberaAcoplados(l);
+    if (l.hidro > 0)
+        PropagaEstadoExecucao(l.hidro, kEstadoVerificado, l.onda, l.excecoes);
+    // The pages' lists show what the release wrote of the other rows.
+    tabela_.Requery();
+    tabela_.Locate(nome(registroModelo_.chave), {id});
+    depoisDeLiberar();
     registroAtual();
 }
 

@@ -14,6 +14,7 @@
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "RemocaoModelo.h"
+#include "RunState.h"
 #include "TADOTableZV.h"
 #include "TRegistroModelo.h"
 #include "formCorvane.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -77,6 +79,20 @@ public:
     // window's, or the base's in textoRemocaoRecusada's words) raises and
     // changes nothing, a pending edit included (the navigator shows it).
     void removeModelo();
+    // "Edita", the navigator's button on a model with results (enabled while
+    // its inputs are locked; nothing happens while a run goes on): the
+    // question "Para editar este modelo, serão removidos todos os resultados
+    // associados.%s Confirma?" with what the window's `liberacao` adds; on
+    // "Sim" the model's results folder and those `liberacao` names are
+    // emptied, the model stored in `estadoLiberado` ("VE"), the window's
+    // `liberaAcoplados` run, the state "VE" propagated from the
+    // hydrodynamic model `liberacao` names, the record read again, then the
+    // window's `depoisDeLiberar` and the record applied. A window that edits
+    // no model of its own says otherwise.
+    virtual void editaModelo();
+    // The question of every step that removes the model's results (its "%s":
+    // `acoplados`, the coupled models' results going too); true for "Sim".
+    bool confirmaRemocaoResultados(const QString& acoplados = QString());
     // The controls the error codes of the model's checks bring forward (null:
     // the window places none).
     virtual const class TTabelaErros* tabelaErros() const { return nullptr; }
@@ -149,7 +165,6 @@ protected:
     virtual void verificaModelo() {} // "Verificar"
     virtual void executaModelo() {}  // "Executa..."
     virtual void mostraMalha();      // "Visualizar Malha..." and Ctrl+M
-    virtual void editaModelo() {}    // the navigator's "Edita" (an edit-locked model reopened)
     virtual void registroAtual();    // another record became current (by default aplicaRegistro)
     virtual void novoRegistro() {}   // a new row: its values and key
     // A column of the record changed (`campo`; empty: the whole record is
@@ -182,6 +197,23 @@ protected:
     // The prefix of the default folder name (by default the record's; a
     // window whose models come in kinds names the prefix of the kind).
     virtual QString prefixoPasta() const { return QString::fromLatin1(registroModelo_.prefixoPasta); }
+    // What "Edita" releases with the model, found before its question.
+    struct TLiberacao {
+        QString acoplados;       // added to the question: the coupled models' results go too
+        QStringList pastas;      // the results folders of those models, emptied
+        int hidro = 0;           // the hydrodynamic model whose dependants return to "VE" (0: none)
+        std::optional<int> onda; // its wave-generation model, reached too
+        TExcecoes excecoes;      // the models that propagation leaves alone
+    };
+    virtual TLiberacao liberacao() { return {}; }
+    // After the model is stored released, before the propagation: the rows
+    // and windows of the coupled models `l` named.
+    virtual void liberaAcoplados(const TLiberacao& l) { (void)l; }
+    // What follows the release (the result lists emptied, the result
+    // buttons denied, the models built on this one started over).
+    virtual void depoisDeLiberar() {}
+    // The state a released model takes.
+    virtual QString estadoLiberado() const;
     // May the current model go? The text of the window's refusal (empty: it
     // may); a question answered "Não" gives the delete up (corvane::EAbort).
     virtual QString remocaoRecusada() { return {}; }

@@ -102,11 +102,6 @@ public:
     // A delete the models built on it refuse names them.
     QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const override;
     const TTabelaErros* tabelaErros() const override;
-    // The navigator's "Edita": after the question the results of the model
-    // and of the models built on it go and they become "VE".
-    void navHidroEdita();
-    // Deletes the model's result files and sets "VE" (posted when `grava`).
-    void RemoveResultados(const QString& diretorio, bool grava);
 
     // The results folder name as last seen without a change.
     QString DiretorioAntes;
@@ -225,7 +220,10 @@ protected:
     void verificaModelo() override { btnVerificarClick(); }
     void executaModelo() override { btnExecutaClick(); }
     void mostraMalha() override;
-    void editaModelo() override { navHidroEdita(); }
+    // "Edita": the models built on this one lose their results with it and
+    // become "VE".
+    TLiberacao liberacao() override;
+    void depoisDeLiberar() override { listasTempos.Prepara(0); }
     void registroAtual() override { tblHidroAfterScroll(); }
     void novoRegistro() override { tblHidroNewRecord(); }
     void antesDeGravar(bool) override { checaAcoplamentos(); }

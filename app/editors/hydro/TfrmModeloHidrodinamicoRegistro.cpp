@@ -124,29 +124,14 @@ QString TfrmModeloHidrodinamico::textoRemocaoRecusada(const corvane::CascadeDele
     return dependentes.isEmpty() ? e.message() : dependentes;
 }
 
-void TfrmModeloHidrodinamico::navHidroEdita()
+TFormModelo::TLiberacao TfrmModeloHidrodinamico::liberacao()
 {
-    if (!Pergunta(Format(
-            traduz(QT_TRANSLATE_NOOP("Corvane",
-                                     "Para editar este modelo, serão removidos todos os resultados associados.%s "
-                                     "Confirma?")),
-            {QString()})))
-        return;
-    RemoveResultados(DiretorioAntes, true);
-    PropagaEstadoExecucao(IdModelo(), kEstadoVerificado, campoHidro("MGOID").AsInteger(),
-                          {{TModelos::Kelvradinamico, static_cast<uint32_t>(IdModelo())}});
-    tblHidroAfterScroll();
-}
-
-void TfrmModeloHidrodinamico::RemoveResultados(const QString& diretorio, bool grava)
-{
-    corvane::deleteResultFiles(diretorio);
-    if (!corvane::isEditing(tabelaHidro_))
-        tabelaHidro_.Edit();
-    campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoVerificado);
-    if (grava)
-        tabelaHidro_.Post();
-    listasTempos.Prepara(0);
+    const TField& mgoid = campoHidro("MGOID");
+    TLiberacao l;
+    l.hidro = IdModelo();
+    l.onda = mgoid.IsNull() ? std::nullopt : std::optional<int>(mgoid.AsInteger());
+    l.excecoes = {{TModelos::Kelvradinamico, static_cast<uint32_t>(IdModelo())}};
+    return l;
 }
 
 // ---- column changes

@@ -69,8 +69,6 @@ public:
     void HabilitaResultadosNuvem(bool habilita);
     void HabilitaResultadosConcentracao(bool habilita);
     void ZeraGradesResultado();
-    // Deletes the files of the folder and marks the model "VE" (posted when grava).
-    void LimpaResultados(const QString& dir, bool grava);
     // The row-change handling and the inventory of stored results.
     void tblLagrangeanoAfterScroll();
     void InventariaResultados();
@@ -227,7 +225,8 @@ protected:
     void verificaModelo() override { btnVerificarClick(); }
     void executaModelo() override { btnExecutaClick(); }
     void mostraMalha() override;
-    void editaModelo() override;
+    // "Edita": the result lists emptied and their buttons denied.
+    void depoisDeLiberar() override;
     void registroAtual() override { tblLagrangeanoAfterScroll(); }
     void novoRegistro() override;
     // After a post the land-boundary rows a model lacks.

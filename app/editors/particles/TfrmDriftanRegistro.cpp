@@ -138,28 +138,8 @@ bool TfrmDriftan::depoisDeGravar(bool)
     return true;
 }
 
-void TfrmDriftan::editaModelo()
+void TfrmDriftan::depoisDeLiberar()
 {
-    const QString texto =
-        traduz(QT_TRANSLATE_NOOP(
-                   "Corvane", "Para editar este modelo, serão removidos todos os resultados associados.%1 Confirma?"))
-            .arg(QString());
-    if (MessageDlg(texto, mtConfirmation, mbYes | mbNo) != mrYes)
-        return;
-    LimpaResultados(DiretorioAntes, true);
-    // The stored state unlocks the pages, the state text and the buttons now.
-    tblLagrangeanoAfterScroll();
-}
-
-void TfrmDriftan::LimpaResultados(const QString& dir, bool grava)
-{
-    corvane::deleteResultFiles(dir);
-    TCursorEspera espera;
-    if (!corvane::isEditing(tabela_))
-        tabela_.Edit();
-    tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoVerificado);
-    if (grava)
-        tabela_.Post();
     ZeraGradesResultado();
     HabilitaResultadosNuvem(false);
     HabilitaResultadosConcentracao(false);

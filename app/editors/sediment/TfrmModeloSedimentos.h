@@ -100,8 +100,12 @@ public:
     // and the mask of its result files; false when none.
     bool ModeloHidroAcoplado(int& mdhid, QString& mascara) const;
     void HabilitaResultados(bool temResultados);
-    // The navigator's "Edita" button.
-    void editaModelo() override;
+    // "Edita": a coupled hydrodynamic model's results go too, and the
+    // models built on it return to "VE" (its window, when it opened this
+    // one, hears the state and keeps its row).
+    TLiberacao liberacao() override;
+    void liberaAcoplados(const TLiberacao& l) override;
+    void depoisDeLiberar() override { HabilitaResultados(false); }
     // The result buttons were last turned on.
     bool resultadosHabilitados = false;
     // Ctrl+M and "Visualizar Malha...": the model's mesh with its inputs in

@@ -355,47 +355,27 @@ QString TfrmModeloSedimentos::textoRemocaoRecusada(const corvane::CascadeDeleteE
     return e.message();
 }
 
-void TfrmModeloSedimentos::editaModelo()
+TFormModelo::TLiberacao TfrmModeloSedimentos::liberacao()
 {
-    if (!tabela_.Active() || tabela_.IsEmpty())
-        return;
+    TLiberacao l;
     int mdhid = 0;
     QString pastaHidro;
-    const bool achou = ModeloHidroAcoplado(mdhid, pastaHidro);
-    const QString pergunta =
-        Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                        "Para editar este modelo, serão removidos todos os resultados "
-                                        "associados.%s Confirma?")),
-               {achou ? traduz(QT_TRANSLATE_NOOP("Corvane", " Inclusive os resultados hidrodinâmicos.")) : QString()});
-    if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo) != mrYes)
+    if (!ModeloHidroAcoplado(mdhid, pastaHidro))
+        return l;
+    l.acoplados = traduz(QT_TRANSLATE_NOOP("Corvane", " Inclusive os resultados hidrodinâmicos."));
+    l.pastas = {pastaHidro};
+    l.hidro = mdhid;
+    if (HidroHnd)
+        l.excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
+    return l;
+}
+
+void TfrmModeloSedimentos::liberaAcoplados(const TLiberacao& l)
+{
+    if (l.hidro <= 0 || !HidroHnd)
         return;
-    TCursorEspera espera;
-    corvane::deleteResultFiles(campo(C::MSDDIRETORIO).AsString());
-    if (achou) {
-        corvane::deleteResultFiles(pastaHidro);
-        TExcecoes excecoes;
-        if (HidroHnd) {
-            enviaEstadoHidro(kEstadoVerificado);
-            corvane::sendMessage(HidroHnd, ModelMessage::TemposGuardadosMH);
-            excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
-        }
-        PropagaEstadoExecucao(mdhid, kEstadoVerificado, std::nullopt, excecoes);
-    }
-    const int msdid = campo(C::MSDID).AsInteger();
-    NotNow = true;
-    try {
-        tabela_.Requery();
-        tabela_.Locate(nomeCol(C::MSDID), {msdid});
-        tabela_.Edit();
-        campo(C::MSDESTADOEXECUCAO).setValue(kEstadoVerificado);
-        tabela_.Post();
-    } catch (...) {
-        NotNow = false;
-        throw;
-    }
-    NotNow = false;
-    registroAtual();
-    HabilitaResultados(false);
+    enviaEstadoHidro(kEstadoVerificado);
+    corvane::sendMessage(HidroHnd, ModelMessage::TemposGuardadosMH);
 }
 
 QDateTime TfrmModeloSedimentos::dataInicialResultados() const

@@ -88,9 +88,6 @@ public:
     // The substance tab rows of the per-substance pages, by the kind and the
     // current row.
     void AjustaAbas();
-    // Whether the model row may be released for editing: stored, not being
-    // edited nor run here, in a state other than "NT", "VE" and "DE".
-    bool PodeLiberarEdicao();
 
     // ---- the window's fields
     int tipoModelo = 0;
@@ -168,8 +165,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     QString filtroRegistro() const override;
     void mostraMalha() override;
-    // The navigator's "Edita": a finished model released for editing.
-    void editaModelo() override;
+    // "Edita": the sources lose their start times, the coupled 1D transport
+    // models return to "VE", and so do a coupled hydrodynamic model (its
+    // results deleted) and the models built on it.
+    TLiberacao liberacao() override;
+    void liberaAcoplados(const TLiberacao& l) override;
     void registroAtual() override;
     void novoRegistro() override;
     // After a post the data module's rows of a new model.

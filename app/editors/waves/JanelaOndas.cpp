@@ -140,16 +140,9 @@ bool TJanelaOndas::depoisDeGravar(bool)
     return false;
 }
 
-void TJanelaOndas::editaModelo()
+QString TJanelaOndas::estadoLiberado() const
 {
-    if (Executando() ||
-        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                           "Para editar este modelo, serão removidos todos os resultados associados. "
-                                           "Confirma?"))))
-        return;
-    corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
-    gravaEstado(kEstadoNaoExecutado);
-    resultadosRemovidos();
+    return kEstadoNaoExecutado;
 }
 
 // ---- runs

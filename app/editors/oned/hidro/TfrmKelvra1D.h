@@ -171,7 +171,11 @@ protected:
     // post, the rows of its network (true when laid) and the record again.
     void antesDeGravar(bool primeira) override;
     bool depoisDeGravar(bool primeira) override;
-    void editaModelo() override;
+    // "Edita": a coupled 2DH model and the models built on it return to
+    // "VE" with their results deleted; the 1D transport models on this one
+    // start over.
+    TLiberacao liberacao() override;
+    void depoisDeLiberar() override;
     void registroAtual() override;
     void mostraMalha() override;
     void aoMostrar() override;

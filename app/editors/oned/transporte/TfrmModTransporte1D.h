@@ -66,9 +66,9 @@ public:
     // study's "Resultados", or nothing is deleted), puts the record in edit
     // with state "NT", posted when `grava`.
     void ApagaResultados(const QString& pasta, bool grava);
-    // The navigator's "Edita" on a locked model: after a confirmation its
-    // results go (with those of a coupled 2DH run) and it becomes "VE".
-    void editaModelo() override;
+    // "Edita": the results of a coupled 2DH run go with the model's.
+    TLiberacao liberacao() override;
+    void liberaAcoplados(const TLiberacao& l) override;
     // "Visualizar Malha..." and Ctrl+M: the mesh view, then the stations
     // added there appended to the model's.
     void mostraMalha() override;
@@ -77,6 +77,9 @@ public:
     void CopiaEstacoesModeloHidro();
     // The 2DH transport model the current model runs coupled to; 0 when none.
     int modeloAcoplamento() const;
+    // What the question of a removal of results adds for a model coupled to
+    // 2DH transport model `mt2id` (none: nothing).
+    QString textoAcoplados(int mt2id) const;
 
     // The mesh view of the model and the stations it holds for it: section
     // id and name (tests replace them).

@@ -901,6 +901,64 @@ TEST_F(ContratoJanelas, ARefusedCheckShowsAndFocusesItsControlOnEveryWindow)
     }
 }
 
+// "Edita" on a model with results is the frame's step on every registered
+// window: its button asks the one question (a "Não" leaves the model, its
+// state and its results as they were), and a "Sim" empties the results
+// folder, stores the state a released model takes and unlocks the inputs.
+TEST_F(ContratoJanelas, EditaAsksTheFramesQuestionOnceAndReleasesTheModel)
+{
+    // A wave model without its results has not run.
+    const std::map<QString, QString> liberado = {{"TfrmGeracaoOndas", "NT"}, {"TfrmPropagOndas", "NT"}};
+    const QString pergunta = QStringLiteral("Para editar este modelo, serão removidos todos os resultados associados.");
+    int semeado = 920;
+    for (const auto& [nome, j] : janelasModelo()) {
+        const TRegistroModelo& r = j->registroModelo();
+        if (!r.estado || !r.diretorio)
+            continue; // a network has no run nor results
+        SCOPED_TRACE(nome.toStdString());
+        const int id = ++semeado;
+        semeia(*j, id);
+        ExecutaSql(conn(),
+                   QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE %3 = :ID")
+                       .arg(QLatin1String(r.tabela), QLatin1String(r.estado), QLatin1String(r.chave)),
+                   {{QStringLiteral("ID"), id}});
+        const QString arquivo = resultados(QStringLiteral("CTR%1").arg(id)) + "/resultado.txt";
+        QDir().mkpath(QFileInfo(arquivo).path());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        auto& t = j->tblModelo();
+        j->show();
+        QCoreApplication::processEvents();
+        t.Requery();
+        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        ASSERT_FALSE(j->Editavel());
+
+        boxes.clear();
+        answer({mrNo});
+        ASSERT_TRUE(clica(comDica(j->navegador, QStringLiteral("Edita")))) << "no \"Edita\" to click";
+        ASSERT_EQ(boxes.size(), 1) << caixas().toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(pergunta) && boxes[0].endsWith(QStringLiteral(" Confirma?")))
+            << boxes[0].toStdString();
+        EXPECT_EQ(campoModelo(r, r.estado, id), "OK");
+        EXPECT_TRUE(QFile::exists(arquivo));
+        EXPECT_FALSE(j->Editavel());
+
+        boxes.clear();
+        answer({mrYes});
+        ASSERT_TRUE(clica(comDica(j->navegador, QStringLiteral("Edita"))));
+        ASSERT_EQ(boxes.size(), 1) << caixas().toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(pergunta)) << boxes[0].toStdString();
+        const auto l = liberado.find(nome);
+        EXPECT_EQ(campoModelo(r, r.estado, id), l == liberado.end() ? QStringLiteral("VE") : l->second);
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_TRUE(j->Editavel());
+        EXPECT_EQ(t.State(), dsBrowse);
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Escape on a new model in which nothing was typed gives the insert up: the
 // window closes without a word and stores nothing. With a note typed but no
 // title, Escape closes as the close box does: the model is stored with its
