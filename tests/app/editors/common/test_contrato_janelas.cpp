@@ -548,6 +548,15 @@ protected:
         conn().ExecuteNative("PRAGMA foreign_keys=ON");
     }
 
+    // The window shown with its model `id` current.
+    void mostraModelo(TFormModelo& j, int id)
+    {
+        j.show();
+        QCoreApplication::processEvents();
+        j.tblModelo().Requery();
+        EXPECT_TRUE(j.tblModelo().Locate(QLatin1String(j.registroModelo().chave), {id}));
+    }
+
     // The seeded model of a window as a run leaves it: a row in each of
     // its input tables, every column of its rows holding a value (so that
     // no handler of a control returns early on an empty one), the state
@@ -831,12 +840,8 @@ TEST_F(ContratoJanelas, EveryChangeOfTheRecordReachesEveryPageOnceThroughTheFram
         j->adicionaPagina(std::move(ouvinte));
         auto& t = j->tblModelo();
         boxes.clear();
-        j->show();
-        QCoreApplication::processEvents();
-        p.campos.clear();
-        t.Requery();
-        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
-        EXPECT_TRUE(p.campos.contains(QString())) << "no page heard of the record read again";
+        mostraModelo(*j, id);
+        EXPECT_TRUE(p.campos.contains(QString())) << "no page heard of the record opened";
 
         p.campos.clear();
         t.Edit();
@@ -862,14 +867,9 @@ TEST_F(ContratoJanelas, ARefusedCheckShowsAndFocusesItsControlOnEveryWindow)
     int semeado = 940;
     for (const auto& [nome, j] : janelasModelo()) {
         SCOPED_TRACE(nome.toStdString());
-        const TRegistroModelo& r = j->registroModelo();
         const int id = ++semeado;
         semeia(*j, id);
-        auto& t = j->tblModelo();
-        j->show();
-        QCoreApplication::processEvents();
-        t.Requery();
-        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        mostraModelo(*j, id);
         // A field of the model on a page other than the first.
         QWidget* campo = nullptr;
         for (TDBEditZv* e : j->bokModelo->findChildren<TDBEditZv*>()) {
@@ -927,11 +927,7 @@ TEST_F(ContratoJanelas, EditaAsksTheFramesQuestionOnceAndReleasesTheModel)
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.close();
-        auto& t = j->tblModelo();
-        j->show();
-        QCoreApplication::processEvents();
-        t.Requery();
-        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        mostraModelo(*j, id);
         ASSERT_FALSE(j->Editavel());
 
         boxes.clear();
@@ -953,7 +949,7 @@ TEST_F(ContratoJanelas, EditaAsksTheFramesQuestionOnceAndReleasesTheModel)
         EXPECT_EQ(campoModelo(r, r.estado, id), l == liberado.end() ? QStringLiteral("VE") : l->second);
         EXPECT_FALSE(QFile::exists(arquivo));
         EXPECT_TRUE(j->Editavel());
-        EXPECT_EQ(t.State(), dsBrowse);
+        EXPECT_EQ(j->tblModelo().State(), dsBrowse);
         j->close();
         QCoreApplication::processEvents();
     }
