@@ -60,6 +60,53 @@ QString GetField(const QString& line, int index, QChar sep)
     return result;
 }
 
+QStringList GetFields(const QString& line, QChar sep)
+{
+    // GetField's walk, carried to the end of the line: each field opened
+    // gets its entry, the characters of the one being read go to the last.
+    const bool defaultSet = sep.isNull();
+    const QChar only(sep.unicode() & 0xFF);
+    auto isSeparator = [&](QChar c) { return defaultSet ? (c == '\t' || c == ' ' || c == ',') : c == only; };
+
+    QStringList fields;
+    bool between = true, quote = false;
+    int counter = 1;
+    const auto open = [&] {
+        while (fields.size() < counter)
+            fields << QString();
+    };
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        QChar c = line[i];
+        if (c == '\'') {
+            quote = between;
+            if (++i >= n)
+                break;
+            c = line[i];
+        }
+        const bool separator = !quote && isSeparator(c);
+        if (between) {
+            if (separator) {
+                if (c != ' ')
+                    ++counter;
+            } else {
+                between = false;
+                open();
+                if (c != '\t')
+                    fields.back() += c;
+            }
+        } else if (separator) {
+            between = true;
+            ++counter;
+        } else {
+            fields.back() += c;
+        }
+    }
+    if (counter > 1)
+        open();
+    return fields;
+}
+
 bool SplitsNumberAtComma(const QString& line, int fieldsRead)
 {
     // GetField's walk over the line with the default separators, up to the

@@ -12,6 +12,11 @@
 // once, each TAB or comma opens a field; apostrophes quote a field and are
 // dropped. With a separator, only that character splits. Empty past the last field.
 QString GetField(const QString& line, int index, QChar sep = QChar(0));
+// Every field of Line as GetField reads them, in one walk over the line:
+// GetFields(l, sep).value(i - 1) is GetField(l, i, sep) for every i >= 1.
+// The list ends at the last field opened (an empty one after a last
+// separator included); empty for a line without a field.
+QStringList GetFields(const QString& line, QChar sep = QChar(0));
 // Whether a comma between two digits ("300,5") splits a number among the
 // first `fieldsRead` fields of Line, as GetField splits it with the default
 // separators: a comma that ends the last of those fields before a digit, or

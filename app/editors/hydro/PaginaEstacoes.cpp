@@ -16,18 +16,17 @@
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TemposModelo.h"
+#include "TextFileLines.h"
 #include "WindowParts.h"
 #include "u_str.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -435,8 +434,8 @@ void TPaginaEstacoes::btnImportaEstacoesClick()
 
 void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
         return;
     corvane::postPendingEdit(sqlEstacao);
     if (!sqlEstacao.IsEmpty() &&
@@ -446,9 +445,7 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
         q.ExecSQL();
         sqlEstacao.Requery();
     }
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString linha = in.readLine();
+    for (const QString& linha : linhas) {
         if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#')))
             continue;
         const QString nome = GetField(linha, 1, QLatin1Char('\t'));

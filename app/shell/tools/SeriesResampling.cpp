@@ -43,9 +43,10 @@ struct Series {
 
 int countColumns(const QString& line, const TFormatSettings& fs)
 {
+    const QStringList fields = GetFields(line);
     int n = 0;
     double v;
-    while (TryStrToFloat(GetField(line, n + 1), v, fs))
+    while (n < fields.size() && TryStrToFloat(fields[n], v, fs))
         ++n;
     if (n < 2)
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
@@ -66,9 +67,10 @@ Series readSeries(const QStringList& lines, bool titleLine, const TFormatSetting
     for (int i = first; i < lines.size(); ++i) {
         if (isComment(lines[i]))
             continue;
+        const QStringList fields = GetFields(lines[i]);
         for (int c = 0; c < n; ++c) {
             double v;
-            if (!TryStrToFloat(GetField(lines[i], c + 1), v, fs))
+            if (!TryStrToFloat(fields.value(c), v, fs))
                 throw corvane::ComponentError(TextoFormatoIncorreto(i + 1));
             row[c] = v;
         }

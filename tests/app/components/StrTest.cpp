@@ -26,6 +26,35 @@ TEST(GetField, SplitsAsTheImportersNeed)
         EXPECT_EQ(GetField(c.line, c.index, QChar(c.sep)), QString(c.field)) << c.line << " #" << c.index;
 }
 
+// One walk gives every field as GetField reads it field by field: the cases
+// above, and every line of up to six characters over the characters that
+// matter (separators, apostrophes, a letter), for each separator choice.
+TEST(GetField, GetFieldsReadsEveryFieldInOneWalk)
+{
+    const QString alfabeto = QStringLiteral("a ,\t';");
+    std::vector<QString> linhas = {"  10  20", "a ,b", "'a b',c", "x, 'y,z' w", "x; y ;z", "", "'"};
+    for (int tamanho = 1; tamanho <= 6; ++tamanho) {
+        int total = 1;
+        for (int k = 0; k < tamanho; ++k)
+            total *= int(alfabeto.size());
+        for (int codigo = 0; codigo < total; ++codigo) {
+            QString l;
+            for (int k = 0, resto = codigo; k < tamanho; ++k, resto /= int(alfabeto.size()))
+                l += alfabeto[resto % alfabeto.size()];
+            linhas.push_back(l);
+        }
+    }
+    for (const QChar sep : {QChar(0), QChar('\t'), QChar(';')})
+        for (const QString& l : linhas) {
+            const QStringList campos = GetFields(l, sep);
+            for (int i = 1; i <= campos.size() + 2; ++i)
+                ASSERT_EQ(campos.value(i - 1), GetField(l, i, sep))
+                    << "[" << l.toStdString() << "] #" << i << " sep " << int(sep.unicode());
+        }
+    EXPECT_EQ(GetFields(QStringLiteral("1, 2,,3 ")), (QStringList{"1", "2", "", "3", ""}));
+    EXPECT_TRUE(GetFields(QStringLiteral("   ")).isEmpty());
+}
+
 TEST(GetField, ConvertingFormsRaiseOneError)
 {
     FormatSettings().DecimalSeparator = '.';

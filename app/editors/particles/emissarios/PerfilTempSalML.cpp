@@ -52,18 +52,24 @@ struct TLeituraPerfil {
     double temperatura = 0, salinidade = 0;
 };
 
+// Field `indice` (1-based) of the fields of a line as a real.
+double campoReal(const QStringList& campos, int indice)
+{
+    return LeRealImportacao(campos.value(indice - 1));
+}
+
 // The temperature and salinity of depth p (1-based) of a data line of np
-// depths.
-TLeituraPerfil leValores(const QString& linha, int p, int np)
+// depths, from the line's fields.
+TLeituraPerfil leValores(const QStringList& campos, int p, int np)
 {
     TLeituraPerfil r;
-    const double v = CampoRealImportacao(linha, p + 1);
+    const double v = campoReal(campos, p + 1);
     if (v > 900) {
         if (!TempSalDeDensidade(v, r.salinidade, r.temperatura))
             throw std::runtime_error("Formato de arquivo incorreto");
     } else {
         r.temperatura = v;
-        r.salinidade = CampoRealImportacao(linha, np + p + 1);
+        r.salinidade = campoReal(campos, np + p + 1);
     }
     return r;
 }
@@ -126,9 +132,10 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
             const QString t = texto.trimmed();
             if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
                 continue;
+            const QStringList campos = GetFields(texto); // the line split once
             if (modo == TModoPerfil::SeriesPorProfundidade && np == 0) {
-                for (int f = 1; !GetField(texto, f).trimmed().isEmpty(); ++f)
-                    profundidades.push_back(CampoRealImportacao(texto, f));
+                for (int f = 1; !campos.value(f - 1).trimmed().isEmpty(); ++f)
+                    profundidades.push_back(campoReal(campos, f));
                 if (profundidades.empty())
                     throw std::runtime_error(
                         traduz("A primeira linha deve conter ao menos o valor de uma profundidade.").toStdString());
@@ -137,9 +144,9 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
             }
             const int passo = lidas + 1;
             for (int p = 1; p <= np; ++p) {
-                const TLeituraPerfil v = leValores(texto, p, np);
+                const TLeituraPerfil v = leValores(campos, p, np);
                 if (modo == TModoPerfil::PerfilPermanente) {
-                    insereProfundidade(CampoRealImportacao(texto, 1), v.temperatura, v.salinidade);
+                    insereProfundidade(campoReal(campos, 1), v.temperatura, v.salinidade);
                     continue;
                 }
                 if (modo == TModoPerfil::SeriesPorProfundidade && passo == 1)
