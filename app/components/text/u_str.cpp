@@ -3,12 +3,12 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
-
-const QString kFormatoIncorreto = QStringLiteral("Formato de arquivo incorreto");
 
 bool isVisible(QChar c)
 {
@@ -62,8 +62,7 @@ QString GetField(const QString& line, int index, QChar sep)
 
 QStringList GetFields(const QString& line, QChar sep)
 {
-    // GetField's walk, carried to the end of the line: each field opened
-    // gets its entry, the characters of the one being read go to the last.
+    // GetField's walk with every field wanted.
     const bool defaultSet = sep.isNull();
     const QChar only(sep.unicode() & 0xFF);
     auto isSeparator = [&](QChar c) { return defaultSet ? (c == '\t' || c == ' ' || c == ',') : c == only; };
@@ -71,12 +70,9 @@ QStringList GetFields(const QString& line, QChar sep)
     QStringList fields;
     bool between = true, quote = false;
     int counter = 1;
-    const auto open = [&] {
-        while (fields.size() < counter)
-            fields << QString();
-    };
-    const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    const int n = static_cast<int>(line.size());
+    QString* field = nullptr;
+    for (int i = 0; i < n; ++i) {
         QChar c = line[i];
         if (c == '\'') {
             quote = between;
@@ -91,19 +87,19 @@ QStringList GetFields(const QString& line, QChar sep)
                     ++counter;
             } else {
                 between = false;
-                open();
+                while (fields.size() < counter)
+                    fields << QString();
+                field = &fields.last();
                 if (c != '\t')
-                    fields.back() += c;
+                    *field += c;
             }
         } else if (separator) {
             between = true;
             ++counter;
         } else {
-            fields.back() += c;
+            *field += c;
         }
     }
-    if (counter > 1)
-        open();
     return fields;
 }
 
@@ -153,12 +149,17 @@ bool SplitsNumberAtComma(const QString& line, int fieldsRead)
     return commaInRead && !partedByCommas;
 }
 
+QString FormatoArquivoIncorreto()
+{
+    return QCoreApplication::translate("Corvane", "Formato de arquivo incorreto");
+}
+
 int GetIntField(const QString& line, int index, QChar sep)
 {
     try {
         return StrToInt(GetField(line, index, sep));
     } catch (...) {
-        throw corvane::ComponentError(kFormatoIncorreto);
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
 }
 
@@ -167,7 +168,7 @@ double GetFloatField(const QString& line, int index, QChar sep)
     try {
         return StrToReal(GetField(line, index, sep));
     } catch (...) {
-        throw corvane::ComponentError(kFormatoIncorreto);
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
 }
 

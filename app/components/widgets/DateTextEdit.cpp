@@ -7,6 +7,7 @@
 
 #include <QFocusEvent>
 #include <QRegularExpression>
+#include <QTimer>
 
 TDateTextEdit::TDateTextEdit(QWidget* parent, corvane::SqlDataset* dataSet, const QString& fieldName,
                              const QString& rotulo, bool comHora)
@@ -15,8 +16,26 @@ TDateTextEdit::TDateTextEdit(QWidget* parent, corvane::SqlDataset* dataSet, cons
     setMinimumWidth(fontMetrics().horizontalAdvance(comHora ? QStringLiteral("00/00/00000 00:000")
                                                             : QStringLiteral("00/00/00000")) +
                     16);
-    setPlaceholderText(TextoDataPrograma(QDateTime(QDate(2000, 12, 31), QTime(23, 59)), comHora)
-                           .replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("_")));
+    // A mask in the program's style: the digits typed fill the day, the
+    // month, the year (and the time) between separators that stay in place.
+    setInputMask(MascaraDataPrograma(comHora));
+}
+
+QString TDateTextEdit::textoDigitado() const
+{
+    static const QRegularExpression digito(QStringLiteral("\\d"));
+    // The mask's separators alone are an empty box.
+    if (!displayText().contains(digito))
+        return QString();
+    // The box's text leaves out the digits not typed; a time not typed at
+    // all leaves the day alone (midnight).
+    QString t = text().trimmed();
+    if (comHora_) {
+        const int espaco = t.indexOf(QLatin1Char(' '));
+        if (espaco >= 0 && !t.mid(espaco).contains(digito))
+            t = t.left(espaco);
+    }
+    return t;
 }
 
 void TDateTextEdit::carrega()
@@ -36,7 +55,7 @@ void TDateTextEdit::grava()
 {
     if (carregando_ || !dataSet_->Active() || (dataSet_->IsEmpty() && !corvane::isEditing(*dataSet_)))
         return;
-    const QString t = text().trimmed();
+    const QString t = textoDigitado();
     QVariant valor;
     if (!t.isEmpty()) {
         const QDateTime d = DataProgramaDoTexto(t, comHora_);
@@ -78,5 +97,14 @@ void TDateTextEdit::focusOutEvent(QFocusEvent* e)
         grava();
     } catch (const std::exception& ex) {
         corvane::showException(window(), ex);
+        // A refused date keeps the focus when the user moved on in the
+        // window, so that it is mended where it was typed.
+        const Qt::FocusReason r = e->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+            r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && isEnabled())
+                    setFocus(Qt::OtherFocusReason);
+            });
     }
 }

@@ -1,8 +1,10 @@
 // A date (or a date and a time) of a record, typed and shown in the
-// program's one date style (DataPrograma.h). A text that is no date is
-// refused with a message; an empty box is an empty field. Data-aware by
-// hand: the window calls `carrega` when the record moves and `grava` before
-// the record is posted (leaving the box does too).
+// program's one date style (DataPrograma.h). The box is a mask of that
+// style: the digits typed fill it between fixed separators. A text that is
+// no date is refused with a message and keeps the focus; an empty box is an
+// empty field. Data-aware by hand: the window calls `carrega` when the
+// record moves and `grava` before the record is posted (leaving the box
+// does too).
 #pragma once
 
 #include "PlainEdits.h"
@@ -25,6 +27,9 @@ public:
     // text that is no date.
     void grava();
     bool comHora() const { return comHora_; }
+    // What was typed, in the program's style, without the mask's blanks;
+    // empty for a box without a digit.
+    QString textoDigitado() const;
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;

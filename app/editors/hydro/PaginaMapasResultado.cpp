@@ -13,6 +13,7 @@
 #include "MeshMaps.h"
 #include "MessageDlg.h"
 #include "OpcoesResultadoHidro.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultadoTempo.h"
@@ -21,7 +22,6 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
-#include "TrancaEntradas.h"
 #include "WindowParts.h"
 #include "dlgSurferMapa.h"
 
@@ -176,7 +176,7 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
     g->setTitle(traduz("Mapas"));
     // The maps read the results: the page enables them by the listed times,
     // also while a finished run locks the inputs.
-    ForaDaTrava(g);
+    MarcaLeitura(g);
     g->setGeometry(440, 8, 216, 124);
     const char* dicaMapa = "Apresenta resultados em forma de mapa no Surfer.";
     TBitBtnZv* mapa = botaoEm(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);

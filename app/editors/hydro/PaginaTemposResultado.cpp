@@ -7,6 +7,7 @@
 #include "OcorrenciaResultados.h"
 #include "PaginaCamposResultado.h"
 #include "PaginaMapasResultado.h"
+#include "PapelControle.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
@@ -87,6 +88,8 @@ QTableView* TPaginaTemposResultado::constroi(const char* nomeAba, bool tresD)
     auto* grp = new TGroupBoxZv(grd);
     grp->setObjectName(QStringLiteral("grpTipoTempo") + sufixo);
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(grp);
     auto* col = new QVBoxLayout(grp);
     for (int i = 0; i < 4; ++i) {
         auto* r = new TRadioButtonZv(grp);

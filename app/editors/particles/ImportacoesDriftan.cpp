@@ -4,7 +4,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
@@ -173,9 +173,11 @@ int ImportaPares(const QString& tabela, const QString& campo1, const QString& ca
             const QString t = texto.trimmed();
             if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao l(texto, linha);
             q.SetParam(campoChave, valorChave);
-            q.SetParam(campo1, CampoRealImportacao(texto, 1));
-            q.SetParam(campo2, CampoRealImportacao(texto, 2));
+            q.SetParam(campo1, l.real(1));
+            q.SetParam(campo2, l.real(2));
+            l.confere();
             q.ExecSQL();
         }
     } catch (const std::exception& e) {
@@ -187,7 +189,7 @@ int ImportaPares(const QString& tabela, const QString& campo1, const QString& ca
         if (emTransacao) {
             sp.reset();
             if (ui.showError)
-                ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
+                ui.showError(TextoDaFalha(e, TextoFormatoIncorreto(linha)));
         }
         return linha;
     }

@@ -1,11 +1,11 @@
 #include "CondicaoInternaSed.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "LeitorLinhaSed.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -74,33 +74,36 @@ TErroImportacaoSed ImportaCondInternaSed(TADOConnectionZV& c, int msdid, bool su
                 c.handle(), QStringLiteral("INSERT INTO CONDICAOINTERNAMODSED (MSDID, CISNOCONDICIONADO_A, CISNO_A, "
                                            "CISNO_B, CISTIPO, CISCOEF_A, CISCOEF_B, CISVALORINDEPENDENTE, "
                                            "CISINTVARIACAO) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
-            for (const QString& linha : linhas) {
+            for (const QString& texto : linhas) {
                 ++n;
                 if (passo)
                     passo();
-                if (!linhaDeDados(linha))
+                if (!linhaDeDados(texto))
                     continue;
-                const int tipo = CampoInteiroSed(linha, 4);
+                TLinhaImportacao linha(texto, n);
+                const int tipo = linha.inteiro(4);
                 QVariant a, b, independente, intervalo;
                 if (tipo == ciPermanente) {
-                    a = CampoRealSed(linha, 5);
-                    b = CampoRealSed(linha, 6);
-                    independente = CampoRealSed(linha, 7);
+                    a = linha.real(5);
+                    b = linha.real(6);
+                    independente = linha.real(7);
                 } else if (tipo == ciVariavel) {
-                    intervalo = CampoRealSed(linha, 5);
+                    intervalo = linha.real(5);
                 } else if (tipo == ciSoleira) {
-                    independente = CampoRealSed(linha, 5);
+                    independente = linha.real(5);
                 } else if (tipo != ciDuto) {
-                    throw std::runtime_error("Formato de arquivo incorreto");
+                    throw corvane::ComponentError(FormatoArquivoIncorreto());
                 }
+                const QVariantList valores{msdid, linha.inteiro(1), linha.inteiro(2), linha.inteiro(3), tipo, a,
+                                           b,     independente,     intervalo};
+                linha.confere();
                 st.reset();
-                VinculaValores(st, {msdid, CampoInteiroSed(linha, 1), CampoInteiroSed(linha, 2),
-                                    CampoInteiroSed(linha, 3), tipo, a, b, independente, intervalo});
+                VinculaValores(st, valores);
                 st.step();
             }
         });
     } catch (const std::exception& e) {
-        return {std::max(n, 1), corvane::importFailureText(e, erroNaLinha(n).texto)};
+        return {std::max(n, 1), TextoDaFalha(e, erroNaLinha(n).texto)};
     }
     return {};
 }
@@ -120,20 +123,22 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
                                                        "CISNOCONDICIONADO_A, CIVPASSOTEMPO, CIVCOEF_A, CIVCOEF_B, "
                                                        "CIVVALORINDEPENDENTE) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
             int k = 0;
-            for (const QString& linha : linhas) {
+            for (const QString& texto : linhas) {
                 ++n;
                 if (passo)
                     passo();
-                if (!linhaDeDados(linha))
+                if (!linhaDeDados(texto))
                     continue;
+                TLinhaImportacao linha(texto, n);
+                const QVariantList valores{msdid, no, ++k, linha.real(2), linha.real(3), linha.real(4)};
+                linha.confere();
                 st.reset();
-                VinculaValores(
-                    st, {msdid, no, ++k, CampoRealSed(linha, 2), CampoRealSed(linha, 3), CampoRealSed(linha, 4)});
+                VinculaValores(st, valores);
                 st.step();
             }
         });
     } catch (const std::exception& e) {
-        return {std::max(n, 1), corvane::importFailureText(e, erroNaLinha(n).texto)};
+        return {std::max(n, 1), TextoDaFalha(e, erroNaLinha(n).texto)};
     }
     return {};
 }

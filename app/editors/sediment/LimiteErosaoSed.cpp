@@ -1,7 +1,7 @@
 #include "LimiteErosaoSed.h"
 
 #include "ConstrutorForm.h"
-#include "LeitorLinhaSed.h"
+#include "ImportLine.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 
@@ -37,8 +37,10 @@ TImportacaoLimiteSed ImportaLimiteErosaoSed(TADOConnectionZV& c, int msdid, int 
                 ++linha;
                 if (texto.startsWith(QLatin1Char('#')))
                     continue;
-                const int no = CampoInteiroSed(texto, 1);
-                const double limite = CampoRealSed(texto, 2);
+                TLinhaImportacao l(texto, linha);
+                const int no = l.inteiro(1);
+                const double limite = l.real(2);
+                l.confere();
                 up.reset();
                 VinculaValores(up, {limite, msdid, malid, no});
                 up.step();
@@ -47,6 +49,7 @@ TImportacaoLimiteSed ImportaLimiteErosaoSed(TADOConnectionZV& c, int msdid, int 
     } catch (const std::exception& e) {
         r.linhaErro = linha;
         r.erro = QString::fromUtf8(e.what());
+        r.mensagem = TextoDaFalha(e, TextoFormatoIncorreto(linha));
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #include "CondicaoInicialTransporte.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "CampoArmazenado.h"
@@ -131,19 +132,21 @@ std::optional<QString> ImportaCondicaoInicial(TADOConnectionZV& c, int mt2id, in
     q.SetParam(QStringLiteral("MT2ID"), mt2id);
     q.SetParam(QStringLiteral("MALID"), malid);
     for (int i = 0; i < linhas.size(); ++i) {
-        const QString linha = linhas[i].trimmed();
-        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#')))
+        const QString texto = linhas[i].trimmed();
+        if (texto.isEmpty() || texto.startsWith(QLatin1Char('#')))
             continue;
         try {
-            const int no = GetIntField(linha, 1);
+            TLinhaImportacao linha(texto, i + 1);
+            const int no = linha.inteiro(1);
             if (no < 1 || no > totalNos)
                 throw std::runtime_error("node outside the mesh");
             q.SetParam(QStringLiteral("NONUMERO"), no);
-            q.SetParam(QStringLiteral("VALOR"), GetFloatField(linha, 2), ftFloat);
-            q.SetParam(QStringLiteral("DELTAH"), comDeltaH ? GetFloatField(linha, 3) : 0.0, ftFloat);
+            q.SetParam(QStringLiteral("VALOR"), linha.real(2), ftFloat);
+            q.SetParam(QStringLiteral("DELTAH"), comDeltaH ? linha.real(3) : 0.0, ftFloat);
+            linha.confere();
             q.ExecSQL();
         } catch (const std::exception& e) {
-            return corvane::importFailureText(e, TextoFormatoIncorreto(i + 1));
+            return TextoDaFalha(e, TextoFormatoIncorreto(i + 1));
         }
     }
     sp.release();

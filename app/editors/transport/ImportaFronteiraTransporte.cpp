@@ -1,5 +1,6 @@
 #include "ImportaFronteiraTransporte.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "ConstrutorForm.h"
@@ -40,19 +41,19 @@ struct TCampoRuim : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-int inteiro(const QString& l, int i)
+int inteiro(TLinhaImportacao& l, int i)
 {
     try {
-        return GetIntField(l, i);
+        return l.inteiro(i);
     } catch (const std::exception& e) {
         throw TCampoRuim(e.what());
     }
 }
 
-double real(const QString& l, int i)
+double real(TLinhaImportacao& l, int i)
 {
     try {
-        return GetFloatField(l, i);
+        return l.real(i);
     } catch (const std::exception& e) {
         throw TCampoRuim(e.what());
     }
@@ -72,9 +73,10 @@ TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const T
     try {
         corvane::Savepoint sp(c, QStringLiteral("importa_terra"));
         for (linha = 1; linha <= linhas.size(); ++linha) {
-            const QString l = linhas[linha - 1].trimmed();
-            if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+            const QString texto = linhas[linha - 1].trimmed();
+            if (texto.isEmpty() || texto.startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao l(texto, linha);
             no = inteiro(l, 1);
             int tipo = inteiro(l, 2);
             if (tipo >= 10)
@@ -83,6 +85,7 @@ TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const T
             q.SetParam(QStringLiteral("TIPO"), QString::number(tipo));
             q.SetParam(QStringLiteral("VALOR"), real(l, 3), ftFloat);
             q.SetParam(QStringLiteral("TRANSICAO"), real(l, 4), ftFloat);
+            l.confere();
             q.ExecSQL();
         }
         sp.release();
@@ -90,7 +93,7 @@ TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const T
     } catch (const TCampoRuim&) {
         r.mensagem = linhaErrada(linha);
     } catch (const std::exception& e) {
-        r.mensagem = corvane::importFailureText(
+        r.mensagem = TextoDaFalha(
             e, temNo(c, "CONDFRONTTERRAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha));
     }
     return r;
@@ -108,19 +111,20 @@ TResultadoImportacao ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const 
     try {
         corvane::Savepoint sp(c, QStringLiteral("importa_aberta"));
         for (linha = 1; linha <= linhas.size(); ++linha) {
-            const QString& l = linhas[linha - 1];
-            if (l.trimmed().startsWith(QLatin1Char('#')))
+            if (linhas[linha - 1].trimmed().startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao l(linhas[linha - 1], linha);
             no = inteiro(l, 1);
             q.SetParam(QStringLiteral("NONUMERO"), no);
             q.SetParam(QStringLiteral("VALOR"), real(l, 2), ftFloat);
             q.SetParam(QStringLiteral("CFAPERIODO"), real(l, 3), ftFloat);
+            l.confere();
             q.ExecSQL();
         }
         sp.release();
         r.gravou = true;
     } catch (const std::exception& e) {
-        r.mensagem = corvane::importFailureText(
+        r.mensagem = TextoDaFalha(
             e, temNo(c, "CONDFRONTABERTAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha));
     }
     return r;
@@ -135,11 +139,13 @@ TResultadoImportacao ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int
     // Line 1: the count and the nodes.
     std::vector<int> nos;
     try {
-        const int n = inteiro(linhas[0], 1);
+        TLinhaImportacao cabecalho(linhas[0], 1);
+        const int n = inteiro(cabecalho, 1);
         for (int k = 0; k < n; ++k)
-            nos.push_back(inteiro(linhas[0], k + 2));
+            nos.push_back(inteiro(cabecalho, k + 2));
+        cabecalho.confere();
     } catch (const std::exception& e) {
-        r.mensagem = corvane::importFailureText(e, linhaErrada(1));
+        r.mensagem = TextoDaFalha(e, linhaErrada(1));
         return r;
     }
     const TParametrosSql chave = {{QStringLiteral("MT2ID"), mt2id}, {QStringLiteral("LETRA"), QString(letra)}};
@@ -173,18 +179,26 @@ TResultadoImportacao ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int
     int no = 0;
     // One line in a savepoint of its own, gone again when the line fails: the
     // failure (true for a field that does not convert), none when it went in.
+    // A decimal comma is no failure of one line: it escapes.
     const auto passo = [&](int i) -> std::optional<std::pair<bool, QString>> {
+        TLinhaImportacao l(linhas[i], i + 1);
+        std::vector<double> valores;
+        try {
+            for (size_t k = 0; k < nos.size(); ++k)
+                valores.push_back(real(l, int(k) + 2));
+        } catch (const TCampoRuim& e) {
+            return std::pair{true, QString::fromUtf8(e.what())};
+        }
+        l.confere();
         corvane::Savepoint sl(c, QStringLiteral("passo_serie"));
         try {
             for (size_t k = 0; k < nos.size(); ++k) {
                 no = nos[k];
                 q.SetParam(QStringLiteral("NONUMERO"), no);
-                q.SetParam(QStringLiteral("VALOR"), real(linhas[i], int(k) + 2), ftFloat);
+                q.SetParam(QStringLiteral("VALOR"), valores[k], ftFloat);
                 q.SetParam(QStringLiteral("PASSO"), i);
                 q.ExecSQL();
             }
-        } catch (const TCampoRuim& e) {
-            return std::pair{true, QString::fromUtf8(e.what())};
         } catch (const std::exception& e) {
             return std::pair{false, QString::fromUtf8(e.what())};
         }
@@ -192,7 +206,14 @@ TResultadoImportacao ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int
         return std::nullopt;
     };
     for (int i = 1; i <= ultima; ++i) {
-        if (const auto falha = passo(i)) {
+        std::optional<std::pair<bool, QString>> falha;
+        try {
+            falha = passo(i);
+        } catch (const EVirgulaDecimal& e) {
+            r.mensagem = QString::fromUtf8(e.what());
+            return r; // the outer savepoint rolls the series back
+        }
+        if (falha) {
             if (i == ultima) {
                 sp.release();
                 r.gravou = true;

@@ -311,7 +311,11 @@ void TJanelaOndas::resultadosParciais(const std::shared_ptr<void>& bloco)
 
 void TJanelaOndas::erroExecucao(const TBlocoStatus& status, int codigo)
 {
-    if (!EXECUTANDO)
+    // An error during a run ends it: its end message stores "RP" and says
+    // the run was interrupted.
+    if (EXECUTANDO)
+        estadoFim_ = kEstadoRodouParcialmente;
+    else
         boknavegacao->setCurrentWidget(tabEdita);
     MostraErroExecucao(status ? status->msg : QString(), codigo, false);
 }

@@ -51,7 +51,7 @@ TEST(GetField, GetFieldsReadsEveryFieldInOneWalk)
                 ASSERT_EQ(campos.value(i - 1), GetField(l, i, sep))
                     << "[" << l.toStdString() << "] #" << i << " sep " << int(sep.unicode());
         }
-    EXPECT_EQ(GetFields(QStringLiteral("1, 2,,3 ")), (QStringList{"1", "2", "", "3", ""}));
+    EXPECT_EQ(GetFields(QStringLiteral("1, 2,,3 ")), (QStringList{"1", "2", "", "3"}));
     EXPECT_TRUE(GetFields(QStringLiteral("   ")).isEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include "ImporterFuzzing.h"
 #include "Mutator.h"
 #include "NivelMedio.h"
+#include "ReaderFuzzing.h"
 #include "SqliteStatement.h"
 #include "TextImport.h"
 
@@ -327,7 +328,9 @@ TEST_F(ImporterFuzz, CorpusHoldsSeedsForEveryImporter)
             << corpusFolder(importer) << " has no good-* seed";
     // Every folder of the corpus is read by this test or the readers' one: a
     // folder no importer reads would keep its reproducers without a run.
-    std::set<std::string> known = {"cds", "grid", "bln", "lvl"}; // the readers' test
+    std::set<std::string> known; // the readers' test
+    for (Reader reader : kReaders)
+        known.insert(corpusFolder(reader));
     for (Importer importer : kImporters)
         EXPECT_TRUE(known.insert(corpusFolder(importer)).second) << corpusFolder(importer) << " named twice";
     for (const auto& entry : fs::directory_iterator(run().corpus)) {

@@ -2,7 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "u_str.h"
 
@@ -89,11 +89,13 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
                                       ":SE1ID AND FR1TIPO = :FR1TIPO AND CFVPASSOTEMPO = :PASSO")
                                       .arg(coluna);
         int passo = 0;
-        for (const QString& linha : linhas) {
+        for (const QString& texto : linhas) {
             ++lida;
-            if (AllTrim(linha).isEmpty() || linha.startsWith(QLatin1Char('#')))
+            if (AllTrim(texto).isEmpty() || texto.startsWith(QLatin1Char('#')))
                 continue;
-            const double valor = CampoRealImportacao(linha, 2);
+            TLinhaImportacao linha(texto, lida);
+            const double valor = linha.real(2);
+            linha.confere();
             TParametrosSql p = chave(mt1id, se1id, tipo);
             p.push_back({QStringLiteral("PASSO"), ++passo});
             p.push_back({QStringLiteral("VALOR"), valor});
@@ -105,7 +107,8 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
         // Failing before the first line (a busy base) is a failure too.
         r.linhaErro = std::max(lida, 1);
         r.semPasso = 0;
-        if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e))
+        if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e) ||
+            dynamic_cast<const EVirgulaDecimal*>(&e))
             r.erroBase = QString::fromUtf8(e.what());
     }
     return r;

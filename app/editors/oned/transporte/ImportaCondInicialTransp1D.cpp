@@ -6,7 +6,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "u_str.h"
 
@@ -49,13 +49,15 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
                                 "UPDATE CONDICAOINICIALSORVEL SET %1 = :VALOR WHERE MT1ID = :MT1ID AND "
                                 "SE1ID = :SE1ID")
                                 .arg(coluna);
-        for (const QString& linha : linhas) {
+        for (const QString& texto : linhas) {
             ++lida;
-            if (AllTrim(linha).isEmpty() || linha.startsWith(QLatin1Char('#')))
+            if (AllTrim(texto).isEmpty() || texto.startsWith(QLatin1Char('#')))
                 continue;
-            const QString secao = GetField(linha, 1);
+            TLinhaImportacao linha(texto, lida);
+            const QString secao = linha.campo(1);
             numero = false;
-            const double valor = CampoRealImportacao(linha, 2);
+            const double valor = linha.real(2);
+            linha.confere();
             numero = true;
             const QVariant se1id =
                 ValorSql(conexao, QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = :M1DID AND SE1NOME = :NOME"),
@@ -75,7 +77,7 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
         if (const auto* s = dynamic_cast<const TSecaoInexistente*>(&e))
             r << traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
                      .replace(QStringLiteral("%s"), s->secao);
-        r << corvane::importFailureText(
+        r << TextoDaFalha(
             e, numero ? Format(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                         "Erro ocorrido durante a importação da condição inicial, na "
                                                         "linha %d.")),

@@ -2,6 +2,7 @@
 
 #include "AbasAcopladas.h"
 #include "ConstrutorForm.h"
+#include "PapelControle.h"
 #include "SchemaColumns.h"
 #include "WindowParts.h"
 
@@ -117,8 +118,7 @@ TPaginaResultadosTransp1D::TPaginaResultadosTransp1D(TJanelaModelo& j)
     // ran, whose inputs are locked.
     for (QWidget* w : std::initializer_list<QWidget*>{vieResult, rgrResult, cmbSecao, btnVeResult,
                                                       btnsurferConcentracao, btnVeSerieSecao, btnVeGraficoSerieSecao})
-        if (auto* s = TExtensions::GetExtensions(w))
-            s->setParentLevel(false);
+        MarcaLeitura(w);
 }
 
 void TPaginaResultadosTransp1D::campoAlterado(const QString& campo)

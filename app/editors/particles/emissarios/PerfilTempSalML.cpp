@@ -4,7 +4,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -52,24 +52,18 @@ struct TLeituraPerfil {
     double temperatura = 0, salinidade = 0;
 };
 
-// Field `indice` (1-based) of the fields of a line as a real.
-double campoReal(const QStringList& campos, int indice)
-{
-    return LeRealImportacao(campos.value(indice - 1));
-}
-
 // The temperature and salinity of depth p (1-based) of a data line of np
-// depths, from the line's fields.
-TLeituraPerfil leValores(const QStringList& campos, int p, int np)
+// depths.
+TLeituraPerfil leValores(TLinhaImportacao& linha, int p, int np)
 {
     TLeituraPerfil r;
-    const double v = campoReal(campos, p + 1);
+    const double v = linha.real(p + 1);
     if (v > 900) {
         if (!TempSalDeDensidade(v, r.salinidade, r.temperatura))
-            throw std::runtime_error("Formato de arquivo incorreto");
+            throw corvane::ComponentError(FormatoArquivoIncorreto());
     } else {
         r.temperatura = v;
-        r.salinidade = campoReal(campos, np + p + 1);
+        r.salinidade = linha.real(np + p + 1);
     }
     return r;
 }
@@ -128,14 +122,15 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
             profundidade.ExecSQL();
             return static_cast<int>(profundidade.LastID());
         };
-        for (const QString& texto : linhas) {
-            const QString t = texto.trimmed();
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            const QString t = linhas[i].trimmed();
             if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
                 continue;
-            const QStringList campos = GetFields(texto); // the line split once
+            TLinhaImportacao linha(linhas[i], static_cast<int>(i + 1));
             if (modo == TModoPerfil::SeriesPorProfundidade && np == 0) {
-                for (int f = 1; !campos.value(f - 1).trimmed().isEmpty(); ++f)
-                    profundidades.push_back(campoReal(campos, f));
+                for (int f = 1; !linha.campo(f).trimmed().isEmpty(); ++f)
+                    profundidades.push_back(linha.real(f));
+                linha.confere();
                 if (profundidades.empty())
                     throw std::runtime_error(
                         traduz("A primeira linha deve conter ao menos o valor de uma profundidade.").toStdString());
@@ -143,10 +138,15 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
                 continue;
             }
             const int passo = lidas + 1;
+            std::vector<TLeituraPerfil> valores;
+            for (int p = 1; p <= np; ++p)
+                valores.push_back(leValores(linha, p, np));
+            const double z = modo == TModoPerfil::PerfilPermanente ? linha.real(1) : 0;
+            linha.confere();
             for (int p = 1; p <= np; ++p) {
-                const TLeituraPerfil v = leValores(campos, p, np);
+                const TLeituraPerfil& v = valores[static_cast<std::size_t>(p - 1)];
                 if (modo == TModoPerfil::PerfilPermanente) {
-                    insereProfundidade(campoReal(campos, 1), v.temperatura, v.salinidade);
+                    insereProfundidade(z, v.temperatura, v.salinidade);
                     continue;
                 }
                 if (modo == TModoPerfil::SeriesPorProfundidade && passo == 1)
@@ -169,7 +169,7 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
         sp.reset();
         const int linha = lidas + 1;
         if (ui.showError)
-            ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
+            ui.showError(TextoDaFalha(e, TextoFormatoIncorreto(linha)));
         return linha;
     }
     sp->release();

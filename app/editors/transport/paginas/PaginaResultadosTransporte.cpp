@@ -6,6 +6,7 @@
 #include "JanelaTransporte.h"
 #include "MalhaModeloTransporte.h"
 #include "PaginasEntradaTransporte.h"
+#include "PapelControle.h"
 #include "ResultDataSource.h"
 #include "Resultados3DTransporte.h"
 #include "SchemaColumns.h"
@@ -45,6 +46,8 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
         layFolha->addWidget(pgcResultados, 1);
     p = tab2d;
     auto* grp = nomeado<QGroupBox>(p, "grpListagem");
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(grp);
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
     auto* radios = new QHBoxLayout(grp);
     const auto radio = [&](QRadioButton*& r, const char* nome, const char* texto) {
@@ -126,11 +129,20 @@ void TPaginaResultadosTransporte::AdicionaTempo(double t)
             f->SetValue(f->AppendRecord(), 0, t);
 }
 
+void TPaginaResultadosTransporte::defineDataInicial()
+{
+    const QDateTime d = Transporte(janela).dataInicialResultados();
+    fonteTempos->setInitialDate(d);
+    resultados3D->fonteTempos3D->setInitialDate(d);
+}
+
 void TPaginaResultadosTransporte::PreparaTempos(int n)
 {
     double t0 = 0, dt = 0;
     if (!intervaloResultados(t0, dt))
         return;
+    // A coupled model's list is made by its hydrodynamic run.
+    defineDataInicial();
     fonteTempos->TimeSeries(t0, dt, n);
     if (tresD())
         resultados3D->fonteTempos3D->TimeSeries(t0, dt, n);
@@ -193,6 +205,7 @@ void TPaginaResultadosTransporte::ListaTempos()
     const TTemposResultado tempos = TemposResultadoTransporte(
         pasta, num(c::MT2TEMPOINICIALSIMULACAOTRANSP), num(c::MT2TEMPOFINALSIMULACAOTRANSP),
         num(c::MT2INTTEMPORESULTESP), num(c::MT2INTTEMPOSIMULACAOTRANSP), NosMalhaResultado(janela.IdMalha()));
+    defineDataInicial();
     PreencheTemposResultado(*fonteTempos, tempos);
     janela.AvisaTemposInterrompidos(tempos.problema);
     Transporte(janela).HabilitaResultados(tempos.numTempos > 1);

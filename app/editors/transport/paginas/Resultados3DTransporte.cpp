@@ -7,6 +7,7 @@
 #include "JanelaTransporte.h"
 #include "OpcoesFramesMapa.h"
 #include "PaginaModelo.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "ResultDataSource.h"
 #include "SharedRoutines.h"
@@ -15,7 +16,6 @@
 #include "Tabela3DTransporte.h"
 #include "TabelaResultadoTransporte.h"
 #include "TemposResultadoTransporte.h"
-#include "TrancaEntradas.h"
 #include "WindowParts.h"
 
 #include <QComboBox>
@@ -48,7 +48,7 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
     : QObject(folha), janela_(janela), acoes_(acoes)
 {
     // The sheet reads results, also while a finished run locks the inputs.
-    ForaDaTrava(folha);
+    MarcaLeitura(folha);
     auto* lay = new QVBoxLayout(folha);
     auto* grp = nomeado<QGroupBox>(folha, "grpListagem3D");
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));

@@ -36,6 +36,7 @@
 #include "THidro.h"
 #include "TKelvra1D.h"
 #include "TModGeracaoOnda.h"
+#include "TModQual.h"
 #include "TModSed.h"
 #include "TModTransporte.h"
 #include "TModTransporte1D.h"
@@ -184,8 +185,8 @@ const std::map<QString, CodigosModelo>& codigosModelos()
         // flow kind) and those of their inputs.
         // Organic carbon (the last slot) has no control of the window for
         // its initial condition (112) or infiltration (161, 181, 241).
-        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
-        {"TfrmModelotransporte2dh", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
+        {"TfrmModeloEuleriano", {&TModQual::CodigosControle, {112, 161, 181, 241}, {}}},
+        {"TfrmModelotransporte2dh", {&TModQual::CodigosControle, {112, 161, 181, 241}, {}}},
         // The network, its tide stations, the open boundary's series (1) and
         // the stations (52) only show their text.
         {"TfrmKelvra1D", {&TKelvra1D::CodigosControle, {1, 52}, {}}},
@@ -196,10 +197,11 @@ const std::map<QString, CodigosModelo>& codigosModelos()
         // places them.
         {"TfrmPropagOndas", {&TSwelkin::CodigosControle, {}, {}}},
         // The particle window places codes 1 to 56 but 10; the boom's stop
-        // time (60) only shows its text.
+        // time (60) and the wave-stress kind of the wave reader (102) only
+        // show their text.
         {"TfrmDriftan",
          {&TDriftan::CodigosControle,
-          {10, 60},
+          {10, 60, 102},
           [](const TFormModelo&, int codigo) { return ErroDriftan(codigo) != nullptr; }}},
     };
     return m;

@@ -212,6 +212,17 @@ TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
     QFile f(pasta + "M00000000m000.CDS");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
+    // A particle model run on it, with a cloud and the pictures of an
+    // animation drawn from it.
+    exec(
+        "INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MDHID, MTLDIRETORIO, MTLESTADOEXECUCAO) SELECT 31, ESTID, "
+        "MALID, 11, 'ML31', 'OK' FROM MODELOHIDRODINAMICO WHERE MDHID=11");
+    const QString particulas = base + QStringLiteral("Resultados/ML31/");
+    QDir().mkpath(particulas + "GIF");
+    for (const char* arquivo : {"NUV00000600m000.CDS", "GIF/GIF600.GIF"}) {
+        QFile a(particulas + arquivo);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    }
     vaiPara(11); // "OK": read-only, "Edita" usable
     EXPECT_FALSE(w->Editavel());
     EXPECT_TRUE(par->txtsubDiretorio->isReadOnly());
@@ -223,6 +234,8 @@ TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
     w->navHidroEdita();
     EXPECT_TRUE(perguntas.last().startsWith(QString::fromUtf8("Para editar este modelo, serão removidos")));
     EXPECT_FALSE(QFile::exists(pasta + "M00000000m000.CDS"));
+    EXPECT_FALSE(QFile::exists(particulas + "NUV00000600m000.CDS"));
+    EXPECT_FALSE(QFile::exists(particulas + "GIF/GIF600.GIF")) << "the pictures go with the results";
     EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=11"), "VE");
     EXPECT_TRUE(w->Editavel());
     EXPECT_FALSE(par->txtsubDiretorio->isReadOnly());

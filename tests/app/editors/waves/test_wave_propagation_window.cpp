@@ -291,6 +291,40 @@ TEST_F(JanelaPropagacao, ACancelledRunEndsCaAndTheCloseWaitsForIt)
     EXPECT_FALSE(janela.isVisible());
 }
 
+// A bathymetry of one depth cannot be gridded: the run stops on the
+// gridding's error, which the window shows, and ends "RP" with its end page;
+// the window closes and the run's record in the base goes with it.
+TEST_F(JanelaPropagacao, ARunWhoseGriddingFailsEndsRpWithTheErrorAndTheWindowCloses)
+{
+    praia();
+    Caixas caixas;
+    TfrmPropagOndas janela;
+    janela.show();
+    ASSERT_EQ(janela.IdModelo(), 3);
+    // The points as a user brings them: every depth 10 m, blanks between
+    // the columns.
+    QStringList plano;
+    for (int x = -400; x <= 950; x += 50)
+        for (int y = -50; y <= 130; y += 45)
+            plano << QStringLiteral("%1  %2   10.0").arg(x).arg(y);
+    ASSERT_TRUE(janela.paginaDe<TPaginaPontosMPO>()->importaLinhas(plano)) << caixas.textos.join(" | ").toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT RDBPROFUNDIDADE) FROM REFDIFBATIMETRIA WHERE RDFID=:ID"), 3),
+              1);
+    caixas.textos.clear();
+    janela.btnExecuta->click();
+    ASSERT_TRUE(janela.Executando()) << caixas.textos.join(" | ").toStdString();
+    ASSERT_TRUE(espera([&] { return !janela.Executando(); }, 60000)) << "the run never ended";
+    EXPECT_EQ(caixas.textos, QStringList{"Dados inadequados após a filtragem."});
+    EXPECT_EQ(estadoGravado(3), QStringLiteral("RP"));
+    EXPECT_EQ(janela.boknavegacao->currentWidget(), janela.tabFimExecucao);
+    EXPECT_EQ(janela.paginaFim.lblFim->text(),
+              QStringLiteral("Interrupção da Execução do Modelo de Propagação de Ondas"));
+    janela.close();
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(janela.ExecucaoReservada());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EXECUCAOVIVA WHERE EXVCHAVE=:ID"), 3), 0);
+}
+
 // The incident azimuth far from the one the grid serves: the advice is asked
 // at the wave components, and a No leaves the model to be edited there.
 TEST_F(JanelaPropagacao, ADeclinedAzimuthAdviceLeavesTheModelEditableAtItsComponents)
