@@ -6,36 +6,12 @@
 #include "MessageDlg.h"
 
 #include <QFocusEvent>
-#include <QRegularExpression>
 #include <QTimer>
 
 TDateTextEdit::TDateTextEdit(QWidget* parent, corvane::SqlDataset* dataSet, const QString& fieldName,
                              const QString& rotulo, bool comHora)
-    : TEditZv(parent), dataSet_(dataSet), fieldName_(fieldName), rotulo_(rotulo), comHora_(comHora)
+    : TDateMaskEdit(parent, comHora), dataSet_(dataSet), fieldName_(fieldName), rotulo_(rotulo)
 {
-    setMinimumWidth(fontMetrics().horizontalAdvance(comHora ? QStringLiteral("00/00/00000 00:000")
-                                                            : QStringLiteral("00/00/00000")) +
-                    16);
-    // A mask in the program's style: the digits typed fill the day, the
-    // month, the year (and the time) between separators that stay in place.
-    setInputMask(MascaraDataPrograma(comHora));
-}
-
-QString TDateTextEdit::textoDigitado() const
-{
-    static const QRegularExpression digito(QStringLiteral("\\d"));
-    // The mask's separators alone are an empty box.
-    if (!displayText().contains(digito))
-        return QString();
-    // The box's text leaves out the digits not typed; a time not typed at
-    // all leaves the day alone (midnight).
-    QString t = text().trimmed();
-    if (comHora_) {
-        const int espaco = t.indexOf(QLatin1Char(' '));
-        if (espaco >= 0 && !t.mid(espaco).contains(digito))
-            t = t.left(espaco);
-    }
-    return t;
 }
 
 void TDateTextEdit::carrega()
@@ -46,7 +22,7 @@ void TDateTextEdit::carrega()
     TField* f = dataSet_->Active() && (!dataSet_->IsEmpty() || corvane::isEditing(*dataSet_))
                     ? dataSet_->FindField(fieldName_)
                     : nullptr;
-    setText(f && !f->IsNull() ? TextoDataPrograma(f->AsDateTime(), comHora_) : QString());
+    setMomento(f && !f->IsNull() ? f->AsDateTime() : QDateTime());
     setModified(false);
     carregando_ = false;
 }
@@ -58,7 +34,7 @@ void TDateTextEdit::grava()
     const QString t = textoDigitado();
     QVariant valor;
     if (!t.isEmpty()) {
-        const QDateTime d = DataProgramaDoTexto(t, comHora_);
+        const QDateTime d = DataProgramaDoTexto(t, comHora());
         if (!d.isValid())
             throw corvane::ComponentError(
                 QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(t, rotulo_));
@@ -70,14 +46,14 @@ void TDateTextEdit::grava()
     QVariant antes;
     if (!f.IsNull()) {
         const QDateTime a = f.AsDateTime();
-        antes = QDateTime(a.date(), comHora_ ? QTime(a.time().hour(), a.time().minute()) : QTime(0, 0), Qt::UTC);
+        antes = QDateTime(a.date(), comHora() ? QTime(a.time().hour(), a.time().minute()) : QTime(0, 0), Qt::UTC);
         // A box of days edits the day only.
-        if (!comHora_ && valor.isValid())
+        if (!comHora() && valor.isValid())
             valor = QDateTime(valor.toDateTime().date(), a.time(), Qt::UTC);
     }
     setModified(false);
     if (valor.isValid() && antes.isValid() &&
-        (comHora_ ? antes == valor : antes.toDateTime().date() == valor.toDateTime().date()))
+        (comHora() ? antes == valor : antes.toDateTime().date() == valor.toDateTime().date()))
         return;
     if (!valor.isValid() && !antes.isValid())
         return;
@@ -90,7 +66,7 @@ void TDateTextEdit::grava()
 
 void TDateTextEdit::focusOutEvent(QFocusEvent* e)
 {
-    TEditZv::focusOutEvent(e);
+    TDateMaskEdit::focusOutEvent(e);
     if (!isModified())
         return;
     try {

@@ -7,12 +7,12 @@
 // does too).
 #pragma once
 
-#include "PlainEdits.h"
+#include "DateMaskEdit.h"
 #include "SqlDataset.h"
 
 #include <QString>
 
-class TDateTextEdit : public TEditZv {
+class TDateTextEdit : public TDateMaskEdit {
     Q_OBJECT
 public:
     // `rotulo` is the field's caption, named when a text is refused;
@@ -26,10 +26,6 @@ public:
     // Raises "'%s' não é um valor válido para o campo '%s'" (the caption) for a
     // text that is no date.
     void grava();
-    bool comHora() const { return comHora_; }
-    // What was typed, in the program's style, without the mask's blanks;
-    // empty for a box without a digit.
-    QString textoDigitado() const;
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
@@ -38,6 +34,5 @@ private:
     corvane::SqlDataset* dataSet_;
     QString fieldName_;
     QString rotulo_;
-    bool comHora_;
     bool carregando_ = false;
 };

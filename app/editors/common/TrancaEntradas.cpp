@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
@@ -204,9 +205,16 @@ bool TTrancaEntradas::eventFilter(QObject* alvo, QEvent* e)
     };
     switch (e->type()) {
     case QEvent::ChildPolished:
-        // A control a page built while the model is locked.
+        // A control a page built while the model is locked, held once the
+        // page's code that built it (and said what it is) is done.
         if (auto* novo = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); novo && !seguidos_.count(novo))
-            seguraArvore(novo);
+            QMetaObject::invokeMethod(
+                this,
+                [this, novo = QPointer<QWidget>(novo)] {
+                    if (novo && travada_ && !seguidos_.count(novo))
+                        seguraArvore(novo);
+                },
+                Qt::QueuedConnection);
         break;
     case QEvent::EnabledChange:
         // The control's own code enabled it (or disabled it, which is kept

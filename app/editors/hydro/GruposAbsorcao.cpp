@@ -529,23 +529,27 @@ private:
         const Grupo& g = grupos_[j - 1];
         TLinhaImportacao nos = linha(2 * j);
         TLinhaImportacao coefs = linha(2 * j + 1);
-        // The fields read of both lines, on every way out of the group.
-        const auto confere = [&] {
-            nos.confere();
-            coefs.confere();
-        };
+        // Both lines read whole before a value is looked at: a decimal comma
+        // would make other numbers of them.
         const int k = inteiro(nos, 1);
+        std::vector<int> numeros;
+        std::vector<double> coeficientes;
         for (int t = 1; t <= k; ++t) {
-            const int no = inteiro(nos, t + 1);
+            numeros.push_back(inteiro(nos, t + 1));
+            coeficientes.push_back(real(coefs, t));
+        }
+        nos.confere();
+        coefs.confere();
+        for (int t = 1; t <= k; ++t) {
+            const int no = numeros[static_cast<std::size_t>(t - 1)];
             if (no < 1 || no > malha_.totalNos)
                 throw FalhaImportacao{Format(traduz("Erro na linha %d, o nó %d não existe na malha."), {2 * j, no})};
-            const double coef = real(coefs, t);
+            const double coef = coeficientes[static_cast<std::size_t>(t - 1)];
             if (coef < 0 || coef > 1)
                 throw FalhaImportacao{
                     traduz("O Coeficiente de Absorção deve ser preenchido com um valor compreendido entre 0 e 1.")};
             const int dono = donos_.grupoDe(no);
             if (dono == g.gabid) {
-                confere();
                 if (ui_.showError)
                     ui_.showError(Format(traduz("O nó %d aparece mais de 1 vez na lista de nós."), {no}));
                 return; // the rest of this group is skipped
@@ -555,13 +559,10 @@ private:
                     ui_.addLog(TextoNoEmOutroGrupo(no, donos_.titulo(dono)));
                 continue;
             }
-            if (!insereNo(g.gabid, no, coef)) {
-                confere();
+            if (!insereNo(g.gabid, no, coef))
                 return;
-            }
             donos_.marca(no, g.gabid, titulo(j));
         }
-        confere();
     }
 
     void nosAutomaticos(int j)

@@ -23,18 +23,6 @@
 
 namespace {
 
-// A base another instance holds, or a read-only one: the file is not at
-// fault, and nothing of it is kept.
-bool baseRecusou(const std::exception& e)
-{
-    return corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
-}
-
-bool virgulaDecimal(const std::exception& e)
-{
-    return dynamic_cast<const EVirgulaDecimal*>(&e);
-}
-
 QString formatoNaLinha(int linha)
 {
     return TextoFormatoIncorreto(linha);
@@ -49,6 +37,14 @@ void registra(const QString& texto)
 {
     if (AppControl)
         AppControl->AddLog(texto);
+}
+
+// What the imports here hear of their transaction: the program log.
+TImportacaoUi uiRegistro()
+{
+    TImportacaoUi ui;
+    ui.addLog = registra;
+    return ui;
 }
 
 bool comentario(const QString& linha)
@@ -85,8 +81,13 @@ TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int 
                                             .arg(sets.join(QStringLiteral(", "))));
     TResultadoImportacao r;
     int no = 0, numero = 0;
-    try {
-        corvane::Savepoint sp(ProjectConnection(), QStringLiteral("importa_condicoes"));
+    // A node the model's boundary lacks is said so; any other line that fails,
+    // with the format message.
+    const TRegrasImportacao regras{
+        [&](const std::exception&) { return temLinha(mdhid, no) ? formatoNaLinha(numero) : noForaNaLinha(no, numero); },
+        {},
+        {}};
+    const bool gravou = ImportaEmTransacao(ProjectConnection(), TImportacaoUi{}, regras, r.erro, [&] {
         for (const QString& texto : linhas) {
             ++numero;
             if (comentario(texto))
@@ -108,13 +109,9 @@ TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int 
             q.ExecSQL();
             ++r.passos;
         }
-        sp.release();
-    } catch (const std::exception& e) {
+    });
+    if (!gravou)
         r.passos = 0;
-        r.erro = baseRecusou(e) || virgulaDecimal(e) ? QString::fromUtf8(e.what())
-                 : temLinha(mdhid, no)               ? formatoNaLinha(numero)
-                                                     : noForaNaLinha(no, numero);
-    }
     return r;
 }
 
@@ -168,24 +165,35 @@ TResultadoImportacao ImportaElevacoesAbertas(int mdhid, int malid, const std::ve
 {
     TResultadoImportacao r;
     TADOConnectionZV& conn = ProjectConnection();
-    corvane::Savepoint sp(conn, QStringLiteral("importa_elevacoes"));
-    TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM ELEVACAOFRONTEIRAABERTA WHERE MDHID=:MDHID"));
-    apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
-    apaga.ExecSQL();
-    TADOQueryZv insere(&conn, QStringLiteral("INSERT INTO ELEVACAOFRONTEIRAABERTA (MDHID, MALID, NONUMERO, "
-                                             "EFRELEVACAO, EFRPASSOTEMPO) VALUES (:MDHID, :MALID, :NO, :V, :P)"));
-    insere.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
-    insere.SetParam(QStringLiteral("MALID"), malid, ftInteger);
     int c = 0, numero = 0;
-    for (const QString& texto : linhas) {
-        ++numero;
-        if (AllTrim(texto).isEmpty())
-            break;
-        if (passo)
-            passo();
-        if (comentario(texto))
-            continue;
-        try {
+    bool ultima = false; // the line being read is the file's last one
+    // A failing last line (a truncated end, often) keeps the lines before it
+    // and is told; any other failure brings the old series back.
+    const TRegrasImportacao regras{[&](const std::exception& e) {
+                                       return ultima ? formatoNaLinha(numero)
+                                                     : Format(traduz("Erro ocorrido durante a importação da fronteira "
+                                                                     "aberta - %s."),
+                                                              {QString::fromUtf8(e.what())});
+                                   },
+                                   [&] { return numero == 0; }, [&] { return ultima; }};
+    QString falha;
+    const bool gravou = ImportaEmTransacao(conn, uiRegistro(), regras, falha, [&] {
+        TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM ELEVACAOFRONTEIRAABERTA WHERE MDHID=:MDHID"));
+        apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+        apaga.ExecSQL();
+        TADOQueryZv insere(&conn, QStringLiteral("INSERT INTO ELEVACAOFRONTEIRAABERTA (MDHID, MALID, NONUMERO, "
+                                                 "EFRELEVACAO, EFRPASSOTEMPO) VALUES (:MDHID, :MALID, :NO, :V, :P)"));
+        insere.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+        insere.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+        for (const QString& texto : linhas) {
+            ++numero;
+            if (AllTrim(texto).isEmpty())
+                break;
+            if (passo)
+                passo();
+            if (comentario(texto))
+                continue;
+            ultima = c + 1 == linhas.size();
             TLinhaImportacao linha(texto, numero);
             std::vector<double> valores;
             for (size_t i = 0; i < nos.size(); ++i)
@@ -200,23 +208,14 @@ TResultadoImportacao ImportaElevacoesAbertas(int mdhid, int malid, const std::ve
                 insere.ExecSQL();
             }
             linhaSp.release();
-        } catch (const std::exception& e) {
-            registra(QString::fromUtf8(e.what()));
-            if (virgulaDecimal(e)) {
-                r.erro = QString::fromUtf8(e.what());
-                return r; // nothing of the file is kept
-            }
-            if (c + 1 == linhas.size() && !baseRecusou(e)) {
-                r.aviso = formatoNaLinha(numero);
-                break;
-            }
-            r.erro = Format(traduz("Erro ocorrido durante a importação da fronteira aberta - %s."),
-                            {QString::fromUtf8(e.what())});
-            return r; // the savepoint rolls back: the old series are back
+            ++c;
         }
-        ++c;
+    });
+    if (!gravou) {
+        r.erro = falha;
+        return r;
     }
-    sp.release();
+    r.aviso = falha;
     r.passos = c;
     return r;
 }
@@ -252,10 +251,23 @@ TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList&
     const std::vector<LinhaDados> dados = linhasDeDados(linhas);
     const int totalDados = static_cast<int>(dados.size());
     TADOConnectionZV& conn = ProjectConnection();
-    corvane::Savepoint sp(conn, QStringLiteral("importa_series_terra"));
     int k = 0;
     FalhaSerie falha;
-    try {
+    // The number of the line being read, in the file.
+    const auto lida = [&] {
+        return dados.empty() ? 1 : dados[static_cast<size_t>(std::min(k, totalDados - 1))].numero;
+    };
+    // The last line could not be read: the steps before it stay, and the
+    // user is told.
+    const auto ultima = [&] { return k + 1 == totalDados && k > 0; };
+    const TRegrasImportacao regras{[&](const std::exception&) {
+                                       return falha.formato || ultima() ? formatoNaLinha(lida())
+                                                                        : noForaNaLinha(falha.no, lida());
+                                   },
+                                   {},
+                                   ultima};
+    QString texto;
+    const bool gravou = ImportaEmTransacao(conn, uiRegistro(), regras, texto, [&] {
         if (dados.empty())
             throw std::runtime_error("no header");
         TLinhaImportacao cabecalho(dados.front().texto, dados.front().numero);
@@ -301,24 +313,13 @@ TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList&
             passoSp.release();
             r.passos = k;
         }
-    } catch (const std::exception& e) {
-        registra(QString::fromUtf8(e.what()));
-        if (baseRecusou(e) || virgulaDecimal(e)) {
-            r.passos = 0;
-            r.erro = QString::fromUtf8(e.what());
-            return r;
-        }
-        const int lida = dados.empty() ? 1 : dados[static_cast<size_t>(std::min(k, totalDados - 1))].numero;
-        if (k + 1 == totalDados && k > 0) {
-            // The last line could not be read: the steps before it stay.
-            r.aviso = formatoNaLinha(lida);
-        } else {
-            r.passos = 0;
-            r.erro = falha.formato ? formatoNaLinha(lida) : noForaNaLinha(falha.no, lida);
-            return r;
-        }
+    });
+    if (!gravou) {
+        r.passos = 0;
+        r.erro = texto;
+        return r;
     }
-    sp.release();
+    r.aviso = texto;
     return r;
 }
 

@@ -48,8 +48,8 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
     TResultadoImportacao r;
     TADOConnectionZV& conn = ProjectConnection();
     int numero = 0;
-    try {
-        corvane::Savepoint sp(conn, QStringLiteral("importa_estacoes_nivel"));
+    const TRegrasImportacao regras{[&](const std::exception&) { return TextoFormatoIncorreto(numero); }, {}, {}};
+    const bool gravou = ImportaEmTransacao(conn, TImportacaoUi{}, regras, r.erro, [&] {
         if (contaEstacoes(mdhid) > 0 && confirma(traduz("Deseja remover as estações existentes?"))) {
             TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM ESTACAONIVELVARIAVEL WHERE MDHID=:MDHID"));
             apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
@@ -92,11 +92,9 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
             }
             ++r.passos;
         }
-        sp.release();
-    } catch (const std::exception& e) {
+    });
+    if (!gravou)
         r.passos = 0;
-        r.erro = corvane::importFailureText(e, TextoFormatoIncorreto(numero));
-    }
     return r;
 }
 

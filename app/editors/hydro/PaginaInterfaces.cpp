@@ -304,11 +304,11 @@ void TPaginaInterfaces::CalculaExemploAlagaSeca()
         if (estimativa_.amarelo)
             cor.setColor(QPalette::Base, Qt::yellow);
     }
-    // A value out of the estimator's limits shows yellow; otherwise a
-    // field looks as it takes typing.
+    // A value out of the estimator's limits shows yellow where it can be
+    // adjusted; otherwise a field looks as it takes typing.
     for (TDBEditZv* e : {txtEspessuraCamadaTransicao, txtEspessuraMeioPoroso, txtPermeabilidadeMeioPoroso}) {
         e->setPalette(cor);
-        if (cor == normal)
+        if (cor == normal || e->isReadOnly())
             corvane::MostraSoLeitura(e);
     }
 }

@@ -27,9 +27,11 @@ QString f12(double v)
     return QStringLiteral("%1").arg(v, 12, 'f', 4);
 }
 
-TErroImportacaoSed erroNaLinha(int linha)
+// A failure while line `linha` is read or stored: the format message of
+// that line (a base that refuses, a decimal comma in their own words).
+TRegrasImportacao regrasDaLinha(const int& linha)
 {
-    return {linha, TextoFormatoIncorreto(linha)};
+    return {[&linha](const std::exception&) { return TextoFormatoIncorreto(std::max(linha, 1)); }, {}, {}};
 }
 
 } // namespace
@@ -65,8 +67,8 @@ TErroImportacaoSed ImportaCondInternaSed(TADOConnectionZV& c, int msdid, bool su
                                          const std::function<void()>& passo)
 {
     int n = 0;
-    try {
-        NumaTransacao(c, [&] {
+    QString falha;
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regrasDaLinha(n), falha, [&] {
             if (substitui)
                 ExecutaSql(c, QStringLiteral("DELETE FROM CONDICAOINTERNAMODSED WHERE MSDID = :MSDID"),
                            {{QStringLiteral("MSDID"), msdid}});
@@ -101,10 +103,8 @@ TErroImportacaoSed ImportaCondInternaSed(TADOConnectionZV& c, int msdid, bool su
                 VinculaValores(st, valores);
                 st.step();
             }
-        });
-    } catch (const std::exception& e) {
-        return {std::max(n, 1), TextoDaFalha(e, erroNaLinha(n).texto)};
-    }
+        }))
+        return {std::max(n, 1), falha};
     return {};
 }
 
@@ -112,8 +112,8 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
                                               const std::function<void()>& passo)
 {
     int n = 0;
-    try {
-        NumaTransacao(c, [&] {
+    QString falha;
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regrasDaLinha(n), falha, [&] {
             ExecutaSql(c,
                        QStringLiteral("DELETE FROM CONDICAOINTERNAMODSEDVARIAVEL WHERE MSDID = :MSDID AND "
                                       "CISNOCONDICIONADO_A = :NO"),
@@ -136,10 +136,8 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
                 VinculaValores(st, valores);
                 st.step();
             }
-        });
-    } catch (const std::exception& e) {
-        return {std::max(n, 1), TextoDaFalha(e, erroNaLinha(n).texto)};
-    }
+        }))
+        return {std::max(n, 1), falha};
     return {};
 }
 

@@ -89,8 +89,17 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
 {
     TErroImportacaoSed erro;
     int n = 0;
-    try {
-        NumaTransacao(c, [&] {
+    // A node outside the boundary is said so; any other failure is the
+    // format message of its line.
+    const TRegrasImportacao regras{[&n](const std::exception& e) {
+                                       const auto* m = dynamic_cast<const corvane::ComponentError*>(&e);
+                                       return m && m->message().contains(QStringLiteral("contorno"))
+                                                  ? m->message()
+                                                  : TextoFormatoIncorreto(std::max(n, 1));
+                                   },
+                                   {},
+                                   {}};
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regras, erro.texto, [&] {
             corvane::SqliteStatement st(c.handle(), QStringLiteral("UPDATE CONDFRONTMODSED SET FTSTIPONO = ?1 "
                                                                    "WHERE MSDID = ?2 AND NONUMERO = ?3 AND MALID = "
                                                                    "?4"));
@@ -123,17 +132,8 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
                 VinculaValores(sv, {vazao, msdid, no, malid, conid, clsid});
                 sv.step();
             }
-        });
-    } catch (const EVirgulaDecimal& e) {
-        erro.linha = e.linha();
-        erro.texto = e.message();
-    } catch (const corvane::ComponentError& e) {
-        erro.linha = n;
-        erro.texto = e.message().contains(QStringLiteral("contorno")) ? e.message() : TextoFormatoIncorreto(n);
-    } catch (const std::exception& e) {
+        }))
         erro.linha = std::max(n, 1);
-        erro.texto = corvane::importFailureText(e, TextoFormatoIncorreto(erro.linha));
-    }
     return erro;
 }
 
@@ -142,8 +142,17 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
 {
     TErroImportacaoSed erro;
     int n = 0;
-    try {
-        NumaTransacao(c, [&] {
+    // A node outside the land boundary is said so; any other failure is the
+    // format message of its line.
+    const TRegrasImportacao regras{[&n](const std::exception& e) {
+                                       const auto* m = dynamic_cast<const corvane::ComponentError*>(&e);
+                                       return m && m->message().startsWith(QStringLiteral("O nó"))
+                                                  ? m->message()
+                                                  : TextoFormatoIncorreto(std::max(n, 1));
+                                   },
+                                   {},
+                                   {}};
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regras, erro.texto, [&] {
             if (linhas.isEmpty())
                 throw corvane::ComponentError(FormatoArquivoIncorreto());
             n = 1;
@@ -196,16 +205,7 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
                     ins.step();
                 }
             }
-        });
-    } catch (const EVirgulaDecimal& e) {
-        erro.linha = e.linha();
-        erro.texto = e.message();
-    } catch (const corvane::ComponentError& e) {
+        }))
         erro.linha = std::max(n, 1);
-        erro.texto = e.message().startsWith(QStringLiteral("O nó")) ? e.message() : TextoFormatoIncorreto(erro.linha);
-    } catch (const std::exception& e) {
-        erro.linha = std::max(n, 1);
-        erro.texto = corvane::importFailureText(e, TextoFormatoIncorreto(erro.linha));
-    }
     return erro;
 }

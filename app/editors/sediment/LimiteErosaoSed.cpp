@@ -29,8 +29,10 @@ TImportacaoLimiteSed ImportaLimiteErosaoSed(TADOConnectionZV& c, int msdid, int 
 {
     TImportacaoLimiteSed r;
     int linha = 0;
-    try {
-        NumaTransacao(c, [&] {
+    const TRegrasImportacao regras{[&linha](const std::exception&) { return TextoFormatoIncorreto(linha); }, {}, {}};
+    TImportacaoUi ui;
+    ui.addLog = [&r](const QString& texto) { r.erro = texto; };
+    if (!ImportaEmTransacao(c, ui, regras, r.mensagem, [&] {
             corvane::SqliteStatement up(c.handle(), QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = ?1 WHERE "
                                                                    "MSDID = ?2 AND MALID = ?3 AND NONUMERO = ?4"));
             for (const QString& texto : linhas) {
@@ -45,11 +47,7 @@ TImportacaoLimiteSed ImportaLimiteErosaoSed(TADOConnectionZV& c, int msdid, int 
                 VinculaValores(up, {limite, msdid, malid, no});
                 up.step();
             }
-        });
-    } catch (const std::exception& e) {
-        r.linhaErro = linha;
-        r.erro = QString::fromUtf8(e.what());
-        r.mensagem = TextoDaFalha(e, TextoFormatoIncorreto(linha));
-    }
+        }))
+        r.linhaErro = std::max(linha, 1);
     return r;
 }

@@ -182,6 +182,7 @@ protected:
     void aoFechar() override;
     void fechou() override;
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
     // The window's state just before it closes (the 2DH class keeps the run state).
     virtual void guardaAoFechar() {}
 

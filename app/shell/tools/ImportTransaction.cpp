@@ -94,3 +94,25 @@ bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRe
         return guarda;
     }
 }
+
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras, QString& falha,
+                        const std::function<void()>& corpo)
+{
+    TImportacaoUi u = ui;
+    u.showError = [&falha](const QString& texto) { falha = texto; };
+    bool comecou = false;
+    try {
+        return ImportaEmTransacao(db, u, regras, [&] {
+            comecou = true;
+            corpo();
+        });
+    } catch (const std::exception& e) {
+        if (comecou)
+            throw; // raised by the rules: a failure before the file's first line
+        // The base refused the transaction itself (held, read-only).
+        if (u.addLog)
+            u.addLog(QString::fromUtf8(e.what()));
+        falha = TextoDaFalha(e, regras.texto ? regras.texto(e) : QString());
+        return false;
+    }
+}

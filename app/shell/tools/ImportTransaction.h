@@ -68,3 +68,11 @@ struct TRegrasImportacao {
 // The block with those rules. Returns whether rows were committed.
 bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras,
                         const std::function<void()>& corpo);
+
+// The same block for an import that hands what happened back to its window
+// instead of showing it: the text a failure would show goes to `falha`
+// (left empty when nothing failed, or on a silent refusal), a base that
+// refuses the transaction itself included; the rest of `ui` (the log, the
+// cursor) hears the block as above.
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras, QString& falha,
+                        const std::function<void()>& corpo);

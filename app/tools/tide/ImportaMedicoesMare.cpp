@@ -120,37 +120,37 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
 {
     TADOConnectionZV& c = ProjectConnection();
     int linha = 0;
-    try {
-        corvane::Savepoint sp(c, QStringLiteral("importa_medicoes_mare"), corvane::Savepoint::Intent::Write);
-        if (removeExistentes)
-            ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
-        // Kept measurements keep their positions; the new rows follow them.
-        const int base =
-            ConsultaValorMare(QStringLiteral("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=:ANMID"),
-                              {{"ANMID", anmid}})
-                .toInt();
-        TADOQueryZv ins(&c, QStringLiteral("INSERT INTO MEDICOES_MARE (ANMID,MDMPOSICAO,MDMDATA,MDMNIVEL) VALUES "
-                                           "(:ANMID,:MDMPOSICAO,:MDMDATA,:MDMNIVEL)"));
-        for (const QString& texto : linhas) {
-            ++linha;
-            const QString t = texto.trimmed();
-            if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
-                const auto m = LeLinhaMedicaoMare(t, linha);
-                if (!m)
-                    throw corvane::ComponentError(TextoFormatoIncorreto(linha));
-                ins.SetParam(QStringLiteral("ANMID"), anmid);
-                ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
-                ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);
-                ins.SetParam(QStringLiteral("MDMNIVEL"), m->nivel);
-                ins.ExecSQL();
+    // Every failure says itself what is wrong (the format message of its
+    // line, a base held or refusing the write as it is): nothing is stored,
+    // and the window is told.
+    const TRegrasImportacao regras{[](const std::exception& e) { return QString::fromUtf8(e.what()); }, {}, {}};
+    QString falha;
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, [&] {
+            if (removeExistentes)
+                ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
+            // Kept measurements keep their positions; the new rows follow them.
+            const int base =
+                ConsultaValorMare(QStringLiteral("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=:ANMID"),
+                                  {{"ANMID", anmid}})
+                    .toInt();
+            TADOQueryZv ins(&c, QStringLiteral("INSERT INTO MEDICOES_MARE (ANMID,MDMPOSICAO,MDMDATA,MDMNIVEL) VALUES "
+                                               "(:ANMID,:MDMPOSICAO,:MDMDATA,:MDMNIVEL)"));
+            for (const QString& texto : linhas) {
+                ++linha;
+                const QString t = texto.trimmed();
+                if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
+                    const auto m = LeLinhaMedicaoMare(t, linha);
+                    if (!m)
+                        throw corvane::ComponentError(TextoFormatoIncorreto(linha));
+                    ins.SetParam(QStringLiteral("ANMID"), anmid);
+                    ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
+                    ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);
+                    ins.SetParam(QStringLiteral("MDMNIVEL"), m->nivel);
+                    ins.ExecSQL();
+                }
+                if (passo)
+                    passo();
             }
-            if (passo)
-                passo();
-        }
-        sp.release();
-    } catch (const corvane::DatabaseError& e) {
-        // The base, not the file: a base held by another instance past the
-        // wait, or a refused write, is said as it is (nothing was stored).
-        throw corvane::ComponentError(e.message());
-    }
+        }))
+        throw corvane::ComponentError(falha);
 }

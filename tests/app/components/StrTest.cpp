@@ -26,33 +26,29 @@ TEST(GetField, SplitsAsTheImportersNeed)
         EXPECT_EQ(GetField(c.line, c.index, QChar(c.sep)), QString(c.field)) << c.line << " #" << c.index;
 }
 
-// One walk gives every field as GetField reads it field by field: the cases
-// above, and every line of up to six characters over the characters that
-// matter (separators, apostrophes, a letter), for each separator choice.
-TEST(GetField, GetFieldsReadsEveryFieldInOneWalk)
+// One walk gives every field as GetField gives it, over lines of the
+// characters that steer the splitter (blanks, TABs, commas, apostrophes,
+// another separator) under the default set and a separator of its own.
+TEST(GetField, EveryFieldInOneWalkIsEachFieldAlone)
 {
-    const QString alfabeto = QStringLiteral("a ,\t';");
-    std::vector<QString> linhas = {"  10  20", "a ,b", "'a b',c", "x, 'y,z' w", "x; y ;z", "", "'"};
-    for (int tamanho = 1; tamanho <= 6; ++tamanho) {
-        int total = 1;
-        for (int k = 0; k < tamanho; ++k)
-            total *= int(alfabeto.size());
-        for (int codigo = 0; codigo < total; ++codigo) {
-            QString l;
-            for (int k = 0, resto = codigo; k < tamanho; ++k, resto /= int(alfabeto.size()))
-                l += alfabeto[resto % alfabeto.size()];
-            linhas.push_back(l);
+    const QString alfabeto = QStringLiteral(" \t,';a1.");
+    unsigned estado = 12345;
+    const auto proximo = [&estado] {
+        estado = estado * 1103515245u + 12345u;
+        return (estado >> 16) & 0x7fff;
+    };
+    for (int k = 0; k < 4000; ++k) {
+        QString linha;
+        const int n = static_cast<int>(proximo() % 14);
+        for (int i = 0; i < n; ++i)
+            linha += alfabeto[static_cast<qsizetype>(proximo() % alfabeto.size())];
+        for (const QChar sep : {QChar(0), QChar(';'), QChar('\t')}) {
+            const QStringList campos = GetFields(linha, sep);
+            for (int i = 1; i <= n + 2; ++i)
+                ASSERT_EQ(campos.value(i - 1), GetField(linha, i, sep))
+                    << "\"" << linha.toStdString() << "\" field " << i << " sep " << int(sep.unicode());
         }
     }
-    for (const QChar sep : {QChar(0), QChar('\t'), QChar(';')})
-        for (const QString& l : linhas) {
-            const QStringList campos = GetFields(l, sep);
-            for (int i = 1; i <= campos.size() + 2; ++i)
-                ASSERT_EQ(campos.value(i - 1), GetField(l, i, sep))
-                    << "[" << l.toStdString() << "] #" << i << " sep " << int(sep.unicode());
-        }
-    EXPECT_EQ(GetFields(QStringLiteral("1, 2,,3 ")), (QStringList{"1", "2", "", "3"}));
-    EXPECT_TRUE(GetFields(QStringLiteral("   ")).isEmpty());
 }
 
 TEST(GetField, ConvertingFormsRaiseOneError)

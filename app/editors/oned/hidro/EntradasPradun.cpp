@@ -13,8 +13,7 @@
 #include "TdmKqz.h"
 #include "u_str.h"
 
-#include <QLocale>
-
+#include <functional>
 #include <map>
 
 namespace {
@@ -46,6 +45,25 @@ void confere(const TLinhaImportacao& linha)
     }
 }
 
+// Runs an import of the window in one import transaction: a failure rolls
+// it back whole and is raised as TErroImportacao with its texts (a base that
+// refuses in its own words).
+void emTransacao(const std::function<void()>& corpo)
+{
+    QStringList textos;
+    const TRegrasImportacao regras{[&textos](const std::exception& e) {
+                                       const auto* t = dynamic_cast<const TErroImportacao*>(&e);
+                                       textos = t ? t->textos : QStringList{QString::fromUtf8(e.what())};
+                                       return textos.join(QLatin1Char(' '));
+                                   },
+                                   {},
+                                   {}};
+    QString falha;
+    if (ImportaEmTransacao(ProjectConnection(), TImportacaoUi{}, regras, falha, corpo) || falha.isEmpty())
+        return;
+    throw TErroImportacao(textos.isEmpty() ? QStringList{falha} : textos);
+}
+
 QString linhaIncorreta(int n)
 {
     return TextoFormatoIncorreto(n);
@@ -61,7 +79,7 @@ QString ArquivoDeEntrada()
 
 void ImportaVazaoMontante(const QStringList& linhas, int mh1id, int se1id)
 {
-    NumaTransacao(ProjectConnection(), [&] {
+    emTransacao([&] {
         ExecutaVinculado(QStringLiteral("DELETE FROM VAZAOMONTANTEPRADUN WHERE MH1ID = ?1 AND SE1ID = ?2"),
                          {mh1id, se1id});
         int c = 1;
@@ -92,7 +110,7 @@ void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did)
     if (linhas.size() < secoes)
         throw TErroImportacao(
             {traduz(QT_TRANSLATE_NOOP("Corvane", "Não existem linhas suficientes no arquivo para todos os nós."))});
-    NumaTransacao(ProjectConnection(), [&] {
+    emTransacao([&] {
         for (int i = 0; i < linhas.size(); ++i) {
             if (pulada(linhas[i]))
                 continue;

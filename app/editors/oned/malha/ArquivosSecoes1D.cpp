@@ -3,7 +3,9 @@
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
+#include "DatabaseError.h"
 #include "ImportLine.h"
+#include "ImportTransaction.h"
 #include "PaginaSecoes1D.h"
 #include "SharedRoutines.h"
 #include "SqliteStatement.h"
@@ -14,6 +16,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -46,6 +50,32 @@ qlonglong novaChave(qlonglong& maior)
     }
     maior = id;
     return id;
+}
+
+// The failure of an import as the mesh window tells it: a decimal comma and
+// a base that refuses in their own words, any other by the line being read.
+TErroImportacao1D comoErro1D(const std::exception& e, int lida)
+{
+    if (const auto* f = dynamic_cast<const TErroImportacao1D*>(&e))
+        return *f;
+    if (const auto* v = dynamic_cast<const EVirgulaDecimal*>(&e))
+        return TErroImportacao1D(v->linha(), v->message(), false);
+    const bool base = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
+    return TErroImportacao1D(lida, QString::fromUtf8(e.what()), !base);
+}
+
+// Runs an import in one import transaction: a failure rolls it back whole
+// and is raised as TErroImportacao1D (`lida`: the line being read).
+void emTransacao(const int& lida, const std::function<void()>& corpo)
+{
+    std::optional<TErroImportacao1D> erro;
+    const auto texto = [&](const std::exception& e) {
+        erro = comoErro1D(e, lida);
+        return erro->texto;
+    };
+    QString falha;
+    if (!ImportaEmTransacao(ProjectConnection(), TImportacaoUi{}, {texto, {}, {}}, falha, corpo) && erro)
+        throw *erro;
 }
 
 const char* kInserePonto =
@@ -96,8 +126,7 @@ QStringList LinhasSecoes1D(int m1did)
 void ImportaSecoes1D(int m1did, const QStringList& linhas, bool removeExistentes)
 {
     int lida = 0;
-    try {
-        corvane::Savepoint sp(ProjectConnection(), QStringLiteral("importa1d"));
+    emTransacao(lida, [&] {
         if (removeExistentes) {
             ExecutaVinculado(QStringLiteral("DELETE FROM CONECSECAO1D WHERE M1DID=?1"), {m1did});
             ExecutaVinculado(QStringLiteral("DELETE FROM SECAO1D WHERE M1DID=?1"), {m1did});
@@ -133,21 +162,13 @@ void ImportaSecoes1D(int m1did, const QStringList& linhas, bool removeExistentes
                 ExecutaVinculado(QString::fromLatin1(kInserePonto), ponto);
             }
         }
-        sp.release();
-    } catch (const TErroImportacao1D&) {
-        throw;
-    } catch (const EVirgulaDecimal& e) {
-        throw TErroImportacao1D(e.linha(), e.message(), false);
-    } catch (const std::exception& e) {
-        throw TErroImportacao1D(lida, QString::fromUtf8(e.what()), true);
-    }
+    });
 }
 
 void ImportaPerfil1D(int se1id, const QStringList& linhas, bool removeExistentes)
 {
     int lida = 0;
-    try {
-        corvane::Savepoint sp(ProjectConnection(), QStringLiteral("importaperfil1d"));
+    emTransacao(lida, [&] {
         if (removeExistentes)
             ExecutaVinculado(QStringLiteral("DELETE FROM PERFILSECAO1D WHERE SE1ID=?1"), {se1id});
         int ordem = 0;
@@ -160,10 +181,5 @@ void ImportaPerfil1D(int se1id, const QStringList& linhas, bool removeExistentes
             leValores(linha, 1, ponto);
             ExecutaVinculado(QString::fromLatin1(kInserePonto), ponto);
         }
-        sp.release();
-    } catch (const EVirgulaDecimal& e) {
-        throw TErroImportacao1D(e.linha(), e.message(), false);
-    } catch (const std::exception& e) {
-        throw TErroImportacao1D(lida, QString::fromUtf8(e.what()), true);
-    }
+    });
 }

@@ -71,8 +71,11 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
     verificaColuna(coluna);
     TImportacaoFronteira1D r;
     int lida = 0;
-    try {
-        corvane::Savepoint sp(conexao, QStringLiteral("importa_fronteira1d"));
+    // The window names the failing line with the format message; a base that
+    // refuses and a decimal comma are told in their own words.
+    const TRegrasImportacao regras{[](const std::exception&) { return QString(); }, {}, {}};
+    QString falha;
+    const bool gravou = ImportaEmTransacao(conexao, TImportacaoUi{}, regras, falha, [&] {
         const bool insere =
             ValorSql(conexao,
                      QStringLiteral("SELECT COUNT(*) FROM CONDFRONTSORVELVARTEMPO WHERE MT1ID = :MT1ID AND SE1ID = "
@@ -102,14 +105,11 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
             if (ExecutaSql(conexao, sql, p) == 0)
                 ++r.semPasso;
         }
-        sp.release();
-    } catch (const std::exception& e) {
-        // Failing before the first line (a busy base) is a failure too.
+    });
+    if (!gravou) {
         r.linhaErro = std::max(lida, 1);
         r.semPasso = 0;
-        if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e) ||
-            dynamic_cast<const EVirgulaDecimal*>(&e))
-            r.erroBase = QString::fromUtf8(e.what());
+        r.erroBase = falha;
     }
     return r;
 }

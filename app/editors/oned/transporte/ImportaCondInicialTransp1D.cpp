@@ -43,8 +43,23 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
                 {}};
     int lida = 0;
     bool numero = true;
-    try {
-        corvane::Savepoint sp(conexao, QStringLiteral("importa_cond_inicial1d"));
+    TImportacaoCondInicial1D f;
+    QString secaoInexistente;
+    // A field that does not convert is the format message of its line; a
+    // section the mesh lacks is named before the line.
+    const auto texto = [&](const std::exception& e) {
+        if (const auto* s = dynamic_cast<const TSecaoInexistente*>(&e))
+            secaoInexistente = s->secao;
+        return numero ? Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                        "Erro ocorrido durante a importação da condição inicial, na "
+                                                        "linha %d.")),
+                               {lida})
+                      : TextoFormatoIncorreto(lida);
+    };
+    TImportacaoUi ui;
+    ui.addLog = [&f](const QString& registro) { f.registro = registro; };
+    QString falha;
+    const bool gravou = ImportaEmTransacao(conexao, ui, {texto, {}, {}}, falha, [&] {
         const QString sql = QStringLiteral(
                                 "UPDATE CONDICAOINICIALSORVEL SET %1 = :VALOR WHERE MT1ID = :MT1ID AND "
                                 "SE1ID = :SE1ID")
@@ -68,21 +83,12 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
                 conexao, sql,
                 {{QStringLiteral("VALOR"), valor}, {QStringLiteral("MT1ID"), mt1id}, {QStringLiteral("SE1ID"), se1id}});
         }
-        sp.release();
+    });
+    if (gravou)
         return {};
-    } catch (const std::exception& e) {
-        TImportacaoCondInicial1D f;
-        f.registro = QString::fromUtf8(e.what());
-        QStringList& r = f.textos;
-        if (const auto* s = dynamic_cast<const TSecaoInexistente*>(&e))
-            r << traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
-                     .replace(QStringLiteral("%s"), s->secao);
-        r << TextoDaFalha(
-            e, numero ? Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                        "Erro ocorrido durante a importação da condição inicial, na "
-                                                        "linha %d.")),
-                               {lida})
-                      : TextoFormatoIncorreto(lida));
-        return f;
-    }
+    if (!secaoInexistente.isEmpty())
+        f.textos << traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
+                        .replace(QStringLiteral("%s"), secaoInexistente);
+    f.textos << falha;
+    return f;
 }

@@ -497,6 +497,8 @@ void TAcoesResultadosTransporte::MapaResultadoDe(int tag, const QTableView* list
     d.pergunta = [this](const QString& p) { return janela_.Pergunta(p); };
     d.prepara(tag, k, Transporte(janela_).tiposConcentracao(), textos, primeiro, num,
               arquivoRascunho(kArquivoNumerosElementos), arquivoRascunho(kArquivoNumerosPropriedades));
+    if (tag == 2)
+        d.fraAnima->DataInicialDoModelo(tempos.InitialDate());
     if (!executaMapa(d))
         return;
     SurferDoModulo().Connect(true, false);

@@ -14,6 +14,7 @@
 #include "TemposResultado.h"
 #include "TemposResultadoTransporte.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,7 +40,13 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
     // hydrodynamic run.
     pgcResultados = abasDe("tabResultados");
     QWidget* tab2d = aba("tab2d");
-    auto* lay = new QVBoxLayout(tab2d);
+    // The time list down the sheet's left column under its unit choice, the
+    // result groups to its right.
+    auto* colunas = new QHBoxLayout(tab2d);
+    auto* lay = new QVBoxLayout;
+    auto* grupos = new QVBoxLayout;
+    colunas->addLayout(lay);
+    colunas->addLayout(grupos, 1);
     tab3d = aba("tab3d");
     pgcResultados->setUsesScrollButtons(false);
     if (layFolha)
@@ -49,11 +56,11 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
     // The unit the times are listed in, also on a model that ran.
     MarcaLeitura(grp);
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
-    auto* radios = new QHBoxLayout(grp);
+    auto* radios = new QGridLayout(grp);
     const auto radio = [&](QRadioButton*& r, const char* nome, const char* texto) {
         r = nomeado<QRadioButton>(grp, nome);
         r->setText(traduz(texto));
-        radios->addWidget(r);
+        radios->addWidget(r, radios->count() / 2, radios->count() % 2);
         QObject::connect(r, &QRadioButton::toggled, r, corvane::guarded(r, [this](bool marcado) {
                              if (marcado)
                                  rgrResultClick();
@@ -72,7 +79,7 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
     vieResult->horizontalHeader()->setStretchLastSection(true);
     lay->addWidget(grp);
     lay->addWidget(vieResult, 1);
-    acoes = new TAcoesResultadosTransporte(janela, p, lay, vieResult, fonteTempos);
+    acoes = new TAcoesResultadosTransporte(janela, p, grupos, vieResult, fonteTempos);
     resultados3D = new TResultados3DTransporte(janela, tab3d, *acoes);
     rgrSegResult->setChecked(true);
     QWidget* dono = janela.janelaWidget();

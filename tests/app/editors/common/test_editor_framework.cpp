@@ -603,6 +603,11 @@ TEST_F(Exemplo, TheButtonsReachTheModelAndTheCloseWaitsForTheRun)
     EXPECT_FALSE(w->Editavel());
     w->close();
     EXPECT_TRUE(w->isVisible()) << "closed during a run";
+    // The close box says why the window stays.
+    EXPECT_EQ(caixas.textos,
+              QStringList{QString::fromUtf8(
+                  "A janela não pode ser fechada durante a execução do modelo. Aguarde o seu fim ou cancele-a.")});
+    caixas.textos.clear();
     w->terminaExecucao(QStringLiteral("OK"));
     EXPECT_EQ(w->txtEstadoExecucao->text(), QStringLiteral("Rodou sem Erros"));
     w->close();

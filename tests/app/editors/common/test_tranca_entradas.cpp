@@ -7,32 +7,14 @@
 // marked as reading, also one the page builds while the model is locked.
 #include "TrancaEntradas.h"
 
-#include "DBControls.h"
 #include "PapelControle.h"
-#include "PlainButtons.h"
-#include "PlainChoices.h"
 #include "PlainContainers.h"
-#include "PlainEdits.h"
+#include "TiposControle.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QSlider>
-#include <QSpinBox>
-#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTextEdit>
-#include <QToolButton>
 
 #include <functional>
 
@@ -130,84 +112,16 @@ TEST(TrancaEntradas, LockedAgainAfterAnUnlockHoldsEveryInputAgain)
 
 namespace {
 
-// One kind of control: how a page makes it and whether the user can give
-// it anything.
-struct Tipo {
-    const char* nome;
-    std::function<QWidget*(QWidget*)> cria;
-};
-
-bool usavel(QWidget* w)
-{
-    if (!w->isEnabled())
-        return false;
-    if (auto* v = qobject_cast<QAbstractItemView*>(w))
-        return v->editTriggers() != QAbstractItemView::NoEditTriggers;
-    const QVariant soLeitura = w->property("readOnly");
-    return !soLeitura.isValid() || !soLeitura.toBool();
-}
-
-bool ehCampo(QWidget* w)
-{
-    return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
-           qobject_cast<QAbstractSpinBox*>(w);
-}
-
-bool pareceSoLeitura(QWidget* w)
-{
-    return w->palette().color(QPalette::Active, QPalette::Base) == QApplication::palette().color(QPalette::Button);
-}
-
-const std::vector<Tipo>& tipos()
-{
-    static const std::vector<Tipo> t = {
-        {"QPushButton", [](QWidget* p) { return new QPushButton(p); }},
-        {"QToolButton", [](QWidget* p) { return new QToolButton(p); }},
-        {"QCheckBox", [](QWidget* p) { return new QCheckBox(p); }},
-        {"QRadioButton", [](QWidget* p) { return new QRadioButton(p); }},
-        {"QComboBox",
-         [](QWidget* p) {
-             auto* c = new QComboBox(p);
-             c->addItems({"a", "b"});
-             return c;
-         }},
-        {"editable QComboBox",
-         [](QWidget* p) {
-             auto* c = new QComboBox(p);
-             c->setEditable(true);
-             return c;
-         }},
-        {"QSpinBox", [](QWidget* p) { return new QSpinBox(p); }},
-        {"QDoubleSpinBox", [](QWidget* p) { return new QDoubleSpinBox(p); }},
-        {"QDateEdit", [](QWidget* p) { return new QDateEdit(p); }},
-        {"QLineEdit", [](QWidget* p) { return new QLineEdit(p); }},
-        {"QPlainTextEdit", [](QWidget* p) { return new QPlainTextEdit(p); }},
-        {"QTextEdit", [](QWidget* p) { return new QTextEdit(p); }},
-        {"QSlider", [](QWidget* p) { return new QSlider(p); }},
-        {"QTableView",
-         [](QWidget* p) {
-             auto* v = new QTableView(p);
-             v->setModel(new QStandardItemModel(2, 2, v));
-             return v;
-         }},
-        {"TBitBtnZv", [](QWidget* p) { return new TBitBtnZv(p); }},
-        {"TSpeedButtonZv", [](QWidget* p) { return new TSpeedButtonZv(p); }},
-        {"TCheckBoxZv", [](QWidget* p) { return new TCheckBoxZv(p); }},
-        {"TRadioButtonZv", [](QWidget* p) { return new TRadioButtonZv(p); }},
-        {"TComboBoxZv", [](QWidget* p) { return new TComboBoxZv(p); }},
-        {"TEditZv", [](QWidget* p) { return new TEditZv(p); }},
-        {"TMemoZv", [](QWidget* p) { return new TMemoZv(p); }},
-        {"TSpinEditzv", [](QWidget* p) { return new TSpinEditzv(p); }},
-        {"TDateEditZv", [](QWidget* p) { return new TDateEditZv(p); }},
-    };
-    return t;
-}
+using editortest::ehCampo;
+using editortest::pareceSoLeitura;
+using editortest::TipoControle;
+using editortest::usavel;
 
 // Where a page puts a control: on the page itself, inside a plain frame
 // of it, in a group marked as reading, or marked as reading itself.
 enum class Lugar { Pagina, Moldura, GrupoLeitura, Leitura };
 
-QWidget* poe(const Tipo& t, QWidget* pagina, Lugar l)
+QWidget* poe(const TipoControle& t, QWidget* pagina, Lugar l)
 {
     QWidget* pai = pagina;
     if (l == Lugar::Moldura)
@@ -234,7 +148,7 @@ QWidget* poe(const Tipo& t, QWidget* pagina, Lugar l)
 // under the window's read-only level and the lock alike.
 TEST(TrancaEntradas, EveryKindOfControlIsHeldAsAnInputOrLeftAsAReadingControl)
 {
-    for (const Tipo& t : tipos())
+    for (const TipoControle& t : editortest::tiposControle())
         for (const Lugar lugar : {Lugar::Pagina, Lugar::Moldura, Lugar::GrupoLeitura, Lugar::Leitura})
             for (const bool depois : {false, true}) {
                 SCOPED_TRACE(std::string(t.nome) + " place " + std::to_string(int(lugar)) +
@@ -252,6 +166,7 @@ TEST(TrancaEntradas, EveryKindOfControlIsHeldAsAnInputOrLeftAsAReadingControl)
                     w->setEnabled(true);
                     if (w->property("readOnly").isValid())
                         w->setProperty("readOnly", false);
+                    QCoreApplication::processEvents();
                 }
                 const bool entrada = lugar == Lugar::Pagina || lugar == Lugar::Moldura;
                 EXPECT_EQ(usavel(w), !entrada) << "while locked";
@@ -304,4 +219,26 @@ TEST(TrancaEntradas, TheArrowsAndScrollBarsOfALockedPageStayUsable)
         SCOPED_TRACE(b->parentWidget()->parentWidget()->metaObject()->className());
         EXPECT_TRUE(b->isEnabled());
     }
+}
+
+// A control a page builds while the model is locked is held once the code
+// that built it is done: one polished before its page marks it as reading
+// (a list made editable is) stays usable, an input is held.
+TEST(TrancaEntradas, AControlIsHeldByWhatItsPageSaysOnceThePageHasBuiltIt)
+{
+    TPanelZv raiz;
+    raiz.show();
+    TTrancaEntradas tranca{nullptr};
+    tranca.adicionaRaiz(&raiz);
+    tranca.aplica(true);
+    auto* busca = new QLineEdit(&raiz);
+    busca->ensurePolished();
+    MarcaLeitura(busca);
+    busca->show();
+    auto* entrada = new QLineEdit(&raiz);
+    entrada->ensurePolished();
+    entrada->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(usavel(busca));
+    EXPECT_FALSE(usavel(entrada));
 }

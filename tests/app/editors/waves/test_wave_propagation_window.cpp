@@ -12,6 +12,7 @@
 #include "PaginaPontosMPO.h"
 #include "PaginaResultadosMPO.h"
 #include "PlainButtons.h"
+#include "ProgramaCorvane.h"
 #include "ShellState.h"
 #include "Swelkin.h"
 #include "TSwelkin.h"
@@ -280,8 +281,18 @@ TEST_F(JanelaPropagacao, ACancelledRunEndsCaAndTheCloseWaitsForIt)
     corvane::sendMessage(&janela, ModelMessage::ProgressoPropagacao, passo);
     EXPECT_EQ(janela.paginaProgresso.lblExecutando->text(), passo->msg);
     EXPECT_GT(janela.paginaProgresso.gauge->value(), 0);
+    // The run's text and the cancel button side by side, neither over the other.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(janela.paginaProgresso.btnCancela->isVisible());
+    EXPECT_FALSE(
+        janela.paginaProgresso.lblExecutando->geometry().intersects(janela.paginaProgresso.btnCancela->geometry()));
+    EXPECT_FALSE(janela.paginaProgresso.gauge->geometry().intersects(janela.paginaProgresso.btnCancela->geometry()));
+    // The close box says why the window stays.
+    caixas.textos.clear();
     janela.close();
     EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(caixas.textos, QStringList{"A janela não pode ser fechada durante a execução do modelo. Aguarde o seu "
+                                         "fim ou cancele-a."});
     janela.paginaProgresso.btnCancela->click();
     EXPECT_TRUE(cancelada);
     corvane::sendMessage(&janela, ModelMessage::FimExecucao, std::make_shared<TStatusModelo>());
@@ -321,6 +332,30 @@ TEST_F(JanelaPropagacao, ARunWhoseGriddingFailsEndsRpWithTheErrorAndTheWindowClo
               QStringLiteral("Interrupção da Execução do Modelo de Propagação de Ondas"));
     janela.close();
     EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(janela.ExecucaoReservada());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EXECUCAOVIVA WHERE EXVCHAVE=:ID"), 3), 0);
+}
+
+// A termination request during a run: the window closes without a
+// question, the run stopped and waited for, its model "TA" and its record in
+// the base gone.
+TEST_F(JanelaPropagacao, ATerminationDuringARunClosesTheWindowAndLeavesTheModelTa)
+{
+    praia();
+    Caixas caixas;
+    TfrmPropagOndas janela;
+    janela.show();
+    janela.btnExecuta->click();
+    ASSERT_TRUE(janela.Executando()) << caixas.textos.join(" | ").toStdString();
+    ASSERT_EQ(estadoGravado(3), QStringLiteral("EX"));
+    corvane::endOnTermination();
+    const bool encerrando = corvane::terminationRequested();
+    corvane::clearProgramEndRequest();
+    EXPECT_TRUE(encerrando);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(janela.Executando());
+    EXPECT_EQ(janela.execucao(), nullptr) << "the run thread outlived the window";
+    EXPECT_EQ(estadoGravado(3), QStringLiteral("TA"));
     EXPECT_FALSE(janela.ExecucaoReservada());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EXECUCAOVIVA WHERE EXVCHAVE=:ID"), 3), 0);
 }

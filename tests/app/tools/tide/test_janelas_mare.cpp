@@ -297,6 +297,10 @@ TEST_F(JanelaAnalise, RunFocusesTheFailingEditThenStoresAndLocksTheAnalysis)
     EXPECT_EQ(caixas.last(), "Analise concluída. ");
     EXPECT_EQ(w->qryResultados.RecordCount(), 2);
     EXPECT_EQ(w->txtNivelMedio->text(), "0.7000");
+    // The mean level found is shown, not typed: it looks read only.
+    EXPECT_TRUE(w->txtNivelMedio->isReadOnly());
+    EXPECT_EQ(w->txtNivelMedio->palette().color(QPalette::Active, QPalette::Base),
+              QApplication::palette().color(QPalette::Button));
     EXPECT_EQ(nivel(w->tabParametros), alReadOnly);
     EXPECT_TRUE(w->navAnaliseMare->UserButton(1)->Enabled());
 }
