@@ -415,7 +415,7 @@ protected:
         const bool temMalha = j.registroModelo().malha != nullptr;
         if (temMalha && mj.aoInserir && !mj.lista)
             onModal([malha](QWidget* d) { respondeMalha(d, malha, true); });
-        if (!clica(comDica(j.navegador, QStringLiteral("Insert record")))) {
+        if (!clica(comDica(j.navegador, QStringLiteral("Insere registro")))) {
             ADD_FAILURE() << "the navigator offers no insert";
             return 0;
         }
@@ -707,7 +707,7 @@ TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnContr
         if (pode(Passo::Remove)) {
             answer({mrOk}); // "Delete record?"
             EXPECT_TRUE(t.Locate(chave, {id}));
-            clica(comDica(j->navegador, QStringLiteral("Delete record")));
+            clica(comDica(j->navegador, QStringLiteral("Remove registro")));
             const QStringList mantidas = j->regrasRemocao().kept;
             for (const QString& filha : tabelasCom(chave)) {
                 if (mantidas.contains(filha, Qt::CaseInsensitive))
@@ -1187,7 +1187,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteThroughTheNavigatorIsSaidAndTheModelStays)
             boxes.clear();
             answer({mrOk}); // "Delete record?"
             ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
-            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
             clearAnswers();
             ASSERT_FALSE(boxes.isEmpty());
             EXPECT_EQ(boxes.front(), "Delete record?");
@@ -1221,7 +1221,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteThroughTheNavigatorIsSaidAndTheModelStays)
         }
         // Once the base is free, the same delete goes through.
         answer({mrOk});
-        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
         clearAnswers();
         EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();
         EXPECT_EQ(pendingModalActions(), 0);
@@ -1436,7 +1436,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteKeepsTheEditInProgress)
             ASSERT_TRUE(corvane::isEditing(t));
             boxes.clear();
             answer({mrOk}); // "Delete record?"
-            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
             clearAnswers();
             EXPECT_GE(boxes.size(), 2) << "the refusal was not said " << caixas().toStdString();
             EXPECT_TRUE(corvane::isEditing(t)) << "the edit was given up";
@@ -1462,7 +1462,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteKeepsTheEditInProgress)
         QTest::keyClicks(j->txtTitulo, QStringLiteral(" e removido"));
         QCoreApplication::processEvents();
         answer({mrOk});
-        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
         clearAnswers();
         EXPECT_FALSE(corvane::isEditing(t));
         EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();
