@@ -482,10 +482,14 @@ int TGridZv::characterColumnWidth(int characters) const
 
 int TGridZv::captionWidth(int column) const
 {
-    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    // The header shows the captions of the current row's columns in bold:
+    // the caption is measured as the wider of its two looks.
+    QFont negrito = horizontalHeader()->font();
+    negrito.setBold(true);
+    const QFontMetrics fm = horizontalHeader()->fontMetrics(), fmNegrito(negrito);
     int widest = 0;
     for (const QString& line : model_->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
-        widest = std::max(widest, fm.horizontalAdvance(line));
+        widest = std::max({widest, fm.horizontalAdvance(line), fmNegrito.horizontalAdvance(line)});
     if (widest == 0)
         return 0;
     return widest + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
