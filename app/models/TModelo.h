@@ -90,6 +90,18 @@ public:
                                TMsgDlgBtn DefaultBtn);
     // The model's whole run, in its worker thread.
     virtual void Executa() = 0;
+    // The message with which the model's run alone tells its window that it
+    // ended (1025; the wave-generation model has a number of its own).
+    virtual int MensagemFimExecucao() const { return ModelMessage::FimExecucao; }
+
+    // ---- the run thread's account of a run (worker thread)
+    // A run begins: nothing of its end has been told yet.
+    void IniciaRelatoExecucao();
+    // The run stopped on `falha`, the text of what escaped the model's run
+    // (empty: the model's last message). The window hears of it as every run
+    // tells a failure: an error of the run (1026) unless the model told one,
+    // then the end message unless the model sent it.
+    void RelataFalhaExecucao(const QString& falha);
 
     // ---- configuration (window thread)
     // The solver settings and the restart flag; the clock goes to the start
@@ -138,6 +150,10 @@ protected:
 
     // The derived models store their engines' step codes here.
     void setCodErro(int code) { fcodErro = code; }
+    // Every message the model sends passes here (a model that builds blocks
+    // of its own calls it too), so that the run's account knows what the
+    // window was told.
+    void anotaMensagem(int msgId);
     // Milliseconds of a steady clock, for the run's tick counts.
     static uint32_t TickCount();
 
@@ -189,4 +205,7 @@ private:
 
     int32_t fcodErro = 0;
     std::function<void()> fEntrePassos;
+    // What the window was told of the run so far: an error, its end.
+    bool fErroRelatado = false;
+    bool fFimRelatado = false;
 };

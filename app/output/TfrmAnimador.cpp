@@ -315,7 +315,7 @@ void TfrmAnimador::DoCloseFile()
     ListViewInfo->clear();
     PageControl->hide();
     CurrentNode = nullptr;
-    quadros_.clear();
+    composicao_.reset();
     GIF = TGIFImage();
     acao("mnuSalvar")->setEnabled(false);
     acao("mnuSalvarComo")->setEnabled(false);
@@ -657,25 +657,26 @@ void TfrmAnimador::aplicaOpcoesAnimacao()
 void TfrmAnimador::reiniciaAnimacao()
 {
     player->stop();
-    quadros_ = ComposeAnimation(GIF);
+    composicao_ = std::make_unique<gif::TComposicaoAnimacao>(GIF);
     quadroAtual = -1;
-    if (!quadros_.empty())
+    if (composicao_->Quadros() > 0)
         proximoQuadro();
 }
 
 void TfrmAnimador::proximoQuadro()
 {
-    if (quadros_.empty())
+    if (!composicao_ || composicao_->Quadros() == 0)
         return;
     const bool ciclo = acao("mnuCiclo")->isChecked();
     int next = quadroAtual + 1;
-    if (next >= int(quadros_.size())) {
+    if (next >= composicao_->Quadros()) {
         if (!ciclo && quadroAtual >= 0)
             return;
         next = 0;
     }
     quadroAtual = next;
-    QImage shown = quadros_[size_t(next)].imagem;
+    const gif::TQuadroAnimado quadro = composicao_->Quadro(next);
+    QImage shown = quadro.imagem;
     if (!acao("mnuTransparente")->isChecked() || !fundo_.isNull()) {
         QImage base(shown.size(), QImage::Format_ARGB32);
         base.fill(palette().window().color());
@@ -687,11 +688,11 @@ void TfrmAnimador::proximoQuadro()
         shown = base;
     }
     ImagePreviewAnimate->setPixmap(QPixmap::fromImage(gif::DitherForDisplay(shown, Coloracao, depth())));
-    StatusPanel[1]->setText(QString("%1 / %2").arg(next + 1).arg(quadros_.size()));
+    StatusPanel[1]->setText(QString("%1 / %2").arg(next + 1).arg(composicao_->Quadros()));
     // Speed in percent of the stored delays; 0 holds the picture.
     const int speed = GIF.AnimationSpeed;
-    if (acao("mnuAnima")->isChecked() && speed > 0 && quadros_.size() > 1) {
-        const int delay = std::max(quadros_[size_t(next)].atraso, 1) * 10;
+    if (acao("mnuAnima")->isChecked() && speed > 0 && composicao_->Quadros() > 1) {
+        const int delay = std::max(quadro.atraso, 1) * 10;
         player->start(std::max(1, int(Round(delay * 100.0 / speed))));
     }
 }

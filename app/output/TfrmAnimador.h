@@ -125,7 +125,7 @@ private:
     QPushButton* btnSai_ = nullptr;
     gif::TNoGIF arvore_;
     std::map<const QTreeWidgetItem*, const gif::TNoGIF*> nos_;
-    std::vector<gif::TQuadroAnimado> quadros_;
+    std::unique_ptr<gif::TComposicaoAnimacao> composicao_; // the pictures of GIF, composed as they are shown
     QImage fundo_;
     int propertyHeight_ = 120;
     bool editandoTexto_ = false;

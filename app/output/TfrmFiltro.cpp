@@ -1,5 +1,6 @@
 #include "TfrmFiltro.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include <QCheckBox>
@@ -68,16 +69,19 @@ QStringList linhasDoArquivo(const QString& arquivo)
     return linhas;
 }
 
-// Field k (1-based) of a table line. A line holding a tab is split at tabs
-// only, so a decimal comma of the user's locale stays inside its number;
-// other lines are split as the component library splits them (tabs, runs of
-// blanks, commas).
-QString campo(const QString& linha, int k)
+// A table line. A line holding a tab is split at tabs only, so a decimal
+// comma of the user's locale stays inside its number; other lines are split
+// as every text import splits them (tabs, runs of blanks, commas), where a
+// decimal comma is refused.
+TLinhaImportacao linhaTabela(const QString& linha, int numero)
 {
-    if (!linha.contains('\t'))
-        return GetField(linha, k);
-    const QStringList partes = linha.split('\t');
-    return k >= 1 && k <= partes.size() ? partes[k - 1].trimmed() : QString();
+    return TLinhaImportacao(linha, numero, linha.contains('\t') ? QChar('\t') : QChar(0));
+}
+
+// Field k (1-based) of a table line.
+QString campo(TLinhaImportacao& linha, int k)
+{
+    return linha.campo(k).trimmed();
 }
 
 } // namespace
@@ -321,9 +325,11 @@ void TfrmFiltro::Importa(const QString& arquivo, bool primeiraLinhaComentario, i
         erro(tr("Não existem linhas suficientes no arquivo para todos o nós."));
     const int i0 = primeiraLinhaComentario ? 1 : 0;
     int c = 0;
-    if (i0 < linhas.size())
-        while (!campo(linhas[i0], c + 1).isEmpty())
+    if (i0 < linhas.size()) {
+        TLinhaImportacao primeira = linhaTabela(linhas[i0], i0 + 1);
+        while (!campo(primeira, c + 1).isEmpty())
             ++c;
+    }
     valores.assign(size_t(c), QStringList());
     for (auto& col : valores)
         for (int j = 0; j < numNos; ++j)
@@ -337,17 +343,19 @@ void TfrmFiltro::Importa(const QString& arquivo, bool primeiraLinhaComentario, i
             i = i0 + j;
             if (i >= linhas.size())
                 erro(tr("A linha não existe."));
+            TLinhaImportacao linha = linhaTabela(linhas[i], i + 1);
             for (int k = 1; k <= c; ++k) {
-                const QString texto = campo(linhas[i], k);
+                const QString texto = campo(linha, k);
                 valores[size_t(k - 1)][j] = texto;
                 if (k == coluna)
                     cdsValores.setFloatAt(size_t(j), 1, StrToFloat(texto));
             }
+            linha.confere();
         }
     } catch (const std::exception& e) {
         if (AppControl)
             AppControl->AddLog(QString::fromUtf8(e.what()));
-        MessageDlg(TextoFormatoIncorreto(i + 1), mtError, mbOK);
+        MessageDlg(TextoDaFalha(e, TextoFormatoIncorreto(i + 1)), mtError, mbOK);
         return;
     }
     // The table now has one row per node of this mesh.

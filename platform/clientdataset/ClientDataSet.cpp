@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace corvane {
 
@@ -284,7 +286,14 @@ void ClientDataSet::loadFromFile(const QString& path)
     if (active())
         postPending();
     const DataFormat format = detectFormat(path);
-    CdsTable table = format == DataFormat::NetCdf ? netcdfpacket::read(path) : xmlpacket::read(path);
+    CdsTable table;
+    try {
+        table = format == DataFormat::NetCdf ? netcdfpacket::read(path) : xmlpacket::read(path);
+    } catch (const std::bad_alloc&) {
+        throw ClientDataSetError(QStringLiteral("Não há memória para ler o arquivo %1.").arg(path));
+    } catch (const std::length_error&) {
+        throw ClientDataSetError(QStringLiteral("Não há memória para ler o arquivo %1.").arg(path));
+    }
     adopt(std::move(table), path, format);
 }
 

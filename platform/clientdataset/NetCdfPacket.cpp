@@ -36,6 +36,14 @@ constexpr const char* kEncoding = "utf-8";
 // the file, so a whole-column transfer walks the whole data section once per
 // column; a large buffer makes each pass a few large reads or writes.
 constexpr size_t kIoBuffer = 4 * 1024 * 1024;
+// The declared width of a text column stored by the text it holds (below).
+constexpr const char* kWidthAttr = "cds_width";
+// The widest text column stored at 4 bytes per declared character: a wider
+// one (a width a few bytes of a file can declare) takes the bytes of its
+// longest text, its width kept in kWidthAttr.
+constexpr int kMaxFixedStringSize = 1024;
+// The most bytes of one text column written in one call.
+constexpr size_t kTextBlock = 16 * 1024 * 1024;
 
 QString ncText(int status)
 {
@@ -77,6 +85,23 @@ private:
 int charsPerValue(const FieldDef& def)
 {
     return 4 * std::max(def.size, 1);
+}
+
+bool storedByText(const FieldDef& def)
+{
+    return def.type == FieldType::String && def.size > kMaxFixedStringSize;
+}
+
+// The bytes a row of a text column takes in a new file: 4 per declared
+// character, or for a wide column its longest text's, in whole characters of 4.
+size_t storedChars(const CdsColumn& c)
+{
+    if (!storedByText(c.def))
+        return static_cast<size_t>(charsPerValue(c.def));
+    size_t longest = 1;
+    for (const std::string& s : c.strings)
+        longest = std::max(longest, s.size());
+    return std::min<size_t>((longest + 3) / 4 * 4, static_cast<size_t>(charsPerValue(c.def)));
 }
 
 nc_type ncType(FieldType type)
@@ -210,9 +235,17 @@ std::vector<VarInfo> inspect(int nc, const QString& path, size_t* rows)
             if (info.charLen > size_t(kMaxStringSize))
                 failRead(path, QStringLiteral("a variável %1 tem textos longos demais").arg(varName));
             info.def.type = FieldType::String;
-            // Our own files hold 4 bytes per character; a foreign text
-            // column counts one character per byte.
+            // Our own files hold 4 bytes per character, or a wide column's
+            // width in its attribute; a foreign text column counts one
+            // character per byte.
             info.def.size = static_cast<int>(info.charLen % 4 == 0 ? info.charLen / 4 : info.charLen);
+            int width = 0;
+            nc_type widthType;
+            size_t widthLen = 0;
+            if (nc_inq_att(nc, v, kWidthAttr, &widthType, &widthLen) == NC_NOERR && widthType == NC_INT &&
+                widthLen == 1 && nc_get_att_int(nc, v, kWidthAttr, &width) == NC_NOERR && width > kMaxFixedStringSize &&
+                width <= kMaxStringSize && width >= info.def.size)
+                info.def.size = width;
             break;
         }
         default:
@@ -346,10 +379,10 @@ void defineColumns(int nc, const QString& path, const std::vector<CdsColumn>& co
         int dims[2] = {rowDim, -1};
         int ndims = 1;
         if (def.type == FieldType::String) {
-            const int len = charsPerValue(def);
+            const size_t len = storedChars(columns[i]);
             const std::string dimName = "chars" + std::to_string(len);
             if (nc_inq_dimid(nc, dimName.c_str(), &dims[1]) != NC_NOERR)
-                check(nc_def_dim(nc, dimName.c_str(), static_cast<size_t>(len), &dims[1]), path);
+                check(nc_def_dim(nc, dimName.c_str(), len, &dims[1]), path);
             ndims = 2;
         }
         int var = -1;
@@ -375,6 +408,8 @@ void defineColumns(int nc, const QString& path, const std::vector<CdsColumn>& co
             const char fill = '\0';
             check(nc_put_att_text(nc, var, "_FillValue", 1, &fill), path);
             check(nc_put_att_text(nc, var, kEncodingAttr, std::strlen(kEncoding), kEncoding), path);
+            if (storedByText(def))
+                check(nc_put_att_int(nc, var, kWidthAttr, NC_INT, 1, &def.size), path);
             break;
         }
         }
@@ -382,9 +417,29 @@ void defineColumns(int nc, const QString& path, const std::vector<CdsColumn>& co
     }
 }
 
-// Writes rows [first, last) of every column at file rows starting at `at`.
+// Writes rows [first, last) of a text column at file rows starting at `at`,
+// `len` bytes a row, in blocks of at most kTextBlock bytes (one row at least).
+void putText(int nc, const QString& path, const CdsColumn& c, int id, size_t len, size_t first, size_t last, size_t at)
+{
+    const size_t perBlock = std::max<size_t>(1, kTextBlock / std::max<size_t>(len, 1));
+    std::vector<char> block;
+    for (size_t from = first; from < last; from += perBlock) {
+        const size_t n = std::min(perBlock, last - from);
+        block.assign(n * len, '\0');
+        for (size_t r = 0; r < n; ++r) {
+            const std::string& s = c.strings[from + r];
+            std::memcpy(block.data() + r * len, s.data(), std::min(s.size(), len));
+        }
+        const size_t start[2] = {at + (from - first), 0};
+        const size_t count[2] = {n, len};
+        check(nc_put_vara_text(nc, id, start, count, block.data()), path);
+    }
+}
+
+// Writes rows [first, last) of every column at file rows starting at `at`;
+// `lens` holds the bytes a row of each text column takes in the file.
 void putRows(int nc, const QString& path, const std::vector<CdsColumn>& columns, const std::vector<int>& ids,
-             size_t first, size_t last, size_t at)
+             const std::vector<size_t>& lens, size_t first, size_t last, size_t at)
 {
     if (last <= first)
         return;
@@ -404,17 +459,9 @@ void putRows(int nc, const QString& path, const std::vector<CdsColumn>& columns,
         case FieldType::Integer:
             check(nc_put_vara_int(nc, ids[i], start, count, c.ints.data() + first), path);
             break;
-        case FieldType::String: {
-            const size_t len = static_cast<size_t>(charsPerValue(c.def));
-            std::vector<char> block(n * len, '\0');
-            for (size_t r = 0; r < n; ++r) {
-                const std::string& s = c.strings[first + r];
-                std::memcpy(block.data() + r * len, s.data(), std::min(s.size(), len));
-            }
-            count[1] = len;
-            check(nc_put_vara_text(nc, ids[i], start, count, block.data()), path);
+        case FieldType::String:
+            putText(nc, path, c, ids[i], lens[i], first, last, at);
             break;
-        }
         }
     }
 }
@@ -525,7 +572,10 @@ void write(const QString& path, const CdsTable& table)
             std::vector<int> ids;
             defineColumns(file.id(), path, table.columns, ids);
             check(nc_enddef(file.id()), path);
-            putRows(file.id(), path, table.columns, ids, 0, table.rows, 0);
+            std::vector<size_t> lens;
+            for (const CdsColumn& c : table.columns)
+                lens.push_back(c.def.type == FieldType::String ? storedChars(c) : 0);
+            putRows(file.id(), path, table.columns, ids, lens, 0, table.rows, 0);
             check(file.close(), path);
         } catch (...) {
             file.close();
@@ -536,7 +586,11 @@ void write(const QString& path, const CdsTable& table)
     commitPartialFile(temp, path);
 }
 
-void append(const QString& path, const CdsTable& table, std::size_t firstRow)
+namespace {
+
+// Appends in place; false, with nothing written, when a text of a wide
+// column is longer than the file's rows of that column hold.
+bool appendInPlace(const QString& path, const CdsTable& table, std::size_t firstRow)
 {
     std::lock_guard lock(libraryLock());
     NcFile file;
@@ -545,18 +599,47 @@ void append(const QString& path, const CdsTable& table, std::size_t firstRow)
     const std::vector<VarInfo> vars = inspect(file.id(), path, &rows);
     std::vector<FieldDef> fileDefs, ourDefs;
     std::vector<int> ids;
+    std::vector<size_t> lens;
     for (const VarInfo& v : vars) {
         fileDefs.push_back(v.def);
         ids.push_back(v.id);
-        if (v.type != ncType(v.def.type) || (v.type == NC_CHAR && v.charLen != size_t(charsPerValue(v.def))))
+        lens.push_back(v.charLen);
+        if (v.type != ncType(v.def.type) ||
+            (v.type == NC_CHAR && !storedByText(v.def) && v.charLen != size_t(charsPerValue(v.def))))
             failWrite(path, QStringLiteral("a coluna %1 tem outro tipo").arg(v.def.name));
     }
     for (const CdsColumn& c : table.columns)
         ourDefs.push_back(c.def);
     if (!sameLayout(fileDefs, ourDefs))
         failWrite(path, QStringLiteral("as colunas do arquivo são outras"));
-    putRows(file.id(), path, table.columns, ids, firstRow, table.rows, rows);
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        if (storedByText(table.columns[i].def))
+            for (size_t r = firstRow; r < table.rows; ++r)
+                if (table.columns[i].strings[r].size() > lens[i])
+                    return false;
+    putRows(file.id(), path, table.columns, ids, lens, firstRow, table.rows, rows);
     check(file.close(), path);
+    return true;
+}
+
+} // namespace
+
+void append(const QString& path, const CdsTable& table, std::size_t firstRow)
+{
+    if (appendInPlace(path, table, firstRow))
+        return;
+    // A wide text column holds its longest text's bytes: a longer text makes
+    // the file anew, its rows and the new ones.
+    CdsTable whole = read(path);
+    const size_t before = whole.rows;
+    whole.rows += table.rows - firstRow;
+    for (size_t i = 0; i < whole.columns.size(); ++i) {
+        CdsColumn& c = whole.columns[i];
+        c.resize(whole.rows);
+        for (size_t r = firstRow; r < table.rows; ++r)
+            c.copyValue(before + (r - firstRow), table.columns[i], r);
+    }
+    write(path, whole);
 }
 
 } // namespace corvane::netcdfpacket

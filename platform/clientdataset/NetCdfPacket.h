@@ -8,6 +8,11 @@
 //   string(n)   NC_CHAR   [row][4n]  n characters of UTF-8, NUL padded
 //   date-time   NC_DOUBLE [row]      days since 1899-12-30, cds_type = "datetime"
 //
+// A text column wider than 1024 characters takes the bytes of its longest
+// text (in whole groups of 4) rather than 4n, and keeps n in `cds_width`: a
+// declared width never sizes the file or a buffer. A longer text appended to
+// such a column makes the file anew.
+//
 // Every variable carries the field name in `cds_name` (a field name may start
 // with "@" or hold characters a netCDF name cannot) and `_FillValue`, the
 // empty value. netCDF-C is not thread-safe: every routine here holds one

@@ -89,7 +89,9 @@ void readRows(GifFileType* gif, const std::string& name, const GifImageDesc& d, 
             line(y);
 }
 
-void readFrame(GifFileType* gif, const std::string& name, int index, const PendingBlocks& pending, GifFrameSink& sink)
+// `pixels`: the pixels of the frames before this one, then with this one's.
+void readFrame(GifFileType* gif, const std::string& name, int index, const PendingBlocks& pending, GifFrameSink& sink,
+               long long& pixels)
 {
     if (DGifGetImageDesc(gif) == GIF_ERROR)
         throw libraryError(name, gif->Error);
@@ -97,6 +99,12 @@ void readFrame(GifFileType* gif, const std::string& name, int index, const Pendi
     checkSide(name, fmt::format("o quadro {}", index + 1), d.Width, d.Height);
     if (d.Width <= 0 || d.Height <= 0)
         throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", name, index + 1));
+    pixels += static_cast<long long>(d.Width) * d.Height;
+    if (pixels > kMaxPixelsGif)
+        throw std::runtime_error(
+            fmt::format("Arquivo GIF {}: com o quadro {} de {} x {} pixels, os quadros somam {} "
+                        "pixels, mais que o limite de {} pixels.",
+                        name, index + 1, d.Width, d.Height, pixels, kMaxPixelsGif));
     const GifFrameRecord record{index, &d, d.ColorMap ? d.ColorMap : gif->SColorMap, pending.blocks(), pending.count()};
     sink.frame(record);
     readRows(gif, name, d, sink);
@@ -107,30 +115,102 @@ void readFrame(GifFileType* gif, const std::string& name, int index, const Pendi
 
 std::string GifErrorText(const std::string& name, int code)
 {
-    const char* why = GifErrorString(code);
-    return fmt::format("Arquivo GIF {}: {}.", name, why ? why : "erro desconhecido");
+    const char* why = nullptr;
+    switch (code) {
+    case D_GIF_ERR_OPEN_FAILED:
+        why = "não foi possível abrir o arquivo";
+        break;
+    case D_GIF_ERR_READ_FAILED:
+        why = "não foi possível ler o arquivo";
+        break;
+    case D_GIF_ERR_NOT_GIF_FILE:
+        why = "o arquivo não é uma imagem GIF";
+        break;
+    case D_GIF_ERR_NO_SCRN_DSCR:
+        why = "falta a descrição da tela";
+        break;
+    case D_GIF_ERR_NO_IMAG_DSCR:
+        why = "falta a descrição de um quadro";
+        break;
+    case D_GIF_ERR_NO_COLOR_MAP:
+    case E_GIF_ERR_NO_COLOR_MAP:
+        why = "um quadro não tem paleta de cores";
+        break;
+    case D_GIF_ERR_WRONG_RECORD:
+        why = "há um bloco de tipo desconhecido";
+        break;
+    case D_GIF_ERR_DATA_TOO_BIG:
+    case E_GIF_ERR_DATA_TOO_BIG:
+        why = "um quadro tem mais pixels do que o seu tamanho";
+        break;
+    case D_GIF_ERR_NOT_ENOUGH_MEM:
+    case E_GIF_ERR_NOT_ENOUGH_MEM:
+        why = "memória insuficiente";
+        break;
+    case D_GIF_ERR_CLOSE_FAILED:
+    case E_GIF_ERR_CLOSE_FAILED:
+        why = "não foi possível fechar o arquivo";
+        break;
+    case D_GIF_ERR_NOT_READABLE:
+        why = "o arquivo não está aberto para leitura";
+        break;
+    case D_GIF_ERR_IMAGE_DEFECT:
+        why = "os dados de um quadro estão corrompidos";
+        break;
+    case D_GIF_ERR_EOF_TOO_SOON:
+        why = "o arquivo termina antes do fim dos dados";
+        break;
+    case E_GIF_ERR_OPEN_FAILED:
+        why = "não foi possível criar o arquivo";
+        break;
+    case E_GIF_ERR_WRITE_FAILED:
+        why = "não foi possível gravar o arquivo";
+        break;
+    case E_GIF_ERR_HAS_SCRN_DSCR:
+        why = "a descrição da tela foi gravada duas vezes";
+        break;
+    case E_GIF_ERR_HAS_IMAG_DSCR:
+        why = "a descrição de um quadro foi gravada duas vezes";
+        break;
+    case E_GIF_ERR_DISK_IS_FULL:
+        why = "o disco está cheio";
+        break;
+    case E_GIF_ERR_NOT_WRITEABLE:
+        why = "o arquivo não está aberto para gravação";
+        break;
+    default:
+        return fmt::format("Arquivo GIF {}: erro {} da biblioteca GIF.", name, code);
+    }
+    return fmt::format("Arquivo GIF {}: {}.", name, why);
 }
 
 void ReadGifRecords(GifFileType* opened, const std::string& name, GifFrameSink& sink)
 {
     const GifFile gif(opened);
-    checkSide(name, "a tela", gif->SWidth, gif->SHeight);
-    sink.screen(*gif);
-    PendingBlocks pending;
-    int frames = 0;
-    GifRecordType type = UNDEFINED_RECORD_TYPE;
-    do {
-        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR)
-            throw libraryError(name, gif->Error);
-        if (type == IMAGE_DESC_RECORD_TYPE) {
-            readFrame(gif.get(), name, frames++, pending, sink);
-            pending.clear();
-        } else if (type == EXTENSION_RECORD_TYPE) {
-            readExtension(gif.get(), name, pending);
-        }
-    } while (type != TERMINATE_RECORD_TYPE);
-    if (frames == 0)
-        throw libraryError(name, D_GIF_ERR_NO_IMAG_DSCR);
+    try {
+        checkSide(name, "a tela", gif->SWidth, gif->SHeight);
+        sink.screen(*gif);
+        PendingBlocks pending;
+        int frames = 0;
+        long long pixels = 0;
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        do {
+            if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR)
+                throw libraryError(name, gif->Error);
+            if (type == IMAGE_DESC_RECORD_TYPE) {
+                readFrame(gif.get(), name, frames++, pending, sink, pixels);
+                pending.clear();
+            } else if (type == EXTENSION_RECORD_TYPE) {
+                readExtension(gif.get(), name, pending);
+            }
+        } while (type != TERMINATE_RECORD_TYPE);
+        if (frames == 0)
+            throw std::runtime_error(fmt::format("Arquivo GIF {}: nenhum quadro.", name));
+    } catch (const std::bad_alloc&) {
+        throw libraryError(name, D_GIF_ERR_NOT_ENOUGH_MEM);
+    } catch (const std::length_error&) {
+        throw libraryError(name, D_GIF_ERR_NOT_ENOUGH_MEM);
+    }
 }
 
 } // namespace corvane

@@ -12,6 +12,10 @@ namespace corvane {
 
 // The largest side, in pixels, of a GIF screen or frame the program reads.
 inline constexpr int kMaxLadoGif = 8192;
+// The most pixels the frames of one GIF file hold together (four frames of
+// the largest side): every frame's pixels are kept once read, and a few bytes
+// of compressed data can describe a frame of the largest size.
+inline constexpr long long kMaxPixelsGif = 4LL * kMaxLadoGif * kMaxLadoGif;
 
 // One frame as the file describes it, with the extension blocks before it
 // (each block followed by its continuation blocks, CONTINUE_EXT_FUNC_CODE).
@@ -40,8 +44,10 @@ public:
 
 // Reads the opened file `gif` to its end, frame by frame into `sink`, and
 // closes it (also when it throws). Throws std::runtime_error naming `name`:
-// a screen or frame with a side beyond kMaxLadoGif (with its size), a frame
-// without pixels, a file without frames, and the library's read errors.
+// a screen or frame with a side beyond kMaxLadoGif (with its size), frames
+// holding more than kMaxPixelsGif pixels together (refused at the descriptor
+// of the first frame past it, before its pixels), a frame without pixels, a
+// file without frames, the library's read errors and a failed allocation.
 void ReadGifRecords(GifFileType* gif, const std::string& name, GifFrameSink& sink);
 
 // "Arquivo GIF <name>: <the library's text for code>."

@@ -295,11 +295,14 @@ std::shared_ptr<Layer> layerFrom(const QJsonObject& o)
         auto c = std::make_shared<ContourLayer>();
         c->fileName = ss(o["file"]);
         const auto g = o["grid"].toObject();
-        c->grid = SurferGrid(g["nx"].toInt(), g["ny"].toInt(), g["xMin"].toDouble(), g["xMax"].toDouble(),
-                             g["yMin"].toDouble(), g["yMax"].toDouble());
+        // The sizes are checked against the values stored before the grid is made.
+        const int nx = g["nx"].toInt(), ny = g["ny"].toInt();
         const auto z = g["z"].toArray();
-        if (c->grid.nx < 2 || c->grid.ny < 2 || size_t(z.size()) != c->grid.z.size())
-            throw std::runtime_error("grade do mapa de contornos com tamanho inconsistente");
+        if (nx < 2 || ny < 2 || static_cast<long long>(nx) * ny != static_cast<long long>(z.size()))
+            throw std::runtime_error(fmt::format("a grade do mapa de contornos tem {} x {} nós e {} valores", nx, ny,
+                                                 static_cast<long long>(z.size())));
+        c->grid =
+            SurferGrid(nx, ny, g["xMin"].toDouble(), g["xMax"].toDouble(), g["yMin"].toDouble(), g["yMax"].toDouble());
         for (qsizetype k = 0; k < z.size(); ++k)
             c->grid.z[size_t(k)] = z.at(k).isDouble() ? z.at(k).toDouble() : kBlankValue;
         for (const auto& lv : o["levels"].toArray()) {
@@ -457,6 +460,12 @@ std::unique_ptr<PlotDocument> loadPlotDocument(const std::string& fileName)
         return d;
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(fmt::format("Mapa {} inválido: {}.", fileName, e.what()));
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error(
+            fmt::format("Mapa {} inválido: não há memória para os dados que ele descreve.", fileName));
+    } catch (const std::length_error&) {
+        throw std::runtime_error(
+            fmt::format("Mapa {} inválido: não há memória para os dados que ele descreve.", fileName));
     }
 }
 

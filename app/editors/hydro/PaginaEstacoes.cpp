@@ -7,6 +7,7 @@
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
 #include "GridZv.h"
+#include "ImportLine.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
@@ -447,12 +448,15 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
         sqlEstacao.Requery();
     }
     QTextStream in(&f);
+    int numero = 0;
     while (!in.atEnd()) {
-        const QString linha = in.readLine();
-        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#')))
+        const QString texto = in.readLine();
+        ++numero;
+        if (texto.trimmed().isEmpty() || texto.startsWith(QLatin1Char('#')))
             continue;
-        const QString nome = GetField(linha, 1, QLatin1Char('\t'));
-        const QString no = GetField(linha, 2, QLatin1Char('\t')).trimmed();
+        TLinhaImportacao linha(texto, numero, QLatin1Char('\t'));
+        const QString nome = linha.campo(1);
+        const QString no = linha.campo(2).trimmed();
         try {
             const int n = sqlEstacao.RecordCount() + 1;
             janela.PermiteInserir();
@@ -461,10 +465,8 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
             if (!no.isEmpty()) {
                 sqlEstacao.FieldByName(col::ESTACAO::NONUMERO).setValue(StrToInt(no));
             } else {
-                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAX)
-                    .setValue(StrToFloat(GetField(linha, 3, QLatin1Char('\t'))));
-                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAY)
-                    .setValue(StrToFloat(GetField(linha, 4, QLatin1Char('\t'))));
+                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAX).setValue(linha.real(3));
+                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAY).setValue(linha.real(4));
             }
             sqlEstacao.FieldByName(col::ESTACAO::ESTNOME).setValue(nome);
             sqlEstacao.FieldByName(col::ESTACAO::ESTNUMERO).setValue(n);

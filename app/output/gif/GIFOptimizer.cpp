@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <stdexcept>
+#include <string>
 
 #include <QPainter>
 
@@ -217,29 +219,55 @@ QImage FramePicture(const TGIFImage& img, const TGIFFrame& f)
     return out;
 }
 
-std::vector<TQuadroAnimado> ComposeAnimation(const TGIFImage& img)
+TComposicaoAnimacao::TComposicaoAnimacao(const TGIFImage& img) : img_(img)
 {
-    std::vector<TQuadroAnimado> out;
-    QImage tela(std::max(img.Width, 1), std::max(img.Height, 1), QImage::Format_ARGB32);
-    tela.fill(Qt::transparent);
-    for (const auto& f : img.Images) {
-        const QImage antes = tela;
-        {
-            QPainter p(&tela);
-            p.drawImage(f->Left, f->Top, FramePicture(img, *f));
-        }
-        const auto* g = f->GraphicControlExtension();
-        out.push_back({tela, g ? g->Delay : 0});
-        const int disposal = g ? g->Disposal : 0;
-        if (disposal == 2) {
-            QPainter p(&tela);
-            p.setCompositionMode(QPainter::CompositionMode_Clear);
-            p.fillRect(f->Left, f->Top, f->Width, f->Height, Qt::transparent);
-        } else if (disposal == 3) {
-            tela = antes;
-        }
+}
+
+void TComposicaoAnimacao::reinicia()
+{
+    tela_ = QImage(std::max(img_.Width, 1), std::max(img_.Height, 1), QImage::Format_ARGB32);
+    tela_.fill(Qt::transparent);
+    antes_ = QImage();
+    mostrado_ = -1;
+}
+
+// The shown frame's disposal, before the next is drawn.
+void TComposicaoAnimacao::descarta()
+{
+    const TGIFFrame& f = *img_.Images[size_t(mostrado_)];
+    const auto* g = f.GraphicControlExtension();
+    const int disposal = g ? g->Disposal : 0;
+    if (disposal == 2) {
+        QPainter p(&tela_);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(f.Left, f.Top, f.Width, f.Height, Qt::transparent);
+    } else if (disposal == 3 && !antes_.isNull()) {
+        tela_ = antes_;
     }
-    return out;
+    antes_ = QImage();
+}
+
+TQuadroAnimado TComposicaoAnimacao::Quadro(int k)
+{
+    if (k < 0 || k >= Quadros())
+        throw std::out_of_range("frame " + std::to_string(k) + " of an animation of " + std::to_string(Quadros()));
+    if (tela_.isNull() || k <= mostrado_)
+        reinicia();
+    for (int q = mostrado_ + 1; q <= k; ++q) {
+        if (mostrado_ >= 0)
+            descarta();
+        const TGIFFrame& f = *img_.Images[size_t(q)];
+        const auto* g = f.GraphicControlExtension();
+        if (g && g->Disposal == 3)
+            antes_ = tela_.copy();
+        {
+            QPainter p(&tela_);
+            p.drawImage(f.Left, f.Top, FramePicture(img_, f));
+        }
+        mostrado_ = q;
+    }
+    const auto* g = img_.Images[size_t(k)]->GraphicControlExtension();
+    return {tela_, g ? g->Delay : 0};
 }
 
 } // namespace gif

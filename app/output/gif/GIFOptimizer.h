@@ -28,12 +28,33 @@ bool OptimizeColorMap(TGIFImage& img);
 // pixels transparent).
 QImage FramePicture(const TGIFImage& img, const TGIFFrame& f);
 
-// The animation as shown: each frame composed on the logical screen after
-// the disposal of the one before it, with its delay in hundredths.
+// One picture of the animation as shown, with its delay in hundredths.
 struct TQuadroAnimado {
     QImage imagem;
     int atraso = 0;
 };
-std::vector<TQuadroAnimado> ComposeAnimation(const TGIFImage& img);
+
+// The animation as shown, one picture at a time: each frame composed on the
+// logical screen after the disposal of the one before it. It holds the
+// screen and, while a frame to be put back to the picture before it is
+// shown, one copy of that picture: never a picture per frame, whatever the
+// number of frames. The image must outlive it, unchanged while it is used.
+class TComposicaoAnimacao {
+public:
+    explicit TComposicaoAnimacao(const TGIFImage& img);
+    int Quadros() const { return static_cast<int>(img_.Images.size()); }
+    // The picture of frame k (0 <= k < Quadros()): composed on from the last
+    // one when k follows it, from the first frame otherwise.
+    TQuadroAnimado Quadro(int k);
+
+private:
+    void reinicia();
+    void descarta();
+
+    const TGIFImage& img_;
+    QImage tela_;
+    QImage antes_;      // the screen before the frame shown, when that frame is put back to it
+    int mostrado_ = -1; // the frame on the screen, -1 before the first
+};
 
 } // namespace gif

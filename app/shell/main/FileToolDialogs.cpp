@@ -7,6 +7,7 @@
 #include "EditNum.h"
 #include "FileDialogs.h"
 #include "FormZv.h"
+#include "ImportLine.h"
 #include "KmlToUtm.h"
 #include "SeriesResampling.h"
 #include "TextFileLines.h"
@@ -18,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -58,8 +60,8 @@ void requireOutputName(QLineEdit* edit)
 }
 
 // The hourglass and the progress of a resampling: the wait window opens at
-// the first report (a short series ends before any), and the dialog takes no
-// second click while the events of the window run.
+// the first report (a short series ends before any) with its cancel button,
+// and the dialog takes no second click while the events of the window run.
 class ResamplingProgress {
 public:
     explicit ResamplingProgress(QDialog* dialog) : dialog_(dialog)
@@ -77,10 +79,11 @@ public:
     ResamplingProgress(const ResamplingProgress&) = delete;
     ResamplingProgress& operator=(const ResamplingProgress&) = delete;
 
-    void report(long done, long total)
+    // False once the user has cancelled in the wait window.
+    bool report(long done, long total)
     {
         if (!wait_)
-            wait_ = TfrmAguarde::Configura(100, false);
+            wait_ = TfrmAguarde::Configura(100, true);
         // Below 100 the window stays open: the destructor closes it.
         const int percent = static_cast<int>(std::min(99L, done * 100 / std::max(total, 1L)));
         if (wait_ && percent > shown_) {
@@ -88,7 +91,10 @@ public:
                 Format(trc("Convertendo: %d linhas de %d."), {static_cast<int>(done), static_cast<int>(total)}),
                 percent - shown_);
             shown_ = percent;
+        } else {
+            QCoreApplication::processEvents(); // a click on the cancel button
         }
+        return !(wait_ && wait_->Cancelado());
     }
 
 private:
@@ -136,7 +142,7 @@ void TdlgConverteIntervaloTempo::btnConverteClick()
         ResamplingProgress progress(this);
         LeArquivoColunas(txtArqEntrada->text(), txtArqSaida->text(), txtIntTempoSaida->Value(),
                          rgrInterpolacao->currentIndex(), chkPrimLinhaTitulosMudaTempoEntreDados->isChecked(),
-                         FormatSettings(), [&](long done, long total) { progress.report(done, total); });
+                         FormatSettings(), [&](long done, long total) { return progress.report(done, total); });
     }
     accept();
 }
@@ -255,8 +261,8 @@ void TWindFileDialog::readRecords(std::vector<double>& speeds, std::vector<doubl
         // The fields split as the column choices were (TABs and blanks); the
         // number read as the importers read theirs.
         const QString first = windField(lines[i], a), second = windField(lines[i], b);
-        const double x = GetFloatField(first, 1, QLatin1Char('\t'));
-        const double y = GetFloatField(second, 1, QLatin1Char('\t'));
+        const double x = LeRealImportacao(first);
+        const double y = LeRealImportacao(second);
         const WindRecord r = windRecord(static_cast<TipoVento>(kind()), x, y);
         speeds.push_back(r.speed);
         azimuths.push_back(r.azimuth);

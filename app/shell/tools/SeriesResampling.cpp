@@ -1,5 +1,6 @@
 #include "SeriesResampling.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "DatabaseError.h"
@@ -11,6 +12,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -41,15 +44,29 @@ struct Series {
     int columns = 0; // value columns
 };
 
-int countColumns(const QString& line, const TFormatSettings& fs)
+int countColumns(TLinhaImportacao& line, const TFormatSettings& fs)
 {
     int n = 0;
     double v;
-    while (TryStrToFloat(GetField(line, n + 1), v, fs))
+    while (TryStrToFloat(line.campo(n + 1), v, fs))
         ++n;
+    line.confere();
     if (n < 2)
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
     return n;
+}
+
+// Fields 1 and 2 of the first data line: one that is there but holds no
+// number is named with its line (a line of one field has too few columns).
+void checkLeadingFields(TLinhaImportacao& line, int lineNumber, const TFormatSettings& fs)
+{
+    for (int c = 1; c <= 2; ++c) {
+        const QString field = line.campo(c).trimmed();
+        double v;
+        if (!field.isEmpty() && !TryStrToFloat(field, v, fs))
+            throw corvane::ComponentError(
+                TextoFormatoIncorreto(lineNumber, Format(tr("\"%s\" não é um número."), {field})));
+    }
 }
 
 Series readSeries(const QStringList& lines, bool titleLine, const TFormatSettings& fs)
@@ -59,19 +76,23 @@ Series readSeries(const QStringList& lines, bool titleLine, const TFormatSetting
         ++first;
     if (first >= lines.size())
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
-    const int n = countColumns(lines[first], fs);
+    TLinhaImportacao firstLine(lines[first], first + 1);
+    checkLeadingFields(firstLine, first + 1, fs);
+    const int n = countColumns(firstLine, fs);
     Series s;
     s.columns = n - 1;
     std::vector<double> row(n);
     for (int i = first; i < lines.size(); ++i) {
         if (isComment(lines[i]))
             continue;
+        TLinhaImportacao line(lines[i], i + 1);
         for (int c = 0; c < n; ++c) {
             double v;
-            if (!TryStrToFloat(GetField(lines[i], c + 1), v, fs))
+            if (!TryStrToFloat(line.campo(c + 1), v, fs))
                 throw corvane::ComponentError(TextoFormatoIncorreto(i + 1));
             row[c] = v;
         }
+        line.confere();
         ++s.rows;
         const std::vector<double> values(row.begin() + 1, row.end());
         if (!s.groups.empty() && s.groups.back().time == row[0]) {
@@ -130,6 +151,21 @@ bool timesApart(double t0, double tEnd, double interval)
     return interval >= std::pow(10.0, std::floor(std::log10(m)) - 14);
 }
 
+// The series' times as the kind needs them: at least w + 1 different ones,
+// the last after the first.
+void checkTimes(const Series& s, int w, const QString& file, const TFormatSettings& fs)
+{
+    if (static_cast<int>(s.groups.size()) < w + 1)
+        throw corvane::ComponentError(Format(tr("Número de tempos diferentes no arquivo %s: %d, em %d linhas de "
+                                                "dados; a interpolação escolhida precisa de pelo menos %d."),
+                                             {file, static_cast<int>(s.groups.size()), s.rows, w + 1}));
+    const double t0 = s.groups.front().time, tEnd = s.groups.back().time;
+    if (tEnd < t0)
+        throw corvane::ComponentError(
+            Format(tr("Os tempos do arquivo %s devem crescer: o último (%s) é menor que o primeiro (%s)."),
+                   {file, FloatToStr(tEnd, fs), FloatToStr(t0, fs)}));
+}
+
 corvane::ComponentError timesNotApart(const QString& file)
 {
     return corvane::ComponentError(
@@ -162,8 +198,10 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
     LeArquivoColunas(ArquivoEntrada, ArquivoSaida, Intervalo, Tipo, PrimeiraLinhaTitulo, FormatSettings());
 }
 
-void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
-                      bool PrimeiraLinhaTitulo, const TFormatSettings& Formato, const TProgressoReamostragem& progresso)
+namespace {
+
+void resample(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
+              bool PrimeiraLinhaTitulo, const TFormatSettings& Formato, const TProgressoReamostragem& progresso)
 {
     if (!(Intervalo > 0))
         throw corvane::ComponentError(tr("O intervalo deve ser maior que zero."));
@@ -172,21 +210,25 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
         throw corvane::ComponentError(Format(tr("O arquivo %s não foi encontrado"), {ArquivoEntrada}));
     const Series s = readSeries(lines, PrimeiraLinhaTitulo, Formato);
     const int w = (Tipo == 2 || Tipo == 3) ? 2 : 1;
-    if (s.rows < 3 || static_cast<int>(s.groups.size()) < w + 1)
+    if (s.rows < 3)
         throw corvane::ComponentError(tr("O arquivo deve ter pelo menos três linhas de dados."));
+    checkTimes(s, w, ArquivoEntrada, Formato);
 
     const double t0 = s.groups.front().time, tEnd = s.groups.back().time;
-    // The rows the interval makes, before any is made: a span of 1e300 at an
-    // interval of 1 would never end. The loop below ends by this count.
+    // The values the interval makes, before any row is made: a span of 1e300
+    // at an interval of 1 would never end, and a row of many columns at a
+    // short interval would write gigabytes. The loop below ends by this count.
     const double rows = std::floor((tEnd - t0) / Intervalo + 1e-9) + 1;
-    if (!(rows <= kMaxLinhasReamostradas))
+    if (!(rows * (s.columns + 1) <= static_cast<double>(kMaxValoresReamostrados)))
         throw corvane::ComponentError(
-            Format(tr("O intervalo dado geraria mais de %d linhas no arquivo de saída. Use um intervalo maior."),
-                   {kMaxLinhasReamostradas}));
+            Format(tr("O intervalo dado geraria mais de %d valores (linhas vezes colunas) no arquivo de saída. Use "
+                      "um intervalo maior."),
+                   {static_cast<int>(kMaxValoresReamostrados)}));
     if (!timesApart(t0, tEnd, Intervalo))
         throw timesNotApart(ArquivoEntrada);
-    // A last time before the first (a span of -inf among them) makes no row.
-    const long total = rows >= 1 ? static_cast<long>(rows) : 0;
+    const long total = static_cast<long>(rows);
+    // The rows between two reports of the progress.
+    const long rowsPerReport = std::max(1L, kValoresPorAviso / (s.columns + 1));
 
     QSaveFile f(ArquivoSaida);
     if (!f.open(QIODevice::WriteOnly))
@@ -210,11 +252,25 @@ void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida
             f.write(out.toUtf8());
             out.clear();
         }
-        if (progresso && (k + 1) % kLinhasPorAviso == 0)
-            progresso(k + 1, total);
+        if (progresso && (k + 1) % rowsPerReport == 0 && !progresso(k + 1, total))
+            throw corvane::EAbort(); // the output is not committed: nothing is left of it
         previous = time;
     }
     f.write(out.toUtf8());
     if (!f.commit())
         throw corvane::ComponentError(f.errorString());
+}
+
+} // namespace
+
+void LeArquivoColunas(const QString& ArquivoEntrada, const QString& ArquivoSaida, double Intervalo, int Tipo,
+                      bool PrimeiraLinhaTitulo, const TFormatSettings& Formato, const TProgressoReamostragem& progresso)
+{
+    try {
+        resample(ArquivoEntrada, ArquivoSaida, Intervalo, Tipo, PrimeiraLinhaTitulo, Formato, progresso);
+    } catch (const std::bad_alloc&) {
+        throw corvane::ComponentError(Format(tr("Não há memória para reamostrar o arquivo %s."), {ArquivoEntrada}));
+    } catch (const std::length_error&) {
+        throw corvane::ComponentError(Format(tr("Não há memória para reamostrar o arquivo %s."), {ArquivoEntrada}));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "TextFileLines.h"
 #include "WindSectors.h"
 #include "u_str.h"
@@ -146,8 +147,8 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
             QStringList campos;
             for (int c = 1; c <= colunas; ++c)
                 campos << windField(linhas[j], c);
-            Vento w =
-                calculaVento(opcoes.entrada, StrToReal(campos[opcoes.primeira]), StrToReal(campos[opcoes.segunda]));
+            Vento w = calculaVento(opcoes.entrada, LeRealImportacao(campos[opcoes.primeira]),
+                                   LeRealImportacao(campos[opcoes.segunda]));
             if (w.azimute < 0)
                 w.azimute += 360;
             else if (w.azimute > 360)

@@ -98,6 +98,16 @@ protected:
     std::unique_ptr<TfrmAnimador> w;
 };
 
+// Every picture of the animation, in order.
+std::vector<QImage> pictures(const TGIFImage& img)
+{
+    TComposicaoAnimacao c(img);
+    std::vector<QImage> out;
+    for (int k = 0; k < c.Quadros(); ++k)
+        out.push_back(c.Quadro(k).imagem);
+    return out;
+}
+
 } // namespace
 
 TEST_F(Animador, ThreeFrameAnimationHasOneLoopBlockAndDelaysOfThirty)
@@ -296,7 +306,7 @@ TEST_F(Animador, OptimizerOptions)
     auto c = std::make_unique<TGIFCommentExtension>();
     c->Text = "x";
     img.Images[0]->Extensions.push_back(std::move(c));
-    const auto pictures = ComposeAnimation(img);
+    const auto shown = pictures(img);
 
     TGIFImage merged = img.clone();
     Optimize(merged, ooMerge);
@@ -316,10 +326,10 @@ TEST_F(Animador, OptimizerOptions)
         EXPECT_EQ(f->ColorMap.Count(), 0);
     // The pictures shown are unchanged by every option.
     for (TGIFImage* o : {&clean, &global}) {
-        const auto again = ComposeAnimation(*o);
-        ASSERT_EQ(again.size(), pictures.size());
+        const auto again = pictures(*o);
+        ASSERT_EQ(again.size(), shown.size());
         for (size_t k = 0; k < again.size(); ++k)
-            EXPECT_EQ(again[k].imagem, pictures[k].imagem) << k;
+            EXPECT_EQ(again[k], shown[k]) << k;
     }
     // Cropping the transparent border of a frame keeps its picture in place.
     TGIFImage cropped = img.clone();
@@ -327,11 +337,11 @@ TEST_F(Animador, OptimizerOptions)
     const int t = f.GraphicControlExtension()->TransparentColorIndex;
     std::fill(f.Pixels.begin(), f.Pixels.end(), uint8_t(t));
     f.Pixels[size_t(10) * f.Width + 20] = uint8_t((t + 1) % f.ColorMap.Count());
-    const auto before = ComposeAnimation(cropped);
+    const auto before = pictures(cropped);
     Optimize(cropped, ooCrop);
     EXPECT_EQ(cropped.Images[1]->Width, 1);
     EXPECT_EQ(cropped.Images[1]->Left, 20);
-    EXPECT_EQ(ComposeAnimation(cropped)[1].imagem, before[1].imagem);
+    EXPECT_EQ(pictures(cropped)[1], before[1]);
     // Saved and read again after every option.
     Optimize(img, ooCrop | ooMerge | ooCleanup | ooColorMap);
     img.SaveToFile(at("otimo.gif"));

@@ -535,3 +535,66 @@ TEST_F(CdsFilesTest, SavingReplacesTheWholeFileAtOnce)
 }
 
 } // namespace
+
+// A text column's declared width does not size its storage: a data packet of
+// 285 bytes declaring WIDTH 99,999,999 took 858 MB saved as netCDF, and with
+// 4 rows the allocation failed. Up to 1024 characters a column keeps 4 bytes
+// a character in the file; a wider one takes its longest text's bytes and
+// keeps its width in an attribute. Each width is read back with its texts,
+// under a cap of 64 MiB, and rows are still appended to the file.
+TEST_F(CdsFilesTest, TextStorageFollowsTheTextPresentNotTheDeclaredWidth)
+{
+    const QString longo = QString(3000, QChar(0x00E7)); // 3000 characters, 6000 bytes
+    const struct {
+        int largura;
+        QStringList textos;
+        qint64 maiorArquivo; // bytes
+    } casos[] = {
+        {20, {"", "Seção 1", "S2", "abc"}, 2000},
+        {1024, {"", "Seção 1", "S2", "abc"}, 4 * 4096 + 2000},
+        {1025, {"", "Seção 1", "S2", "abc"}, 2000},
+        {99999999, {"", "Seção 1", "S2", "abc"}, 2000},
+        {99999999, {"", longo, "S2", "abc"}, 4 * 6000 + 2000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.largura) + " " + std::to_string(c.textos[1].size()));
+        QString pacote = QStringLiteral(
+                             "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA>"
+                             "<FIELDS><FIELD attrname=\"TEMPO\" fieldtype=\"r8\"/><FIELD attrname=\"W\" "
+                             "fieldtype=\"string\" WIDTH=\"%1\"/></FIELDS><PARAMS/></METADATA><ROWDATA>")
+                             .arg(c.largura);
+        for (int r = 0; r < c.textos.size(); ++r)
+            pacote += QStringLiteral("<ROW TEMPO=\"%1\" W=\"%2\"/>").arg(r).arg(c.textos[r]);
+        pacote += QStringLiteral("</ROWDATA></DATAPACKET>");
+        writeAll(path("pacote.xml"), pacote.toUtf8());
+        const QString nc = path("largo.CDS");
+        AddressSpaceCap cap(64u << 20);
+        try {
+            ClientDataSet ds;
+            ds.loadFromFile(path("pacote.xml"));
+            ds.saveToFile(nc, DataFormat::NetCdf);
+            EXPECT_LE(QFileInfo(nc).size(), c.maiorArquivo);
+            ClientDataSet back;
+            back.loadFromFile(nc);
+            ASSERT_EQ(back.fieldDefs().at(1).size, c.largura);
+            ASSERT_EQ(back.rowCount(), 4u);
+            for (std::size_t r = 0; r < 4; ++r)
+                EXPECT_EQ(back.stringAt(r, 1), c.textos[int(r)]) << r;
+            // Two rows more, one longer than any in the file.
+            ClientDataSet more;
+            more.addFieldDef("TEMPO", FieldType::Double);
+            more.addFieldDef("W", FieldType::String, c.largura);
+            more.createDataSet();
+            more.appendRows(2);
+            more.setValueAt(0, 1, QStringLiteral("quinta"));
+            more.setValueAt(1, 1, QString(2000, QLatin1Char('x')).left(std::min(2000, c.largura)));
+            more.appendToFile(nc);
+            back.loadFromFile(nc);
+            ASSERT_EQ(back.rowCount(), 6u);
+            EXPECT_EQ(back.stringAt(4, 1), QStringLiteral("quinta"));
+            EXPECT_EQ(back.stringAt(5, 1).size(), std::min(2000, c.largura));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}

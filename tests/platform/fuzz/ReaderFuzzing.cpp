@@ -2,7 +2,9 @@
 
 #include "BlnFile.h"
 #include "ClientDataSet.h"
+#include "DataTable.h"
 #include "LevelFile.h"
+#include "PlotDocument.h"
 #include "SurferGrid.h"
 
 #include <QFile>
@@ -89,6 +91,63 @@ void readLevels(const std::string& scratchFile)
     }
 }
 
+// Every layer of a map document as its drawing reads it, then the document
+// saved and read back.
+void walkLayer(const Layer& layer)
+{
+    double x0, x1, y0, y1;
+    (void)layer.extent(x0, x1, y0, y1);
+    if (const auto* c = dynamic_cast<const ContourLayer*>(&layer)) {
+        if (c->grid.z.size() != std::size_t(c->grid.nx) * std::size_t(c->grid.ny))
+            throw std::logic_error("contour grid of " + std::to_string(c->grid.z.size()) + " values read as " +
+                                   std::to_string(c->grid.nx) + " x " + std::to_string(c->grid.ny));
+        double lo, hi;
+        c->grid.zRange(lo, hi);
+        (void)c->grid.sample((c->grid.xMin + c->grid.xMax) / 2, (c->grid.yMin + c->grid.yMax) / 2);
+    } else if (const auto* b = dynamic_cast<const BaseLayer*>(&layer)) {
+        for (const BlnPolyline& line : b->polylines)
+            if (!line.points.empty())
+                (void)insidePolygon(line.points, 0.5, 0.5);
+    } else if (const auto* p = dynamic_cast<const PostLayer*>(&layer)) {
+        for (const PostLayer::Point& q : p->points())
+            if (q.row >= p->table.rows.size())
+                throw std::logic_error("a post point of row " + std::to_string(q.row) + " of a table of " +
+                                       std::to_string(p->table.rows.size()));
+    }
+}
+
+void readMapDocument(const std::string& scratchFile)
+{
+    try {
+        const auto doc = loadPlotDocument(scratchFile);
+        for (const auto& shape : doc->Shapes)
+            if (const auto* frame = dynamic_cast<const MapFrame*>(shape.get()))
+                for (const auto& layer : frame->Overlays)
+                    walkLayer(*layer);
+        double l, b, r, t;
+        (void)doc->drawingExtent(l, b, r, t);
+        doc->SaveAs(scratchFile + ".salvo.srf");
+        (void)loadPlotDocument(scratchFile + ".salvo.srf");
+    } catch (const std::runtime_error&) {
+    }
+}
+
+// A worksheet as the map program opens a data file, and its numeric rows as
+// a post map takes them.
+void readWorksheet(const std::string& scratchFile)
+{
+    try {
+        const DataTable t = DataTable::read(scratchFile);
+        std::vector<std::size_t> lines;
+        const auto rows = t.numericRows({1, 2, 3}, &lines);
+        if (rows.size() != lines.size())
+            throw std::logic_error("numeric rows without their line numbers");
+        for (std::size_t r = 0; r < std::min<std::size_t>(t.rows.size(), 20000); ++r)
+            (void)t.text(r, 2);
+    } catch (const std::runtime_error&) {
+    }
+}
+
 } // namespace
 
 const char* corpusFolder(Reader reader)
@@ -102,6 +161,10 @@ const char* corpusFolder(Reader reader)
         return "bln";
     case Reader::Level:
         return "lvl";
+    case Reader::MapDocument:
+        return "srf";
+    case Reader::Worksheet:
+        return "planilha";
     }
     return "";
 }
@@ -121,6 +184,12 @@ void readInput(Reader reader, const std::string& bytes, const std::string& scrat
         break;
     case Reader::Level:
         readLevels(scratchFile);
+        break;
+    case Reader::MapDocument:
+        readMapDocument(scratchFile);
+        break;
+    case Reader::Worksheet:
+        readWorksheet(scratchFile);
         break;
     }
 }

@@ -8,11 +8,13 @@
 
 namespace corvane::fuzz {
 
-enum class Reader { ClientDataSet, SurferGrid, Bln, Level };
+enum class Reader { ClientDataSet, SurferGrid, Bln, Level, MapDocument, Worksheet };
 
-inline constexpr Reader kReaders[] = {Reader::ClientDataSet, Reader::SurferGrid, Reader::Bln, Reader::Level};
+inline constexpr Reader kReaders[] = {Reader::ClientDataSet, Reader::SurferGrid,  Reader::Bln,
+                                      Reader::Level,         Reader::MapDocument, Reader::Worksheet};
 
-// The corpus folder of a reader ("cds", "grid", "bln", "lvl").
+// The corpus folder of a reader ("cds", "grid", "bln", "lvl", "srf" for the
+// map program's documents, "planilha" for its worksheets).
 const char* corpusFolder(Reader reader);
 
 // Reads the bytes as a file of the reader. Returns normally after a clean

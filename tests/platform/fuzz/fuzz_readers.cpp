@@ -1,6 +1,6 @@
 // libFuzzer target of the file readers (clang, -DCORVANE_LIBFUZZER=ON):
 //   fuzz_readers -max_len=65536 work-corpus/ tests/platform/fuzz/corpus/*
-// Every input goes to all four readers, so the seeds of any reader serve as
+// Every input goes to every reader, so the seeds of any reader serve as
 // they are; each reader refuses the others' files by their first bytes.
 #include "ReaderFuzzing.h"
 

@@ -1,4 +1,5 @@
-// The file readers (client datasets, Surfer grids, .bln, .lvl) fed the
+// The file readers (client datasets, Surfer grids, .bln, .lvl, the map
+// program's documents and worksheets) fed the
 // crafted files of corpus/ and a fixed-seed series of their mutations. Each
 // input must end in a clean read or the reader's documented error: never a
 // crash, a sanitizer report, a leak or an allocation far beyond the input
@@ -127,11 +128,12 @@ TEST(ReaderFuzz, TheCorpusFolderAndTheSeedComeFromTheEnvironment)
     {
         ScopedVariable corpusVariable("CORVANE_FUZZ_CORPUS", other.string());
         ScopedVariable seedVariable("CORVANE_FUZZ_SEED", "7");
-        std::vector<std::string> read;
+        std::vector<std::string> read, expected;
         for (const Seed& s : corpus())
             read.push_back(std::string(corpusFolder(s.reader)) + "/" + s.name + "=" + s.bytes);
-        EXPECT_EQ(read, (std::vector<std::string>{"cds/only.bin=cds", "grid/only.bin=grid", "bln/only.bin=bln",
-                                                  "lvl/only.bin=lvl"}));
+        for (Reader reader : kReaders)
+            expected.push_back(std::string(corpusFolder(reader)) + "/only.bin=" + corpusFolder(reader));
+        EXPECT_EQ(read, expected);
         EXPECT_EQ(run().seed, 7u);
         EXPECT_EQ(run().iterations, 4000u);
         fs::remove_all(other / "lvl");

@@ -184,6 +184,48 @@ TEST_F(MapDocumentTest, SrfDocumentReopensWithItsData)
     EXPECT_THROW(loadPlotDocument(path("junk.srf")), std::runtime_error);
 }
 
+// A contour grid's sizes are checked against the values the document holds
+// before the grid is made: a document of 200 bytes asked 1.15 GB for a grid
+// of 12000 x 12000 without values, and nx = -1 let a length error escape.
+// Each is refused naming the file and the figures, under a cap of 64 MiB.
+TEST_F(MapDocumentTest, ContourGridSizesAreCheckedAgainstTheirValues)
+{
+    const struct {
+        const char* caso;
+        int nx, ny;
+        int valores;
+        bool lido;
+    } casos[] = {
+        {"12000 x 12000 without values", 12000, 12000, 0, false},
+        {"100000 x 100000 without values", 100000, 100000, 0, false},
+        {"a product past int", 65536, 65536, 0, false},
+        {"nx = -1", -1, 2, 0, false},
+        {"a single row", 4, 1, 4, false},
+        {"one value short", 2, 2, 3, false},
+        {"whole", 2, 3, 6, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::string z;
+        for (int k = 0; k < c.valores; ++k)
+            z += (k ? ", " : "") + std::to_string(k);
+        std::ofstream(path("grade.srf"))
+            << R"({"format": "corvane-map", "page": {}, "layers": [{"kind": "contour", "file": "g.grd", "grid": {"nx": )"
+            << c.nx << R"(, "ny": )" << c.ny << R"(, "xMin": 0, "xMax": 1, "yMin": 0, "yMax": 1, "z": [)" << z
+            << R"(]}, "levels": []}], "shapes": []})";
+        AddressSpaceCap cap(64u << 20);
+        try {
+            const auto doc = loadPlotDocument(path("grade.srf"));
+            EXPECT_TRUE(c.lido) << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_FALSE(c.lido) << e.what();
+            EXPECT_EQ(e.what(), "Mapa " + path("grade.srf") + " inválido: a grade do mapa de contornos tem " +
+                                    std::to_string(c.nx) + " x " + std::to_string(c.ny) + " nós e " +
+                                    std::to_string(c.valores) + " valores.");
+        }
+    }
+}
+
 TEST_F(MapDocumentTest, ExportHonoursTheHeightOption)
 {
     auto doc = compose();

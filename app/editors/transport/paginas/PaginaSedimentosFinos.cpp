@@ -5,7 +5,9 @@
 #include "LeitoCoesivo.h"
 #include "NosRegiaoArquivo.h"
 #include "PaginasEntradaTransporte.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
+#include "PlainEdits.h"
 #include "SchemaColumns.h"
 #include "TdmMQA.h"
 #include "TfrmVisualizaMalha.h"
@@ -58,10 +60,13 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
          {"txtParamN", c::MT2PARAMN, QT_TRANSLATE_NOOP("Corvane", "Expoente n")}});
     concTeste_ = nomeado<QLineEdit>(parametros, "txtConcTeste");
     f->addRow(traduz("C (mg/L)"), concTeste_);
-    velTeste_ = nomeado<QLineEdit>(parametros, "txtVelSedTeste");
+    velTeste_ = nomeado<TEditZv>(parametros, "txtVelSedTeste");
     velTeste_->setReadOnly(true);
     f->addRow(traduz("Vel. Sed.  (m/s)"), velTeste_);
     QObject::connect(concTeste_, &QLineEdit::textChanged, concTeste_, [this] { AltVelSed(); });
+    // A tester of the law: what is typed there is stored nowhere.
+    MarcaLeitura(concTeste_);
+    MarcaLeitura(velTeste_);
 
     txtNumeroPrandtl_ = qobject_cast<QLineEdit*>(parametros->findChild<QWidget*>(QStringLiteral("txtNumeroPrandtl")));
     formParametros_ = f;

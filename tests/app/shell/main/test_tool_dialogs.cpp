@@ -14,7 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +111,45 @@ TEST_F(ToolDialogs, TimeIntervalRefusesTimesItCannotTellApartAndShowsItsProgress
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(QString::fromUtf8(shelltest::readFile(out)).count('\n'), 100001);
     EXPECT_EQ(shown.shows, 1);
+    EXPECT_TRUE(!frmAguarde || !frmAguarde->isVisible());
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+// The wait window of a long conversion has a cancel button: confirmed, the
+// conversion stops, its output is not written and the dialog stays open.
+TEST_F(ToolDialogs, TimeIntervalStopsAtTheCancelOfItsWaitWindow)
+{
+    TdlgConverteIntervaloTempo dlg;
+    dlg.show();
+    const QString out = path("saida-cancelada.txt");
+    dlg.txtArqEntrada->setText(write("serie-longa.txt", "0 0\n500000 1\n1000000 2\n"));
+    dlg.txtArqSaida->setText(out);
+    dlg.txtIntTempoSaida->setValue(1);
+    // The cancel is clicked as soon as the wait window shows, its question
+    // answered Yes.
+    struct CancelOnShow : QObject {
+        bool shown = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmAguarde") && !shown) {
+                shown = true;
+                auto* wait = static_cast<TfrmAguarde*>(o);
+                EXPECT_FALSE(wait->btnCancela()->isHidden());
+                QMetaObject::invokeMethod(wait->btnCancela(), "click", Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } cancel;
+    answer({mrYes});
+    qApp->installEventFilter(&cancel);
+    EXPECT_THROW(dlg.btnConverteClick(), EAbort);
+    qApp->removeEventFilter(&cancel);
+    EXPECT_TRUE(cancel.shown);
+    EXPECT_TRUE(boxes.join('\n').contains("Deseja realmente cancelar")) << boxes.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(QDir(QFileInfo(out).path()).entryList({"saida-cancelada*"}, QDir::Files), QStringList());
+    EXPECT_TRUE(dlg.isEnabled());
+    EXPECT_EQ(dlg.result(), 0);
     EXPECT_TRUE(!frmAguarde || !frmAguarde->isVisible());
     EXPECT_FALSE(QApplication::overrideCursor());
 }
@@ -249,6 +291,47 @@ TEST_F(ToolDialogs, MeshScalingQuestions)
     EXPECT_TRUE(dlg.btnAceitaClick());
     EXPECT_EQ(maintest::queryOne(base, "SELECT GROUP_CONCAT(NOCOORDENADAX) FROM [NO]"), "0.0,400.0");
     EXPECT_EQ(maintest::queryOne(base, "SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "NT");
+}
+
+// Both mesh dialogs group their values ("Translação" or "Escala por") and
+// show the chosen mesh's node extents, read-only, in "Dimensões da Malha".
+TEST_F(ToolDialogs, MeshDialogsGroupTheirValuesAndShowTheExtents)
+{
+    const QString base = path("estudo.mdb");
+    shelltest::copyTemplate(base);
+    maintest::exec(base,
+                   "INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '/nada');"
+                   "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (1, 1, 'm1');"
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 1, 100.5, -10);"
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 2, 300, 30.25);");
+    openDataModule(base);
+    module_->SetEstudoID(1);
+    const struct {
+        bool escala;
+        const char* grupo;
+        const char* x;
+        const char* y;
+    } casos[] = {{false, "Translação", "txtorigemx", "txtOrigemY"}, {true, "Escala por", "txtFatorX", "txtFatorY"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        TdlgMalhaGeometria dlg(c.escala);
+        dlg.show();
+        EXPECT_EQ(dlg.grpValores->title(), QString::fromUtf8(c.grupo));
+        EXPECT_EQ(dlg.txtX->objectName(), QString::fromLatin1(c.x));
+        EXPECT_EQ(dlg.txtY->objectName(), QString::fromLatin1(c.y));
+        EXPECT_TRUE(dlg.grpValores->isAncestorOf(dlg.txtX));
+        EXPECT_TRUE(dlg.grpValores->isAncestorOf(dlg.txtY));
+        EXPECT_EQ(dlg.grpDimensoes->title(), QString::fromUtf8("Dimensões da Malha"));
+        QStringList textos;
+        for (QLineEdit* e : dlg.extensoes()) {
+            EXPECT_TRUE(dlg.grpDimensoes->isAncestorOf(e));
+            EXPECT_TRUE(e->isReadOnly());
+            EXPECT_NE(e->palette().color(QPalette::Base), dlg.txtX->palette().color(QPalette::Base))
+                << "a read-only field looks read-only";
+            textos << e->text();
+        }
+        EXPECT_EQ(textos, (QStringList{"300.0000", "100.5000", "30.2500", "-10.0000"}));
+    }
 }
 
 TEST_F(ToolDialogs, MenuEntriesRegistered)

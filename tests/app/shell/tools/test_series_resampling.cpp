@@ -3,6 +3,7 @@
 #include "SeriesResampling.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -122,19 +123,81 @@ TEST_F(Resampling, Errors)
     EXPECT_EQ(error("0 1\n1 2\n2 3\n", 0), "O intervalo deve ser maior que zero.");
     EXPECT_EQ(error("0 1\n1 2\n2 3\n", -1), "O intervalo deve ser maior que zero.");
     EXPECT_EQ(error("0 1\n1 2\n", 1), QString::fromUtf8("O arquivo deve ter pelo menos três linhas de dados."));
-    EXPECT_EQ(error("0 1\n1 2\n1 3\n", 1, 3), QString::fromUtf8("O arquivo deve ter pelo menos três linhas de dados."));
 }
 
-TEST_F(Resampling, AnIntervalThatWouldMakeTooManyRowsIsRefusedBeforeAnyIsMade)
+// Each refusal says what is wrong: three rows of one time (the kind needs
+// two different times, the parabolas three), a leading value that is no
+// number (it read as a file of too few columns), and a last time before the
+// first (it wrote an empty file and reported success).
+TEST_F(Resampling, WhatIsWrongWithASeriesIsSaid)
+{
+    const QString in = dir.filePath("in.txt");
+    const auto tempos = [&](int diferentes, int linhas, int precisa) {
+        return QString::fromUtf8(
+                   "Número de tempos diferentes no arquivo %1: %2, em %3 linhas de dados; a interpolação "
+                   "escolhida precisa de pelo menos %4.")
+            .arg(in)
+            .arg(diferentes)
+            .arg(linhas)
+            .arg(precisa);
+    };
+    const auto decresce = [&](const char* ultimo, const char* primeiro) {
+        return QString::fromUtf8("Os tempos do arquivo %1 devem crescer: o último (%2) é menor que o primeiro (%3).")
+            .arg(in, ultimo, primeiro);
+    };
+    const struct {
+        const char* serie;
+        int tipo;
+        QString recusa;
+    } casos[] = {
+        {"5 1\n5 2\n5 3\n", 0, tempos(1, 3, 2)},
+        {"5 1\n5 2\n5 3\n", 3, tempos(1, 3, 3)},
+        {"0 1\n1 2\n1 3\n", 3, tempos(2, 3, 3)},
+        {"0 1\n1 2\n1 3\n", 2, tempos(2, 3, 3)},
+        {"0 nan\n1 2\n2 3\n", 0,
+         QString::fromUtf8("Arquivo com formato incorreto. Erro encontrado na linha 1: \"nan\" "
+                           "não é um número.")},
+        {"# estação\nx 1\n1 2\n2 3\n", 0,
+         QString::fromUtf8("Arquivo com formato incorreto. Erro encontrado na linha 2: \"x\" não é um número.")},
+        {"20 1\n10 2\n0 3\n", 0, decresce("0", "20")},
+        {"20 1\n10 2\n0 3\n", 2, decresce("0", "20")},
+        {"1e308 1\n0 2\n-1e308 3\n", 1, decresce("-1E308", "1E308")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.serie) + " kind " + std::to_string(c.tipo));
+        EXPECT_EQ(error(c.serie, 1e300, c.tipo), c.recusa);
+    }
+    // Two different times are enough for the linear kind, a time column
+    // with a text column after the values too.
+    EXPECT_EQ(run("0 1\n0 3\n10 5\n", 5, 0), "0\t3\n5\t4\n10\t5\n");
+    EXPECT_EQ(run("0 1 nan\n10 2 x\n20 3 y\n", 10, 0), "0\t1\n10\t2\n20\t3\n");
+}
+
+// The bound is on the values written, rows times columns: 3 lines of 500
+// columns at an interval of 5 over 10 million seconds wrote 1 GB in 81 s.
+TEST_F(Resampling, AnIntervalThatWouldMakeTooManyValuesIsRefusedBeforeAnyIsMade)
 {
     const QString refused = QString::fromUtf8(
-        "O intervalo dado geraria mais de 2000000 linhas no arquivo de saída. Use um intervalo maior.");
-    for (int kind : {0, 1, 2, 3}) {
-        EXPECT_EQ(error("0 1\n1 2\n1e300 3\n", 1, kind), refused) << kind;
-        EXPECT_EQ(error("-1e308 1\n0 2\n1e308 3\n", 1e300, kind), refused) << kind;
+        "O intervalo dado geraria mais de 10000000 valores (linhas vezes colunas) no "
+        "arquivo de saída. Use um intervalo maior.");
+    QByteArray largas;
+    for (const char* t : {"0", "5", "9999990"}) {
+        largas += t;
+        for (int c = 1; c < 500; ++c)
+            largas += " " + QByteArray::number(c);
+        largas += "\n";
     }
-    // One row past the bound (times 0 to 2,000,000 make 2,000,001 rows).
-    EXPECT_EQ(error("0 1\n1 2\n2000000 3\n", 1), refused);
+    QByteArray umaLinhaAMais = largas;
+    umaLinhaAMais.replace("9999990", "100000"); // 20,001 rows of 500 columns
+    for (int kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(error("0 1\n1 2\n1e300 3\n", 1, kind), refused);
+        EXPECT_EQ(error("-1e308 1\n0 2\n1e308 3\n", 1e300, kind), refused);
+        EXPECT_EQ(error(largas, 5, kind), refused);
+        EXPECT_EQ(error(umaLinhaAMais, 5, kind), refused);
+        // Times 0 to 5,000,000 make 5,000,001 rows of 2 columns.
+        EXPECT_EQ(error("0 1\n1 2\n5000000 3\n", 1, kind), refused);
+    }
 }
 
 TEST_F(Resampling, TimesThatAStepOfTheIntervalCannotChangeAreRefusedNamingTheFile)
@@ -153,9 +216,6 @@ TEST_F(Resampling, TimesThatAStepOfTheIntervalCannotChangeAreRefusedNamingTheFil
         {"1e17 1\n1.00000000000005e17 2\n1.0000000000001e17 3\n", 1, true},
         {"1e17 1\n1.00000000000005e17 2\n1.0000000000001e17 3\n", 1000, false},
     };
-    // A last time before the first by more than any double makes no row.
-    for (int kind : {0, 1, 2, 3})
-        EXPECT_EQ(run("1e308 1\n0 2\n-1e308 3\n", 1e300, kind), "") << kind;
     const QString refused = QString::fromUtf8(
                                 "Os tempos do arquivo %1 são grandes demais para o intervalo dado: dois "
                                 "tempos seguidos da saída seriam iguais. Use um intervalo maior.")
@@ -175,22 +235,52 @@ TEST_F(Resampling, TimesThatAStepOfTheIntervalCannotChangeAreRefusedNamingTheFil
         }
 }
 
-TEST_F(Resampling, ALongSeriesReportsItsProgressAndEndsAtItsLastTime)
+// The progress is told every 65536 values; told to stop, the resampling
+// raises an abort and leaves no output (a file already there stays as it was).
+TEST_F(Resampling, ALongSeriesReportsItsProgressAndStopsWhenTold)
 {
     const QString in = dir.filePath("longa.txt"), out = dir.filePath("longa-saida.txt");
     QFile f(in);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("0 0\n20000 1\n40000 2\n");
+    f.write("0 0 0 0\n40000 1 1 1\n80000 2 2 2\n");
     f.close();
     std::vector<std::pair<long, long>> reports;
-    LeArquivoColunas(in, out, 1, 0, false, FormatSettings(),
-                     [&](long done, long total) { reports.emplace_back(done, total); });
-    EXPECT_EQ(reports, (std::vector<std::pair<long, long>>{{16384, 40001}, {32768, 40001}}));
+    LeArquivoColunas(in, out, 1, 0, false, FormatSettings(), [&](long done, long total) {
+        reports.emplace_back(done, total);
+        return true;
+    });
+    EXPECT_EQ(reports,
+              (std::vector<std::pair<long, long>>{{16384, 80001}, {32768, 80001}, {49152, 80001}, {65536, 80001}}));
     QFile o(out);
     ASSERT_TRUE(o.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(o.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 40001);
-    EXPECT_EQ(lines.back(), "40000\t2");
+    ASSERT_EQ(lines.size(), 80001);
+    EXPECT_EQ(lines.back(), "80000\t2\t2\t2");
+    o.close();
+
+    for (bool existia : {false, true}) {
+        SCOPED_TRACE(existia);
+        QFile::remove(out);
+        if (existia) {
+            QFile antigo(out);
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+            antigo.write("antigo");
+        }
+        reports.clear();
+        EXPECT_THROW(LeArquivoColunas(in, out, 1, 0, false, FormatSettings(),
+                                      [&](long done, long total) {
+                                          reports.emplace_back(done, total);
+                                          return reports.size() < 2;
+                                      }),
+                     corvane::EAbort);
+        EXPECT_EQ(reports.size(), 2u);
+        QFile saida(out);
+        EXPECT_EQ(saida.exists(), existia);
+        if (existia && saida.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(saida.readAll(), "antigo");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), existia ? 2 : 1) << "a partial output was left";
+    }
 }
 
 TEST_F(Resampling, TimesOutOfOrderKeepTheirBrackets)

@@ -10,6 +10,7 @@
 #include "EntradasPradun.h"
 #include "ErrosExecucao.h"
 #include "GridZv.h"
+#include "ImportLine.h"
 #include "PaginaCondInicial1D.h"
 #include "PaginaFronteira1D.h"
 #include "PaginaResultados1D.h"
@@ -103,7 +104,7 @@ TEST_F(Kelvra1DInputs, ASeriesStepShowsItsTimeFromTheModelsStartAndStep)
 TEST_F(Kelvra1DInputs, UpstreamSeriesImportReadsThePointFormatAndKeepsTheSeriesOnABadLine)
 {
     ASSERT_TRUE(fronteira->montante.linhas->Locate(QStringLiteral("SE1ID"), {5}));
-    escreve({"1 10.5", "# comentário", "", "2 11,0"});
+    escreve({"1 10.5", "# comentário", "", "2 11.0"});
     fronteira->importaSerie(fronteira->montante);
     EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(" | ").toStdString();
     EXPECT_EQ(serie("VAZAOMONTANTEPRADUN", "VMHPASSOTEMPO", "VMHVAZAO", 5), "1:10.5 2:11");
@@ -111,6 +112,12 @@ TEST_F(Kelvra1DInputs, UpstreamSeriesImportReadsThePointFormatAndKeepsTheSeriesO
     escreve({"1 1", "2 2", "3 abc", "4 4"});
     fronteira->importaSerie(fronteira->montante);
     EXPECT_EQ(caixas.textos.value(0), "Arquivo com formato incorreto. Erro encontrado na linha 3.");
+    EXPECT_EQ(serie("VAZAOMONTANTEPRADUN", "VMHPASSOTEMPO", "VMHVAZAO", 5), "1:10.5 2:11");
+    // A decimal comma would store 11 for "11,5": the file's line is named.
+    caixas.textos.clear();
+    escreve({"1 1", "# comentário", "2 11,5"});
+    fronteira->importaSerie(fronteira->montante);
+    EXPECT_EQ(caixas.textos.value(0), TextoFormatoIncorreto(3, TextoVirgulaDecimal()));
     EXPECT_EQ(serie("VAZAOMONTANTEPRADUN", "VMHPASSOTEMPO", "VMHVAZAO", 5), "1:10.5 2:11");
 }
 

@@ -1,0 +1,171 @@
+// What the animation manager holds whatever a GIF file says: the pictures
+// are composed as they are shown (never one per frame), and the frames'
+// pixels together are bounded, a file past the bound refused with its name
+// and figures before the pixels of the frame that passes it.
+#include <filesystem>
+#include <fstream>
+
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "AddressSpaceCap.h"
+#include "GIFOptimizer.h"
+#include "GifRecords.h"
+#include "TfrmAnimador.h"
+
+using namespace gif;
+namespace fs = std::filesystem;
+
+namespace {
+
+const QRgb kCores[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200), qRgb(200, 200, 0)};
+
+// A frame of one colour (index into kCores) with its disposal.
+std::unique_ptr<TGIFFrame> quadro(int left, int top, int width, int height, int cor, int disposal)
+{
+    auto f = std::make_unique<TGIFFrame>();
+    f->Left = left;
+    f->Top = top;
+    f->Width = width;
+    f->Height = height;
+    f->Pixels.assign(size_t(width) * size_t(height), uint8_t(cor));
+    auto g = std::make_unique<TGIFGraphicControlExtension>();
+    g->Disposal = disposal;
+    g->Delay = 10 + cor;
+    f->Extensions.push_back(std::move(g));
+    return f;
+}
+
+TGIFImage tela(int width, int height)
+{
+    TGIFImage img;
+    img.Width = width;
+    img.Height = height;
+    img.GlobalColorMap.cores.assign(std::begin(kCores), std::end(kCores));
+    return img;
+}
+
+QRgb opaca(int cor)
+{
+    return kCores[cor] | 0xff000000u;
+}
+
+class AnimadorLimites : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("corvane-anim-limites-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string at(const char* n) const { return (dir / n).string(); }
+    fs::path dir;
+};
+
+} // namespace
+
+// A frame put back to the picture before it (disposal 3), one cleared to the
+// background (2) and one left (1): each picture is the screen as the frames
+// before it leave it, asked for in order, backwards or skipping frames.
+TEST(GifComposition, DisposalsInAnyOrderOfAsking)
+{
+    TGIFImage img = tela(4, 4);
+    img.Images.push_back(quadro(0, 0, 4, 4, 0, 1));
+    img.Images.push_back(quadro(1, 1, 1, 1, 1, 3));
+    img.Images.push_back(quadro(2, 2, 1, 1, 2, 2));
+    img.Images.push_back(quadro(0, 0, 1, 1, 3, 1));
+    // The pixels that differ from the first frame's colour, per picture.
+    const std::vector<std::vector<std::tuple<int, int, QRgb>>> esperado = {
+        {},
+        {{1, 1, opaca(1)}},
+        {{2, 2, opaca(2)}},                            // frame 1 put back: (1, 1) is the first colour again
+        {{2, 2, qRgba(0, 0, 0, 0)}, {0, 0, opaca(3)}}, // frame 2 cleared to the background
+    };
+    const auto confere = [&](TComposicaoAnimacao& c, int k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        const TQuadroAnimado q = c.Quadro(k);
+        EXPECT_EQ(q.atraso, 10 + k);
+        ASSERT_EQ(q.imagem.size(), QSize(4, 4));
+        QImage e(4, 4, QImage::Format_ARGB32);
+        e.fill(opaca(0));
+        for (const auto& [x, y, cor] : esperado[size_t(k)])
+            e.setPixel(x, y, cor);
+        EXPECT_EQ(q.imagem, e);
+    };
+    for (const std::vector<int>& ordem : {std::vector<int>{0, 1, 2, 3, 0, 1}, {3, 2, 1, 0}, {2, 3, 1, 3}}) {
+        TComposicaoAnimacao c(img);
+        ASSERT_EQ(c.Quadros(), 4);
+        for (int k : ordem)
+            confere(c, k);
+    }
+    TComposicaoAnimacao c(img);
+    EXPECT_THROW(c.Quadro(4), std::out_of_range);
+}
+
+// 300 frames of one pixel on a screen of 1024 x 1024, each put back to the
+// picture before it: a picture per frame would be 300 x 4 MiB. The window
+// opens the file and every picture is composed under a cap of 128 MiB.
+TEST_F(AnimadorLimites, ThePicturesOfAnAnimationAreComposedAsTheyAreShown)
+{
+    {
+        TGIFImage img = tela(1024, 1024);
+        for (int k = 0; k < 300; ++k)
+            img.Images.push_back(quadro(k, 0, 1, 1, k % 4, 3));
+        img.SaveToFile(at("muitos.gif"));
+    }
+    auto w = std::make_unique<TfrmAnimador>();
+    AddressSpaceCap cap(128u << 20);
+    if (!cap.active())
+        GTEST_SKIP() << "the address space cannot be capped here";
+    try {
+        w->DoOpenFile(QString::fromStdString(at("muitos.gif")));
+        TComposicaoAnimacao c(w->GIF);
+        ASSERT_EQ(c.Quadros(), 300);
+        for (int k = 0; k < 300; ++k) {
+            const QImage p = c.Quadro(k).imagem;
+            ASSERT_EQ(p.pixel(k, 0), opaca(k % 4)) << k;
+            if (k > 0) {
+                ASSERT_EQ(qAlpha(p.pixel(k - 1, 0)), 0) << k; // the frame before put back
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        ADD_FAILURE() << "out of memory";
+    }
+    EXPECT_EQ(w->TreeViewGIF->topLevelItemCount(), 1);
+}
+
+// Frames of 8192 x 8192 on a screen of that size: four read (the bound),
+// the fifth refused at its descriptor, naming the file and the figures, and
+// nothing opens.
+TEST_F(AnimadorLimites, FramesHoldingMorePixelsTogetherThanTheBoundAreRefused)
+{
+    const int lado = corvane::kMaxLadoGif;
+    std::string bytes;
+    {
+        TGIFImage img = tela(lado, lado);
+        img.Images.push_back(quadro(0, 0, lado, lado, 1, 1));
+        const std::string um = img.SaveToBytes();
+        // Header, screen descriptor and the global map of four colours,
+        // then the frame's blocks up to the trailer.
+        const size_t cabeca = 13 + 3 * 4;
+        ASSERT_EQ(um.back(), ';');
+        const std::string blocos = um.substr(cabeca, um.size() - cabeca - 1);
+        bytes = um.substr(0, cabeca);
+        for (int k = 0; k < 5; ++k)
+            bytes += blocos;
+        bytes += ';';
+    }
+    std::ofstream(at("cinco.gif"), std::ios::binary) << bytes;
+    auto w = std::make_unique<TfrmAnimador>();
+    try {
+        w->DoOpenFile(QString::fromStdString(at("cinco.gif")));
+        ADD_FAILURE() << "opened";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), "Arquivo GIF " + at("cinco.gif") +
+                                ": com o quadro 5 de 8192 x 8192 pixels, os quadros somam 335544320 pixels, mais que "
+                                "o limite de 268435456 pixels.");
+    }
+    EXPECT_TRUE(w->GIF.Images.empty());
+    EXPECT_EQ(w->TreeViewGIF->topLevelItemCount(), 0);
+}
