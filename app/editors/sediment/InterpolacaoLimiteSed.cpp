@@ -61,12 +61,14 @@ TNuvemLimiteSed AnalisaNuvemLimiteSed(const QStringList& linhas)
 {
     TNuvemLimiteSed n;
     n.linhas = linhas;
-    const QString primeira = linhas.value(0);
-    const QString f1 = UpperNoAccents(CampoSed(primeira, 1));
+    // The first line split once: a line of many fields is no longer walked
+    // once per field.
+    const QStringList primeira = CamposLinhaSed(linhas.value(0));
+    const QString f1 = UpperNoAccents(primeira.value(0));
     const QChar c0 = f1.isEmpty() ? QChar() : f1.at(0);
     n.cabecalho = !(c0 == QLatin1Char('-') || c0 == QLatin1Char('.') || c0.isDigit());
-    for (int k = 1;; ++k) {
-        const QString f = CampoSed(primeira, k).trimmed();
+    for (const QString& campo : primeira) {
+        const QString f = campo.trimmed();
         if (f.isEmpty())
             break;
         n.titulos << f;
