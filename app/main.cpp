@@ -20,8 +20,9 @@
 
 namespace {
 
-// A termination request (SIGTERM, SIGINT) ends the event loop like closing the
-// window, so everything the program saves at exit is saved.
+// A termination request (SIGTERM, SIGINT) ends the program like closing its
+// main window, so everything the program saves at exit is saved, with nobody
+// asked anything.
 int g_signalPipe[2] = {-1, -1};
 
 void onSignal(int)
@@ -35,11 +36,10 @@ void quitOnTermination(QApplication& app)
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char c;
         [[maybe_unused]] auto n = ::read(g_signalPipe[0], &c, 1);
-        app.closeAllWindows();
-        corvane::requestProgramEnd();
+        corvane::endOnTermination();
     });
     struct sigaction sa = {};
     sa.sa_handler = onSignal;

@@ -183,6 +183,7 @@ set(_corvane_unity_alone
   tests/app/editors/hydro/test_mapas_resultado.cpp
   tests/app/editors/oned/transporte/test_transporte1d_real_exports.cpp
   tests/app/editors/waves/test_wave_propagation_window.cpp
+  tests/app/importers/CasosVirgulaTransporte.cpp
   tests/app/models/oned/OnedFixture.h
   tests/app/models/test_nodal_fluxes.cpp
   tests/app/models/test_transport_readers.cpp

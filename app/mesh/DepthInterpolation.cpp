@@ -1,5 +1,6 @@
 #include "DepthInterpolation.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "ComposicaoMapa.h"
@@ -32,11 +33,17 @@ QString coordenada(double v, bool geografica)
     return FormataReal(geografica ? QStringLiteral("#0.000000000") : QStringLiteral("#0.0000"), v);
 }
 
-// A field of a cloud line: a line that holds a TAB is split at TABs only, so
-// a decimal comma of the user's locale stays inside its number.
+// A cloud line: a line that holds a TAB is split at TABs only, so a decimal
+// comma of the user's locale stays inside its number; another line is split
+// at blanks and commas, where a decimal comma is refused.
+TLinhaImportacao linhaNuvem(const QString& linha, int numero)
+{
+    return TLinhaImportacao(linha, numero, linha.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QChar(0));
+}
+
 QString campo(const QString& linha, int indice)
 {
-    return GetField(linha, indice, linha.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QChar(0));
+    return linhaNuvem(linha, 0).campo(indice);
 }
 
 } // namespace
@@ -82,10 +89,13 @@ QStringList ItensColunasNuvem(const QStringList& primLinha, bool comTitulos)
 
 void FaixasColunasNuvem(TNuvemPontos& nuvem)
 {
-    for (int i = 1; i < nuvem.linhas.size(); ++i)
+    for (int i = 0; i < nuvem.linhas.size(); ++i) {
+        TLinhaImportacao linha = linhaNuvem(nuvem.linhas[i], i + 1);
         for (size_t c = 0; c < nuvem.maximo.size(); ++c) {
-            const QString f = campo(nuvem.linhas[i], static_cast<int>(c) + 1).trimmed();
-            if (f.isEmpty())
+            const QString f = linha.campo(static_cast<int>(c) + 1).trimmed();
+            // The first line (titles or a point) gives the columns; its
+            // numbers count where the geometry is set.
+            if (f.isEmpty() || i == 0)
                 continue;
             double v = 0;
             if (!TryStrToFloat(f, v))
@@ -94,6 +104,12 @@ void FaixasColunasNuvem(TNuvemPontos& nuvem)
             nuvem.maximo[c] = std::max(nuvem.maximo[c], v);
             nuvem.minimo[c] = std::min(nuvem.minimo[c], v);
         }
+        try {
+            linha.confere();
+        } catch (const EVirgulaDecimal& e) {
+            throw ENuvemInvalida(e.what());
+        }
+    }
 }
 
 TGeometriaNuvem AjustaGeometriaNuvem(const TNuvemPontos& nuvem, int colX, int colY, bool comTitulos, int nx, int ny)

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "TAppControl.h"
+#include "u_str.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,7 +19,7 @@ namespace {
 
 [[noreturn]] void formatoIncorreto()
 {
-    throw corvane::ComponentError(QCoreApplication::translate("Corvane", "Formato de arquivo incorreto"));
+    throw corvane::ComponentError(FormatoArquivoIncorreto());
 }
 
 // The lines of the file, one at a time, split into fields at blanks, tabs

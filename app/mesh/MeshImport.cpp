@@ -217,8 +217,7 @@ std::optional<TResultadoImportacao> GravaMalha(int malid, const TMalhaLida& m, b
     if (!ImportaEmTransacao(ProjectConnection(), ui, ownWords, [&] {
             if (removeModelos)
                 ExecutaRemocaoModelos(malid);
-            for (const char* sql : {"DELETE FROM MODELOHIDRODINAMICO WHERE MALID = %1",
-                                    "DELETE FROM FRONTEIRA WHERE MALID = %1", "DELETE FROM CONTORNO WHERE MALID = %1",
+            for (const char* sql : {"DELETE FROM FRONTEIRA WHERE MALID = %1", "DELETE FROM CONTORNO WHERE MALID = %1",
                                     "DELETE FROM ELEMENTO WHERE MALID = %1", "DELETE FROM [NO] WHERE MALID = %1"})
                 ExecutaSQL(QString::fromLatin1(sql).arg(malid));
             insertNodes(malid, m, vertice, r, step);

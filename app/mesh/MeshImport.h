@@ -55,8 +55,9 @@ struct TResultadoImportacao {
 using TProgressoImportacao = std::function<void(const QString& pagina, int posicao, int maximo)>;
 
 // Writes `malha` as the geometry of mesh `malid`. With `removeModelos` every
-// model of the mesh goes in the same transaction and their result folders
-// under `diretorioBase` after it. Lists that do not hold their nodes raise
+// model of the mesh goes in the same transaction (as ExecutaRemocaoModelos
+// removes them, with every row that names them) and their result folders
+// under `diretorioBase` after it; without it the caller has found none. Lists that do not hold their nodes raise
 // "Erro na conectividade da malha." before anything is written; a failure of
 // the writes rolls them back whole, goes to the log and is shown through
 // `ui` in its own words, and gives no result.

@@ -8,10 +8,12 @@
 #include <QString>
 #include <QStringList>
 
-// The statements that delete the models of mesh `malid`, in an order the
-// foreign keys allow (hydrodynamic models drop their sediment and
-// wave-generation references first and go last); runs inside the caller's
-// transaction.
+// Deletes the models of mesh `malid` (particle, wave-generation, sediment,
+// 2DH transport and hydrodynamic) as their windows remove a model, each with
+// every row that names it, the hydrodynamic models' references to their
+// sediment and wave-generation models dropped first; in one savepoint inside
+// the caller's transaction. A model of another mesh that still names one of
+// them refuses the removal (corvane::CascadeDeleteError) and nothing changes.
 void ExecutaRemocaoModelos(int malid);
 
 // Removes every model of mesh `malid` and then their result folders under

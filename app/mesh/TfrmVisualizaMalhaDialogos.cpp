@@ -524,7 +524,7 @@ void TfrmVisualizaMalha::mnuDefineEstacaoClick()
         TEstacoes1D& lista = EstModelo1D[r.indice]->fEstacoes;
         d.txtNomeEstacao->setText(NomeNovaEstacao(static_cast<int>(lista.size())));
         const TModalResult res = d.dlgDefineEstacao->Execute();
-        if (res == mrCancel || res == 0)
+        if (res != mrOk)
             return;
         const TSecao1D& s = *malha1D[r.indice]->secao[r.indice2];
         lista.push_back({s.ID, r.indice2, s.GetXC(), s.GetYC(), d.txtNomeEstacao->text()});
@@ -533,7 +533,7 @@ void TfrmVisualizaMalha::mnuDefineEstacaoClick()
     } else {
         d.txtNomeEstacao->setText(NomeNovaEstacao(static_cast<int>(Estacao.size())));
         const TModalResult res = d.dlgDefineEstacao->Execute();
-        if (res == mrCancel || res == 0)
+        if (res != mrOk)
             return;
         TEstacao e;
         if (tag < 0 || tag >= static_cast<int>(NosM.size())) {

@@ -39,7 +39,7 @@ W* com(W* w, const char* nome)
 TfrmVisualizaMalha::TfrmVisualizaMalha(QWidget* owner) : TFormZv(owner)
 {
     setObjectName(QStringLiteral("frmVisualizaMalha"));
-    setWindowTitle(txt("Visualização da Malha"));
+    setWindowTitle(txt("Visualiza Malha"));
     resize(1000, 720);
     montaControles();
     contornos = std::make_unique<TContornosMalha>(imgMapa);
@@ -160,6 +160,7 @@ void TfrmVisualizaMalha::montaControles()
     raiz->addLayout(corpo, 1);
     imgMapa = com(new TImageMap(this), "imgMapa");
     imgMapa->setBackGroundColor(Qt::white);
+    imgMapa->setToolTip(txt("O contorno deve envolver pelo menos 1 nó da malha"));
     imgMapa->setMinimumSize(300, 300);
     corpo->addWidget(imgMapa, 1);
     pnlAtributos = com(new QWidget(this), "pnlAtributos");

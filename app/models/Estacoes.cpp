@@ -127,23 +127,15 @@ TEstacoesMPO::TEstacoesMPO(int rdfId, const TGeoreferencia& geo)
     qtd = static_cast<int>(id.size());
 }
 
-QString NomeArquivoSerieEstacao(const QString& prefixo, int numero)
-{
-    QString n = QString::number(numero);
-    if (n.size() < 5)
-        n = QString(5 - n.size(), QLatin1Char('0')) + n;
-    return prefixo + n + QStringLiteral(".CDS");
-}
-
 QString NomeArquivoEstacao(int tipo, int numero, const QString& destino)
 {
     switch (tipo) {
     case 1:
-        return NomeArquivoSerieEstacao(QStringLiteral("E1D"), numero);
+        return NomeArquivoSerieEstacao(kPrefixoEstacoesHidro1D, numero);
     case 2:
-        return NomeArquivoSerieEstacao(QStringLiteral("E2D"), numero);
+        return NomeArquivoSerieEstacao(kPrefixoEstacoesHidro2D, numero);
     case 3:
-        return NomeArquivoSerieEstacao(QStringLiteral("E3D"), numero);
+        return NomeArquivoSerieEstacao(kPrefixoEstacoesHidro3D, numero);
     default:
         return destino;
     }

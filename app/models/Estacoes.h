@@ -3,6 +3,8 @@
 // the model's result folder, one row per station time, TEMPO in milliseconds.
 #pragma once
 
+#include "ArquivosEstacao.h"
+
 #include "CodigosControle.h"
 
 #include "ClientDataSet.h"
@@ -91,9 +93,6 @@ public:
     std::vector<double> coordX, coordY;
 };
 
-// The series file name of a station: prefix, the number in five digits
-// (more when it needs them), ".CDS".
-QString NomeArquivoSerieEstacao(const QString& prefixo, int numero);
 // tipo 1 "E1D", 2 "E2D", 3 "E3D"; any other tipo leaves `destino` unchanged.
 QString NomeArquivoEstacao(int tipo, int numero, const QString& destino = QString());
 

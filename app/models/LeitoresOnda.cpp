@@ -1,5 +1,6 @@
 #include "LeitoresOnda.h"
 
+#include "ControlesDriftan.h"
 #include "ResultLayouts.h"
 #include "TADOQueryZv.h"
 #include "TModelo.h"
@@ -48,8 +49,8 @@ TCampoOnda::TCampoOnda(const std::optional<TLinhaFonte>& linha, std::optional<in
 
 void TCampoOnda::Verifica(TModelo& ml) const
 {
-    ml.TestaCondicao(fTipoTensao == -1, 102, 40, QStringLiteral("O tipo de tensão de onda deve ser selecionado."),
-                     ModelMessage::Erro, mbYes);
+    ml.TestaCondicao(fTipoTensao == -1, kControlesDriftan(102), 40,
+                     QStringLiteral("O tipo de tensão de onda deve ser selecionado."), ModelMessage::Erro, mbYes);
 }
 
 bool TCampoOnda::LeArquivoResultado(corvane::ClientDataSet& qry, double tempo, TValores& Valor, QString& msgErro)

@@ -40,10 +40,9 @@ void TExecMPO::run()
 {
     if (!fModelo)
         return;
-    try {
+    executaRelatando([this] {
         fModelo->Inicializa();
         fModelo->Executa();
-    } catch (...) {
-    }
+    });
     fModelo.reset();
 }

@@ -12,6 +12,7 @@
 class WaveGenerationModel : public TModelo {
 public:
     virtual void Verifica(bool iraExecutar, bool acoplado) = 0;
+    int MensagemFimExecucao() const override { return ModelMessage::FimExecucaoOndas; }
 };
 
 class WavePropagationModel : public TModelo {

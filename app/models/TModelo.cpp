@@ -75,6 +75,16 @@ void TModelo::SetindPassoTempo(int Value)
 void TModelo::Setexecutando(bool Value)
 {
     fExecutando.store(Value);
+    // A cancel between the store and here (from the window thread) clears it
+    // again: the cancel sets its mark before it clears the flag.
+    if (Value && fCancelado.load())
+        fExecutando.store(false);
+}
+
+void TModelo::Cancela()
+{
+    fCancelado.store(true);
+    fExecutando.store(false);
 }
 
 // In the window thread the send is a direct call; from the worker it waits
@@ -104,6 +114,7 @@ bool TModelo::EnviaStatus(int msgId, double tempoExecucao, const QString& msg, s
     s.numIteracoes = fNumIteracoes;
     s.msg = msg.isEmpty() ? fmsgErro : msg;
     s.DefaultBtnConf = static_cast<uint8_t>(DefaultBtn);
+    anotaMensagem(msgId);
 
     if (!sincrono) {
         if (fwindowHnd)
@@ -117,6 +128,39 @@ bool TModelo::EnviaStatus(int msgId, double tempoExecucao, const QString& msg, s
     if (EhPergunta(msgId))
         return bloco->tempo == 1.0;
     return true;
+}
+
+void TModelo::anotaMensagem(int msgId)
+{
+    if (msgId == ModelMessage::Erro || msgId == ModelMessage::ErroVerificacao ||
+        msgId == ModelMessage::ResultadosParciais)
+        fErroRelatado = true;
+    if (msgId == MensagemFimExecucao())
+        fFimRelatado = true;
+}
+
+void TModelo::IniciaRelatoExecucao()
+{
+    fErroRelatado = false;
+    fFimRelatado = false;
+}
+
+void TModelo::RelataFalhaExecucao(const QString& falha)
+{
+    fExecutando.store(false);
+    if (!fErroRelatado) {
+        if (fcodErro == 0)
+            fcodErro = 999;
+        QString texto = falha.isEmpty() ? fmsgErro : falha;
+        if (texto.isEmpty())
+            texto = QStringLiteral("A execução do modelo foi interrompida por um erro.");
+        EnviaStatus(ModelMessage::Erro, 0, texto, 0, 0, mbOK, -1, true);
+    }
+    if (!fFimRelatado) {
+        ftickCountAnterior = TickCount();
+        const double decorrido = ftempoInicioExec ? static_cast<double>(ftickCountAnterior - ftempoInicioExec) : 0;
+        EnviaStatus(MensagemFimExecucao(), decorrido, QString(), 0, 0, mbYes, -1, true);
+    }
 }
 
 bool TModelo::respostaSemJanela(const QString& pergunta, TMsgDlgBtn DefaultBtn) const
@@ -270,6 +314,7 @@ void TModelo::EnviaListaNos(const std::vector<int>& nos, int tipoFronteira)
 
 void TModelo::EnviaMensagem(int msgId, std::intptr_t wParam, std::intptr_t lParam)
 {
+    anotaMensagem(msgId);
     if (fwindowHnd)
         corvane::sendMessage(fwindowHnd, msgId, {}, wParam, lParam);
 }

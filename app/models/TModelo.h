@@ -74,8 +74,12 @@ public:
     double tempoExecucaoDecorrido() const { return static_cast<double>(ftickCountAnterior - ftempoInicioExec); }
 
     // ---- virtual operations
-    // Writes the running flag (the time loops go on while it is set).
+    // Writes the running flag (the time loops go on while it is set). Once
+    // the run is cancelled the flag stays clear, so a run that starts its
+    // loop after the cancel (its preparation took the time) does not go on.
     virtual void Setexecutando(bool Value);
+    // The window's cancel of the run: clears the running flag for good.
+    void Cancela();
     // Builds a status record and sends it to the model's window (see the .cpp).
     // A question of a model without a window takes its default button's
     // answer (Yes unless the default is No), written to the program log.
@@ -90,6 +94,18 @@ public:
                                TMsgDlgBtn DefaultBtn);
     // The model's whole run, in its worker thread.
     virtual void Executa() = 0;
+    // The message with which the model's run alone tells its window that it
+    // ended (1025; the wave-generation model has a number of its own).
+    virtual int MensagemFimExecucao() const { return ModelMessage::FimExecucao; }
+
+    // ---- the run thread's account of a run (worker thread)
+    // A run begins: nothing of its end has been told yet.
+    void IniciaRelatoExecucao();
+    // The run stopped on `falha`, the text of what escaped the model's run
+    // (empty: the model's last message). The window hears of it as every run
+    // tells a failure: an error of the run (1026) unless the model told one,
+    // then the end message unless the model sent it.
+    void RelataFalhaExecucao(const QString& falha);
 
     // ---- configuration (window thread)
     // The solver settings and the restart flag; the clock goes to the start
@@ -138,6 +154,10 @@ protected:
 
     // The derived models store their engines' step codes here.
     void setCodErro(int code) { fcodErro = code; }
+    // Every message the model sends passes here (a model that builds blocks
+    // of its own calls it too), so that the run's account knows what the
+    // window was told.
+    void anotaMensagem(int msgId);
     // Milliseconds of a steady clock, for the run's tick counts.
     static uint32_t TickCount();
 
@@ -154,6 +174,7 @@ protected:
     int32_t fNumResultados = 0;
     bool fIsOK = false;
     std::atomic<bool> fExecutando{false};
+    std::atomic<bool> fCancelado{false};
     bool fContinua = false;
     double fTempoUltimoErro = 0;
     double fTempoRestante = 0;
@@ -189,4 +210,7 @@ private:
 
     int32_t fcodErro = 0;
     std::function<void()> fEntrePassos;
+    // What the window was told of the run so far: an error, its end.
+    bool fErroRelatado = false;
+    bool fFimRelatado = false;
 };

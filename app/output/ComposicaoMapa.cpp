@@ -241,6 +241,14 @@ void DesenhaMapaMalha(const TPlotDocument& plot, bool desenhaMalha, bool numElem
         camadaRotulos(plot, arquivoPropNos, {4, textos_mapa::kRugosidade, 2, 1, 255, false}, fonte, tamanhoFonte);
 }
 
+std::shared_ptr<MapFrame> PrimeiroQuadroMapa(const PlotDocument& plot)
+{
+    for (int i = 1; i <= plot.Count(); ++i)
+        if (auto f = quadroEm(plot, i))
+            return f;
+    return nullptr;
+}
+
 std::shared_ptr<MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, bool defineLimites, double xMin, double xMax,
                                             double yMin, double yMax)
 {
@@ -250,8 +258,7 @@ std::shared_ptr<MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, bool defi
         // The plot's first shape is its map frame, with or without a base
         // map; a base map whose first shape is no frame leaves the first
         // frame after it. Nothing recorded for an earlier plot is read.
-        for (int i = 1; i <= plot->Count() && !f; ++i)
-            f = quadroEm(*plot, i);
+        f = PrimeiroQuadroMapa(*plot);
         if (!f)
             throw std::runtime_error(textos_mapa::kSemQuadroLimites);
         f->SetLimits(xMin, xMax, yMin, yMax);

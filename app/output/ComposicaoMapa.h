@@ -66,6 +66,10 @@ void DesenhaMapaMalha(const TPlotDocument& plot, bool desenhaMalha, bool numElem
 std::shared_ptr<corvane::MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, bool defineLimites, double xMin,
                                                      double xMax, double yMin, double yMax);
 
+// The plot's first map frame, whatever shapes (a label, a colour scale) come
+// before it; null when it holds none.
+std::shared_ptr<corvane::MapFrame> PrimeiroQuadroMapa(const corvane::PlotDocument& plot);
+
 // Adds a picture as a new frame of the animation: the first frame carries
 // the looping block, every frame a 30-hundredths delay; with `transparente`
 // the transparent colour is that of the first frame's bottom-left pixel,

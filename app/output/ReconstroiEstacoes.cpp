@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ArquivosEstacao.h"
 #include "ClientDataSet.h"
 #include "DelphiFormat.h"
 #include "NetCdfPacket.h"
@@ -324,11 +325,11 @@ QString PrefixoSerieEstacao(int tipo)
 {
     switch (tipo) {
     case trHidrodinamico:
-        return "E2D";
+        return kPrefixoEstacoesHidro2D;
     case trSedimentoNaoCoesivo:
-        return "EMS";
+        return kPrefixoEstacoesSedimento;
     default:
-        return "EST";
+        return kPrefixoEstacoesTransporte;
     }
 }
 

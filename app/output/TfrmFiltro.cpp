@@ -1,5 +1,6 @@
 #include "TfrmFiltro.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStringDecoder>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +37,7 @@
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TextFileLines.h"
 #include "u_str.h"
 
 using corvane::ClientDataSet;
@@ -50,34 +51,28 @@ void erro(const QString& texto)
     throw ComponentError(texto);
 }
 
-// Reads a text file as lines (UTF-8, else Windows-1252; CR LF accepted).
+// Reads a text file as lines (UTF-8, else Windows-1252; LF, CR LF or CR ends a line).
 QStringList linhasDoArquivo(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
         erro(Format(tr("Não foi possível abrir o arquivo %s."), {arquivo}));
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texto = utf8.decode(bytes);
-    if (utf8.hasError())
-        texto = QStringDecoder(QStringDecoder::Latin1).decode(bytes);
-    texto.replace("\r\n", "\n");
-    QStringList linhas = texto.split('\n');
-    if (!linhas.isEmpty() && linhas.back().isEmpty())
-        linhas.pop_back();
     return linhas;
 }
 
-// Field k (1-based) of a table line. A line holding a tab is split at tabs
-// only, so a decimal comma of the user's locale stays inside its number;
-// other lines are split as the component library splits them (tabs, runs of
-// blanks, commas).
-QString campo(const QString& linha, int k)
+// A table line. A line holding a tab is split at tabs only, so a decimal
+// comma of the user's locale stays inside its number; other lines are split
+// as every text import splits them (tabs, runs of blanks, commas), where a
+// decimal comma is refused.
+TLinhaImportacao linhaTabela(const QString& linha, int numero)
 {
-    if (!linha.contains('\t'))
-        return GetField(linha, k);
-    const QStringList partes = linha.split('\t');
-    return k >= 1 && k <= partes.size() ? partes[k - 1].trimmed() : QString();
+    return TLinhaImportacao(linha, numero, linha.contains('\t') ? QChar('\t') : QChar(0));
+}
+
+// Field k (1-based) of a table line.
+QString campo(TLinhaImportacao& linha, int k)
+{
+    return linha.campo(k).trimmed();
 }
 
 } // namespace
@@ -321,9 +316,11 @@ void TfrmFiltro::Importa(const QString& arquivo, bool primeiraLinhaComentario, i
         erro(tr("Não existem linhas suficientes no arquivo para todos o nós."));
     const int i0 = primeiraLinhaComentario ? 1 : 0;
     int c = 0;
-    if (i0 < linhas.size())
-        while (!campo(linhas[i0], c + 1).isEmpty())
+    if (i0 < linhas.size()) {
+        TLinhaImportacao primeira = linhaTabela(linhas[i0], i0 + 1);
+        while (!campo(primeira, c + 1).isEmpty())
             ++c;
+    }
     valores.assign(size_t(c), QStringList());
     for (auto& col : valores)
         for (int j = 0; j < numNos; ++j)
@@ -337,17 +334,19 @@ void TfrmFiltro::Importa(const QString& arquivo, bool primeiraLinhaComentario, i
             i = i0 + j;
             if (i >= linhas.size())
                 erro(tr("A linha não existe."));
+            TLinhaImportacao linha = linhaTabela(linhas[i], i + 1);
             for (int k = 1; k <= c; ++k) {
-                const QString texto = campo(linhas[i], k);
+                const QString texto = campo(linha, k);
                 valores[size_t(k - 1)][j] = texto;
                 if (k == coluna)
                     cdsValores.setFloatAt(size_t(j), 1, StrToFloat(texto));
             }
+            linha.confere();
         }
     } catch (const std::exception& e) {
         if (AppControl)
             AppControl->AddLog(QString::fromUtf8(e.what()));
-        MessageDlg(TextoFormatoIncorreto(i + 1), mtError, mbOK);
+        MessageDlg(TextoDaFalha(e, TextoFormatoIncorreto(i + 1)), mtError, mbOK);
         return;
     }
     // The table now has one row per node of this mesh.

@@ -237,6 +237,7 @@ bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo,
     v.colunas = colunas;
     aplicaVisao(v);
     ajustaLarguras(std::max(100 * static_cast<int>(colunas.size()) + 53, 400));
+    abreNoInicio();
     QApplication::restoreOverrideCursor();
     corvane::showOutsideModal(this);
     return true;
@@ -293,6 +294,20 @@ void TfrmResultado::ajustaLarguras(int larguraVisao)
     resize(largura, height());
 }
 
+void TfrmResultado::abreNoInicio()
+{
+    // The one window shows table after table: each opens on its own first
+    // row and column, not where the user left the previous one.
+    fGrade->clearSelection();
+    int coluna = 0;
+    while (coluna < fModelo->columnCount() && fGrade->isColumnHidden(coluna))
+        ++coluna;
+    const QModelIndex primeira = fModelo->index(0, coluna);
+    fGrade->selectionModel()->setCurrentIndex(primeira, QItemSelectionModel::NoUpdate);
+    fGrade->scrollToTop();
+    fGrade->horizontalScrollBar()->setValue(fGrade->horizontalScrollBar()->minimum());
+}
+
 bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo, int tipo)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -313,6 +328,7 @@ bool TfrmResultado::MostraArquivo(const QString& arquivo, const QString& titulo,
         aplicaVisao(*atual);
     const bool comDeltaH = fDados.fieldIndex(QStringLiteral("DELTAH")) >= 0;
     ajustaLarguras(v ? LarguraResultado(tipo, fDados.fieldCount(), comDeltaH) : 730);
+    abreNoInicio();
     QApplication::restoreOverrideCursor();
     // In front of the model window that asked for it, and usable.
     corvane::showOutsideModal(this);

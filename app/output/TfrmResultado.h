@@ -83,6 +83,8 @@ private:
     // Fits the shown columns to their contents and the window to them:
     // larguraVisao when that is enough, never wider than the screen.
     void ajustaLarguras(int larguraVisao);
+    // The table shown from its top-left cell.
+    void abreNoInicio();
 
     corvane::ClientDataSet fDados;
     std::unique_ptr<TResultadoModel> fModelo;

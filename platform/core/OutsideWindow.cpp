@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -64,16 +66,27 @@ void bindToModal(QWidget* window)
     }
 }
 
-// Fits its window as it shows, and again once the window manager has framed it.
+// Fits its window as it shows, and again once the window manager has framed
+// it (the frame the platform reports changes).
 class OnScreen : public QObject {
 public:
     explicit OnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == parent() && e->type() == QEvent::ShowToParent) {
-            auto* window = static_cast<QWidget*>(watched);
+        if (watched != parent())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::ShowToParent) {
             fitWindowOnScreen(window);
+            frame_ = reportedFrame(window);
+            QTimer::singleShot(0, window, [window] {
+                if (window->isVisible())
+                    fitWindowOnScreen(window);
+            });
+        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && window->isVisible() &&
+                   reportedFrame(window) != frame_) {
+            frame_ = reportedFrame(window);
             QTimer::singleShot(0, window, [window] {
                 if (window->isVisible())
                     fitWindowOnScreen(window);
@@ -81,20 +94,31 @@ public:
         }
         return false;
     }
+
+private:
+    QMargins frame_;
 };
 
 } // namespace
 
-// The frame around the window as the platform reports it; the title bar at
-// least the style's, so that it is kept on the screen where the platform
-// draws none.
-static QMargins frameOf(const QWidget* window)
+QMargins reportedFrame(const QWidget* window)
 {
     const QRect inner = window->geometry(), outer = window->frameGeometry();
-    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight) +
-                      window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    return QMargins(inner.left() - outer.left(), std::max(title, inner.top() - outer.top()),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// The frame around the window as the platform reports it, and where it
+// reports less (before the window manager has framed the window, and where
+// the platform draws none) the style's: a title bar over a border above, a
+// border on the other sides, so that the whole frame is kept on the screen.
+static QMargins frameOf(const QWidget* window)
+{
+    const QMargins reported = reportedFrame(window);
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border;
+    return QMargins(std::max(border, reported.left()), std::max(title, reported.top()),
+                    std::max(border, reported.right()), std::max(border, reported.bottom()));
 }
 
 void fitWindowOnScreen(QWidget* window)
@@ -107,14 +131,17 @@ void fitWindowOnScreen(QWidget* window)
     const QSize fitted = window->size().boundedTo(available.size().shrunkBy(frame)).expandedTo(window->minimumSize());
     if (fitted != window->size())
         window->resize(fitted);
+    // QWidget::move places the frame the platform reports; the frame taken
+    // above may be wider.
     const QSize outer = fitted.grownBy(frame);
-    const int extra = frame.top() - (window->geometry().top() - window->y());
-    const int x =
-        std::clamp(window->x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
-    const int top = std::clamp(window->y() - extra, available.top(),
+    const QMargins reported = reportedFrame(window);
+    const int extraX = frame.left() - reported.left(), extraY = frame.top() - reported.top();
+    const int left = std::clamp(window->x() - extraX, available.left(),
+                                std::max(available.left(), available.right() + 1 - outer.width()));
+    const int top = std::clamp(window->y() - extraY, available.top(),
                                std::max(available.top(), available.bottom() + 1 - outer.height()));
-    if (x != window->x() || top + extra != window->y())
-        window->move(x, top + extra);
+    if (left + extraX != window->x() || top + extraY != window->y())
+        window->move(left + extraX, top + extraY);
 }
 
 void keepOutsideWindowOnScreen(QWidget* window)

@@ -5,6 +5,8 @@
 // the modal window still open under it, or none.
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace corvane {
@@ -20,9 +22,15 @@ void showOutsideModal(QWidget* window);
 void keepOutsideWindowOnScreen(QWidget* window);
 
 // Fits `window` to its screen once: no larger than the screen's available
-// area less its frame (the title bar at least the style's, where the platform
-// reports none), and moved inside it, title bar included. Maximised,
-// full-screen and minimised windows are left as they are.
+// area less its frame, and moved inside it, frame included. The frame is the
+// one the platform reports and at least the style's (a title bar over a
+// border above, a border on the other sides), where the platform reports
+// less: before the window manager frames the window, and where none is drawn.
+// Maximised, full-screen and minimised windows are left as they are.
 void fitWindowOnScreen(QWidget* window);
+
+// The frame the platform reports around `window` (none before the window
+// manager has framed it).
+QMargins reportedFrame(const QWidget* window);
 
 } // namespace corvane

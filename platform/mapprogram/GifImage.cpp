@@ -197,10 +197,12 @@ public:
     {
         // An index past the palette shows its first colour.
         QImage& image = out_.frames.back().image;
-        for (int y = 0; y < image.height(); ++y) {
+        const int width = image.width(), height = image.height();
+        const int colours = r.colorMap->ColorCount;
+        for (int y = 0; y < height; ++y) {
             uchar* line = image.scanLine(y);
-            for (int x = 0; x < image.width(); ++x)
-                if (line[x] >= r.colorMap->ColorCount)
+            for (int x = 0; x < width; ++x)
+                if (line[x] >= colours)
                     line[x] = 0;
         }
     }

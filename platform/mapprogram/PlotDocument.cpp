@@ -54,10 +54,17 @@ std::shared_ptr<Shape> PlotDocument::Item(int i) const
 
 std::shared_ptr<MapFrame> PlotDocument::newFrame(std::shared_ptr<Layer> layer)
 {
-    auto f = std::make_shared<MapFrame>();
     double x0, x1, y0, y1;
     if (!layer->extent(x0, x1, y0, y1))
         throw std::runtime_error(fmt::format("A camada \"{}\" não tem dados.", layer->name));
+    auto f = AddEmptyMap(x0, x1, y0, y1);
+    f->Overlays.push_back(std::move(layer));
+    return f;
+}
+
+std::shared_ptr<MapFrame> PlotDocument::AddEmptyMap(double x0, double x1, double y0, double y1)
+{
+    auto f = std::make_shared<MapFrame>();
     if (x1 <= x0)
         x1 = x0 + 1, x0 -= 1;
     if (y1 <= y0)
@@ -73,7 +80,6 @@ std::shared_ptr<MapFrame> PlotDocument::newFrame(std::shared_ptr<Layer> layer)
     f->Height = (y1 - y0) / scale;
     f->Left = (pageSetup.width - f->Width) / 2;
     f->Top = pageSetup.height - pageSetup.topMargin - 1;
-    f->Overlays.push_back(std::move(layer));
     f->Name = fmt::format("Map {}", Count() + 1);
     Shapes.push_back(f);
     Saved = false;

@@ -41,6 +41,9 @@ public:
     std::shared_ptr<MapFrame> AddPostMap(const std::string& dataFile, int xCol, int yCol, int labelCol, int sizeCol = 0,
                                          int angleCol = 0);
     std::shared_ptr<MapFrame> AddContourMap(const std::string& gridFile);
+    // A map frame without layers over the given limits (its axes alone), sized
+    // to the page as the frames of a layer are.
+    std::shared_ptr<MapFrame> AddEmptyMap(double xMin, double xMax, double yMin, double yMax);
     // A classed post layer (ClassedPostLayer.h) of X, Y and class columns.
     std::shared_ptr<MapFrame> AddClassedPostMap(const std::string& dataFile, int xCol, int yCol, int classCol);
     std::shared_ptr<TextShape> AddText(double x, double y, const std::string& text);

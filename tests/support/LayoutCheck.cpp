@@ -13,16 +13,19 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFocusFrame>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRubberBand>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -135,13 +138,6 @@ bool isInsideScrollViewport(const QWidget* w)
            static_cast<const QAbstractScrollArea*>(p->parentWidget())->viewport() == p;
 }
 
-bool isLeafControl(const QWidget* w)
-{
-    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w);
-}
-
 class Checker {
 public:
     Checker(QWidget* window, bool scrollBars) : window_(window), scrollBars_(scrollBars) {}
@@ -151,14 +147,6 @@ public:
         opened_ = window_->geometry();
         const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
         const QRect available = screen->availableGeometry();
-        if (!available.contains(window_->frameGeometry()))
-            add(QStringLiteral("window %1x%2 at (%3,%4) does not fit the screen %5x%6")
-                    .arg(window_->frameGeometry().width())
-                    .arg(window_->frameGeometry().height())
-                    .arg(window_->frameGeometry().x())
-                    .arg(window_->frameGeometry().y())
-                    .arg(available.width())
-                    .arg(available.height()));
         QSize minimum = window_->minimumSize();
         if (window_->layout())
             minimum = minimum.expandedTo(window_->layout()->totalMinimumSize());
@@ -168,7 +156,7 @@ public:
                     .arg(minimum.height())
                     .arg(available.width())
                     .arg(available.height()));
-        checkTitleBar(available);
+        checkFrame(available);
         if (scrollBars_ || isDialogOnLargeScreen(screen))
             checkScrolling();
         checkTree(window_);
@@ -183,28 +171,61 @@ private:
             problems << problem;
     }
 
-    // The window opens with its title bar on the screen. The offscreen
-    // platform draws no title bar where a window manager does: the bar is
-    // taken as at least the style's title bar height above the window. The
-    // window with it is no taller than the available screen, and a window the
-    // program placed (a window manager places the others) has it below the
-    // screen's top.
-    void checkTitleBar(const QRect& available)
+    // The frame around the window as the user sees it: the one the platform
+    // reports, and where it reports less (before the window manager frames
+    // the window, and offscreen) the style's: a title bar over a border
+    // above, a border on the other sides.
+    QMargins frameMargins() const
     {
         const QStyle* style = window_->style();
-        const int title =
-            style->pixelMetric(QStyle::PM_TitleBarHeight) + style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        QRect outer = window_->frameGeometry();
-        outer.setTop(std::min(outer.top(), window_->geometry().top() - title));
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        const int title = style->pixelMetric(QStyle::PM_TitleBarHeight) + border;
+        const QRect inner = window_->geometry(), outer = window_->frameGeometry();
+        return QMargins(std::max(border, inner.left() - outer.left()), std::max(title, inner.top() - outer.top()),
+                        std::max(border, outer.right() - inner.right()),
+                        std::max(border, outer.bottom() - inner.bottom()));
+    }
+
+    // The window opens with its frame on the screen, title bar and borders
+    // included: no larger than the available screen with it, and none of it
+    // past the screen's bottom, left or right edge. A window the program
+    // placed (a window manager places the others) has its title bar below
+    // the screen's top too.
+    void checkFrame(const QRect& available)
+    {
+        const QRect outer = window_->geometry().marginsAdded(frameMargins());
+        const auto where = [&] {
+            return QStringLiteral("window's frame %1x%2 at (%3,%4)")
+                .arg(outer.width())
+                .arg(outer.height())
+                .arg(outer.x())
+                .arg(outer.y());
+        };
         if (outer.height() > available.height())
             add(QStringLiteral("window %1 high with its title bar is taller than the screen %2x%3")
                     .arg(outer.height())
                     .arg(available.width())
                     .arg(available.height()));
+        else if (outer.bottom() > available.bottom())
+            add(QStringLiteral("%1 reaches %2 px below the screen's bottom at y=%3")
+                    .arg(where())
+                    .arg(outer.bottom() - available.bottom())
+                    .arg(available.bottom() + 1));
         else if (window_->testAttribute(Qt::WA_Moved) && outer.top() < available.top())
             add(QStringLiteral("window's title bar at y=%1 lies above the screen's top at y=%2")
                     .arg(outer.top())
                     .arg(available.top()));
+        if (outer.width() > available.width())
+            add(QStringLiteral("window %1 wide with its frame is wider than the screen %2x%3")
+                    .arg(outer.width())
+                    .arg(available.width())
+                    .arg(available.height()));
+        else if (outer.left() < available.left() || outer.right() > available.right())
+            add(QStringLiteral("%1 reaches %2 px past the screen's %3 edge")
+                    .arg(where())
+                    .arg(outer.left() < available.left() ? available.left() - outer.left()
+                                                         : outer.right() - available.right())
+                    .arg(outer.left() < available.left() ? QStringLiteral("left") : QStringLiteral("right")));
     }
 
     // A dialog on a screen of 1920x1080 or more has room for all it holds:
@@ -496,12 +517,17 @@ private:
                 add(QStringLiteral("%1 in the button box is not shown").arg(describe(b)));
     }
 
-    // Labels, buttons and edits placed over one another.
+    // No control is painted over another: sibling controls (labels,
+    // buttons, edits, groups, lists, frames and panels alike) that show, each
+    // where the user sees it, share no more than a pixel or two of a border.
+    // The pages of a stack show one at a time and a hidden page takes no
+    // room; what Qt's composite controls lay out inside themselves is theirs.
     void checkOverlaps(const QList<QWidget*>& siblings)
     {
         QList<QWidget*> controls;
         for (QWidget* w : siblings)
-            if (!w->isWindow() && w->isVisible() && isLeafControl(w) && !isInternal(w, window_))
+            if (!w->isWindow() && w->isVisible() && !w->geometry().isEmpty() && !isInternal(w, window_) &&
+                !qobject_cast<QRubberBand*>(w) && !qobject_cast<QFocusFrame*>(w))
                 controls << w;
         for (int i = 0; i < controls.size(); ++i)
             for (int j = i + 1; j < controls.size(); ++j) {

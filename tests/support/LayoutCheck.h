@@ -1,9 +1,13 @@
 // A check of a window's layout as the user sees it: the window fits the
-// available screen with room for a title bar above it (and one the program
-// placed has its title bar on the screen), every visible control has at least its minimum size and
-// lies inside its parent, no button box is cut off and no label, button,
-// group title, tab or column header shows its text cut, no visible button
-// lacks both caption and glyph, no grid column cuts a number, and (when
+// available screen with its whole frame (the one the platform reports, and
+// at least the style's title bar and borders where it reports less), none
+// of the frame past the screen's bottom, left or right edge (and one the
+// program placed has its title bar on the screen), every visible control
+// has at least its minimum size and lies inside its parent, no control is
+// painted over a sibling (whatever its kind: groups and panels too), no
+// button box is cut off and no label, button, group title, tab or column
+// header shows its text cut, no visible button lacks both caption and
+// glyph, no grid column cuts a number, and (when
 // asked, and always for a dialog on a screen of 1920x1080 or more) no
 // scrolling box around pages or settings needs scroll bars at the size the
 // window opens at. Every page of every tab widget is visited, and the

@@ -63,6 +63,22 @@ QString PadraoDataPrograma(bool comHora, bool comSegundos)
     return comHora ? padraoData(false) + QLatin1Char(' ') + padraoHora(false, comSegundos) : padraoData(false);
 }
 
+QString MascaraDataPrograma(bool comHora)
+{
+    QString m;
+    for (QChar c : PadraoDataPrograma(comHora)) {
+        if (c.isLetter())
+            m += QLatin1Char('9');
+        else {
+            // A separator that is also a mask character is taken literally.
+            if (QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\").contains(c))
+                m += QLatin1Char('\\');
+            m += c;
+        }
+    }
+    return m + QStringLiteral(";_");
+}
+
 QString TextoDataPrograma(const QDateTime& t, bool comHora, bool comSegundos)
 {
     if (!t.isValid())

@@ -12,6 +12,10 @@
 // The Qt pattern of the style for the program's format; `comSegundos` adds
 // the seconds to the time ("hh:mm:ss").
 QString PadraoDataPrograma(bool comHora, bool comSegundos = false);
+// The input mask of a box that takes a moment in that style: a digit for each
+// digit of the pattern, its separators fixed, "_" for a digit not typed yet
+// (the form of QLineEdit::setInputMask).
+QString MascaraDataPrograma(bool comHora);
 // The text of a moment in that style; empty for no moment (an empty date).
 QString TextoDataPrograma(const QDateTime& t, bool comHora, bool comSegundos = false);
 // The moment of a text in that style: one-digit days, months, hours and

@@ -3,12 +3,12 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
-
-const QString kFormatoIncorreto = QStringLiteral("Formato de arquivo incorreto");
 
 bool isVisible(QChar c)
 {
@@ -60,6 +60,49 @@ QString GetField(const QString& line, int index, QChar sep)
     return result;
 }
 
+QStringList GetFields(const QString& line, QChar sep)
+{
+    // GetField's walk with every field wanted.
+    const bool defaultSet = sep.isNull();
+    const QChar only(sep.unicode() & 0xFF);
+    auto isSeparator = [&](QChar c) { return defaultSet ? (c == '\t' || c == ' ' || c == ',') : c == only; };
+
+    QStringList fields;
+    bool between = true, quote = false;
+    int counter = 1;
+    const int n = static_cast<int>(line.size());
+    QString* field = nullptr;
+    for (int i = 0; i < n; ++i) {
+        QChar c = line[i];
+        if (c == '\'') {
+            quote = between;
+            if (++i >= n)
+                break;
+            c = line[i];
+        }
+        const bool separator = !quote && isSeparator(c);
+        if (between) {
+            if (separator) {
+                if (c != ' ')
+                    ++counter;
+            } else {
+                between = false;
+                while (fields.size() < counter)
+                    fields << QString();
+                field = &fields.last();
+                if (c != '\t')
+                    *field += c;
+            }
+        } else if (separator) {
+            between = true;
+            ++counter;
+        } else {
+            *field += c;
+        }
+    }
+    return fields;
+}
+
 bool SplitsNumberAtComma(const QString& line, int fieldsRead)
 {
     // GetField's walk over the line with the default separators, up to the
@@ -106,12 +149,17 @@ bool SplitsNumberAtComma(const QString& line, int fieldsRead)
     return commaInRead && !partedByCommas;
 }
 
+QString FormatoArquivoIncorreto()
+{
+    return QCoreApplication::translate("Corvane", "Formato de arquivo incorreto");
+}
+
 int GetIntField(const QString& line, int index, QChar sep)
 {
     try {
         return StrToInt(GetField(line, index, sep));
     } catch (...) {
-        throw corvane::ComponentError(kFormatoIncorreto);
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
 }
 
@@ -120,7 +168,7 @@ double GetFloatField(const QString& line, int index, QChar sep)
     try {
         return StrToReal(GetField(line, index, sep));
     } catch (...) {
-        throw corvane::ComponentError(kFormatoIncorreto);
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
 }
 

@@ -12,6 +12,10 @@
 // once, each TAB or comma opens a field; apostrophes quote a field and are
 // dropped. With a separator, only that character splits. Empty past the last field.
 QString GetField(const QString& line, int index, QChar sep = QChar(0));
+// Every field of Line in one walk: element i - 1 is GetField(line, i, sep)
+// for each i up to the last field that holds a character (past them
+// GetField gives the empty text).
+QStringList GetFields(const QString& line, QChar sep = QChar(0));
 // Whether a comma between two digits ("300,5") splits a number among the
 // first `fieldsRead` fields of Line, as GetField splits it with the default
 // separators: a comma that ends the last of those fields before a digit, or
@@ -19,7 +23,9 @@ QString GetField(const QString& line, int index, QChar sep = QChar(0));
 // after them) are not all parted by commas ("1 300,5 25", "1,5 2"; while
 // "1,300.5,25" is a line of commas). Columns after those are not looked at.
 bool SplitsNumberAtComma(const QString& line, int fieldsRead);
-// GetField converted; any failure raises "Formato de arquivo incorreto".
+// The one text of a field that does not read: "Formato de arquivo incorreto".
+QString FormatoArquivoIncorreto();
+// GetField converted; any failure raises FormatoArquivoIncorreto().
 int GetIntField(const QString& line, int index, QChar sep = QChar(0));
 double GetFloatField(const QString& line, int index, QChar sep = QChar(0));
 // A real read with the user's regional settings.

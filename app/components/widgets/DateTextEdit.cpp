@@ -6,17 +6,12 @@
 #include "MessageDlg.h"
 
 #include <QFocusEvent>
-#include <QRegularExpression>
+#include <QTimer>
 
 TDateTextEdit::TDateTextEdit(QWidget* parent, corvane::SqlDataset* dataSet, const QString& fieldName,
                              const QString& rotulo, bool comHora)
-    : TEditZv(parent), dataSet_(dataSet), fieldName_(fieldName), rotulo_(rotulo), comHora_(comHora)
+    : TDateMaskEdit(parent, comHora), dataSet_(dataSet), fieldName_(fieldName), rotulo_(rotulo)
 {
-    setMinimumWidth(fontMetrics().horizontalAdvance(comHora ? QStringLiteral("00/00/00000 00:000")
-                                                            : QStringLiteral("00/00/00000")) +
-                    16);
-    setPlaceholderText(TextoDataPrograma(QDateTime(QDate(2000, 12, 31), QTime(23, 59)), comHora)
-                           .replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("_")));
 }
 
 void TDateTextEdit::carrega()
@@ -27,7 +22,7 @@ void TDateTextEdit::carrega()
     TField* f = dataSet_->Active() && (!dataSet_->IsEmpty() || corvane::isEditing(*dataSet_))
                     ? dataSet_->FindField(fieldName_)
                     : nullptr;
-    setText(f && !f->IsNull() ? TextoDataPrograma(f->AsDateTime(), comHora_) : QString());
+    setMomento(f && !f->IsNull() ? f->AsDateTime() : QDateTime());
     setModified(false);
     carregando_ = false;
 }
@@ -36,10 +31,10 @@ void TDateTextEdit::grava()
 {
     if (carregando_ || !dataSet_->Active() || (dataSet_->IsEmpty() && !corvane::isEditing(*dataSet_)))
         return;
-    const QString t = text().trimmed();
+    const QString t = textoDigitado();
     QVariant valor;
     if (!t.isEmpty()) {
-        const QDateTime d = DataProgramaDoTexto(t, comHora_);
+        const QDateTime d = DataProgramaDoTexto(t, comHora());
         if (!d.isValid())
             throw corvane::ComponentError(
                 QStringLiteral("'%1' não é um valor válido para o campo '%2'").arg(t, rotulo_));
@@ -51,14 +46,14 @@ void TDateTextEdit::grava()
     QVariant antes;
     if (!f.IsNull()) {
         const QDateTime a = f.AsDateTime();
-        antes = QDateTime(a.date(), comHora_ ? QTime(a.time().hour(), a.time().minute()) : QTime(0, 0), Qt::UTC);
+        antes = QDateTime(a.date(), comHora() ? QTime(a.time().hour(), a.time().minute()) : QTime(0, 0), Qt::UTC);
         // A box of days edits the day only.
-        if (!comHora_ && valor.isValid())
+        if (!comHora() && valor.isValid())
             valor = QDateTime(valor.toDateTime().date(), a.time(), Qt::UTC);
     }
     setModified(false);
     if (valor.isValid() && antes.isValid() &&
-        (comHora_ ? antes == valor : antes.toDateTime().date() == valor.toDateTime().date()))
+        (comHora() ? antes == valor : antes.toDateTime().date() == valor.toDateTime().date()))
         return;
     if (!valor.isValid() && !antes.isValid())
         return;
@@ -71,12 +66,21 @@ void TDateTextEdit::grava()
 
 void TDateTextEdit::focusOutEvent(QFocusEvent* e)
 {
-    TEditZv::focusOutEvent(e);
+    TDateMaskEdit::focusOutEvent(e);
     if (!isModified())
         return;
     try {
         grava();
     } catch (const std::exception& ex) {
         corvane::showException(window(), ex);
+        // A refused date keeps the focus when the user moved on in the
+        // window, so that it is mended where it was typed.
+        const Qt::FocusReason r = e->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+            r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && isEnabled())
+                    setFocus(Qt::OtherFocusReason);
+            });
     }
 }

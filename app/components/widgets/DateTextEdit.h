@@ -1,16 +1,18 @@
 // A date (or a date and a time) of a record, typed and shown in the
-// program's one date style (DataPrograma.h). A text that is no date is
-// refused with a message; an empty box is an empty field. Data-aware by
-// hand: the window calls `carrega` when the record moves and `grava` before
-// the record is posted (leaving the box does too).
+// program's one date style (DataPrograma.h). The box is a mask of that
+// style: the digits typed fill it between fixed separators. A text that is
+// no date is refused with a message and keeps the focus; an empty box is an
+// empty field. Data-aware by hand: the window calls `carrega` when the
+// record moves and `grava` before the record is posted (leaving the box
+// does too).
 #pragma once
 
-#include "PlainEdits.h"
+#include "DateMaskEdit.h"
 #include "SqlDataset.h"
 
 #include <QString>
 
-class TDateTextEdit : public TEditZv {
+class TDateTextEdit : public TDateMaskEdit {
     Q_OBJECT
 public:
     // `rotulo` is the field's caption, named when a text is refused;
@@ -24,7 +26,6 @@ public:
     // Raises "'%s' não é um valor válido para o campo '%s'" (the caption) for a
     // text that is no date.
     void grava();
-    bool comHora() const { return comHora_; }
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
@@ -33,6 +34,5 @@ private:
     corvane::SqlDataset* dataSet_;
     QString fieldName_;
     QString rotulo_;
-    bool comHora_;
     bool carregando_ = false;
 };

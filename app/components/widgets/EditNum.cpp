@@ -158,8 +158,11 @@ void TEditNum::keyPressEvent(QKeyEvent* e)
     if (corvane::enterMovesFocus(this, e, changeFocusEnter_))
         return;
     if (e->key() == Qt::Key_Escape) {
+        // Escape types nothing and selects the whole text; it goes on to the
+        // window, which closes as its close box does (or a dialog cancels),
+        // wherever the focus lies.
         selectAll();
-        e->accept();
+        e->ignore();
         return;
     }
     const QString t = e->text();

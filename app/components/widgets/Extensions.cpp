@@ -1,6 +1,7 @@
 #include "Extensions.h"
 
 #include "DataSource.h"
+#include "PapelControle.h"
 #include "globalzv.h"
 
 #include <QAbstractButton>
@@ -260,8 +261,10 @@ void TExtensions::applyLevel(TAccessLevel oldLevel, TAccessLevel newLevel)
         w->setFocusPolicy(Qt::FocusPolicy(originalFocusPolicy_));
     else
         w->setFocusPolicy(Qt::FocusPolicy(originalFocusPolicy_ & ~Qt::TabFocus));
-    // colour of edits and grids
-    if (hasColor_) {
+    // colour of edits and grids: a field shows whether it takes typing
+    if (hasColor_ && ro >= 0 && w->metaObject()->property(ro).isWritable()) {
+        corvane::MostraSoLeitura(w);
+    } else if (hasColor_) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Base,
                      newLevel < alFull ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white));
@@ -291,7 +294,7 @@ void TExtensions::applyLevel(TAccessLevel oldLevel, TAccessLevel newLevel)
     std::function<void(QWidget*)> visit = [&](QWidget* parent) {
         for (QObject* o : parent->children()) {
             auto* child = qobject_cast<QWidget*>(o);
-            if (!child || child->isWindow())
+            if (!child || child->isWindow() || MarcadoLeitura(child))
                 continue;
             TExtensions* ext = GetExtensions(child);
             if (!ext)
@@ -349,6 +352,9 @@ void TExtensions::WhatIsThisHandler()
 
 bool TExtensions::eventFilter(QObject* watched, QEvent* event)
 {
+    // Whoever makes a field read only or writable, its look follows.
+    if (event->type() == QEvent::ReadOnlyChange && watched == owner_)
+        corvane::MostraSoLeitura(owner_);
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
     QMenu* menu = HandleWndProc_HelpText(event, popup_);

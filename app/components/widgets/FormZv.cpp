@@ -109,7 +109,10 @@ int TFormZv::ShowModal()
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
     if (isVisible())
         hide();
-    return exec();
+    // A window closed by its close box or by Escape ends as its cancel
+    // button does: the caller sees mrCancel, never "no result".
+    const int r = exec();
+    return r == QDialog::Rejected ? int(mrCancel) : r;
 }
 
 int TFormZv::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx)

@@ -55,7 +55,8 @@ public:
     void RecallProperties(bool write);
 
     // Raises "Usuário atual não tem privilégios para acesso a esta tela" when
-    // the access level is denied; otherwise shows the window modally.
+    // the access level is denied; otherwise shows the window modally. A
+    // window closed by its close box or Escape returns mrCancel.
     virtual int ShowModal();
 
     // Question and error boxes: the normal cursor is shown for the box and

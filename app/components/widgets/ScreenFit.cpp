@@ -20,10 +20,10 @@ namespace {
 constexpr const char* kKeptOnScreen = "corvaneKeptOnScreen";
 
 // Fits its window to the screen each time it shows, once Qt has placed it
-// (centred on its parent), and again once the window manager has framed it;
-// a shown window that its layout widens or heightens from where it stands
-// (its content came to ask for more room) is fitted again once the resize
-// is over.
+// (centred on its parent), and again once the window manager has framed it
+// (the frame the platform reports changes); a shown window that its layout
+// widens or heightens from where it stands (its content came to ask for more
+// room) is fitted again once the resize is over.
 class KeptOnScreen : public QObject {
 public:
     explicit KeptOnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -35,8 +35,12 @@ public:
         auto* window = static_cast<QWidget*>(watched);
         if (e->type() == QEvent::ShowToParent) {
             fitToScreen(window);
+            frame_ = reportedFrame(window);
             fitLater(window);
         } else if (e->type() == QEvent::Resize && window->isVisible()) {
+            fitLater(window);
+        } else if (e->type() == QEvent::Move && window->isVisible() && reportedFrame(window) != frame_) {
+            frame_ = reportedFrame(window);
             fitLater(window);
         }
         return false;
@@ -55,6 +59,7 @@ private:
         });
     }
     bool pending_ = false;
+    QMargins frame_; // the frame the platform reported at the last fit
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 // Keeps a top-level window on the screen it opens on: no larger than the
 // screen's available area (down to the window's own minimum) and placed
-// inside it with its frame. Until the window manager has framed the window
-// (and on platforms that draw no frame) the title bar is taken as the
-// style's.
+// inside it with its frame. Where the platform reports less frame than the
+// style's (before the window manager has framed the window, and where none
+// is drawn) the style's is taken: its title bar and borders stay on the
+// screen too.
 #pragma once
 
 class QWidget;

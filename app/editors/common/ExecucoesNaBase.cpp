@@ -152,20 +152,23 @@ QString TextoRenovacao(const QDateTime& instante)
     return instante.toUTC().toString(QString::fromLatin1(kFormatoRenovacao));
 }
 
+std::optional<qint64> IdadeRenovacao(const TInstanciaExecucao& i, const QDateTime& agora)
+{
+    QDateTime quando = QDateTime::fromString(i.renovado, QString::fromLatin1(kFormatoRenovacao));
+    if (!quando.isValid())
+        return std::nullopt;
+    quando.setTimeZone(QTimeZone::utc());
+    return quando.secsTo(agora);
+}
+
 bool InstanciaViva(const TInstanciaExecucao& i, const QDateTime& agora)
 {
     if (i.computador != QSysInfo::machineHostName()) {
         // Another host's process cannot be seen from here: its run lives
-        // while it renews its record. A record that was never renewed has
-        // its start for its last renewal; one without either is taken as
-        // alive, its age unknown.
-        const QString ultima = !i.renovado.isEmpty() ? i.renovado : i.inicio;
-        QDateTime quando = QDateTime::fromString(ultima, QString::fromLatin1(kFormatoRenovacao));
-        if (!quando.isValid())
-            return true;
-        if (!i.renovado.isEmpty())
-            quando.setTimeZone(QTimeZone::utc());
-        return quando.secsTo(agora) < kPrazoRenovacaoSegundos;
+        // while it renews its record. Only a renewal that reads, within the
+        // time of this computer's clock either way, tells of a live run.
+        const std::optional<qint64> idade = IdadeRenovacao(i, agora);
+        return idade && *idade > -kPrazoRenovacaoSegundos && *idade < kPrazoRenovacaoSegundos;
     }
     const QString inicio = InicioProcesso(i.processo);
     return !inicio.isEmpty() && inicio == i.inicioProcesso;
@@ -176,24 +179,33 @@ bool InstanciaViva(const TInstanciaExecucao& i)
     return InstanciaViva(i, QDateTime::currentDateTimeUtc());
 }
 
-QString TextoExecucaoDeOutraInstancia(const TInstanciaExecucao& i)
+QString TextoExecucaoDeOutraInstancia(const TInstanciaExecucao& i, const QDateTime& agora)
 {
-    if (i.renovado.isEmpty())
+    if (i.computador == QSysInfo::machineHostName())
         return traduz(QT_TRANSLATE_NOOP("Corvane",
-                                        "O modelo está sendo executado por outra instância do programa "
-                                        "(computador %1, processo %2, desde %3)."))
+                                        "O modelo está sendo executado por outra instância do programa neste "
+                                        "computador (computador %1, processo %2 em execução, desde %3)."))
             .arg(i.computador)
             .arg(i.processo)
             .arg(i.inicio);
+    const qint64 idade = IdadeRenovacao(i, agora).value_or(0);
+    const QString quando =
+        idade >= 0 ? traduz(QT_TRANSLATE_NOOP("Corvane", "há %1 s pelo relógio deste computador")).arg(idade)
+                   : traduz(QT_TRANSLATE_NOOP("Corvane", "%1 s à frente do relógio deste computador")).arg(-idade);
     return traduz(QT_TRANSLATE_NOOP("Corvane",
                                     "O modelo está sendo executado por outra instância do programa "
                                     "(computador %1, processo %2, desde %3; registro renovado pela última vez em "
-                                    "%4 UTC). Uma execução que não renova seu registro por %5 minutos é tida como "
-                                    "interrompida."))
+                                    "%4 UTC, %5). Uma execução que não renova seu registro por %6 minutos é tida "
+                                    "como interrompida."))
         .arg(i.computador)
         .arg(i.processo)
-        .arg(i.inicio, i.renovado)
+        .arg(i.inicio, i.renovado, quando)
         .arg(kPrazoRenovacaoSegundos / 60);
+}
+
+QString TextoExecucaoDeOutraInstancia(const TInstanciaExecucao& i)
+{
+    return TextoExecucaoDeOutraInstancia(i, QDateTime::currentDateTimeUtc());
 }
 
 std::optional<TInstanciaExecucao> ExecucaoDeOutraInstancia(TADOConnectionZV& conexao, const QString& tabela, int chave)

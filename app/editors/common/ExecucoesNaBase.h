@@ -9,8 +9,8 @@
 // there, with the start time recorded, so a reused process id is no match).
 // Another host's process cannot be seen: its run renews its record every
 // kIntervaloRenovacaoSegundos while it goes on, and a record not renewed for
-// kPrazoRenovacaoSegundos (by this computer's clock) is of a run that was
-// interrupted there.
+// kPrazoRenovacaoSegundos (by this computer's clock), or without a renewal
+// that reads, is of a run that was interrupted there.
 #pragma once
 
 #include <QList>
@@ -49,8 +49,15 @@ TInstanciaExecucao EstaInstancia();
 // The start of process `pid` in clock ticks since boot (field 22 of
 // /proc/<pid>/stat); empty when no such process runs here.
 QString InicioProcesso(qint64 pid);
+// The age in seconds at `agora` of the record's renewal (negative when it lies
+// ahead of this clock); none when the record holds no renewal that reads.
+std::optional<qint64> IdadeRenovacao(const TInstanciaExecucao& i, const QDateTime& agora);
 // Whether the instance of a record is alive (this one is), at `agora` for
-// another host's record.
+// another host's record: on this host while its process runs; another
+// host's only while its renewal reads and lies less than
+// kPrazoRenovacaoSegundos from `agora`, before it or after it (a record never
+// renewed, one whose renewal does not read, one renewed long ago and one
+// from further ahead than clocks differ are of interrupted runs).
 bool InstanciaViva(const TInstanciaExecucao& i);
 bool InstanciaViva(const TInstanciaExecucao& i, const QDateTime& agora);
 
@@ -86,10 +93,11 @@ private:
 // the run: throws std::runtime_error with `TextoExecucaoDeOutraInstancia`.
 std::unique_ptr<TReservaExecucao> ReservaExecucao(TADOConnectionZV& conexao, const QString& tabela, int chave);
 
-// "O modelo está sendo executado por outra instância do programa
-// (computador %1, processo %2, desde %3)." with the holder's data, and
-// when its record was last renewed (and the time after which a record not
-// renewed is taken as interrupted) when the record says.
+// Why a live other instance holds the model, with the holder's data: on this
+// computer, its process running; on another, when its record was last
+// renewed, how long before `agora` (or how far ahead of this clock) that is,
+// and the time after which a record not renewed is taken as interrupted.
+QString TextoExecucaoDeOutraInstancia(const TInstanciaExecucao& i, const QDateTime& agora);
 QString TextoExecucaoDeOutraInstancia(const TInstanciaExecucao& i);
 
 // The live instance other than this one that holds model (tabela, chave).

@@ -10,7 +10,6 @@
 #include "MessageDlg.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
-#include "TrancaEntradas.h"
 #include "UiImportacao.h"
 
 #include <QAbstractButton>
@@ -160,7 +159,6 @@ void TPaginaEntradas::ligaChave(QAbstractButton* chk, const QString& campo, cons
                                 const QVariant& desligado)
 {
     chaves_.push_back({chk, campo, ligado, desligado});
-    MarcaEntradaModelo(chk);
     QObject::connect(chk, &QAbstractButton::clicked, chk,
                      corvane::guarded(chk, [this, chk, campo, ligado, desligado](bool on) {
                          corvane::SqlDataset& r = janela.tblModelo();

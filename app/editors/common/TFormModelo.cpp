@@ -11,12 +11,15 @@
 #include "MessageDlg.h"
 #include "PastaResultados.h"
 #include "PlainContainers.h"
+#include "ProgramaCorvane.h"
 #include "SharedRoutines.h"
+#include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
 #include "TrancaEntradas.h"
 #include "WindowParts.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -199,6 +202,18 @@ void TFormModelo::executaReservando()
     executaModelo();
 }
 
+void TFormModelo::iniciaExecucao(bool seguida)
+{
+    executando_ = true;
+    execucaoSeguida_ = seguida;
+}
+
+void TFormModelo::encerraExecucao()
+{
+    executando_ = false;
+    execucaoSeguida_ = false;
+}
+
 void TFormModelo::LiberaExecucaoTerminada()
 {
     if (reservaExecucao_ && !dmKqz) {
@@ -209,7 +224,7 @@ void TFormModelo::LiberaExecucaoTerminada()
     // do not take it as interrupted.
     if (reservaExecucao_)
         reservaExecucao_->renovaSeDevido();
-    if (!reservaExecucao_ || emExecutaModelo_ || EXECUTANDO)
+    if (!reservaExecucao_ || emExecutaModelo_ || executando_)
         return;
     // A run goes on while its model's state is "EX" (a coupled run that
     // this window does not drive itself, too).
@@ -360,7 +375,7 @@ void TFormModelo::aplicaRegistro(const QString& estado, bool inserindo, bool vaz
     for (TBitBtnZv* b : {btnVisualizar, btnExecuta, btnVerificar})
         b->S()->setInterfaceLevel(botoes);
     // A record without a run state has no run lock.
-    editavel_ = !registroModelo_.estado || PodeEditar(estado, EXECUTANDO, inserindo, vazio);
+    editavel_ = !registroModelo_.estado || PodeEditar(estado, executando_, inserindo, vazio);
     // Unlocked, the pages' controls get back what their own code asked for
     // while the lock held them, before the level and the pages' logic.
     if (editavel_)
@@ -385,7 +400,7 @@ void TFormModelo::mostraMalha()
 
 void TFormModelo::removeModelo()
 {
-    if (EXECUTANDO || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
+    if (executando_ || !tabela_.Active() || (tabela_.IsEmpty() && tabela_.State() != dsInsert))
         return;
     // A model not stored yet goes with its insert.
     if (tabela_.State() == dsInsert) {
@@ -548,7 +563,8 @@ void TFormModelo::keyPressEvent(QKeyEvent* e)
 {
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods == Qt::ControlModifier && e->key() == Qt::Key_M) {
-        mostraMalha();
+        if (settleRowsForAction(this, nullptr))
+            mostraMalha();
         return;
     }
     if (mods == Qt::ControlModifier && e->key() == Qt::Key_L) {
@@ -573,15 +589,83 @@ void TFormModelo::showEvent(QShowEvent* e)
                                     registroModelo_.chave);
     boknavegacao->setCurrentWidget(tabEdita);
     bokModelo->setCurrentWidget(tabParametros);
+    ligaAcoes();
     abreDados();
     aoMostrar();
     TformCorvane::showEvent(e);
 }
 
+namespace {
+QString textoFechaDuranteExecucao()
+{
+    return traduz(QT_TRANSLATE_NOOP(
+        "Corvane", "A janela não pode ser fechada durante a execução do modelo. Aguarde o seu fim ou cancele-a."));
+}
+} // namespace
+
+void TFormModelo::fechaNoTermino()
+{
+    const auto registra = [](const std::exception& ex) {
+        if (AppControl)
+            AppControl->AddLog(QString::fromUtf8("Encerramento: %1").arg(QString::fromUtf8(ex.what())));
+    };
+    if (executando_) {
+        const int chave = reservaExecucao_ ? reservaExecucao_->chave() : IdModelo();
+        try {
+            interrompeExecucao();
+        } catch (const std::exception& ex) {
+            registra(ex);
+        }
+        encerraExecucao();
+        // A run whose end never came is interrupted, not running.
+        if (registroModelo_.estado && chave > 0) {
+            try {
+                ExecutaSql(
+                    conexao(),
+                    QStringLiteral("UPDATE %1 SET %2 = :TA WHERE %3 = :K AND %2 = :EX")
+                        .arg(nome(registroModelo_.tabela), nome(registroModelo_.estado), nome(registroModelo_.chave)),
+                    {{QStringLiteral("TA"), QString(kEstadoInterrompido)},
+                     {QStringLiteral("K"), chave},
+                     {QStringLiteral("EX"), QString(kEstadoExecutando)}});
+            } catch (const std::exception& ex) {
+                registra(ex);
+            }
+        }
+    }
+    // What was typed is stored as at a close; what cannot be stored without
+    // asking (no one answers now) is given up.
+    try {
+        giveUpUntouchedRows(this);
+        postGridRows(this);
+        corvane::postPendingEdit(tabela_);
+    } catch (const std::exception& ex) {
+        if (!dynamic_cast<const corvane::EAbort*>(&ex))
+            registra(ex);
+        if (tabela_.Active() && corvane::isEditing(tabela_))
+            tabela_.Cancel();
+    }
+    try {
+        aoFechar();
+        fechaDados();
+    } catch (const std::exception& ex) {
+        if (!dynamic_cast<const corvane::EAbort*>(&ex))
+            registra(ex);
+    }
+    fechou();
+    reservaExecucao_.reset();
+}
+
 void TFormModelo::closeEvent(QCloseEvent* e)
 {
+    // The program ends: the window closes whatever goes on, asking nothing.
+    if (corvane::terminationRequested()) {
+        fechaNoTermino();
+        TformCorvane::closeEvent(e);
+        return;
+    }
     // A run must end (or be cancelled and reach its end message) first.
-    if (EXECUTANDO) {
+    if (fechamentoRecusado()) {
+        MessageDlg(textoFechaDuranteExecucao(), mtInformation, mbOK);
         e->ignore();
         return;
     }
@@ -622,6 +706,28 @@ void TFormModelo::closeEvent(QCloseEvent* e)
     fechou();
     reservaExecucao_.reset();
     TformCorvane::closeEvent(e);
+}
+
+void TFormModelo::ligaAcoes()
+{
+    static const char* const ligada = "corvaneLinhasAntesDaAcao";
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (b->window() != this || b->property(ligada).toBool())
+            continue;
+        b->setProperty(ligada, true);
+        // Pressed comes before the click, from the mouse, the keyboard and
+        // code alike.
+        connect(b, &QAbstractButton::pressed, this, [this, b] {
+            if (settleRowsForAction(this, b))
+                return;
+            // A refused row keeps the action from running: the button comes
+            // up without its click, and a click given by code emits nothing
+            // until the events go on.
+            b->setDown(false);
+            b->blockSignals(true);
+            QTimer::singleShot(0, b, [b] { b->blockSignals(false); });
+        });
+    }
 }
 
 std::vector<QVariant> TFormModelo::valoresDoRegistro() const
@@ -666,8 +772,11 @@ bool TFormModelo::insercaoIntocada()
 
 void TFormModelo::reject()
 {
-    if (EXECUTANDO)
+    // Escape closes as the close box does: not during a run.
+    if (fechamentoRecusado()) {
+        MessageDlg(textoFechaDuranteExecucao(), mtInformation, mbOK);
         return;
+    }
     // Escape on a model being inserted in which nothing was typed (no title,
     // no box typed in) gives the insert up: there is nothing to keep.
     // With anything typed, Escape closes as the close box does, storing it

@@ -48,7 +48,10 @@ public:
     bool Editavel() const override { return editavel_; }
     void PermiteInserir() override { permiteInserir = true; }
     void BeforeInsert(corvane::SqlDataset& ds) override;
-    bool Executando() const override { return EXECUTANDO; }
+    // A run goes on: of the model (the window cannot close, nor its model
+    // be deleted) or, in a coupled window, of the model it follows; the
+    // inputs are locked meanwhile.
+    bool Executando() const override { return executando_; }
     QWidget* janelaWidget() override { return this; }
     // The record of this instance's run in the base goes once the run is
     // over (not running, the model's state no longer "EX"); a timer asks
@@ -170,6 +173,19 @@ protected:
     virtual void fechou() {}      // the window closed its datasets (also after a failure)
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;
+    // The start of a run: of the window's own model, or (`seguida`) of the
+    // run of another model a coupled window follows, which the window may
+    // close during. From here Executando() holds until encerraExecucao.
+    void iniciaExecucao(bool seguida = false);
+    // The end of that run, however it ended (completed, cancelled, failed,
+    // given up when the program ends).
+    void encerraExecucao();
+
+    // The program ends (a termination request) while a run of this window
+    // goes on: the window stops its run at once, asking nothing, and waits
+    // for its end, which stores "TA". A window that runs no model of its own
+    // has nothing to stop.
+    virtual void interrompeExecucao() {}
 
     // A folder of the new name exists: the window asks whether the stored
     // name stays (No gives the post up) instead of refusing the name.
@@ -187,8 +203,6 @@ protected:
     TADOTableZV tabela_;
     TDataSource* fonte_ = nullptr;
     std::vector<std::unique_ptr<TPaginaModelo>> paginas_;
-    // A run of the model is in progress: the window cannot close.
-    bool EXECUTANDO = false;
     bool permiteInserir = false;
     bool editavel_ = true;
 
@@ -196,7 +210,15 @@ private:
     // "Executa...": the run recorded in the base (ExecucoesNaBase), then the
     // window's own executaModelo.
     void executaReservando();
+    // The close of a termination request: the run stopped, what can be
+    // stored stored without a question, the rest given up; never refused.
+    void fechaNoTermino();
     std::unique_ptr<TReservaExecucao> reservaExecucao_;
+    // The run flag, written only by iniciaExecucao and encerraExecucao.
+    bool executando_ = false;
+    bool execucaoSeguida_ = false;
+    // A run of the window's own holds the window open.
+    bool fechamentoRecusado() const { return executando_ && !execucaoSeguida_; }
     QTimer* liberaReserva_ = nullptr;
     bool emExecutaModelo_ = false;
     // The mode shown alone gives the edit row its height.
@@ -223,6 +245,11 @@ private:
     bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);
     void ligaTabela();
+    // Every button of the window, as it is pressed, has the grids' pending
+    // rows posted or given up first (settleRowsForAction), so that the action
+    // finds them stored whatever the order of the events; a refusal shows
+    // its message and the click does not happen. Tied at each show.
+    void ligaAcoes();
 
     // The edit lock held over the pages' controls, after their own logic.
     TTrancaEntradas* trancaEntradas_ = nullptr;

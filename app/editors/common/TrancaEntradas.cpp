@@ -1,14 +1,24 @@
 #include "TrancaEntradas.h"
 
 #include "Extensions.h"
+#include "PapelControle.h"
 #include "SecurityZV.h"
 
-#include <QApplication>
-#include <QCheckBox>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMetaProperty>
-#include <QRadioButton>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,48 +39,60 @@ QAbstractItemView* visaoDe(QWidget* w)
     return nullptr;
 }
 
-const char* const kEntradaModelo = "entradaModelo";
-const char* const kForaDaTrava = "foraDaTrava";
+bool deslizante(const QWidget* w)
+{
+    return qobject_cast<const QAbstractSlider*>(w) && !qobject_cast<const QScrollBar*>(w);
+}
+
+// The kinds of control that take what the user gives: clicked, ticked,
+// picked, typed, slid or edited in its cells.
+bool tipoDeEntrada(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || deslizante(w);
+}
+
+// A control whose children are parts of it (its edit, its buttons, its
+// scroll bars, the editor of a cell), not controls of the page.
+bool composto(const QWidget* w)
+{
+    return tipoDeEntrada(w) || qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractSlider*>(w);
+}
 
 } // namespace
 
-void MarcaEntradaModelo(QWidget* w)
+TTrancaEntradas::Posicao TTrancaEntradas::posicao(const QWidget* w) const
 {
-    w->setProperty(kEntradaModelo, true);
-}
-
-void ForaDaTrava(QWidget* w)
-{
-    w->setProperty(kForaDaTrava, true);
+    bool parte = false;
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        for (const QWidget* r : raizes_)
+            if (p == r)
+                return p == w ? Posicao::Fora : parte ? Posicao::Parte : Posicao::Dentro;
+        if (p->isWindow() || MarcadoLeitura(p))
+            return Posicao::Fora;
+        if (const TExtensions* s = TExtensions::GetExtensions(p); s && !s->ParentLevel())
+            return Posicao::Fora;
+        parte = parte || (p != w && composto(p));
+    }
+    return Posicao::Fora;
 }
 
 bool TTrancaEntradas::desabilitaNaTrava(const QWidget* w)
 {
-    // As the read-only level leaves a control: a button that changes
-    // something, a radio or check box, a list that picks a value disabled;
+    // A button that changes something, a box, a list or a slider disabled;
     // a button that only reads usable.
     const QVariant acao = w->property("ActionType");
     if (acao.isValid())
         return acao.toInt() == atChange;
-    return qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w) ||
-           qobject_cast<const QComboBox*>(w) || w->property("enabledOnlyAtFull").toBool();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) || deslizante(w) ||
+           w->property("enabledOnlyAtFull").toBool();
 }
 
 bool TTrancaEntradas::alcanca(const QWidget* w) const
 {
-    if (!w || (!TExtensions::GetExtensions(w) && !w->property(kEntradaModelo).toBool()))
-        return false;
-    for (const QWidget* p = w; p; p = p->parentWidget()) {
-        for (const QWidget* r : raizes_)
-            if (p == r)
-                return p != w;
-        if (p->isWindow())
-            return false;
-        if (const TExtensions* s = TExtensions::GetExtensions(p);
-            (s && !s->ParentLevel()) || p->property(kForaDaTrava).toBool())
-            return false;
-    }
-    return false;
+    return w && (tipoDeEntrada(w) || TExtensions::GetExtensions(w)) && posicao(w) == Posicao::Dentro;
 }
 
 void TTrancaEntradas::aplica(bool travada)
@@ -89,11 +111,16 @@ void TTrancaEntradas::aplica(bool travada)
 
 void TTrancaEntradas::seguraArvore(QWidget* raiz)
 {
-    for (QWidget* w : raiz->findChildren<QWidget*>())
-        if (alcanca(w)) {
+    QList<QWidget*> arvore = raiz->findChildren<QWidget*>();
+    arvore.prepend(raiz);
+    for (QWidget* w : arvore) {
+        const bool dentro = posicao(w) == Posicao::Dentro;
+        // Followed so that the controls a page builds later are held too.
+        if (dentro || std::find(raizes_.begin(), raizes_.end(), w) != raizes_.end())
             segue(w);
+        if (dentro && alcanca(w))
             segura(w);
-        }
+    }
 }
 
 void TTrancaEntradas::segue(QWidget* w)
@@ -125,13 +152,12 @@ void TTrancaEntradas::segura(QWidget* w)
     if (temSoLeitura(w) && !w->property("readOnly").toBool()) {
         Pedido& p = pedidos_[w];
         p.soLeitura = false;
-        w->setProperty("readOnly", true);
-        if (corvane::isEditTypeControl(w) && !p.cores) {
+        // A library field's look follows its flag by itself; a plain one's
+        // colours are kept to be given back.
+        if (!TExtensions::GetExtensions(w) && !p.cores)
             p.cores = w->palette();
-            QPalette cores = w->palette();
-            cores.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
-            w->setPalette(cores);
-        }
+        w->setProperty("readOnly", true);
+        corvane::MostraSoLeitura(w);
     }
     if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->editTriggers() != QAbstractItemView::NoEditTriggers) {
         pedidos_[w].edicao = v->editTriggers();
@@ -153,6 +179,8 @@ void TTrancaEntradas::devolve()
             w->setProperty("readOnly", *p.soLeitura);
         if (p.cores)
             w->setPalette(*p.cores);
+        if (p.soLeitura.value_or(false))
+            corvane::MostraSoLeitura(w);
         if (p.edicao)
             if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 v->setEditTriggers(*p.edicao);
@@ -176,6 +204,18 @@ bool TTrancaEntradas::eventFilter(QObject* alvo, QEvent* e)
         return true;
     };
     switch (e->type()) {
+    case QEvent::ChildPolished:
+        // A control a page built while the model is locked, held once the
+        // page's code that built it (and said what it is) is done.
+        if (auto* novo = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); novo && !seguidos_.count(novo))
+            QMetaObject::invokeMethod(
+                this,
+                [this, novo = QPointer<QWidget>(novo)] {
+                    if (novo && travada_ && !seguidos_.count(novo))
+                        seguraArvore(novo);
+                },
+                Qt::QueuedConnection);
+        break;
     case QEvent::EnabledChange:
         // The control's own code enabled it (or disabled it, which is kept
         // for when the lock goes).

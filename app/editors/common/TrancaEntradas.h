@@ -1,19 +1,20 @@
 // The edit lock of a model window held over its pages. While a model may
-// not be edited (it has results, or a run goes on), every control the lock
-// reaches stays as the read-only level leaves it, whatever a page's own code
-// does meanwhile: a button that changes inputs stays disabled, an edit read
-// only, a grid without editing. A page that enables a button from a data
-// link, raises a group's level or makes a field writable again changes
-// nothing the user can use; what it asked for is put back once the lock
-// goes, before the level and the pages' own logic run again.
+// not be edited (it has results, or a run goes on), every input control the
+// lock reaches stays locked, whatever a page's own code does meanwhile: a
+// button, a box, a list or a slider disabled, a field read only (and
+// looking read only), a grid without editing. A page that enables a button
+// from a data link, raises a group's level or makes a field writable again
+// changes nothing the user can use; what it asked for is put back once the
+// lock goes, before the level and the pages' own logic run again.
 //
-// The lock reaches every library control (one that carries an extension)
-// and every plain control marked as an input of the model
-// (`MarcaEntradaModelo`) under its roots, except a control whose extension
-// does not follow its parent's level (results, estimates:
-// `setParentLevel(false)`) or that reads results (`ForaDaTrava`), and what
-// lies inside it. Buttons that only read (`ActionType` atRead) stay usable;
-// lists show their value disabled.
+// A control says once what it is (PapelControle.h): every control under the
+// roots that takes what the user gives is an input, of whatever kind (the
+// library's controls and plain Qt buttons, boxes, lists, fields, spin edits,
+// sliders and grids alike; a control's own parts, as the edit of a spin box
+// or the buttons of a tab bar, are the control's), also one a page builds
+// later. The lock leaves a control marked as reading (`MarcaLeitura`), one
+// that keeps a level of its own (`setParentLevel(false)`), and what lies
+// inside either; a button that only reads (`ActionType` atRead) stays usable.
 #pragma once
 
 #include <QAbstractItemView>
@@ -25,14 +26,6 @@
 #include <vector>
 
 class QWidget;
-
-// A plain control of a page (one that carries no extension, which no level
-// reaches) that writes an input of the model: the edit lock holds it too.
-void MarcaEntradaModelo(QWidget* w);
-// A control of a page that reads results (a result button, the choices of
-// a result table or map) and that the page itself enables: the edit lock
-// leaves it, and what lies inside it, to the page.
-void ForaDaTrava(QWidget* w);
 
 class TTrancaEntradas : public QObject {
 public:
@@ -47,7 +40,8 @@ public:
     void aplica(bool travada);
     bool travada() const { return travada_; }
 
-    // Whether the lock reaches `w`, and whether it holds `w` disabled.
+    // Whether the lock reaches `w` (an input under a root), and whether it
+    // holds `w` disabled.
     bool alcanca(const QWidget* w) const;
     static bool desabilitaNaTrava(const QWidget* w);
 
@@ -60,8 +54,12 @@ private:
         std::optional<bool> habilitado;
         std::optional<bool> soLeitura;
         std::optional<QAbstractItemView::EditTriggers> edicao;
-        std::optional<QPalette> cores; // the colours of a field shown read only
+        std::optional<QPalette> cores; // the colours of a plain field shown read only
     };
+    // Where a widget stands to the lock: under a root and in no control
+    // that leaves the lock, a part of another control there, or out of it.
+    enum class Posicao { Fora, Parte, Dentro };
+    Posicao posicao(const QWidget* w) const;
     void seguraArvore(QWidget* raiz);
     void segura(QWidget* w);
     void segue(QWidget* w);

@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
@@ -46,7 +47,7 @@ QString condicaoChave(const Destino& d)
 }
 
 // One data line turned into the values of the columns after the keys.
-using LeLinha = std::function<QVariantList(const QString&)>;
+using LeLinha = std::function<QVariantList(TLinhaImportacao&)>;
 
 // Asks before removing the old rows of the key (step 2 of the conditions
 // import); without a question they go.
@@ -83,7 +84,9 @@ void importa(const QStringList& linhas, const Destino& d, const QString* pergunt
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             linhaErro = static_cast<int>(i + 1);
             if (!LinhaSemDados(linhas[i])) {
-                const QVariantList valores = d.valoresChave + le(linhas[i]);
+                TLinhaImportacao linha(linhas[i], linhaErro);
+                const QVariantList valores = d.valoresChave + le(linha);
+                linha.confere();
                 ins.reset();
                 for (qsizetype k = 0; k < valores.size(); ++k)
                     ins.bind(static_cast<int>(k + 1), valores[k]);
@@ -100,24 +103,24 @@ void importa(const QStringList& linhas, const Destino& d, const QString* pergunt
 // A condition line: node, node A, node B, kind, then the fields of its kind.
 // Returned in the order no, A, B, kind, coef A, coef B, coef C, interval; what
 // the kind does not give is NULL.
-QVariantList leCondicao(const QString& linha, bool tipoTexto)
+QVariantList leCondicao(TLinhaImportacao& linha, bool tipoTexto)
 {
-    const int no = GetIntField(linha, 1);
-    const int a = GetIntField(linha, 2);
-    const int b = GetIntField(linha, 3);
-    const int tipo = GetIntField(linha, 4);
+    const int no = linha.inteiro(1);
+    const int a = linha.inteiro(2);
+    const int b = linha.inteiro(3);
+    const int tipo = linha.inteiro(4);
     QVariant ca, cb, cc, intervalo;
     switch (tipo) {
     case 0:
-        ca = CampoReal(linha, 5);
-        cb = CampoReal(linha, 6);
-        cc = CampoReal(linha, 7);
+        ca = linha.real(5);
+        cb = linha.real(6);
+        cc = linha.real(7);
         break;
     case 1:
-        intervalo = CampoReal(linha, 5);
+        intervalo = linha.real(5);
         break;
     case 2:
-        cc = CampoReal(linha, 5); // crest level of the sill
+        cc = linha.real(5); // crest level of the sill
         break;
     default:
         break;
@@ -127,9 +130,9 @@ QVariantList leCondicao(const QString& linha, bool tipoTexto)
 }
 
 // A step line: field 1 is an informative index; then coef A, coef B, value.
-QVariantList lePasso(const QString& linha, int passo)
+QVariantList lePasso(TLinhaImportacao& linha, int passo)
 {
-    return {passo, CampoReal(linha, 2), CampoReal(linha, 3), CampoReal(linha, 4)};
+    return {passo, linha.real(2), linha.real(3), linha.real(4)};
 }
 
 // A time series: the old steps of the one condition go first, without a
@@ -140,7 +143,7 @@ void importaSerie(const QStringList& linhas, const Destino& d, int nulos, const 
     int passo = 0;
     importa(
         linhas, d, nullptr,
-        [&](const QString& l) {
+        [&](TLinhaImportacao& l) {
             QVariantList v = lePasso(l, passo + 1);
             ++passo;
             for (int k = 0; k < nulos; ++k)
@@ -163,7 +166,7 @@ void ImportaCondicoesInternasMH(const QStringList& linhas, int mdhid, int tipoVa
          col::CONDICAOINTERNAMH::CIHCOEFC, col::CONDICAOINTERNAMH::CIHINTVARIACAO}};
     const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {QString()});
     importa(
-        linhas, d, &pergunta, [](const QString& l) { return leCondicao(l, false); }, ui);
+        linhas, d, &pergunta, [](TLinhaImportacao& l) { return leCondicao(l, false); }, ui);
 }
 
 void ImportaCondInternaVarTempoMH(const QStringList& linhas, int mdhid, int noCondicionado, int tipoValor,
@@ -191,7 +194,7 @@ void ImportaCondicoesInternas(const QStringList& linhas, int mt2id, TTipoSubstan
     const QString lugar = nome.isEmpty() ? QString() : QStringLiteral(" de ") + nome;
     const QString pergunta = Format(traduz("Remove as condições internas existentes %s?"), {lugar});
     importa(
-        linhas, d, &pergunta, [](const QString& l) { return leCondicao(l, true); }, ui);
+        linhas, d, &pergunta, [](TLinhaImportacao& l) { return leCondicao(l, true); }, ui);
 }
 
 void ImportaCondInternaVarTempo(const QStringList& linhas, int mt2id, int noCondicionado, const QString& substancia,

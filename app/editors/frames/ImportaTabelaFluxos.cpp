@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
@@ -71,7 +72,7 @@ int cabecalho(const QStringList& linhas, int& linha)
         ++i;
     linha = i + 1;
     if (i >= linhas.size())
-        throw corvane::ComponentError(traduz("Formato de arquivo incorreto"));
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
     return i;
 }
 
@@ -109,21 +110,24 @@ bool ImportaTabelaFluxosLinhas(const QStringList& linhas, bool porNo, int idPai,
             q.SetParam(QStringLiteral("MALID"), malid, ftInteger);
             nos = nosDaMalha(malid);
         }
-        for (const QString& l : linhas) {
+        for (const QString& texto : linhas) {
             ++linha;
-            if (LinhaSemDados(l))
+            if (LinhaSemDados(texto))
                 continue;
+            TLinhaImportacao l(texto, linha);
             if (porNo) {
-                const int no = GetIntField(l, 1);
+                const int no = l.inteiro(1);
+                q.SetParam(t.campoTaxa, l.real(2), ftFloat);
+                l.confere();
                 if (!nos.count(no))
                     throw NoInexistente(no);
                 q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
-                q.SetParam(t.campoTaxa, CampoReal(l, 2), ftFloat);
             } else {
-                q.SetParam(t.campoEstacao, GetField(l, 1).left(10), ftString);
-                q.SetParam(t.campoX, CampoReal(l, 2), ftFloat);
-                q.SetParam(t.campoY, CampoReal(l, 3), ftFloat);
-                q.SetParam(t.campoTaxa, CampoReal(l, 4), ftFloat);
+                q.SetParam(t.campoEstacao, l.campo(1).left(10), ftString);
+                q.SetParam(t.campoX, l.real(2), ftFloat);
+                q.SetParam(t.campoY, l.real(3), ftFloat);
+                q.SetParam(t.campoTaxa, l.real(4), ftFloat);
+                l.confere();
             }
             q.ExecSQL();
         }
@@ -161,9 +165,11 @@ int ImportaEstacaoSerieFluxo(const QStringList& linhas, int fluid, const TImport
                                            "EFLESTACAO) VALUES (:FLUID, :EFLID, :X, :Y, :NOME)"));
         estacao.setIdField(col::ESTACAODEFLUXOS::EFLID);
         estacao.SetParam(QStringLiteral("FLUID"), fluid, ftInteger);
-        estacao.SetParam(QStringLiteral("X"), CampoReal(linhas[h], 2), ftFloat);
-        estacao.SetParam(QStringLiteral("Y"), CampoReal(linhas[h], 3), ftFloat);
-        estacao.SetParam(QStringLiteral("NOME"), GetField(linhas[h], 1), ftString);
+        TLinhaImportacao c(linhas[h], linha);
+        estacao.SetParam(QStringLiteral("X"), c.real(2), ftFloat);
+        estacao.SetParam(QStringLiteral("Y"), c.real(3), ftFloat);
+        estacao.SetParam(QStringLiteral("NOME"), c.campo(1), ftString);
+        c.confere();
         estacao.ExecSQL();
         eflid = static_cast<int>(estacao.LastID());
         corvane::SqliteStatement passo(
@@ -174,10 +180,13 @@ int ImportaEstacaoSerieFluxo(const QStringList& linhas, int fluid, const TImport
             linha = i + 1;
             if (LinhaSemDados(linhas[i]))
                 continue;
+            TLinhaImportacao l(linhas[i], linha);
+            const double taxa = l.real(2);
+            l.confere();
             passo.reset();
             passo.bind(1, eflid);
             passo.bind(2, ++k);
-            passo.bind(3, CampoReal(linhas[i], 2));
+            passo.bind(3, taxa);
             passo.step();
         }
     });
@@ -192,7 +201,8 @@ bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const
             pergunta(ui, traduz("Deseja remover as estações existentes?")))
             ExecutaVinculado(QStringLiteral("DELETE FROM ESTACAOFLUXOSNOESP WHERE FLUID=?1"), {fluid});
         const int h = cabecalho(linhas, linha);
-        const int n = GetIntField(linhas[h], 1);
+        TLinhaImportacao c(linhas[h], linha);
+        const int n = c.inteiro(1);
         const std::set<int> daMalha = nosDaMalha(malid);
         TADOQueryZv no(&ProjectConnection(),
                        QStringLiteral("INSERT INTO ESTACAOFLUXOSNOESP (FLUID, EFEID, MALID, NONUMERO) VALUES (:FLUID, "
@@ -201,8 +211,11 @@ bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const
         no.SetParam(QStringLiteral("FLUID"), fluid, ftInteger);
         no.SetParam(QStringLiteral("MALID"), malid, ftInteger);
         std::vector<int> efeids;
-        for (int j = 1; j <= n; ++j) {
-            const int numero = GetIntField(linhas[h], j + 1);
+        std::vector<int> numeros;
+        for (int j = 1; j <= n; ++j)
+            numeros.push_back(c.inteiro(j + 1));
+        c.confere();
+        for (const int numero : numeros) {
             if (!daMalha.count(numero))
                 throw NoInexistente(numero);
             no.SetParam(QStringLiteral("NONUMERO"), numero, ftInteger);
@@ -218,11 +231,16 @@ bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const
             if (LinhaSemDados(linhas[i]))
                 continue;
             ++k;
+            TLinhaImportacao l(linhas[i], linha);
+            std::vector<double> taxas;
+            for (int j = 0; j < n; ++j)
+                taxas.push_back(l.real(j + 2));
+            l.confere();
             for (int j = 0; j < n; ++j) {
                 passo.reset();
                 passo.bind(1, efeids[static_cast<std::size_t>(j)]);
                 passo.bind(2, k);
-                passo.bind(3, CampoReal(linhas[i], j + 2));
+                passo.bind(3, taxas[static_cast<std::size_t>(j)]);
                 passo.step();
             }
         }
@@ -242,14 +260,17 @@ bool ImportaSerieNoFluxo(const QStringList& linhas, int efeid, const TImportacao
         corvane::SqliteStatement passo(
             ProjectConnection().handle(),
             QStringLiteral("INSERT INTO FLUXOSVARTEMPONOESP (EFEID, FVTPASSOTEMPO, FVTTAXA) VALUES (?1,?2,?3)"));
-        for (const QString& l : linhas) {
+        for (const QString& texto : linhas) {
             ++linha;
-            if (LinhaSemDados(l))
+            if (LinhaSemDados(texto))
                 continue;
+            TLinhaImportacao l(texto, linha);
+            const double taxa = l.real(2);
+            l.confere();
             passo.reset();
             passo.bind(1, efeid);
             passo.bind(2, ++k);
-            passo.bind(3, CampoReal(l, 2));
+            passo.bind(3, taxa);
             passo.step();
         }
     });

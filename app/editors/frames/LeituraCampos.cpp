@@ -1,7 +1,5 @@
 #include "LeituraCampos.h"
 
-#include "LeituraReal.h"
-
 bool LinhaSemDados(const QString& linha)
 {
     if (linha.startsWith(QLatin1Char('#')))
@@ -10,9 +8,4 @@ bool LinhaSemDados(const QString& linha)
         if (c.unicode() > 0x20)
             return false;
     return true;
-}
-
-double CampoReal(const QString& linha, int indice)
-{
-    return CampoRealImportacao(linha, indice);
 }

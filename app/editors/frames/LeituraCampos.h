@@ -1,5 +1,5 @@
-// Reading the data lines of the editors' text-file imports: which lines are
-// skipped, and the reals of a line's fields.
+// Which data lines of the editors' text-file imports are skipped (their
+// fields are read through TLinhaImportacao, ImportLine.h).
 #pragma once
 
 #include <QString>
@@ -8,7 +8,3 @@
 // control characters at both ends, or when its very first character is "#"
 // (a "#" after leading blanks is data).
 bool LinhaSemDados(const QString& linha);
-
-// The real of field `indice` (1-based, the component library's field
-// splitter) through the editors' one reader of reals (LeituraReal.h).
-double CampoReal(const QString& linha, int indice);

@@ -253,19 +253,35 @@ void TFrameAnimacao::chkTipoSaidaTempoClick()
     const int tipo = chkTipoSaidaTempo->ItemIndex();
     bokDefineComeco->setPageIndex(tipo == kTipoContador ? 1 : 0);
     nivel(txtDataInicial, (tipo == kTipoData || tipo == kTipoDataHora) && chkIncluiAnimacaoTempo->isChecked());
-    if (tipo == kTipoData || tipo == kTipoDataHora)
+    if (tipo == kTipoData || tipo == kTipoDataHora) {
+        const bool doModelo = mostraDataDoModelo();
         txtDataInicial->setComHora(tipo == kTipoDataHora);
+        if (doModelo)
+            txtDataInicial->setDateTime(dataModelo_);
+    }
 }
 
-TDateTimeEditZv::TDateTimeEditZv(QWidget* parent) : QDateTimeEdit(parent)
+bool TFrameAnimacao::mostraDataDoModelo() const
+{
+    return dataModelo_.isValid() &&
+           txtDataInicial->textoDigitado() == TextoDataPrograma(dataModelo_, txtDataInicial->comHora());
+}
+
+void TFrameAnimacao::DataInicialDoModelo(const QDateTime& data)
+{
+    if (txtDataInicial->textoDigitado().isEmpty() || mostraDataDoModelo())
+        txtDataInicial->setDateTime(data);
+    dataModelo_ = data;
+}
+
+QDateTime TFrameAnimacao::dataInicial() const
+{
+    return mostraDataDoModelo() ? dataModelo_ : txtDataInicial->dateTime();
+}
+
+TDateTimeEditZv::TDateTimeEditZv(QWidget* parent) : TDateMaskEdit(parent, false)
 {
     setProperty("enabledOnlyAtFull", true);
-    setComHora(false);
-}
-
-void TDateTimeEditZv::setComHora(bool comHora)
-{
-    setDisplayFormat(PadraoDataPrograma(comHora));
 }
 
 TOpcoesAnimacao LeOpcoesAnimacao(const TFrameAnimacao& f)
@@ -284,7 +300,7 @@ TOpcoesAnimacao LeOpcoesAnimacao(const TFrameAnimacao& f)
     o.posX = f.txtPosXData->Value();
     o.posY = f.txtPosYData->Value();
     o.tipoTempo = f.chkTipoSaidaTempo->ItemIndex();
-    o.dataInicial = f.txtDataInicial->dateTime();
+    o.dataInicial = f.dataInicial();
     o.valorInicial = f.txtValorInicial->Value();
     o.fonte = f.cmbFonte->currentFont().family();
     o.tamanhoFonte = f.txtTamanho->Value();

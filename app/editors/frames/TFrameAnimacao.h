@@ -6,21 +6,21 @@
 // the controls by name.
 #pragma once
 
-#include <QDateTimeEdit>
+#include <QDateTime>
 #include <QFrame>
 #include <QStringList>
 
+#include "DateMaskEdit.h"
 #include "FileDialogs.h"
-#include "ZvCommon.h"
 
-// A date edit whose kind is a date or a date with its time (the component
-// library's date edit shows dates only).
-class TDateTimeEditZv : public QDateTimeEdit {
-    CORVANE_EXTENSIONS
+// The start date of the time labels: a date or a date with its time typed in
+// the program's style, or nothing (no start date given).
+class TDateTimeEditZv : public TDateMaskEdit {
 public:
     explicit TDateTimeEditZv(QWidget* parent = nullptr);
-    // True: date and time; false: the date alone.
-    void setComHora(bool comHora);
+    // The date typed; invalid for an empty box or a text that is no date.
+    QDateTime dateTime() const { return momento(); }
+    void setDateTime(const QDateTime& t) { setMomento(t); }
 };
 
 class QFontComboBox;
@@ -58,6 +58,15 @@ public:
     void chkIncluiAnimacaoTempoClick();
     void chkTipoSaidaTempoClick();
 
+    // The date of result time 0 of the model whose results are shown: the
+    // start date of the labels takes it when the box is empty or still shows
+    // the previous model's date; a date the user typed stays.
+    void DataInicialDoModelo(const QDateTime& data);
+    // The start date of the labels: the model's own moment while the box
+    // shows it (its time of day too), else what the box holds (invalid when
+    // empty or no date).
+    QDateTime dataInicial() const;
+
     // Label kinds of chkTipoSaidaTempo.
     enum { kTipoData = 0, kTipoDataHora = 1, kTipoContador = 2 };
 
@@ -93,8 +102,11 @@ public:
     TFileDialogZv dlgSalvaArquivo;
 
 private:
+    // The box shows the model's date, as its kind shows a moment.
+    bool mostraDataDoModelo() const;
     void buildTimes(class QGridLayout* g);
     void buildPictures(class QGridLayout* g);
     void buildLabel(class QGridLayout* g);
     void connectHandlers();
+    QDateTime dataModelo_;
 };

@@ -15,6 +15,7 @@
 #include "GuardedAction.h"
 #include "ImportaTabelaFluxos.h"
 #include "MessageDlg.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
@@ -94,6 +95,8 @@ void larguraNomeEstacao(TGridZv* g)
 TGroupBoxZv* unidades(QWidget* pai, const char* nome, QRadioButton** r, const char* const nomes[4])
 {
     auto* g = nomeia(new TGroupBoxZv(pai), nome);
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(g);
     auto* l = new QHBoxLayout(g);
     const char* const textos[4] = {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Horas"),
                                    QT_TRANSLATE_NOOP("Corvane", "Dias"), QT_TRANSLATE_NOOP("Corvane", "Data && Hora")};

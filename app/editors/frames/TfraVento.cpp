@@ -7,6 +7,7 @@
 #include "DataSource.h"
 #include "GridZv.h"
 #include "GuardedAction.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
@@ -85,6 +86,8 @@ TGroupBoxZv* TfraVento::grupoUnidades(QWidget* pai, const char* nome, QRadioButt
                                           QT_TRANSLATE_NOOP("Corvane", "Data e Hora")};
     auto* g = nomeado<TGroupBoxZv>(pai, nome);
     g->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo em")));
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(g);
     auto* l = new QHBoxLayout(g);
     for (int i = 0; i < 4; ++i) {
         botoes[i] = nomeado<QRadioButton>(g, nomes[i]);

@@ -4,7 +4,7 @@
 #include "DelphiFormat.h"
 #include "EditNum.h"
 #include "GuardedAction.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainEdits.h"

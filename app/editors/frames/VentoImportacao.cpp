@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
@@ -70,7 +71,10 @@ void insereSerie(const std::vector<LinhaDados>& dados, std::size_t desde, const 
     corvane::SqliteStatement st(ProjectConnection().handle(), sql);
     for (std::size_t i = desde; i < dados.size(); ++i) {
         linha = dados[i].numero;
-        insere(st, {chave, ++passo, CampoReal(dados[i].texto, 2), CampoReal(dados[i].texto, 3)});
+        TLinhaImportacao l(dados[i].texto, linha);
+        const double intensidade = l.real(2), angulo = l.real(3);
+        l.confere();
+        insere(st, {chave, ++passo, intensidade, angulo});
     }
 }
 
@@ -101,8 +105,16 @@ bool ImportaEstacoesVentoPermanentes(const QStringList& linhas, int venid, const
                            "EVHCOORDY, EVHANGULO, EVHINTENSIDADE) VALUES (?1,?2,?3,?4,?5,?6,?7)"));
         for (const LinhaDados& d : dados) {
             linha = d.numero;
-            insere(st, {static_cast<qint64>(NewClockId()), venid, GetField(d.texto, 1).left(10), CampoReal(d.texto, 2),
-                        CampoReal(d.texto, 3), CampoReal(d.texto, 4), CampoReal(d.texto, 5)});
+            TLinhaImportacao l(d.texto, linha);
+            const QVariantList valores{static_cast<qint64>(NewClockId()),
+                                       venid,
+                                       l.campo(1).left(10),
+                                       l.real(2),
+                                       l.real(3),
+                                       l.real(4),
+                                       l.real(5)};
+            l.confere();
+            insere(st, valores);
         }
     });
 }
@@ -122,8 +134,10 @@ int ImportaEstacaoVento(const QStringList& linhas, int venid, const TImportacaoU
         corvane::SqliteStatement st(ProjectConnection().handle(),
                                     QStringLiteral("INSERT INTO ESTACAOVENTO (EVHID, VENID, EVHESTACAO, EVHCOORDX, "
                                                    "EVHCOORDY) VALUES (?1,?2,?3,?4,?5)"));
-        insere(st, {evhid, venid, GetField(cabeca.texto, 1).left(15), CampoReal(cabeca.texto, 2),
-                    CampoReal(cabeca.texto, 3)});
+        TLinhaImportacao l(cabeca.texto, linha);
+        const QVariantList valores{evhid, venid, l.campo(1).left(15), l.real(2), l.real(3)};
+        l.confere();
+        insere(st, valores);
         insereSerie(dados, 1,
                     QStringLiteral("INSERT INTO ESTACAOVENTOVARTEMPO (EVHID, EVTPASSOTEMPO, EVTINTENSIDADE, "
                                    "EVTANGULO) VALUES (?1, ?2, ?3, ?4)"),
@@ -143,9 +157,11 @@ bool ImportaNosVentoPermanentes(const QStringList& linhas, int venid, int malid,
                                                    "EVEANGULO, EVEINTENSIDADE) VALUES (?1,?2,?3,?4,?5,?6)"));
         for (const LinhaDados& d : dados) {
             linha = d.numero;
-            const int no = GetIntField(d.texto, 1);
-            const double angulo = CampoReal(d.texto, 2);
-            const double intensidade = CampoReal(d.texto, 3);
+            TLinhaImportacao l(d.texto, linha);
+            const int no = l.inteiro(1);
+            const double angulo = l.real(2);
+            const double intensidade = l.real(3);
+            l.confere();
             if (ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM ESTACAOVENTONOESP WHERE VENID=?1 AND NONUMERO=?2"),
                                {venid, no})
                     .toInt() > 0) {

@@ -7,6 +7,7 @@
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "EstadosExecucao.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "ProgramHooks.h"
@@ -201,11 +202,13 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid
                                     QStringLiteral("UPDATE CONDICAOINICIAL SET CDIELEVACAO=?1, CDIU=?2, CDIV=?3 "
                                                    "WHERE MDHID=?4 AND MALID=?5 AND NONUMERO=?6"));
         int no = 0;
-        for (const QString& l : linhas) {
+        for (const QString& texto : linhas) {
             ++linha;
-            if (LinhaSemDados(l))
+            if (LinhaSemDados(texto))
                 continue;
-            const double elevacao = CampoReal(l, 2), u = CampoReal(l, 3), v = CampoReal(l, 4);
+            TLinhaImportacao l(texto, linha);
+            const double elevacao = l.real(2), u = l.real(3), v = l.real(4);
+            l.confere();
             st.reset();
             st.bind(1, elevacao);
             st.bind(2, u);

@@ -5,7 +5,7 @@
 #include "CurvaMare.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "MessageDlg.h"
 
 #include <QCheckBox>

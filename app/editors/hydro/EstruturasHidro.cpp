@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
@@ -49,12 +50,14 @@ bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImpo
         corvane::SqliteStatement ins(db.handle(), QStringLiteral("INSERT INTO MOVIMENTOESTRUTSUPERFICIE "
                                                                  "(MESPASSOTEMPO, ESUID, MESDIRECAO, MESINTENSIDADE) "
                                                                  "VALUES (?1,?2,?3,?4)"));
-        for (const QString& l : linhas) {
+        for (const QString& texto : linhas) {
             ++lidas;
-            if (LinhaSemDados(l))
+            if (LinhaSemDados(texto))
                 continue;
-            const double direcao = CampoReal(l, 2);
-            const double intensidade = CampoReal(l, 3);
+            TLinhaImportacao l(texto, lidas);
+            const double direcao = l.real(2);
+            const double intensidade = l.real(3);
+            l.confere();
             ins.reset();
             ins.bind(1, ++passo);
             ins.bind(2, esuid);

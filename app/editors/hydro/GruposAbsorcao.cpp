@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SchemaColumns.h"
@@ -253,17 +254,19 @@ bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsor
         corvane::SqliteStatement ins(db.handle(), QStringLiteral("INSERT INTO VELABSORCAOVARIAVEL (GABID, "
                                                                  "VAVPASSOTEMPO, VAVELEVACAO, VAVVELOCIDADEX, "
                                                                  "VAVVELOCIDADEY) VALUES (?1,?2,?3,?4,?5)"));
-        for (const QString& l : linhas) {
-            if (l.startsWith(QLatin1Char('#')))
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            if (linhas[i].startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao l(linhas[i], static_cast<int>(i + 1));
             int campo = 2;
             QVariant nivel, u, v;
             if (valorAbsorvido & 1)
-                nivel = CampoReal(l, campo++);
+                nivel = l.real(campo++);
             if (valorAbsorvido & 2) {
-                u = CampoReal(l, campo++);
-                v = CampoReal(l, campo++);
+                u = l.real(campo++);
+                v = l.real(campo++);
             }
+            l.confere();
             ins.reset();
             ins.bind(1, gabid);
             ins.bind(2, ++passo);
@@ -359,22 +362,41 @@ struct FalhaImportacao {
     throw FalhaImportacao{TextoFormatoIncorreto()};
 }
 
-int inteiro(const QString& l, int campo)
+int inteiro(TLinhaImportacao& l, int campo)
 {
     try {
-        return GetIntField(l, campo);
+        return l.inteiro(campo);
     } catch (const corvane::ComponentError&) {
         formatoIncorreto();
     }
 }
 
-double real(const QString& l, int campo)
+double real(TLinhaImportacao& l, int campo)
 {
     try {
-        return CampoReal(l, campo);
+        return l.real(campo);
     } catch (const corvane::ComponentError&) {
         formatoIncorreto();
     }
+}
+
+// The data lines of the file and the number of each in the file.
+struct LinhasDados {
+    QStringList textos;
+    std::vector<int> numeros;
+};
+
+// The group count of the header (data line 1, field 1); a file without one,
+// or with a negative count, is refused.
+int contaGrupos(const QStringList& textos, const std::vector<int>& numeros)
+{
+    if (textos.isEmpty())
+        formatoIncorreto();
+    TLinhaImportacao h(textos[0], numeros[0]);
+    const int n = inteiro(h, 1);
+    if (n < 0)
+        formatoIncorreto();
+    return n;
 }
 
 struct Grupo {
@@ -387,7 +409,7 @@ struct Grupo {
 // The values of group j (1-based) on a values line: level, U, V, each 0 when
 // not absorbed. Level only: field j + 1; velocity only: U 2j, V 2j + 1; both:
 // U 3j − 1, V 3j, level 3j + 1.
-void valores(const QString& l, int j, int absorve, double& nivel, double& u, double& v)
+void valores(TLinhaImportacao& l, int j, int absorve, double& nivel, double& u, double& v)
 {
     nivel = u = v = 0;
     if (absorve == 1) {
@@ -404,8 +426,9 @@ void valores(const QString& l, int j, int absorve, double& nivel, double& u, dou
 
 class Importacao {
 public:
-    Importacao(const QStringList& dados, int mdhid, int m, const TMalhaAbsorcao& malha, const TImportacaoUi& ui)
-        : d_(dados),
+    Importacao(const LinhasDados& dados, int mdhid, int m, const TMalhaAbsorcao& malha, const TImportacaoUi& ui)
+        : d_(dados.textos),
+          numeros_(dados.numeros),
           mdhid_(mdhid),
           m_(m),
           malha_(malha),
@@ -418,8 +441,6 @@ public:
 
     void executa()
     {
-        if (d_.isEmpty())
-            formatoIncorreto();
         leCabecalho();
         passo();
         for (int j = 1; j <= int(grupos_.size()); ++j) {
@@ -440,24 +461,24 @@ private:
         if (ui_.waitStep)
             ui_.waitStep();
     }
-    const QString& linha(int n) const // data line n, 1-based
+    TLinhaImportacao linha(int n) const // data line n, 1-based
     {
         if (n < 1 || n > d_.size())
             formatoIncorreto();
-        return d_[n - 1];
+        return TLinhaImportacao(d_[n - 1], numeros_[static_cast<std::size_t>(n - 1)]);
     }
 
     void leCabecalho()
     {
-        const QString& h = d_[0];
-        const int n = inteiro(h, 1);
+        const int n = contaGrupos(d_, numeros_);
+        TLinhaImportacao h = linha(1);
         automatico_ = inteiro(h, 2) >= 1;
         // Every group has its line or two after the header, so a count the
         // file cannot hold is refused before anything is sized from it.
         const qsizetype porGrupo = automatico_ ? 1 : 2;
         if (n > (d_.size() - 1) / porGrupo)
             formatoIncorreto();
-        grupos_.resize(std::max(n, 0));
+        grupos_.resize(n);
         for (int j = 1; j <= n; ++j) {
             grupos_[j - 1].tipo = inteiro(h, j + 2);
             grupos_[j - 1].absorve = inteiro(h, n + j + 2);
@@ -467,14 +488,18 @@ private:
                 grupos_[j - 1].absorve != grupos_[0].absorve)
                 formatoIncorreto();
         }
+        h.confere();
         primeiraValores_ = n * (automatico_ ? 1 : 2) + 2;
     }
 
     void insereGrupo(int j)
     {
         Grupo& g = grupos_[j - 1];
-        if (g.tipo != 1)
-            valores(linha(primeiraValores_), j, g.absorve, g.nivel, g.u, g.v);
+        if (g.tipo != 1) {
+            TLinhaImportacao l = linha(primeiraValores_);
+            valores(l, j, g.absorve, g.nivel, g.u, g.v);
+            l.confere();
+        }
         g.gabid = NovoIdRegistro(QStringLiteral("GRUPOABSORCAO"), col::GRUPOABSORCAO::GABID);
         ExecutaVinculado(QStringLiteral("INSERT INTO GRUPOABSORCAO (GABID, GABTITULO, GABTIPOABSORCAO, "
                                         "GABVALORABSORVIDO, GABELEVACAO, GABVELOCIDADEX, GABVELOCIDADEY, MDHID) "
@@ -502,14 +527,24 @@ private:
     void nosListados(int j)
     {
         const Grupo& g = grupos_[j - 1];
-        const QString& nos = linha(2 * j);
-        const QString& coefs = linha(2 * j + 1);
+        TLinhaImportacao nos = linha(2 * j);
+        TLinhaImportacao coefs = linha(2 * j + 1);
+        // Both lines read whole before a value is looked at: a decimal comma
+        // would make other numbers of them.
         const int k = inteiro(nos, 1);
+        std::vector<int> numeros;
+        std::vector<double> coeficientes;
         for (int t = 1; t <= k; ++t) {
-            const int no = inteiro(nos, t + 1);
+            numeros.push_back(inteiro(nos, t + 1));
+            coeficientes.push_back(real(coefs, t));
+        }
+        nos.confere();
+        coefs.confere();
+        for (int t = 1; t <= k; ++t) {
+            const int no = numeros[static_cast<std::size_t>(t - 1)];
             if (no < 1 || no > malha_.totalNos)
                 throw FalhaImportacao{Format(traduz("Erro na linha %d, o nó %d não existe na malha."), {2 * j, no})};
-            const double coef = real(coefs, t);
+            const double coef = coeficientes[static_cast<std::size_t>(t - 1)];
             if (coef < 0 || coef > 1)
                 throw FalhaImportacao{
                     traduz("O Coeficiente de Absorção deve ser preenchido com um valor compreendido entre 0 e 1.")};
@@ -533,7 +568,7 @@ private:
     void nosAutomaticos(int j)
     {
         const Grupo& g = grupos_[j - 1];
-        const QString& l = linha(j + 1);
+        TLinhaImportacao l = linha(j + 1);
         TRetanguloAbsorcao r;
         r.comprimento = real(l, 1);
         r.largura = real(l, 2);
@@ -543,6 +578,7 @@ private:
         r.pesoMaximo = real(l, 6);
         r.alfa = real(l, 7);
         r.tipo = inteiro(l, 8) == 1 ? 1 : 2;
+        l.confere();
         if (malha_.centroParaMetrico)
             malha_.centroParaMetrico(r.x0, r.y0);
         const std::vector<double>* x = nullptr;
@@ -574,12 +610,13 @@ private:
         int s = 0;
         for (int n = primeiraValores_; n <= d_.size(); ++n) {
             ++s;
+            TLinhaImportacao l = linha(n);
             for (int j = 1; j <= int(grupos_.size()); ++j) {
                 const Grupo& g = grupos_[j - 1];
                 if (g.tipo != 1)
                     continue;
                 double nivel, u, v;
-                valores(d_[n - 1], j, g.absorve, nivel, u, v);
+                valores(l, j, g.absorve, nivel, u, v);
                 ins.reset();
                 ins.bind(1, g.gabid);
                 ins.bind(2, s);
@@ -588,11 +625,13 @@ private:
                 ins.bind(5, nivel);
                 ins.step();
             }
+            l.confere();
             passo();
         }
     }
 
     const QStringList& d_;
+    const std::vector<int>& numeros_; // each data line's number in the file
     int mdhid_, m_;
     const TMalhaAbsorcao& malha_;
     const TImportacaoUi& ui_;
@@ -603,12 +642,14 @@ private:
     int primeiraValores_ = 2;
 };
 
-QStringList linhasDeDados(const QStringList& linhas)
+LinhasDados linhasDeDados(const QStringList& linhas)
 {
-    QStringList d;
-    for (const QString& l : linhas)
-        if (!l.trimmed().isEmpty() && !l.startsWith(QLatin1Char('#')))
-            d << l;
+    LinhasDados d;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (!linhas[i].trimmed().isEmpty() && !linhas[i].startsWith(QLatin1Char('#'))) {
+            d.textos << linhas[i];
+            d.numeros.push_back(static_cast<int>(i + 1));
+        }
     return d;
 }
 
@@ -619,6 +660,9 @@ bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbs
     TADOConnectionZV& db = ProjectConnection();
     const bool ok = ImportaEmTransacao(db, EsperaFechadaNaFalha(ui), textoDaFalha, [&] {
         try {
+            // A header the import cannot read refuses the file before the old groups are touched.
+            const LinhasDados dados = linhasDeDados(linhas);
+            contaGrupos(dados.textos, dados.numeros);
             int m =
                 ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM GRUPOABSORCAO WHERE MDHID=?1"), {mdhid}).toInt();
             if (m > 0 && ui.confirm && ui.confirm(traduz("Deseja remover os grupos já existentes?"))) {
@@ -627,9 +671,8 @@ bool ImportaGruposAbsorcao(const QStringList& linhas, int mdhid, const TMalhaAbs
             }
             if (ui.hourGlass)
                 ui.hourGlass(true);
-            const QStringList dados = linhasDeDados(linhas);
             if (ui.waitStart)
-                ui.waitStart(static_cast<int>(dados.size()));
+                ui.waitStart(static_cast<int>(dados.textos.size()));
             Importacao(dados, mdhid, m, malha, ui).executa();
         } catch (const FalhaImportacao& f) {
             throw EImportacaoRecusada(f.mensagem);

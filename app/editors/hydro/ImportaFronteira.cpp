@@ -3,8 +3,8 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
-#include "LeituraReal.h"
 #include "SchemaColumns.h"
 #include "SharedRoutines.h"
 #include "TADOConnectionZV.h"
@@ -23,13 +23,6 @@
 
 namespace {
 
-// A base another instance holds, or a read-only one: the file is not at
-// fault, and nothing of it is kept.
-bool baseRecusou(const std::exception& e)
-{
-    return corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
-}
-
 QString formatoNaLinha(int linha)
 {
     return TextoFormatoIncorreto(linha);
@@ -44,6 +37,14 @@ void registra(const QString& texto)
 {
     if (AppControl)
         AppControl->AddLog(texto);
+}
+
+// What the imports here hear of their transaction: the program log.
+TImportacaoUi uiRegistro()
+{
+    TImportacaoUi ui;
+    ui.addLog = registra;
+    return ui;
 }
 
 bool comentario(const QString& linha)
@@ -80,34 +81,37 @@ TResultadoImportacao importaCondicoes(int mdhid, const QStringList& linhas, int 
                                             .arg(sets.join(QStringLiteral(", "))));
     TResultadoImportacao r;
     int no = 0, numero = 0;
-    try {
-        corvane::Savepoint sp(ProjectConnection(), QStringLiteral("importa_condicoes"));
-        for (const QString& linha : linhas) {
+    // A node the model's boundary lacks is said so; any other line that fails,
+    // with the format message.
+    const TRegrasImportacao regras{
+        [&](const std::exception&) { return temLinha(mdhid, no) ? formatoNaLinha(numero) : noForaNaLinha(no, numero); },
+        {},
+        {}};
+    const bool gravou = ImportaEmTransacao(ProjectConnection(), TImportacaoUi{}, regras, r.erro, [&] {
+        for (const QString& texto : linhas) {
             ++numero;
-            if (comentario(linha))
+            if (comentario(texto))
                 continue;
-            no = GetIntField(linha, 1);
-            int tipo = GetIntField(linha, 2);
+            TLinhaImportacao linha(texto, numero);
+            no = linha.inteiro(1);
+            int tipo = linha.inteiro(2);
             if (tipo >= reducao)
                 tipo -= reducao;
             // The grids refuse such a type: so does the import.
             if (tipo < 0 || tipo > maiorTipo)
-                throw corvane::ComponentError(traduz("Formato de arquivo incorreto"));
+                throw corvane::ComponentError(FormatoArquivoIncorreto());
             q.SetParam(QStringLiteral("TIPO"), QString::number(tipo));
             for (int i = 0; i < colunas.size(); ++i)
-                q.SetParam(QStringLiteral("V%1").arg(i), quinzeDecimais(CampoRealImportacao(linha, i + 3)), ftFloat);
+                q.SetParam(QStringLiteral("V%1").arg(i), quinzeDecimais(linha.real(i + 3)), ftFloat);
+            linha.confere();
             q.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
             q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
             q.ExecSQL();
             ++r.passos;
         }
-        sp.release();
-    } catch (const std::exception& e) {
+    });
+    if (!gravou)
         r.passos = 0;
-        r.erro = baseRecusou(e)        ? QString::fromUtf8(e.what())
-                 : temLinha(mdhid, no) ? formatoNaLinha(numero)
-                                       : noForaNaLinha(no, numero);
-    }
     return r;
 }
 
@@ -161,59 +165,76 @@ TResultadoImportacao ImportaElevacoesAbertas(int mdhid, int malid, const std::ve
 {
     TResultadoImportacao r;
     TADOConnectionZV& conn = ProjectConnection();
-    corvane::Savepoint sp(conn, QStringLiteral("importa_elevacoes"));
-    TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM ELEVACAOFRONTEIRAABERTA WHERE MDHID=:MDHID"));
-    apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
-    apaga.ExecSQL();
-    TADOQueryZv insere(&conn, QStringLiteral("INSERT INTO ELEVACAOFRONTEIRAABERTA (MDHID, MALID, NONUMERO, "
-                                             "EFRELEVACAO, EFRPASSOTEMPO) VALUES (:MDHID, :MALID, :NO, :V, :P)"));
-    insere.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
-    insere.SetParam(QStringLiteral("MALID"), malid, ftInteger);
     int c = 0, numero = 0;
-    for (const QString& linha : linhas) {
-        ++numero;
-        if (AllTrim(linha).isEmpty())
-            break;
-        if (passo)
-            passo();
-        if (comentario(linha))
-            continue;
-        try {
+    bool ultima = false; // the line being read is the file's last one
+    // A failing last line (a truncated end, often) keeps the lines before it
+    // and is told; any other failure brings the old series back.
+    const TRegrasImportacao regras{[&](const std::exception& e) {
+                                       return ultima ? formatoNaLinha(numero)
+                                                     : Format(traduz("Erro ocorrido durante a importação da fronteira "
+                                                                     "aberta - %s."),
+                                                              {QString::fromUtf8(e.what())});
+                                   },
+                                   [&] { return numero == 0; }, [&] { return ultima; }};
+    QString falha;
+    const bool gravou = ImportaEmTransacao(conn, uiRegistro(), regras, falha, [&] {
+        TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM ELEVACAOFRONTEIRAABERTA WHERE MDHID=:MDHID"));
+        apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+        apaga.ExecSQL();
+        TADOQueryZv insere(&conn, QStringLiteral("INSERT INTO ELEVACAOFRONTEIRAABERTA (MDHID, MALID, NONUMERO, "
+                                                 "EFRELEVACAO, EFRPASSOTEMPO) VALUES (:MDHID, :MALID, :NO, :V, :P)"));
+        insere.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
+        insere.SetParam(QStringLiteral("MALID"), malid, ftInteger);
+        for (const QString& texto : linhas) {
+            ++numero;
+            if (AllTrim(texto).isEmpty())
+                break;
+            if (passo)
+                passo();
+            if (comentario(texto))
+                continue;
+            ultima = c + 1 == linhas.size();
+            TLinhaImportacao linha(texto, numero);
+            std::vector<double> valores;
+            for (size_t i = 0; i < nos.size(); ++i)
+                valores.push_back(linha.real(static_cast<int>(i) + 2));
+            linha.confere();
             // A line is stored whole or not at all.
             corvane::Savepoint linhaSp(conn, QStringLiteral("elevacao_linha"));
             for (size_t i = 0; i < nos.size(); ++i) {
                 insere.SetParam(QStringLiteral("NO"), nos[i], ftInteger);
-                insere.SetParam(QStringLiteral("V"), CampoRealImportacao(linha, static_cast<int>(i) + 2), ftFloat);
+                insere.SetParam(QStringLiteral("V"), valores[i], ftFloat);
                 insere.SetParam(QStringLiteral("P"), c + 1, ftInteger);
                 insere.ExecSQL();
             }
             linhaSp.release();
-        } catch (const std::exception& e) {
-            registra(QString::fromUtf8(e.what()));
-            if (c + 1 == linhas.size() && !baseRecusou(e)) {
-                r.aviso = formatoNaLinha(numero);
-                break;
-            }
-            r.erro = Format(traduz("Erro ocorrido durante a importação da fronteira aberta - %s."),
-                            {QString::fromUtf8(e.what())});
-            return r; // the savepoint rolls back: the old series are back
+            ++c;
         }
-        ++c;
+    });
+    if (!gravou) {
+        r.erro = falha;
+        return r;
     }
-    sp.release();
+    r.aviso = falha;
     r.passos = c;
     return r;
 }
 
 namespace {
 
+// A data line of a land series file and its number in the file.
+struct LinhaDados {
+    QString texto;
+    int numero;
+};
+
 // Data lines of a land series file: comments and blank lines skipped.
-QStringList linhasDeDados(const QStringList& linhas)
+std::vector<LinhaDados> linhasDeDados(const QStringList& linhas)
 {
-    QStringList dados;
-    for (const QString& l : linhas)
-        if (!comentario(l) && !AllTrim(l).isEmpty())
-            dados << l;
+    std::vector<LinhaDados> dados;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (!comentario(linhas[i]) && !AllTrim(linhas[i]).isEmpty())
+            dados.push_back({linhas[i], static_cast<int>(i + 1)});
     return dados;
 }
 
@@ -227,22 +248,38 @@ struct FalhaSerie {
 TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList& linhas)
 {
     TResultadoImportacao r;
-    const QStringList dados = linhasDeDados(linhas);
+    const std::vector<LinhaDados> dados = linhasDeDados(linhas);
+    const int totalDados = static_cast<int>(dados.size());
     TADOConnectionZV& conn = ProjectConnection();
-    corvane::Savepoint sp(conn, QStringLiteral("importa_series_terra"));
     int k = 0;
     FalhaSerie falha;
-    try {
-        if (dados.isEmpty())
+    // The number of the line being read, in the file.
+    const auto lida = [&] {
+        return dados.empty() ? 1 : dados[static_cast<size_t>(std::min(k, totalDados - 1))].numero;
+    };
+    // The last line could not be read: the steps before it stay, and the
+    // user is told.
+    const auto ultima = [&] { return k + 1 == totalDados && k > 0; };
+    const TRegrasImportacao regras{[&](const std::exception&) {
+                                       return falha.formato || ultima() ? formatoNaLinha(lida())
+                                                                        : noForaNaLinha(falha.no, lida());
+                                   },
+                                   {},
+                                   ultima};
+    QString texto;
+    const bool gravou = ImportaEmTransacao(conn, uiRegistro(), regras, texto, [&] {
+        if (dados.empty())
             throw std::runtime_error("no header");
-        const int n = GetIntField(dados[0], 1);
+        TLinhaImportacao cabecalho(dados.front().texto, dados.front().numero);
+        const int n = cabecalho.inteiro(1);
         std::vector<int> nos;
         for (int j = 1; j <= n; ++j) {
-            nos.push_back(GetIntField(dados[0], j + 1));
+            nos.push_back(cabecalho.inteiro(j + 1));
             falha.no = nos.back();
             if (!temLinha(mdhid, nos.back()))
                 throw std::runtime_error("node without a boundary row");
         }
+        cabecalho.confere();
         falha.no = 0;
         TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM VALORFRONTEIRATERRA WHERE MDHID=:MDHID"));
         apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
@@ -251,18 +288,23 @@ TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList&
                                                  "VFRVALOR, VFRPASSOTEMPO) VALUES (:MDHID, :MALID, :NO, :V, :P)"));
         insere.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
         insere.SetParam(QStringLiteral("MALID"), malid, ftInteger);
-        for (k = 1; k < dados.size(); ++k) {
+        for (k = 1; k < totalDados; ++k) {
             // A step is stored whole or not at all.
             corvane::Savepoint passoSp(conn, QStringLiteral("serie_terra_passo"));
+            const LinhaDados& d = dados[static_cast<size_t>(k)];
+            TLinhaImportacao linha(d.texto, d.numero);
+            std::vector<double> valores;
+            try {
+                for (int j = 0; j < n; ++j)
+                    valores.push_back(linha.real(j + 2));
+                linha.confere();
+            } catch (...) {
+                falha.formato = true;
+                throw;
+            }
             for (int j = 0; j < n; ++j) {
                 falha.no = nos[static_cast<size_t>(j)];
-                double v;
-                try {
-                    v = CampoRealImportacao(dados[k], j + 2);
-                } catch (...) {
-                    falha.formato = true;
-                    throw;
-                }
+                const double v = valores[static_cast<size_t>(j)];
                 insere.SetParam(QStringLiteral("NO"), falha.no, ftInteger);
                 insere.SetParam(QStringLiteral("V"), v, ftFloat);
                 insere.SetParam(QStringLiteral("P"), k, ftInteger);
@@ -271,23 +313,13 @@ TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList&
             passoSp.release();
             r.passos = k;
         }
-    } catch (const std::exception& e) {
-        registra(QString::fromUtf8(e.what()));
-        if (baseRecusou(e)) {
-            r.passos = 0;
-            r.erro = QString::fromUtf8(e.what());
-            return r;
-        }
-        if (k + 1 == linhas.size() && k > 0) {
-            // The last line could not be read: the steps before it stay.
-            r.aviso = formatoNaLinha(k + 1);
-        } else {
-            r.passos = 0;
-            r.erro = falha.formato ? formatoNaLinha(k + 1) : noForaNaLinha(falha.no, k + 1);
-            return r;
-        }
+    });
+    if (!gravou) {
+        r.passos = 0;
+        r.erro = texto;
+        return r;
     }
-    sp.release();
+    r.aviso = texto;
     return r;
 }
 

@@ -8,8 +8,8 @@
 #include "GraficosResultado.h"
 #include "GraphProgram.h"
 #include "Grapher.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
-#include "LeituraReal.h"
 #include "MeshEngines.h"
 #include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
@@ -33,10 +33,10 @@ int contaEstacoes(int mdhid)
     return q.Eof() ? 0 : q.Fields(0).AsInteger();
 }
 
-int campoInteiroOuZero(const QString& linha, int indice)
+int campoInteiroOuZero(TLinhaImportacao& linha, int indice)
 {
     bool ok = false;
-    const int v = GetField(linha, indice).toInt(&ok);
+    const int v = linha.campo(indice).toInt(&ok);
     return ok ? v : 0;
 }
 
@@ -48,8 +48,8 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
     TResultadoImportacao r;
     TADOConnectionZV& conn = ProjectConnection();
     int numero = 0;
-    try {
-        corvane::Savepoint sp(conn, QStringLiteral("importa_estacoes_nivel"));
+    const TRegrasImportacao regras{[&](const std::exception&) { return TextoFormatoIncorreto(numero); }, {}, {}};
+    const bool gravou = ImportaEmTransacao(conn, TImportacaoUi{}, regras, r.erro, [&] {
         if (contaEstacoes(mdhid) > 0 && confirma(traduz("Deseja remover as estações existentes?"))) {
             TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM ESTACAONIVELVARIAVEL WHERE MDHID=:MDHID"));
             apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
@@ -65,35 +65,36 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
         while (i < total && linhas[i].startsWith(QLatin1Char('#')))
             ++i;
         while (i < total) {
-            const QString& cabecalho = linhas[i];
-            numero = ++i;
+            numero = i + 1;
+            TLinhaImportacao cabecalho(linhas[i++], numero);
             const qint64 envid = NewClockId();
             estacao.SetParam(QStringLiteral("ENVID"), envid, ftInteger);
             estacao.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
-            estacao.SetParam(QStringLiteral("NOME"), GetField(cabecalho, 1));
-            estacao.SetParam(QStringLiteral("X"), CampoRealImportacao(cabecalho, 2), ftFloat);
-            estacao.SetParam(QStringLiteral("Y"), CampoRealImportacao(cabecalho, 3), ftFloat);
+            estacao.SetParam(QStringLiteral("NOME"), cabecalho.campo(1));
+            estacao.SetParam(QStringLiteral("X"), cabecalho.real(2), ftFloat);
+            estacao.SetParam(QStringLiteral("Y"), cabecalho.real(3), ftFloat);
+            const int nt = campoInteiroOuZero(cabecalho, 4);
+            cabecalho.confere();
             estacao.ExecSQL();
             if (ultimaEstacao)
                 *ultimaEstacao = static_cast<int>(envid);
-            const int nt = campoInteiroOuZero(cabecalho, 4);
             for (int j = 1; i < total && (nt == 0 || j <= nt);) {
-                const QString& l = linhas[i];
+                const QString& texto = linhas[i];
                 numero = ++i;
-                if (AllTrim(l).isEmpty() || l.startsWith(QLatin1Char('#')))
+                if (AllTrim(texto).isEmpty() || texto.startsWith(QLatin1Char('#')))
                     continue;
+                TLinhaImportacao l(texto, numero);
+                nivel.SetParam(QStringLiteral("NIVEL"), l.real(2), ftFloat);
+                l.confere();
                 nivel.SetParam(QStringLiteral("ENVID"), envid, ftInteger);
                 nivel.SetParam(QStringLiteral("PASSO"), j++, ftInteger);
-                nivel.SetParam(QStringLiteral("NIVEL"), CampoRealImportacao(l, 2), ftFloat);
                 nivel.ExecSQL();
             }
             ++r.passos;
         }
-        sp.release();
-    } catch (const std::exception& e) {
+    });
+    if (!gravou)
         r.passos = 0;
-        r.erro = corvane::importFailureText(e, TextoFormatoIncorreto(numero));
-    }
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
@@ -177,7 +178,9 @@ bool ImportaNosAcoplados(const QStringList& linhas, int mdhid, int malid, int ti
         for (const QString& l : linhas) {
             ++i;
             if (!l.startsWith(QLatin1Char('#'))) {
-                const int n = GetIntField(l, 1);
+                TLinhaImportacao linha(l, i);
+                const int n = linha.inteiro(1);
+                linha.confere();
                 if (lidos.count(n))
                     Anotados::anota(anotados.mesma, n);
                 else if (contem(outra, n))

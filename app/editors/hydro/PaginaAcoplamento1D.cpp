@@ -6,10 +6,10 @@
 #include "DelphiFormat.h"
 #include "EditoresAcoplados.h"
 #include "GuardedAction.h"
+#include "PapelControle.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
-#include "TrancaEntradas.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -91,7 +91,7 @@ TPaginaAcoplamento1D::TPaginaAcoplamento1D(TJanelaModelo& j)
                                &TPaginaAcoplamento1D::btnMostraAcoplamento1DClick);
     // Showing a coupled 1D model reads it: the page enables it by the list,
     // also on a model that ran.
-    ForaDaTrava(btnMostraAcoplamento1D);
+    MarcaLeitura(btnMostraAcoplamento1D);
     LayoutDaPagina(grp)->addLayout(comBotoes(grdAcoplamento, {btnInsereAcoplamento1D, btnRemoveAcoplamento1D,
                                                               btnEditaAcoplamento1D, btnMostraAcoplamento1D}));
     sqlAcoplaHidro1D.AddDataLink([this](corvane::DataEvent ev, int) {

@@ -1,4 +1,5 @@
 #include "PaginaCamposResultado.h"
+#include "ColunasResultado.h"
 
 #include "Aguarde.h"
 #include "ArquivosRascunho.h"
@@ -32,13 +33,6 @@
 
 namespace {
 
-QBoxLayout* layoutDe(QWidget* aba)
-{
-    if (auto* l = qobject_cast<QBoxLayout*>(aba->layout()))
-        return l;
-    return new QVBoxLayout(aba);
-}
-
 TGroupBoxZv* grupo(QWidget* aba, const char* nome, const char* titulo)
 {
     auto* g = new TGroupBoxZv(aba);
@@ -47,7 +41,7 @@ TGroupBoxZv* grupo(QWidget* aba, const char* nome, const char* titulo)
     // Result groups are no model input: the edit lock of a model that has run
     // leaves them usable.
     g->S()->setParentLevel(false);
-    layoutDe(aba)->addWidget(g);
+    ColunaGruposResultado(aba)->addWidget(g);
     return g;
 }
 

@@ -6,9 +6,10 @@
 #include "EstadosExecucao.h"
 #include "FluxosHidro.h"
 #include "FormZv.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "MeshUnit.h"
 #include "MessageDlg.h"
+#include "PapelControle.h"
 #include "PlainChoices.h"
 #include "PlainEdits.h"
 #include "SchemaColumns.h"
@@ -169,6 +170,9 @@ TPaginaCondicaoInicial::TPaginaCondicaoInicial(TJanelaModelo& j)
         return x;
     };
     btnBuscaNO = b("btnBuscaNO", QT_TRANSLATE_NOOP("Corvane", "Busca"), &TPaginaCondicaoInicial::btnBuscaNOClick);
+    // The search finds a node in the grid, also on a model that ran.
+    MarcaLeitura(txtBuscaNo);
+    MarcaLeitura(btnBuscaNO);
     btnSelecionaNos = b("btnSelecionaNos", QT_TRANSLATE_NOOP("Corvane", "Seleciona os nós "),
                         &TPaginaCondicaoInicial::btnSelecionaNosClick);
     topo->addStretch(1);

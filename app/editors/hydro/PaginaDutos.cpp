@@ -4,6 +4,8 @@
 #include "DataSetModel.h"
 #include "DutosSoleiras.h"
 #include "EditNum.h"
+#include "PapelControle.h"
+#include "PlainEdits.h"
 #include "SchemaColumns.h"
 
 #include <QCoreApplication>
@@ -130,10 +132,12 @@ TPaginaDutos::TPaginaDutos(TJanelaModelo& j)
     auto* calc = new QGroupBox(
         traduz(QT_TRANSLATE_NOOP("Corvane", "Calibragem de Ampl. Rug. Equiv. e Perdas de Carga")), tabDutos);
     calc->setObjectName(QStringLiteral("grpCalibragemDutosGalerias"));
+    // A calculator: what is typed there is stored nowhere.
+    MarcaLeitura(calc);
     auto* fc = new QFormLayout(calc);
     txtNivelADuto = EditNumerico(calc, "txtNivelADuto", 4, true);
     txtNivelBDuto = EditNumerico(calc, "txtNivelBDuto", 4, true);
-    txtQDuto = new QLineEdit(calc);
+    txtQDuto = new TEditZv(calc);
     txtQDuto->setObjectName(QStringLiteral("txtQDuto"));
     txtQDuto->setReadOnly(true);
     fc->addRow(traduz(QT_TRANSLATE_NOOP("Corvane", "Nível em A (m)")), txtNivelADuto);

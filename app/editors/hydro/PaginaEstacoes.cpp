@@ -7,6 +7,7 @@
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
 #include "GridZv.h"
+#include "ImportLine.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
@@ -16,18 +17,17 @@
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TemposModelo.h"
+#include "TextFileLines.h"
 #include "WindowParts.h"
 #include "u_str.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -435,8 +435,8 @@ void TPaginaEstacoes::btnImportaEstacoesClick()
 
 void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
         return;
     corvane::postPendingEdit(sqlEstacao);
     if (!sqlEstacao.IsEmpty() &&
@@ -446,13 +446,14 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
         q.ExecSQL();
         sqlEstacao.Requery();
     }
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString linha = in.readLine();
-        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#')))
+    int numero = 0;
+    for (const QString& texto : linhas) {
+        ++numero;
+        if (texto.trimmed().isEmpty() || texto.startsWith(QLatin1Char('#')))
             continue;
-        const QString nome = GetField(linha, 1, QLatin1Char('\t'));
-        const QString no = GetField(linha, 2, QLatin1Char('\t')).trimmed();
+        TLinhaImportacao linha(texto, numero, QLatin1Char('\t'));
+        const QString nome = linha.campo(1);
+        const QString no = linha.campo(2).trimmed();
         try {
             const int n = sqlEstacao.RecordCount() + 1;
             janela.PermiteInserir();
@@ -461,10 +462,8 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
             if (!no.isEmpty()) {
                 sqlEstacao.FieldByName(col::ESTACAO::NONUMERO).setValue(StrToInt(no));
             } else {
-                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAX)
-                    .setValue(StrToFloat(GetField(linha, 3, QLatin1Char('\t'))));
-                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAY)
-                    .setValue(StrToFloat(GetField(linha, 4, QLatin1Char('\t'))));
+                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAX).setValue(linha.real(3));
+                sqlEstacao.FieldByName(col::ESTACAO::ESTCOORDENADAY).setValue(linha.real(4));
             }
             sqlEstacao.FieldByName(col::ESTACAO::ESTNOME).setValue(nome);
             sqlEstacao.FieldByName(col::ESTACAO::ESTNUMERO).setValue(n);

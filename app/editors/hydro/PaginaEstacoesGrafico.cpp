@@ -1,4 +1,5 @@
 #include "PaginaEstacoesGrafico.h"
+#include "ColunasResultado.h"
 
 #include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
@@ -58,7 +59,7 @@ TPaginaEstacoesGrafico::TPaginaEstacoesGrafico(TJanelaModelo& j) : TPaginaModelo
         grpPerfil->setObjectName(QStringLiteral("grpPerfil"));
         grpPerfil->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Gráficos")));
         grpPerfil->S()->setParentLevel(false); // results stay usable under the edit lock
-        if (auto* l = qobject_cast<QBoxLayout*>(tab2d->layout()))
+        if (QBoxLayout* l = ColunaGruposResultado(tab2d))
             l->addWidget(grpPerfil);
         auto* v = new QVBoxLayout(grpPerfil);
         grdGrafico = constroiVista(grpPerfil, "grdGrafico");

@@ -13,6 +13,7 @@
 #include "MeshUnit.h"
 #include "MessageDlg.h"
 #include "PaginaFronteira.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
@@ -49,6 +50,8 @@ void TPaginaFronteira::constroiConfiguracao(QWidget* tab)
     constroiConfigTerra(tab, lay);
 
     auto* listagem = nomeado<QGroupBox>(tab, "grpTipoTempoFronteira");
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(listagem);
     listagem->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
     auto* ll = new QHBoxLayout(listagem);
     const std::pair<const char*, const char*> unidades[] = {

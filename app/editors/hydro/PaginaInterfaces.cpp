@@ -5,6 +5,7 @@
 #include "DataSource.h"
 #include "DelphiFormat.h"
 #include "GuardedAction.h"
+#include "PapelControle.h"
 #include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "SchemaColumns.h"
@@ -303,8 +304,13 @@ void TPaginaInterfaces::CalculaExemploAlagaSeca()
         if (estimativa_.amarelo)
             cor.setColor(QPalette::Base, Qt::yellow);
     }
-    for (TDBEditZv* e : {txtEspessuraCamadaTransicao, txtEspessuraMeioPoroso, txtPermeabilidadeMeioPoroso})
+    // A value out of the estimator's limits shows yellow where it can be
+    // adjusted; otherwise a field looks as it takes typing.
+    for (TDBEditZv* e : {txtEspessuraCamadaTransicao, txtEspessuraMeioPoroso, txtPermeabilidadeMeioPoroso}) {
         e->setPalette(cor);
+        if (cor == normal || e->isReadOnly())
+            corvane::MostraSoLeitura(e);
+    }
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaInterfaces(TJanelaModelo& janela)

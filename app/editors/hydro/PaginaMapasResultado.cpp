@@ -6,6 +6,7 @@
 #include "PaginaTemposResultado.h"
 
 #include "AnimacaoGIF.h"
+#include "ColunasResultado.h"
 #include "ConstrutorForm.h"
 #include "DialogZv.h"
 #include "FundoModelosLigados.h"
@@ -13,6 +14,7 @@
 #include "MeshMaps.h"
 #include "MessageDlg.h"
 #include "OpcoesResultadoHidro.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "ResultadoTempo.h"
@@ -21,11 +23,11 @@
 #include "StudyFolders.h"
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
-#include "TrancaEntradas.h"
 #include "WindowParts.h"
 #include "dlgSurferMapa.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -77,11 +79,11 @@ private:
     TFundoLigado fundo_;
 };
 
-// A button of the page's column of buttons, `y` pixels down the group.
-TBitBtnZv* botaoEm(QWidget* pai, const char* nome, const char* texto, const char* dica, int y)
+// A button of the group's column of buttons.
+TBitBtnZv* botaoEm(QWidget* pai, const char* nome, const char* texto, const char* dica)
 {
     TBitBtnZv* b = botao(pai, nome, texto, dica);
-    b->setGeometry({8, y, 200, 28});
+    pai->layout()->addWidget(b);
     return b;
 }
 
@@ -176,13 +178,19 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
     g->setTitle(traduz("Mapas"));
     // The maps read the results: the page enables them by the listed times,
     // also while a finished run locks the inputs.
-    ForaDaTrava(g);
-    g->setGeometry(440, 8, 216, 124);
+    MarcaLeitura(g);
+    // Beside the time list it draws, under the list's unit choice.
+    const TPaginaTemposResultado* listas = paginaCriada<TPaginaTemposResultado>();
+    if (QBoxLayout* lado = listas ? listas->colunaAoLado(pagina3D) : nullptr)
+        lado->insertWidget(lado->count() - 1, g);
+    else if (QBoxLayout* grupos = ColunaGruposResultado(tab))
+        grupos->addWidget(g);
+    new QVBoxLayout(g);
     const char* dicaMapa = "Apresenta resultados em forma de mapa no Surfer.";
-    TBitBtnZv* mapa = botaoEm(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa, 20);
-    TBitBtnZv* anima = botaoEm(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação", 54);
+    TBitBtnZv* mapa = botaoEm(g, pagina3D ? "btnVeResultadosSurfer3D" : "btnsurferEUV", "Mapa...", dicaMapa);
+    TBitBtnZv* anima = botaoEm(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação");
     TBitBtnZv* prob = botaoEm(g, pagina3D ? "btnVeMapaProbabilidade3D" : "btnVeMapaProbabilidade",
-                              "Mapa de % Ocorrência...", "Mapa de % Ocorrência", 88);
+                              "Mapa de % Ocorrência...", "Mapa de % Ocorrência");
     QWidget* w = tab->window();
     QObject::connect(mapa, &QPushButton::clicked, g,
                      corvane::guarded(w, [this, pagina3D] { btnsurferEUVClick(pagina3D); }));
@@ -287,6 +295,7 @@ bool TPaginaMapasResultado::mostraDialogo(int modo, bool pagina3D)
     p.tempos2D = l2D.textosUnidade;
     p.selecionadas = l2D.selecionadas;
     p.comOndas = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHINCLUIEFEITOONDAS).AsInteger() != 0;
+    p.dataInicial = janela.tblModelo().FieldByName(col::MODELOHIDRODINAMICO::MDHDATAINICIALMODELO).AsDateTime();
     p.carregaMalha = [this] { carregaMalha(); };
     dlgSurferMapa->defineModo(modo, escala());
     dlgSurferMapa->dlgSurferMapaExecute(p);

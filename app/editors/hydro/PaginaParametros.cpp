@@ -105,16 +105,11 @@ void TPaginaParametros::abre()
 void TPaginaParametros::txtDataInicialModeloExit()
 {
     txtDataInicialModelo->setReadOnly(true);
-    QPalette p = txtDataInicialModelo->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    p.setColor(QPalette::Text, Qt::black);
-    txtDataInicialModelo->setPalette(p);
 }
 
 void TPaginaParametros::mnuAcertoDataClick()
 {
     txtDataInicialModelo->setReadOnly(false);
-    txtDataInicialModelo->setPalette(QPalette());
 }
 
 std::unique_ptr<TPaginaModelo> CriaPaginaParametros(TJanelaModelo& janela)

@@ -1,4 +1,5 @@
 #include "PaginaResultados3D.h"
+#include "ColunasResultado.h"
 
 #include "PaginaSerieNodal.h"
 
@@ -43,8 +44,7 @@ TGroupBoxZv* grupo(QWidget* pai, const char* nome, const char* titulo)
     g->setObjectName(QString::fromLatin1(nome));
     g->setTitle(traduz(titulo));
     g->S()->setParentLevel(false); // results stay usable under the edit lock
-    auto* l = qobject_cast<QBoxLayout*>(pai->layout());
-    (l ? l : new QVBoxLayout(pai))->addWidget(g);
+    ColunaGruposResultado(pai)->addWidget(g);
     return g;
 }
 

@@ -12,12 +12,12 @@
 #include "Grapher.h"
 #include "GuardedAction.h"
 #include "MessageDlg.h"
+#include "PapelControle.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
 #include "TemposModelo.h"
-#include "TrancaEntradas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,9 +156,11 @@ void TPaginaRoteiroOndas::criaRoteiro(QWidget* tab)
                                   &TPaginaRoteiroOndas::btnSerieTemporalParamOndaClick);
     // The graph of the wave parameters reads them: the page enables it by
     // the list, also on a model that ran.
-    ForaDaTrava(btnSerieTemporalParamOnda);
+    MarcaLeitura(btnSerieTemporalParamOnda);
     grpTipoTempoRoteiroMPO = new TGroupBoxZv(tab);
     grpTipoTempoRoteiroMPO->setObjectName(QStringLiteral("grpTipoTempoRoteiroMPO"));
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(grpTipoTempoRoteiroMPO);
     grpTipoTempoRoteiroMPO->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
     auto* gl = new QHBoxLayout(grpTipoTempoRoteiroMPO);
     const char* const unidades[] = {QT_TRANSLATE_NOOP("Corvane", "Segundos"), QT_TRANSLATE_NOOP("Corvane", "Dias"),

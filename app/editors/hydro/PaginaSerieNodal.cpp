@@ -1,5 +1,6 @@
 #include "PaginaSerieNodal.h"
 #include "ArquivosRascunho.h"
+#include "ColunasResultado.h"
 #include "FonteResultadosHidro.h"
 
 #include "ConstrutorForm.h"
@@ -48,9 +49,7 @@ void TPaginaSerieNodal::constroiGrupo(const char* nomeAba, bool is2DH)
     QWidget* tab = aba(nomeAba);
     if (!tab)
         return;
-    auto* lay = qobject_cast<QBoxLayout*>(tab->layout());
-    if (!lay && !tab->layout())
-        lay = new QVBoxLayout(tab);
+    QBoxLayout* lay = ColunaGruposResultado(tab);
     auto* grp = new TGroupBoxZv(tab);
     (is2DH ? grpSerieNodal2d : grpSerieNodal3d) = grp;
     grp->setObjectName(is2DH ? QStringLiteral("grpSerieNodal2d") : QStringLiteral("grpSerieNodal3d"));

@@ -1,4 +1,5 @@
 #include "PaginaSerieVetores2D.h"
+#include "ColunasResultado.h"
 
 #include "PaginaEstacoesGrafico.h"
 #include "PaginaSerieNodal.h"
@@ -28,8 +29,8 @@ QWidget* grupoPerfil(const TPaginaEstacoesGrafico* graficos, QWidget* tab)
     g->setTitle(traduz("Gráficos"));
     g->S()->setParentLevel(false); // results stay usable under the edit lock
     new QHBoxLayout(g);
-    auto* l = qobject_cast<QBoxLayout*>(tab->layout());
-    (l ? l : new QVBoxLayout(tab))->addWidget(g);
+    if (QBoxLayout* l = ColunaGruposResultado(tab))
+        l->addWidget(g);
     return g;
 }
 

@@ -5,6 +5,8 @@
 #include "DutosSoleiras.h"
 #include "EditNum.h"
 #include "GridZv.h"
+#include "PapelControle.h"
+#include "PlainEdits.h"
 #include "SchemaColumns.h"
 
 #include <QCoreApplication>
@@ -100,15 +102,20 @@ TPaginaSoleiras::TPaginaSoleiras(TJanelaModelo& j)
                               QT_TRANSLATE_NOOP("Corvane", "Busca na tabela acima o nó indicado ao lado"),
                               [this] { protegido([this] { btnBuscaNoSoleiraClick(); }); });
     busca->addWidget(btnBuscaNoSoleira);
+    // The search finds a node in the grid, also on a model that ran.
+    MarcaLeitura(txtBuscaNoSoleira);
+    MarcaLeitura(btnBuscaNoSoleira);
     gl->addLayout(busca);
     baixo->addWidget(grp, 2);
 
     auto* calc = new QGroupBox(traduz(QT_TRANSLATE_NOOP("Corvane", "Calibragem do Coeficiente de Fluxo")), tabSoleiras);
     calc->setObjectName(QStringLiteral("grpCalculadoraSoleira"));
+    // A calculator: what is typed there is stored nowhere.
+    MarcaLeitura(calc);
     auto* fc = new QFormLayout(calc);
     txtNivelASoleira = EditNumerico(calc, "txtNivelASoleira", 4, false);
     txtNivelBSoleira = EditNumerico(calc, "txtNivelBSoleira", 4, false);
-    txtVazaoSoleira = new QLineEdit(calc);
+    txtVazaoSoleira = new TEditZv(calc);
     txtVazaoSoleira->setObjectName(QStringLiteral("txtVazaoSoleira"));
     txtVazaoSoleira->setReadOnly(true);
     txtVazaoSoleira->setWhatsThis(

@@ -1,5 +1,6 @@
 #include "PaginaTabelas3D.h"
 #include "ArquivosRascunho.h"
+#include "ColunasResultado.h"
 #include "FonteResultadosHidro.h"
 
 #include "Aguarde.h"
@@ -94,7 +95,7 @@ void TPaginaTabelas3D::buildTab3d(QWidget* tab)
     grpMapaFilme3D->setObjectName(QStringLiteral("grpMapaFilme3D"));
     grpMapaFilme3D->setTitle(traduz("Mapa ou Filme"));
     grpMapaFilme3D->S()->setParentLevel(false); // results stay usable under the edit lock
-    if (auto* l = qobject_cast<QBoxLayout*>(tab->layout()))
+    if (QBoxLayout* l = ColunaGruposResultado(tab))
         l->addWidget(grpMapaFilme3D);
     auto* lm = new QHBoxLayout(grpMapaFilme3D);
     btnVeResultadosEspacial3D = botaoTabela(grpMapaFilme3D, lm, "btnVeResultadosEspacial3D");

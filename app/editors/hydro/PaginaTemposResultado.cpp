@@ -1,5 +1,6 @@
 #include "PaginaTemposResultado.h"
 
+#include "ColunasResultado.h"
 #include "ConstrutorForm.h"
 #include "GuardedAction.h"
 #include "ListasTempos.h"
@@ -7,6 +8,7 @@
 #include "OcorrenciaResultados.h"
 #include "PaginaCamposResultado.h"
 #include "PaginaMapasResultado.h"
+#include "PapelControle.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
 #include "ResultDataSource.h"
@@ -65,9 +67,8 @@ QTableView* TPaginaTemposResultado::constroi(const char* nomeAba, bool tresD)
     QWidget* tab = aba(nomeAba);
     if (!tab)
         return nullptr;
-    auto* lay = qobject_cast<QBoxLayout*>(tab->layout());
-    if (!lay && !tab->layout())
-        lay = new QVBoxLayout(tab);
+    // The list down the page's left column, its groups to the right.
+    QBoxLayout* lay = DivideColunasResultado(tab);
     const QString sufixo = tresD ? QStringLiteral("3D") : QStringLiteral("2D");
     auto* grd = new QWidget(tab);
     grd->setObjectName(QStringLiteral("grdResult") + sufixo);
@@ -83,10 +84,14 @@ QTableView* TPaginaTemposResultado::constroi(const char* nomeAba, bool tresD)
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setSortingEnabled(false);
     v->verticalHeader()->hide();
+    // One column shows at a time, as wide as the list.
+    v->horizontalHeader()->setStretchLastSection(true);
     linha->addWidget(v, 1);
     auto* grp = new TGroupBoxZv(grd);
     grp->setObjectName(QStringLiteral("grpTipoTempo") + sufixo);
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(grp);
     auto* col = new QVBoxLayout(grp);
     for (int i = 0; i < 4; ++i) {
         auto* r = new TRadioButtonZv(grp);
@@ -101,9 +106,14 @@ QTableView* TPaginaTemposResultado::constroi(const char* nomeAba, bool tresD)
                          }));
     }
     col->addStretch();
-    linha->addWidget(grp);
+    // The unit choice beside the list, the map group under it.
+    auto* lado = new QVBoxLayout;
+    lado->addWidget(grp);
+    lado->addStretch(1);
+    (tresD ? lado3D_ : lado2D_) = lado;
+    linha->addLayout(lado);
     if (lay)
-        lay->insertWidget(0, grd, 1);
+        lay->addWidget(grd, 1);
     mostraColuna(v, 0);
     return v;
 }

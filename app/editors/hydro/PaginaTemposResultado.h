@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QBoxLayout;
 class QTableView;
 class TResultDataSource;
 class ListasTempos;
@@ -45,6 +46,9 @@ public:
     // The four unit buttons under "Listagem" of that view (seconds, hours,
     // days, date); null where the view does not exist.
     const std::array<QAbstractButton*, 4>& botoesUnidade(bool tresD) const { return tresD ? unidades3D_ : unidades2D_; }
+    // The column beside that view, under its unit choice (null where the
+    // view does not exist): the page's map group goes there.
+    QBoxLayout* colunaAoLado(bool tresD) const { return tresD ? lado3D_ : lado2D_; }
     TTemposEscolhidos escolhidos(bool tresD) const;
     TListaTemposVista lista(bool tresD) const;
 
@@ -63,6 +67,8 @@ private:
     TResultDataSource* fonte2D = nullptr;
     TResultDataSource* fonte3D = nullptr;
     std::array<QAbstractButton*, 4> unidades2D_{}, unidades3D_{};
+    QBoxLayout* lado2D_ = nullptr;
+    QBoxLayout* lado3D_ = nullptr;
 };
 
 // The time-list page of a window's page list (null when there is none).

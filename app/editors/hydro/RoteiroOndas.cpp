@@ -9,8 +9,8 @@
 #include "GraficoGrapher.h"
 #include "GraficosResultado.h"
 #include "Grapher.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
-#include "LeituraReal.h"
 #include "NivelMedio.h"
 #include "SqliteStatement.h"
 #include "TdmKqz.h"
@@ -26,18 +26,18 @@ struct FalhaLinha {
     int linha;
 };
 
-QString tituloDaLinha(const QString& l)
+QString tituloDaLinha(TLinhaImportacao& l)
 {
-    QString t = GetField(l, 1).trimmed();
+    QString t = l.campo(1).trimmed();
     if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
         t = t.mid(1, t.size() - 2);
     return t;
 }
 
 // The numbers of fields 2 to 6; a missing field fails the line.
-double numero(const QString& l, int campo)
+double numero(TLinhaImportacao& l, int campo)
 {
-    const QString f = GetField(l, campo);
+    const QString f = l.campo(campo);
     if (f.trimmed().isEmpty())
         throw std::runtime_error("campo ausente");
     return LeRealImportacao(f);
@@ -97,9 +97,9 @@ TRoteiroLido LeRoteiro(const QStringList& linhas, int estid)
 {
     TRoteiroLido r;
     for (int i = 0; i < linhas.size(); ++i) {
-        const QString& l = linhas[i];
-        if (l.trimmed().isEmpty() || l.startsWith(QLatin1Char('#')))
+        if (linhas[i].trimmed().isEmpty() || linhas[i].startsWith(QLatin1Char('#')))
             continue;
+        TLinhaImportacao l(linhas[i], i + 1);
         try {
             TPassoRoteiro p;
             p.linha = i + 1;
@@ -109,8 +109,11 @@ TRoteiroLido LeRoteiro(const QStringList& linhas, int estid)
             p.periodo = numero(l, 4);
             p.amplitude = numero(l, 5);
             p.azimute = numero(l, 6);
+            l.confere();
             p.pos = posicaoDoTitulo(r, titulo, estid);
             r.passos.push_back(p);
+        } catch (const EVirgulaDecimal&) {
+            throw;
         } catch (const std::exception& e) {
             // A title looked up in a base another instance holds is no fault of the file.
             throw corvane::ComponentError(corvane::importFailureText(e, TextoFormatoIncorreto(i + 1)));

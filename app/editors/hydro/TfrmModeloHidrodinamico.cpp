@@ -287,7 +287,7 @@ void TfrmModeloHidrodinamico::tblHidroAfterScroll()
         r.tempoFinal = t.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).AsFloat();
         r.passoTempo = t.FieldByName(QStringLiteral("MDHPASSOTEMPOSIMULACAO")).AsFloat();
     }
-    if (!EXECUTANDO)
+    if (!Executando())
         AtualizaTemposResultado();
     tblHidroAfterScroll(r);
 }

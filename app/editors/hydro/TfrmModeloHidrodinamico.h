@@ -235,6 +235,7 @@ protected:
     void aoFechar() override;
     void fechou() override { desligaListaEstacao(); }
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
 
 private:
     QPointer<TReceptorListaEstacao> receptorListaEstacao_;

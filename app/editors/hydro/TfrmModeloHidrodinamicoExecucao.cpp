@@ -487,10 +487,19 @@ void TfrmModeloHidrodinamico::btnCancelaExecucaoClick()
         execucao_->Segura(false);
         return;
     }
-    // EXECUTANDO stays set: the close is refused until the end message has
+    // The run flag stays set: the close is refused until the end message has
     // stored the state.
     estadoExec = kEstadoCancelado;
     execucao_->Cancel();
+}
+
+void TfrmModeloHidrodinamico::interrompeExecucao()
+{
+    // The program ends: the run stops without a question; its end message
+    // stores "TA" and tells the coupled models.
+    estadoExec = kEstadoInterrompido;
+    ajustaSolver = nullptr;
+    execucao_.reset();
 }
 
 void TfrmModeloHidrodinamico::btnSaiExecutaClick()

@@ -298,7 +298,7 @@ QString TextoCourant(double maximo, double medio)
 
 void TfrmModeloHidrodinamico::inicioExecucao()
 {
-    EXECUTANDO = true;
+    iniciaExecucao();
     boknavegacao->setCurrentWidget(tabExecuta);
     gauExecuta->setValue(posicaoGauge(tempoComecoExec));
     lblExecutandoomodeloh->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando MH")));
@@ -414,7 +414,7 @@ void TfrmModeloHidrodinamico::progressoOndas(const std::shared_ptr<TStatusModelo
 void TfrmModeloHidrodinamico::inicioOndas(int passos)
 {
     boknavegacao->setCurrentWidget(tabExecutaMPO);
-    EXECUTANDO = true;
+    iniciaExecucao();
     gauExecutaMPO->setRange(0, passos);
     gauExecutaMPO->setValue(0);
     lblTempoMPO->setText(TextoTempos(0, FormataDuracao(0)));
@@ -423,7 +423,7 @@ void TfrmModeloHidrodinamico::inicioOndas(int passos)
 
 void TfrmModeloHidrodinamico::fimExecucao(const std::shared_ptr<void>& bloco)
 {
-    EXECUTANDO = false;
+    encerraExecucao();
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
     const QString estado = estadoExec.isEmpty() ? kEstadoRodouSemErros : estadoExec;
     MostraFim(paginaFim_,

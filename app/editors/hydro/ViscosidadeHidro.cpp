@@ -4,6 +4,7 @@
 #include "ConsultaVinculada.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SqliteStatement.h"
@@ -32,8 +33,10 @@ bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const T
             ++i;
             if (l.startsWith(QLatin1Char('#')))
                 continue;
-            const int elemento = GetIntField(l, 1);
-            const double valor = CampoReal(l, 2);
+            TLinhaImportacao linha(l, i);
+            const int elemento = linha.inteiro(1);
+            const double valor = linha.real(2);
+            linha.confere();
             up.reset();
             up.bind(1, mdhid);
             up.bind(2, malid);

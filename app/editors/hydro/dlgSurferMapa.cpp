@@ -475,6 +475,7 @@ void TdlgSurferMapa::preencheTempos(const TPreparoSaidaSurfer& p)
         const int inicio = s.empty() ? 0 : s.front();
         const int fim = s.empty() ? static_cast<int>(p.tempos2D.size()) - 1 : inicio + static_cast<int>(s.size()) - 1;
         fraAnima_->AtualizaCombos(p.tempos2D, inicio, fim);
+        fraAnima_->DataInicialDoModelo(p.dataInicial);
         chkResidual->setChecked(false);
     }
     chkResidual->S()->setAccessLevel(modo_ == 2 ? alDenied : alFull);
@@ -691,6 +692,11 @@ void TFrameAnimacaoDialogo::AtualizaCombos(const QStringList& tempos, int inicio
     fraAnima->AtualizaCombos(tempos);
     fraAnima->cmbTempoInicial->setCurrentIndex(inicio);
     fraAnima->cmbTempoFinal->setCurrentIndex(fim);
+}
+
+void TFrameAnimacaoDialogo::DataInicialDoModelo(const QDateTime& data)
+{
+    fraAnima->DataInicialDoModelo(data);
 }
 
 TOpcoesAnimacao TFrameAnimacaoDialogo::config() const

@@ -39,6 +39,8 @@ public:
     virtual void fonteArialSeVazia() = 0; // the label font "Arial" when none is chosen
     // The frame's time combos: the list's texts, start and end rows.
     virtual void AtualizaCombos(const QStringList& tempos, int inicio, int fim) = 0;
+    // The model's date of result time 0, for the labels' start date.
+    virtual void DataInicialDoModelo(const QDateTime& data) { (void)data; }
     virtual TOpcoesAnimacao config() const = 0;
     // What the accept checks read of it.
     struct Verificacao {
@@ -83,6 +85,7 @@ struct TPreparoSaidaSurfer {
     QStringList tempos2D;          // the 2DH list's texts in its visible unit
     std::vector<int> selecionadas; // selected rows of the 2DH list
     bool comOndas = false;         // MDHINCLUIEFEITOONDAS not 0
+    QDateTime dataInicial;         // MDHDATAINICIALMODELO: the date of result time 0
     std::function<void()> carregaMalha;
 };
 
@@ -184,6 +187,7 @@ public:
     void zeraPulados() override;
     void fonteArialSeVazia() override;
     void AtualizaCombos(const QStringList& tempos, int inicio, int fim) override;
+    void DataInicialDoModelo(const QDateTime& data) override;
     TOpcoesAnimacao config() const override;
     Verificacao verificacao() const override;
 

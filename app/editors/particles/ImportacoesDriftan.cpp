@@ -4,7 +4,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
@@ -152,13 +152,8 @@ int ImportaPares(const QString& tabela, const QString& campo1, const QString& ca
     if (!readUserTextLines(arquivo, linhas))
         return -1;
     TADOConnectionZV& conn = ProjectConnection();
-    if (emTransacao && ui.hourGlass)
-        ui.hourGlass(true);
-    std::optional<corvane::Savepoint> sp;
-    if (emTransacao)
-        sp.emplace(conn, QStringLiteral("importa_pares"));
     int linha = 0;
-    try {
+    const auto corpo = [&] {
         ExecutaSql(conn, QStringLiteral("DELETE FROM %1 WHERE %2=:CHAVE").arg(tabela, campoChave),
                    {{QStringLiteral("CHAVE"), valorChave}});
         TADOQueryZv q(&conn, QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5) VALUES (:%2,:%3,:%4,:%5)")
@@ -173,27 +168,32 @@ int ImportaPares(const QString& tabela, const QString& campo1, const QString& ca
             const QString t = texto.trimmed();
             if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao l(texto, linha);
             q.SetParam(campoChave, valorChave);
-            q.SetParam(campo1, CampoRealImportacao(texto, 1));
-            q.SetParam(campo2, CampoRealImportacao(texto, 2));
+            q.SetParam(campo1, l.real(1));
+            q.SetParam(campo2, l.real(2));
+            l.confere();
             q.ExecSQL();
         }
-    } catch (const std::exception& e) {
-        // Any failing line is an error, the last one too: nothing is kept.
-        if (ui.hourGlass && emTransacao)
-            ui.hourGlass(false);
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        if (emTransacao) {
-            sp.reset();
-            if (ui.showError)
-                ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
+    };
+    if (!emTransacao) {
+        // Inside the caller's transaction, which keeps or drops the rows.
+        try {
+            corpo();
+        } catch (const std::exception& e) {
+            if (ui.addLog)
+                ui.addLog(QString::fromUtf8(e.what()));
+            return linha;
         }
-        return linha;
+        return 0;
     }
-    if (sp)
-        sp->release();
-    if (emTransacao && ui.hourGlass)
+    if (ui.hourGlass)
+        ui.hourGlass(true);
+    // Any failing line is an error, the last one too: nothing is kept.
+    const TRegrasImportacao regras{[&](const std::exception&) { return TextoFormatoIncorreto(linha); }, {}, {}};
+    if (!ImportaEmTransacao(conn, ui, regras, corpo))
+        return linha;
+    if (ui.hourGlass)
         ui.hourGlass(false);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "EditNum.h"
 #include "MenuCoordMalha.h"
 #include "MessageDlg.h"
+#include "PapelControle.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
 #include "WindowParts.h"
@@ -95,6 +96,9 @@ TPaginaFronteiraML::TPaginaFronteiraML(TJanelaModelo& j, TServicosDriftan& servi
         w, "btnBuscaNo", QT_TRANSLATE_NOOP("Corvane", "Busca"),
         QT_TRANSLATE_NOOP("Corvane", "Busca na tabela acima o nó indicado ao lado"),
         [this] { protegido([this] { btnBuscaNoClick(); }); }, busca);
+    // The search finds a node in the grid, also on a model that ran.
+    MarcaLeitura(txtBuscaNo);
+    MarcaLeitura(btnBuscaNo);
     busca->addStretch(1);
     direita->addLayout(busca);
     auto* botoes = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "EditNum.h"
 #include "GridDivisions.h"
 #include "GuardedAction.h"
+#include "PlainEdits.h"
 #include "RegrasEmissario.h"
 #include "SchemaColumns.h"
 #include "TADOQueryZv.h"
@@ -38,7 +39,7 @@ QString s(const char* c)
 
 QLineEdit* somenteLeitura(QWidget* pai, const char* nome)
 {
-    auto* e = nomeado<QLineEdit>(pai, nome);
+    auto* e = nomeado<TEditZv>(pai, nome);
     e->setReadOnly(true);
     return e;
 }

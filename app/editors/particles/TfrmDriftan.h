@@ -199,7 +199,7 @@ public:
     int MalhaRecuperadaID = 0;
     QPointer<QWidget> FocuDLGFonte, FocuDLGRegiao;
     bool desisteExecucao = false;
-    bool executando() const { return EXECUTANDO; }
+    bool executando() const { return Executando(); }
 
     // ---- controls of the frame
     TDBEditZv* txtsubDiretorio = nullptr;
@@ -237,6 +237,7 @@ protected:
     void aoMostrar() override;
     void aoFechar() override;
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
 
 private:
     void montaPaginasExecucao();

@@ -343,6 +343,7 @@ void TfrmDriftan::btnAnimacaoConcClick()
         textos << fonteConcentracao->data(fonteConcentracao->index(r, u)).toString();
     }
     d.fraAnimaConc->AtualizaCombos(textos);
+    d.fraAnimaConc->DataInicialDoModelo(fonteConcentracao->InitialDate());
     // The grid starts with the focused time's box.
     const QModelIndex focado = vieConcentracao->currentIndex();
     preparaDialogoConc(d, tempos, focado.isValid() ? focado.row() : 0);

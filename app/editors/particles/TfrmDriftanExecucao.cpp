@@ -197,7 +197,7 @@ void TfrmDriftan::IniciaExecucao(bool Continua, std::optional<double> tempoInic,
 
 void TfrmDriftan::btnCancelaExecucaoClick()
 {
-    if (!EXECUTANDO) {
+    if (!Executando()) {
         boknavegacao->setCurrentWidget(tabEdita);
         return;
     }

@@ -168,6 +168,8 @@ void TfrmDriftan::btnAnimacaoClick()
         textos << fonteNuvem->data(fonteNuvem->index(r, u)).toString();
     }
     d.fraAnima->AtualizaCombos(textos);
+    // The labels count from the date the cloud times list shows.
+    d.fraAnima->DataInicialDoModelo(fonteNuvem->InitialDate());
     if (!executaDialogoNuvem(d))
         return;
     const TOpcoesAnimacao a = LeOpcoesAnimacao(*d.fraAnima);

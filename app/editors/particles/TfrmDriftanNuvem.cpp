@@ -7,6 +7,7 @@
 #include "ArquivosRascunho.h"
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
+#include "PapelControle.h"
 #include "ResultDataSource.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
@@ -43,6 +44,8 @@ constexpr TListagemNuvem kListagem[] = {
 void TfrmDriftan::montaBotoesNuvem(QWidget* grupo, QVBoxLayout* lay)
 {
     auto* listagem = nomeado<QGroupBox>(grupo, "grpListagemNuvem");
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(listagem);
     listagem->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
     auto* radios = new QHBoxLayout(listagem);
     for (const TListagemNuvem& l : kListagem) {

@@ -257,7 +257,7 @@ void TfrmDriftan::tblLagrangeanoAfterScroll()
                    .toDateTime();
     fonteNuvem->setInitialDate(data);
     fonteConcentracao->setInitialDate(data);
-    if (!EXECUTANDO)
+    if (!Executando())
         InventariaResultados();
 }
 

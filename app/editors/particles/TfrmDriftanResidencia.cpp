@@ -14,6 +14,7 @@
 #include "MapaNuvemML.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
+#include "PapelControle.h"
 #include "PlainChoices.h"
 #include "SettingsFrames.h"
 #include "ShellState.h"
@@ -34,6 +35,8 @@
 void TfrmDriftan::montaResidencia(QWidget* pai, QBoxLayout* lay)
 {
     grpTempoResidencia = nomeado<QGroupBox>(pai, "grpTempoResidencia");
+    // How the residence times are shown, also on a model that ran.
+    MarcaLeitura(grpTempoResidencia);
     grpTempoResidencia->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Regiões - Tempo de Residência")));
     auto* v = new QVBoxLayout(grpTempoResidencia);
     auto* unidades = new QHBoxLayout;

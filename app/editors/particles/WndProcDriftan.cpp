@@ -73,7 +73,7 @@ void TfrmDriftan::registraMensagens()
     });
     mensagens_.define(MensagemML::InicioCampoProximo, [this](WindowMessage&) {
         boknavegacao->setCurrentWidget(tabCalculaCampoProximo);
-        EXECUTANDO = true;
+        iniciaExecucao();
     });
     mensagens_.define(M::InicioExecucao, [this](WindowMessage&) { inicioExecucao(); });
     mensagens_.define(M::Progresso, [this](WindowMessage& m) { progresso(leStatus(m)); });
@@ -106,7 +106,7 @@ QString TfrmDriftan::textoParticulas(const TStatusML& s) const
 
 void TfrmDriftan::inicioExecucao()
 {
-    EXECUTANDO = true;
+    iniciaExecucao();
     gauexecuta->setRange(0, 1000);
     gauexecuta->setValue(0);
     lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")));
@@ -138,7 +138,7 @@ void TfrmDriftan::progresso(const TStatusML& s)
 
 void TfrmDriftan::fimExecucao(const TStatusML& s)
 {
-    EXECUTANDO = false;
+    encerraExecucao();
     lblFimdaExecuodoMo->setText(
         estadoExec == kEstadoRodouSemErros
             ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Lagrangeano"))
@@ -204,6 +204,14 @@ void TfrmDriftan::pergunta(corvane::WindowMessage& m)
     if (bloco)
         bloco->tempo = 0.0;
     fimVerificacao(1, 1);
+}
+
+void TfrmDriftan::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    ExecML.reset();
 }
 
 void TfrmDriftan::erro(const TStatusML& s, int codigo)

@@ -2,7 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeitorLinhaSed.h"
+#include "ImportLine.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 
@@ -129,10 +129,12 @@ bool TotalRegiaoSed(TADOConnectionZV& c, int funid, double& total)
 std::vector<int> LeNosRegiaoSed(const QStringList& linhas, int totalNos)
 {
     std::vector<int> nos;
-    for (const QString& linha : linhas) {
-        if (linha.trimmed().isEmpty())
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (linhas[i].trimmed().isEmpty())
             continue;
-        const int no = CampoInteiroSed(linha, 1);
+        TLinhaImportacao linha(linhas[i], static_cast<int>(i + 1));
+        const int no = linha.inteiro(1);
+        linha.confere();
         if (no < 1 || no > totalNos)
             throw corvane::ComponentError(traduz(QT_TRANSLATE_NOOP("Corvane", "Número de nó inválido.")));
         nos.push_back(no);

@@ -1,11 +1,11 @@
 #include "CondicaoInternaSed.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "LeitorLinhaSed.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -27,9 +27,11 @@ QString f12(double v)
     return QStringLiteral("%1").arg(v, 12, 'f', 4);
 }
 
-TErroImportacaoSed erroNaLinha(int linha)
+// A failure while line `linha` is read or stored: the format message of
+// that line (a base that refuses, a decimal comma in their own words).
+TRegrasImportacao regrasDaLinha(const int& linha)
 {
-    return {linha, TextoFormatoIncorreto(linha)};
+    return {[&linha](const std::exception&) { return TextoFormatoIncorreto(std::max(linha, 1)); }, {}, {}};
 }
 
 } // namespace
@@ -65,8 +67,8 @@ TErroImportacaoSed ImportaCondInternaSed(TADOConnectionZV& c, int msdid, bool su
                                          const std::function<void()>& passo)
 {
     int n = 0;
-    try {
-        NumaTransacao(c, [&] {
+    QString falha;
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regrasDaLinha(n), falha, [&] {
             if (substitui)
                 ExecutaSql(c, QStringLiteral("DELETE FROM CONDICAOINTERNAMODSED WHERE MSDID = :MSDID"),
                            {{QStringLiteral("MSDID"), msdid}});
@@ -74,34 +76,35 @@ TErroImportacaoSed ImportaCondInternaSed(TADOConnectionZV& c, int msdid, bool su
                 c.handle(), QStringLiteral("INSERT INTO CONDICAOINTERNAMODSED (MSDID, CISNOCONDICIONADO_A, CISNO_A, "
                                            "CISNO_B, CISTIPO, CISCOEF_A, CISCOEF_B, CISVALORINDEPENDENTE, "
                                            "CISINTVARIACAO) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
-            for (const QString& linha : linhas) {
+            for (const QString& texto : linhas) {
                 ++n;
                 if (passo)
                     passo();
-                if (!linhaDeDados(linha))
+                if (!linhaDeDados(texto))
                     continue;
-                const int tipo = CampoInteiroSed(linha, 4);
+                TLinhaImportacao linha(texto, n);
+                const int tipo = linha.inteiro(4);
                 QVariant a, b, independente, intervalo;
                 if (tipo == ciPermanente) {
-                    a = CampoRealSed(linha, 5);
-                    b = CampoRealSed(linha, 6);
-                    independente = CampoRealSed(linha, 7);
+                    a = linha.real(5);
+                    b = linha.real(6);
+                    independente = linha.real(7);
                 } else if (tipo == ciVariavel) {
-                    intervalo = CampoRealSed(linha, 5);
+                    intervalo = linha.real(5);
                 } else if (tipo == ciSoleira) {
-                    independente = CampoRealSed(linha, 5);
+                    independente = linha.real(5);
                 } else if (tipo != ciDuto) {
-                    throw std::runtime_error("Formato de arquivo incorreto");
+                    throw corvane::ComponentError(FormatoArquivoIncorreto());
                 }
+                const QVariantList valores{msdid, linha.inteiro(1), linha.inteiro(2), linha.inteiro(3), tipo, a,
+                                           b,     independente,     intervalo};
+                linha.confere();
                 st.reset();
-                VinculaValores(st, {msdid, CampoInteiroSed(linha, 1), CampoInteiroSed(linha, 2),
-                                    CampoInteiroSed(linha, 3), tipo, a, b, independente, intervalo});
+                VinculaValores(st, valores);
                 st.step();
             }
-        });
-    } catch (const std::exception& e) {
-        return {std::max(n, 1), corvane::importFailureText(e, erroNaLinha(n).texto)};
-    }
+        }))
+        return {std::max(n, 1), falha};
     return {};
 }
 
@@ -109,8 +112,8 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
                                               const std::function<void()>& passo)
 {
     int n = 0;
-    try {
-        NumaTransacao(c, [&] {
+    QString falha;
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regrasDaLinha(n), falha, [&] {
             ExecutaSql(c,
                        QStringLiteral("DELETE FROM CONDICAOINTERNAMODSEDVARIAVEL WHERE MSDID = :MSDID AND "
                                       "CISNOCONDICIONADO_A = :NO"),
@@ -120,21 +123,21 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
                                                        "CISNOCONDICIONADO_A, CIVPASSOTEMPO, CIVCOEF_A, CIVCOEF_B, "
                                                        "CIVVALORINDEPENDENTE) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
             int k = 0;
-            for (const QString& linha : linhas) {
+            for (const QString& texto : linhas) {
                 ++n;
                 if (passo)
                     passo();
-                if (!linhaDeDados(linha))
+                if (!linhaDeDados(texto))
                     continue;
+                TLinhaImportacao linha(texto, n);
+                const QVariantList valores{msdid, no, ++k, linha.real(2), linha.real(3), linha.real(4)};
+                linha.confere();
                 st.reset();
-                VinculaValores(
-                    st, {msdid, no, ++k, CampoRealSed(linha, 2), CampoRealSed(linha, 3), CampoRealSed(linha, 4)});
+                VinculaValores(st, valores);
                 st.step();
             }
-        });
-    } catch (const std::exception& e) {
-        return {std::max(n, 1), corvane::importFailureText(e, erroNaLinha(n).texto)};
-    }
+        }))
+        return {std::max(n, 1), falha};
     return {};
 }
 

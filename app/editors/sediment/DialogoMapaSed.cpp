@@ -394,6 +394,7 @@ void TdlgSurferMapaSed::prepara(const TPreparoMapaSed& p)
         setWindowTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Gera Animação GIF")));
     if (p.modo == 2) {
         fraAnima->AtualizaCombos(p.tempos);
+        fraAnima->DataInicialDoModelo(p.dataInicial);
         const int a = std::max(p.primeiraSelecionada, 0);
         fraAnima->cmbTempoInicial->setCurrentIndex(a);
         fraAnima->cmbTempoFinal->setCurrentIndex(std::max(a, a + p.numSelecionadas - 1));
@@ -507,8 +508,8 @@ TEscolhasMapaSed TdlgSurferMapaSed::escolhas() const
     e.arquivoAnimacao = fraAnima->txtArqAnimacao->text().trimmed();
     e.informacaoTempoData = fraAnima->chkIncluiAnimacaoTempo->isChecked() &&
                             fraAnima->chkTipoSaidaTempo->ItemIndex() != TFrameAnimacao::kTipoContador;
-    if (e.informacaoTempoData && fraAnima->txtDataInicial->dateTime().isValid())
-        e.dataInicial = fraAnima->txtDataInicial->dateTime().toString(Qt::ISODate);
+    if (e.informacaoTempoData && fraAnima->dataInicial().isValid())
+        e.dataInicial = fraAnima->dataInicial().toString(Qt::ISODate);
     e.defineLimites = chkDefineLImites->isChecked();
     e.xMin = numero(txtXminimo);
     e.xMax = numero(txtXmaximo);

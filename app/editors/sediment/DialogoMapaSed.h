@@ -7,6 +7,7 @@
 
 #include "EscolhasMapaSed.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QStringList>
 
@@ -38,6 +39,7 @@ struct TPreparoMapaSed {
     bool temTriangulo = false; // the mesh has a triangle (read when "Vetores" is checked)
     QStringList tempos;        // the result-time list's texts as shown (mode 2)
     int primeiraSelecionada = 0, numSelecionadas = 1;
+    QDateTime dataInicial; // the date of result time 0 (the hydrodynamic model's start)
 };
 
 class TADOConnectionZV;

@@ -1,10 +1,10 @@
 #include "FronteiraSed.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeitorLinhaSed.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 
@@ -89,8 +89,17 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
 {
     TErroImportacaoSed erro;
     int n = 0;
-    try {
-        NumaTransacao(c, [&] {
+    // A node outside the boundary is said so; any other failure is the
+    // format message of its line.
+    const TRegrasImportacao regras{[&n](const std::exception& e) {
+                                       const auto* m = dynamic_cast<const corvane::ComponentError*>(&e);
+                                       return m && m->message().contains(QStringLiteral("contorno"))
+                                                  ? m->message()
+                                                  : TextoFormatoIncorreto(std::max(n, 1));
+                                   },
+                                   {},
+                                   {}};
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regras, erro.texto, [&] {
             corvane::SqliteStatement st(c.handle(), QStringLiteral("UPDATE CONDFRONTMODSED SET FTSTIPONO = ?1 "
                                                                    "WHERE MSDID = ?2 AND NONUMERO = ?3 AND MALID = "
                                                                    "?4"));
@@ -100,11 +109,12 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
                                                        "= ?4 AND (?5 = 0 OR CONID = ?5) AND CLSID = ?6"));
             corvane::SqliteStatement existe(c.handle(), QStringLiteral("SELECT 1 FROM CONDFRONTMODSED WHERE "
                                                                        "NONUMERO = ?1 AND MSDID = ?2"));
-            for (const QString& linha : linhas) {
+            for (const QString& texto : linhas) {
                 ++n;
-                if (!leLinhaDeDados(linha))
+                if (!leLinhaDeDados(texto))
                     continue;
-                const int no = CampoInteiroSed(linha, 1);
+                TLinhaImportacao linha(texto, n);
+                const int no = linha.inteiro(1);
                 existe.reset();
                 VinculaValores(existe, {no, msdid});
                 if (!existe.step())
@@ -112,8 +122,9 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
                         traduz(QT_TRANSLATE_NOOP("Corvane", "O nó %1 não faz parte do contorno, na linha %2."))
                             .arg(no)
                             .arg(n));
-                const int tipo = CampoInteiroSed(linha, 2);
-                const double vazao = CampoRealSed(linha, 3);
+                const int tipo = linha.inteiro(2);
+                const double vazao = linha.real(3);
+                linha.confere();
                 st.reset();
                 VinculaValores(st, {QString::number(tipo), msdid, no, malid});
                 st.step();
@@ -121,14 +132,8 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
                 VinculaValores(sv, {vazao, msdid, no, malid, conid, clsid});
                 sv.step();
             }
-        });
-    } catch (const corvane::ComponentError& e) {
-        erro.linha = n;
-        erro.texto = e.message().contains(QStringLiteral("contorno")) ? e.message() : TextoFormatoIncorreto(n);
-    } catch (const std::exception& e) {
+        }))
         erro.linha = std::max(n, 1);
-        erro.texto = corvane::importFailureText(e, TextoFormatoIncorreto(erro.linha));
-    }
     return erro;
 }
 
@@ -137,26 +142,36 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
 {
     TErroImportacaoSed erro;
     int n = 0;
-    try {
-        NumaTransacao(c, [&] {
+    // A node outside the land boundary is said so; any other failure is the
+    // format message of its line.
+    const TRegrasImportacao regras{[&n](const std::exception& e) {
+                                       const auto* m = dynamic_cast<const corvane::ComponentError*>(&e);
+                                       return m && m->message().startsWith(QStringLiteral("O nó"))
+                                                  ? m->message()
+                                                  : TextoFormatoIncorreto(std::max(n, 1));
+                                   },
+                                   {},
+                                   {}};
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regras, erro.texto, [&] {
             if (linhas.isEmpty())
-                throw corvane::ComponentError(QStringLiteral("Formato de arquivo incorreto"));
+                throw corvane::ComponentError(FormatoArquivoIncorreto());
             n = 1;
-            const QString& cabecalho = linhas.front();
-            const int nos = CampoInteiroSed(cabecalho, 1);
+            TLinhaImportacao cabecalho(linhas.front(), 1);
+            const int nos = cabecalho.inteiro(1);
             // Each node's segment: the selected one, or its own under every segment.
             std::vector<std::pair<int, int>> ordem; // node, segment
             corvane::SqliteStatement seg(c.handle(), QStringLiteral("SELECT CONID FROM CONDFRONTMODSED WHERE "
                                                                     "MSDID = ?1 AND MALID = ?2 AND NONUMERO = ?3 AND "
                                                                     "(?4 = 0 OR CONID = ?4) ORDER BY CONID"));
             for (int j = 1; j <= nos; ++j) {
-                const int no = CampoInteiroSed(cabecalho, j + 1);
+                const int no = cabecalho.inteiro(j + 1);
                 seg.reset();
                 VinculaValores(seg, {msdid, malid, no, conid});
                 if (!seg.step())
                     throw corvane::ComponentError(foraDaFronteira(no));
                 ordem.emplace_back(no, seg.value(0).toInt());
             }
+            cabecalho.confere();
             corvane::SqliteStatement del(c.handle(), QStringLiteral("DELETE FROM VAZAOMODSED WHERE MSDID = ?1 AND "
                                                                     "VTSPASSOTEMPO <> 0 AND CLSID = ?2 AND CONID = "
                                                                     "?3"));
@@ -175,23 +190,22 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
             int passo = 1;
             for (int i = 1; i < linhas.size(); ++i, ++passo) {
                 n = i + 1;
-                const QString& linha = linhas[i];
-                if (!leLinhaDeDados(linha))
+                if (!leLinhaDeDados(linhas[i]))
                     continue;
+                TLinhaImportacao linha(linhas[i], n);
+                std::vector<double> vazoes;
+                for (int j = 1; j <= nos; ++j)
+                    vazoes.push_back(linha.real(j + 1));
+                linha.confere();
                 for (int j = 1; j <= nos; ++j) {
                     const auto& [no, segmento] = ordem[static_cast<std::size_t>(j - 1)];
                     ins.reset();
-                    VinculaValores(ins, {msdid, no, malid, CampoRealSed(linha, j + 1), passo, clsid, segmento});
+                    VinculaValores(ins,
+                                   {msdid, no, malid, vazoes[static_cast<std::size_t>(j - 1)], passo, clsid, segmento});
                     ins.step();
                 }
             }
-        });
-    } catch (const corvane::ComponentError& e) {
+        }))
         erro.linha = std::max(n, 1);
-        erro.texto = e.message().startsWith(QStringLiteral("O nó")) ? e.message() : TextoFormatoIncorreto(erro.linha);
-    } catch (const std::exception& e) {
-        erro.linha = std::max(n, 1);
-        erro.texto = corvane::importFailureText(e, TextoFormatoIncorreto(erro.linha));
-    }
     return erro;
 }

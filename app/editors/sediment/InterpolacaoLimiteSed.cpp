@@ -1,5 +1,6 @@
 #include "InterpolacaoLimiteSed.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "ComposicaoMapa.h"
@@ -7,7 +8,6 @@
 #include "DepthInterpolation.h"
 #include "GridDivisions.h"
 #include "Isolinhas.h"
-#include "LeitorLinhaSed.h"
 #include "MapProgramDocument.h"
 #include "MeshExport.h"
 #include "SqliteStatement.h"
@@ -55,20 +55,30 @@ bool residuo(const std::vector<std::string>& linha, double& r)
     return true;
 }
 
+// A number of the cloud in the user's format or with a point; false when
+// the text is none.
+bool numero(const QString& texto, double& v)
+{
+    try {
+        v = LeRealImportacao(texto.trimmed());
+        return std::isfinite(v);
+    } catch (const corvane::ComponentError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 TNuvemLimiteSed AnalisaNuvemLimiteSed(const QStringList& linhas)
 {
     TNuvemLimiteSed n;
     n.linhas = linhas;
-    // The first line split once: a line of many fields is no longer walked
-    // once per field.
-    const QStringList primeira = CamposLinhaSed(linhas.value(0));
-    const QString f1 = UpperNoAccents(primeira.value(0));
+    TLinhaImportacao primeira(linhas.value(0), 1);
+    const QString f1 = UpperNoAccents(primeira.campo(1));
     const QChar c0 = f1.isEmpty() ? QChar() : f1.at(0);
     n.cabecalho = !(c0 == QLatin1Char('-') || c0 == QLatin1Char('.') || c0.isDigit());
-    for (const QString& campo : primeira) {
-        const QString f = campo.trimmed();
+    for (int k = 1;; ++k) {
+        const QString f = primeira.campo(k).trimmed();
         if (f.isEmpty())
             break;
         n.titulos << f;
@@ -78,17 +88,17 @@ TNuvemLimiteSed AnalisaNuvemLimiteSed(const QStringList& linhas)
     n.minimo.assign(colunas + 1, 0);
     std::vector<bool> visto(colunas + 1, false);
     for (int i = n.cabecalho ? 1 : 0; i < linhas.size(); ++i) {
-        const QStringList campos = CamposLinhaSed(linhas[i]);
+        TLinhaImportacao linha(linhas[i], i + 1);
         bool fim = false;
         for (size_t k = 0; k < colunas && !fim; ++k) {
-            const QString f = campos.value(static_cast<qsizetype>(k));
+            const QString f = linha.campo(static_cast<int>(k) + 1).trimmed();
             if (f.isEmpty()) {
                 // The data end at the first point without X or Y.
                 fim = k < 2;
                 continue;
             }
             double v = 0;
-            if (!LeNumeroSed(f, v))
+            if (!numero(f, v))
                 throw ENuvemLimiteSed(erroLinha(i + 1, f).toStdString());
             if (!visto[k]) {
                 n.maximo[k] = n.minimo[k] = v;
@@ -99,6 +109,11 @@ TNuvemLimiteSed AnalisaNuvemLimiteSed(const QStringList& linhas)
         }
         if (fim)
             break;
+        try {
+            linha.confere();
+        } catch (const EVirgulaDecimal& e) {
+            throw ENuvemLimiteSed(e.what());
+        }
         ++n.pontos;
     }
     return n;
@@ -147,15 +162,15 @@ int TransladaNuvemSed(const TNuvemLimiteSed& nuvem, int colX, int colY, int colP
     // A headerless file's first line is a point like the others: it is kept.
     QStringList saida;
     for (int i = nuvem.cabecalho ? 1 : 0; i < nuvem.linhas.size(); ++i) {
-        const QString& l = nuvem.linhas[i];
+        TLinhaImportacao l(nuvem.linhas[i], i + 1);
         double x = 0, y = 0;
-        if (!LeNumeroSed(CampoSed(l, colX + 1), x) || !LeNumeroSed(CampoSed(l, colY + 1), y))
+        if (!numero(l.campo(colX + 1), x) || !numero(l.campo(colY + 1), y))
             break;
         // The map program splits this file at commas: a property written with
         // the user's decimal comma would become two fields.
-        QString prop = CampoSed(l, colProp + 1);
+        QString prop = l.campo(colProp + 1).trimmed();
         double v = 0;
-        if (LeNumeroSed(prop, v))
+        if (numero(prop, v))
             prop = RealParaTexto(v);
         saida << ponto4(x + deslocX) + QLatin1Char(',') + ponto4(y + deslocY) + QLatin1Char(',') + prop;
     }

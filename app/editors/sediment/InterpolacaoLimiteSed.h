@@ -39,9 +39,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Header detection, columns and ranges; raises ENuvemLimiteSed. Fields split
-// as in every import of the window; numbers in the user's format or with a
-// point.
+// Header detection, columns and ranges; raises ENuvemLimiteSed. Fields read
+// as in every text import (TLinhaImportacao: a decimal comma is refused
+// with its line); numbers in the user's format or with a point.
 TNuvemLimiteSed AnalisaNuvemLimiteSed(const QStringList& linhas);
 // "Coluna A: X", ... ("Coluna A: " without titles).
 QStringList ItensColunasNuvemSed(const TNuvemLimiteSed& nuvem);

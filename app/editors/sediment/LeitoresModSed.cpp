@@ -100,7 +100,7 @@ void TLeitorSerieEstacaoMS::LeSerieEstacao(const std::vector<TEstacaoMS>& estaco
                                            std::vector<double>& qx, std::vector<double>& qy, std::vector<double>& Q)
 {
     const TEstacaoMS& e = estacoes.at(static_cast<std::size_t>(indice));
-    const QString arquivo = pasta_ + NomeArquivoSerieEstacao(QStringLiteral("EMS"), e.numero);
+    const QString arquivo = pasta_ + NomeArquivoSerieEstacao(kPrefixoEstacoesSedimento, e.numero);
     if (!QFileInfo::exists(arquivo))
         throw corvane::ComponentError(QStringLiteral("O arquivo com os resultados da estação não foi encontrado."));
     corvane::ClientDataSet d;

@@ -1,7 +1,7 @@
 #include "LimiteErosaoSed.h"
 
 #include "ConstrutorForm.h"
-#include "LeitorLinhaSed.h"
+#include "ImportLine.h"
 #include "SqliteStatement.h"
 #include "TADOConnectionZV.h"
 
@@ -29,24 +29,25 @@ TImportacaoLimiteSed ImportaLimiteErosaoSed(TADOConnectionZV& c, int msdid, int 
 {
     TImportacaoLimiteSed r;
     int linha = 0;
-    try {
-        NumaTransacao(c, [&] {
+    const TRegrasImportacao regras{[&linha](const std::exception&) { return TextoFormatoIncorreto(linha); }, {}, {}};
+    TImportacaoUi ui;
+    ui.addLog = [&r](const QString& texto) { r.erro = texto; };
+    if (!ImportaEmTransacao(c, ui, regras, r.mensagem, [&] {
             corvane::SqliteStatement up(c.handle(), QStringLiteral("UPDATE LIMITEEROSAOSED SET LESLIMITE = ?1 WHERE "
                                                                    "MSDID = ?2 AND MALID = ?3 AND NONUMERO = ?4"));
             for (const QString& texto : linhas) {
                 ++linha;
                 if (texto.startsWith(QLatin1Char('#')))
                     continue;
-                const int no = CampoInteiroSed(texto, 1);
-                const double limite = CampoRealSed(texto, 2);
+                TLinhaImportacao l(texto, linha);
+                const int no = l.inteiro(1);
+                const double limite = l.real(2);
+                l.confere();
                 up.reset();
                 VinculaValores(up, {limite, msdid, malid, no});
                 up.step();
             }
-        });
-    } catch (const std::exception& e) {
-        r.linhaErro = linha;
-        r.erro = QString::fromUtf8(e.what());
-    }
+        }))
+        r.linhaErro = std::max(linha, 1);
     return r;
 }

@@ -16,10 +16,13 @@ void AplicaLimiteErosaoSed(TADOConnectionZV& c, int msdid, const std::optional<s
 
 // The outcome of an import: 0 when every line was stored, else the number of
 // the first line that failed (counting from 1, titles and blank lines
-// included) and the error's own text; a failed import stores nothing.
+// included), the error's own text (for the log) and what the user reads (the
+// format message of the line, or a refusal in its own words); a failed
+// import stores nothing.
 struct TImportacaoLimiteSed {
     int linhaErro = 0;
     QString erro;
+    QString mensagem;
 };
 // Lines of "node limit" (tabs, blanks or commas); a line beginning with "#"
 // is a title. An empty line, a missing or malformed field fails.

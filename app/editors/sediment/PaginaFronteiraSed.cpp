@@ -9,6 +9,7 @@
 #include "FiltroGradeDialogo.h"
 #include "GuardedAction.h"
 #include "MenuCoordMalha.h"
+#include "PapelControle.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
@@ -125,6 +126,9 @@ TPaginaFronteiraSed::TPaginaFronteiraSed(TJanelaModelo& j)
     btnBuscaNOFronteiraTerra = botao(p, "btnBuscaNOFronteiraTerra", QT_TRANSLATE_NOOP("Corvane", "Busca"), nullptr,
                                      [this] { protegido([this] { BuscaNo(); }); });
     busca->addWidget(btnBuscaNOFronteiraTerra);
+    // The search finds a node in the grid, also on a model that ran.
+    MarcaLeitura(txtBuscaNoFronteiraTerra);
+    MarcaLeitura(btnBuscaNOFronteiraTerra);
     busca->addStretch(1);
 
     // The mode and the search above, the segments, the boundary rows and the

@@ -209,7 +209,7 @@ void TPaginaLimiteErosaoSed::ImportaLimiteDeLinhas(const QStringList& linhas)
     if (r.linhaErro > 0) {
         if (AppControl)
             AppControl->AddLog(r.erro);
-        erro(TextoFormatoIncorreto(r.linhaErro));
+        erro(r.mensagem);
     } else {
         janela.InvalidaVerificacao();
     }

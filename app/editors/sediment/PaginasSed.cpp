@@ -56,7 +56,12 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     vieResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vieResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     vieResult->horizontalHeader()->setStretchLastSection(true);
-    lay->addWidget(vieResult, 1);
+    // The time list on the left, as tall as the result groups beside it.
+    auto* linhaTempos = new QHBoxLayout;
+    auto* direita = new QVBoxLayout;
+    linhaTempos->addWidget(vieResult, 2);
+    linhaTempos->addLayout(direita, 3);
+    lay->addLayout(linhaTempos, 1);
     auto* grupo = new TGroupBoxZv(p);
     grupo->setObjectName(QStringLiteral("grpSerieNodal"));
     grupo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Série Nodal")));
@@ -131,7 +136,7 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
     auto* grupos = new QHBoxLayout;
     grupos->addWidget(mapas);
     grupos->addWidget(grupo, 1);
-    lay->addLayout(grupos);
+    direita->addLayout(grupos);
     auto* filtros = new TGroupBoxZv(p);
     filtros->setObjectName(QStringLiteral("grpFiltro2d"));
     filtros->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)")));
@@ -175,7 +180,7 @@ TPaginaResultadosSed::TPaginaResultadosSed(TJanelaModelo& j) : TPaginaModelo(j)
               bf);
     bf->addStretch(1);
     gf->addLayout(bf);
-    lay->addWidget(filtros);
+    direita->addWidget(filtros, 1);
     mostraResultado = [](const QString& titulo, int tipo) {
         TfrmResultado::Instancia()->MostraArquivo(ArquivoTabelaSed(), titulo, tipo);
     };

@@ -339,7 +339,10 @@ int TfrmModeloSedimentos::EditaMH(bool emExecucao, int MSDID, int MALID, int MDH
     modeloHidroId = MDHID;
     MalhaID = MALID;
     ModeloSedimentoID = MSDID;
-    EXECUTANDO = emExecucao;
+    if (emExecucao)
+        iniciaExecucao(true);
+    else
+        encerraExecucao();
     tempoComecoExec = tempoComeco;
     HidroHnd = janelaHidro;
     MudouModeloHidro = false;
@@ -350,7 +353,7 @@ int TfrmModeloSedimentos::EditaMH(bool emExecucao, int MSDID, int MALID, int MDH
         corvane::postMessage(this, ModelMessage::ResultadosDisponiveis);
     } else
         ShowModal();
-    EXECUTANDO = false;
+    encerraExecucao();
     estadoModelo = estado;
     return ModeloSedimentoID;
 }
@@ -377,7 +380,7 @@ void TfrmModeloSedimentos::aoMostrar()
     }
     if (ModeloSedimentoID != 0)
         tabela_.Locate(QString::fromLatin1(C::MSDID), {ModeloSedimentoID});
-    boknavegacao->setCurrentWidget(EXECUTANDO ? tabExecuta : tabEdita);
+    boknavegacao->setCurrentWidget(Executando() ? tabExecuta : tabEdita);
     paginaParametros()->hidroFixo = modeloHidroId != 0;
     dlgGrapherPerfil().padroes();
     if (MalhaID == 0 || ModeloSedimentoID != 0)
@@ -386,19 +389,6 @@ void TfrmModeloSedimentos::aoMostrar()
         tabela_.Append(); // a new model on the caller's mesh
     if (HidroHnd)
         corvane::sendMessage(HidroHnd, ModelMessage::Recua, {}, reinterpret_cast<std::intptr_t>(this));
-}
-
-void TfrmModeloSedimentos::closeEvent(QCloseEvent* e)
-{
-    // Only a run of this window's own keeps it open.
-    if (EXECUTANDO && modeloHidroId == 0) {
-        e->ignore();
-        return;
-    }
-    const bool executando = EXECUTANDO;
-    EXECUTANDO = false;
-    TFormModelo::closeEvent(e);
-    EXECUTANDO = executando;
 }
 
 void TfrmModeloSedimentos::mostraMalha()

@@ -56,7 +56,6 @@ public:
     // What the pages see beyond the frame's.
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
-    bool Executando() const override { return EXECUTANDO; }
     double TempoComecoExec() const override { return tempoComecoExec; }
 
     // ---- window state
@@ -221,7 +220,7 @@ protected:
     void aoMostrar() override;
     void aoFechar() override;
     QString textoErroFechar() const override;
-    void closeEvent(QCloseEvent* e) override;
+    void interrompeExecucao() override;
 
 private:
     void montaExecucao();

@@ -297,7 +297,7 @@ void TfrmModeloSedimentos::registraMensagens()
     RegistraMensagensBase(mensagens_, *this);
     const auto status = [](const M& m) { return m.block<TStatusModelo>(); };
     mensagens_.define(MM::FimExecucao, [this, status](M& m) {
-        EXECUTANDO = false;
+        encerraExecucao();
         const auto s = status(m);
         const bool completa = estadoExec == kEstadoRodouSemErros || m.lParam() == 1;
         fim.lblFim->setText(completa ? traduz(QT_TRANSLATE_NOOP("Corvane",
@@ -381,6 +381,14 @@ void TfrmModeloSedimentos::fimExecucao(const std::shared_ptr<void>&)
 {
 }
 
+void TfrmModeloSedimentos::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    execucao_.reset();
+}
+
 void TfrmModeloSedimentos::erroExecucao(const TBlocoStatus& status, int codigo)
 {
     mostraVerificando(false);
@@ -414,7 +422,7 @@ void TfrmModeloSedimentos::resultadosParciais(const std::shared_ptr<void>& bloco
 void TfrmModeloSedimentos::inicioExecucao()
 {
     boknavegacao->setCurrentWidget(tabExecuta);
-    EXECUTANDO = true;
+    iniciaExecucao(modeloHidroId != 0);
     gauexecuta->setRange(0, 1000);
     const double ti = campo(C::MSDTEMPOINICIAL).AsFloat();
     const double faixa = campo(C::MSDTEMPOFINAL).AsFloat() - ti;

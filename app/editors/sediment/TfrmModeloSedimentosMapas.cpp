@@ -124,6 +124,7 @@ void TfrmModeloSedimentos::MapaResultado(int modo)
     const std::vector<int> selecionadas = r->LinhasSelecionadas();
     p.primeiraSelecionada = selecionadas.empty() ? 0 : selecionadas.front();
     p.numSelecionadas = std::max<int>(1, static_cast<int>(selecionadas.size()));
+    p.dataInicial = dataInicialModelo();
     TdlgSurferMapaSed& d = dlgSurferMapa();
     d.prepara(p);
     // The isoline grid over the mesh's nodes (the user's edits stay while

@@ -205,7 +205,7 @@ bool TfrmModeloSedimentos::depoisDeGravar(bool)
 int TfrmModeloSedimentos::ContaTemposResultado(QString* problema) const
 {
     const QString e = campo(C::MSDESTADOEXECUCAO).AsString();
-    if (!EstadoTemResultados(e) && !EXECUTANDO)
+    if (!EstadoTemResultados(e) && !Executando())
         return 0;
     if (tabela_.State() == dsInsert || tabela_.IsEmpty())
         return 0;
@@ -245,7 +245,7 @@ void TfrmModeloSedimentos::tblModeloSedimentoAfterScroll()
 void TfrmModeloSedimentos::reacaoEstado()
 {
     TFormModelo::registroAtual();
-    if (EXECUTANDO)
+    if (Executando())
         txtEstadoExecucao->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando")));
     else if (tabela_.Active() && !tabela_.IsEmpty() && campo(C::MSDESTADOEXECUCAO).AsString() == kEstadoParciaisAceitos)
         txtEstadoExecucao->clear();

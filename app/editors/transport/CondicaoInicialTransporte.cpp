@@ -1,5 +1,6 @@
 #include "CondicaoInicialTransporte.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "CampoArmazenado.h"
@@ -124,30 +125,32 @@ int EditaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const char* 
 std::optional<QString> ImportaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const char* coluna,
                                               bool comDeltaH, const QStringList& linhas, int totalNos)
 {
-    corvane::Savepoint sp(c, QStringLiteral("importa_condicao_inicial"));
     TADOQueryZv q(&c, QStringLiteral("UPDATE CONDICAOINICIAL2DH SET %1=:VALOR, CINDELTAH=:DELTAH WHERE "
                                      "MT2ID=:MT2ID AND MALID=:MALID AND NONUMERO=:NONUMERO")
                           .arg(s(coluna)));
     q.SetParam(QStringLiteral("MT2ID"), mt2id);
     q.SetParam(QStringLiteral("MALID"), malid);
-    for (int i = 0; i < linhas.size(); ++i) {
-        const QString linha = linhas[i].trimmed();
-        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#')))
-            continue;
-        try {
-            const int no = GetIntField(linha, 1);
-            if (no < 1 || no > totalNos)
-                throw std::runtime_error("node outside the mesh");
-            q.SetParam(QStringLiteral("NONUMERO"), no);
-            q.SetParam(QStringLiteral("VALOR"), GetFloatField(linha, 2), ftFloat);
-            q.SetParam(QStringLiteral("DELTAH"), comDeltaH ? GetFloatField(linha, 3) : 0.0, ftFloat);
-            q.ExecSQL();
-        } catch (const std::exception& e) {
-            return corvane::importFailureText(e, TextoFormatoIncorreto(i + 1));
-        }
-    }
-    sp.release();
-    return std::nullopt;
+    int i = 0;
+    const TRegrasImportacao regras{[&](const std::exception&) { return TextoFormatoIncorreto(i + 1); }, {}, {}};
+    QString falha;
+    if (ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, [&] {
+            for (i = 0; i < linhas.size(); ++i) {
+                const QString texto = linhas[i].trimmed();
+                if (texto.isEmpty() || texto.startsWith(QLatin1Char('#')))
+                    continue;
+                TLinhaImportacao linha(texto, i + 1);
+                const int no = linha.inteiro(1);
+                if (no < 1 || no > totalNos)
+                    throw std::runtime_error("node outside the mesh");
+                q.SetParam(QStringLiteral("NONUMERO"), no);
+                q.SetParam(QStringLiteral("VALOR"), linha.real(2), ftFloat);
+                q.SetParam(QStringLiteral("DELTAH"), comDeltaH ? linha.real(3) : 0.0, ftFloat);
+                linha.confere();
+                q.ExecSQL();
+            }
+        }))
+        return std::nullopt;
+    return falha;
 }
 
 void SuavizaCondicaoInicial(TADOConnectionZV& c, int mt2id, int malid, const std::vector<const char*>& colunas,

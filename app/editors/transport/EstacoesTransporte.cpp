@@ -3,6 +3,7 @@
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "Coordinates.h"
+#include "ImportLine.h"
 #include "MalhaModeloTransporte.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -75,14 +76,15 @@ std::optional<TEstacaoArquivo> LeLinhaEstacao(const QString& linha)
     const QString t = linha.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
         return std::nullopt;
-    const QChar tab(QLatin1Char('\t'));
+    // Fields parted by TABs alone: a comma splits no number.
+    TLinhaImportacao l(linha, 0, QLatin1Char('\t'));
     TEstacaoArquivo e;
-    e.nome = GetField(linha, 1, tab).trimmed();
-    if (!GetField(linha, 2, tab).trimmed().isEmpty()) {
-        e.no = GetIntField(linha, 2, tab);
+    e.nome = l.campo(1).trimmed();
+    if (!l.campo(2).trimmed().isEmpty()) {
+        e.no = l.inteiro(2);
     } else {
-        e.x = GetFloatField(linha, 3, tab);
-        e.y = GetFloatField(linha, 4, tab);
+        e.x = l.real(3);
+        e.y = l.real(4);
     }
     return e;
 }

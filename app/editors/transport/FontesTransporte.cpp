@@ -3,9 +3,9 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
-#include "LeituraReal.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -156,17 +156,18 @@ bool ImportaFontes(const QStringList& linhas, QChar tipo, const TFontesSubstanci
             q->SetParam(QStringLiteral("LETRA"), s.letra, ftString);
         },
         [&](int i) {
-            const QString& l = linhas[i];
-            if (LinhaSemDados(l))
+            if (LinhaSemDados(linhas[i]))
                 return;
-            no = GetIntField(l, 1);
+            TLinhaImportacao l(linhas[i], i + 1);
+            no = l.inteiro(1);
             q->SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
             for (int k = 0; k < nomes.size(); ++k) {
                 if (nomes[k] == QLatin1String("FOEHORAINICIAL"))
-                    q->SetParam(nomes[k], GetIntField(l, k + 2), ftInteger);
+                    q->SetParam(nomes[k], l.inteiro(k + 2), ftInteger);
                 else
-                    q->SetParam(nomes[k], CampoReal(l, k + 2), ftFloat);
+                    q->SetParam(nomes[k], l.real(k + 2), ftFloat);
             }
+            l.confere();
             q->ExecSQL();
         },
         [&](int i, const QString&) {
@@ -202,11 +203,12 @@ bool ImportaValoresFonte(const QStringList& linhas, int foeid, const TImportacao
             q->SetParam(QStringLiteral("FOEID"), foeid, ftInteger);
         },
         [&](int i) {
-            const QString& l = linhas[i];
-            if (LinhaSemDados(l))
+            if (LinhaSemDados(linhas[i]))
                 return;
-            q->SetParam(QStringLiteral("VCFVALOR"), CampoReal(l, 2), ftFloat);
-            q->SetParam(QStringLiteral("VCFDILUICAO"), CampoReal(l, 3), ftFloat);
+            TLinhaImportacao l(linhas[i], i + 1);
+            q->SetParam(QStringLiteral("VCFVALOR"), l.real(2), ftFloat);
+            q->SetParam(QStringLiteral("VCFDILUICAO"), l.real(3), ftFloat);
+            l.confere();
             q->SetParam(QStringLiteral("VCFPASSOTEMPO"), ++passo, ftInteger);
             q->ExecSQL();
         },
@@ -214,7 +216,7 @@ bool ImportaValoresFonte(const QStringList& linhas, int foeid, const TImportacao
             // A database error says what went wrong too; a field that does
             // not read is the format message alone.
             const QString m = linhaComErro(i + 1);
-            return texto == traduz("Formato de arquivo incorreto") ? m : m + QStringLiteral(" - ") + texto;
+            return texto == FormatoArquivoIncorreto() ? m : m + QStringLiteral(" - ") + texto;
         });
 }
 

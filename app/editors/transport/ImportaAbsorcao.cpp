@@ -2,8 +2,8 @@
 
 #include "ConcentracoesAbsorcao.h"
 #include "ConstrutorForm.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
-#include "LeituraReal.h"
 #include "SchemaColumns.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -35,15 +35,17 @@ bool ImportaConcentracoesAbsorcao(const QStringList& linhas, int grupo, int tipo
         q.setIdField(QString::fromLatin1(c::CVGID));
         q.SetParam(QStringLiteral("GRAID"), grupo, ftInteger);
         int passo = 0;
-        for (const QString& l : linhas) {
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
             if (ui.waitStep)
                 ui.waitStep();
-            if (l.startsWith(QLatin1Char('#')))
+            if (linhas[i].startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao l(linhas[i], static_cast<int>(i + 1));
             q.SetParam(QStringLiteral("CVGPASSOTEMPO"), ++passo, ftInteger);
             int campo = 1;
             for (const char* k : colunas)
-                q.SetParam(QString::fromLatin1(k), CampoRealImportacao(l, ++campo), ftFloat);
+                q.SetParam(QString::fromLatin1(k), l.real(++campo), ftFloat);
+            l.confere();
             q.ExecSQL();
         }
     });

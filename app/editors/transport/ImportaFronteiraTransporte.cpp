@@ -1,5 +1,6 @@
 #include "ImportaFronteiraTransporte.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "ConstrutorForm.h"
@@ -40,19 +41,19 @@ struct TCampoRuim : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-int inteiro(const QString& l, int i)
+int inteiro(TLinhaImportacao& l, int i)
 {
     try {
-        return GetIntField(l, i);
+        return l.inteiro(i);
     } catch (const std::exception& e) {
         throw TCampoRuim(e.what());
     }
 }
 
-double real(const QString& l, int i)
+double real(TLinhaImportacao& l, int i)
 {
     try {
-        return GetFloatField(l, i);
+        return l.real(i);
     } catch (const std::exception& e) {
         throw TCampoRuim(e.what());
     }
@@ -69,12 +70,23 @@ TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const T
                           .arg(s(colunas.tipoTerra), s(colunas.valorTerra)));
     q.SetParam(QStringLiteral("MT2ID"), mt2id);
     int no = 0, linha = 0;
-    try {
-        corvane::Savepoint sp(c, QStringLiteral("importa_terra"));
+    // A field that does not convert names its line; a node the boundary
+    // lacks is said so.
+    const TRegrasImportacao regras{[&](const std::exception& e) {
+                                       return dynamic_cast<const TCampoRuim*>(&e) ||
+                                                      temNo(c, "CONDFRONTTERRAEULERIANO", mt2id, no)
+                                                  ? linhaErrada(linha)
+                                                  : foraDoContorno(no, linha);
+                                   },
+                                   {},
+                                   {}};
+    QString falha;
+    r.gravou = ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, [&] {
         for (linha = 1; linha <= linhas.size(); ++linha) {
-            const QString l = linhas[linha - 1].trimmed();
-            if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+            const QString texto = linhas[linha - 1].trimmed();
+            if (texto.isEmpty() || texto.startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao l(texto, linha);
             no = inteiro(l, 1);
             int tipo = inteiro(l, 2);
             if (tipo >= 10)
@@ -83,16 +95,12 @@ TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const T
             q.SetParam(QStringLiteral("TIPO"), QString::number(tipo));
             q.SetParam(QStringLiteral("VALOR"), real(l, 3), ftFloat);
             q.SetParam(QStringLiteral("TRANSICAO"), real(l, 4), ftFloat);
+            l.confere();
             q.ExecSQL();
         }
-        sp.release();
-        r.gravou = true;
-    } catch (const TCampoRuim&) {
-        r.mensagem = linhaErrada(linha);
-    } catch (const std::exception& e) {
-        r.mensagem = corvane::importFailureText(
-            e, temNo(c, "CONDFRONTTERRAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha));
-    }
+    });
+    if (!r.gravou)
+        r.mensagem = falha;
     return r;
 }
 
@@ -105,24 +113,28 @@ TResultadoImportacao ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const 
                           .arg(s(colunas.valorAberta)));
     q.SetParam(QStringLiteral("MT2ID"), mt2id);
     int no = 0, linha = 0;
-    try {
-        corvane::Savepoint sp(c, QStringLiteral("importa_aberta"));
+    const TRegrasImportacao regras{
+        [&](const std::exception&) {
+            return temNo(c, "CONDFRONTABERTAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha);
+        },
+        {},
+        {}};
+    QString falha;
+    r.gravou = ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, [&] {
         for (linha = 1; linha <= linhas.size(); ++linha) {
-            const QString& l = linhas[linha - 1];
-            if (l.trimmed().startsWith(QLatin1Char('#')))
+            if (linhas[linha - 1].trimmed().startsWith(QLatin1Char('#')))
                 continue;
+            TLinhaImportacao l(linhas[linha - 1], linha);
             no = inteiro(l, 1);
             q.SetParam(QStringLiteral("NONUMERO"), no);
             q.SetParam(QStringLiteral("VALOR"), real(l, 2), ftFloat);
             q.SetParam(QStringLiteral("CFAPERIODO"), real(l, 3), ftFloat);
+            l.confere();
             q.ExecSQL();
         }
-        sp.release();
-        r.gravou = true;
-    } catch (const std::exception& e) {
-        r.mensagem = corvane::importFailureText(
-            e, temNo(c, "CONDFRONTABERTAEULERIANO", mt2id, no) ? linhaErrada(linha) : foraDoContorno(no, linha));
-    }
+    });
+    if (!r.gravou)
+        r.mensagem = falha;
     return r;
 }
 
@@ -135,11 +147,13 @@ TResultadoImportacao ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int
     // Line 1: the count and the nodes.
     std::vector<int> nos;
     try {
-        const int n = inteiro(linhas[0], 1);
+        TLinhaImportacao cabecalho(linhas[0], 1);
+        const int n = inteiro(cabecalho, 1);
         for (int k = 0; k < n; ++k)
-            nos.push_back(inteiro(linhas[0], k + 2));
+            nos.push_back(inteiro(cabecalho, k + 2));
+        cabecalho.confere();
     } catch (const std::exception& e) {
-        r.mensagem = corvane::importFailureText(e, linhaErrada(1));
+        r.mensagem = TextoDaFalha(e, linhaErrada(1));
         return r;
     }
     const TParametrosSql chave = {{QStringLiteral("MT2ID"), mt2id}, {QStringLiteral("LETRA"), QString(letra)}};
@@ -158,62 +172,60 @@ TResultadoImportacao ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int
     q.SetParam(QStringLiteral("MT2ID"), mt2id);
     q.SetParam(QStringLiteral("MALID"), malid);
     q.SetParam(QStringLiteral("LETRA"), QString(letra));
-    corvane::Savepoint sp(c, QStringLiteral("importa_serie_fronteira"));
-    ExecutaSql(
-        c,
-        aberta ? QStringLiteral("DELETE FROM FLUXOVARIAVELFRONTABERTAMT WHERE MT2ID =:MT2ID AND FVATIPOSUBST=:LETRA")
-               : QStringLiteral("DELETE FROM CONCENTRACAOFRONTTERRA WHERE MT2ID =:MT2ID AND CFTTIPOCONC=:LETRA"),
-        chave);
     int ultima = int(linhas.size()) - 1;
     for (int i = 1; i < linhas.size(); ++i)
         if (linhas[i].trimmed().isEmpty() || linhas[i].trimmed().startsWith(QLatin1Char('#'))) {
             ultima = i - 1;
             break;
         }
-    int no = 0;
-    // One line in a savepoint of its own, gone again when the line fails: the
-    // failure (true for a field that does not convert), none when it went in.
-    const auto passo = [&](int i) -> std::optional<std::pair<bool, QString>> {
-        corvane::Savepoint sl(c, QStringLiteral("passo_serie"));
-        try {
+    int no = 0, i = 0;
+    // A failing last line keeps the steps before it, and is told; any other
+    // failure names its line (a field that does not convert) or its node.
+    const TRegrasImportacao regras{
+        [&](const std::exception& e) {
+            if (i == ultima)
+                return traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                "A linha %1 do arquivo não foi importada; as anteriores foram."))
+                    .arg(i + 1);
+            if (dynamic_cast<const TCampoRuim*>(&e))
+                return linhaErrada(i + 1);
+            return aberta ? traduz(QT_TRANSLATE_NOOP("Corvane", "O nó %1 não faz parte da fronteira aberta.")).arg(no)
+                          : traduz(QT_TRANSLATE_NOOP("Corvane", "O nó %1 não faz parte da fronteira de terra (%2)."))
+                                .arg(no)
+                                .arg(QString::fromUtf8(e.what()));
+        },
+        [&] { return i == 0; }, [&] { return i == ultima; }};
+    QString falha;
+    r.gravou = ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, [&] {
+        ExecutaSql(
+            c,
+            aberta
+                ? QStringLiteral("DELETE FROM FLUXOVARIAVELFRONTABERTAMT WHERE MT2ID =:MT2ID AND FVATIPOSUBST=:LETRA")
+                : QStringLiteral("DELETE FROM CONCENTRACAOFRONTTERRA WHERE MT2ID =:MT2ID AND CFTTIPOCONC=:LETRA"),
+            chave);
+        for (i = 1; i <= ultima; ++i) {
+            TLinhaImportacao l(linhas[i], i + 1);
+            std::vector<double> valores;
+            for (size_t k = 0; k < nos.size(); ++k)
+                valores.push_back(real(l, int(k) + 2));
+            l.confere();
+            // One line in a savepoint of its own, gone again when the line fails.
+            corvane::Savepoint sl(c, QStringLiteral("passo_serie"));
             for (size_t k = 0; k < nos.size(); ++k) {
                 no = nos[k];
                 q.SetParam(QStringLiteral("NONUMERO"), no);
-                q.SetParam(QStringLiteral("VALOR"), real(linhas[i], int(k) + 2), ftFloat);
+                q.SetParam(QStringLiteral("VALOR"), valores[k], ftFloat);
                 q.SetParam(QStringLiteral("PASSO"), i);
                 q.ExecSQL();
             }
-        } catch (const TCampoRuim& e) {
-            return std::pair{true, QString::fromUtf8(e.what())};
-        } catch (const std::exception& e) {
-            return std::pair{false, QString::fromUtf8(e.what())};
+            sl.release();
+            // Cancelled: nothing of the file stays.
+            if (cancela && cancela())
+                throw corvane::EAbort();
         }
-        sl.release();
-        return std::nullopt;
-    };
-    for (int i = 1; i <= ultima; ++i) {
-        if (const auto falha = passo(i)) {
-            if (i == ultima) {
-                sp.release();
-                r.gravou = true;
-                r.mensagem = traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                      "A linha %1 do arquivo não foi importada; as anteriores foram."))
-                                 .arg(i + 1);
-                return r;
-            }
-            r.mensagem =
-                falha->first ? linhaErrada(i + 1)
-                : aberta ? traduz(QT_TRANSLATE_NOOP("Corvane", "O nó %1 não faz parte da fronteira aberta.")).arg(no)
-                         : traduz(QT_TRANSLATE_NOOP("Corvane", "O nó %1 não faz parte da fronteira de terra (%2)."))
-                               .arg(no)
-                               .arg(falha->second);
-            return r; // the outer savepoint rolls the series back
-        }
-        if (cancela && cancela())
-            return r;
-    }
-    sp.release();
-    r.gravou = true;
+    });
+    if (!falha.isEmpty())
+        r.mensagem = falha;
     return r;
 }
 

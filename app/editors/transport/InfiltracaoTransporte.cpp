@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "ImportaTabelaFluxos.h"
 #include "LeituraCampos.h"
@@ -39,7 +40,7 @@ int primeiraLinha(const QStringList& linhas, int& linha)
         ++i;
     if (i >= linhas.size()) {
         linha = 1;
-        throw corvane::ComponentError(traduz("Formato de arquivo incorreto"));
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
     linha = i + 1;
     return i;
@@ -161,9 +162,11 @@ int ImportaEstacaoSerieInfiltracao(const QStringList& linhas, int infid, const T
                                                 ":EILCOORDY, :EILESTACAO)"));
         estacao.setIdField(QStringLiteral("EILID"));
         estacao.SetParam(QStringLiteral("INFID"), infid, ftInteger);
-        estacao.SetParam(QStringLiteral("EILCOORDX"), CampoReal(linhas[h], 2), ftFloat);
-        estacao.SetParam(QStringLiteral("EILCOORDY"), CampoReal(linhas[h], 3), ftFloat);
-        estacao.SetParam(QStringLiteral("EILESTACAO"), GetField(linhas[h], 1), ftString);
+        TLinhaImportacao cabecalho(linhas[h], linha);
+        estacao.SetParam(QStringLiteral("EILCOORDX"), cabecalho.real(2), ftFloat);
+        estacao.SetParam(QStringLiteral("EILCOORDY"), cabecalho.real(3), ftFloat);
+        estacao.SetParam(QStringLiteral("EILESTACAO"), cabecalho.campo(1), ftString);
+        cabecalho.confere();
         estacao.ExecSQL();
         eilid = static_cast<int>(estacao.LastID());
         corvane::SqliteStatement passo(db.handle(), QStringLiteral("INSERT INTO ESTACAOINFILTRACAOVARTEMPOMT (EILID, "
@@ -173,10 +176,13 @@ int ImportaEstacaoSerieInfiltracao(const QStringList& linhas, int infid, const T
             linha = i + 1;
             if (LinhaSemDados(linhas[i]))
                 continue;
+            TLinhaImportacao l(linhas[i], linha);
+            const double taxa = l.real(2);
+            l.confere();
             passo.reset();
             passo.bind(1, eilid);
             passo.bind(2, ++k);
-            passo.bind(3, CampoReal(linhas[i], 2));
+            passo.bind(3, taxa);
             passo.step();
         }
     });
@@ -202,13 +208,18 @@ bool ImportaNosSerieInfiltracao(const QStringList& linhas, int infid, int malid,
         no.SetParam(QStringLiteral("INFID"), infid, ftInteger);
         no.SetParam(QStringLiteral("MALID"), malid, ftInteger);
         std::vector<int> ids;
+        TLinhaImportacao cabecalho(linhas[h], linha);
+        std::vector<int> numeros;
         for (int k = 1;; ++k) {
-            int numero = 0;
             try {
-                numero = GetIntField(linhas[h], k);
+                numeros.push_back(cabecalho.inteiro(k));
             } catch (const corvane::ComponentError&) {
                 break; // the list ends at the first field that is not a node
             }
+        }
+        cabecalho.confere();
+        for (int k = 1; k <= static_cast<int>(numeros.size()); ++k) {
+            const int numero = numeros[static_cast<size_t>(k - 1)];
             try {
                 no.SetParam(QStringLiteral("NONUMERO"), numero, ftInteger);
                 no.ExecSQL();
@@ -229,16 +240,20 @@ bool ImportaNosSerieInfiltracao(const QStringList& linhas, int infid, int malid,
             if (ui.waitStep)
                 ui.waitStep();
             ConfereCancelamento(ui);
-            const QString& l = linhas[i];
-            if (LinhaSemDados(l))
+            if (LinhaSemDados(linhas[i]))
                 continue;
             ++p;
             // The rates follow the unused index, in the order of the nodes.
+            TLinhaImportacao l(linhas[i], linha);
+            std::vector<double> taxas;
+            for (size_t j = 0; j < ids.size(); ++j)
+                taxas.push_back(l.real(static_cast<int>(j) + 2));
+            l.confere();
             for (size_t j = 0; j < ids.size(); ++j) {
                 passo.reset();
                 passo.bind(1, ids[j]);
                 passo.bind(2, p);
-                passo.bind(3, CampoReal(l, static_cast<int>(j) + 2));
+                passo.bind(3, taxas[j]);
                 passo.step();
             }
         }
@@ -274,10 +289,13 @@ bool ImportaSerieNoInfiltracao(const QStringList& linhas, int eieid, const TImpo
             linha = i + 1;
             if (LinhaSemDados(linhas[i]))
                 continue;
+            TLinhaImportacao l(linhas[i], linha);
+            const double taxa = l.real(2);
+            l.confere();
             q.reset();
             q.bind(1, eieid);
             q.bind(2, ++passo);
-            q.bind(3, CampoReal(linhas[i], 2));
+            q.bind(3, taxa);
             q.step();
         }
     });

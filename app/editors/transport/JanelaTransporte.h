@@ -3,6 +3,7 @@
 // edits now. Pages ask for it with Transporte(janela).
 #pragma once
 
+#include <QDateTime>
 #include <QStringList>
 
 class TJanelaModelo;
@@ -18,6 +19,9 @@ public:
     // The result buttons of every page follow the listed result times:
     // usable only with more than one.
     virtual void HabilitaResultados(bool habilita) { (void)habilita; }
+    // The date of result time 0 (the hydrodynamic model's start), from
+    // which the result lists give each time's date.
+    virtual QDateTime dataInicialResultados() const { return {}; }
 };
 
 // The transport side of a page's window; std::logic_error when the window

@@ -2,6 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
+#include "ImportLine.h"
 #include "SharedRoutines.h"
 #include "u_str.h"
 
@@ -11,10 +12,12 @@
 std::vector<int> LeNosRegiao(const QStringList& linhas, int totalNos)
 {
     std::vector<int> nos;
-    for (const QString& linha : linhas) {
-        if (AllTrim(linha).isEmpty())
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (AllTrim(linhas[i]).isEmpty())
             continue;
-        const int no = GetIntField(linha, 1);
+        TLinhaImportacao linha(linhas[i], static_cast<int>(i + 1));
+        const int no = linha.inteiro(1);
+        linha.confere();
         if (no < 1)
             throw corvane::ComponentError(traduz("Número de nó inválido."));
         if (no > totalNos)

@@ -201,7 +201,10 @@ void TfrmModeloEuleriano::MarcaExecutando(bool valor)
     fExecutando = valor;
     dmMQA->executando = valor;
     // A run of a model opened alone holds the window; a coupled one does not.
-    EXECUTANDO = valor && dmMQA->modeloHidroId == 0;
+    if (valor && dmMQA->modeloHidroId == 0)
+        iniciaExecucao();
+    else
+        encerraExecucao();
 }
 
 QString TfrmModeloEuleriano::CaminhoResultados(const QString& dir) const

@@ -65,6 +65,7 @@ public:
     int tipoEditado() const override { return tipoModelo; }
     QStringList tiposConcentracao() const override { return tiposConc; }
     void HabilitaResultados(bool habilita) override;
+    QDateTime dataInicialResultados() const override { return DataInicialHidro(); }
     void InvalidaVerificacao() override;
     [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
@@ -181,6 +182,7 @@ protected:
     void aoFechar() override;
     void fechou() override;
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
     // The window's state just before it closes (the 2DH class keeps the run state).
     virtual void guardaAoFechar() {}
 

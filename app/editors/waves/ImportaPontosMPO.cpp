@@ -3,6 +3,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "LeituraCampos.h"
 #include "SqliteStatement.h"
@@ -54,9 +55,11 @@ bool ImportaPontosMPO(PontosMPO tipo, int rdfid, const QStringList& linhas, cons
                 ui.waitStep();
             if (LinhaSemDados(linhas[i]))
                 continue;
+            TLinhaImportacao l(linhas[i], linha);
             valores = {rdfid};
             for (int c = 1; c <= 2 + t.valores; ++c)
-                valores << CampoReal(linhas[i], c);
+                valores << l.real(c);
+            l.confere();
             st.reset();
             VinculaValores(st, valores);
             st.step();

@@ -170,6 +170,8 @@ void TJanelaOndas::montaConsole(const char* nomeModelo)
     tabFimExecucao = boknavegacao->widget(2);
     paginaProgresso = MontaPaginaProgresso(tabExecuta, {"lblExecutando", "gauExecuta", "btnCancelaExecucao", 2});
     paginaProgresso.btnCancela->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Cancelar")));
+    // Under the gauge, so that the run's text beside it stays readable.
+    paginaProgresso.grade->addWidget(paginaProgresso.btnCancela, 2, 1, Qt::AlignRight);
     connect(paginaProgresso.btnCancela, &QPushButton::clicked, this,
             corvane::guarded(paginaProgresso.btnCancela, [this] { cancelaExecucao(); }));
     paginaFim = MontaPaginaFim(tabFimExecucao, {"lblFim", "lblDesempenho", "lblTempoDecorrido", "lblGanho", "btnSai"});
@@ -239,15 +241,23 @@ void TJanelaOndas::constroi(bool executar)
     corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
     resultadosRemovidos();
     gravaEstado(kEstadoExecutando);
-    EXECUTANDO = true;
+    iniciaExecucao();
     registroAtual();
     inicioExecucao();
     execucao_->Inicia();
 }
 
+void TJanelaOndas::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoFim_ = kEstadoInterrompido;
+    execucao_.reset();
+}
+
 void TJanelaOndas::cancelaExecucao()
 {
-    if (!EXECUTANDO)
+    if (!Executando())
         return;
     estadoFim_ = kEstadoCancelado;
     if (execucao_)
@@ -279,7 +289,7 @@ void TJanelaOndas::progresso(const std::shared_ptr<void>& bloco)
 
 void TJanelaOndas::terminaExecucao(const TStatusModelo* status)
 {
-    EXECUTANDO = false;
+    encerraExecucao();
     const QString estado = estadoFim_.isEmpty() ? kEstadoRodouSemErros : estadoFim_;
     estadoFim_.clear();
     if (estado == kEstadoRodouSemErros)
@@ -311,7 +321,11 @@ void TJanelaOndas::resultadosParciais(const std::shared_ptr<void>& bloco)
 
 void TJanelaOndas::erroExecucao(const TBlocoStatus& status, int codigo)
 {
-    if (!EXECUTANDO)
+    // An error during a run ends it: its end message stores "RP" and says
+    // the run was interrupted.
+    if (Executando())
+        estadoFim_ = kEstadoRodouParcialmente;
+    else
         boknavegacao->setCurrentWidget(tabEdita);
     MostraErroExecucao(status ? status->msg : QString(), codigo, false);
 }

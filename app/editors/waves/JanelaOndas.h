@@ -72,6 +72,7 @@ protected:
     // After a post the record is applied again: a model just inserted shows
     // every page and its buttons.
     void mudouEstado() override;
+    void interrompeExecucao() override;
     bool event(QEvent* e) override;
 
     // TJanelaExecucao

@@ -96,7 +96,7 @@ void TfrmGeracaoOndas::Edita()
 void TfrmGeracaoOndas::CancelaExecucaoAcoplada()
 {
     if (TfrmGeracaoOndas* f = janelaPrograma())
-        f->EXECUTANDO = false;
+        f->encerraExecucao();
 }
 
 int TfrmGeracaoOndas::EditaMH(bool emExecucao, int MGOID, int MALID, int MDHID, int top, int left, QWidget* janelaHidro)
@@ -111,7 +111,7 @@ int TfrmGeracaoOndas::EditaMH(bool emExecucao, int MGOID, int MALID, int MDHID, 
     if (emExecucao) {
         // The hydrodynamic run goes on: the window shows its model without
         // blocking, read only, and follows the run's messages.
-        EXECUTANDO = true;
+        iniciaExecucao();
         show();
         raise();
         return MGOID;
@@ -240,7 +240,7 @@ void TfrmGeracaoOndas::registraMensagens()
     mensagens_.define(MM::FimExecucaoOndas, [this, status](Msg& m) {
         // The end of the hydrodynamic run this model ran in: its state, once.
         if (const QString repassado = std::exchange(estadoRepassado_, QString()); !repassado.isEmpty()) {
-            EXECUTANDO = false;
+            encerraExecucao();
             gravaEstado(repassado);
             resultadosRemovidos();
             return;
@@ -249,7 +249,7 @@ void TfrmGeracaoOndas::registraMensagens()
         terminaExecucao(s.get());
     });
     mensagens_.define(MM::Fecha, [this](Msg&) {
-        EXECUTANDO = false;
+        encerraExecucao();
         close();
     });
 }

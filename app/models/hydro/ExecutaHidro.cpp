@@ -182,12 +182,12 @@ void THidro::LacoPreparaArrays()
 {
     EstadoLacoHidro& L = *fLaco;
     const size_t n = tam(Malha->numNos), nv = n * tam(fNumPontosVertical);
-    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("E2D"),
+    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, kPrefixoEstacoesHidro2D,
                                 fTipoEfeitoOndas != 0 ? DefineCamposEstacaoMHOndas : DefineCamposEstacaoMH);
     if (fModoCalculoPerfil != QLatin1String("NC")) {
         tblVel3D = std::make_unique<corvane::ClientDataSet>();
         tblProfile = std::make_unique<corvane::ClientDataSet>();
-        estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("E3D"),
+        estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, kPrefixoEstacoesHidro3D,
                                     DefineCamposEstacaoMH3D);
     }
     for (auto* v :

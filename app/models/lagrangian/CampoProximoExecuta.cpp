@@ -1,6 +1,7 @@
 // The near-field run of TModCampoProximo: the time loop, the engine call per
 // outfall and time, the result file, the sources and their decay.
 #include "ClientDataSet.h"
+#include "ControlesDriftan.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
@@ -270,11 +271,11 @@ bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
     const TMalha& m = ml.malhaHidro();
     // A zero interval would give endless times; too many sources would give
     // one outfall's source numbers to the next.
-    ml.TestaCondicao(!(intervaloTempo > 0), 39, 101,
+    ml.TestaCondicao(!(intervaloTempo > 0), kControlesDriftan(39), 101,
                      QStringLiteral("A intervalo de tempo do campo próximo é de preenchimento obrigatório."),
                      ModelMessage::Erro, mbYes);
     const int nT = numTempos(TI, TF, intervaloTempo);
-    ml.TestaCondicao(static_cast<long long>(numEmissarios) * nT > kMaxFontes, 39, 101,
+    ml.TestaCondicao(static_cast<long long>(numEmissarios) * nT > kMaxFontes, kControlesDriftan(39), 101,
                      QStringLiteral("O campo próximo formaria %1 fontes, mais que as 99999 possíveis. Aumente o "
                                     "intervalo de tempo do campo próximo.")
                          .arg(static_cast<long long>(numEmissarios) * nT),
@@ -285,7 +286,7 @@ bool TModCampoProximo::executa(ModeloParticulas& ml, TFonteLagrangeano& fontes)
     std::vector<double> t90Inicial(numEmissarios); // each outfall's own T90 in seconds, at age 0
     for (int k = 0; k < numEmissarios; ++k) {
         const TTubulacaoDifusora& e = *emissarios[k];
-        ml.TestaCondicao(elementos[k] == 0, 41, 305,
+        ml.TestaCondicao(elementos[k] == 0, kControlesDriftan(41), 305,
                          QStringLiteral("O ponto médio da tubulação difusora %1 esta fora da malha.").arg(e.nome),
                          ModelMessage::Erro, mbYes);
         t90Inicial[k] = valor(*e.t90Dado, 0);

@@ -18,6 +18,7 @@ bool ModeloParticulas::EnviaStatus(int msgId, double tempoExecucao, const QStrin
     bloco->NumPartLancadas = fNumPartLancadas;
     bloco->NumPartExistentes = fNumPartExistentes;
     bloco->msg = msg.isEmpty() ? fmsgErro : msg;
+    anotaMensagem(msgId);
     if (!sincrono) {
         if (fwindowHnd)
             corvane::postMessage(fwindowHnd, msgId, bloco, 0, lParam);

@@ -1,5 +1,6 @@
 #include "TDriftan.h"
 
+#include "ControlesDriftan.h"
 #include "DelphiFormat.h"
 #include "EstadosExecucao.h"
 #include "LeitoresOnda.h"
@@ -302,7 +303,7 @@ void TDriftan::verificaHidro()
     TestaCondicao(!cv, 0, 100,
                   QStringLiteral("Selecione de um modelo hidrodinâmico para obter o campo de velocidades."),
                   ModelMessage::Erro, mbYes);
-    TestaCondicao(!EstadoComResultadosAceitos(cv->EstadoExecucao()), 5, 6,
+    TestaCondicao(!EstadoComResultadosAceitos(cv->EstadoExecucao()), kControlesDriftan(5), 6,
                   QStringLiteral("O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente."),
                   ModelMessage::Erro, mbYes);
 }

@@ -1,5 +1,6 @@
 #include "TFonteLagrangeano.h"
 
+#include "ControlesDriftan.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "ElementGeometry.h"
@@ -96,9 +97,11 @@ const std::vector<TFonteLagrangeano::Verificacao>& TFonteLagrangeano::verificaco
                         "ser igual a 1."),
          sempre,
          [](const F& f, int k, const M&) { return temCurva(f, k) && f.npc[k] > 0 && f.decai[f.inicioCurva(k)] != 1; }},
-        {33, 55, QStringLiteral("A curva de decaimento da(s) fonte(s) %1 dever ter no mínimo 2 valores."), sempre,
+        {kControlesDriftan(33), 55,
+         QStringLiteral("A curva de decaimento da(s) fonte(s) %1 dever ter no mínimo 2 valores."), sempre,
          [](const F& f, int k, const M&) { return temCurva(f, k) && f.npc[k] <= 1; }},
-        {33, 56, QStringLiteral("A constante de decaimento da(s) fonte(s) %1 deve ser diferente de 0."), sempre,
+        {kControlesDriftan(33), 56,
+         QStringLiteral("A constante de decaimento da(s) fonte(s) %1 deve ser diferente de 0."), sempre,
          [](const F& f, int k, const M&) { return f.iti90[k] == 1 && f.xk[k] == 0; }},
         {0, 1106,
          QStringLiteral(
@@ -114,20 +117,22 @@ const std::vector<TFonteLagrangeano::Verificacao>& TFonteLagrangeano::verificaco
                      return true;
              return false;
          }},
-        {27, 46,
+        {kControlesDriftan(27), 46,
          QStringLiteral(
              "O instante inicial de lançamento das partículas na(s) fonte(s) %1 deve ser menor que o instante "
              "final de lançamento das partículas."),
          sempre, [](const F& f, int k, const M&) { return f.til[k] > f.tfl[k]; }},
-        {28, 47, QStringLiteral("A dimensão X da(s) fonte(s) %1 deve ser maior que 0."), sempre,
+        {kControlesDriftan(28), 47, QStringLiteral("A dimensão X da(s) fonte(s) %1 deve ser maior que 0."), sempre,
          [](const F& f, int k, const M&) { return f.xf[k] <= 0; }},
-        {29, 48, QStringLiteral("A dimensão Y da(s) fonte(s) %1 deve ser maior que 0."), sempre,
+        {kControlesDriftan(29), 48, QStringLiteral("A dimensão Y da(s) fonte(s) %1 deve ser maior que 0."), sempre,
          [](const F& f, int k, const M&) { return f.yf[k] <= 0; }},
-        {30, 49, QStringLiteral("A vazão da(s) fonte(s) %1 deve ser diferente que 0."), sempre,
+        {kControlesDriftan(30), 49, QStringLiteral("A vazão da(s) fonte(s) %1 deve ser diferente que 0."), sempre,
          [](const F& f, int k, const M&) { return f.qe[k] == 0; }},
-        {31, 50, QStringLiteral("O número de partículas lançadas pela(s) fonte(s) %1 deve ser maior que 0."), sempre,
+        {kControlesDriftan(31), 50,
+         QStringLiteral("O número de partículas lançadas pela(s) fonte(s) %1 deve ser maior que 0."), sempre,
          [](const F& f, int k, const M&) { return f.np[k] == 0; }},
-        {32, 51, QStringLiteral("O Fator Condicionante da(s) fonte(s) %1 não pode ser inferior a 1.E-5."),
+        {kControlesDriftan(32), 51,
+         QStringLiteral("O Fator Condicionante da(s) fonte(s) %1 não pode ser inferior a 1.E-5."),
          [](const M& ml) { return ml.transpCondicionado() == 1; },
          [](const F& f, int k, const M&) { return f.valcond[k] < 1e-5; }},
         {0, 1052, QStringLiteral("A velocidade de sedimentação da(s) fonte(s) %1 é maior que 0,1m/s. Continua?"),
@@ -308,7 +313,7 @@ void TFonteLagrangeano::verificaElementos(ModeloParticulas& ml)
         const double coluna = L + meanZ;
         if (Prof[k] <= coluna || ml.codErro() != 0)
             continue;
-        ml.TestaCondicao(true, 46, 1055,
+        ml.TestaCondicao(true, kControlesDriftan(46), 1055,
                          QStringLiteral("A profundidade do ponto central da(s) fonte(s) %1 esta(ão) abaixo da cota do "
                                         "fundo. Prof. média no elemento da fonte no instante inicial é %2. Ajusta "
                                         "automaticamente para a profundidade do elemento?")

@@ -1,5 +1,6 @@
 #include "TModCampoProximo.h"
 
+#include "ControlesDriftan.h"
 #include "ModeloParticulas.h"
 #include "TADOQueryZv.h"
 #include "TMalha.h"
@@ -51,14 +52,14 @@ void TModCampoProximo::Verifica(ModeloParticulas& ml) const
     if (numEmissarios == 0)
         return;
     const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
-    ml.TestaCondicao(!dataInicial.isValid() || dataInicial == zero, 38, 100,
+    ml.TestaCondicao(!dataInicial.isValid() || dataInicial == zero, kControlesDriftan(38), 100,
                      QStringLiteral("A data Inicial é de preenchimento obrigatório."), ModelMessage::Erro, mbYes);
     const double dias = zero.msecsTo(dataInicial) / 86400000.0;
-    ml.TestaCondicao(std::abs(dias - ml.dataInicialHidro()) > 1e-9, 38, 1310,
+    ml.TestaCondicao(std::abs(dias - ml.dataInicialHidro()) > 1e-9, kControlesDriftan(38), 1310,
                      QStringLiteral("A data inicial do campo próximo esta diferente da data inicial do modelo "
                                     "hidrodinâmico. Continua?"),
                      ModelMessage::Erro, mbYes);
-    ml.TestaCondicao(intervaloTempo == 0, 39, 101,
+    ml.TestaCondicao(intervaloTempo == 0, kControlesDriftan(39), 101,
                      QStringLiteral("A intervalo de tempo do campo próximo é de preenchimento obrigatório."),
                      ModelMessage::Erro, mbYes);
     for (const auto& e : emissarios)
@@ -76,12 +77,12 @@ void TModCampoProximo::Verifica(ModeloParticulas& ml) const
         QString intervalo, duracao, valor;
     };
     const Clima climas[] = {
-        {*tempPtoOrvalho, ctetempPtoOrvalho, 54, 49, 321, 47,
+        {*tempPtoOrvalho, ctetempPtoOrvalho, kControlesDriftan(54), kControlesDriftan(49), 321, kControlesDriftan(47),
          QStringLiteral("O intervalo de tempo de temperatura de ponto de orvalho deve ser maior que 0."),
          QStringLiteral("O modelo de campo próximo não possui informações de temperatura de ponto de orvalho "
                         "suficientes."),
          QStringLiteral("A temperatura do ponto de orvalho é de preenchimento obrigatório.")},
-        {*cobNebulosa, ctecobNebulosa, 55, 50, 322, 48,
+        {*cobNebulosa, ctecobNebulosa, kControlesDriftan(55), kControlesDriftan(50), 322, kControlesDriftan(48),
          QStringLiteral("O intervalo de tempo da cobertura nebulosa deve ser maior que 0."),
          QStringLiteral("O modelo de campo próximo não possui informações de cobertura nebulosa suficientes."),
          QStringLiteral("A percentagem de cobertura de nebulosa é de preenchimento obrigatório.")},

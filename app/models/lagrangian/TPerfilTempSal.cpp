@@ -1,5 +1,6 @@
 #include "TPerfilTempSal.h"
 
+#include "ControlesDriftan.h"
 #include "ModeloParticulas.h"
 #include "TADOQueryZv.h"
 #include "TTubulacaoDifusora.h"
@@ -62,20 +63,20 @@ void TPerfilTempSal::Verifica(ModeloParticulas& ml, const TTubulacaoDifusora& tu
     const double duracao = ml.TempoFinalModelo() - ml.TempoInicialModelo();
     if (tipo == 2)
         for (int i = 0; i < numProf; ++i)
-            ml.TestaCondicao(NumMaxInf[i] * intTempo < duracao, 42, 307,
+            ml.TestaCondicao(NumMaxInf[i] * intTempo < duracao, kControlesDriftan(42), 307,
                              QStringLiteral("A tubulação difusora %1 não possui dados de temperatura e salinidade "
                                             "suficientes na profundidade %2.")
                                  .arg(tubDif.nome, QString::asprintf("%g", item[i].Prof)),
                              ModelMessage::Erro, mbYes);
     ml.TestaCondicao(
-        numProf < 2, 42, 308,
+        numProf < 2, kControlesDriftan(42), 308,
         QStringLiteral("A tubulação difusora %1 deve ter pelo menos 2 profundidades definidas.").arg(tubDif.nome),
         ModelMessage::Erro, mbYes);
     ml.TestaCondicao(
-        numProf > 0 && item[0].Prof != 0, 42, 308,
+        numProf > 0 && item[0].Prof != 0, kControlesDriftan(42), 308,
         QStringLiteral("A tubulação difusora %1 deve ter a primeira profundidade igual a 0.").arg(tubDif.nome),
         ModelMessage::Erro, mbYes);
-    ml.TestaCondicao(numProf > 0 && tubDif.profundidade > item[numProf - 1].Prof, 42, 308,
+    ml.TestaCondicao(numProf > 0 && tubDif.profundidade > item[numProf - 1].Prof, kControlesDriftan(42), 308,
                      QStringLiteral("A tubulação difusora %1 deve ter a última profundidade >= a profundidade da "
                                     "tubulação difusora (%2).")
                          .arg(tubDif.nome, QString::asprintf("%g", tubDif.profundidade)),

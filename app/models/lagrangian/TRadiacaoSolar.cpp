@@ -1,5 +1,6 @@
 #include "TRadiacaoSolar.h"
 
+#include "ControlesDriftan.h"
 #include "ModeloParticulas.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -23,10 +24,10 @@ void TRadiacaoSolar::Verifica(ModeloParticulas& ml) const
 {
     if (tipo != 2)
         return;
-    ml.TestaCondicao(!(intTempo > 0), 53, 321,
+    ml.TestaCondicao(!(intTempo > 0), kControlesDriftan(53), 321,
                      QStringLiteral("O intervalo de tempo da radiação solar deve ser maior que 0."), ModelMessage::Erro,
                      mbYes);
-    ml.TestaCondicao(NumMaxInf * intTempo < ml.TempoFinalModelo() - ml.TempoInicialModelo(), 51, 321,
+    ml.TestaCondicao(NumMaxInf * intTempo < ml.TempoFinalModelo() - ml.TempoInicialModelo(), kControlesDriftan(51), 321,
                      QStringLiteral("O modelo de campo próximo não possui informações de radiação solar suficientes."),
                      ModelMessage::Erro, mbYes);
     TADOQueryZv q(&ProjectConnection(),
@@ -34,7 +35,7 @@ void TRadiacaoSolar::Verifica(ModeloParticulas& ml) const
     q.SetParam(QStringLiteral("MTLID"), ml.mtlid(), ftInteger);
     q.Open();
     const double maior = q.Fields(0).IsNull() ? 0 : q.Fields(0).AsFloat();
-    ml.TestaCondicao(maior < 150, 51, 1321,
+    ml.TestaCondicao(maior < 150, kControlesDriftan(51), 1321,
                      QStringLiteral("Recomenda-se checar os dados de Radiação Solar, os valores não parecem estar em "
                                     "W/m², continua como está?"),
                      ModelMessage::Erro, mbYes);

@@ -1,5 +1,6 @@
 #include "TTubulacaoDifusora.h"
 
+#include "ControlesDriftan.h"
 #include "ElementGeometry.h"
 #include "Georeferencia.h"
 #include "ModelEngines.h"
@@ -127,60 +128,62 @@ std::vector<TTubulacaoDifusora::Verificacao> TTubulacaoDifusora::verificacoes(co
     const double zIni = eIni ? nivel + profundidadePonderada(m, eIni, xInicial, yInicial) : 0;
     const double zFim = eFim ? nivel + profundidadeMedia(m, eFim) : 0;
     return {
-        {[=, this] { return !(TF > TI); }, 8, 8,
+        {[=, this] { return !(TF > TI); }, kControlesDriftan(8), 8,
          texto("O instante inicial deve ser menor que o instante final de simulação.")},
-        {[=, this] { return thetaB < 0 || thetaB > 90; }, 41, 312,
+        {[=, this] { return thetaB < 0 || thetaB > 90; }, kControlesDriftan(41), 312,
          texto("O ângulo da tubulação difusora deve ser entre 0 e 90 em relação ao plano horizontal.")},
-        {[=, this] { return contaminante == 3 && constanteZero(*t90Dado); }, 44, 313,
+        {[=, this] { return contaminante == 3 && constanteZero(*t90Dado); }, kControlesDriftan(44), 313,
          texto("Na tubulação difusora %1 o valor de t90 não pode ser zero, se o decaimento for com t90 dado.")},
-        {[=, this] { return Vazao->tipo == 2 ? curta(*Vazao, duracao) : !(vazaoInicial > 0); }, 44, 301,
+        {[=, this] { return Vazao->tipo == 2 ? curta(*Vazao, duracao) : !(vazaoInicial > 0); }, kControlesDriftan(44),
+         301,
          Vazao->tipo == 2 ? texto("A tubulação difusora %1 não possui dados de vazão suficientes.")
                           : texto("O valor da vazão da tubulação difusora %1 deve ser maior que 0.")},
-        {[=, this] { return curta(*concentracao, duracao); }, 44, 302,
+        {[=, this] { return curta(*concentracao, duracao); }, kControlesDriftan(44), 302,
          texto("A tubulação difusora %1 não possui dados de concentração suficientes.")},
-        {[=, this] { return constanteZero(*concentracao); }, 44, 313,
+        {[=, this] { return constanteZero(*concentracao); }, kControlesDriftan(44), 313,
          texto("Na tubulação difusora %1 o valor da concentração não pode ser zero.")},
         {[=, this, &ml] { return minConc * 1e-8 > ml.concMinimaDetectavel(); }, 0, 1104,
          texto("A concentração mínima detectável é mais que 1.0E8 vezes menor que a mínima concentração nos dados do "
                "efluente da tubulação difusora %1. Isto pode causar erros numéricos. Continua? Valor sugerido: %2 ")
              .arg(QString::asprintf("%8.3e", minConc * 1.01e-8))},
-        {[=, this] { return curta(*ProfSecchiMar, duracao); }, 43, 303,
+        {[=, this] { return curta(*ProfSecchiMar, duracao); }, kControlesDriftan(43), 303,
          texto("A tubulação difusora %1 não possui dados de prof. secchi do mar suficientes.")},
-        {[=, this] { return constanteZero(*ProfSecchiMar); }, 43, 313,
+        {[=, this] { return constanteZero(*ProfSecchiMar); }, kControlesDriftan(43), 313,
          texto("Na tubulação difusora %1 o valor da profundidade do secchi no mar não pode ser zero.")},
-        {[=, this] { return curta(*ProfSecchiPluma, duracao); }, 43, 304,
+        {[=, this] { return curta(*ProfSecchiPluma, duracao); }, kControlesDriftan(43), 304,
          texto("A tubulação difusora %1 não possui dados de prof. secchi da pluma suficientes.")},
-        {[=, this] { return constanteZero(*ProfSecchiPluma); }, 43, 313,
+        {[=, this] { return constanteZero(*ProfSecchiPluma); }, kControlesDriftan(43), 313,
          texto("Na tubulação difusora %1 o valor da  profundidade do secchi da pluma não pode ser zero.")},
-        {[=, this] { return diametroOrificios >= espacamentoOrificios; }, 41, 305,
+        {[=, this] { return diametroOrificios >= espacamentoOrificios; }, kControlesDriftan(41), 305,
          texto("O espaçamento entre difusores deve ser maior que diâmetro dos difusores da tubulação difusora %1.")},
-        {[=, this] { return qtdDifusores * espacamentoOrificios >= comprimento; }, 41, 305,
+        {[=, this] { return qtdDifusores * espacamentoOrificios >= comprimento; }, kControlesDriftan(41), 305,
          texto("A quantidade de difusores x espaçamento tem que ser menor que o comprimento da linha difusora do %1.")},
-        {[=, this] { return eIni == 0; }, 41, 305,
+        {[=, this] { return eIni == 0; }, kControlesDriftan(41), 305,
          texto("O ponto inicial da tubulação difusora %1 esta fora da malha.")},
-        {[=, this] { return profundidade > zIni; }, 41, 1305,
+        {[=, this] { return profundidade > zIni; }, kControlesDriftan(41), 1305,
          texto("A profundidade do ponto inicial da tubulação difusora %1 esta abaixo da cota do fundo. A profundidade "
                "média deste ponto é %2. Continua?")
              .arg(QString::asprintf("%8.2f", zIni))},
-        {[=, this] { return eFim == 0; }, 41, 306, texto("O ponto final da tubulação difusora %1 esta fora da malha.")},
-        {[=, this] { return profundidade > zFim; }, 41, 1306,
+        {[=, this] { return eFim == 0; }, kControlesDriftan(41), 306,
+         texto("O ponto final da tubulação difusora %1 esta fora da malha.")},
+        {[=, this] { return profundidade > zFim; }, kControlesDriftan(41), 1306,
          texto("A profundidade do ponto final da tubulaçãodifusora %1 esta abaixo da cota do fundo. A profundidade "
                "média deste ponto é %2. Continua?")
              .arg(QString::asprintf("%8.2f", zFim))},
         // The near field takes the current at the middle of the line.
-        {[=, this] { return eMeio == 0; }, 41, 305,
+        {[=, this] { return eMeio == 0; }, kControlesDriftan(41), 305,
          texto("O ponto médio da tubulação difusora %1 esta fora da malha.")},
-        {[=, this] { return !(numPartLanc > 0); }, 41, 308,
+        {[=, this] { return !(numPartLanc > 0); }, kControlesDriftan(41), 308,
          texto("O número de partículas lançadas da tubulação difusora %1 deve ser maior que 0.")},
-        {[=, this] { return qtdDifusores < 2; }, 41, 309,
+        {[=, this] { return qtdDifusores < 2; }, kControlesDriftan(41), 309,
          texto("A quantidade de difusores da tubulação difusora %1 deve ser maior que 1.")},
-        {[=, this] { return !(numOrificiosPorDif > 0); }, 41, 310,
+        {[=, this] { return !(numOrificiosPorDif > 0); }, kControlesDriftan(41), 310,
          texto("O número de oríficios por difusor da tubulação difusora %1 deve ser maior que 0.")},
-        {[=, this] { return !(diametroOrificios > 0); }, 41, 311,
+        {[=, this] { return !(diametroOrificios > 0); }, kControlesDriftan(41), 311,
          texto("O diâmetro dos oríficios da tubulação difusora %1 deve ser maior que 0.")},
-        {[=, this] { return !(espacamentoOrificios > 0); }, 41, 312,
+        {[=, this] { return !(espacamentoOrificios > 0); }, kControlesDriftan(41), 312,
          texto("O espaçamento dos oríficios da tubulação difusora %1 deve ser maior que 0.")},
-        {[=, this] { return densidade < 995 || densidade > 1030; }, 44, 1000,
+        {[=, this] { return densidade < 995 || densidade > 1030; }, kControlesDriftan(44), 1000,
          texto(
              "A massa específica, em kg/m³, de efluentes típicos, por exemplo, esgoto doméstico, costuma ser entre 995 "
              "(30°) e 1000 (4°) para água doce e pode chegar a mais de 1030 para água muito salgada. O valor dado "

@@ -3,6 +3,7 @@
 // the booms' own checks in their places.
 #include "TDriftan.h"
 
+#include "ControlesDriftan.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "EstadosExecucao.h"
@@ -143,24 +144,24 @@ std::vector<M::Verificacao> montaTabela()
     const auto ocf = [](const M& m) { return m.onda->TfCiclo(); };
     const auto comoQuestao = [](const M& m, bool ira) { return ira && comConcentracao(m, ira) && comFontes(m, ira); };
     return {
-        E(1, 52, 52, "O instante inicial é de preenchimento obrigatório.", sempre,
+        E(1, kControlesDriftan(52), 52, "O instante inicial é de preenchimento obrigatório.", sempre,
           [](const M& m) { return !m.TempoInicialModeloVar(); }),
         E(
-            2, 8, 8, "O instante final é de preenchimento obrigatório.",
+            2, kControlesDriftan(8), 8, "O instante final é de preenchimento obrigatório.",
             [](const M& m, bool) { return m.TempoInicialModeloVar().has_value(); },
             [](const M& m) { return !m.TempoFinalModeloVar(); }),
         E(
-            3, 18, 18, "O passo de tempo é de preenchimento obrigatório.",
+            3, kControlesDriftan(18), 18, "O passo de tempo é de preenchimento obrigatório.",
             [](const M& m, bool) { return m.TempoInicialModeloVar() && m.TempoFinalModeloVar(); },
             [](const M& m) { return !m.PassoTempoModeloVar(); }),
         E(
-            4, 18, 18, "O passo de tempo da simulação deve ser maior que 0.",
+            4, kControlesDriftan(18), 18, "O passo de tempo da simulação deve ser maior que 0.",
             [](const M& m, bool) {
                 return m.TempoInicialModeloVar() && m.TempoFinalModeloVar() && m.PassoTempoModeloVar();
             },
             [](const M& m) { return !(m.passoTempoModelo() > 0); }),
         E(
-            5, 52, 1102,
+            5, kControlesDriftan(52), 1102,
             "O tempo inicial de simulação é anterior ao tempo em que ocorre lançamento de partículas. Continua? ",
             [](const M& m, bool) { return m.regiao && m.regiao->numRegioes == 0; },
             [](const M& m) { return m.fonte && m.fonte->numFontes() > 0 && TI(m) < menorTIL(m); }),
@@ -173,79 +174,89 @@ std::vector<M::Verificacao> montaTabela()
         E(
             9, 0, 1102, "Serão gerados resultados de concentração a cada passo de tempo. Continua?",
             [](const M&, bool ira) { return ira; }, [](const M& m) { return m.fITC == 1 && m.fCalcConc != 0; }),
-        E(11, 1, 1, "A escala do desvio aleatório deve ser maior que 0.", sempre,
+        E(11, kControlesDriftan(1), 1, "A escala do desvio aleatório deve ser maior que 0.", sempre,
           [](const M& m) { return m.fALFA == 0; }),
-        E(12, 2, 2, "A amplitude do desvio aleatório deve ser maior que 0.", sempre,
+        E(12, kControlesDriftan(2), 2, "A amplitude do desvio aleatório deve ser maior que 0.", sempre,
           [](const M& m) { return m.fAMPL == 0; }),
-        E(13, 3, 4, "O parâmetro de difusão e dispersão longitudinal deve ser preenchido com valor maior que 0.",
-          sempre, [](const M& m) { return m.fALFAL == 0; }),
-        E(14, 4, 5, "O parâmetro de difusão e dispersão transversal deve ser preenchido com valor maior que 0.", sempre,
+        E(13, kControlesDriftan(3), 4,
+          "O parâmetro de difusão e dispersão longitudinal deve ser preenchido com valor maior que 0.", sempre,
+          [](const M& m) { return m.fALFAL == 0; }),
+        E(14, kControlesDriftan(4), 5,
+          "O parâmetro de difusão e dispersão transversal deve ser preenchido com valor maior que 0.", sempre,
           [](const M& m) { return m.fALFAT == 0; }),
         E(
-            15, 5, 6, "O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente.",
+            15, kControlesDriftan(5), 6,
+            "O modelo hidrodinâmico selecionado ainda não foi testado ou não rodou corretamente.",
             [](const M& m, bool) { return m.cv != nullptr; },
             [](const M& m) { return !EstadoComResultadosAceitos(m.cv->EstadoExecucao()); }),
-        E(16, 8, 14, "O instante final do campo de velocidade deve ser preenchido com um valor maior do que 0.", sempre,
+        E(16, kControlesDriftan(8), 14,
+          "O instante final do campo de velocidade deve ser preenchido com um valor maior do que 0.", sempre,
           [](const M& m) { return TF(m) == 0; }),
-        E(17, 6, 7,
+        E(17, kControlesDriftan(6), 7,
           "O instante inicial do ciclo deve ser maior ou igual ao instante inicial do campo de velocidades do "
           "modelo hidrodinâmico.",
           cicloVelocidade, [=](const M& m) { return ti(m) > ci(m); }),
-        E(18, 6, 8,
+        E(18, kControlesDriftan(6), 8,
           "O instante inicial do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do campo de "
           "velocidades do modelo.",
           cicloVelocidade, [=](const M& m) { return !ehMultiplo(ci(m) - ti(m), dt(m)); }),
-        E(19, 7, 9,
+        E(19, kControlesDriftan(7), 9,
           "O instante inicial do ciclo deve ser menor ou igual ao o instante final do campo de velocidades do "
           "modelo hidrodinâmico.",
           cicloVelocidade, [=](const M& m) { return ci(m) >= tf(m); }),
-        E(20, 7, 10,
+        E(20, kControlesDriftan(7), 10,
           "O instante final do ciclo deve ser menor ou igual ao o instante final do campo de velocidades do modelo "
           "hidrodinâmico.",
           cicloVelocidade, [=](const M& m) { return cf(m) > tf(m); }),
-        E(21, 7, 11, "O instante final do ciclo deve ser maior que o instante inicial do ciclo.", cicloVelocidade,
-          [=](const M& m) { return ci(m) >= cf(m); }),
-        E(22, 7, 12,
+        E(21, kControlesDriftan(7), 11, "O instante final do ciclo deve ser maior que o instante inicial do ciclo.",
+          cicloVelocidade, [=](const M& m) { return ci(m) >= cf(m); }),
+        E(22, kControlesDriftan(7), 12,
           "O instante final do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do campo de "
           "velocidades do modelo.",
           cicloVelocidade, [=](const M& m) { return !ehMultiplo(cf(m) - ti(m), dt(m)); }),
-        E(23, 7, 13, "Para um ciclo são necessários no mínimo dois passos de tempo.", cicloVelocidade,
-          [=](const M& m) { return 2 * dt(m) > cf(m) - ci(m); }),
-        E(24, 8, 58, "O instante final da simulação deve ser menor ou igual ao instante final do modelo hidrodinâmico.",
+        E(23, kControlesDriftan(7), 13, "Para um ciclo são necessários no mínimo dois passos de tempo.",
+          cicloVelocidade, [=](const M& m) { return 2 * dt(m) > cf(m) - ci(m); }),
+        E(24, kControlesDriftan(8), 58,
+          "O instante final da simulação deve ser menor ou igual ao instante final do modelo hidrodinâmico.",
           semCicloVelocidade, [=](const M& m) { return TF(m) > tf(m); }),
-        E(25, 11, 17, "Na grade de sedimentação, o valor máximo na direção X deve ser maior que o valor mínimo.",
-          comGrade, [](const M& m) { return m.fXMINGD >= m.fXMAXGD; }),
-        E(26, 12, 18, "Na grade de sedimentação, o valor máximo na direção Y deve ser maior que o valor mínimo.",
-          comGrade, [](const M& m) { return m.fYMINGD >= m.fYMAXGD; }),
-        E(27, 13, 19, "O número de divisões da direção X da grid de sedimentação deve ser maior que 0.", comGrade,
+        E(25, kControlesDriftan(11), 17,
+          "Na grade de sedimentação, o valor máximo na direção X deve ser maior que o valor mínimo.", comGrade,
+          [](const M& m) { return m.fXMINGD >= m.fXMAXGD; }),
+        E(26, kControlesDriftan(12), 18,
+          "Na grade de sedimentação, o valor máximo na direção Y deve ser maior que o valor mínimo.", comGrade,
+          [](const M& m) { return m.fYMINGD >= m.fYMAXGD; }),
+        E(27, kControlesDriftan(13), 19,
+          "O número de divisões da direção X da grid de sedimentação deve ser maior que 0.", comGrade,
           [](const M& m) { return m.fndivSedX < 1; }),
-        E(28, 14, 20, "O número de divisões da direção Y da grid de sedimentação deve ser maior que 0.", comGrade,
+        E(28, kControlesDriftan(14), 20,
+          "O número de divisões da direção Y da grid de sedimentação deve ser maior que 0.", comGrade,
           [](const M& m) { return m.fndivSedY < 1; }),
-        E(29, 17, 37, "No transporte condicionado, é obrigatório definir a variável condicionante do transporte.",
-          sempre, [](const M& m) { return m.fTranspCondicionado == -1; }),
-        E(30, 15, 21,
+        E(29, kControlesDriftan(17), 37,
+          "No transporte condicionado, é obrigatório definir a variável condicionante do transporte.", sempre,
+          [](const M& m) { return m.fTranspCondicionado == -1; }),
+        E(30, kControlesDriftan(15), 21,
           "O instante inicial do ciclo deve ser maior ou igual ao instante inicial do resultados do modelo de "
           "onda.",
           cicloOnda, [=](const M& m) { return oti(m) > oci(m); }),
-        E(31, 15, 22,
+        E(31, kControlesDriftan(15), 22,
           "O instante inicial do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial do "
           "resultado do modelo de onda.",
           cicloOnda, [=](const M& m) { return !ehMultiplo(oci(m) - oti(m), odt(m)); }),
-        E(32, 15, 23,
+        E(32, kControlesDriftan(15), 23,
           "O instante inicial do ciclo deve ser menor que o instante final dos resultados do modelo de onda.",
           cicloOnda, [=](const M& m) { return oci(m) >= otf(m); }),
-        E(33, 16, 24,
+        E(33, kControlesDriftan(16), 24,
           "O instante final do ciclo deve ser menor ou igual ao instante final dos resultados do modelo de onda.",
           cicloOnda, [=](const M& m) { return ocf(m) > otf(m); }),
-        E(34, 16, 25,
+        E(34, kControlesDriftan(16), 25,
           "O instante final do ciclo deve ser maior que o instante incial dos ciclo dos resultados do modelo de "
           "onda.",
           cicloOnda, [=](const M& m) { return oci(m) >= ocf(m); }),
-        E(35, 16, 26,
+        E(35, kControlesDriftan(16), 26,
           "O instante final do ciclo deve ser um múltiplo do passo de tempo a partir do tempo inicial dos "
           "resultados do modelo de onda.",
           cicloOnda, [=](const M& m) { return !ehMultiplo(ocf(m) - oti(m), odt(m)); }),
-        E(36, 16, 27, "Para um ciclo são necessários no mínimo dois passos de tempo.", cicloOnda,
+        E(36, kControlesDriftan(16), 27, "Para um ciclo são necessários no mínimo dois passos de tempo.", cicloOnda,
           [=](const M& m) { return 2 * odt(m) > ocf(m) - oci(m); }),
         E(
             38, 0, 101,
@@ -262,77 +273,80 @@ std::vector<M::Verificacao> montaTabela()
           "nas fontes. Isto pode causar erros numéricos. Continua? Valor sugerido: %8.3e ",
           comoQuestao, [](const M& m) { return minCI(m) * 1e-8 > m.fCD; }),
         E(
-            41, 18, 1105,
+            41, kControlesDriftan(18), 1105,
             "Fontes continuam ativas após o 'Instante Final da Simulação'. Isso invalida cálculos probabilisticos do "
             "tipo %N. Continua?",
             [](const M& m, bool ira) { return ira && comFontes(m, ira); },
             [](const M& m) { return m.fccpfonte == 1 && TF(m) < maxTFL(m); }),
         E(42, 0, 102, "O instante final da simulação deve ser superior ao instante inicial da simulação.", sempre,
           [](const M& m) { return TI(m) >= TF(m); }),
-        E(43, 19, 30,
+        E(43, kControlesDriftan(19), 30,
           "O instante inicial do ciclo deve ser menor ou igual ao o instante final do campo de velocidades do "
           "modelo hidrodinâmico.",
           semCicloVelocidade, [=](const M& m) { return TI(m) > tf(m); }),
-        E(44, 19, 31,
+        E(44, kControlesDriftan(19), 31,
           "O instante inicial do ciclo deve ser maior ou igual ao instante inicial do campo de velocidades do "
           "modelo hidrodinâmico.",
           semCicloVelocidade, [=](const M& m) { return TI(m) < ti(m); }),
-        E(45, 21, 34, "O intervalo de tempo para geração da nuvem deve ser maior que 0.", sempre,
+        E(45, kControlesDriftan(21), 34, "O intervalo de tempo para geração da nuvem deve ser maior que 0.", sempre,
           [](const M& m) { return m.IntResultEspacial()[0] == 0; }),
-        E(46, 20, 32, "O número de subdivisões deve ser preenchido com um número maior ou igual a 8.", comConcentracao,
+        E(46, kControlesDriftan(20), 32,
+          "O número de subdivisões deve ser preenchido com um número maior ou igual a 8.", comConcentracao,
           [](const M& m) { return m.fNumSubDivisoes < 8; }),
-        E(47, 20, 33, "O número de subdivisões deve ser preenchido com um número menor ou igual a 200.",
-          comConcentracao, [](const M& m) { return m.fNumSubDivisoes > 200; }),
-        E(48, 22, 36,
+        E(47, kControlesDriftan(20), 33,
+          "O número de subdivisões deve ser preenchido com um número menor ou igual a 200.", comConcentracao,
+          [](const M& m) { return m.fNumSubDivisoes > 200; }),
+        E(48, kControlesDriftan(22), 36,
           "O intervalo de tempo do calculo da concentração deve ser maior que o intervalo de calculo da nuvem.",
           comConcentracao, [](const M& m) { return m.IntResultEspacial()[0] > m.IntResultEspacial()[1]; }),
-        E(49, 22, 35, "O intervalo de tempo do calculo da concentração deve ser preenchido com um valor maior que 0.",
+        E(49, kControlesDriftan(22), 35,
+          "O intervalo de tempo do calculo da concentração deve ser preenchido com um valor maior que 0.",
           comConcentracao, [](const M& m) { return m.IntResultEspacial()[1] == 0; }),
-        E(50, 22, 37,
+        E(50, kControlesDriftan(22), 37,
           "O intervalo de tempo do calculo da concentração deve ser multiplo do intervalo de calculo da nuvem.",
           comConcentracao, [](const M& m) { return !ehMultiplo(m.IntResultEspacial()[1], m.IntResultEspacial()[0]); }),
-        E(51, 23, 38,
+        E(51, kControlesDriftan(23), 38,
           "O instante inicial do cálculo das concentrações dever ser preenchido com um valor maior ou igual ao "
           "instante inicial do lançamento das partículas.",
           comConcentracao, [](const M& m) { return m.TempoInicialResultEspacial()[1] < TI(m); }),
-        E(52, 23, 39,
+        E(52, kControlesDriftan(23), 39,
           "O instante inicial do cálculo das concentrações dever ser preenchido com um valor menor ou igual ao "
           "instante final da simulação.",
           comConcentracao, [](const M& m) { return m.TempoInicialResultEspacial()[1] > TF(m); }),
-        E(53, 24, 40,
+        E(53, kControlesDriftan(24), 40,
           "O instante inicial do cálculo das nuvens dever ser preenchido com um valor maior ou igual ao instante "
           "inicial do lançamento das partículas.",
           comConcentracao, [](const M& m) { return m.TempoInicialResultEspacial()[0] < TI(m); }),
-        E(54, 24, 41,
+        E(54, kControlesDriftan(24), 41,
           "O instante inicial do cálculo das nuvens dever ser preenchido com um valor menor ou igual ao instante "
           "final da simulação.",
           comConcentracao, [](const M& m) { return m.TempoInicialResultEspacial()[0] > TF(m); }),
-        E(55, 56, 56,
+        E(55, kControlesDriftan(56), 56,
           "A concentração máxima admissível deve ser pelo menos 100 vezes maior que a concentração mínima "
           "detectavel",
           comConcentracao,
           [](const M& m) { return m.fComMaximaAdmissivel == 1 && m.fCD * 100 > m.fMaxConcAdmissivel; }),
         E(
-            56, 60, 44, "O Tempo de Parada da bareira não pode ser 0.",
+            56, kControlesDriftan(60), 44, "O Tempo de Parada da bareira não pode ser 0.",
             [](const M& m, bool) { return m.BarContencao != nullptr; },
             [](const M& m) {
                 const auto& p = m.BarContencao->fTempoParada;
                 return std::find(p.begin(), p.end(), 0.0) != p.end();
             }),
-        E(60, 25, 42,
+        E(60, kControlesDriftan(25), 42,
           "Distância máxima na direção X entre as particulas das regiões deve ser preenchida com um valor maior "
           "que 0.",
           comRegioes, [](const M& m) { return !(m.regiao->DXMAXGRP > 0); }),
-        E(61, 26, 43,
+        E(61, kControlesDriftan(26), 43,
           "Distância máxima na direção Y entre as particulas das regiões deve ser preenchida com um valor maior "
           "que 0.",
           comRegioes, [](const M& m) { return !(m.regiao->DYMAXGRP > 0); }),
-        E(62, 34, 57, "O Fator Condicionante da(s) região(ões) %s não pode ser inferior a 1.E-5.", sempre,
-          [](const M& m) { return !M::regioesDaVerificacao(m, 62).isEmpty(); }),
-        E(63, 35, 1058, "A velocidade de sedimentação da região %s é maior que 1cm. Continua?", sempre,
-          [](const M& m) { return !M::regioesDaVerificacao(m, 63).isEmpty(); }),
-        E(64, 36, 1059, "A curva de decaimento da(s) região(ões) %s dever ter no mínimo 2 valores.", sempre,
-          [](const M& m) { return !M::regioesDaVerificacao(m, 64).isEmpty(); }),
+        E(62, kControlesDriftan(34), 57, "O Fator Condicionante da(s) região(ões) %s não pode ser inferior a 1.E-5.",
+          sempre, [](const M& m) { return !M::regioesDaVerificacao(m, 62).isEmpty(); }),
+        E(63, kControlesDriftan(35), 1058, "A velocidade de sedimentação da região %s é maior que 1cm. Continua?",
+          sempre, [](const M& m) { return !M::regioesDaVerificacao(m, 63).isEmpty(); }),
+        E(64, kControlesDriftan(36), 1059, "A curva de decaimento da(s) região(ões) %s dever ter no mínimo 2 valores.",
+          sempre, [](const M& m) { return !M::regioesDaVerificacao(m, 64).isEmpty(); }),
     };
 }
 
@@ -346,16 +360,7 @@ const std::vector<TDriftan::Verificacao>& TDriftan::verificacoes()
 
 std::vector<int> TDriftan::CodigosControle()
 {
-    // The control codes of the model's check table and of its sources'.
-    std::vector<int> c;
-    for (const Verificacao& v : verificacoes())
-        c.push_back(v.codCtrl);
-    for (const TFonteLagrangeano::Verificacao& v : TFonteLagrangeano::verificacoes())
-        c.push_back(v.codCtrl);
-    std::sort(c.begin(), c.end());
-    c.erase(std::unique(c.begin(), c.end()), c.end());
-    c.erase(c.begin(), std::upper_bound(c.begin(), c.end(), 0));
-    return c;
+    return kControlesDriftan.lista();
 }
 
 QString TDriftan::regioesDaVerificacao(const TDriftan& m, int numero)
@@ -430,7 +435,7 @@ void TDriftan::verificaTudo(bool iraExecutar)
     TestaCondicao(!fFalhaConstrucao.isEmpty(), 0, 999, fFalhaConstrucao, ModelMessage::Erro, mbYes);
     testaLinhas(5, 5, iraExecutar);
     if (cv)
-        cv->Verifica(*this, 9, 9, true);
+        cv->Verifica(*this, kControlesDriftan(9), 9, true);
     testaLinhas(7, 9, iraExecutar);
     if (codErro() != 0)
         throw corvane::EAbort();
@@ -468,7 +473,7 @@ void TDriftan::verificaCampoVelocidade()
     if (!ok) {
         const QString texto =
             Format(QStringLiteral("Verifique os resultados do %s."), {QStringLiteral("Modelo Hidrodinâmico")});
-        TestaCondicao(true, 9, 9, leitor.isEmpty() ? texto : texto + QLatin1Char(' ') + leitor, ModelMessage::Erro,
-                      mbYes);
+        TestaCondicao(true, kControlesDriftan(9), 9, leitor.isEmpty() ? texto : texto + QLatin1Char(' ') + leitor,
+                      ModelMessage::Erro, mbYes);
     }
 }

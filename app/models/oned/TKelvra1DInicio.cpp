@@ -1,6 +1,7 @@
 // The start of a 1D hydrodynamic run: the state arrays, the wetted geometry
 // at the start levels, the velocities of the boundaries and the start results.
 #include "CampoArmazenado.h"
+#include "Estacoes.h"
 #include "TKelvra1D.h"
 
 #include "ModelEngines.h"
@@ -176,7 +177,7 @@ void TKelvra1D::Inicializa()
     tblPerfil.appendRows(1);
 
     PreparaDiretorioResultados(fContinua, fTempoInicialSimulacao, ModelMessage::TemposGuardados1D);
-    fEstacoes->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("E1D"),
+    fEstacoes->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, kPrefixoEstacoesHidro1D,
                                   DefineCamposEstacao1D);
     RecuperaCondicaoInicial(fContinua, fTempoInicialSimulacao);
     preparaEstado();
@@ -199,5 +200,5 @@ void TKelvra1D::Inicializa()
     ftempoInicioExec = ftickCountAnterior = TickCount();
     fNpassos = 0;
     fTempo = fTempoInicialSimulacao + fpassoTempoExec;
-    fExecutando = true;
+    Setexecutando(true);
 }

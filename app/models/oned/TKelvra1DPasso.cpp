@@ -5,6 +5,7 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "Estacoes.h"
 #include "ModelEngines.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -286,6 +287,6 @@ void TKelvra1D::GravaResultadoEstacao(double tempo, const std::vector<double>& E
         tblPerfil.setFloatAt(0, 4, fRH[p]);
         tblPerfil.setFloatAt(0, 5, fAHF[p]);
         tblPerfil.appendToFile(dir + QLatin1Char('/') +
-                               NomeArquivoSerieEstacao(QStringLiteral("E1D"), fEstacoes->numero[s]));
+                               NomeArquivoSerieEstacao(kPrefixoEstacoesHidro1D, fEstacoes->numero[s]));
     }
 }

@@ -2,6 +2,7 @@
 // start, the initial concentrations, the hydrodynamics and the boundary
 // values of the start time.
 #include "CampoArmazenado.h"
+#include "Estacoes.h"
 #include "SchemaColumns.h"
 #include "TModTransporte1D.h"
 
@@ -148,7 +149,7 @@ void TModTransporte1D::Inicializa(const TAcoplamento1D* acp, const double* conc,
     PreparaDiretorioResultados(fContinua, fTempoInicialSimulacao, ModelMessage::TemposGuardados);
     const std::vector<int> codigos(fISubst.begin(), fISubst.end());
     const int tipo = fTipoModelo;
-    fEstacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("E1Q"),
+    fEstacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, kPrefixoEstacoesTransporte1D,
                                  [tipo, codigos](corvane::ClientDataSet& tbl, const TModelo&) {
                                      DefineCampos(tbl, CamposEstacaoMT1D(tipo, codigos));
                                  });
@@ -214,5 +215,5 @@ void TModTransporte1D::Inicializa(const TAcoplamento1D* acp, const double* conc,
     }
     montaArgumentos();
     fNpassos = 0;
-    fExecutando = true;
+    Setexecutando(true);
 }

@@ -5,6 +5,7 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "Estacoes.h"
 #include "ModelEngines.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -394,7 +395,7 @@ void TModTransporte1D::GuardaResultadoEstacao(double tempo)
         tblPerfil.setFloatAt(0, col, RoundHalfEven(tempo * 1000.0));
         tblPerfil.appendToFile(
             dir + QLatin1Char('/') +
-            NomeArquivoSerieEstacao(QStringLiteral("E1Q"), fEstacao->numero[static_cast<std::size_t>(k)]));
+            NomeArquivoSerieEstacao(kPrefixoEstacoesTransporte1D, fEstacao->numero[static_cast<std::size_t>(k)]));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
+#include "Estacoes.h"
 #include "ModelEngines.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -43,7 +44,8 @@ void TModSed::Inicializa()
         fDefasagemInicial = -fTempoInicialSimulacao;
     }
     PreparaDiretorioResultados(fContinua, fTempoInicialSimulacao, ModelMessage::TemposGuardados);
-    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("EMS"), DefineCamposEstacaoMS);
+    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, kPrefixoEstacoesSedimento,
+                                DefineCamposEstacaoMS);
 
     const std::size_t nn = Malha->numNos;
     const std::size_t nf = fFormula.size(), nc = fNumClasses;

@@ -6,6 +6,7 @@
 #include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
+#include "Estacoes.h"
 #include "ModelEngines.h"
 #include "TMalha.h"
 
@@ -108,7 +109,7 @@ void TModSed::GuardaResultadoEstacao(double t)
             for (int s = 0; s < estacao->qtd; ++s)
                 fArquivosEstacao.push_back(
                     QDir(fDiretorioResultados)
-                        .filePath(NomeArquivoSerieEstacao(QStringLiteral("EMS"), estacao->numero[s])));
+                        .filePath(NomeArquivoSerieEstacao(kPrefixoEstacoesSedimento, estacao->numero[s])));
             DefineCampos(*tblPerfil, CamposEstacao());
             tblPerfil->createDataSet();
             tblPerfil->setLogChanges(false);

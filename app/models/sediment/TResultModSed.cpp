@@ -116,7 +116,7 @@ void LeSerieEstacaoModSed(int32_t msdid, int32_t formula, int32_t numero, std::v
     const TResultModSed::Linha l = TResultModSed::LeLinha(msdid, formula);
     if (l.path.isEmpty())
         return;
-    const QString arquivo = l.path + NomeArquivoSerieEstacao(QStringLiteral("EMS"), numero);
+    const QString arquivo = l.path + NomeArquivoSerieEstacao(kPrefixoEstacoesSedimento, numero);
     if (!QFileInfo::exists(arquivo))
         throw corvane::ComponentError(QStringLiteral("O arquivo %1 não foi encontrado").arg(arquivo));
     corvane::ClientDataSet d;

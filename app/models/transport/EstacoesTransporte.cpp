@@ -1,6 +1,7 @@
 // The station rows of the 2DH transport models (TModTransporte).
 #include "TModTransporte.h"
 
+#include "Estacoes.h"
 #include "ModelEngines.h"
 #include "TMalha.h"
 
@@ -41,7 +42,7 @@ void TModTransporte::GravaLinhasEstacao(double tempo, int numElementos, int numN
         fArquivosEstacao.clear();
         for (int s = 0; s < estacoes.qtd; ++s)
             fArquivosEstacao.push_back(
-                caminho(fDiretorioResultados, NomeArquivoSerieEstacao(QStringLiteral("EST"), estacoes.numero[s])));
+                caminho(fDiretorioResultados, NomeArquivoSerieEstacao(kPrefixoEstacoesTransporte, estacoes.numero[s])));
         tblPerfil->loadFromFile(fArquivosEstacao[0]);
         tblPerfil->setLogChanges(false);
         tblPerfil->emptyDataSet();

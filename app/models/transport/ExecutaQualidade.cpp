@@ -4,6 +4,7 @@
 #include "TModQual.h"
 
 #include "DatabaseError.h"
+#include "Estacoes.h"
 #include "ModelEngines.h"
 #include "ResultLayouts.h"
 #include "SharedRoutines.h"
@@ -34,7 +35,7 @@ bool TModQual::Inicializa()
     PreparaDiretorioResultados(fContinua, fTempoInicialSimulacao, ModelMessage::TemposGuardados);
     const int tipo = fTipoModelo;
     estacao->SincronizaArquivos(
-        *this, fContinua, fTempoInicialSimulacao, QStringLiteral("EST"),
+        *this, fContinua, fTempoInicialSimulacao, kPrefixoEstacoesTransporte,
         [tipo](corvane::ClientDataSet& tbl, const TModelo&) { DefineCampos(tbl, CamposEstacaoMQA(tipo)); });
     const int n = Malha().numNos;
     fRHO3D.assign(static_cast<std::size_t>(n) * fNumPontosVertical, 0.0);

@@ -1,6 +1,7 @@
 #include "TBrisolSusp.h"
 
 #include "ControlesTransporte.h"
+#include "Estacoes.h"
 
 #include "DatabaseError.h"
 #include "EstadosExecucao.h"
@@ -99,7 +100,8 @@ void TBrisolSusp::CriaTabelasResultado()
 
 void TBrisolSusp::SincronizaEstacoes()
 {
-    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("EST"), DefineCamposEstacaoME);
+    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, kPrefixoEstacoesTransporte,
+                                DefineCamposEstacaoME);
 }
 
 // The table is made once with a row per node; each output overwrites the

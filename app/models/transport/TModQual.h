@@ -41,9 +41,10 @@ public:
     // The control code of a slot's negative initial condition: this base
     // plus the slot.
     static constexpr int kControleCondicaoInicialSlot = 101;
-    // The control codes of the interface limits' and kinetic parameters'
-    // checks, from the tables those checks read.
-    static std::vector<int> CodigosControleQualidade();
+    // Every control code (above 0) the water-quality model's checks send:
+    // the shared transport checks' and its own (interface limits, kinetic
+    // parameters, initial condition), what its windows' error maps place.
+    static std::vector<int> CodigosControle();
     void Verifica(bool iraExecutar) override;
 
     // ---- the run (ExecutaQualidade.cpp)

@@ -1,6 +1,7 @@
 #include "TModSedCoesivo.h"
 
 #include "ControlesTransporte.h"
+#include "Estacoes.h"
 
 #include "AcoplamentoHidro.h"
 #include "DatabaseError.h"
@@ -185,7 +186,7 @@ void TModSedCoesivo::CriaTabelasResultado()
 
 void TModSedCoesivo::SincronizaEstacoes()
 {
-    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, QStringLiteral("EST"),
+    estacao->SincronizaArquivos(*this, fContinua, fTempoInicialSimulacao, kPrefixoEstacoesTransporte,
                                 DefineCamposEstacaoMSC);
 }
 

@@ -65,7 +65,7 @@ void LeSerieHCORREstacao(int32_t mt2id, int32_t numero, std::vector<double>& ser
     if (q.Eof())
         return;
     const QString arquivo = PastaResultadosModelo(q.Fields(1).AsString(), q.Fields(0).AsString()) +
-                            NomeArquivoSerieEstacao(QStringLiteral("EST"), numero);
+                            NomeArquivoSerieEstacao(kPrefixoEstacoesTransporte, numero);
     if (!QFileInfo::exists(arquivo))
         return;
     corvane::ClientDataSet d;

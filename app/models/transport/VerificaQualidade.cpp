@@ -426,14 +426,24 @@ void TModQual::verificaCondicaoInicial()
     }
 }
 
-std::vector<int> TModQual::CodigosControleQualidade()
+std::vector<int> TModQual::CodigosControle()
 {
-    // The interface limits' and the kinetic parameters' tables the checks read.
-    std::vector<int> c;
-    for (const LimiteConstituinte& l : tabelaLimites)
-        c.insert(c.end(), {l.ctrlMin, l.ctrlMax});
+    // The shared transport checks', then the interface limits' and the
+    // kinetic parameters' tables the checks read, and the initial
+    // condition's codes, numbered by slot (verificaCondicaoInicial).
+    std::vector<int> c = TModTransporte::CodigosControle();
+    const auto junta = [&c](int k) {
+        if (std::find(c.begin(), c.end(), k) == c.end())
+            c.push_back(k);
+    };
+    for (const LimiteConstituinte& l : tabelaLimites) {
+        junta(l.ctrlMin);
+        junta(l.ctrlMax);
+    }
     for (const Grupo& g : grupos)
         for (const FaixaParametro& f : g.faixas)
-            c.push_back(f.ctrl);
+            junta(f.ctrl);
+    for (int s = 0; s < kNumSlotsQualidade; ++s)
+        junta(kControleCondicaoInicialSlot + s);
     return c;
 }

@@ -11,7 +11,6 @@
 #include "MultiploPasso.h"
 #include "TFluxosNos.h"
 #include "TMalha.h"
-#include "TModQual.h"
 
 #include <QDir>
 
@@ -242,24 +241,22 @@ void TModTransporte::VerificaCiclo()
 
 std::vector<int> TModTransporte::CodigosControle()
 {
-    // The model's table, the water-quality model's limits and parameters,
-    // then the boundaries' series intervals and the sources' series of every
-    // substance family.
+    // The model's table, then the boundaries' series intervals and the
+    // sources' series of every substance family.
     std::vector<int> c = kControlesTransporte.lista();
-    for (int k : TModQual::CodigosControleQualidade())
+    const auto junta = [&c](int k) {
         if (std::find(c.begin(), c.end(), k) == c.end())
             c.push_back(k);
+    };
     for (int s = 0; s < kNumSlotsQualidade; ++s)
         if (FamiliaSubstancia(s) >= 0)
             for (int k : {ControleFronteiraTerra(s), ControleFronteiraAberta(s), ControleFonte(s)})
-                if (std::find(c.begin(), c.end(), k) == c.end())
-                    c.push_back(k);
-    // The initial condition's and the infiltration's codes, numbered by slot
-    // from their bases (TInfiltracaoMQA, TModQual::verificaCondicaoInicial).
+                junta(k);
+    // The infiltration's codes, numbered by slot from their bases
+    // (TInfiltracaoMQA).
     for (int s = 0; s < kNumSlotsQualidade; ++s)
-        for (int k : {TModQual::kControleCondicaoInicialSlot + s, kControleInfiltracaoNosSlot + s,
-                      kControleInfiltracaoUniformeSlot + s, kControleInfiltracaoEstacoesSlot + s})
-            if (std::find(c.begin(), c.end(), k) == c.end())
-                c.push_back(k);
+        for (int k : {kControleInfiltracaoNosSlot + s, kControleInfiltracaoUniformeSlot + s,
+                      kControleInfiltracaoEstacoesSlot + s})
+            junta(k);
     return c;
 }

@@ -51,6 +51,12 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
             corvane::deleteResultFiles(pasta);
     };
     const bool verified = estado == kEstadoVerificado;
+    // "VE" says a model was checked: only a model that was checked or ran
+    // before takes it; one never checked stays "NT" (its results go all the
+    // same).
+    const auto soVerificados = [verified](const char* coluna) {
+        return verified ? QStringLiteral(" AND %1<>:NT").arg(q(coluna)) : QString();
+    };
     TADOQueryZv query(&ProjectConnection());
 
     for (const ModelTable& t : kTables) {
@@ -75,14 +81,17 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
         }
 
         // The names come from the table above; every value is bound.
-        TADOQueryZv comando(&ProjectConnection(),
-                            QStringLiteral("UPDATE %1 SET %2=:ESTADO WHERE %3=:V%4")
-                                .arg(q(t.table), q(t.state), q(t.selectedBy),
-                                     e != 0 ? QStringLiteral(" AND %1<>:E").arg(q(t.key)) : QString()));
+        TADOQueryZv comando(
+            &ProjectConnection(),
+            QStringLiteral("UPDATE %1 SET %2=:ESTADO WHERE %3=:V%4%5")
+                .arg(q(t.table), q(t.state), q(t.selectedBy),
+                     e != 0 ? QStringLiteral(" AND %1<>:E").arg(q(t.key)) : QString(), soVerificados(t.state)));
         comando.SetParam(QStringLiteral("ESTADO"), estado);
         comando.SetParam(QStringLiteral("V"), v);
         if (e != 0)
             comando.SetParam(QStringLiteral("E"), e);
+        if (verified)
+            comando.SetParam(QStringLiteral("NT"), QString(kEstadoNaoExecutado));
         comando.ExecSQL();
     }
 
@@ -97,11 +106,14 @@ void PropagaEstadoExecucao(int mdhid, const QString& estado, std::optional<int> 
     for (query.First(); !query.Eof(); query.Next()) {
         TADOQueryZv comando(&ProjectConnection(),
                             QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO WHERE MH1ID=:MH1ID") +
-                                (e1d != 0 ? QStringLiteral(" AND MH1ID<>:E") : QString()));
+                                (e1d != 0 ? QStringLiteral(" AND MH1ID<>:E") : QString()) +
+                                soVerificados("MH1ESTADOEXECUCAO"));
         comando.SetParam(QStringLiteral("ESTADO"), estado);
         comando.SetParam(QStringLiteral("MH1ID"), query.Fields(1).AsInteger());
         if (e1d != 0)
             comando.SetParam(QStringLiteral("E"), e1d);
+        if (verified)
+            comando.SetParam(QStringLiteral("NT"), QString(kEstadoNaoExecutado));
         comando.ExecSQL();
         if (verified)
             removeArquivos(query.Fields(0).AsString());

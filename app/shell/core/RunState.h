@@ -35,7 +35,9 @@ using TExcecoes = std::vector<TExcecao>;
 // (none when empty) and into every 1D model coupled to it, except the models
 // named in `excecoes` (the first entry of each kind counts). With the state
 // "VE" the files of the results folders of every model reached are deleted
-// (an excluded model's too; only folders inside the study's "Resultados").
+// (an excluded model's too; only folders inside the study's "Resultados"),
+// and only the models that were verified or ran take the state: one in "NT"
+// (never checked, or changed since) stays "NT".
 // A database error ends the routine and reaches the caller; the statements
 // already run stay run. With `pastasAdiadas` the folders are only collected
 // there (for a caller that deletes them once its transaction is committed).

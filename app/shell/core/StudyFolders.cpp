@@ -155,12 +155,23 @@ bool deleteResultFiles(const QString& modelDir, const QString& studyDir)
     const std::optional<QString> folder = resultFolderForDeletion(modelDir, studyDir);
     if (!folder || !QFileInfo(*folder).isDir())
         return false;
-    QDir dir(*folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& n : names) {
-        const QString path = dir.filePath(n);
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-        QFile::remove(path);
+    const auto removeFiles = [](const QDir& dir) {
+        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& n : names) {
+            const QString path = dir.filePath(n);
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+            QFile::remove(path);
+        }
+    };
+    const QDir dir(*folder);
+    removeFiles(dir);
+    // The animation pictures are drawn from the results: stale, a later
+    // animation that reuses its pictures would show the old run. Only a
+    // real folder of the model's own is emptied, never a link out of it.
+    const QFileInfo gif(dir.filePath(QStringLiteral("GIF")));
+    if (gif.isDir() && !gif.isSymLink()) {
+        removeFiles(QDir(gif.filePath()));
+        dir.rmdir(QStringLiteral("GIF")); // only when it became empty
     }
     return true;
 }

@@ -36,9 +36,10 @@ std::optional<QString> resultFolderForDeletion(const QString& modelDir);
 // be the active one): empty when `studyDir` is empty.
 std::optional<QString> resultFolderForDeletion(const QString& modelDir, const QString& studyDir);
 
-// Deletes the files (read-only and hidden ones too, never sub-folders) of the
-// model's results folder. False when the folder was refused or is missing;
-// a file that cannot be deleted is skipped.
+// Deletes the files (read-only and hidden ones too) of the model's results
+// folder and the animation pictures of its "GIF" folder, which are drawn
+// from them; other sub-folders stay. False when the folder was refused or is
+// missing; a file that cannot be deleted is skipped.
 bool deleteResultFiles(const QString& modelDir);
 bool deleteResultFiles(const QString& modelDir, const QString& studyDir);
 

@@ -7,6 +7,7 @@
 #include "EditNum.h"
 #include "FileDialogs.h"
 #include "FormZv.h"
+#include "ImportLine.h"
 #include "KmlToUtm.h"
 #include "SeriesResampling.h"
 #include "TextFileLines.h"
@@ -259,9 +260,10 @@ void TWindFileDialog::readRecords(std::vector<double>& speeds, std::vector<doubl
             continue;
         // The fields split as the column choices were (TABs and blanks); the
         // number read as the importers read theirs.
-        const QString first = windField(lines[i], a), second = windField(lines[i], b);
-        const double x = GetFloatField(first, 1, QLatin1Char('\t'));
-        const double y = GetFloatField(second, 1, QLatin1Char('\t'));
+        const QStringList campos = windFields(lines[i]);
+        const QString first = campos.value(a - 1), second = campos.value(b - 1);
+        const double x = LeRealImportacao(first);
+        const double y = LeRealImportacao(second);
         const WindRecord r = windRecord(static_cast<TipoVento>(kind()), x, y);
         speeds.push_back(r.speed);
         azimuths.push_back(r.azimuth);

@@ -17,9 +17,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <memory>
+#include <utility>
 
 namespace corvane {
 
@@ -62,18 +64,40 @@ TdlgMalhaGeometria::TdlgMalhaGeometria(bool escala, QWidget* parent) : QDialog(p
     cmbMalha = new QComboBox(this);
     cmbMalha->setObjectName(escala ? QStringLiteral("cmbMalhaEscalar") : QStringLiteral("cmbMalha"));
     form->addRow(trc("Malha"), cmbMalha);
-    txtX = addNumber(this, form, QStringLiteral("X"), escala ? "txtFatorX" : "txtorigemx", 4, true, escala ? 1 : 0);
-    txtY = addNumber(this, form, QStringLiteral("Y"), escala ? "txtFatorY" : "txtOrigemY", 4, true, escala ? 1 : 0);
+    layout->addLayout(form);
+
+    grpValores = new QGroupBox(escala ? trc("Escala por") : trc("Translação"), this);
+    grpValores->setObjectName(escala ? QStringLiteral("grpEscala") : QStringLiteral("grpTranslacao"));
+    auto* valores = new QFormLayout(grpValores);
+    txtX = addNumber(this, valores, QStringLiteral("X"), escala ? "txtFatorX" : "txtorigemx", 4, true, escala ? 1 : 0);
+    txtY = addNumber(this, valores, QStringLiteral("Y"), escala ? "txtFatorY" : "txtOrigemY", 4, true, escala ? 1 : 0);
+    layout->addWidget(grpValores);
     if (escala) {
         chkMantemCoordenadasCentroMalha = new QCheckBox(trc("Mantêm coordenadas do centro da malha"), this);
         chkMantemCoordenadasCentroMalha->setObjectName(QStringLiteral("chkMantemCoordenadasCentroMalha"));
         chkMantemCoordenadasCentroMalha->setChecked(true);
-        form->addRow(chkMantemCoordenadasCentroMalha);
+        layout->addWidget(chkMantemCoordenadasCentroMalha);
         connect(txtX, &QLineEdit::editingFinished, this, [this] { txtFatorXExit(); });
     }
-    extents_ = new QLabel(this);
-    form->addRow(trc("Dimensões da Malha"), extents_);
-    layout->addLayout(form);
+
+    grpDimensoes = new QGroupBox(trc("Dimensões da Malha"), this);
+    grpDimensoes->setObjectName(QStringLiteral("grpDimensoesMalha"));
+    auto* dimensoes = new QFormLayout(grpDimensoes);
+    const std::pair<const char*, const char*> extensoes[] = {
+        {"txtMaximoX", "Máximo X"}, {"txtMinimoX", "Mínimo X"}, {"txtMaximoY", "Máximo Y"}, {"txtMinimoY", "Mínimo Y"}};
+    for (std::size_t i = 0; i < extents_.size(); ++i) {
+        auto* e = new QLineEdit(grpDimensoes);
+        e->setObjectName(QString::fromLatin1(extensoes[i].first));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        e->setPalette(pal);
+        dimensoes->addRow(trc(extensoes[i].second), e);
+        extents_[i] = e;
+    }
+    layout->addWidget(grpDimensoes);
     addButtons(this, layout, trc("Aceita"), [this] {
         if (btnAceitaClick())
             accept();
@@ -87,9 +111,9 @@ void TdlgMalhaGeometria::showExtents()
 {
     ext_ = cmbMalha->currentIndex() >= 0 ? extensaoMalha(cmbMalha->currentData().toInt()) : ExtensaoMalha{};
     const QString m = QStringLiteral("#0.0000");
-    extents_->setText(QStringLiteral("X: %1 .. %2   Y: %3 .. %4")
-                          .arg(FormatFloat(m, ext_.minX), FormatFloat(m, ext_.maxX), FormatFloat(m, ext_.minY),
-                               FormatFloat(m, ext_.maxY)));
+    const double valores[] = {ext_.maxX, ext_.minX, ext_.maxY, ext_.minY};
+    for (std::size_t i = 0; i < extents_.size(); ++i)
+        extents_[i]->setText(cmbMalha->currentIndex() >= 0 ? FormatFloat(m, valores[i]) : QString());
 }
 
 void TdlgMalhaGeometria::txtFatorXExit()

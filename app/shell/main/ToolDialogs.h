@@ -8,8 +8,11 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -95,11 +98,15 @@ public:
     TEditNumKqz* txtX; // offset or factor
     TEditNumKqz* txtY;
     QCheckBox* chkMantemCoordenadasCentroMalha = nullptr;
+    QGroupBox* grpValores;   // "Translação" or "Escala por"
+    QGroupBox* grpDimensoes; // "Dimensões da Malha"
+    // The read-only extents of the chosen mesh: maximum and minimum X, then Y.
+    const std::array<QLineEdit*, 4>& extensoes() const { return extents_; }
 
 private:
     void showExtents();
     bool escala_;
-    QLabel* extents_;
+    std::array<QLineEdit*, 4> extents_{};
     ExtensaoMalha ext_;
 };
 

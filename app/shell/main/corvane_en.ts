@@ -1023,6 +1023,50 @@
         <translation>Output Data (same unit as the input)</translation>
     </message>
     <message>
+        <source>Translação</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Escala por</source>
+        <translation>Scale by</translation>
+    </message>
+    <message>
+        <source>Máximo X</source>
+        <translation>Maximum X</translation>
+    </message>
+    <message>
+        <source>Mínimo X</source>
+        <translation>Minimum X</translation>
+    </message>
+    <message>
+        <source>Máximo Y</source>
+        <translation>Maximum Y</translation>
+    </message>
+    <message>
+        <source>Mínimo Y</source>
+        <translation>Minimum Y</translation>
+    </message>
+    <message>
+        <source>E.Coli</source>
+        <translation>E.Coli</translation>
+    </message>
+    <message>
+        <source>Coli. Fecal</source>
+        <translation>Fecal Coli.</translation>
+    </message>
+    <message>
+        <source>Coli. Termotol</source>
+        <translation>Thermotol. Coli.</translation>
+    </message>
+    <message>
+        <source>Enterococos</source>
+        <translation>Enterococci</translation>
+    </message>
+    <message>
+        <source>Com T90 dado</source>
+        <translation>Given T90</translation>
+    </message>
+    <message>
         <source>Dimensões da Malha</source>
         <translation>Mesh Dimensions</translation>
     </message>
@@ -4315,8 +4359,12 @@
         <translation>RoughnessValues</translation>
     </message>
     <message>
-        <source>Visualização da Malha</source>
+        <source>Visualiza Malha</source>
         <translation>Mesh View</translation>
+    </message>
+    <message>
+        <source>O contorno deve envolver pelo menos 1 nó da malha</source>
+        <translation>The contour must enclose at least 1 node of the mesh</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
@@ -4617,6 +4665,58 @@
     <message>
         <source>Busca:</source>
         <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Primeiro registro</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Registro anterior</source>
+        <translation>Prior record</translation>
+    </message>
+    <message>
+        <source>Próximo registro</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Último registro</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Insere registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Remove registro</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Edita registro</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <source>Grava edição</source>
+        <translation>Post edit</translation>
+    </message>
+    <message>
+        <source>Cancela edição</source>
+        <translation>Cancel edit</translation>
+    </message>
+    <message>
+        <source>Atualiza dados</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Desfaz</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Sai</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Gráfico %1</source>

@@ -25,6 +25,19 @@ namespace corvane {
 namespace {
 
 std::atomic<bool> endRequested{false};
+std::atomic<bool> terminating{false};
+
+// The answer of a box nobody is there to see: the negative one it offers.
+int unattendedAnswer(const MessageRequest& r)
+{
+    if (AppControl)
+        AppControl->AddLog(QString::fromUtf8("Encerramento: %1").arg(r.text));
+    if (r.buttons & mbNo)
+        return mrNo;
+    if (r.buttons & mbCancel)
+        return mrCancel;
+    return mrOk;
+}
 
 // Why the start was refused (empty while it was not); window thread only.
 QString& startRefusal()
@@ -131,9 +144,24 @@ bool programEndRequested()
     return endRequested;
 }
 
+void endOnTermination()
+{
+    if (!terminating.exchange(true))
+        setMessageBoxHook(unattendedAnswer);
+    QApplication::closeAllWindows();
+    requestProgramEnd();
+}
+
+bool terminationRequested()
+{
+    return terminating;
+}
+
 void clearProgramEndRequest()
 {
     endRequested = false;
+    if (terminating.exchange(false))
+        setMessageBoxHook({});
     startRefusal().clear();
 }
 
@@ -246,6 +274,7 @@ int ProgramaCorvane(corvane::ProgramApplication& app, const QStringList& argumen
     mainWindowRef() = nullptr;
     TformCorvane::setMainWindow(nullptr);
     endRequested = false;
+    terminating = false;
     // A refused start did not do its job, and says why.
     if (!startRefusal().isEmpty()) {
         std::fprintf(stderr, "corvane: %s\n", startRefusal().toLocal8Bit().constData());

@@ -42,7 +42,16 @@ QWidget* programMainWindow();
 void requestProgramEnd();
 // True once the end was requested (windows created meanwhile show nothing).
 bool programEndRequested();
-// Forgets a request (the body does at its end; tests between cases).
+// A termination request (SIGTERM, SIGINT): the program ends as when its main
+// window closes, with nobody to answer: from now on no box waits (its text
+// goes to the program log and a question takes its negative answer), every
+// window closes (a run in progress is stopped and its model left "TA"), and
+// the message loop ends.
+void endOnTermination();
+// True from a termination request until the program's end.
+bool terminationRequested();
+// Forgets a request and a termination (the body does at its end; tests
+// between cases).
 void clearProgramEndRequest();
 // Ends a start the user or the data refused: the program ends, says `reason`
 // on the standard error and returns 1.

@@ -2,12 +2,13 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "TdmKqz.h"
 
 #include <QCoreApplication>
 
-EImportacaoRecusada::EImportacaoRecusada(const QString& texto) : std::runtime_error(texto.toStdString())
+EImportacaoRecusada::EImportacaoRecusada(const QString& texto) : corvane::ComponentError(texto)
 {
 }
 
@@ -26,6 +27,12 @@ QString TextoFormatoIncorreto(int linha, const QString& causa)
 {
     return TextoFormatoIncorreto() + QLatin1Char(' ') +
            Format(QCoreApplication::translate("Corvane", "Erro encontrado na linha %d: %s"), {linha, causa});
+}
+
+QString TextoDaFalha(const std::exception& e, const QString& textoDaImportacao)
+{
+    return dynamic_cast<const EImportacaoRecusada*>(&e) ? QString::fromUtf8(e.what())
+                                                        : corvane::importFailureText(e, textoDaImportacao);
 }
 
 TImportacaoUi EsperaFechadaNaFalha(const TImportacaoUi& ui)
@@ -71,8 +78,9 @@ bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRe
             db.RollbackTrans();
             throw;
         }
-        const bool base = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
-        const bool guarda = !base && regras.naUltimaLinha && regras.naUltimaLinha();
+        const bool nadaFica = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e) ||
+                              dynamic_cast<const EVirgulaDecimal*>(&e);
+        const bool guarda = !nadaFica && regras.naUltimaLinha && regras.naUltimaLinha();
         if (guarda)
             db.CommitTrans();
         else
@@ -82,9 +90,29 @@ bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRe
         if (ui.addLog)
             ui.addLog(QString::fromUtf8(e.what()));
         if (ui.showError)
-            ui.showError(dynamic_cast<const EImportacaoRecusada*>(&e)
-                             ? QString::fromUtf8(e.what())
-                             : corvane::importFailureText(e, regras.texto ? regras.texto(e) : QString()));
+            ui.showError(TextoDaFalha(e, regras.texto ? regras.texto(e) : QString()));
         return guarda;
+    }
+}
+
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras, QString& falha,
+                        const std::function<void()>& corpo)
+{
+    TImportacaoUi u = ui;
+    u.showError = [&falha](const QString& texto) { falha = texto; };
+    bool comecou = false;
+    try {
+        return ImportaEmTransacao(db, u, regras, [&] {
+            comecou = true;
+            corpo();
+        });
+    } catch (const std::exception& e) {
+        if (comecou)
+            throw; // raised by the rules: a failure before the file's first line
+        // The base refused the transaction itself (held, read-only).
+        if (u.addLog)
+            u.addLog(QString::fromUtf8(e.what()));
+        falha = TextoDaFalha(e, regras.texto ? regras.texto(e) : QString());
+        return false;
     }
 }

@@ -2,6 +2,7 @@
 // importer of the editors shares with the generic text import (TextImport.h).
 #pragma once
 
+#include "DatabaseError.h"
 #include "TextImport.h"
 
 #include <QString>
@@ -13,10 +14,15 @@ class TADOConnectionZV;
 
 // A failure of the file read that says itself what is wrong (a node the
 // mesh lacks, say): its text is shown instead of the format message.
-class EImportacaoRecusada : public std::runtime_error {
+class EImportacaoRecusada : public corvane::ComponentError {
 public:
     explicit EImportacaoRecusada(const QString& texto);
 };
+
+// What an import says about a failure that stops it: a held or read-only
+// base and an EImportacaoRecusada (a decimal comma among them) in their own
+// words, anything else as `textoDaImportacao` (its format message, say).
+QString TextoDaFalha(const std::exception& e, const QString& textoDaImportacao);
 
 // The format message: of the file as a whole, of the line `linha` ("... Erro
 // encontrado na linha %d."), and of that line with what is wrong on it
@@ -54,10 +60,19 @@ struct TRegrasImportacao {
     std::function<bool()> antesDaPrimeiraLinha;
     // Whether the failure came on the file's last line (a truncated end,
     // often): the lines before it are committed and the failure is told all
-    // the same; never for a held or read-only base, which keeps nothing.
+    // the same; never for a held or read-only base, nor for a decimal comma
+    // (the file's numbers are read as other numbers), which keep nothing.
     std::function<bool()> naUltimaLinha;
 };
 
 // The block with those rules. Returns whether rows were committed.
 bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras,
+                        const std::function<void()>& corpo);
+
+// The same block for an import that hands what happened back to its window
+// instead of showing it: the text a failure would show goes to `falha`
+// (left empty when nothing failed, or on a silent refusal), a base that
+// refuses the transaction itself included; the rest of `ui` (the log, the
+// cursor) hears the block as above.
+bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRegrasImportacao& regras, QString& falha,
                         const std::function<void()>& corpo);

@@ -3,6 +3,7 @@
 #include "DelphiFormat.h"
 #include "SharedRoutines.h"
 #include "TextFileLines.h"
+#include "u_str.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,7 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 [[noreturn]] void formatError()
 {
-    throw corvane::ComponentError(QCoreApplication::translate("Corvane", "Formato de arquivo incorreto"));
+    throw corvane::ComponentError(FormatoArquivoIncorreto());
 }
 
 // Meridian arc from the equator to latitude phi (radians).

@@ -1,5 +1,6 @@
 #include "SeriesResampling.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "DatabaseError.h"
@@ -43,12 +44,13 @@ struct Series {
     int columns = 0; // value columns
 };
 
-int countColumns(const QString& line, const TFormatSettings& fs)
+int countColumns(TLinhaImportacao& line, const TFormatSettings& fs)
 {
     int n = 0;
     double v;
-    while (TryStrToFloat(GetField(line, n + 1), v, fs))
+    while (TryStrToFloat(line.campo(n + 1), v, fs))
         ++n;
+    line.confere();
     if (n < 2)
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
     return n;
@@ -56,10 +58,10 @@ int countColumns(const QString& line, const TFormatSettings& fs)
 
 // Fields 1 and 2 of the first data line: one that is there but holds no
 // number is named with its line (a line of one field has too few columns).
-void checkLeadingFields(const QString& line, int lineNumber, const TFormatSettings& fs)
+void checkLeadingFields(TLinhaImportacao& line, int lineNumber, const TFormatSettings& fs)
 {
     for (int c = 1; c <= 2; ++c) {
-        const QString field = GetField(line, c).trimmed();
+        const QString field = line.campo(c).trimmed();
         double v;
         if (!field.isEmpty() && !TryStrToFloat(field, v, fs))
             throw corvane::ComponentError(
@@ -74,20 +76,23 @@ Series readSeries(const QStringList& lines, bool titleLine, const TFormatSetting
         ++first;
     if (first >= lines.size())
         throw corvane::ComponentError(Format(tr("O arquivo deve ter mais de %d colunas."), {2}));
-    checkLeadingFields(lines[first], first + 1, fs);
-    const int n = countColumns(lines[first], fs);
+    TLinhaImportacao firstLine(lines[first], first + 1);
+    checkLeadingFields(firstLine, first + 1, fs);
+    const int n = countColumns(firstLine, fs);
     Series s;
     s.columns = n - 1;
     std::vector<double> row(n);
     for (int i = first; i < lines.size(); ++i) {
         if (isComment(lines[i]))
             continue;
+        TLinhaImportacao line(lines[i], i + 1);
         for (int c = 0; c < n; ++c) {
             double v;
-            if (!TryStrToFloat(GetField(lines[i], c + 1), v, fs))
+            if (!TryStrToFloat(line.campo(c + 1), v, fs))
                 throw corvane::ComponentError(TextoFormatoIncorreto(i + 1));
             row[c] = v;
         }
+        line.confere();
         ++s.rows;
         const std::vector<double> values(row.begin() + 1, row.end());
         if (!s.groups.empty() && s.groups.back().time == row[0]) {

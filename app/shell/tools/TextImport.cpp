@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -38,16 +39,6 @@ struct LineFailure : std::runtime_error {
     bool duplicate;
     bool decimalComma; // a comma between digits split a number
 };
-
-// A comma between two digits splits a number in two under the default
-// separators ("1 300,5 25" is four fields): among the fields the import
-// reads, the values stored would be other numbers, so the line is refused,
-// whatever its field count. Text columns after those fields are not looked at.
-void refuseDecimalComma(const QString& line, int fieldsRead)
-{
-    if (SplitsNumberAtComma(line, fieldsRead))
-        throw LineFailure(0, QStringLiteral("Vírgula entre dois algarismos: %1").arg(line), false, true);
-}
 
 struct ImportTarget {
     QString table;
@@ -98,24 +89,12 @@ QString prepareIds(TADOQueryZv& q, const ImportTarget& t)
     return idColumn;
 }
 
-// A real field in the user's regional format or, as under a decimal-comma
-// format the comma separates fields, with a decimal point.
-double realField(const QString& line, int position)
-{
-    const QString text = GetField(line, position);
-    double v = 0;
-    if (TryStrToFloat(text, v, FormatSettings()) || TryStrToFloat(text, v, FormatoPrograma()))
-        return v;
-    throw corvane::ComponentError(tr("Formato de arquivo incorreto"));
-}
-
 // Sets the parameters of one data line; returns the child file it names.
 // `fieldsRead`: the last field of the line that was read.
-QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector<TCamposTabela>& fields, int counter,
-                          const QString& folder, int& fieldsRead)
+QString setLineParameters(TADOQueryZv& q, TLinhaImportacao& line, const std::vector<TCamposTabela>& fields, int counter,
+                          const QString& folder)
 {
     QString childFile;
-    fieldsRead = 0;
     bool nextIsFile = false, rest = false;
     for (const TCamposTabela& c : fields) {
         if (rest) {
@@ -124,11 +103,9 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
                 q.SetParam(c.nome, QVariant());
             continue;
         }
-        if (c.posicao > 0 && c.tipo != tcContador && c.tipo != tcIdField)
-            fieldsRead = std::max(fieldsRead, c.posicao);
         if (nextIsFile) {
             // A file written on Windows may name its child with backslash separators.
-            childFile = ConcatPath(folder, GetField(line, c.posicao).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            childFile = ConcatPath(folder, line.campo(c.posicao).replace(QLatin1Char('\\'), QLatin1Char('/')));
             nextIsFile = false;
             continue;
         }
@@ -141,7 +118,7 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
         case tcIdField:
             break;
         case tcIndArquivo: {
-            const QString v = GetField(line, c.posicao);
+            const QString v = line.campo(c.posicao);
             if (named)
                 q.SetParam(c.nome, v.toInt(), ftInteger);
             nextIsFile = v == QLatin1String("2");
@@ -150,19 +127,19 @@ QString setLineParameters(TADOQueryZv& q, const QString& line, const std::vector
         }
         case tcInteiro:
         case tcSmallInt: {
-            const int v = c.posicao < 1 ? c.valor.toInt() : GetIntField(line, c.posicao);
+            const int v = c.posicao < 1 ? c.valor.toInt() : line.inteiro(c.posicao);
             if (named)
                 q.SetParam(c.nome, v, c.tipo == tcInteiro ? ftInteger : ftSmallint);
             break;
         }
         case tcReal: {
-            const double v = realField(line, c.posicao);
+            const double v = line.real(c.posicao);
             if (named)
                 q.SetParam(c.nome, v, ftFloat);
             break;
         }
         case tcString: {
-            const QString v = GetField(line, c.posicao);
+            const QString v = line.campo(c.posicao);
             if (named)
                 q.SetParam(c.nome, v, ftString);
             break;
@@ -189,8 +166,7 @@ QString failureText(const std::exception& e)
     if (f->duplicate)
         return Format(tr("Tentativa de inclusão de um registro duplicado na linha %d."), {f->line});
     if (f->decimalComma)
-        return TextoFormatoIncorreto(f->line, tr("a vírgula entre dois algarismos separa campos, e os valores lidos "
-                                                 "seriam outros números. Use o ponto como separador decimal."));
+        return TextoFormatoIncorreto(f->line, TextoVirgulaDecimal());
     return TextoFormatoIncorreto(f->line);
 }
 
@@ -214,9 +190,9 @@ void importLines(RowInsert& insert, const QStringList& lines, const QString& fil
         const QString trimmed = lines[i].trimmed();
         if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'))) {
             try {
-                int fieldsRead = 0;
-                const QString child = setLineParameters(q, lines[i], t.fields, counter, folder, fieldsRead);
-                refuseDecimalComma(lines[i], fieldsRead);
+                TLinhaImportacao line(lines[i], lineNo);
+                const QString child = setLineParameters(q, line, t.fields, counter, folder);
+                line.confere();
                 q.ExecSQL();
                 ++counter;
                 if (!child.isEmpty()) {
@@ -225,6 +201,9 @@ void importLines(RowInsert& insert, const QStringList& lines, const QString& fil
                 }
             } catch (const LineFailure& f) {
                 throw LineFailure(lineNo, f);
+            } catch (const EVirgulaDecimal&) {
+                throw LineFailure(lineNo, QStringLiteral("Vírgula entre dois algarismos: %1").arg(lines[i]), false,
+                                  true);
             } catch (const corvane::DatabaseError& e) {
                 if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e))
                     throw;

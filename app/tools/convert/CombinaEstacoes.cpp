@@ -1,5 +1,6 @@
 #include "CombinaEstacoes.h"
 
+#include "ArquivosEstacao.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
@@ -86,17 +87,12 @@ QString PrefixoEstacoes(TipoModeloCombinacao tipo)
 {
     switch (tipo) {
     case TipoModeloCombinacao::Hidrodinamico:
-        return QStringLiteral("E2D");
+        return kPrefixoEstacoesHidro2D;
     case TipoModeloCombinacao::SedimentosNaoCoesivos:
-        return QStringLiteral("EMS");
+        return kPrefixoEstacoesSedimento;
     default:
-        return QStringLiteral("EST");
+        return kPrefixoEstacoesTransporte;
     }
-}
-
-QString NomeArquivoEstacao(const QString& prefixo, int numero)
-{
-    return Format(QStringLiteral("%s%5.5d.CDS"), {prefixo, numero});
 }
 
 QStringList TemposDeSaida(const ModeloCombinacao& modelo)
@@ -187,11 +183,11 @@ void CombinaEstacoes(const PedidoCombinacao& p, const std::function<void(const Q
     VerificaCombinacao(p);
     const double tIni = StrToReal(p.tempoInicial) * 1000, tFin = StrToReal(p.tempoFinal) * 1000;
     for (const EstacaoCombinacao& e : p.marcadas) {
-        const QString principal = QDir(p.pastaPrincipal).filePath(NomeArquivoEstacao(p.prefixo, e.numero));
+        const QString principal = QDir(p.pastaPrincipal).filePath(NomeArquivoSerieEstacao(p.prefixo, e.numero));
         if (!QFileInfo::exists(principal))
             throw ComponentError(Format(tr("O arquivo %s não foi encontrado"), {principal}));
         const EstacaoCombinacao& s = p.secundarias[static_cast<std::size_t>(EstacaoCorrespondente(e, p.secundarias))];
-        const QString secundario = QDir(p.pastaSecundaria).filePath(NomeArquivoEstacao(p.prefixo, s.numero));
+        const QString secundario = QDir(p.pastaSecundaria).filePath(NomeArquivoSerieEstacao(p.prefixo, s.numero));
         if (!QFileInfo::exists(secundario))
             throw ComponentError(Format(tr("O arquivo %s não foi encontrado"), {secundario}));
         CombinaSerie(principal, secundario, principal + QLatin1Char('_'), tIni, tFin, [&](double tempo) {

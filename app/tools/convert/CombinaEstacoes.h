@@ -43,8 +43,6 @@ struct EstacaoCombinacao {
 QString SqlModelos(TipoModeloCombinacao tipo);
 QString SqlEstacoes(TipoModeloCombinacao tipo);
 QString PrefixoEstacoes(TipoModeloCombinacao tipo);
-// "E2D00007.CDS" of the prefix and the station number.
-QString NomeArquivoEstacao(const QString& prefixo, int numero);
 
 // The output times of a model's station series, "#0.000" in the user's
 // format; an interval that is not positive is refused.

@@ -1,5 +1,6 @@
 #include "ImportaMedicoesMare.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "DatabaseError.h"
@@ -18,14 +19,14 @@ namespace {
 constexpr double kHorasMaximas = 24.0 * 36525;
 
 // Form A: day, month, year as integers, then hours and the level as decimals.
-std::optional<TLinhaMedicaoMare> formaA(const QString& linha)
+std::optional<TLinhaMedicaoMare> formaA(TLinhaImportacao& linha)
 {
     try {
-        const int dia = GetIntField(linha, 1);
-        const int mes = GetIntField(linha, 2);
-        const int ano = GetIntField(linha, 3);
-        const double horas = GetFloatField(linha, 4);
-        const double nivel = GetFloatField(linha, 5);
+        const int dia = linha.inteiro(1);
+        const int mes = linha.inteiro(2);
+        const int ano = linha.inteiro(3);
+        const double horas = linha.real(4);
+        const double nivel = linha.real(5);
         const QDate d(ano, mes, dia);
         // Hours beyond a century of the date are no measurement time (and
         // would overflow the milliseconds); a level must be a number.
@@ -82,13 +83,13 @@ QDateTime LeDataHoraRegional(const QString& texto)
 
 namespace {
 
-std::optional<TLinhaMedicaoMare> formaB(const QString& linha)
+std::optional<TLinhaMedicaoMare> formaB(TLinhaImportacao& linha)
 {
-    const QDateTime t = LeDataHoraRegional(GetField(linha, 1) + QLatin1Char(' ') + GetField(linha, 2));
+    const QDateTime t = LeDataHoraRegional(linha.campo(1) + QLatin1Char(' ') + linha.campo(2));
     if (!t.isValid())
         return std::nullopt;
     try {
-        const double nivel = GetFloatField(linha, 3);
+        const double nivel = linha.real(3);
         if (!std::isfinite(nivel))
             return std::nullopt;
         return TLinhaMedicaoMare{t, nivel};
@@ -99,11 +100,19 @@ std::optional<TLinhaMedicaoMare> formaB(const QString& linha)
 
 } // namespace
 
-std::optional<TLinhaMedicaoMare> LeLinhaMedicaoMare(const QString& linha)
+std::optional<TLinhaMedicaoMare> LeLinhaMedicaoMare(const QString& linha, int numero)
 {
-    if (auto m = formaA(linha))
+    // The fields of the form that reads the line are those the comma rule looks at.
+    TLinhaImportacao a(linha, numero);
+    if (auto m = formaA(a)) {
+        a.confere();
         return m;
-    return formaB(linha);
+    }
+    TLinhaImportacao b(linha, numero);
+    auto m = formaB(b);
+    if (m)
+        b.confere();
+    return m;
 }
 
 void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExistentes,
@@ -111,37 +120,37 @@ void ImportaMedicoesMare(int anmid, const QStringList& linhas, bool removeExiste
 {
     TADOConnectionZV& c = ProjectConnection();
     int linha = 0;
-    try {
-        corvane::Savepoint sp(c, QStringLiteral("importa_medicoes_mare"), corvane::Savepoint::Intent::Write);
-        if (removeExistentes)
-            ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
-        // Kept measurements keep their positions; the new rows follow them.
-        const int base =
-            ConsultaValorMare(QStringLiteral("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=:ANMID"),
-                              {{"ANMID", anmid}})
-                .toInt();
-        TADOQueryZv ins(&c, QStringLiteral("INSERT INTO MEDICOES_MARE (ANMID,MDMPOSICAO,MDMDATA,MDMNIVEL) VALUES "
-                                           "(:ANMID,:MDMPOSICAO,:MDMDATA,:MDMNIVEL)"));
-        for (const QString& texto : linhas) {
-            ++linha;
-            const QString t = texto.trimmed();
-            if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
-                const auto m = LeLinhaMedicaoMare(t);
-                if (!m)
-                    throw corvane::ComponentError(TextoFormatoIncorreto(linha));
-                ins.SetParam(QStringLiteral("ANMID"), anmid);
-                ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
-                ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);
-                ins.SetParam(QStringLiteral("MDMNIVEL"), m->nivel);
-                ins.ExecSQL();
+    // Every failure says itself what is wrong (the format message of its
+    // line, a base held or refusing the write as it is): nothing is stored,
+    // and the window is told.
+    const TRegrasImportacao regras{[](const std::exception& e) { return QString::fromUtf8(e.what()); }, {}, {}};
+    QString falha;
+    if (!ImportaEmTransacao(c, TImportacaoUi{}, regras, falha, [&] {
+            if (removeExistentes)
+                ExecutaSqlMare(QStringLiteral("DELETE FROM MEDICOES_MARE WHERE ANMID=:ANMID"), {{"ANMID", anmid}});
+            // Kept measurements keep their positions; the new rows follow them.
+            const int base =
+                ConsultaValorMare(QStringLiteral("SELECT MAX(MDMPOSICAO) FROM MEDICOES_MARE WHERE ANMID=:ANMID"),
+                                  {{"ANMID", anmid}})
+                    .toInt();
+            TADOQueryZv ins(&c, QStringLiteral("INSERT INTO MEDICOES_MARE (ANMID,MDMPOSICAO,MDMDATA,MDMNIVEL) VALUES "
+                                               "(:ANMID,:MDMPOSICAO,:MDMDATA,:MDMNIVEL)"));
+            for (const QString& texto : linhas) {
+                ++linha;
+                const QString t = texto.trimmed();
+                if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) {
+                    const auto m = LeLinhaMedicaoMare(t, linha);
+                    if (!m)
+                        throw corvane::ComponentError(TextoFormatoIncorreto(linha));
+                    ins.SetParam(QStringLiteral("ANMID"), anmid);
+                    ins.SetParam(QStringLiteral("MDMPOSICAO"), base + linha);
+                    ins.SetParam(QStringLiteral("MDMDATA"), m->data, ftDateTime);
+                    ins.SetParam(QStringLiteral("MDMNIVEL"), m->nivel);
+                    ins.ExecSQL();
+                }
+                if (passo)
+                    passo();
             }
-            if (passo)
-                passo();
-        }
-        sp.release();
-    } catch (const corvane::DatabaseError& e) {
-        // The base, not the file: a base held by another instance past the
-        // wait, or a refused write, is said as it is (nothing was stored).
-        throw corvane::ComponentError(e.message());
-    }
+        }))
+        throw corvane::ComponentError(falha);
 }

@@ -20,8 +20,10 @@ struct TLinhaMedicaoMare {
 // 13:30"); an invalid value when the text is not one.
 QDateTime LeDataHoraRegional(const QString& texto);
 
-// The measurement of one line; nothing when it fits neither form.
-std::optional<TLinhaMedicaoMare> LeLinhaMedicaoMare(const QString& linha);
+// The measurement of line `numero` of a file; nothing when it fits neither
+// form. A decimal comma among the fields of its form raises EVirgulaDecimal
+// (ImportLine.h) with that number.
+std::optional<TLinhaMedicaoMare> LeLinhaMedicaoMare(const QString& linha, int numero = 0);
 
 // Stores the measurements of `linhas` (numbered from 1, skipped lines
 // included) in one transaction. With `removeExistentes` the analysis's

@@ -26,6 +26,31 @@ TEST(GetField, SplitsAsTheImportersNeed)
         EXPECT_EQ(GetField(c.line, c.index, QChar(c.sep)), QString(c.field)) << c.line << " #" << c.index;
 }
 
+// One walk gives every field as GetField gives it, over lines of the
+// characters that steer the splitter (blanks, TABs, commas, apostrophes,
+// another separator) under the default set and a separator of its own.
+TEST(GetField, EveryFieldInOneWalkIsEachFieldAlone)
+{
+    const QString alfabeto = QStringLiteral(" \t,';a1.");
+    unsigned estado = 12345;
+    const auto proximo = [&estado] {
+        estado = estado * 1103515245u + 12345u;
+        return (estado >> 16) & 0x7fff;
+    };
+    for (int k = 0; k < 4000; ++k) {
+        QString linha;
+        const int n = static_cast<int>(proximo() % 14);
+        for (int i = 0; i < n; ++i)
+            linha += alfabeto[static_cast<qsizetype>(proximo() % alfabeto.size())];
+        for (const QChar sep : {QChar(0), QChar(';'), QChar('\t')}) {
+            const QStringList campos = GetFields(linha, sep);
+            for (int i = 1; i <= n + 2; ++i)
+                ASSERT_EQ(campos.value(i - 1), GetField(linha, i, sep))
+                    << "\"" << linha.toStdString() << "\" field " << i << " sep " << int(sep.unicode());
+        }
+    }
+}
+
 TEST(GetField, ConvertingFormsRaiseOneError)
 {
     FormatSettings().DecimalSeparator = '.';

@@ -222,7 +222,7 @@ TEST_F(Import, FailingWriteLeavesMeshAndModels)
     TMalhaLida m;
     QString msg;
     ASSERT_TRUE(PreparaMalha(write(stripFile()), false, m, msg));
-    GravaMalha(1, m, false, estudo);
+    GravaMalha(1, m, true, estudo);
     exec(
         "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHDIRETORIO, MDHESTADOEXECUCAO) VALUES (6, 1, 1, "
         "'MH6', 'OK');");

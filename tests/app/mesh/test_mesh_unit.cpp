@@ -188,7 +188,10 @@ TEST_F(MeshBase, ModelRemovalIsOneTransactionAndFoldersGoAfter)
         "INSERT INTO MODELOHIDRODINAMICO (MDHID, MALID, ESTID, MDHDIRETORIO, MSDID, MGOID) VALUES (5, 1, 1, 'MH5', "
         "6, 7), (8, 2, 1, 'MH8', NULL, NULL);"
         "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MALID, ESTID, MT2DIRETORIO) VALUES (9, 1, 1, 'MT9');"
-        "INSERT INTO MODELOLAGRANGEANO (MTLID, MALID, ESTID, MTLDIRETORIO) VALUES (10, 1, 1, 'LG10');");
+        "INSERT INTO MODELOLAGRANGEANO (MTLID, MALID, ESTID, MTLDIRETORIO) VALUES (10, 1, 1, 'LG10');"
+        "INSERT INTO [NO] (MALID, NONUMERO) VALUES (1, 1);"
+        "INSERT INTO CONDICOESFRONTEIRA (MDHID, MALID, NONUMERO) VALUES (5, 1, 1);"
+        "INSERT INTO CONDICAOINICIAL (MDHID, MALID, NONUMERO) VALUES (5, 1, 1);");
     open();
     for (const char* d : {"MH5", "SD6", "GO7", "MT9", "LG10", "MH8"}) {
         QDir().mkpath(estudo + "Resultados/" + d);
@@ -210,6 +213,10 @@ TEST_F(MeshBase, ModelRemovalIsOneTransactionAndFoldersGoAfter)
     module->bdKqzADO.ExecuteNative("DROP TRIGGER falha");
     RemoveModelosDaMalha(1, estudo);
     EXPECT_EQ(models(), QStringList{"1 0 0 0 0"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM CONDICOESFRONTEIRA WHERE MDHID = 5"), QStringList{"0"})
+        << "rows naming a model without a key go with it";
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM CONDICAOINICIAL WHERE MDHID = 5"), QStringList{"0"});
+    module->bdKqzADO.ExecuteNative("DELETE FROM [NO] WHERE MALID = 1");
     for (const char* d : {"MH5", "SD6", "GO7", "MT9", "LG10"})
         EXPECT_FALSE(QDir(estudo + "Resultados/" + d).exists()) << d;
     EXPECT_TRUE(QFile::exists(estudo + "Resultados/MH8/r.cds")) << "another mesh's model";

@@ -39,6 +39,21 @@ TEST_F(MeshViewWindow, MarkedPositionUnclickedAndUnknownOneDModel)
     EXPECT_TRUE(TfrmVisualizaMalha::Estacao1D(99).empty());
 }
 
+// The view names itself and tells, over the map, what a contour must hold.
+TEST_F(MeshViewWindow, CaptionAndTheMapsHint)
+{
+    open();
+    Boxes boxes;
+    QString titulo, dica;
+    aoAbrir([&](TfrmVisualizaMalha& f) {
+        titulo = f.windowTitle();
+        dica = f.imgMapa->toolTip();
+    });
+    TfrmVisualizaMalha::MostraMalhaHidro(1, 5);
+    EXPECT_EQ(titulo, QStringLiteral("Visualiza Malha"));
+    EXPECT_EQ(dica, QString::fromUtf8("O contorno deve envolver pelo menos 1 nó da malha"));
+}
+
 TEST_F(MeshViewWindow, HydroModelLoadsTheMixedMeshStationsAndCoupledRiver)
 {
     open();

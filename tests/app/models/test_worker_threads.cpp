@@ -309,6 +309,175 @@ private:
     std::atomic<int>* log_;
 };
 
+// How a stand-in model's run stops: what escapes it, and what it told its
+// window before.
+enum class Parada {
+    Excecao,      // a std::exception with a text
+    Desconhecida, // something that is no std::exception
+    Verificacao,  // a failed check (it tells its error, then stops silently)
+    JaRelatada,   // the model told its error and its end, then raised
+};
+
+template <class Base>
+class QueFalha : public Base {
+public:
+    QueFalha(QObject* window, Parada como) : como_(como) { this->setWindow(window); }
+    QString TipoModelo() const override { return QStringLiteral("MX"); }
+    void ConfiguraExecucao(bool, double, double, int, int, int, int, int) override {}
+    void Executa() override { para(); }
+    void para()
+    {
+        switch (como_) {
+        case Parada::Excecao:
+            throw std::runtime_error("Dados inadequados após a filtragem. ");
+        case Parada::Desconhecida:
+            throw 42;
+        case Parada::Verificacao:
+            this->TestaCondicao(true, 7, 103, QStringLiteral("Falhou a verificação"), ModelMessage::Erro, mbYes);
+            return;
+        case Parada::JaRelatada:
+            this->EnviaStatus(ModelMessage::Erro, 0, QStringLiteral("contado"), 0, 0, mbOK, -1, true);
+            this->EnviaStatus(this->MensagemFimExecucao(), 0, QString(), 0, 0, mbYes, -1, true);
+            throw std::runtime_error("depois do fim");
+        }
+    }
+
+private:
+    Parada como_;
+};
+
+class HidroQueFalha : public QueFalha<HydroModel> {
+public:
+    using QueFalha::ConfiguraExecucao;
+    using QueFalha::QueFalha;
+    void ConfiguraExecucao(bool, const TParamExecucaoMH&) override {}
+    void AlteraParamExecucao(const TParamExecucaoMH&) override {}
+};
+class VerificadoQueFalha : public QueFalha<CheckedModel> {
+public:
+    using QueFalha::QueFalha;
+    void Verifica(bool) override { SetisOK(true); }
+};
+class GeracaoQueFalha : public QueFalha<WaveGenerationModel> {
+public:
+    using QueFalha::QueFalha;
+    void Verifica(bool, bool) override {}
+};
+// The propagation run fails in its preparation (the gridding of its depths).
+class PropagacaoQueFalha : public QueFalha<WavePropagationModel> {
+public:
+    using QueFalha::QueFalha;
+    void Verifica(bool, bool) override {}
+    void Inicializa() override { para(); }
+    void Executa() override { ADD_FAILURE() << "the run goes on after its preparation failed"; }
+};
+
+// Builds a thread of one kind over a stand-in that stops `como`, runs it and
+// serves its messages until it ends.
+using RodaThread = std::function<void(RecordingWindow&, Parada)>;
+
+template <class T>
+void rodaAteOFim(T& t)
+{
+    t.start();
+    ASSERT_TRUE(waitFor([&] { return t.isFinished(); }, 10000));
+    t.wait();
+    QCoreApplication::processEvents();
+}
+
+// Every kind of run thread tells its window what stopped the run: an
+// exception that escapes the model becomes the run's error with its text,
+// followed by the end message, each once; what the model told already is not
+// told again.
+TEST(RunThreads, WhatStopsARunIsToldToItsWindowOnce)
+{
+    const struct {
+        const char* tipo;
+        int fim;
+        RodaThread roda;
+    } tipos[] = {
+        {"MH", ModelMessage::FimExecucao,
+         [](RecordingWindow& w, Parada c) {
+             TExecMH::Fabrica::define([&](const TCriaMH&) { return std::make_unique<HidroQueFalha>(&w, c); });
+             TExecMH t;
+             ASSERT_TRUE(t.CriaMH({.windowHnd = &w, .mdhid = 1, .iraExecutar = true}));
+             rodaAteOFim(t);
+         }},
+        {"ME, MQA, MSC", ModelMessage::FimExecucao,
+         [](RecordingWindow& w, Parada c) {
+             const auto f = [&](const TCriaBrisol&) { return std::make_unique<VerificadoQueFalha>(&w, c); };
+             TExecME::Fabrica::define(f);
+             TExecMQA::Fabrica::define(f);
+             TExecMSC::Fabrica::define(f);
+             for (int tipo : {0, 20, 3}) {
+                 std::unique_ptr<TExecBrisol> t = CriaExecTransporte(tipo);
+                 TCriaBrisol a;
+                 a.mt2Id = 5;
+                 ASSERT_TRUE(t->CriaBrisol(a));
+                 rodaAteOFim(*t);
+             }
+         }},
+        {"ML", ModelMessage::FimExecucao,
+         [](RecordingWindow& w, Parada c) {
+             TExecML::Fabrica::define([&](const TCriaML&) { return std::make_unique<VerificadoQueFalha>(&w, c); });
+             TExecML t;
+             ASSERT_TRUE(t.criaML(&w, 1, true, true, std::nullopt, std::nullopt, 1));
+             rodaAteOFim(t);
+         }},
+        {"MS", ModelMessage::FimExecucao,
+         [](RecordingWindow& w, Parada c) {
+             TExecMS::Fabrica::define([&](const TCriaMS&) { return std::make_unique<QueFalha<TModelo>>(&w, c); });
+             TExecMS t;
+             ASSERT_TRUE(t.CriaModSed(&w, 1, true, false, false, std::nullopt, std::nullopt, 1));
+             rodaAteOFim(t);
+         }},
+        {"MGO", ModelMessage::FimExecucaoOndas,
+         [](RecordingWindow& w, Parada c) {
+             TExecMGO::Fabrica::define([&](const TCriaMGO&) { return std::make_unique<GeracaoQueFalha>(&w, c); });
+             TExecMGO t;
+             ASSERT_TRUE(t.criaMGO(&w, 1, true, false, false, std::nullopt, std::nullopt, 60));
+             rodaAteOFim(t);
+         }},
+        {"MPO", ModelMessage::FimExecucao,
+         [](RecordingWindow& w, Parada c) {
+             TExecMPO::Fabrica::define([&](const TCriaMPO&) { return std::make_unique<PropagacaoQueFalha>(&w, c); });
+             TExecMPO t;
+             ASSERT_TRUE(t.CriaMPO(&w, 1, true, false, false, false));
+             rodaAteOFim(t);
+             EXPECT_EQ(t.modelo(), nullptr) << "the propagation thread frees its model";
+         }},
+    };
+    const struct {
+        Parada como;
+        const char* erro; // the error's text the window gets
+    } paradas[] = {
+        {Parada::Excecao, "Dados inadequados após a filtragem."},
+        {Parada::Desconhecida, "Erro inesperado."},
+        {Parada::Verificacao, "Falhou a verificação"},
+        {Parada::JaRelatada, "contado"},
+    };
+    for (const auto& t : tipos) {
+        for (const auto& p : paradas) {
+            SCOPED_TRACE(std::string(t.tipo) + " / " + p.erro);
+            RecordingWindow window;
+            t.roda(window, p.como);
+            // The transport kinds run three threads, one after the other.
+            const int vezes = std::string(t.tipo) == "ME, MQA, MSC" ? 3 : 1;
+            std::vector<int> esperadas;
+            for (int i = 0; i < vezes; ++i) {
+                esperadas.push_back(ModelMessage::Erro);
+                esperadas.push_back(t.fim);
+            }
+            EXPECT_EQ(window.numbers(), esperadas);
+            for (const Received& r : window.received) {
+                if (r.number == ModelMessage::Erro) {
+                    EXPECT_EQ(r.status.msg, QString::fromUtf8(p.erro));
+                }
+            }
+        }
+    }
+}
+
 TEST(TransportThreads, TheKindChoosesTheThreadAndTheModelIsVerifiedAndKept)
 {
     struct Built {
@@ -443,6 +612,50 @@ TEST(WaveThreads, GenerationIsVerifiedAloneAndPropagationFreesItsModelAfterItsRu
     EXPECT_EQ(log.load(), 111) << "initialised, run, then freed";
     EXPECT_EQ(mpo.modelo(), nullptr);
     EXPECT_FALSE(mpo.executando());
+}
+
+// A propagation model whose preparation (the bathymetry's gridding) lasts
+// until the window's cancel, then starts its loop as a model does: the
+// cancel that came first is kept, and no step runs.
+struct Preparacao {
+    std::atomic<bool> preparando{false}, cancelado{false};
+    std::atomic<int> passos{0};
+};
+
+class PropagacaoLenta : public Recording<WavePropagationModel> {
+public:
+    explicit PropagacaoLenta(Preparacao& p) : Recording(false), p_(p) {}
+    void Verifica(bool iraExecutar, bool) override { check(iraExecutar); }
+    void Inicializa() override
+    {
+        p_.preparando.store(true);
+        while (!p_.cancelado.load())
+            QThread::msleep(1);
+    }
+    void Executa() override
+    {
+        Setexecutando(true);
+        for (int k = 0; k < 1000 && executando(); ++k)
+            p_.passos.fetch_add(1);
+    }
+
+private:
+    Preparacao& p_;
+};
+
+TEST(WaveThreads, ACancelDuringThePreparationStopsTheRunBeforeItsFirstStep)
+{
+    Preparacao p;
+    TExecMPO::Fabrica::define([&](const TCriaMPO&) { return std::make_unique<PropagacaoLenta>(p); });
+    TExecMPO mpo;
+    ASSERT_TRUE(mpo.CriaMPO(nullptr, 8, true, false, false, true));
+    mpo.start();
+    while (!p.preparando.load())
+        QThread::msleep(1);
+    mpo.Cancel();
+    p.cancelado.store(true);
+    mpo.wait();
+    EXPECT_EQ(p.passos.load(), 0);
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
+
+#include <functional>
 
 using namespace modeltest;
 
@@ -234,6 +237,54 @@ TEST_F(ResultWindow, AColumnOpensAsWideAsAValueInTheMiddleOfALongSeries)
     EXPECT_EQ(meio, QStringLiteral("-5.0000E-100"));
     EXPECT_GE(g.columnWidth(2), g.fontMetrics().horizontalAdvance(meio) + 2)
         << "the column cuts " << meio.toStdString();
+    w.hide();
+}
+
+// The one window shows table after table: a table left scrolled to its
+// last row and column, the next one opens at its first row and column, in
+// the views of the kinds and in the caller's columns alike.
+TEST_F(ResultWindow, ANewTableOpensAtItsTopLeftWhereverTheLastWasLeft)
+{
+    const QString dir = scratch.path(QStringLiteral("Rascunho"));
+    TCamposArquivo campos;
+    std::vector<TColunaResultado> colunas;
+    for (int c = 0; c < 40; ++c) {
+        const QString n = QStringLiteral("C%1").arg(c);
+        campos.push_back({n, corvane::FieldType::Double, 0});
+        colunas.push_back({n, n});
+    }
+    writeResultFile(dir, QStringLiteral("L"), 0, campos,
+                    std::vector<std::vector<double>>(400, std::vector<double>(campos.size(), 1.5)));
+    const QString largo = dir + QStringLiteral("/L00000000m000.CDS");
+    const QString hidro = write(firstOf(kHidro, 10), 400);
+    const std::function<bool(TfrmResultado&)> mostra[] = {
+        [&](TfrmResultado& w) { return w.MostraArquivo(largo, QStringLiteral("Largo"), colunas); },
+        [&](TfrmResultado& w) { return w.MostraArquivo(hidro, QStringLiteral("Hidro"), 1); },
+    };
+    TfrmResultado w;
+    for (int anterior = 0; anterior < 2; ++anterior)
+        for (int proxima = 0; proxima < 2; ++proxima) {
+            SCOPED_TRACE(testing::Message() << "table " << anterior << " then " << proxima);
+            ASSERT_TRUE(mostra[anterior](w));
+            // The user narrows the window and goes to the far corner.
+            w.resize(320, 240);
+            QCoreApplication::processEvents();
+            QTableView& g = *w.grade();
+            const QModelIndex canto = w.modelo()->index(w.modelo()->rowCount() - 1, w.modelo()->columnCount() - 1);
+            g.setCurrentIndex(canto);
+            g.scrollTo(canto);
+            ASSERT_GT(g.verticalScrollBar()->value(), 0);
+            ASSERT_GT(g.horizontalScrollBar()->value(), 0);
+            ASSERT_TRUE(mostra[proxima](w));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+            EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
+            EXPECT_EQ(g.rowAt(0), 0);
+            EXPECT_EQ(g.currentIndex().row(), 0);
+            EXPECT_FALSE(g.isColumnHidden(g.currentIndex().column()));
+            EXPECT_EQ(g.columnAt(0), g.currentIndex().column());
+            EXPECT_FALSE(g.selectionModel()->hasSelection());
+        }
     w.hide();
 }
 

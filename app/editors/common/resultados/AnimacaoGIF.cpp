@@ -148,7 +148,10 @@ void TAnimacaoGIF::exportaQuadro(const std::shared_ptr<corvane::PlotDocument>& p
         throw std::logic_error("exportaQuadro before passoQuadro");
     if (plot->Count() < 1)
         throw std::runtime_error("O mapa não tem o quadro do mapa base.");
-    const double altura = plot->Item(1)->Height;
+    // The picture's height is the map frame's, not that of a label or a
+    // colour scale drawn before it; a plot without one takes its first shape.
+    const auto quadro = PrimeiroQuadroMapa(*plot);
+    const double altura = quadro ? quadro->Height : plot->Item(1)->Height;
     const int pixels = AlturaQuadroPixels(altura, janela_.pixelsPorPolegada, opcoes_.resolucao);
     const QString opcoes = Format(QStringLiteral("Height=%d,ColorDepth=8,KeepAspect=1"), {pixels});
     plot->Export(quadros_.back().toStdString(), false, opcoes.toStdString());

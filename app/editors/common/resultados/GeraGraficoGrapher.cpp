@@ -106,7 +106,9 @@ bool GeraGraficoGrapher(TDialogoGrapherPerfil& d, TGrapher& app, const TContexto
 {
     PreparaDialogoGrapher(d, c);
     const TModalResult r = c.executa ? c.executa(d) : d.dlgGrapherPerfil->Execute();
-    if (r == mrCancel)
+    // Only the dialog's own accept draws; a dialog ended any other way
+    // (cancel, Escape, the close box, one already open) writes nothing.
+    if (r != mrOk)
         return false;
     app.Connect();
     QCoreApplication::processEvents();

@@ -2,7 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "GuardedAction.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "PlainButtons.h"
 
 #include <QComboBox>

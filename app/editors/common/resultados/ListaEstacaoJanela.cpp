@@ -4,7 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
 #include "Estacoes.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "ListThreads.h"
 #include "WindowMessages.h"
 

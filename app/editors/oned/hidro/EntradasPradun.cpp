@@ -1,5 +1,6 @@
 #include "EntradasPradun.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "ClientDataSet.h"
@@ -12,8 +13,7 @@
 #include "TdmKqz.h"
 #include "u_str.h"
 
-#include <QLocale>
-
+#include <functional>
 #include <map>
 
 namespace {
@@ -24,12 +24,44 @@ bool pulada(const QString& linha)
     return t.isEmpty() || t.startsWith(QLatin1Char('#'));
 }
 
-// A number of a file, always with a decimal point whatever the user's format.
-std::optional<double> numero(const QString& texto)
+// A number of a field of the line (the user's format or a decimal point);
+// none when the field is no number.
+std::optional<double> numero(TLinhaImportacao& linha, int campo)
 {
-    bool ok = false;
-    const double v = QLocale::c().toDouble(texto.trimmed(), &ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    try {
+        return linha.real(campo);
+    } catch (const corvane::ComponentError&) {
+        return std::nullopt;
+    }
+}
+
+// The fields read of the line, a decimal comma refused in its own words.
+void confere(const TLinhaImportacao& linha)
+{
+    try {
+        linha.confere();
+    } catch (const EVirgulaDecimal& e) {
+        throw TErroImportacao({e.message()});
+    }
+}
+
+// Runs an import of the window in one import transaction: a failure rolls
+// it back whole and is raised as TErroImportacao with its texts (a base that
+// refuses in its own words).
+void emTransacao(const std::function<void()>& corpo)
+{
+    QStringList textos;
+    const TRegrasImportacao regras{[&textos](const std::exception& e) {
+                                       const auto* t = dynamic_cast<const TErroImportacao*>(&e);
+                                       textos = t ? t->textos : QStringList{QString::fromUtf8(e.what())};
+                                       return textos.join(QLatin1Char(' '));
+                                   },
+                                   {},
+                                   {}};
+    QString falha;
+    if (ImportaEmTransacao(ProjectConnection(), TImportacaoUi{}, regras, falha, corpo) || falha.isEmpty())
+        return;
+    throw TErroImportacao(textos.isEmpty() ? QStringList{falha} : textos);
 }
 
 QString linhaIncorreta(int n)
@@ -47,16 +79,18 @@ QString ArquivoDeEntrada()
 
 void ImportaVazaoMontante(const QStringList& linhas, int mh1id, int se1id)
 {
-    NumaTransacao(ProjectConnection(), [&] {
+    emTransacao([&] {
         ExecutaVinculado(QStringLiteral("DELETE FROM VAZAOMONTANTEPRADUN WHERE MH1ID = ?1 AND SE1ID = ?2"),
                          {mh1id, se1id});
         int c = 1;
-        for (const QString& linha : linhas) {
-            if (pulada(linha))
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            if (pulada(linhas[i]))
                 continue;
-            const auto v = numero(GetField(linha, 2));
+            TLinhaImportacao linha(linhas[i], static_cast<int>(i + 1));
+            const auto v = numero(linha, 2);
             if (!v)
                 throw TErroImportacao({linhaIncorreta(c)});
+            confere(linha);
             try {
                 ExecutaVinculado(
                     QStringLiteral("INSERT INTO VAZAOMONTANTEPRADUN (MH1ID, SE1ID, VMHPASSOTEMPO, VMHVAZAO) "
@@ -76,13 +110,13 @@ void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did)
     if (linhas.size() < secoes)
         throw TErroImportacao(
             {traduz(QT_TRANSLATE_NOOP("Corvane", "Não existem linhas suficientes no arquivo para todos os nós."))});
-    NumaTransacao(ProjectConnection(), [&] {
+    emTransacao([&] {
         for (int i = 0; i < linhas.size(); ++i) {
-            const QString& linha = linhas[i];
-            if (pulada(linha))
+            if (pulada(linhas[i]))
                 continue;
             const int n = i + 1;
-            const QString nome = GetField(linha, 1);
+            TLinhaImportacao linha(linhas[i], n);
+            const QString nome = linha.campo(1);
             const QVariant se1id = ValorVinculado(
                 QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 AND SE1NOME = ?2"), {m1did, nome});
             const QString geral =
@@ -93,10 +127,11 @@ void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did)
                 throw TErroImportacao({traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
                                            .replace(QStringLiteral("%s"), nome),
                                        geral});
-            const auto elevacao = numero(GetField(linha, 2));
-            const auto valor = numero(GetField(linha, 3));
+            const auto elevacao = numero(linha, 2);
+            const auto valor = numero(linha, 3);
             if (!elevacao || !valor)
                 throw TErroImportacao({linhaIncorreta(n)});
+            confere(linha);
             try {
                 ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
                                                 "MH1ID = ?3 AND SE1ID = ?4"),
@@ -208,13 +243,14 @@ int ImportaEstacoes(const QStringList& linhas, int mh1id, int m1did)
         QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = ?1 ORDER BY SE1DISTANCIA, SE1ID LIMIT 1"), {m1did});
     int anterior = primeira.toInt();
     int gravadas = 0;
-    const QChar tab(QLatin1Char('\t'));
-    for (const QString& linha : linhas) {
-        if (pulada(linha))
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (pulada(linhas[i]))
             continue;
-        const QString nome = GetField(linha, 1, tab).trimmed();
-        const QString secao = GetField(linha, 2, tab).trimmed();
-        const QString posicao = GetField(linha, 3, tab).trimmed();
+        // Fields parted by TABs alone: a comma splits no number.
+        TLinhaImportacao linha(linhas[i], static_cast<int>(i + 1), QLatin1Char('\t'));
+        const QString nome = linha.campo(1).trimmed();
+        const QString secao = linha.campo(2).trimmed();
+        const QString posicao = linha.campo(3).trimmed();
         int se1id = anterior;
         if (!secao.isEmpty()) {
             const QVariant v = ValorVinculado(
@@ -224,7 +260,7 @@ int ImportaEstacoes(const QStringList& linhas, int mh1id, int m1did)
                                            .replace(QStringLiteral("%s"), secao)});
             se1id = v.toInt();
         } else if (!posicao.isEmpty()) {
-            const auto d = numero(posicao);
+            const auto d = numero(linha, 3);
             if (!d)
                 throw TErroImportacao({QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(posicao)});
             const QVariant v = ValorVinculado(

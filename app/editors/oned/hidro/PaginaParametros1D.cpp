@@ -5,6 +5,7 @@
 #include "DataSource.h"
 #include "GuardedAction.h"
 #include "PlainButtons.h"
+#include "PlainEdits.h"
 #include "SchemaColumns.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ QString nome(const char* coluna)
 // A read-only text that keeps its level whatever the page's lock.
 QLineEdit* somenteLeitura(QWidget* pai, const char* n)
 {
-    auto* e = nomeado<QLineEdit>(pai, n);
+    auto* e = nomeado<TEditZv>(pai, n);
     e->setReadOnly(true);
     return e;
 }

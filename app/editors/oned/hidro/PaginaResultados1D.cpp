@@ -8,6 +8,7 @@
 #include "FileDialogs.h"
 #include "GridZv.h"
 #include "GuardedAction.h"
+#include "PapelControle.h"
 #include "SchemaColumns.h"
 #include "TdmKqz.h"
 #include "TextFileLines.h"
@@ -91,6 +92,9 @@ TPaginaResultados1D::TPaginaResultados1D(TJanelaModelo& j)
     auto* saida = nomeado<QGroupBox>(tab, "grpSaidaResultados");
     saida->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Resultados")));
     saida->setMinimumWidth(220);
+    // The results, their listed times and series read what a run stored:
+    // usable on a model that ran.
+    MarcaLeitura(saida);
     auto* ls = new QVBoxLayout(saida);
     vieResultados = nomeado<QTableView>(saida, "vieResultados");
     vieResultados->setSelectionBehavior(QAbstractItemView::SelectRows);

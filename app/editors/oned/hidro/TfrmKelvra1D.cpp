@@ -239,18 +239,21 @@ int TfrmKelvra1D::EditaMH(bool emExecucao, int mh1id, QWidget* janelaHidro, int 
     (void)top, (void)left;
     lugarProjetado_ = true;
     Mod1DID = mh1id;
-    EXECUTANDO = emExecucao;
+    if (emExecucao)
+        iniciaExecucao(true);
+    else
+        encerraExecucao();
     executandoAcoplado_ = emExecucao;
     HidroHnd = janelaHidro;
     if (emExecucao) {
         // The stored results can be looked at while the coupled run goes on.
         show();
         corvane::postMessage(this, ModelMessage::ResultadosDisponiveis);
-        EXECUTANDO = false;
+        encerraExecucao();
         return mh1id;
     }
     ShowModal();
-    EXECUTANDO = false;
+    encerraExecucao();
     executandoAcoplado_ = false;
     return Mod1DID;
 }

@@ -146,7 +146,6 @@ public:
     QString estadoExec;
     bool verificando = false;
     double tempoComecoExec = 0;
-    bool Executando() const override { return EXECUTANDO; }
 
     TPaginaProgresso paginaProgresso;
     TPaginaFim paginaFim;
@@ -181,6 +180,7 @@ protected:
     void aoFechar() override;
     void fechou() override;
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
     void verificaModelo() override;

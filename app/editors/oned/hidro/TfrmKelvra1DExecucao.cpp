@@ -272,7 +272,7 @@ void TfrmKelvra1D::btnCancelaExecucaoClick()
     if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?"))))
         return;
     estadoExec = kEstadoCancelado;
-    EXECUTANDO = false;
+    encerraExecucao();
     exec->Cancel();
 }
 
@@ -293,7 +293,7 @@ void TfrmKelvra1D::posicionaGauge(double t)
 
 void TfrmKelvra1D::inicioExecucao()
 {
-    EXECUTANDO = true;
+    iniciaExecucao();
     boknavegacao->setCurrentWidget(tabExecuta);
     posicionaGauge(tempoComecoExec);
     LimpaRotulosExecucao1D({lblTempoRestante, lblTempoDecorrido, lblDesempenho, lblganho});
@@ -320,7 +320,7 @@ void TfrmKelvra1D::progresso(const std::shared_ptr<void>& bloco)
 
 void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
 {
-    EXECUTANDO = false;
+    encerraExecucao();
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     MostraFim(paginaFim,
               estadoExec == kEstadoRodouSemErros
@@ -335,6 +335,14 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
     registroAtual();
     if (vieResultados && fonteResultados_->RecordCount() > 0)
         vieResultados->setCurrentIndex(fonteResultados_->index(0, 0));
+}
+
+void TfrmKelvra1D::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    ExecucaoPradunAtual().reset();
 }
 
 void TfrmKelvra1D::erroExecucao(const TBlocoStatus& s, int codigo)

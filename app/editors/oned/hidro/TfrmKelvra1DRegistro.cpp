@@ -310,12 +310,12 @@ void TfrmKelvra1D::registroAtual()
 {
     const bool inserindo = tabela_.State() == dsInsert;
     const bool vazio = !tabela_.Active() || (tabela_.IsEmpty() && !inserindo);
-    if (!EXECUTANDO)
+    if (!Executando())
         DiretorioAntes = vazio || inserindo ? QString() : campo(col::KELVRA1D::PRADUNIRETORIO).AsString();
     liberaMalha();
     aplicaRegistro(estado(), inserindo, vazio);
     // "Executa..." only while no run goes on.
-    if (!vazio && !inserindo && EXECUTANDO)
+    if (!vazio && !inserindo && Executando())
         btnExecuta->S()->setInterfaceLevel(alDenied);
     // These keep a level of their own on a model that ran.
     txtTitulo->S()->setInterfaceLevel(vazio ? alReadOnly : alFull);
@@ -323,7 +323,7 @@ void TfrmKelvra1D::registroAtual()
     for (QWidget* w : std::initializer_list<QWidget*>{memObservacao, parametros_->txtsubDiretorio})
         if (auto* s = TExtensions::GetExtensions(w)) {
             s->setParentLevel(false);
-            const bool fixo = vazio || (EXECUTANDO && w == parametros_->txtsubDiretorio);
+            const bool fixo = vazio || (Executando() && w == parametros_->txtsubDiretorio);
             s->setAccessLevel(fixo ? alReadOnly : alFull);
         }
     mostraMalhaAtual();

@@ -3,7 +3,9 @@
 #include "ClockId.h"
 #include "ConstrutorForm.h"
 #include "ConsultaVinculada.h"
-#include "LeituraReal.h"
+#include "DatabaseError.h"
+#include "ImportLine.h"
+#include "ImportTransaction.h"
 #include "PaginaSecoes1D.h"
 #include "SharedRoutines.h"
 #include "SqliteStatement.h"
@@ -14,6 +16,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -29,10 +33,11 @@ bool separador(QChar c)
 }
 
 // A profile line's three values from field `primeiro` on.
-void leValores(const QString& linha, int primeiro, QVariantList& valores)
+void leValores(TLinhaImportacao& linha, int primeiro, QVariantList& valores)
 {
     for (int k = 0; k < 3; ++k)
-        valores << CampoRealImportacao(linha, primeiro + k);
+        valores << linha.real(primeiro + k);
+    linha.confere();
 }
 
 // A new key above every key of SECAO1D.
@@ -45,6 +50,32 @@ qlonglong novaChave(qlonglong& maior)
     }
     maior = id;
     return id;
+}
+
+// The failure of an import as the mesh window tells it: a decimal comma and
+// a base that refuses in their own words, any other by the line being read.
+TErroImportacao1D comoErro1D(const std::exception& e, int lida)
+{
+    if (const auto* f = dynamic_cast<const TErroImportacao1D*>(&e))
+        return *f;
+    if (const auto* v = dynamic_cast<const EVirgulaDecimal*>(&e))
+        return TErroImportacao1D(v->linha(), v->message(), false);
+    const bool base = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
+    return TErroImportacao1D(lida, QString::fromUtf8(e.what()), !base);
+}
+
+// Runs an import in one import transaction: a failure rolls it back whole
+// and is raised as TErroImportacao1D (`lida`: the line being read).
+void emTransacao(const int& lida, const std::function<void()>& corpo)
+{
+    std::optional<TErroImportacao1D> erro;
+    const auto texto = [&](const std::exception& e) {
+        erro = comoErro1D(e, lida);
+        return erro->texto;
+    };
+    QString falha;
+    if (!ImportaEmTransacao(ProjectConnection(), TImportacaoUi{}, {texto, {}, {}}, falha, corpo) && erro)
+        throw *erro;
 }
 
 const char* kInserePonto =
@@ -95,65 +126,60 @@ QStringList LinhasSecoes1D(int m1did)
 void ImportaSecoes1D(int m1did, const QStringList& linhas, bool removeExistentes)
 {
     int lida = 0;
-    try {
-        corvane::Savepoint sp(ProjectConnection(), QStringLiteral("importa1d"));
+    emTransacao(lida, [&] {
         if (removeExistentes) {
             ExecutaVinculado(QStringLiteral("DELETE FROM CONECSECAO1D WHERE M1DID=?1"), {m1did});
             ExecutaVinculado(QStringLiteral("DELETE FROM SECAO1D WHERE M1DID=?1"), {m1did});
         }
         qlonglong maior = ValorVinculado(QStringLiteral("SELECT MAX(SE1ID) FROM SECAO1D")).toLongLong();
         while (lida < linhas.size()) {
-            const QString linha = linhas[lida++];
-            if (ignorada(linha))
+            const QString texto = linhas[lida++];
+            if (ignorada(texto))
                 continue;
             bool apostrofo = false;
-            const QString nome = NomeDaLinhaSecao(linha, apostrofo);
+            const QString nome = NomeDaLinhaSecao(texto, apostrofo);
             if (apostrofo)
                 throw TErroImportacao1D(lida, RecusaNomeSecao(QStringLiteral("'")), false);
+            TLinhaImportacao linha(texto, lida);
             QVariantList margens;
             for (int k = 2; k <= 5; ++k)
-                margens << CampoRealImportacao(linha, k);
-            const int n = GetIntField(linha, 6);
+                margens << linha.real(k);
+            const int n = linha.inteiro(6);
+            linha.confere();
             if (n < 0)
-                throw TErroImportacao1D(lida, QStringLiteral("Formato de arquivo incorreto"), true);
+                throw TErroImportacao1D(lida, FormatoArquivoIncorreto(), true);
             const qlonglong se1id = novaChave(maior);
             ExecutaVinculado(QStringLiteral("INSERT INTO SECAO1D (M1DID, SE1ID, SE1NOME, SE1MARGEMESQX, SE1MARGEMESQY, "
                                             "SE1MARGEMDIRX, SE1MARGEMDIRY) VALUES (?1,?2,?3,?4,?5,?6,?7)"),
                              QVariantList{m1did, se1id, nome} + margens);
             for (int i = 1; i <= n; ++i) {
                 if (lida >= linhas.size())
-                    throw TErroImportacao1D(lida, QStringLiteral("Formato de arquivo incorreto"), true);
+                    throw TErroImportacao1D(lida, FormatoArquivoIncorreto(), true);
                 QVariantList ponto{i, se1id};
-                leValores(linhas[lida++], 2, ponto);
+                ++lida;
+                TLinhaImportacao l(linhas[lida - 1], lida);
+                leValores(l, 2, ponto);
                 ExecutaVinculado(QString::fromLatin1(kInserePonto), ponto);
             }
         }
-        sp.release();
-    } catch (const TErroImportacao1D&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw TErroImportacao1D(lida, QString::fromUtf8(e.what()), true);
-    }
+    });
 }
 
 void ImportaPerfil1D(int se1id, const QStringList& linhas, bool removeExistentes)
 {
     int lida = 0;
-    try {
-        corvane::Savepoint sp(ProjectConnection(), QStringLiteral("importaperfil1d"));
+    emTransacao(lida, [&] {
         if (removeExistentes)
             ExecutaVinculado(QStringLiteral("DELETE FROM PERFILSECAO1D WHERE SE1ID=?1"), {se1id});
         int ordem = 0;
         while (lida < linhas.size()) {
-            const QString linha = linhas[lida++];
-            if (ignorada(linha))
+            const QString texto = linhas[lida++];
+            if (ignorada(texto))
                 continue;
+            TLinhaImportacao linha(texto, lida);
             QVariantList ponto{++ordem, se1id};
             leValores(linha, 1, ponto);
             ExecutaVinculado(QString::fromLatin1(kInserePonto), ponto);
         }
-        sp.release();
-    } catch (const std::exception& e) {
-        throw TErroImportacao1D(lida, QString::fromUtf8(e.what()), true);
-    }
+    });
 }

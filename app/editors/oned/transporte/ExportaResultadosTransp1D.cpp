@@ -123,7 +123,8 @@ int ExportaResultadoEstacoes(const TModeloExporta1D& m, const QString& arquivo, 
     int contador = 1;
     try {
         for (const TEstacao1D& e : estacoes) {
-            const QString nome = QDir(m.pasta).filePath(NomeArquivoSerieEstacao(QStringLiteral("E1Q"), e.numero));
+            const QString nome =
+                QDir(m.pasta).filePath(NomeArquivoSerieEstacao(kPrefixoEstacoesTransporte1D, e.numero));
             if (!QFileInfo::exists(nome))
                 throw corvane::ComponentError(
                     traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo com os resultados da estação não foi encontrado.")));

@@ -2,7 +2,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "u_str.h"
 
@@ -71,8 +71,11 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
     verificaColuna(coluna);
     TImportacaoFronteira1D r;
     int lida = 0;
-    try {
-        corvane::Savepoint sp(conexao, QStringLiteral("importa_fronteira1d"));
+    // The window names the failing line with the format message; a base that
+    // refuses and a decimal comma are told in their own words.
+    const TRegrasImportacao regras{[](const std::exception&) { return QString(); }, {}, {}};
+    QString falha;
+    const bool gravou = ImportaEmTransacao(conexao, TImportacaoUi{}, regras, falha, [&] {
         const bool insere =
             ValorSql(conexao,
                      QStringLiteral("SELECT COUNT(*) FROM CONDFRONTSORVELVARTEMPO WHERE MT1ID = :MT1ID AND SE1ID = "
@@ -89,24 +92,24 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
                                       ":SE1ID AND FR1TIPO = :FR1TIPO AND CFVPASSOTEMPO = :PASSO")
                                       .arg(coluna);
         int passo = 0;
-        for (const QString& linha : linhas) {
+        for (const QString& texto : linhas) {
             ++lida;
-            if (AllTrim(linha).isEmpty() || linha.startsWith(QLatin1Char('#')))
+            if (AllTrim(texto).isEmpty() || texto.startsWith(QLatin1Char('#')))
                 continue;
-            const double valor = CampoRealImportacao(linha, 2);
+            TLinhaImportacao linha(texto, lida);
+            const double valor = linha.real(2);
+            linha.confere();
             TParametrosSql p = chave(mt1id, se1id, tipo);
             p.push_back({QStringLiteral("PASSO"), ++passo});
             p.push_back({QStringLiteral("VALOR"), valor});
             if (ExecutaSql(conexao, sql, p) == 0)
                 ++r.semPasso;
         }
-        sp.release();
-    } catch (const std::exception& e) {
-        // Failing before the first line (a busy base) is a failure too.
+    });
+    if (!gravou) {
         r.linhaErro = std::max(lida, 1);
         r.semPasso = 0;
-        if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e))
-            r.erroBase = QString::fromUtf8(e.what());
+        r.erroBase = falha;
     }
     return r;
 }

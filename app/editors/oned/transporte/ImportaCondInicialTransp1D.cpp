@@ -6,7 +6,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "u_str.h"
 
@@ -43,19 +43,36 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
                 {}};
     int lida = 0;
     bool numero = true;
-    try {
-        corvane::Savepoint sp(conexao, QStringLiteral("importa_cond_inicial1d"));
+    TImportacaoCondInicial1D f;
+    QString secaoInexistente;
+    // A field that does not convert is the format message of its line; a
+    // section the mesh lacks is named before the line.
+    const auto texto = [&](const std::exception& e) {
+        if (const auto* s = dynamic_cast<const TSecaoInexistente*>(&e))
+            secaoInexistente = s->secao;
+        return numero ? Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                        "Erro ocorrido durante a importação da condição inicial, na "
+                                                        "linha %d.")),
+                               {lida})
+                      : TextoFormatoIncorreto(lida);
+    };
+    TImportacaoUi ui;
+    ui.addLog = [&f](const QString& registro) { f.registro = registro; };
+    QString falha;
+    const bool gravou = ImportaEmTransacao(conexao, ui, {texto, {}, {}}, falha, [&] {
         const QString sql = QStringLiteral(
                                 "UPDATE CONDICAOINICIALSORVEL SET %1 = :VALOR WHERE MT1ID = :MT1ID AND "
                                 "SE1ID = :SE1ID")
                                 .arg(coluna);
-        for (const QString& linha : linhas) {
+        for (const QString& texto : linhas) {
             ++lida;
-            if (AllTrim(linha).isEmpty() || linha.startsWith(QLatin1Char('#')))
+            if (AllTrim(texto).isEmpty() || texto.startsWith(QLatin1Char('#')))
                 continue;
-            const QString secao = GetField(linha, 1);
+            TLinhaImportacao linha(texto, lida);
+            const QString secao = linha.campo(1);
             numero = false;
-            const double valor = CampoRealImportacao(linha, 2);
+            const double valor = linha.real(2);
+            linha.confere();
             numero = true;
             const QVariant se1id =
                 ValorSql(conexao, QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = :M1DID AND SE1NOME = :NOME"),
@@ -66,21 +83,12 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
                 conexao, sql,
                 {{QStringLiteral("VALOR"), valor}, {QStringLiteral("MT1ID"), mt1id}, {QStringLiteral("SE1ID"), se1id}});
         }
-        sp.release();
+    });
+    if (gravou)
         return {};
-    } catch (const std::exception& e) {
-        TImportacaoCondInicial1D f;
-        f.registro = QString::fromUtf8(e.what());
-        QStringList& r = f.textos;
-        if (const auto* s = dynamic_cast<const TSecaoInexistente*>(&e))
-            r << traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
-                     .replace(QStringLiteral("%s"), s->secao);
-        r << corvane::importFailureText(
-            e, numero ? Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                                        "Erro ocorrido durante a importação da condição inicial, na "
-                                                        "linha %d.")),
-                               {lida})
-                      : TextoFormatoIncorreto(lida));
-        return f;
-    }
+    if (!secaoInexistente.isEmpty())
+        f.textos << traduz(QT_TRANSLATE_NOOP("Corvane", "A seção %s não existe. "))
+                        .replace(QStringLiteral("%s"), secaoInexistente);
+    f.textos << falha;
+    return f;
 }

@@ -2,6 +2,7 @@
 
 #include "AbasAcopladas.h"
 #include "ConstrutorForm.h"
+#include "PapelControle.h"
 #include "SchemaColumns.h"
 #include "WindowParts.h"
 
@@ -28,11 +29,10 @@ TPaginaResultadosTransp1D::TPaginaResultadosTransp1D(TJanelaModelo& j)
 {
     QWidget* tab = aba("tabResultados");
     auto* linha = new QHBoxLayout;
-    // The groups at their own height from the top: the notebook is as tall
-    // as its tallest page.
+    // The time list takes the page's room down to its bottom; the groups
+    // beside it keep their own height from the top.
     QBoxLayout* pagina = LayoutDaPagina(tab);
-    pagina->addLayout(linha);
-    pagina->addStretch(1);
+    pagina->addLayout(linha, 1);
 
     grpMapa = nomeado<QGroupBox>(tab, "grpMapa");
     grpMapa->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Mapa ou Filme")));
@@ -117,8 +117,7 @@ TPaginaResultadosTransp1D::TPaginaResultadosTransp1D(TJanelaModelo& j)
     // ran, whose inputs are locked.
     for (QWidget* w : std::initializer_list<QWidget*>{vieResult, rgrResult, cmbSecao, btnVeResult,
                                                       btnsurferConcentracao, btnVeSerieSecao, btnVeGraficoSerieSecao})
-        if (auto* s = TExtensions::GetExtensions(w))
-            s->setParentLevel(false);
+        MarcaLeitura(w);
 }
 
 void TPaginaResultadosTransp1D::campoAlterado(const QString& campo)

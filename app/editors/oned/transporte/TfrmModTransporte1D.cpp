@@ -234,17 +234,20 @@ void TfrmModTransporte1D::EditaAcoplamentos(bool emExecucao, int tpMod, int mh1i
 
 void TfrmModTransporte1D::editaAcoplado(bool emExecucao, int tpMod, int mh1id, int mt1id)
 {
-    EXECUTANDO = emExecucao;
+    if (emExecucao)
+        iniciaExecucao(true);
+    else
+        encerraExecucao();
     tipoModelo = tpMod;
     modeloHidroId = mh1id;
     modtransp1dID = mt1id;
     if (emExecucao) {
         show();
-        EXECUTANDO = false;
+        encerraExecucao();
         return;
     }
     ShowModal();
-    EXECUTANDO = false;
+    encerraExecucao();
 }
 
 QString TfrmModTransporte1D::textoErroFechar() const

@@ -246,6 +246,7 @@ protected:
     void aoFechar() override;
     void keyPressEvent(QKeyEvent* e) override;
     QString textoErroFechar() const override;
+    void interrompeExecucao() override;
     // The models of the window's kind in the active study; only the coupled
     // model when one is named.
     QString filtroRegistro() const override;

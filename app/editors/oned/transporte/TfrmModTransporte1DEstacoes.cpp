@@ -27,7 +27,7 @@ void TfrmModTransporte1D::mostraMalha()
     if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Foram definidas %d novas estações. Confirma as alterações?"))
                       .replace(QStringLiteral("%d"), QString::number(lista.size() - existentes))))
         return;
-    if (!PodeEditar(campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString(), EXECUTANDO, false, false)) {
+    if (!PodeEditar(campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).AsString(), Executando(), false, false)) {
         if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
                                                "Para salvar as novas estações incluidas neste modelo realizadas "
                                                "durante a visualização, serão removidos todos os resultados deste "

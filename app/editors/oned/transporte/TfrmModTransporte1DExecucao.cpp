@@ -424,7 +424,7 @@ void TfrmModTransporte1D::posicionaGauge(double t)
 
 void TfrmModTransporte1D::inicioExecucao()
 {
-    EXECUTANDO = true;
+    iniciaExecucao();
     Verificando = false;
     boknavegacao->setCurrentWidget(tabExecuta);
     posicionaGauge(tempoComecoExec);
@@ -457,7 +457,7 @@ void TfrmModTransporte1D::progresso(const std::shared_ptr<void>& bloco)
 
 void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
 {
-    EXECUTANDO = false;
+    encerraExecucao();
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     const QString fim =
         estadoExec == kEstadoRodouSemErros
@@ -470,6 +470,14 @@ void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
         gravaEstado(estadoExec.isEmpty() ? kEstadoRodouSemErros : estadoExec);
     boknavegacao->setCurrentWidget(tabFimexecucao);
     registroAtual();
+}
+
+void TfrmModTransporte1D::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    ExecucaoSorvelAtual().reset();
 }
 
 void TfrmModTransporte1D::erroExecucao(const TBlocoStatus& s, int codigo)

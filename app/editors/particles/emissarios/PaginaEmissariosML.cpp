@@ -61,6 +61,18 @@ void mostraPaginaTipo(TDBRadioGroupZv* tipo, QStackedWidget* paginas, QWidget* c
     if (tipo && paginas)
         paginas->setCurrentWidget(tipo->ItemIndex() == 0 ? constante : variavel);
 }
+TItensGrade ItensTipoContaminante()
+{
+    const std::pair<const char*, const char*> itens[] = {{QT_TRANSLATE_NOOP("Corvane", "E.Coli"), "1"},
+                                                         {QT_TRANSLATE_NOOP("Corvane", "Coli. Fecal"), "4"},
+                                                         {QT_TRANSLATE_NOOP("Corvane", "Coli. Termotol"), "5"},
+                                                         {QT_TRANSLATE_NOOP("Corvane", "Enterococos"), "2"},
+                                                         {QT_TRANSLATE_NOOP("Corvane", "Com T90 dado"), "3"}};
+    TItensGrade lista;
+    for (const auto& [texto, codigo] : itens)
+        lista.emplace_back(QString::fromLatin1(codigo), traduz(texto));
+    return lista;
+}
 const TClimaModelo* climaDe(TSerieEmissarioTipo tipo)
 {
     for (const TClimaModelo& c : kClima)
@@ -79,6 +91,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
           subDetalhe(sqlEmissario,
                      QStringLiteral("SELECT * FROM EMISSARIOPROFMEDICAO WHERE EMIID=:EMIID ORDER BY EPMPROFUNDIDADE"),
                      InvalidaQuando::PostEDelete)),
+      sqlTipoContaminante(ItensTipoContaminante()),
       servicos_(servicos)
 {
     sqlEmissario.setIdField(QStringLiteral("EMIID"));
@@ -189,6 +202,9 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                                              {12, C::IntervaloConc}, {13, C::ValorConc}};
     for (const auto& [c, celula] : celulasEflu)
         naoAplicavel(vieDadosEfluente1, c, celula);
+    vieDadosEfluente1->setItemDelegateForColumn(3,
+                                                new TDelegadoLista(
+                                                    vieDadosEfluente1, [this] { return sqlTipoContaminante; }, true));
     le->addWidget(vieDadosEfluente1, 2);
     bokValoresEfluente = abasDe("tabDadosEfluente");
     le->addWidget(bokValoresEfluente, 1);

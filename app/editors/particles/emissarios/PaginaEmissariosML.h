@@ -4,6 +4,7 @@
 // model's climate series; the near-field run and its results.
 #pragma once
 
+#include "EditoresGrade.h"
 #include "ItensDriftan.h"
 #include "PerfilTempSalML.h"
 #include "RegrasEmissario.h"
@@ -53,6 +54,9 @@ public:
 
     TADOQueryZv& sqlEmissario;
     TADOQueryZv& sqlProfMedicao;
+    // The contaminants of the effluent card, in the order shown, each with
+    // the code stored in EMICONTAMINANTE.
+    const TItensGrade sqlTipoContaminante;
     TGridZv *vieTubulacaoDifusora = nullptr, *vieDadosEfluente1 = nullptr, *vieProfDiscoSecchi = nullptr,
             *vieTubulacaoSalTemp = nullptr, *grdProfundidade = nullptr, *grdTempSalPermanente = nullptr;
     TBitBtnZv *btnInsereTubulacaoDifusora = nullptr, *btnRemoveTubulacaoDifusora = nullptr,

@@ -4,7 +4,7 @@
 
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
-#include "LeituraReal.h"
+#include "ImportLine.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
@@ -54,16 +54,16 @@ struct TLeituraPerfil {
 
 // The temperature and salinity of depth p (1-based) of a data line of np
 // depths.
-TLeituraPerfil leValores(const QString& linha, int p, int np)
+TLeituraPerfil leValores(TLinhaImportacao& linha, int p, int np)
 {
     TLeituraPerfil r;
-    const double v = CampoRealImportacao(linha, p + 1);
+    const double v = linha.real(p + 1);
     if (v > 900) {
         if (!TempSalDeDensidade(v, r.salinidade, r.temperatura))
-            throw std::runtime_error("Formato de arquivo incorreto");
+            throw corvane::ComponentError(FormatoArquivoIncorreto());
     } else {
         r.temperatura = v;
-        r.salinidade = CampoRealImportacao(linha, np + p + 1);
+        r.salinidade = linha.real(np + p + 1);
     }
     return r;
 }
@@ -78,94 +78,92 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
     TADOConnectionZV& conn = ProjectConnection();
     if (ui.hourGlass)
         ui.hourGlass(true);
-    std::optional<corvane::Savepoint> sp;
-    sp.emplace(conn, QStringLiteral("importa_perfil_temp_sal"));
     int lidas = 0; // data lines stored
-    try {
-        TADOQueryZv serie(&conn, QStringLiteral("INSERT INTO EMISSARIOTEMPSAL (EPMID,ETSPASSOTEMPO,ETSSALINIDADE,"
-                                                "ETSTEMPERATURA) VALUES (:EPMID,:ETSPASSOTEMPO,:ETSSALINIDADE,"
-                                                ":ETSTEMPERATURA)"));
-        TADOQueryZv profundidade(&conn, QStringLiteral("INSERT INTO EMISSARIOPROFMEDICAO (EMIID,EPMID,EPMPROFUNDIDADE,"
-                                                       "EPMSALINIDADE,EPMTEMPERATURA) VALUES (:EMIID,:EPMID,"
-                                                       ":EPMPROFUNDIDADE,:EPMSALINIDADE,:EPMTEMPERATURA)"));
-        profundidade.setIdField(QStringLiteral("EPMID"));
-        const qlonglong maior =
-            ValorSql(conn, QStringLiteral("SELECT MAX(EPMID) FROM EMISSARIOPROFMEDICAO")).toLongLong();
-        if (maior > 0)
-            profundidade.setLastID(static_cast<uint32_t>(maior));
-        const QString pergunta = traduz("Deseja remover as informações e salinidades existentes?");
-        int np = 0;
-        int primeiroPasso = 0; // steps already stored before the import
-        std::vector<int> ids;
-        if (modo == TModoPerfil::SerieDeUmaProfundidade) {
-            np = 1;
-            ids = {dono};
-            const int guardadas = conta(QStringLiteral("SELECT COUNT(*) FROM EMISSARIOTEMPSAL WHERE EPMID=:C"), dono);
-            if (ui.confirm && ui.confirm(pergunta))
-                ExecutaSql(conn, QStringLiteral("DELETE FROM EMISSARIOTEMPSAL WHERE EPMID=:C"),
-                           {{QStringLiteral("C"), dono}});
-            else
-                primeiroPasso = guardadas;
-        } else {
-            np = modo == TModoPerfil::PerfilPermanente ? 1 : 0;
-            if (conta(QStringLiteral("SELECT COUNT(*) FROM EMISSARIOPROFMEDICAO WHERE EMIID=:C"), dono) > 0 &&
-                ui.confirm && ui.confirm(pergunta))
-                ExecutaSql(conn, QStringLiteral("DELETE FROM EMISSARIOPROFMEDICAO WHERE EMIID=:C"),
-                           {{QStringLiteral("C"), dono}});
-        }
-        std::vector<double> profundidades;
-        const auto insereProfundidade = [&](double z, const QVariant& t, const QVariant& s) {
-            profundidade.SetParam(QStringLiteral("EMIID"), dono);
-            profundidade.SetParam(QStringLiteral("EPMPROFUNDIDADE"), z);
-            profundidade.SetParam(QStringLiteral("EPMTEMPERATURA"), t);
-            profundidade.SetParam(QStringLiteral("EPMSALINIDADE"), s);
-            profundidade.ExecSQL();
-            return static_cast<int>(profundidade.LastID());
-        };
-        for (const QString& texto : linhas) {
-            const QString t = texto.trimmed();
-            if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
-                continue;
-            if (modo == TModoPerfil::SeriesPorProfundidade && np == 0) {
-                for (int f = 1; !GetField(texto, f).trimmed().isEmpty(); ++f)
-                    profundidades.push_back(CampoRealImportacao(texto, f));
-                if (profundidades.empty())
-                    throw std::runtime_error(
-                        traduz("A primeira linha deve conter ao menos o valor de uma profundidade.").toStdString());
-                np = static_cast<int>(profundidades.size());
-                continue;
+    // A bad line fails the whole import, the last line too.
+    const TRegrasImportacao regras{[&](const std::exception&) { return TextoFormatoIncorreto(lidas + 1); }, {}, {}};
+    if (!ImportaEmTransacao(conn, ui, regras, [&] {
+            TADOQueryZv serie(&conn, QStringLiteral("INSERT INTO EMISSARIOTEMPSAL (EPMID,ETSPASSOTEMPO,ETSSALINIDADE,"
+                                                    "ETSTEMPERATURA) VALUES (:EPMID,:ETSPASSOTEMPO,:ETSSALINIDADE,"
+                                                    ":ETSTEMPERATURA)"));
+            TADOQueryZv profundidade(&conn,
+                                     QStringLiteral("INSERT INTO EMISSARIOPROFMEDICAO (EMIID,EPMID,EPMPROFUNDIDADE,"
+                                                    "EPMSALINIDADE,EPMTEMPERATURA) VALUES (:EMIID,:EPMID,"
+                                                    ":EPMPROFUNDIDADE,:EPMSALINIDADE,:EPMTEMPERATURA)"));
+            profundidade.setIdField(QStringLiteral("EPMID"));
+            const qlonglong maior =
+                ValorSql(conn, QStringLiteral("SELECT MAX(EPMID) FROM EMISSARIOPROFMEDICAO")).toLongLong();
+            if (maior > 0)
+                profundidade.setLastID(static_cast<uint32_t>(maior));
+            const QString pergunta = traduz("Deseja remover as informações e salinidades existentes?");
+            int np = 0;
+            int primeiroPasso = 0; // steps already stored before the import
+            std::vector<int> ids;
+            if (modo == TModoPerfil::SerieDeUmaProfundidade) {
+                np = 1;
+                ids = {dono};
+                const int guardadas =
+                    conta(QStringLiteral("SELECT COUNT(*) FROM EMISSARIOTEMPSAL WHERE EPMID=:C"), dono);
+                if (ui.confirm && ui.confirm(pergunta))
+                    ExecutaSql(conn, QStringLiteral("DELETE FROM EMISSARIOTEMPSAL WHERE EPMID=:C"),
+                               {{QStringLiteral("C"), dono}});
+                else
+                    primeiroPasso = guardadas;
+            } else {
+                np = modo == TModoPerfil::PerfilPermanente ? 1 : 0;
+                if (conta(QStringLiteral("SELECT COUNT(*) FROM EMISSARIOPROFMEDICAO WHERE EMIID=:C"), dono) > 0 &&
+                    ui.confirm && ui.confirm(pergunta))
+                    ExecutaSql(conn, QStringLiteral("DELETE FROM EMISSARIOPROFMEDICAO WHERE EMIID=:C"),
+                               {{QStringLiteral("C"), dono}});
             }
-            const int passo = lidas + 1;
-            for (int p = 1; p <= np; ++p) {
-                const TLeituraPerfil v = leValores(texto, p, np);
-                if (modo == TModoPerfil::PerfilPermanente) {
-                    insereProfundidade(CampoRealImportacao(texto, 1), v.temperatura, v.salinidade);
+            std::vector<double> profundidades;
+            const auto insereProfundidade = [&](double z, const QVariant& t, const QVariant& s) {
+                profundidade.SetParam(QStringLiteral("EMIID"), dono);
+                profundidade.SetParam(QStringLiteral("EPMPROFUNDIDADE"), z);
+                profundidade.SetParam(QStringLiteral("EPMTEMPERATURA"), t);
+                profundidade.SetParam(QStringLiteral("EPMSALINIDADE"), s);
+                profundidade.ExecSQL();
+                return static_cast<int>(profundidade.LastID());
+            };
+            for (qsizetype i = 0; i < linhas.size(); ++i) {
+                const QString t = linhas[i].trimmed();
+                if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
+                    continue;
+                TLinhaImportacao linha(linhas[i], static_cast<int>(i + 1));
+                if (modo == TModoPerfil::SeriesPorProfundidade && np == 0) {
+                    for (int f = 1; !linha.campo(f).trimmed().isEmpty(); ++f)
+                        profundidades.push_back(linha.real(f));
+                    linha.confere();
+                    if (profundidades.empty())
+                        throw std::runtime_error(
+                            traduz("A primeira linha deve conter ao menos o valor de uma profundidade.").toStdString());
+                    np = static_cast<int>(profundidades.size());
                     continue;
                 }
-                if (modo == TModoPerfil::SeriesPorProfundidade && passo == 1)
-                    ids.push_back(
-                        insereProfundidade(profundidades[static_cast<std::size_t>(p - 1)], QVariant(), QVariant()));
-                serie.SetParam(QStringLiteral("EPMID"), ids[static_cast<std::size_t>(p - 1)]);
-                serie.SetParam(QStringLiteral("ETSPASSOTEMPO"), primeiroPasso + passo);
-                serie.SetParam(QStringLiteral("ETSTEMPERATURA"), v.temperatura);
-                serie.SetParam(QStringLiteral("ETSSALINIDADE"), v.salinidade);
-                serie.ExecSQL();
+                const int passo = lidas + 1;
+                std::vector<TLeituraPerfil> valores;
+                for (int p = 1; p <= np; ++p)
+                    valores.push_back(leValores(linha, p, np));
+                const double z = modo == TModoPerfil::PerfilPermanente ? linha.real(1) : 0;
+                linha.confere();
+                for (int p = 1; p <= np; ++p) {
+                    const TLeituraPerfil& v = valores[static_cast<std::size_t>(p - 1)];
+                    if (modo == TModoPerfil::PerfilPermanente) {
+                        insereProfundidade(z, v.temperatura, v.salinidade);
+                        continue;
+                    }
+                    if (modo == TModoPerfil::SeriesPorProfundidade && passo == 1)
+                        ids.push_back(
+                            insereProfundidade(profundidades[static_cast<std::size_t>(p - 1)], QVariant(), QVariant()));
+                    serie.SetParam(QStringLiteral("EPMID"), ids[static_cast<std::size_t>(p - 1)]);
+                    serie.SetParam(QStringLiteral("ETSPASSOTEMPO"), primeiroPasso + passo);
+                    serie.SetParam(QStringLiteral("ETSTEMPERATURA"), v.temperatura);
+                    serie.SetParam(QStringLiteral("ETSSALINIDADE"), v.salinidade);
+                    serie.ExecSQL();
+                }
+                lidas = passo;
             }
-            lidas = passo;
-        }
-    } catch (const std::exception& e) {
-        // A bad line fails the whole import, the last line too.
-        if (ui.hourGlass)
-            ui.hourGlass(false);
-        if (ui.addLog)
-            ui.addLog(QString::fromUtf8(e.what()));
-        sp.reset();
-        const int linha = lidas + 1;
-        if (ui.showError)
-            ui.showError(corvane::importFailureText(e, TextoFormatoIncorreto(linha)));
-        return linha;
-    }
-    sp->release();
+        }))
+        return lidas + 1;
     if (ui.hourGlass)
         ui.hourGlass(false);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "ClassedPostLayer.h"
 #include "ConstrutorForm.h"
+#include "ImportLine.h"
 #include "PlotDocument.h"
 #include "u_str.h"
 
@@ -87,15 +88,20 @@ TArquivoClasses LeArquivoClasses(const QString& arquivo)
     TArquivoClasses a;
     if (linhas.isEmpty())
         return a;
-    a.binning = GetIntField(linhas[0], 3);
+    TLinhaImportacao cabecalho(linhas[0], 1);
+    a.binning = cabecalho.inteiro(3);
+    cabecalho.confere();
     for (qsizetype k = 1; k < linhas.size(); ++k) {
-        const QString& l = linhas[k];
-        const int r = GetIntField(l, 6), g = GetIntField(l, 7), b = GetIntField(l, 8);
+        TLinhaImportacao l(linhas[k], static_cast<int>(k + 1));
+        const int r = l.inteiro(6), g = l.inteiro(7), b = l.inteiro(8);
         // A colour is three bytes; other values would overflow the colour.
         for (int canal : {r, g, b})
             if (canal < 0 || canal > 255)
-                throw std::runtime_error("Formato de arquivo incorreto");
-        a.classes.push_back({GetFloatField(l, 1), GetFloatField(l, 2), GetIntField(l, 5), r + 256 * g + 65536 * b});
+                throw corvane::ComponentError(FormatoArquivoIncorreto());
+        const double minimo = l.real(1), maximo = l.real(2);
+        const int simbolo = l.inteiro(5);
+        l.confere();
+        a.classes.push_back({minimo, maximo, simbolo, r + 256 * g + 65536 * b});
     }
     return a;
 }

@@ -186,9 +186,9 @@ void DesenhaNoProgramaDeMapas(const std::function<void(TPlotDocument&)>& desenha
 
 void TTamanhoQuadroAnimacao::aplica(const TPlotDocument& plot)
 {
-    if (!plot || plot->Count() < 1)
+    const auto quadro = plot ? PrimeiroQuadroMapa(*plot) : nullptr;
+    if (!quadro)
         return;
-    const auto quadro = plot->Item(1);
     if (!lido_) {
         largura_ = quadro->Width, altura_ = quadro->Height;
         lido_ = true;
@@ -281,6 +281,21 @@ void camadasDoTempo(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o,
         camadaNuvem(nuvem, o, c, plot, tempo);
     if (o.isolinhas)
         camadaIsolinhas(janela, nuvem, o, c, plot, tempo);
+}
+
+// A time without particles (before the first release) is a frame of the
+// animation like the others: a map frame with its axes alone, over the
+// map's limits when they are given, else over the mesh.
+void garanteQuadro(TNuvemML& nuvem, const TOpcoesMapaNuvem& o, const TPlotDocument& plot)
+{
+    if (PrimeiroQuadroMapa(*plot))
+        return;
+    if (o.defineLimites) {
+        plot->AddEmptyMap(o.xMin, o.xMax, o.yMin, o.yMax);
+        return;
+    }
+    nuvem.LeLimitesMalha();
+    plot->AddEmptyMap(nuvem.minXMalha, nuvem.maxXmalha, nuvem.minYmalha, nuvem.maxYMalha);
 }
 
 void limites(const TPlotDocument& plot, const TOpcoesMapaNuvem& o)
@@ -399,6 +414,7 @@ void AnimaNuvem(QWidget* janela, TNuvemML& nuvem, const TOpcoesMapaNuvem& o, con
         [&] { escreveMalha(o, c); },
         [&](const TPlotDocument& plot, int r, double t, const TAnimacaoGIF& animacao) {
             camadasDoTempo(janela, nuvem, o, c, plot, t);
+            garanteQuadro(nuvem, o, plot);
             animacao.rotuloTempo(*plot, r, t);
             limites(plot, o);
         });

@@ -83,7 +83,7 @@ void LimitesNosEixos(corvane::MapFrame& quadro, double xMin, double xMax, double
 // updating comes back, the plot is maximised and the program released.
 void DesenhaNoProgramaDeMapas(const std::function<void(TPlotDocument&)>& desenha);
 
-// The page size of an animation's map frame (the plot's first shape): read
+// The page size of an animation's map frame (the plot's first map frame): read
 // from the first frame drawn and given to every later one, so that every
 // picture has the same map size.
 class TTamanhoQuadroAnimacao {

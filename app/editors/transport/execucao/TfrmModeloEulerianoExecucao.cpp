@@ -48,9 +48,14 @@ bool TfrmModeloEuleriano::Acoplado() const
 
 QDateTime TfrmModeloEuleriano::DataInicialHidro() const
 {
+    // The row's hydrodynamic model, else the one that runs it coupled.
+    int mdhid = IdModelo() ? tabela_.FieldByName(c::MDHID).AsInteger() : 0;
+    if (mdhid <= 0 && IdModelo())
+        if (const auto h = HidroAcopladoTransporte(IdModelo()))
+            mdhid = h->mdhid;
     const QVariant d =
         ValorSql(conexao(), QStringLiteral("SELECT MDHDATAINICIALMODELO FROM MODELOHIDRODINAMICO WHERE MDHID = :MDHID"),
-                 {{QStringLiteral("MDHID"), IdModelo() ? tabela_.FieldByName(c::MDHID).AsInteger() : 0}});
+                 {{QStringLiteral("MDHID"), mdhid}});
     return d.isValid() && !d.isNull() ? d.toDateTime() : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
 }
 

@@ -296,6 +296,14 @@ void TfrmModeloEuleriano::MostraErroExecucao(const QString& texto, int codigo, b
     MostraErroModelo(texto, codigo);
 }
 
+void TfrmModeloEuleriano::interrompeExecucao()
+{
+    // The program ends: the run stops without a question and its end
+    // message stores "TA".
+    estadoExec = kEstadoInterrompido;
+    ExecucaoTransporte.reset();
+}
+
 void TfrmModeloEuleriano::erroExecucao(const TBlocoStatus& status, int codigo)
 {
     mostraVerificando(false);

@@ -19,6 +19,7 @@
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
 #include "PaginaModelo.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "ResultDataSource.h"
 #include "SchemaColumns.h"
@@ -36,7 +37,6 @@
 #include "TdmMQA.h"
 #include "TfrmResconstroiResultTemporais.h"
 #include "TfrmResultado.h"
-#include "TrancaEntradas.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
@@ -94,7 +94,7 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
     auto* grpProbabilidade = nomeado<QGroupBox>(folha, "grpProbabilidade");
     // Results are read while a finished run locks the inputs: the groups
     // follow the listed times (HabilitaResultados), never the lock.
-    ForaDaTrava(grpProbabilidade);
+    MarcaLeitura(grpProbabilidade);
     grpProbabilidade->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "% Ocorrência ...(Filtros)")));
     auto* lp = new QVBoxLayout(grpProbabilidade);
     vieFiltro = new TGradeClausulas(grpProbabilidade, QStringLiteral("vieFiltro"));
@@ -111,7 +111,7 @@ TAcoesResultadosTransporte::TAcoesResultadosTransporte(TJanelaModelo& janela, QW
     linha->addWidget(grpProbabilidade, 2);
 
     auto* grpSeries = nomeado<QGroupBox>(folha, "grpSeriesResultado");
-    ForaDaTrava(grpSeries);
+    MarcaLeitura(grpSeries);
     grpSeries->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tabelas")));
     auto* ls = new QVBoxLayout(grpSeries);
     btnVeConcentracao = botao(
@@ -497,6 +497,8 @@ void TAcoesResultadosTransporte::MapaResultadoDe(int tag, const QTableView* list
     d.pergunta = [this](const QString& p) { return janela_.Pergunta(p); };
     d.prepara(tag, k, Transporte(janela_).tiposConcentracao(), textos, primeiro, num,
               arquivoRascunho(kArquivoNumerosElementos), arquivoRascunho(kArquivoNumerosPropriedades));
+    if (tag == 2)
+        d.fraAnima->DataInicialDoModelo(tempos.InitialDate());
     if (!executaMapa(d))
         return;
     SurferDoModulo().Connect(true, false);

@@ -6,6 +6,7 @@
 #include "JanelaTransporte.h"
 #include "MalhaModeloTransporte.h"
 #include "PaginasEntradaTransporte.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
@@ -60,10 +61,12 @@ TPaginaCondicaoInicialTransporte::TPaginaCondicaoInicialTransporte(TJanelaModelo
     linha->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Nó:")), pagina_));
     txtBuscaNo = nomeado<QLineEdit>(pagina_, "txtBuscaNo");
     linha->addWidget(txtBuscaNo);
-    botao(
+    // The search finds a node in the grid, also on a model that ran.
+    MarcaLeitura(txtBuscaNo);
+    MarcaLeitura(botao(
         pagina_, "btnBuscaNO", QT_TRANSLATE_NOOP("Corvane", "Busca"),
         QT_TRANSLATE_NOOP("Corvane", "Busca na tabela acima o nó indicado ao lado"), [this] { btnBuscaNOClick(); },
-        linha);
+        linha));
     botao(
         pagina_, "btnEditaCondicaoInicial", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
         QT_TRANSLATE_NOOP("Corvane", "Edita a condição inicial"), [this] { btnEditaCondicaoInicialClick(); }, linha);

@@ -11,6 +11,7 @@
 #include "MessageDlg.h"
 #include "ModelMessages.h"
 #include "PaginasEntradaTransporte.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
@@ -149,7 +150,9 @@ void TPaginaFronteirasTransporte::montaControles(bool aberta)
     linha->addWidget(new QLabel(traduz(QT_TRANSLATE_NOOP("Corvane", "Busca o nó número:")), folha));
     auto* busca = nomeado<QLineEdit>(folha, aberta ? "txtBuscaNoAberta" : "txtBuscaNoTerra");
     linha->addWidget(busca);
-    botao(
+    // The search finds a node in the grid, also on a model that ran.
+    MarcaLeitura(busca);
+    MarcaLeitura(botao(
         folha, aberta ? "btnBuscaNOFronteiraAberta" : "btnBuscaNOFronteiraTerra", QT_TRANSLATE_NOOP("Corvane", "Busca"),
         QT_TRANSLATE_NOOP("Corvane", "Busca o nó número:"),
         [this, aberta, busca] {
@@ -158,7 +161,7 @@ void TPaginaFronteirasTransporte::montaControles(bool aberta)
             if (ok)
                 BuscaNo(aberta, int(std::lround(v)));
         },
-        linha);
+        linha));
     auto* edita = botao(
         folha, aberta ? "btnEditaNoAgua" : "btnEditaNoTerra", QT_TRANSLATE_NOOP("Corvane", "Edita..."),
         aberta ? QT_TRANSLATE_NOOP("Corvane", "Edita o nó da fronteira aberta selecionado")

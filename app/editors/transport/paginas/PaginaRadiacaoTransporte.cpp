@@ -12,12 +12,12 @@
 #include "GridZv.h"
 #include "MessageDlg.h"
 #include "OpcoesFramesMapa.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "SchemaColumns.h"
 #include "ShellState.h"
 #include "TdmMQA.h"
 #include "TextImport.h"
-#include "TrancaEntradas.h"
 #include "UiImportacao.h"
 #include "WindowParts.h"
 
@@ -226,9 +226,9 @@ TPaginaRadiacaoTransporte::TPaginaRadiacaoTransporte(TJanelaModelo& j) : TPagina
                          0, rgrTempoRadiacaoSolarMedida, true));
     // The graph and the listing of the series read them: usable while the
     // inputs are locked.
-    ForaDaTrava(btnGraficoDadosMedidosRadTempUmidade);
+    MarcaLeitura(btnGraficoDadosMedidosRadTempUmidade);
     for (QRadioButton* r : rgrTempoRadiacaoSolarMedida)
-        ForaDaTrava(r);
+        MarcaLeitura(r);
     for (QRadioButton* r : rgrTempoRadiacaoSolarMedida)
         QObject::connect(r, &QRadioButton::toggled, r, corvane::guarded(r, [this](bool m) {
                              if (m)

@@ -6,6 +6,7 @@
 #include "JanelaTransporte.h"
 #include "MalhaModeloTransporte.h"
 #include "PaginasEntradaTransporte.h"
+#include "PapelControle.h"
 #include "ResultDataSource.h"
 #include "Resultados3DTransporte.h"
 #include "SchemaColumns.h"
@@ -13,6 +14,7 @@
 #include "TemposResultado.h"
 #include "TemposResultadoTransporte.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,19 +40,27 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
     // hydrodynamic run.
     pgcResultados = abasDe("tabResultados");
     QWidget* tab2d = aba("tab2d");
-    auto* lay = new QVBoxLayout(tab2d);
+    // The time list down the sheet's left column under its unit choice, the
+    // result groups to its right.
+    auto* colunas = new QHBoxLayout(tab2d);
+    auto* lay = new QVBoxLayout;
+    auto* grupos = new QVBoxLayout;
+    colunas->addLayout(lay);
+    colunas->addLayout(grupos, 1);
     tab3d = aba("tab3d");
     pgcResultados->setUsesScrollButtons(false);
     if (layFolha)
         layFolha->addWidget(pgcResultados, 1);
     p = tab2d;
     auto* grp = nomeado<QGroupBox>(p, "grpListagem");
+    // The unit the times are listed in, also on a model that ran.
+    MarcaLeitura(grp);
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
-    auto* radios = new QHBoxLayout(grp);
+    auto* radios = new QGridLayout(grp);
     const auto radio = [&](QRadioButton*& r, const char* nome, const char* texto) {
         r = nomeado<QRadioButton>(grp, nome);
         r->setText(traduz(texto));
-        radios->addWidget(r);
+        radios->addWidget(r, radios->count() / 2, radios->count() % 2);
         QObject::connect(r, &QRadioButton::toggled, r, corvane::guarded(r, [this](bool marcado) {
                              if (marcado)
                                  rgrResultClick();
@@ -69,7 +79,7 @@ TPaginaResultadosTransporte::TPaginaResultadosTransporte(TJanelaModelo& j) : TPa
     vieResult->horizontalHeader()->setStretchLastSection(true);
     lay->addWidget(grp);
     lay->addWidget(vieResult, 1);
-    acoes = new TAcoesResultadosTransporte(janela, p, lay, vieResult, fonteTempos);
+    acoes = new TAcoesResultadosTransporte(janela, p, grupos, vieResult, fonteTempos);
     resultados3D = new TResultados3DTransporte(janela, tab3d, *acoes);
     rgrSegResult->setChecked(true);
     QWidget* dono = janela.janelaWidget();
@@ -126,11 +136,20 @@ void TPaginaResultadosTransporte::AdicionaTempo(double t)
             f->SetValue(f->AppendRecord(), 0, t);
 }
 
+void TPaginaResultadosTransporte::defineDataInicial()
+{
+    const QDateTime d = Transporte(janela).dataInicialResultados();
+    fonteTempos->setInitialDate(d);
+    resultados3D->fonteTempos3D->setInitialDate(d);
+}
+
 void TPaginaResultadosTransporte::PreparaTempos(int n)
 {
     double t0 = 0, dt = 0;
     if (!intervaloResultados(t0, dt))
         return;
+    // A coupled model's list is made by its hydrodynamic run.
+    defineDataInicial();
     fonteTempos->TimeSeries(t0, dt, n);
     if (tresD())
         resultados3D->fonteTempos3D->TimeSeries(t0, dt, n);
@@ -193,6 +212,7 @@ void TPaginaResultadosTransporte::ListaTempos()
     const TTemposResultado tempos = TemposResultadoTransporte(
         pasta, num(c::MT2TEMPOINICIALSIMULACAOTRANSP), num(c::MT2TEMPOFINALSIMULACAOTRANSP),
         num(c::MT2INTTEMPORESULTESP), num(c::MT2INTTEMPOSIMULACAOTRANSP), NosMalhaResultado(janela.IdMalha()));
+    defineDataInicial();
     PreencheTemposResultado(*fonteTempos, tempos);
     janela.AvisaTemposInterrompidos(tempos.problema);
     Transporte(janela).HabilitaResultados(tempos.numTempos > 1);

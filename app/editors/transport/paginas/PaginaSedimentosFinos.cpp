@@ -5,7 +5,9 @@
 #include "LeitoCoesivo.h"
 #include "NosRegiaoArquivo.h"
 #include "PaginasEntradaTransporte.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
+#include "PlainEdits.h"
 #include "SchemaColumns.h"
 #include "TdmMQA.h"
 #include "TfrmVisualizaMalha.h"
@@ -14,6 +16,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "SharedRoutines.h"
+#include "TextFileLines.h"
 #include "u_str.h"
 
 #include <QBoxLayout>
@@ -23,7 +26,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTextStream>
 #include <QWidget>
 
 namespace c = col::MODELOTRANSPORTE2DH;
@@ -58,10 +60,13 @@ TPaginaSedimentosFinos::TPaginaSedimentosFinos(TJanelaModelo& j) : TPaginaTransp
          {"txtParamN", c::MT2PARAMN, QT_TRANSLATE_NOOP("Corvane", "Expoente n")}});
     concTeste_ = nomeado<QLineEdit>(parametros, "txtConcTeste");
     f->addRow(traduz("C (mg/L)"), concTeste_);
-    velTeste_ = nomeado<QLineEdit>(parametros, "txtVelSedTeste");
+    velTeste_ = nomeado<TEditZv>(parametros, "txtVelSedTeste");
     velTeste_->setReadOnly(true);
     f->addRow(traduz("Vel. Sed.  (m/s)"), velTeste_);
     QObject::connect(concTeste_, &QLineEdit::textChanged, concTeste_, [this] { AltVelSed(); });
+    // A tester of the law: what is typed there is stored nowhere.
+    MarcaLeitura(concTeste_);
+    MarcaLeitura(velTeste_);
 
     txtNumeroPrandtl_ = qobject_cast<QLineEdit*>(parametros->findChild<QWidget*>(QStringLiteral("txtNumeroPrandtl")));
     formParametros_ = f;
@@ -306,13 +311,9 @@ namespace {
 
 QStringList linhasDe(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw corvane::ComponentError(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {arquivo}));
     QStringList l;
-    QTextStream t(&f);
-    while (!t.atEnd())
-        l << t.readLine();
+    if (!readUserTextLines(arquivo, l))
+        throw corvane::ComponentError(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {arquivo}));
     return l;
 }
 

@@ -217,6 +217,8 @@ private:
     // The 3D sheet is visible for a water-quality model with MT2BAROCLINICO 1.
     void MostraFolha3D();
     bool tresD() const;
+    // The lists count dates from the model's start whenever they show results.
+    void defineDataInicial();
     // The model's start time and result interval; false without a model row.
     bool intervaloResultados(double& t0, double& dt) const;
     void listaNos();

@@ -7,6 +7,7 @@
 #include "JanelaTransporte.h"
 #include "OpcoesFramesMapa.h"
 #include "PaginaModelo.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "ResultDataSource.h"
 #include "SharedRoutines.h"
@@ -15,7 +16,6 @@
 #include "Tabela3DTransporte.h"
 #include "TabelaResultadoTransporte.h"
 #include "TemposResultadoTransporte.h"
-#include "TrancaEntradas.h"
 #include "WindowParts.h"
 
 #include <QComboBox>
@@ -48,15 +48,21 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
     : QObject(folha), janela_(janela), acoes_(acoes)
 {
     // The sheet reads results, also while a finished run locks the inputs.
-    ForaDaTrava(folha);
-    auto* lay = new QVBoxLayout(folha);
+    MarcaLeitura(folha);
+    // The time list down the sheet's left column under its unit choice, the
+    // result groups to its right.
+    auto* colunas = new QHBoxLayout(folha);
+    auto* lay = new QVBoxLayout;
+    auto* grupos = new QVBoxLayout;
+    colunas->addLayout(lay);
+    colunas->addLayout(grupos, 1);
     auto* grp = nomeado<QGroupBox>(folha, "grpListagem3D");
     grp->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Listagem")));
-    auto* radios = new QHBoxLayout(grp);
+    auto* radios = new QGridLayout(grp);
     const auto radio = [&](QRadioButton*& r, const char* nome, const char* texto) {
         r = nomeado<QRadioButton>(grp, nome);
         r->setText(traduz(texto));
-        radios->addWidget(r);
+        radios->addWidget(r, radios->count() / 2, radios->count() % 2);
         connect(r, &QRadioButton::toggled, this, corvane::guarded(r, [this](bool marcado) {
                     if (marcado)
                         rgrResult3DClick();
@@ -129,8 +135,8 @@ TResultados3DTransporte::TResultados3DTransporte(TJanelaModelo& janela, QWidget*
     lp->addLayout(comBotoes(vieFiltro3d, {vieFiltro3d->btnInsere, vieFiltro3d->btnRemove, btnVeResultadoProbabilidade3D,
                                           btnVeMapaProbabilidade3D}));
     linha->addWidget(grpProbabilidade, 2);
-    lay->addLayout(linha);
-    lay->addWidget(montaSeries(folha));
+    grupos->addLayout(linha);
+    grupos->addWidget(montaSeries(folha));
     rgrSegResult3D->setChecked(true);
     rgrNivelZ->setChecked(true);
     rgrNivelZGrafico->setChecked(true);

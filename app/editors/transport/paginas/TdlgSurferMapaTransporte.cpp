@@ -377,8 +377,7 @@ bool TdlgSurferMapaTransporte::btnChamaSurferClick()
     if (isolinhas && tipo_ == 0 && marcado(rgrTipoIsolinhaEuleriano) == 2 && txtConcAlvo->text().trimmed().isEmpty())
         recusa(QT_TRANSLATE_NOOP("Corvane", "A concentração alvo deve ser preenchida."));
     if (animacao && fraAnima->chkIncluiAnimacaoTempo->isChecked() &&
-        fraAnima->chkTipoSaidaTempo->ItemIndex() != TFrameAnimacao::kTipoContador &&
-        !fraAnima->txtDataInicial->dateTime().isValid())
+        fraAnima->chkTipoSaidaTempo->ItemIndex() != TFrameAnimacao::kTipoContador && !fraAnima->dataInicial().isValid())
         recusa(QT_TRANSLATE_NOOP("Corvane", "A data de início da informação de tempo deve ser preenchida."));
     if (chkDefineLImites->isChecked()) {
         if (numero(txtXminimo) >= numero(txtXmaximo))

@@ -4,6 +4,7 @@
 #include "ConstrutorForm.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "Estacoes.h"
 #include "SeriesEscrita.h"
 #include "SharedRoutines.h"
 #include "StudyFolders.h"
@@ -226,7 +227,7 @@ void copiaLinha(corvane::ClientDataSet& t, std::size_t de, double tempo)
 
 QString ArquivoEstacao(const QString& pasta, int numero)
 {
-    return QDir(pasta).filePath(QStringLiteral("EST%1.CDS").arg(numero, 5, 10, QLatin1Char('0')));
+    return QDir(pasta).filePath(NomeArquivoSerieEstacao(kPrefixoEstacoesTransporte, numero));
 }
 
 double IdadeAgua(double C, double T90)

@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 TEST(Dialog, ExecuteMovesControlsAndBringsThemBackInTabOrder)
 {
@@ -38,6 +42,25 @@ TEST(Dialog, ExecuteMovesControlsAndBringsThemBackInTabOrder)
     EXPECT_EQ(first->geometry(), QRect(10, 10, 80, 20));
     EXPECT_EQ(first->nextInFocusChain(), second);
     EXPECT_EQ(dlg.FormInstance(), nullptr);
+}
+
+// Escape and the close box end a dialog as its cancel button does, so a
+// caller that tells cancel from accept never takes them for "no result".
+TEST(Dialog, EscapeAndTheCloseBoxReturnCancel)
+{
+    TFormZv owner;
+    TDialogZv dlg(&owner);
+    auto* edit = new TEditZv(&dlg);
+    const std::pair<const char*, std::function<void(TFormZv*)>> fins[] = {
+        {"Escape", [edit](TFormZv*) { QTest::keyClick(edit, Qt::Key_Escape); }},
+        {"close box", [](TFormZv* f) { f->close(); }},
+        {"cancel", [&dlg](TFormZv*) { dlg.Close(mrCancel); }},
+    };
+    for (const auto& [nome, fim] : fins) {
+        dlg.OnShow = [&, fim = fim](TFormZv* f) { QTimer::singleShot(0, f, [f, fim] { fim(f); }); };
+        EXPECT_EQ(dlg.Execute(), mrCancel) << nome;
+        EXPECT_EQ(edit->parentWidget(), &dlg) << nome;
+    }
 }
 
 TEST(Dialog, DeniedDialogStillReturnsItsControls)

@@ -1,5 +1,6 @@
 // Numeric edit, geographic field, picture layout and the data-aware edit.
 #include "DBControls.h"
+#include "DataPrograma.h"
 #include "DataSource.h"
 #include "DataTestSupport.h"
 #include "DatabaseError.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 
@@ -193,6 +196,35 @@ TEST_F(EditNumTest, MinusAndExponentKeys)
     EXPECT_EQ(e.text(), "-2");
     e.setText("12abc");
     EXPECT_DOUBLE_EQ(e.Value(), 12.0); // read up to the first unfit character
+}
+
+// Escape in a number edit types nothing and selects its text, and the
+// window it lies in still hears it: a dialog is cancelled as from any of
+// its other controls.
+TEST_F(EditNumTest, EscapeSelectsTheTextAndReachesTheWindow)
+{
+    {
+        QWidget w;
+        auto* e = new TEditNum(&w);
+        w.show();
+        e->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(e, "12");
+        e->setCursorPosition(1);
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_EQ(e->text(), "12");
+        EXPECT_EQ(e->selectedText(), "12");
+    }
+    QDialog d;
+    auto* e = new TEditNum(&d);
+    new QLineEdit(&d);
+    d.show();
+    e->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(e, "12");
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
 // Values the program sets show whole, however long; only typing stops at
@@ -411,6 +443,65 @@ TEST_F(DateFieldTest, ADateTypedAgainKeepsItsTime)
         if (table->State() != dsBrowse)
             table->Post();
         EXPECT_EQ(value("SELECT QUANDO FROM DIA"), c.stored);
+    }
+}
+
+// The typed box is a mask of the program's style, whatever the desktop's
+// locale: its blanks show where the digits go, the digits typed fill day,
+// month, year and time in the style's order, a box without a digit is an
+// empty date and a date not whole is refused by its text.
+TEST_F(DateFieldTest, TypedDigitsFillTheMaskOfTheProgramsStyle)
+{
+    const struct {
+        QLocale programa;
+        bool comHora;
+        const char* vazio;
+        const char* typed;
+        const char* stored; // empty: refused, NULL: an empty date
+        const char* shown;
+    } cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), false, "__/__/____", "01012026", "2026-01-01 14:30:15",
+         "01/01/2026"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), true, "__/__/____ __:__", "010120260630", "2026-01-01 06:30:00",
+         "01/01/2026 06:30"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), true, "__/__/____ __:__", "31122025", "2025-12-31 00:00:00",
+         "31/12/2025"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), false, "__/__/____", "02282026", "2026-02-28 14:30:15",
+         "02/28/2026"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), false, "__/__/____", "0101202", "", "01/01/202"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), false, "__/__/____", "", "NULL", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rebuildFormatoPrograma(c.programa);
+        abre("'2021-03-05 14:30:15'");
+        TDateTextEdit e(nullptr, table.get(), "QUANDO", "Quando", c.comHora);
+        e.show();
+        e.carrega();
+        e.setFocus();
+        e.selectAll();
+        QTest::keyClick(&e, Qt::Key_Delete);
+        EXPECT_EQ(e.displayText(), QString::fromLatin1(c.vazio));
+        QTest::keyClicks(&e, QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.textoDigitado(), QString::fromLatin1(c.shown));
+        if (!*c.stored) {
+            try {
+                e.grava();
+                ADD_FAILURE() << "taken";
+            } catch (const std::exception& x) {
+                EXPECT_EQ(QString::fromUtf8(x.what()),
+                          QStringLiteral("'%1' não é um valor válido para o campo 'Quando'").arg(c.shown));
+            }
+            table->Cancel();
+            continue;
+        }
+        e.grava();
+        if (table->State() != dsBrowse)
+            table->Post();
+        EXPECT_EQ(value("SELECT COALESCE(QUANDO, 'NULL') FROM DIA"), c.stored);
+        EXPECT_EQ(e.textoDigitado(),
+                  TextoDataPrograma(QDateTime::fromString(c.stored, "yyyy-MM-dd HH:mm:ss"), c.comHora))
+            << "the box shows the moment taken";
     }
 }
 

@@ -1,6 +1,8 @@
 // Access levels of controls and windows, help popups and the edit menu.
+#include "DBControls.h"
 #include "Extensions.h"
 #include "FormZv.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -14,6 +16,9 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -121,6 +126,59 @@ TEST(AccessLevels, ChildrenWithOwnLevelAreLeftAlone)
     EXPECT_TRUE(deep->isReadOnly());
     EXPECT_FALSE(own->isReadOnly());
     EXPECT_EQ(own->S()->AccessLevel(), alFull);
+}
+
+// A field looks as it takes typing, whoever makes it read only: its page's
+// code or its level, and again when its level is raised while something
+// else keeps it read only.
+TEST(AccessLevels, AFieldLooksReadOnlyWhenItIsReadOnly)
+{
+    const QColor soLeitura = QApplication::palette().color(QPalette::Button);
+    const auto base = [](QWidget& w) { return w.palette().color(QPalette::Active, QPalette::Base); };
+    const std::function<QWidget*()> campos[] = {[] { return new TEditZv; }, [] { return new TMemoZv; },
+                                                [] { return new TSpinEditzv; }, [] { return new TDBEditZv; },
+                                                [] { return new TDBDateEditZv; }};
+    for (const auto& cria : campos) {
+        std::unique_ptr<QWidget> w(cria());
+        SCOPED_TRACE(w->metaObject()->className());
+        w->setProperty("readOnly", true);
+        EXPECT_EQ(base(*w), soLeitura) << "made read only by its page";
+        w->setProperty("readOnly", false);
+        EXPECT_EQ(base(*w), QColor(Qt::white));
+        TExtensions::GetExtensions(w.get())->setAccessLevel(alReadOnly);
+        EXPECT_EQ(base(*w), soLeitura) << "read only by its level";
+        // Something holds it read only while its level is raised.
+        TExtensions::GetExtensions(w.get())->OnChange = [&w](TExtensions*) { w->setProperty("readOnly", true); };
+        TExtensions::GetExtensions(w.get())->setAccessLevel(alFull);
+        ASSERT_TRUE(w->property("readOnly").toBool());
+        EXPECT_EQ(base(*w), soLeitura) << "kept read only past its level";
+    }
+}
+
+// A control marked as reading, and what lies inside it, keeps the level its
+// own code gives it whatever the level of what holds it; a level set on
+// the control itself still applies.
+TEST(AccessLevels, AReadingControlKeepsItsOwnLevel)
+{
+    TPanelZv panel;
+    auto* grupo = new TGroupBoxZv(&panel);
+    MarcaLeitura(grupo);
+    auto* unidade = new TRadioButtonZv(grupo);
+    auto* remove = new TBitBtnZv(grupo);
+    auto* busca = new TEditZv(&panel);
+    MarcaLeitura(busca);
+    auto* entrada = new TRadioButtonZv(&panel);
+    panel.S()->setInterfaceLevel(alReadOnly);
+    EXPECT_FALSE(entrada->isEnabled());
+    EXPECT_TRUE(unidade->isEnabled());
+    EXPECT_FALSE(busca->isReadOnly());
+    // The page gives the button the level the clauses ask for.
+    remove->S()->setInterfaceLevel(alDenied);
+    EXPECT_FALSE(remove->isEnabled());
+    remove->S()->setInterfaceLevel(alFull);
+    EXPECT_TRUE(remove->isEnabled());
+    grupo->S()->setAccessLevel(alDenied);
+    EXPECT_FALSE(unidade->isEnabled());
 }
 
 TEST(AccessLevels, LevelFunctionsAndSecurityLink)

@@ -35,11 +35,15 @@ TEST(ScreenFit, WindowsAreMovedAndTrimmedOntoTheScreen)
         w.setGeometry(c.antes);
         corvane::fitToScreen(&w);
         const QRect depois = w.geometry();
+        // Not yet framed: the style's frame is kept on the screen with it.
+        const int borda = w.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        const QRect moldura =
+            depois.marginsAdded({borda, w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + borda, borda, borda});
         EXPECT_GE(depois.width(), c.minimo.width()) << c.nome;
         if (c.minimo.width() <= tela.width()) {
-            EXPECT_TRUE(tela.contains(depois)) << c.nome;
+            EXPECT_TRUE(tela.contains(moldura)) << c.nome;
         } else {
-            EXPECT_EQ(depois.left(), tela.left()) << c.nome << ": as much of it on the screen as can be";
+            EXPECT_EQ(moldura.left(), tela.left()) << c.nome << ": as much of it on the screen as can be";
         }
         if (tela.contains(c.antes)) {
             EXPECT_EQ(depois, c.antes) << c.nome;

@@ -112,14 +112,14 @@ void JanelaExemplo::novoRegistro()
 void JanelaExemplo::executaModelo()
 {
     gravaEstado(QStringLiteral("EX"));
-    EXECUTANDO = true;
+    iniciaExecucao();
     boknavegacao->setCurrentIndex(1);
     registroAtual();
 }
 
 void JanelaExemplo::terminaExecucao(const QString& estado)
 {
-    EXECUTANDO = false;
+    encerraExecucao();
     gravaEstado(estado);
     boknavegacao->setCurrentWidget(tabEdita);
     registroAtual();

@@ -7,10 +7,13 @@
 // is said and changes nothing; what was typed is stored when the window
 // closes by Escape or its close box, and kept in the open window, on the
 // field it names, when the close meets a refusal or a "Não"; a refused
-// delete keeps an edit in progress; the tables that hold a model's key
-// without a declared key are declared with the schema; the error map places
-// every control code its model declares its checks send; and the scratch
-// files handed between windows are named by one constant.
+// delete keeps an edit in progress; a grid's pending row is stored (or
+// given up when untouched) before the window's action runs; the tables that
+// hold a model's key without a declared key are declared with the schema;
+// the error map places every control code its model declares its checks
+// send; on a model with results every input of every kind takes nothing, a
+// reading control does its job and a read-only field looks so; and the
+// scratch files handed between windows are named by one constant.
 #include "MainWindowTestSupport.h"
 
 #include "ArquivosRascunho.h"
@@ -21,10 +24,12 @@
 #include "DeclaredSchema.h"
 #include "ErrosDriftan.h"
 #include "ErrosExecucao.h"
+#include "Extensions.h"
 #include "FieldText.h"
 #include "GridZv.h"
 #include "LinhaMinima.h"
 #include "MessageDlg.h"
+#include "PapelControle.h"
 #include "ProgramStart.h"
 #include "ProgramWindows.h"
 #include "RegistrySettings.h"
@@ -36,12 +41,14 @@
 #include "THidro.h"
 #include "TKelvra1D.h"
 #include "TModGeracaoOnda.h"
+#include "TModQual.h"
 #include "TModSed.h"
 #include "TModTransporte.h"
 #include "TModTransporte1D.h"
 #include "TRoteiroMPO.h"
 #include "TSwelkin.h"
 #include "TdmKqz.h"
+#include "TiposControle.h"
 #include "formCorvane.h"
 
 #include <QAbstractSpinBox>
@@ -55,9 +62,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -184,8 +193,8 @@ const std::map<QString, CodigosModelo>& codigosModelos()
         // flow kind) and those of their inputs.
         // Organic carbon (the last slot) has no control of the window for
         // its initial condition (112) or infiltration (161, 181, 241).
-        {"TfrmModeloEuleriano", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
-        {"TfrmModelotransporte2dh", {&TModTransporte::CodigosControle, {112, 161, 181, 241}, {}}},
+        {"TfrmModeloEuleriano", {&TModQual::CodigosControle, {112, 161, 181, 241}, {}}},
+        {"TfrmModelotransporte2dh", {&TModQual::CodigosControle, {112, 161, 181, 241}, {}}},
         // The network, its tide stations, the open boundary's series (1) and
         // the stations (52) only show their text.
         {"TfrmKelvra1D", {&TKelvra1D::CodigosControle, {1, 52}, {}}},
@@ -196,10 +205,11 @@ const std::map<QString, CodigosModelo>& codigosModelos()
         // places them.
         {"TfrmPropagOndas", {&TSwelkin::CodigosControle, {}, {}}},
         // The particle window places codes 1 to 56 but 10; the boom's stop
-        // time (60) only shows its text.
+        // time (60) and the wave-stress kind of the wave reader (102) only
+        // show their text.
         {"TfrmDriftan",
          {&TDriftan::CodigosControle,
-          {10, 60},
+          {10, 60, 102},
           [](const TFormModelo&, int codigo) { return ErroDriftan(codigo) != nullptr; }}},
     };
     return m;
@@ -415,7 +425,7 @@ protected:
         const bool temMalha = j.registroModelo().malha != nullptr;
         if (temMalha && mj.aoInserir && !mj.lista)
             onModal([malha](QWidget* d) { respondeMalha(d, malha, true); });
-        if (!clica(comDica(j.navegador, QStringLiteral("Insert record")))) {
+        if (!clica(comDica(j.navegador, QStringLiteral("Insere registro")))) {
             ADD_FAILURE() << "the navigator offers no insert";
             return 0;
         }
@@ -537,6 +547,12 @@ protected:
                 insere(filha, {{r.chave, id}});
         conn().ExecuteNative("PRAGMA foreign_keys=ON");
     }
+
+    // The seeded model of a window as a run leaves it: a row in each of
+    // its input tables, every column of its rows holding a value (so that
+    // no handler of a control returns early on an empty one), the state
+    // "OK", current in the shown window. Its input tables.
+    QStringList semeiaComResultados(TFormModelo& j, int id);
 
     QString file, base;
 };
@@ -707,7 +723,7 @@ TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnContr
         if (pode(Passo::Remove)) {
             answer({mrOk}); // "Delete record?"
             EXPECT_TRUE(t.Locate(chave, {id}));
-            clica(comDica(j->navegador, QStringLiteral("Delete record")));
+            clica(comDica(j->navegador, QStringLiteral("Remove registro")));
             const QStringList mantidas = j->regrasRemocao().kept;
             for (const QString& filha : tabelasCom(chave)) {
                 if (mantidas.contains(filha, Qt::CaseInsensitive))
@@ -897,6 +913,105 @@ TEST_F(ContratoJanelas, EscapeGivesUpANewGridRowNothingWasTypedIn)
                 j->close();
                 QCoreApplication::processEvents();
             }
+        }
+        EXPECT_EQ(pendingModalActions(), 0);
+    }
+}
+
+// A pending row before every action: a row of a grid, new and untouched or
+// with a cell typed, and "Verificar" clicked at once (no event let through
+// between, as a quick hand gives it). The check runs on the rows as the
+// user left them: the untouched row given up (never stored), the typed one
+// stored; or, when the base refuses the typed row, its refusal is said once
+// and the check does not run. Each grid of every window on its own.
+TEST_F(ContratoJanelas, APendingGridRowIsStoredOrGivenUpBeforeTheWindowsAction)
+{
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        j->tblModelo().Requery();
+        const int id = insereNaJanela(*j, malhaJanela(nome), true);
+        ASSERT_NE(id, 0) << caixas().toStdString();
+        j->show();
+        QCoreApplication::processEvents();
+        j->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+        int verificacoes = 0;
+        const auto ligacao = QObject::connect(j->btnVerificar, &QAbstractButton::clicked, [&] { ++verificacoes; });
+        for (TGridZv* g : j->findChildren<TGridZv*>()) {
+            for (const bool digitada : {false, true}) {
+                SCOPED_TRACE(g->objectName().toStdString() + (digitada ? ", a cell typed" : ", untouched"));
+                ASSERT_TRUE(j->tblModelo().Locate(QLatin1String(r.chave), {id}));
+                mostra(g);
+                corvane::SqlDataset* ds = g->dataModel()->DataSet();
+                if (!ds || !ds->Active() || ds->baseTable().isEmpty() || ds->State() != dsBrowse || !g->isVisible() ||
+                    !g->isEnabled() || g->editTriggers() == QAbstractItemView::NoEditTriggers)
+                    break;
+                const auto linhas = [ds] {
+                    return valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ds->baseTable())).toInt();
+                };
+                const int antes = linhas();
+                try {
+                    ds->Append();
+                } catch (const std::exception&) {
+                    break; // a grid that takes new rows through its page's buttons only
+                }
+                if (ds->State() != dsInsert)
+                    break;
+                QCoreApplication::processEvents();
+                g->setFocus();
+                bool escrita = false;
+                for (int c = 0; digitada && !escrita && c < g->model()->columnCount(); ++c) {
+                    const QModelIndex i = g->model()->index(ds->RecNo() - 1, c);
+                    // as the cell's editor writes what was typed
+                    escrita = !g->isComputedColumn(c) && (g->model()->flags(i) & Qt::ItemIsEditable) &&
+                              g->model()->setData(i, QStringLiteral("1"), Qt::EditRole);
+                }
+                // A cell that takes no input of its own (a value the grid
+                // sets) leaves the row untouched: the other case.
+                if (digitada && (!escrita || g->newRowUntouched())) {
+                    ds->Cancel();
+                    break;
+                }
+                mostra(j->btnVerificar);
+                if (!j->btnVerificar->isVisible() || !j->btnVerificar->isEnabled()) {
+                    ds->Cancel();
+                    break;
+                }
+                boxes.clear();
+                verificacoes = 0;
+                QTest::mouseClick(j->btnVerificar, Qt::LeftButton);
+                const int caixasNaAcao = boxes.size();
+                if (!digitada) {
+                    EXPECT_NE(ds->State(), dsInsert) << "the check ran with the new row pending";
+                    EXPECT_EQ(linhas(), antes) << "an untouched row was stored in " << ds->baseTable().toStdString();
+                    EXPECT_EQ(verificacoes, 1);
+                } else if (corvane::isEditing(*ds)) {
+                    // refused: said once, and no check
+                    EXPECT_EQ(verificacoes, 0) << "the check ran with the row pending " << caixas().toStdString();
+                    EXPECT_EQ(caixasNaAcao, 1) << caixas().toStdString();
+                } else {
+                    EXPECT_EQ(linhas(), antes + 1) << ds->baseTable().toStdString();
+                    EXPECT_EQ(verificacoes, 1);
+                }
+                QCoreApplication::processEvents();
+                EXPECT_EQ(boxes.size(), caixasNaAcao)
+                    << "the row was taken up again after the action " << caixas().toStdString();
+                if (corvane::isEditing(*ds))
+                    ds->Cancel();
+            }
+        }
+        QObject::disconnect(ligacao);
+        boxes.clear();
+        j->close();
+        QCoreApplication::processEvents();
+        if (j->isVisible()) {
+            j->tblModelo().Cancel();
+            j->close();
+            QCoreApplication::processEvents();
         }
         EXPECT_EQ(pendingModalActions(), 0);
     }
@@ -1187,7 +1302,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteThroughTheNavigatorIsSaidAndTheModelStays)
             boxes.clear();
             answer({mrOk}); // "Delete record?"
             ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
-            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
             clearAnswers();
             ASSERT_FALSE(boxes.isEmpty());
             EXPECT_EQ(boxes.front(), "Delete record?");
@@ -1221,7 +1336,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteThroughTheNavigatorIsSaidAndTheModelStays)
         }
         // Once the base is free, the same delete goes through.
         answer({mrOk});
-        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
         clearAnswers();
         EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();
         EXPECT_EQ(pendingModalActions(), 0);
@@ -1436,7 +1551,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteKeepsTheEditInProgress)
             ASSERT_TRUE(corvane::isEditing(t));
             boxes.clear();
             answer({mrOk}); // "Delete record?"
-            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
             clearAnswers();
             EXPECT_GE(boxes.size(), 2) << "the refusal was not said " << caixas().toStdString();
             EXPECT_TRUE(corvane::isEditing(t)) << "the edit was given up";
@@ -1462,7 +1577,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteKeepsTheEditInProgress)
         QTest::keyClicks(j->txtTitulo, QStringLiteral(" e removido"));
         QCoreApplication::processEvents();
         answer({mrOk});
-        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
         clearAnswers();
         EXPECT_FALSE(corvane::isEditing(t));
         EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();
@@ -1611,6 +1726,17 @@ bool alcancavel(QWidget* w)
     return w->isVisible() && w->isEnabled();
 }
 
+// The edit of a spin box or a list, or a grid's editor: a part of another
+// control.
+bool parteDeControle(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
+}
+
 QString nomeControle(const QWidget* w)
 {
     QString n = w->objectName();
@@ -1685,6 +1811,71 @@ bool tenta(QWidget* w)
     return false;
 }
 
+// Every empty column of the rows of `tabela` whose `chave` is `id` given a
+// value of its kind (a date, the text "1", the number 1); a value the base
+// refuses (one a unique index holds already) is left out.
+void preencheVazias(sqlite3* db, const QString& tabela, const QString& chave, int id)
+{
+    const auto* t = DeclaredSchema::embedded().table(tabela);
+    if (!t || !t->column(chave))
+        return;
+    for (const auto& c : t->columns) {
+        const QString tipo = c.type.toUpper();
+        const QString v = tipo.contains("DATE") || tipo.contains("TIME") ? QStringLiteral("'2020-01-01 00:00:00'")
+                          : tipo.contains("CHAR") || tipo.contains("TEXT") || tipo.contains("MEMO")
+                              ? QStringLiteral("'1'")
+                              : QStringLiteral("1");
+        const QByteArray sql = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = %5 AND %2 IS NULL")
+                                   .arg(tabela, c.name, v, chave)
+                                   .arg(id)
+                                   .toUtf8();
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    }
+}
+
+QStringList ContratoJanelas::semeiaComResultados(TFormModelo& j, int id)
+{
+    const TRegistroModelo& r = j.registroModelo();
+    semeia(j, id);
+    const QStringList tabelas = tabelasEntradas(j);
+    conn().ExecuteNative("PRAGMA foreign_keys=OFF");
+    for (const QString& t : tabelas.mid(1)) {
+        const auto* d = DeclaredSchema::embedded().table(t);
+        if (!d || !d->column(QLatin1String(r.chave)) ||
+            valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(t, QLatin1String(r.chave)).arg(id))
+                    .toInt() > 0)
+            continue;
+        std::vector<std::pair<QString, QVariant>> v = {{QLatin1String(r.chave), id}};
+        if (r.malha && d->column(QLatin1String(r.malha)))
+            v.emplace_back(QLatin1String(r.malha), 1);
+        // A key of its own that no other seeded row holds.
+        std::vector<const corvane::schema::KeyConstraint*> chaves;
+        if (d->primaryKey)
+            chaves.push_back(&*d->primaryKey);
+        for (const auto& u : d->unique)
+            chaves.push_back(&u);
+        for (const auto* k : chaves)
+            for (const QString& c : k->columns)
+                if (std::none_of(v.begin(), v.end(), [&](const auto& x) { return x.first == c; }))
+                    v.emplace_back(c, id * 100 + static_cast<int>(v.size()));
+        insere(t, v);
+    }
+    for (const QString& t : tabelas)
+        preencheVazias(conn().handle(), t, QLatin1String(r.chave), id);
+    conn().ExecuteNative("PRAGMA foreign_keys=ON");
+    ExecutaSql(conn(),
+               QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE %3 = :ID")
+                   .arg(QLatin1String(r.tabela), QLatin1String(r.estado), QLatin1String(r.chave)),
+               {{QStringLiteral("ID"), id}});
+    auto& t = j.tblModelo();
+    boxes.clear();
+    j.show();
+    QCoreApplication::processEvents();
+    t.Requery();
+    EXPECT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+    return tabelas;
+}
+
 } // namespace
 
 // A model with results keeps every input: on each registered window's model
@@ -1692,7 +1883,9 @@ bool tenta(QWidget* w)
 // the user reaches on its pages is tried (typed in, picked, ticked, clicked,
 // every question answered Yes) and nothing the base holds of its inputs
 // changes, neither at once nor when the window closes; a field bound to its
-// inputs shows read-only or disabled.
+// inputs shows read-only or disabled, and a read-only field of any kind
+// looks read only. Every column of the seeded rows holds a value, so that
+// no control's handler gives up on an empty one.
 TEST_F(ContratoJanelas, AModelWithResultsTakesNoInputThroughAnyControlOfItsPages)
 {
     int semeado = 980;
@@ -1702,41 +1895,9 @@ TEST_F(ContratoJanelas, AModelWithResultsTakesNoInputThroughAnyControlOfItsPages
             continue; // no run, no results
         SCOPED_TRACE(nome.toStdString());
         const int id = ++semeado;
-        semeia(*j, id);
-        const QStringList tabelas = tabelasEntradas(*j);
-        conn().ExecuteNative("PRAGMA foreign_keys=OFF");
-        for (const QString& t : tabelas.mid(1)) {
-            const auto* d = DeclaredSchema::embedded().table(t);
-            if (!d || !d->column(QLatin1String(r.chave)) ||
-                valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(t, QLatin1String(r.chave)).arg(id))
-                        .toInt() > 0)
-                continue;
-            std::vector<std::pair<QString, QVariant>> v = {{QLatin1String(r.chave), id}};
-            if (r.malha && d->column(QLatin1String(r.malha)))
-                v.emplace_back(QLatin1String(r.malha), 1);
-            // A key of its own that no other seeded row holds.
-            std::vector<const corvane::schema::KeyConstraint*> chaves;
-            if (d->primaryKey)
-                chaves.push_back(&*d->primaryKey);
-            for (const auto& u : d->unique)
-                chaves.push_back(&u);
-            for (const auto* k : chaves)
-                for (const QString& c : k->columns)
-                    if (std::none_of(v.begin(), v.end(), [&](const auto& x) { return x.first == c; }))
-                        v.emplace_back(c, id * 100 + static_cast<int>(v.size()));
-            insere(t, v);
-        }
-        conn().ExecuteNative("PRAGMA foreign_keys=ON");
-        ExecutaSql(conn(),
-                   QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE %3 = :ID")
-                       .arg(QLatin1String(r.tabela), QLatin1String(r.estado), QLatin1String(r.chave)),
-                   {{QStringLiteral("ID"), id}});
+        const QStringList tabelas = semeiaComResultados(*j, id);
         auto& t = j->tblModelo();
-        boxes.clear();
-        j->show();
-        QCoreApplication::processEvents();
-        t.Requery();
-        ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
+        ASSERT_EQ(j->IdModelo(), id);
         ASSERT_FALSE(j->Editavel()) << "a model with results is not locked";
 
         // Whatever window a control opens is closed at once (a dialog given
@@ -1782,6 +1943,11 @@ TEST_F(ContratoJanelas, AModelWithResultsTakesNoInputThroughAnyControlOfItsPages
             EXPECT_TRUE(ro >= 0 && w->property("readOnly").toBool())
                 << nomeControle(w).toStdString() << " (" << dc->DataField().toStdString() << ") looks editable";
         }
+        // A field that takes no typing, of whatever kind, looks so.
+        for (QWidget* w : j->bokModelo->findChildren<QWidget*>())
+            if (editortest::ehCampo(w) && !parteDeControle(w) && w->property("readOnly").toBool() && alcancavel(w)) {
+                EXPECT_TRUE(editortest::pareceSoLeitura(w)) << nomeControle(w).toStdString() << " looks writable";
+            }
 
         QString antes = retratoTabelas(conn().handle(), tabelas);
         QStringList tentados;
@@ -1821,6 +1987,201 @@ TEST_F(ContratoJanelas, AModelWithResultsTakesNoInputThroughAnyControlOfItsPages
         defaultAnswer = mrNo;
         EXPECT_EQ(pendingModalActions(), 0);
     }
+}
+
+namespace {
+
+// Whether `w` lies in a part of its window that reads (declared as
+// reading, or keeping a level of its own), up to `raiz`.
+bool emLeitura(const QWidget* w, const QWidget* raiz)
+{
+    for (const QWidget* p = w; p && p != raiz; p = p->parentWidget())
+        if (const TExtensions* s = TExtensions::GetExtensions(p); MarcadoLeitura(p) || (s && !s->ParentLevel()))
+            return true;
+    return false;
+}
+
+// The columns a list of times shows.
+QList<int> colunasVisiveis(const QTableView* v)
+{
+    QList<int> c;
+    for (int i = 0; v->model() && i < v->model()->columnCount(); ++i)
+        if (!v->isColumnHidden(i))
+            c << i;
+    return c;
+}
+
+} // namespace
+
+// Every kind of control, of the library and plain Qt, put on every page of
+// every window on a model with results while the model is locked (as a page
+// builds one later), as an input and as a reading control: each input takes
+// nothing (a field looking read only), also once the record is shown again,
+// and each reading control stays usable.
+TEST_F(ContratoJanelas, EveryKindOfControlOnEveryPageIsHeldAsAnInputOrLeftAsAReadingControl)
+{
+    int semeado = 1980;
+    for (const auto& [nome, j] : janelasModelo()) {
+        if (!j->registroModelo().estado)
+            continue;
+        SCOPED_TRACE(nome.toStdString());
+        const int id = ++semeado;
+        semeiaComResultados(*j, id);
+        ASSERT_FALSE(j->Editavel()) << "a model with results is not locked";
+        // The window's pages and the pages inside them, but those it declares
+        // as reading (a page of results).
+        std::vector<QWidget*> paginas;
+        QList<QTabWidget*> abas = j->bokModelo->findChildren<QTabWidget*>();
+        abas.prepend(j->bokModelo);
+        for (QTabWidget* a : abas)
+            for (int i = 0; i < a->count(); ++i)
+                if (!emLeitura(a->widget(i), j->bokModelo))
+                    paginas.push_back(a->widget(i));
+        ASSERT_FALSE(paginas.empty());
+        struct Posto {
+            QPointer<QWidget> w;
+            bool leitura;
+        };
+        std::vector<Posto> postos;
+        for (QWidget* pagina : paginas)
+            for (const editortest::TipoControle& tipo : editortest::tiposControle())
+                for (const bool leitura : {false, true}) {
+                    QWidget* w = tipo.cria(pagina);
+                    w->setObjectName(
+                        QStringLiteral("%1 %2 on %3")
+                            .arg(QLatin1String(tipo.nome), leitura ? "reading" : "input", pagina->objectName()));
+                    if (leitura)
+                        MarcaLeitura(w);
+                    w->show();
+                    postos.push_back({w, leitura});
+                }
+        QCoreApplication::processEvents();
+        for (const bool deNovo : {false, true}) {
+            SCOPED_TRACE(deNovo ? "the record shown again" : "built while locked");
+            if (deNovo) {
+                j->tblModelo().Requery();
+                ASSERT_TRUE(j->tblModelo().Locate(QLatin1String(j->registroModelo().chave), {id}));
+                QCoreApplication::processEvents();
+            }
+            for (const Posto& p : postos) {
+                ASSERT_TRUE(p.w);
+                EXPECT_EQ(editortest::usavel(p.w), p.leitura) << p.w->objectName().toStdString();
+                if (!p.leitura && editortest::ehCampo(p.w)) {
+                    EXPECT_TRUE(editortest::pareceSoLeitura(p.w))
+                        << p.w->objectName().toStdString() << " is held read only and looks writable";
+                }
+            }
+        }
+        for (const Posto& p : postos)
+            delete p.w.data();
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The reading controls of a model with results do their job: the listing
+// units change the columns of the time lists, a clause of the occurrence
+// filter is added and removed, and a node search answers.
+TEST_F(ContratoJanelas, TheReadingControlsOfAModelWithResultsDoTheirJob)
+{
+    // A unit of a time list: its button and the list.
+    const std::multimap<QString, std::pair<const char*, const char*>> unidades = {
+        {"TfrmModeloHidrodinamico", {"rgrHoras2D", "vieResult2D"}},
+        {"TfrmModeloHidrodinamico", {"rgrHoras3D", "vieResult3D"}},
+        {"TfrmModelotransporte2dh", {"rgrHorasResult", "vieResult"}},
+        {"TfrmModeloEuleriano", {"rgrHorasResult", "vieResult"}},
+        {"TfrmKelvra1D", {"rgrHorasResult", "vieResultados"}},
+        {"TfrmDriftan", {"rgrHorasNuvem", "vieNuvem"}},
+    };
+    // A node search: the node's field and the search button.
+    const std::multimap<QString, std::pair<const char*, const char*>> buscas = {
+        {"TfrmModeloHidrodinamico", {"txtBuscaNo", "btnBuscaNO"}},
+        {"TfrmModeloHidrodinamico", {"txtBuscaNoSoleira", "btnBuscaNoSoleira"}},
+        {"TfrmModelotransporte2dh", {"txtBuscaNo", "btnBuscaNO"}},
+        {"TfrmModelotransporte2dh", {"txtBuscaNoAberta", "btnBuscaNOFronteiraAberta"}},
+        {"TfrmModelotransporte2dh", {"txtBuscaNoTerra", "btnBuscaNOFronteiraTerra"}},
+        {"TfrmModeloEuleriano", {"txtBuscaNo", "btnBuscaNO"}},
+        {"TfrmModeloSedimentos", {"txtBuscaNoFronteiraTerra", "btnBuscaNOFronteiraTerra"}},
+        {"TfrmDriftan", {"txtBuscaNo", "btnBuscaNo"}},
+    };
+    // The occurrence filter's clauses.
+    const std::set<QString> clausulas = {"TfrmModelotransporte2dh", "TfrmModeloEuleriano"};
+
+    int semeado = 2980;
+    std::set<QString> vistas;
+    for (const auto& [nome, j] : janelasModelo()) {
+        if (!j->registroModelo().estado)
+            continue;
+        SCOPED_TRACE(nome.toStdString());
+        semeiaComResultados(*j, ++semeado);
+        ASSERT_FALSE(j->Editavel()) << "a model with results is not locked";
+        const auto controle = [&, j = j](const char* n) {
+            auto* w = j->bokModelo->findChild<QWidget*>(QLatin1String(n));
+            EXPECT_NE(w, nullptr) << n << " is not there";
+            if (w)
+                mostra(w);
+            return w;
+        };
+        for (auto [i, fim] = unidades.equal_range(nome); i != fim; ++i) {
+            vistas.insert(nome);
+            auto* radio = qobject_cast<QAbstractButton*>(controle(i->second.first));
+            auto* lista = qobject_cast<QTableView*>(controle(i->second.second));
+            if (!radio || !lista)
+                continue;
+            const QList<int> antes = colunasVisiveis(lista);
+            // Clicked on its mark, as a user does.
+            mostra(radio);
+            if (!radio->isVisible() || !radio->isEnabled()) {
+                ADD_FAILURE() << i->second.first << " cannot be clicked";
+                continue;
+            }
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(radio->isChecked());
+            // A list with its columns (the times of a run) shows another.
+            if (lista->model() && lista->model()->columnCount() > 1) {
+                EXPECT_NE(colunasVisiveis(lista), antes) << i->second.first << " changed nothing the list shows";
+            }
+        }
+        for (auto [i, fim] = buscas.equal_range(nome); i != fim; ++i) {
+            vistas.insert(nome);
+            QWidget* campo = controle(i->second.first);
+            auto* botao = qobject_cast<QAbstractButton*>(controle(i->second.second));
+            if (!campo || !botao)
+                continue;
+            if (auto* s = qobject_cast<QSpinBox*>(campo)) {
+                EXPECT_FALSE(s->isReadOnly()) << i->second.first << " takes no node";
+                s->setValue(9999);
+            } else if (auto* e = qobject_cast<QLineEdit*>(campo)) {
+                EXPECT_FALSE(e->isReadOnly()) << i->second.first << " takes no node";
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, QStringLiteral("9999"));
+            }
+            boxes.clear();
+            EXPECT_TRUE(clica(botao)) << i->second.second << " cannot be clicked";
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(boxes.isEmpty()) << i->second.second << " did not say that node 9999 is not there";
+        }
+        if (clausulas.count(nome)) {
+            vistas.insert(nome);
+            auto* insere = qobject_cast<QAbstractButton*>(controle("btnInsereFiltro2d"));
+            auto* remove = qobject_cast<QAbstractButton*>(controle("btnRemoveFiltro2d"));
+            auto* grade = qobject_cast<QAbstractItemView*>(controle("vieFiltro"));
+            if (insere && remove && grade) {
+                EXPECT_TRUE(clica(insere)) << "the clause cannot be added";
+                EXPECT_EQ(grade->model()->rowCount(), 1);
+                EXPECT_TRUE(clica(remove)) << "the clause cannot be removed";
+                EXPECT_EQ(grade->model()->rowCount(), 0);
+            }
+        }
+        j->close();
+        QCoreApplication::processEvents();
+    }
+    // Every window named above is registered.
+    for (const auto& m : {unidades, buscas})
+        for (const auto& [nome, _] : m)
+            EXPECT_TRUE(vistas.count(nome)) << nome.toStdString() << " is not a registered window with a run";
 }
 
 // No key leaves the program running without a window: with the main window

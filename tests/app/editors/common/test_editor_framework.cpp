@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTimeZone>
@@ -350,8 +351,8 @@ TEST_F(Modelos, ARunOfAnotherInstanceIsKnownFromTheBase)
     antes.btnExecuta->click();
     EXPECT_FALSE(antes.Executando());
     EXPECT_EQ(caixas.textos, QStringList{QStringLiteral("O modelo está sendo executado por outra instância do "
-                                                        "programa (computador %1, processo %2, desde "
-                                                        "2026-12-28 10:00:00).")
+                                                        "programa neste computador (computador %1, processo %2 "
+                                                        "em execução, desde 2026-12-28 10:00:00).")
                                              .arg(computador)
                                              .arg(outra.processId())});
     EXPECT_EQ(registros(), QStringList{QString::number(outra.processId())});
@@ -380,35 +381,45 @@ TEST_F(Modelos, ARunOfAnotherInstanceIsKnownFromTheBase)
     EXPECT_FALSE(w.ExecucaoReservada());
     EXPECT_TRUE(registros().isEmpty());
 
-    // Another host's instance cannot be seen from here: its record holds.
+    // Another host's instance cannot be seen from here: its renewed record holds.
     exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='EX' WHERE MDHID=13"));
-    exec(QStringLiteral("INSERT INTO EXECUCAOVIVA (EXVTABELA, EXVCHAVE, EXVCOMPUTADOR, EXVPROCESSO) VALUES "
-                        "('MODELOHIDRODINAMICO', 13, '%1-outro', 1)")
-             .arg(computador));
+    exec(QStringLiteral("INSERT INTO EXECUCAOVIVA (EXVTABELA, EXVCHAVE, EXVCOMPUTADOR, EXVPROCESSO, EXVRENOVADO) "
+                        "VALUES ('MODELOHIDRODINAMICO', 13, '%1-outro', 1, '%2')")
+             .arg(computador, TextoRenovacao(QDateTime::currentDateTimeUtc())));
     w.hide();
     w.show();
     EXPECT_EQ(estado(), QStringLiteral("EX"));
     w.close();
 }
 
-// Another computer's run is alive while it renews its record; one left
-// without renewal for the stated time is taken as interrupted, as is one of a
-// program that never renewed its records, started long before.
-TEST(ExecucaoDeOutroComputador, IsAliveWhileItsRecordIsRenewed)
+// Another computer's run is alive while it renews its record: only a renewal
+// that reads, less than the stated time from this clock either way, holds
+// the model; one left without renewal for that time, one from further ahead
+// than clocks differ, one that does not read and a record never renewed (its
+// start no stand-in) are of interrupted runs. The refusal says which renewal
+// decided and how far from this clock it lies.
+TEST(ExecucaoDeOutroComputador, IsAliveOnlyWhileItsRecordIsRenewed)
 {
     const QDateTime agora(QDate(2026, 12, 29), QTime(15, 0), QTimeZone::utc());
     const struct {
         const char* caso;
         QString renovado, inicio;
         bool viva;
+        const char* quando; // the refusal's words on the renewal
     } casos[] = {
-        {"renewed a minute ago", "2026-12-29 14:59:00", "2026-12-28 10:00:00", true},
-        {"renewed just inside the time", "2026-12-29 14:50:01", "", true},
-        {"not renewed for the whole time", "2026-12-29 14:50:00", "", false},
-        {"not renewed for a day", "2026-12-28 15:00:00", "2026-12-28 10:00:00", false},
-        {"renewed by a clock ahead of this one", "2026-12-29 15:04:00", "", true},
-        {"never renewed, started long ago", "", "2026-12-28 10:00:00", false},
-        {"no time at all", "", "", true},
+        {"renewed a minute ago", "2026-12-29 14:59:00", "2026-12-28 10:00:00", true,
+         "há 60 s pelo relógio deste computador"},
+        {"renewed just inside the time", "2026-12-29 14:50:01", "", true, "há 599 s pelo relógio deste computador"},
+        {"not renewed for the whole time", "2026-12-29 14:50:00", "", false, nullptr},
+        {"not renewed for a day", "2026-12-28 15:00:00", "2026-12-28 10:00:00", false, nullptr},
+        {"renewed by a clock ahead of this one", "2026-12-29 15:04:00", "", true,
+         "240 s à frente do relógio deste computador"},
+        {"renewed ten minutes ahead", "2026-12-29 15:10:00", "", false, nullptr},
+        {"renewed in a later year", "2099-01-01 00:00:00", "2026-12-29 14:59:00", false, nullptr},
+        {"a renewal that does not read", "29/12/2026 14:59", "2026-12-29 14:59:00", false, nullptr},
+        {"never renewed, started a minute ago", "", "2026-12-29 14:59:00", false, nullptr},
+        {"never renewed, started long ago", "", "2026-12-28 10:00:00", false, nullptr},
+        {"no time at all", "", "", false, nullptr},
     };
     for (const auto& c : casos) {
         TInstanciaExecucao i;
@@ -417,6 +428,15 @@ TEST(ExecucaoDeOutroComputador, IsAliveWhileItsRecordIsRenewed)
         i.renovado = c.renovado;
         i.inicio = c.inicio;
         EXPECT_EQ(InstanciaViva(i, agora), c.viva) << c.caso;
+        if (c.quando) {
+            EXPECT_EQ(TextoExecucaoDeOutraInstancia(i, agora),
+                      QStringLiteral("O modelo está sendo executado por outra instância do programa (computador "
+                                     "%1, processo 1, desde %2; registro renovado pela última vez em %3 UTC, %4). "
+                                     "Uma execução que não renova seu registro por 10 minutos é tida como "
+                                     "interrompida.")
+                          .arg(i.computador, c.inicio, c.renovado, QString::fromUtf8(c.quando)))
+                << c.caso;
+        }
     }
 }
 
@@ -451,12 +471,18 @@ TEST_F(Modelos, ARunOfAnotherComputerHoldsOnlyWhileItRenewsItsRecord)
         ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {13}));
         w.btnExecuta->click();
         EXPECT_FALSE(w.Executando());
-        EXPECT_EQ(caixas.textos,
-                  QStringList{QStringLiteral("O modelo está sendo executado por outra instância do programa "
-                                             "(computador %1, processo 4321, desde 2026-12-28 10:00:00; registro "
-                                             "renovado pela última vez em %2 UTC). Uma execução que não renova seu "
-                                             "registro por 10 minutos é tida como interrompida.")
-                                  .arg(outro, renovado)});
+        ASSERT_EQ(caixas.textos.size(), 1);
+        const QRegularExpression recusa(
+            QRegularExpression::escape(
+                QStringLiteral("O modelo está sendo executado por outra instância do programa (computador %1, "
+                               "processo 4321, desde 2026-12-28 10:00:00; registro renovado pela última vez em %2 "
+                               "UTC, há ")
+                    .arg(outro, renovado)) +
+            QStringLiteral("12[0-9]") +
+            QRegularExpression::escape(QStringLiteral(" s pelo relógio deste computador). Uma execução que não "
+                                                      "renova seu registro por 10 minutos é tida como "
+                                                      "interrompida.")));
+        EXPECT_TRUE(recusa.match(caixas.textos.front()).hasMatch()) << caixas.textos.front().toStdString();
         w.close();
     }
     grava(kPrazoRenovacaoSegundos + 60);
@@ -577,6 +603,11 @@ TEST_F(Exemplo, TheButtonsReachTheModelAndTheCloseWaitsForTheRun)
     EXPECT_FALSE(w->Editavel());
     w->close();
     EXPECT_TRUE(w->isVisible()) << "closed during a run";
+    // The close box says why the window stays.
+    EXPECT_EQ(caixas.textos,
+              QStringList{QString::fromUtf8(
+                  "A janela não pode ser fechada durante a execução do modelo. Aguarde o seu fim ou cancele-a.")});
+    caixas.textos.clear();
     w->terminaExecucao(QStringLiteral("OK"));
     EXPECT_EQ(w->txtEstadoExecucao->text(), QStringLiteral("Rodou sem Erros"));
     w->close();

@@ -24,7 +24,7 @@ TEST_F(CondicaoInternaImport, EachKindStoresItsFieldsAndNullForTheRest)
     // An interval on the first line must not leak into the next lines.
     ImportaCondicoesInternasMH(
         {QStringLiteral("# titulo"), QStringLiteral("5 4 6 1 3600"), QStringLiteral("7 6 8 0 0.25 0.75 1.5"),
-         QStringLiteral(""), QStringLiteral("9 8 10 2 -1.25"), QStringLiteral("12\t11,13 3")},
+         QStringLiteral(""), QStringLiteral("9 8 10 2 -1.25"), QStringLiteral("12\t11, 13 3")},
         12, 1, gravada.ui());
     EXPECT_EQ(linhas(kSelMH.arg(1)), (QStringList{"5|4|6|1|-|-|-|3600", "7|6|8|0|0.25|0.75|1.5|-",
                                                   "9|8|10|2|-|-|-1.25|-", "12|11|13|3|-|-|-|-"}));

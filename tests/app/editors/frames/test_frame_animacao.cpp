@@ -101,10 +101,10 @@ TEST(FrameAnimacao, CounterPageLocksTheDate)
     f.chkTipoSaidaTempoClick();
     EXPECT_EQ(f.bokDefineComeco->currentWidget(), f.tabTempo);
     EXPECT_EQ(nivel(f.txtDataInicial), alFull);
-    EXPECT_TRUE(f.txtDataInicial->displayedSections() & QDateTimeEdit::MinuteSection);
+    EXPECT_TRUE(f.txtDataInicial->comHora());
     f.chkTipoSaidaTempo->setItemIndex(TFrameAnimacao::kTipoData);
     f.chkTipoSaidaTempoClick();
-    EXPECT_FALSE(f.txtDataInicial->displayedSections() & QDateTimeEdit::MinuteSection);
+    EXPECT_FALSE(f.txtDataInicial->comHora());
 }
 
 TEST(FrameAnimacao, FileChoicesAndTheSettingsRead)

@@ -29,7 +29,7 @@ TEST_F(WindImports, UniformSeriesNumbersStepsAndNoKeepsTheOldOnes)
 {
     exec(QStringLiteral("INSERT INTO VENTOVARIAVELNOTEMPO VALUES (50, 1, 9, 9)"));
     const QStringList l{QStringLiteral("# i v d"), QStringLiteral("1 2.5 90"), QStringLiteral(""),
-                        QStringLiteral("2\t3,180.5")};
+                        QStringLiteral("2\t3, 180.5")};
     ASSERT_TRUE(ImportaVentoUniforme(l, 50, gravada.ui()));
     EXPECT_EQ(gravada.perguntas, QStringList{QStringLiteral("Deseja remover os registros existentes?")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT VVTPASSOTEMPO, VVTINTENSIDADE, VVTANGULO FROM VENTOVARIAVELNOTEMPO "

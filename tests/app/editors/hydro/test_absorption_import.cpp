@@ -198,6 +198,30 @@ TEST_F(AbsorptionImport, RepeatedNodeShowsItsBoxOnceAndTheNextGroupsImport)
     EXPECT_EQ(nos(), (QStringList{"2|3|0.1", "2|4|0.2", "3|10|0.6", "Sul|9|0.5"}));
 }
 
+// A negative group count, or a header without a count, is refused before the
+// question: the groups of an earlier import stay, whatever the answer.
+TEST_F(AbsorptionImport, NegativeOrMissingGroupCountsAreRefusedBeforeTheOldGroupsGo)
+{
+    ASSERT_TRUE(
+        importa({QStringLiteral("1 0 0 1"), QStringLiteral("1 1"), QStringLiteral("0.5"), QStringLiteral("0 1")}));
+    const QStringList antes = grupos();
+    ASSERT_EQ(antes.size(), 1);
+    const QStringList casos[] = {
+        {"-2 0 1 1", "1 1", "0.5", "0 1"},      {"-1100000000 0 1 1", "1 1", "0.5", "0 1"},
+        {"-1 1 0 1", "1 1 0 0 0 1 1 1", "0 1"}, {"# nada"},
+        {"x 0 1 1", "1 1", "0.5", "0 1"},
+    };
+    for (const QStringList& arquivo : casos) {
+        gravada = {};
+        gravada.resposta = true;
+        EXPECT_FALSE(importa(arquivo)) << arquivo.join(" / ").toStdString();
+        EXPECT_EQ(gravada.mensagens, QStringList{QStringLiteral("Arquivo com formato incorreto.")})
+            << arquivo.join(" / ").toStdString();
+        EXPECT_TRUE(gravada.perguntas.isEmpty()) << arquivo.join(" / ").toStdString();
+        EXPECT_EQ(grupos(), antes) << arquivo.join(" / ").toStdString();
+    }
+}
+
 TEST_F(AbsorptionImport, ZeroGroupHeaderCommitsAnAnsweredRemoval)
 {
     exec(QStringLiteral("INSERT INTO GRUPOABSORCAO (GABID, MDHID, GABTITULO) VALUES (1, 12, 'velho')"));

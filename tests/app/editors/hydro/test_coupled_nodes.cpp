@@ -94,7 +94,7 @@ TEST_F(CoupledNodes, ImportReportsListedNodesOnceAndOffersToMoveTheOtherLists)
     poe(NosOnda::Propagacao, {7, 8});
     gravada.resposta = false; // keep the list; do not move
     EXPECT_TRUE(
-        ImportaNosAcoplados({"2", "4\t0.5", "2", "4", "7,1", "8"}, 12, 1, NosOnda::Geracao, gravada.ui(), aviso));
+        ImportaNosAcoplados({"2", "4\t0.5", "2", "4", "7, 1", "8"}, 12, 1, NosOnda::Geracao, gravada.ui(), aviso));
     EXPECT_EQ(lista(NosOnda::Geracao), (QStringList{"2", "4"}));
     EXPECT_EQ(avisos, QStringList{"Os nós 2,4 não foram inseridos, pois já estavam acoplados."});
     EXPECT_EQ(gravada.perguntas,

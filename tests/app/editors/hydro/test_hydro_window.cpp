@@ -1,5 +1,6 @@
 // The hydrodynamic model window offscreen: pages following the record, the
 // edit lock, a run refusing the close until its end message.
+#include "EditorFixture.h"
 #include "HydroFixture.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
@@ -70,8 +71,14 @@ TEST_F(HydroWindow, RunKeepsTheWindowOpenUntilItsEndMessage)
     EXPECT_TRUE(w.Executando());
     EXPECT_FALSE(w.Editavel()); // read-only during the run although still "NT"
     w.estadoExec = "CA";        // cancelled: still refuses until the end message
-    EXPECT_FALSE(w.close());
-    EXPECT_TRUE(w.isVisible());
+    {
+        editortest::Caixas caixas;
+        EXPECT_FALSE(w.close());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(caixas.textos,
+                  QStringList{QString::fromUtf8(
+                      "A janela não pode ser fechada durante a execução do modelo. Aguarde o seu fim ou cancele-a.")});
+    }
     corvane::sendMessage(&w, 1025, std::make_shared<TStatusModelo>());
     EXPECT_FALSE(w.Executando());
     EXPECT_EQ(w.boknavegacao->currentWidget(), w.tabFimexecucao);

@@ -3,8 +3,8 @@
 #include "DelphiFormat.h"
 #include "FiltroGrade.h"
 #include "FronteiraFixture.h"
+#include "ImportLine.h"
 #include "ImportaFronteira.h"
-#include "LeituraReal.h"
 #include "TADOQueryZv.h"
 
 #include <QClipboard>
@@ -51,7 +51,9 @@ TEST_F(Fronteira, ReaderTakesTheUsersFormatAndThePoint)
     EXPECT_DOUBLE_EQ(LeRealImportacao("1,5"), 1.5);
     EXPECT_DOUBLE_EQ(LeRealImportacao("1.5"), 1.5);
     // The comma splits the fields, so a decimal can only come with a point.
-    EXPECT_DOUBLE_EQ(CampoRealImportacao("3 1.25,-2.5", 3), -2.5);
+    TLinhaImportacao linha(QStringLiteral("3 1.25,-2.5"), 1);
+    EXPECT_DOUBLE_EQ(linha.real(3), -2.5);
+    EXPECT_NO_THROW(linha.confere());
     EXPECT_THROW(LeRealImportacao("1.5x"), std::exception);
     fs = antes;
     EXPECT_DOUBLE_EQ(LeRealImportacao("2.75"), 2.75);

@@ -52,7 +52,7 @@ TEST_F(InitialConditions, TextImportCountsDataLinesOnly)
     for (int n = 2; n <= 15; ++n) {
         if (n == 2)
             arquivo << QStringLiteral("# a comment between node lines") << QString();
-        arquivo << QStringLiteral("%1\t%2,%3 %4").arg(n).arg(n / 10.0).arg(n / 100.0).arg(n / 1000.0);
+        arquivo << QStringLiteral("%1\t%2, %3 %4").arg(n).arg(n / 10.0).arg(n / 100.0).arg(n / 1000.0);
     }
     ASSERT_TRUE(ImportaCondicaoInicialTexto(arquivo, 12, 1, 15, gravada.ui()));
     EXPECT_EQ(condicoes(QStringLiteral("NONUMERO IN (1,2,15)")),

@@ -37,8 +37,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -202,6 +204,55 @@ TEST_F(LigacoesPaginas, NodalSeriesTableAndGraphReadTheModelsResultFolder)
     ASSERT_EQ(g.plotCount(), 1);
     ASSERT_EQ(g.plot(1).points().size(), 3u);
     EXPECT_DOUBLE_EQ(g.plot(1).points()[2].y(), 5.0);
+    EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
+}
+
+// Escape, the close box and "Cancela" on the graph dialog of the nodal
+// series all cancel: the node file is left as it was and no graph is drawn.
+TEST_F(LigacoesPaginas, NodalGraphDialogEndedWithoutItsAcceptDrawsNothing)
+{
+    for (double t : {0.0, 600.0})
+        gravaM(t);
+    abreJanela();
+    for (double t : {0.0, 600.0})
+        w->listasTempos.Adiciona(t);
+    auto* p = w->paginaDe<TPaginaSerieNodal>();
+    ASSERT_NE(p, nullptr);
+    p->cmbNoNodal->setEditText(QStringLiteral("5"));
+    bool iniciado = false;
+    corvane::GraphProgram::setFactory([&iniciado] {
+        iniciado = true;
+        return std::make_shared<corvane::GraphApplication>();
+    });
+    TDialogoGrapherPerfil& d = DialogoGrapherPerfil(w.get());
+    const QString arquivo = QDir(rascunho).filePath(QStringLiteral("NONODAL.TXT"));
+    const std::pair<const char*, std::function<void()>> fins[] = {
+        {"Escape",
+         [&d] {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(d.dlgGrapherPerfil->FormInstance(), &esc);
+         }},
+        {"close box", [&d] { d.dlgGrapherPerfil->FormInstance()->close(); }},
+        {"Cancela", [&d] { d.btnCancelaGrapher->click(); }},
+    };
+    for (const auto& [nome, fim] : fins) {
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+        }
+        QTimer::singleShot(0, w.get(), [&d, fim = fim] {
+            EXPECT_TRUE(d.dlgGrapherPerfil->Visible());
+            fim();
+        });
+        ASSERT_NO_THROW(p->btnVeGraficoSerieNodal2dClick()) << nome;
+        EXPECT_FALSE(d.dlgGrapherPerfil->Visible()) << nome;
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        EXPECT_EQ(f.readAll(), QByteArray("anterior")) << nome << ": the node file is not rewritten";
+        EXPECT_FALSE(iniciado) << nome << ": no graph";
+    }
+    corvane::GraphProgram::setFactory({});
     EXPECT_TRUE(caixas.isEmpty()) << caixas.join('|').toStdString();
 }
 

@@ -22,8 +22,15 @@
 #include "TAppSurfer.h"
 #include "dlgSurferMapa.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -135,6 +142,49 @@ TEST_F(Ligacoes3D, StationGraphOfTheTwoDHGroupInTheGraphProgram)
     ASSERT_EQ(g.plotCount(), 1);
     ASSERT_EQ(g.plot(1).points().size(), 3u);
     EXPECT_DOUBLE_EQ(g.plot(1).points()[2].y(), 2.5);
+}
+
+// Escape and the close box on the station graph dialog cancel as "Cancela"
+// does: the station file stays as it was and no graph is drawn.
+TEST_F(Ligacoes3D, StationGraphDialogEndedWithoutItsAcceptDrawsNothing)
+{
+    gravaEstacao(1, 3);
+    abreJanela({0, 600, 1200});
+    TPaginaEstacoesGrafico* p = estacoes();
+    seleciona(p->grdGrafico, 0);
+    bool iniciado = false;
+    corvane::GraphProgram::setFactory([&iniciado] {
+        iniciado = true;
+        return std::make_shared<corvane::GraphApplication>();
+    });
+    TDialogoGrapherPerfil& d = DialogoGrapherPerfil(w.get());
+    const QString arquivo = QDir(rascunho).filePath(QStringLiteral("ESTACOES.TXT"));
+    const std::pair<const char*, std::function<void()>> fins[] = {
+        {"Escape",
+         [&d] {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(d.dlgGrapherPerfil->FormInstance(), &esc);
+         }},
+        {"close box", [&d] { d.dlgGrapherPerfil->FormInstance()->close(); }},
+        {"Cancela", [&d] { d.btnCancelaGrapher->click(); }},
+    };
+    for (const auto& [nome, fim] : fins) {
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+        }
+        QTimer::singleShot(0, w.get(), [&d, fim = fim] {
+            EXPECT_TRUE(d.dlgGrapherPerfil->Visible());
+            fim();
+        });
+        ASSERT_NO_THROW(p->btnSurferPerfilClick()) << nome;
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        EXPECT_EQ(f.readAll(), QByteArray("anterior")) << nome << ": the station file is not rewritten";
+        EXPECT_FALSE(iniciado) << nome << ": no graph";
+    }
+    corvane::GraphProgram::setFactory({});
 }
 
 TEST_F(Ligacoes3D, ThreeDMapsReadTheChosenLevel)

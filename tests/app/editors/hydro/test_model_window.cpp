@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace {
 
 using hydrotest::HydroProject;
@@ -212,6 +214,17 @@ TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
     QFile f(pasta + "M00000000m000.CDS");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
+    // A particle model run on it, with a cloud and the pictures of an
+    // animation drawn from it.
+    exec(
+        "INSERT INTO MODELOLAGRANGEANO (MTLID, ESTID, MALID, MDHID, MTLDIRETORIO, MTLESTADOEXECUCAO) SELECT 31, ESTID, "
+        "MALID, 11, 'ML31', 'OK' FROM MODELOHIDRODINAMICO WHERE MDHID=11");
+    const QString particulas = base + QStringLiteral("Resultados/ML31/");
+    QDir().mkpath(particulas + "GIF");
+    for (const char* arquivo : {"NUV00000600m000.CDS", "GIF/GIF600.GIF"}) {
+        QFile a(particulas + arquivo);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    }
     vaiPara(11); // "OK": read-only, "Edita" usable
     EXPECT_FALSE(w->Editavel());
     EXPECT_TRUE(par->txtsubDiretorio->isReadOnly());
@@ -223,6 +236,8 @@ TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
     w->navHidroEdita();
     EXPECT_TRUE(perguntas.last().startsWith(QString::fromUtf8("Para editar este modelo, serão removidos")));
     EXPECT_FALSE(QFile::exists(pasta + "M00000000m000.CDS"));
+    EXPECT_FALSE(QFile::exists(particulas + "NUV00000600m000.CDS"));
+    EXPECT_FALSE(QFile::exists(particulas + "GIF/GIF600.GIF")) << "the pictures go with the results";
     EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=11"), "VE");
     EXPECT_TRUE(w->Editavel());
     EXPECT_FALSE(par->txtsubDiretorio->isReadOnly());
@@ -230,6 +245,71 @@ TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
     // Editing the record of a verified model turns it "NT" again.
     edita("MDHTITULORODADAMH", QStringLiteral("um'"));
     EXPECT_EQ(campo("MDHESTADOEXECUCAO").AsString(), "NT");
+}
+
+// "Edita" on a model that ran: its dependent models lose their results; the
+// one that ran is to be verified again, the one never checked (typed over
+// since) stays "Não Executado".
+TEST_F(ModelWindow, EditaLeavesADependentModelNeverCheckedNotRun)
+{
+    exec(
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MDHID, MT2TIPOMODELO, MT2DIRETORIO, MT2ESTADOEXECUCAO) "
+        "VALUES (1,1,11,1,'MQA1','OK'),(2,1,11,1,'MQA2','NT')");
+    for (const char* d : {"MQA1", "MQA2"}) {
+        const QString pasta = base + QStringLiteral("Resultados/%1/").arg(QLatin1String(d));
+        QDir().mkpath(pasta);
+        QFile f(pasta + "M00000000m000.CDS");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    vaiPara(11);
+    resposta = true;
+    w->navHidro->UserButton(1)->Btn()->click();
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=11"), "VE");
+    EXPECT_EQ(valor("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH WHERE MT2ID=1"), "VE");
+    EXPECT_EQ(valor("SELECT MT2ESTADOEXECUCAO FROM MODELOTRANSPORTE2DH WHERE MT2ID=2"), "NT");
+    for (const char* d : {"MQA1", "MQA2"})
+        EXPECT_FALSE(QFile::exists(base + QStringLiteral("Resultados/%1/M00000000m000.CDS").arg(QLatin1String(d))))
+            << d;
+}
+
+// On a model with results the results folder and the start date stay read
+// only, and look it, whatever the window does meanwhile: a run's end or
+// failure gives the folder its full level back, the start date's popup item
+// asks for it writable.
+TEST_F(ModelWindow, TheFolderAndTheStartDateOfAModelWithResultsLookReadOnly)
+{
+    const QString pasta = base + QStringLiteral("Resultados/MH11/");
+    QDir().mkpath(pasta);
+    QFile f(pasta + "M00000000m000.CDS");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    vaiPara(11);
+    ASSERT_FALSE(w->Editavel());
+    const auto pareceSoLeitura = [](const QWidget* c) {
+        return c->palette().color(QPalette::Active, QPalette::Base) == QApplication::palette().color(QPalette::Button);
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> janela;
+    } casos[] = {
+        {"opened", [] {}},
+        {"a run failed",
+         [&] {
+             auto s = std::make_shared<TStatusModelo>();
+             s->msg = QStringLiteral("falhou");
+             corvane::sendMessage(w.get(), ModelMessage::Erro, s, 0, 0);
+         }},
+        {"the start date's popup item", [&] { par->mnuAcertoDataClick(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.janela();
+        for (QWidget* campo : std::initializer_list<QWidget*>{par->txtsubDiretorio, par->txtDataInicialModelo}) {
+            SCOPED_TRACE(campo->objectName().toStdString());
+            EXPECT_TRUE(campo->property("readOnly").toBool());
+            EXPECT_TRUE(pareceSoLeitura(campo));
+        }
+    }
 }
 
 TEST_F(ModelWindow, DeletingAModelOthersUseChangesNothing)

@@ -4,14 +4,21 @@
 #include "NuvemFixture.h"
 
 #include "ComposicaoMapa.h"
+#include "DataPrograma.h"
 #include "DelphiFormat.h"
+#include "DialogoSurferNuvemML.h"
 #include "DialogoTempoAnimacaoML.h"
 #include "GifImage.h"
 #include "MapProgram.h"
 #include "MapaNuvemML.h"
 #include "MessageDlg.h"
+#include "PlainChoices.h"
 #include "PlotDocument.h"
+#include "ResultDataSource.h"
+#include "TFrameAnimacao.h"
+#include "TfrmDriftan.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -198,6 +205,107 @@ TEST_F(AnimacaoNuvem, ReuseAndCancel)
     anima();
     EXPECT_FALSE(QFileInfo::exists(a.arquivoAnimacao));
     EXPECT_EQ(imagens().size(), 2);
+}
+
+// The animation through the window, from the list's first time (0 s, before
+// the release at 600 s) without the base map: that frame is a map like the
+// others, the labels start at the date the list shows (the hydrodynamic
+// model's start), and a date label without a start date is refused.
+class AnimacaoJanela : public NuvemTest {
+protected:
+    void SetUp() override
+    {
+        NuvemTest::SetUp();
+        auto s = std::make_unique<TAppSurfer>(corvane::MapServerFactory{nullptr, nullptr, [this] { return servidor; }});
+        DefineSurferDoModulo(std::move(s));
+        corvane::setMessageBoxHook([](const corvane::MessageRequest&) { return int(mrNo); });
+        exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLCALCULACONCENTRACAO='0'"));
+        escreveNuvem(0, {});
+        escreveNuvem(600, {{11, 10, 0, 1, 60}, {12, 20, 10, 1, 60}});
+        escreveNuvem(1200, {{11, 30, 5, 1, 60}, {12, 60, 20, 1, 60}});
+    }
+    void TearDown() override
+    {
+        corvane::setMessageBoxHook({});
+        DefineSurferDoModulo(nullptr);
+        NuvemTest::TearDown();
+    }
+    QSize tamanho(const QString& nome) const
+    {
+        const corvane::GifImage g =
+            corvane::GifImage::load((nuvem.resultados + QStringLiteral("/GIF/") + nome).toStdString());
+        return g.frames.empty() ? QSize() : g.frames.front().image.size();
+    }
+    std::shared_ptr<corvane::MapApplication> servidor = std::make_shared<corvane::MapApplication>();
+};
+
+TEST_F(AnimacaoJanela, AFrameBeforeTheReleaseIsAMapAndTheLabelsStartAtTheModelsDate)
+{
+    TfrmDriftan& w = abre();
+    ASSERT_EQ(w.fonteNuvem->RecordCount(), 3);
+    w.janelaAnimacao = [] { return TJanelaAnimacao{}; };
+    const QDateTime inicio(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
+    QDateTime dataRotulos;
+    QString mostrada;
+    std::function<void(TFrameAnimacao&)> mexe;
+    w.executaDialogoSurferNuvem = [&](TDialogoSurferNuvemML& d) {
+        d.chkMapaBase->setChecked(false);
+        d.chkNuvem->setChecked(true);
+        TFrameAnimacao& f = *d.fraAnima;
+        f.cmbTempoInicial->setCurrentIndex(0);
+        f.cmbTempoFinal->setCurrentIndex(2);
+        f.txtArqAnimacao->setText(rascunho() + QStringLiteral("/nuvem.gif"));
+        f.chkIncluiAnimacaoTempo->setChecked(true);
+        f.chkIncluiAnimacaoTempoClick();
+        f.chkTipoSaidaTempo->setItemIndex(TFrameAnimacao::kTipoDataHora);
+        f.chkTipoSaidaTempoClick();
+        mostrada = f.txtDataInicial->textoDigitado();
+        if (mexe)
+            mexe(f);
+        dataRotulos = LeOpcoesAnimacao(f).dataInicial;
+        return d.aoAceitar();
+    };
+    w.btnAnimacaoClick();
+    EXPECT_EQ(mostrada, TextoDataPrograma(inicio, true));
+    EXPECT_EQ(dataRotulos, inicio);
+    const QStringList nomes{"GIF0.GIF", "GIF1200.GIF", "GIF600.GIF"};
+    EXPECT_EQ(QDir(nuvem.resultados + QStringLiteral("/GIF")).entryList({QStringLiteral("*.GIF")}, QDir::Files), nomes);
+    const QSize primeiro = tamanho(nomes[0]);
+    EXPECT_GT(primeiro.height(), 100) << "a map frame, not the label alone";
+    EXPECT_EQ(tamanho(nomes[1]), primeiro);
+    EXPECT_EQ(tamanho(nomes[2]), primeiro);
+    EXPECT_EQ(corvane::GifImage::load((rascunho() + QStringLiteral("/nuvem.gif")).toStdString()).frames.size(), 3u);
+
+    // Without labels the frame before the release is a map all the same.
+    QFile::remove(rascunho() + QStringLiteral("/nuvem.gif"));
+    mexe = [](TFrameAnimacao& f) { f.chkIncluiAnimacaoTempo->setChecked(false); };
+    EXPECT_NO_THROW(w.btnAnimacaoClick());
+    EXPECT_GT(tamanho(nomes[0]).height(), 100);
+    EXPECT_EQ(tamanho(nomes[1]), tamanho(nomes[0]));
+
+    // An emptied start date is refused for date labels; the next opening
+    // fills the empty box with the model's date again.
+    mexe = [](TFrameAnimacao& f) { f.txtDataInicial->setDateTime(QDateTime()); };
+    QFile::remove(rascunho() + QStringLiteral("/nuvem.gif"));
+    try {
+        w.btnAnimacaoClick();
+        ADD_FAILURE() << "an empty start date was taken";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QString::fromUtf8("A data de início da informação de tempo deve ser preenchida."));
+    }
+    // A date the user types stays at the next opening.
+    const QDateTime outra(QDate(2021, 2, 15), QTime(8, 30), Qt::UTC);
+    mexe = [&](TFrameAnimacao& f) { f.txtDataInicial->setDateTime(outra); };
+    QFile::remove(rascunho() + QStringLiteral("/nuvem.gif"));
+    w.btnAnimacaoClick();
+    EXPECT_EQ(mostrada, TextoDataPrograma(inicio, true));
+    EXPECT_EQ(dataRotulos, outra);
+    mexe = {};
+    QFile::remove(rascunho() + QStringLiteral("/nuvem.gif"));
+    w.btnAnimacaoClick();
+    EXPECT_EQ(mostrada, TextoDataPrograma(outra, true));
+    EXPECT_EQ(dataRotulos, outra);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ClientDataSet.h"
 #include "DBControls.h"
 #include "DatabaseError.h"
+#include "EditoresGrade.h"
 #include "ErrosExecucao.h"
 #include "Extensions.h"
 #include "GraficoCampoProximo.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -81,6 +83,56 @@ TEST_F(PaginaEmissarios, NewOutfallDefaultsAndTheParts)
     EXPECT_FALSE(p->bokProfSecchi->isHidden());
     EXPECT_EQ(p->bokTempSal->currentWidget(), p->tabTempSalVariavel);
     e.Post();
+}
+
+// The contaminant of an effluent is chosen from its list, in the list's
+// order, the card showing the name and the row storing its code.
+TEST_F(PaginaEmissarios, ContaminantIsChosenByName)
+{
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    p->btnInsereTubulacaoDifusoraClick();
+    define(p->sqlEmissario, "EMINOME", QStringLiteral("E1"));
+    p->sqlEmissario.Post();
+    TGridZv* g = p->vieDadosEfluente1;
+    MostraPaginasDe(w, g);
+    auto* lista = dynamic_cast<TDelegadoGrade*>(g->itemDelegateForColumn(3));
+    ASSERT_NE(lista, nullptr);
+    const QModelIndex celula = g->model()->index(0, 3);
+    EXPECT_EQ(lista->legenda(celula.data(Qt::EditRole)), QStringLiteral("E.Coli")) << "the new outfall's code 1";
+    g->setFocus(Qt::OtherFocusReason);
+    g->setCurrentIndex(celula);
+    g->edit(celula);
+    auto* combo = qobject_cast<QComboBox*>(g->indexWidget(celula));
+    ASSERT_NE(combo, nullptr);
+    QStringList nomes;
+    for (int k = 0; k < combo->count(); ++k)
+        nomes << combo->itemText(k);
+    EXPECT_EQ(nomes, (QStringList{"E.Coli", "Coli. Fecal", "Coli. Termotol", "Enterococos", "Com T90 dado"}));
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QApplication::processEvents();
+    const struct {
+        int item;
+        const char* codigo;
+    } casos[] = {{3, "2"}, {1, "4"}, {4, "3"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        g->setCurrentIndex(celula);
+        g->edit(celula);
+        combo = qobject_cast<QComboBox*>(g->indexWidget(celula));
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(c.item);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents(); // the grid takes the choice and closes the editor
+        p->sqlEmissario.Post();
+        EXPECT_EQ(valor("SELECT EMICONTAMINANTE FROM EMISSARIO WHERE EMINOME='E1'").toString(),
+                  QString::fromLatin1(c.codigo));
+        EXPECT_EQ(lista->legenda(g->model()->index(0, 3).data(Qt::EditRole)), nomes[c.item]);
+    }
+    // A T90 given by its series shows the contaminant's series page.
+    define(p->sqlEmissario, "EMITIPOT90", QStringLiteral("2"));
+    p->sqlEmissario.Post();
+    EXPECT_TRUE(p->bokValoresEfluente->isTabVisible(p->bokValoresEfluente->indexOf(p->tabContaminanteEfluente)));
 }
 
 // The diffuser-line grid: its bands, and the line's length beside the depth,

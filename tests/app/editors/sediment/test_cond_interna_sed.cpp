@@ -5,6 +5,7 @@
 #include "JanelaSedFixture.h"
 
 #include "CondicaoInternaSed.h"
+#include "ImportLine.h"
 #include "PaginaCondInternaSed.h"
 
 #include <QLocale>
@@ -52,7 +53,8 @@ protected:
             "IFNULL(CISCOEF_B, '') || ',' || IFNULL(CISVALORINDEPENDENTE, '') AS L FROM CONDICAOINTERNAMODSED "
             "ORDER BY CISNOCONDICIONADO_A)"));
     }
-    QString num(double v) const { return QLocale().toString(v, 'f', 2); }
+    // A decimal point whatever the locale: a decimal comma is refused.
+    QString num(double v) const { return QString::number(v, 'f', 2); }
     QLocale anterior;
 };
 
@@ -120,6 +122,12 @@ TEST_P(CondInternaSed, ConditionFileWithCommentsAndWholeFileFailures)
                   QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha %1.").arg(c.linha));
         EXPECT_EQ(condicoes(), antes);
     }
+    // A decimal comma, whatever the locale: refused with its line and what is wrong.
+    caixas.textos.clear();
+    p.ImportaCondicoes({"1 2 3 3", "3 2 4 0 0,25 0,75 1,5"});
+    ASSERT_EQ(caixas.textos.size(), 2);
+    EXPECT_EQ(caixas.textos[1], TextoFormatoIncorreto(2, TextoVirgulaDecimal()));
+    EXPECT_EQ(condicoes(), antes);
 }
 
 TEST_P(CondInternaSed, ExportAndImportBackKeepNodesKindsAndValues)

@@ -5,6 +5,7 @@
 #include "JanelaSedFixture.h"
 
 #include "DatabaseError.h"
+#include "DelphiFormat.h"
 #include "EstacoesSed.h"
 #include "LeitorLinhaSed.h"
 #include "PaginaEstacoesSed.h"
@@ -193,15 +194,22 @@ protected:
     void SetUp() override
     {
         anterior = QLocale();
-        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+        formato = FormatSettings();
+        const QLocale l(QString::fromLatin1(GetParam()));
+        QLocale::setDefault(l);
+        // The user's regional number format follows the locale.
+        FormatSettings().DecimalSeparator = l.decimalPoint().front();
+        FormatSettings().ThousandSeparator = l.groupSeparator().front();
         EstacoesSedTest::SetUp();
     }
     void TearDown() override
     {
         EstacoesSedTest::TearDown();
+        FormatSettings() = formato;
         QLocale::setDefault(anterior);
     }
     QLocale anterior;
+    TFormatSettings formato;
 };
 
 TEST_P(ImportaEstacoesSed, ImportAfterTwoStationsNumbersOnAndRefusesABadLine)

@@ -6,6 +6,7 @@
 #include "DialogoFronteiraSed.h"
 #include "EditNum.h"
 #include "FronteiraSed.h"
+#include "ImportLine.h"
 #include "PaginaFronteiraSed.h"
 #include "PaginasSed.h"
 
@@ -316,7 +317,6 @@ protected:
 
 TEST_P(ImportaFronteiraSed, TimeVaryingFileReplacesItsSegmentsSeriesAndFailsWhole)
 {
-    const bool virgula = QLocale().decimalPoint() == QStringLiteral(",");
     // Old series of class 11 on both segments, and of class 12.
     exec(
         QStringLiteral("INSERT INTO VAZAOMODSED (MSDID, MALID, NONUMERO, CONID, CLSID, VTSPASSOTEMPO, VTSVAZAOSOLIDA) "
@@ -324,8 +324,7 @@ TEST_P(ImportaFronteiraSed, TimeVaryingFileReplacesItsSegmentsSeriesAndFailsWhol
     // Segment 1: a "#" line leaves its step empty; segment 3's series stays.
     TErroImportacaoSed e = ImportaVazaoVariavelSed(
         conn(), 1, 1, 1, 11,
-        {QStringLiteral("2 2 3"), virgula ? QStringLiteral("1 0,5 1,5") : QStringLiteral("1 0.5 1.5"),
-         QStringLiteral("# pausa"), QStringLiteral("3 2 3")});
+        {QStringLiteral("2 2 3"), QStringLiteral("1 0.5 1.5"), QStringLiteral("# pausa"), QStringLiteral("3 2 3")});
     EXPECT_FALSE(e.falhou()) << e.texto.toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(VTSPASSOTEMPO || ':' || VTSVAZAOSOLIDA, ' ') FROM (SELECT * "
                                    "FROM VAZAOMODSED WHERE CLSID=11 AND NONUMERO=2 AND VTSPASSOTEMPO>0 ORDER BY "
@@ -343,6 +342,11 @@ TEST_P(ImportaFronteiraSed, TimeVaryingFileReplacesItsSegmentsSeriesAndFailsWhol
                                 {QStringLiteral("1 2"), QStringLiteral("1 4"), QStringLiteral("2 x")});
     EXPECT_EQ(e.texto, QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 3."));
     EXPECT_EQ(serie(2, 11), 2);
+    // So does a decimal comma, whatever the locale, with what is wrong.
+    e = ImportaVazaoVariavelSed(conn(), 1, 1, 1, 11, {QStringLiteral("1 2"), QStringLiteral("1 0,5")});
+    EXPECT_EQ(e.linha, 2);
+    EXPECT_EQ(e.texto, TextoFormatoIncorreto(2, TextoVirgulaDecimal()));
+    EXPECT_EQ(serie(2, 11), 2);
 
     // "_Todos": nodes of both segments, each under its own; every series of
     // the class is replaced.
@@ -357,11 +361,8 @@ TEST_P(ImportaFronteiraSed, TimeVaryingFileReplacesItsSegmentsSeriesAndFailsWhol
 
 TEST_P(ImportaFronteiraSed, PermanentFileSetsTypesAndDischargesOrNothing)
 {
-    const bool virgula = QLocale().decimalPoint() == QStringLiteral(",");
     TErroImportacaoSed e = ImportaVazaoPermanenteSed(
-        conn(), 1, 1, 1, 11,
-        {QStringLiteral("# no tipo vazao"), virgula ? QStringLiteral("2 1 0,25") : QStringLiteral("2 1 0.25"),
-         QStringLiteral("6,3,4")});
+        conn(), 1, 1, 1, 11, {QStringLiteral("# no tipo vazao"), QStringLiteral("2 1 0.25"), QStringLiteral("6,3,4")});
     EXPECT_FALSE(e.falhou()) << e.texto.toStdString();
     EXPECT_EQ(tipos(), QStringLiteral("010003000000"));
     EXPECT_EQ(valor(QStringLiteral("SELECT VTSVAZAOSOLIDA FROM VAZAOMODSED WHERE NONUMERO=2 AND CLSID=11 AND "
@@ -378,6 +379,7 @@ TEST_P(ImportaFronteiraSed, PermanentFileSetsTypesAndDischargesOrNothing)
          QStringLiteral("O nó 8 não faz parte do contorno, na linha 2.")},
         {{QStringLiteral("3 2 1"), QStringLiteral("4 2")},
          QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 2.")},
+        {{QStringLiteral("3 2 1"), QStringLiteral("2 1 0,25")}, TextoFormatoIncorreto(2, TextoVirgulaDecimal())},
     };
     for (const Caso& c : casos) {
         e = ImportaVazaoPermanenteSed(conn(), 1, 1, 1, 11, c.linhas);

@@ -1,17 +1,14 @@
 // The bed page of the sediment window: the critical stress and tolerance
 // suggestion of the classes, the class checks, the rows that follow a new
-// class or region, the line reader of the imports, and the region nodes
+// class or region, and the region nodes
 // (import, mesh pick, transfer between regions).
 #include "JanelaSedFixture.h"
 
 #include "ClassesSed.h"
 #include "DatabaseError.h"
-#include "LeitorLinhaSed.h"
 #include "PaginaFundoSed.h"
 #include "PaginaNosNulosSed.h"
 #include "SchemaColumns.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -90,54 +87,6 @@ TEST(ClassesSedCalculo, ClassChecksInTheirOrder)
     EXPECT_EQ(NomeNovaClasseSed(0), QStringLiteral("Sedimento 1"));
     EXPECT_EQ(NomeNovaClasseSed(3), QStringLiteral("Sedimento 4"));
 }
-
-// ---- the line reader, under the C and a decimal-comma locale
-
-class LeitorSed : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override
-    {
-        anterior = QLocale();
-        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
-    }
-    void TearDown() override { QLocale::setDefault(anterior); }
-    QLocale anterior;
-};
-
-TEST_P(LeitorSed, FieldsSplitAtBlanksOrElseAtCommas)
-{
-    EXPECT_EQ(CamposLinhaSed(QStringLiteral("  1\t2.5   3 ")), (QStringList{"1", "2.5", "3"}));
-    EXPECT_EQ(CamposLinhaSed(QStringLiteral("1,2.5,3")), (QStringList{"1", "2.5", "3"}));
-    // A comma in a line with blanks is no separator.
-    EXPECT_EQ(CamposLinhaSed(QStringLiteral("7 1,5")), (QStringList{"7", "1,5"}));
-    EXPECT_TRUE(CamposLinhaSed(QStringLiteral("   ")).isEmpty());
-    EXPECT_EQ(CampoSed(QStringLiteral("1 2"), 3), QString());
-    EXPECT_EQ(CampoInteiroSed(QStringLiteral("12,4"), 1), 12);
-    EXPECT_DOUBLE_EQ(CampoRealSed(QStringLiteral("3\t-2.25e1"), 2), -22.5);
-}
-
-TEST_P(LeitorSed, NumbersTakeAPointAlwaysAndTheUsersDecimalComma)
-{
-    const bool virgula = QLocale().decimalPoint() == QStringLiteral(",");
-    double v = 0;
-    EXPECT_TRUE(LeNumeroSed(QStringLiteral("1.5"), v));
-    EXPECT_DOUBLE_EQ(v, 1.5);
-    EXPECT_EQ(LeNumeroSed(QStringLiteral("1,5"), v), virgula);
-    if (virgula) {
-        EXPECT_DOUBLE_EQ(v, 1.5);
-        EXPECT_DOUBLE_EQ(CampoRealSed(QStringLiteral("7 1,5"), 2), 1.5);
-    }
-    EXPECT_FALSE(LeNumeroSed(QStringLiteral("x"), v));
-    EXPECT_FALSE(LeNumeroSed(QString(), v));
-    try {
-        CampoRealSed(QStringLiteral("1 abc"), 2);
-        ADD_FAILURE() << "a malformed number was read";
-    } catch (const corvane::ComponentError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Formato de arquivo incorreto"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Locales, LeitorSed, ::testing::Values("C", "pt_BR"));
 
 // ---- the page in the window
 
@@ -261,7 +210,7 @@ TEST_F(FundoSed, ImportMergesNodesAndOffersThoseOfOtherRegions)
     vaiParaRegiao(101);
     // 7, 3, 5 with 3 already in the region: 7 and 5 come; a comma line and
     // a blank line are read too.
-    p.ImportaNosDeLinhas({QStringLiteral("7 x"), QStringLiteral("  "), QStringLiteral("3"), QStringLiteral("5,1")});
+    p.ImportaNosDeLinhas({QStringLiteral("7 x"), QStringLiteral("  "), QStringLiteral("3"), QStringLiteral("5, 1")});
     EXPECT_EQ(nosDe(101), (std::vector<int>{3, 5, 7}));
     EXPECT_TRUE(caixas.textos.isEmpty());
 

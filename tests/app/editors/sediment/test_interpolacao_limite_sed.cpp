@@ -63,6 +63,16 @@ TEST(NuvemLimiteSed, HeaderColumnsAndRanges)
     } catch (const ENuvemLimiteSed& e) {
         EXPECT_STREQ(e.what(), "Arquivo com formato incorreto. Erro encontrado na linha 3. Campo abc");
     }
+    // A decimal comma would split a number in two: refused with its line.
+    try {
+        AnalisaNuvemLimiteSed({"X Y Z", "1 2 3", "2 0,5 4"});
+        FAIL() << "a decimal comma is refused";
+    } catch (const ENuvemLimiteSed& e) {
+        EXPECT_STREQ(e.what(),
+                     "Arquivo com formato incorreto. Erro encontrado na linha 3: a vírgula entre dois "
+                     "algarismos separa campos, e os valores lidos seriam outros números. Use o ponto como "
+                     "separador decimal.");
+    }
 }
 
 TEST(NuvemLimiteSed, GridOfTheCloud)
@@ -124,13 +134,9 @@ protected:
             r[q.Fields(0).AsInteger()] = q.Fields(1).IsNull() ? QVariant() : QVariant(q.Fields(1).AsFloat());
         return r;
     }
-    // Text with the user's decimal separator.
-    static QString num(double v)
-    {
-        QLocale l;
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l.toString(v, 'f', 6);
-    }
+    // Text with a decimal point, whatever the locale (a decimal comma is
+    // refused: HeaderColumnsAndRanges).
+    static QString num(double v) { return QString::number(v, 'f', 6); }
     // A cloud of z(x, y) on [x0, x0 + largura] x [y0, y0 + altura], 2 m apart, tab separated.
     QString nuvem(double x0, double y0, const std::function<double(double, double)>& z, double largura = 40,
                   double altura = 20)

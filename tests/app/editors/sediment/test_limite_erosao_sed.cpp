@@ -118,9 +118,8 @@ TEST_P(ImportaLimiteSed, TitleBlankAndCommaLinesAndAFailureThatKeepsTheOldValues
     vaiPara(1);
     Caixas caixas;
     auto& p = pagina();
-    const bool virgula = QLocale().decimalPoint() == QStringLiteral(",");
-    p.ImportaLimiteDeLinhas({QStringLiteral("# no limite"), QStringLiteral("1 1.5"), QStringLiteral("3,2.25"),
-                             virgula ? QStringLiteral("6\t0,5") : QStringLiteral("6\t0.5")});
+    p.ImportaLimiteDeLinhas(
+        {QStringLiteral("# no limite"), QStringLiteral("1 1.5"), QStringLiteral("3,2.25"), QStringLiteral("6\t0.5")});
     EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
     auto l = limites(1);
     EXPECT_DOUBLE_EQ(l[1], 1.5);

@@ -8,6 +8,7 @@
 #include "PaginasEntradaTransporte.h"
 #include "PlainChoices.h"
 #include "PlainEdits.h"
+#include "Resultados3DTransporte.h"
 #include "TdlgAlteraFonte.h"
 #include "TdlgCoefAbsorcao.h"
 #include "TdlgFronteiraTransporte.h"
@@ -19,7 +20,10 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QGroupBox>
 #include <QTabWidget>
+
+#include <tuple>
 
 using namespace transptest;
 
@@ -65,6 +69,26 @@ TEST_F(LayoutTransporte, TheResultsPagesThreeDimensionalSheetFits)
     ASSERT_TRUE(p->tab3d->isVisible());
     const QStringList problemas = testsupport::showAndCheckLayout(w.get());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    // On each sheet the time list runs down the left column, under its unit
+    // choice, as far down as the result groups to its right reach.
+    for (const auto& [folha, lista, probabilidade] :
+         {std::tuple{p->tab3d, p->resultados3D->vieResult3D, "grpProbabilidade3D"},
+          std::tuple{p->pgcResultados->widget(0), p->vieResult, "grpProbabilidade"}}) {
+        SCOPED_TRACE(probabilidade);
+        p->pgcResultados->setCurrentWidget(folha);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const auto naFolha = [f = folha](const QWidget* x) { return QRect(x->mapTo(f, QPoint(0, 0)), x->size()); };
+        int fundo = 0;
+        for (const QGroupBox* g : folha->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+            if (!g->isVisible() || g->objectName().startsWith(QStringLiteral("grpListagem")))
+                continue;
+            EXPECT_GT(naFolha(g).left(), naFolha(lista).right()) << g->objectName().toStdString();
+            fundo = std::max(fundo, naFolha(g).bottom());
+        }
+        EXPECT_GE(naFolha(lista).bottom(), fundo - 12);
+        EXPECT_NE(folha->findChild<QGroupBox*>(QString::fromLatin1(probabilidade)), nullptr);
+    }
 }
 
 TEST_F(LayoutTransporte, TheMeshDialogFitsAndListsTheStudysMeshes)

@@ -1,10 +1,13 @@
 // The results page of the transport window lists the stored result times of
 // the current model (the consecutive spatial files from the start time) in
 // the unit its listing radios choose, also for a model locked by its run.
+#include "DataPrograma.h"
+#include "ModelMessages.h"
 #include "PaginasEntradaTransporte.h"
 #include "ResultDataSource.h"
 #include "ResultFileFixture.h"
 #include "TransporteFixture.h"
+#include "WindowMessages.h"
 
 #include <QFile>
 #include <QRadioButton>
@@ -79,6 +82,45 @@ TEST_F(TemposTransporte, TheStoredTimesOfTheCurrentModelInTheChosenUnit)
     ASSERT_TRUE(QFile::remove(base + QStringLiteral("Resultados/MTE23/CON00000000m000.CDS")));
     p.ListaTempos();
     EXPECT_EQ(p.fonteTempos->RecordCount(), 0);
+}
+
+// The "Data/Hora" column counts from the hydrodynamic model's start as soon
+// as the window lists stored results (a window opened after a restart, no
+// run in it), also for a model its hydrodynamic model runs coupled, whose
+// list that run makes.
+TEST_F(TemposTransporte, DatesCountFromTheHydrodynamicStartWheneverResultsAreListed)
+{
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHDATAINICIALMODELO = '2021-03-05 06:00:00' WHERE MDHID = 5"));
+    const QDateTime inicio(QDate(2021, 3, 5), QTime(6, 0), Qt::UTC);
+    const auto datas = [this] {
+        QStringList d;
+        TResultDataSource& f = *pagina().fonteTempos;
+        for (int r = 0; r < f.RecordCount(); ++r)
+            d << f.data(f.index(r, 3)).toString();
+        return d;
+    };
+    const QStringList esperadas{TextoDataPrograma(inicio, true), TextoDataPrograma(inicio.addSecs(600), true),
+                                TextoDataPrograma(inicio.addSecs(1200), true)};
+    const struct {
+        const char* caso;
+        const char* sql;
+    } casos[] = {{"own hydrodynamic model", ""},
+                 {"coupled cohesive model",
+                  "UPDATE MODELOTRANSPORTE2DH SET MDHID = NULL WHERE MT2ID = 23; "
+                  "UPDATE MODELOHIDRODINAMICO SET MDHMT2ID_MSEDCOESIVO = 23 WHERE MDHID = 5"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString& sql : QString::fromLatin1(c.sql).split(QLatin1String("; "), Qt::SkipEmptyParts))
+            exec(sql);
+        janela(0);
+        vaiPara(23);
+        pagina().rgrDataHoraResult->click();
+        EXPECT_EQ(datas(), esperadas);
+        // The list a coupled run makes of the times stored before it goes on.
+        pagina().fonteTempos->setInitialDate({});
+        corvane::sendMessage(w.get(), ModelMessage::TemposGuardados, {}, 3, 0);
+        EXPECT_EQ(datas(), esperadas);
+    }
 }
 
 // A field cut short as a killed run leaves it (rows short of the mesh's

@@ -12,6 +12,7 @@
 #include "PaginaPontosMPO.h"
 #include "PaginaResultadosMPO.h"
 #include "PlainButtons.h"
+#include "ProgramaCorvane.h"
 #include "ShellState.h"
 #include "Swelkin.h"
 #include "TSwelkin.h"
@@ -280,8 +281,18 @@ TEST_F(JanelaPropagacao, ACancelledRunEndsCaAndTheCloseWaitsForIt)
     corvane::sendMessage(&janela, ModelMessage::ProgressoPropagacao, passo);
     EXPECT_EQ(janela.paginaProgresso.lblExecutando->text(), passo->msg);
     EXPECT_GT(janela.paginaProgresso.gauge->value(), 0);
+    // The run's text and the cancel button side by side, neither over the other.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(janela.paginaProgresso.btnCancela->isVisible());
+    EXPECT_FALSE(
+        janela.paginaProgresso.lblExecutando->geometry().intersects(janela.paginaProgresso.btnCancela->geometry()));
+    EXPECT_FALSE(janela.paginaProgresso.gauge->geometry().intersects(janela.paginaProgresso.btnCancela->geometry()));
+    // The close box says why the window stays.
+    caixas.textos.clear();
     janela.close();
     EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(caixas.textos, QStringList{"A janela não pode ser fechada durante a execução do modelo. Aguarde o seu "
+                                         "fim ou cancele-a."});
     janela.paginaProgresso.btnCancela->click();
     EXPECT_TRUE(cancelada);
     corvane::sendMessage(&janela, ModelMessage::FimExecucao, std::make_shared<TStatusModelo>());
@@ -289,6 +300,64 @@ TEST_F(JanelaPropagacao, ACancelledRunEndsCaAndTheCloseWaitsForIt)
     EXPECT_LT(janela.paginaProgresso.gauge->value(), janela.paginaProgresso.gauge->maximum());
     janela.close();
     EXPECT_FALSE(janela.isVisible());
+}
+
+// A bathymetry of one depth cannot be gridded: the run stops on the
+// gridding's error, which the window shows, and ends "RP" with its end page;
+// the window closes and the run's record in the base goes with it.
+TEST_F(JanelaPropagacao, ARunWhoseGriddingFailsEndsRpWithTheErrorAndTheWindowCloses)
+{
+    praia();
+    Caixas caixas;
+    TfrmPropagOndas janela;
+    janela.show();
+    ASSERT_EQ(janela.IdModelo(), 3);
+    // The points as a user brings them: every depth 10 m, blanks between
+    // the columns.
+    QStringList plano;
+    for (int x = -400; x <= 950; x += 50)
+        for (int y = -50; y <= 130; y += 45)
+            plano << QStringLiteral("%1  %2   10.0").arg(x).arg(y);
+    ASSERT_TRUE(janela.paginaDe<TPaginaPontosMPO>()->importaLinhas(plano)) << caixas.textos.join(" | ").toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(DISTINCT RDBPROFUNDIDADE) FROM REFDIFBATIMETRIA WHERE RDFID=:ID"), 3),
+              1);
+    caixas.textos.clear();
+    janela.btnExecuta->click();
+    ASSERT_TRUE(janela.Executando()) << caixas.textos.join(" | ").toStdString();
+    ASSERT_TRUE(espera([&] { return !janela.Executando(); }, 60000)) << "the run never ended";
+    EXPECT_EQ(caixas.textos, QStringList{"Dados inadequados após a filtragem."});
+    EXPECT_EQ(estadoGravado(3), QStringLiteral("RP"));
+    EXPECT_EQ(janela.boknavegacao->currentWidget(), janela.tabFimExecucao);
+    EXPECT_EQ(janela.paginaFim.lblFim->text(),
+              QStringLiteral("Interrupção da Execução do Modelo de Propagação de Ondas"));
+    janela.close();
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(janela.ExecucaoReservada());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EXECUCAOVIVA WHERE EXVCHAVE=:ID"), 3), 0);
+}
+
+// A termination request during a run: the window closes without a
+// question, the run stopped and waited for, its model "TA" and its record in
+// the base gone.
+TEST_F(JanelaPropagacao, ATerminationDuringARunClosesTheWindowAndLeavesTheModelTa)
+{
+    praia();
+    Caixas caixas;
+    TfrmPropagOndas janela;
+    janela.show();
+    janela.btnExecuta->click();
+    ASSERT_TRUE(janela.Executando()) << caixas.textos.join(" | ").toStdString();
+    ASSERT_EQ(estadoGravado(3), QStringLiteral("EX"));
+    corvane::endOnTermination();
+    const bool encerrando = corvane::terminationRequested();
+    corvane::clearProgramEndRequest();
+    EXPECT_TRUE(encerrando);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(janela.Executando());
+    EXPECT_EQ(janela.execucao(), nullptr) << "the run thread outlived the window";
+    EXPECT_EQ(estadoGravado(3), QStringLiteral("TA"));
+    EXPECT_FALSE(janela.ExecucaoReservada());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EXECUCAOVIVA WHERE EXVCHAVE=:ID"), 3), 0);
 }
 
 // The incident azimuth far from the one the grid serves: the advice is asked

@@ -125,6 +125,36 @@ TEST_F(RunStateBase, VerifiedRemovesStaleResultsOfEveryModelReachedAndNothingEls
     EXPECT_TRUE(QFileInfo(dir_.path("estudo/Resultados/t13")).isDir());
 }
 
+// "VE" says a model was checked: a model never checked (or changed since)
+// stays "NT", whatever its kind, its stale results going all the same; a
+// model that was verified or ran takes "VE".
+TEST_F(RunStateBase, VerifiedLeavesAModelNeverCheckedNotRun)
+{
+    module_->bdKqzADO.ExecuteNative(
+        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO='NT' WHERE MT2ID=13;"
+        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO='VE' WHERE MT2ID=15;"
+        "UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='NT' WHERE MSDID=30;"
+        "UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO='NT' WHERE MGOID=3;"
+        "UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='NT' WHERE MH1ID=40;");
+    PropagaEstadoExecucao(7, "VE", 3, {{TModelos::Kelvradinamico, 7}});
+    EXPECT_EQ(hid(7), "OK");
+    EXPECT_EQ(transport(12), "VE");
+    EXPECT_EQ(transport(13), "NT");
+    EXPECT_EQ(transport(15), "VE");
+    EXPECT_EQ(state("MODELOSEDIMENTO", "MSDID", 30, "MSDESTADOEXECUCAO"), "NT");
+    EXPECT_EQ(state("MODELOLAGRANGEANO", "MTLID", 20, "MTLESTADOEXECUCAO"), "VE");
+    EXPECT_EQ(wave(3), "NT");
+    EXPECT_EQ(oneD(40), "NT");
+    for (const char* d : {"t12", "t13", "sed30", "onda3", "p40"})
+        EXPECT_FALSE(hasResult(d)) << d;
+    EXPECT_TRUE(hasResult("hid7")) << "the excluded hydrodynamic model is left alone";
+    // "NT" itself still reaches every dependent model.
+    PropagaEstadoExecucao(7, "NT", 3, {});
+    for (int t : {12, 13, 15})
+        EXPECT_EQ(transport(t), "NT") << t;
+    EXPECT_EQ(hid(7), "NT");
+}
+
 TEST_F(RunStateBase, AModelWithoutDependantsUpdatesOnlyItself)
 {
     PropagaEstadoExecucao(8, "VE", std::nullopt, {});

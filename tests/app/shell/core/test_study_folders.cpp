@@ -134,12 +134,16 @@ TEST_F(ResultFolders, ALinkOutOfResultadosAndNoActiveStudyAreRefused)
     EXPECT_TRUE(QFileInfo::exists(dir_.path("estudo/Resultados/run1/M00003600m000.CDS")));
 }
 
-TEST_F(ResultFolders, ReadOnlyAndHiddenFilesGoSubFoldersStay)
+// The animation pictures go with the results they were drawn from; other
+// sub-folders stay.
+TEST_F(ResultFolders, ReadOnlyAndHiddenFilesAndTheAnimationPicturesGoSubFoldersStay)
 {
     writeFile(dir_.path("estudo/Resultados/run1/.hidden"), "h");
     writeFile(dir_.path("estudo/Resultados/run1/ro.CDS"), "ro");
     QFile::setPermissions(dir_.path("estudo/Resultados/run1/ro.CDS"), QFile::ReadOwner);
     writeFile(dir_.path("estudo/Resultados/run1/sub/kept.txt"), "k");
+    writeFile(dir_.path("estudo/Resultados/run1/GIF/GIF600.GIF"), "g");
+    writeFile(dir_.path("estudo/Resultados/run1/GIF/GIF1800_5.GIF"), "g");
     EXPECT_TRUE(corvane::deleteResultFiles("run1"));
     const QStringList left =
         QDir(dir_.path("estudo/Resultados/run1")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

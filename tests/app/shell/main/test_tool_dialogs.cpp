@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -290,6 +291,47 @@ TEST_F(ToolDialogs, MeshScalingQuestions)
     EXPECT_TRUE(dlg.btnAceitaClick());
     EXPECT_EQ(maintest::queryOne(base, "SELECT GROUP_CONCAT(NOCOORDENADAX) FROM [NO]"), "0.0,400.0");
     EXPECT_EQ(maintest::queryOne(base, "SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO"), "NT");
+}
+
+// Both mesh dialogs group their values ("Translação" or "Escala por") and
+// show the chosen mesh's node extents, read-only, in "Dimensões da Malha".
+TEST_F(ToolDialogs, MeshDialogsGroupTheirValuesAndShowTheExtents)
+{
+    const QString base = path("estudo.mdb");
+    shelltest::copyTemplate(base);
+    maintest::exec(base,
+                   "INSERT INTO ESTUDO (ESTID, ESTDIRETORIOBASE) VALUES (1, '/nada');"
+                   "INSERT INTO MALHA (MALID, ESTID, MALNOME) VALUES (1, 1, 'm1');"
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 1, 100.5, -10);"
+                   "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY) VALUES (1, 2, 300, 30.25);");
+    openDataModule(base);
+    module_->SetEstudoID(1);
+    const struct {
+        bool escala;
+        const char* grupo;
+        const char* x;
+        const char* y;
+    } casos[] = {{false, "Translação", "txtorigemx", "txtOrigemY"}, {true, "Escala por", "txtFatorX", "txtFatorY"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        TdlgMalhaGeometria dlg(c.escala);
+        dlg.show();
+        EXPECT_EQ(dlg.grpValores->title(), QString::fromUtf8(c.grupo));
+        EXPECT_EQ(dlg.txtX->objectName(), QString::fromLatin1(c.x));
+        EXPECT_EQ(dlg.txtY->objectName(), QString::fromLatin1(c.y));
+        EXPECT_TRUE(dlg.grpValores->isAncestorOf(dlg.txtX));
+        EXPECT_TRUE(dlg.grpValores->isAncestorOf(dlg.txtY));
+        EXPECT_EQ(dlg.grpDimensoes->title(), QString::fromUtf8("Dimensões da Malha"));
+        QStringList textos;
+        for (QLineEdit* e : dlg.extensoes()) {
+            EXPECT_TRUE(dlg.grpDimensoes->isAncestorOf(e));
+            EXPECT_TRUE(e->isReadOnly());
+            EXPECT_NE(e->palette().color(QPalette::Base), dlg.txtX->palette().color(QPalette::Base))
+                << "a read-only field looks read-only";
+            textos << e->text();
+        }
+        EXPECT_EQ(textos, (QStringList{"300.0000", "100.5000", "30.2500", "-10.0000"}));
+    }
 }
 
 TEST_F(ToolDialogs, MenuEntriesRegistered)

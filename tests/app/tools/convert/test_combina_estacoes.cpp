@@ -1,6 +1,7 @@
 // Merging station series: rows of the interval replaced by position, rows
 // appended past the main series' end, the rest unchanged; stations paired by
 // node or coordinates; the checks in order; the time list.
+#include "ArquivosEstacao.h"
 #include "ClientDataSet.h"
 #include "CombinaEstacoes.h"
 #include "ConvertFiles.h"
@@ -145,7 +146,7 @@ TEST(StationMerge, TimeListAndItsInterval)
             EXPECT_STREQ(e.what(), "O intervalo de tempo temporal do modelo secundário deve ser maior que 0.");
         }
     }
-    EXPECT_EQ(NomeArquivoEstacao("E2D", 7), "E2D00007.CDS");
+    EXPECT_EQ(NomeArquivoSerieEstacao(PrefixoEstacoes(TipoModeloCombinacao::Hidrodinamico), 7), "E2D00007.CDS");
     EXPECT_EQ(PrefixoEstacoes(TipoModeloCombinacao::SedimentosNaoCoesivos), "EMS");
     EXPECT_TRUE(SqlModelos(TipoModeloCombinacao::SedimentosCoesivos).contains("MT2TIPOMODELO=20"));
 }

@@ -14,7 +14,10 @@
 #include "PlainContainers.h"
 #include "PlainEdits.h"
 #include "TfrmCds2Txt.h"
+#include "TfrmCombinaResultadoEstacoes.h"
 #include "TfrmConverteDadosVento.h"
+#include "TfrmExtraiValFrontDeResult.h"
+#include "TfrmFiltroDeThompson.h"
 #include "TfrmReduzBLN.h"
 #include "TimeGaug.h"
 
@@ -24,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 using convert_test::readFile;
 using convert_test::writeFile;
@@ -311,6 +317,42 @@ TEST_F(ResultExportWindow, CommandLineConvertsOnlyAResultFile)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(readFile(dir.filePath("E2D00001.TXT")),
               "TEMPO,ELEVACAO\r\n  1.000E+000,  0.000E+000\r\n  2.000E+000,  5.000E-001\r\n");
+}
+
+// Escape closes each tool window as its close box does, wherever the focus
+// is as the window opens (a number edit keeps Escape for itself only while
+// an edit of a grid or a window without a way out would need it).
+TEST(ConvertWindows, EscapeClosesEveryToolWindowFromWhereTheFocusLands)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.3.0.1"));
+    Boxes boxes(mrOk);
+    const std::pair<const char*, std::function<QWidget*()>> janelas[] = {
+        {"TfrmCds2Txt",
+         [] {
+             auto* w = new TfrmCds2Txt();
+             w->setParametros({});
+             return w;
+         }},
+        {"TfrmCombinaResultadoEstacoes", [] { return new TfrmCombinaResultadoEstacoes(); }},
+        {"TfrmConverteDadosVento", [] { return new TfrmConverteDadosVento(); }},
+        {"TfrmExtraiValFrontDeResult", [] { return new TfrmExtraiValFrontDeResult(); }},
+        {"TfrmFiltroDeThompson", [] { return new TfrmFiltroDeThompson(); }},
+        {"TfrmReduzBLN", [] { return new TfrmReduzBLN(); }},
+    };
+    for (const auto& [nome, cria] : janelas) {
+        SCOPED_TRACE(nome);
+        std::unique_ptr<QWidget> w(cria());
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        QApplication::processEvents();
+        QWidget* foco = w->focusWidget() ? w->focusWidget() : w.get();
+        QTest::keyClick(foco, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->isVisible()) << "focus on " << foco->metaObject()->className() << " "
+                                     << foco->objectName().toStdString();
+    }
+    QCoreApplication::setApplicationVersion(QString());
 }
 
 } // namespace

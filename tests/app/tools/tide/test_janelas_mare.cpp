@@ -173,7 +173,9 @@ TEST_F(JanelaAnalise, PastedMeasurementsFollowTheStoredOnes)
 
 // The start and end are typed as a day and a time in the program's date
 // style, the same on a Brazilian desktop and on one without regional
-// settings; what is no date is refused by name and stays in its box.
+// settings: the box is a mask of that style, so the digits typed fill it,
+// with or without the separators; what is no date is refused by name and
+// keeps the focus in its box.
 TEST_F(JanelaAnalise, StartAndEndAreTypedAsADayAndATime)
 {
     novaAnalise(10, QDate(2021, 3, 5), 0, QDate(2021, 3, 6), 0);
@@ -187,29 +189,34 @@ TEST_F(JanelaAnalise, StartAndEndAreTypedAsADayAndATime)
         EXPECT_EQ(w->dtpDataInicial->text(), QStringLiteral("05/03/2021 00:00"));
         const struct {
             const char* typed;
+            const char* shown;  // what the box holds once typed
             const char* stored; // empty: refused
-        } cases[] = {{"01/01/2026 06:30", "2026-01-01 06:30:00"},
-                     {"30/01/2026", "2026-01-30 00:00:00"},
-                     {"5/2/2026 7:05", "2026-02-05 07:05:00"},
-                     {"31/02/2026", ""},
-                     {"1 Jan 2026", ""}};
+        } cases[] = {{"010120260630", "01/01/2026 06:30", "2026-01-01 06:30:00"},
+                     {"01/01/2026 06:30", "01/01/2026 06:30", "2026-01-01 06:30:00"},
+                     {"30012026", "30/01/2026", "2026-01-30 00:00:00"},
+                     {"5/2/2026 7:05", "5/2/2026 7:05", "2026-02-05 07:05:00"},
+                     {"31022026", "31/02/2026", ""},
+                     {"0101202", "01/01/202", ""}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed);
             caixas.clear();
             w->dtpDataInicial->setFocus();
             w->dtpDataInicial->selectAll();
             QTest::keyClicks(w->dtpDataInicial, QString::fromUtf8(c.typed));
+            EXPECT_EQ(w->dtpDataInicial->textoDigitado(), QString::fromUtf8(c.shown));
             w->txtIntervalo->setFocus(); // leaving the box takes the date
             QApplication::processEvents();
             if (!*c.stored) {
                 EXPECT_EQ(caixas, QStringList{QStringLiteral("'%1' não é um valor válido para o campo 'Data Inicial'")
-                                                  .arg(QString::fromUtf8(c.typed))});
-                EXPECT_EQ(w->dtpDataInicial->text(), QString::fromUtf8(c.typed));
+                                                  .arg(QString::fromUtf8(c.shown))});
+                EXPECT_EQ(w->dtpDataInicial->textoDigitado(), QString::fromUtf8(c.shown));
+                EXPECT_EQ(QApplication::focusWidget(), w->dtpDataInicial) << "the refused box keeps the focus";
                 EXPECT_THROW(w->btnAnalisaClick(), std::exception);
                 w->dtpDataInicial->setModified(false);
                 continue;
             }
             EXPECT_TRUE(caixas.isEmpty()) << caixas.join('\n').toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), w->txtIntervalo);
             w->tblAnaliseMare.Post();
             EXPECT_EQ(valor("SELECT ANMDATAINICIAL FROM ANALISEMARE WHERE ANMID=10"), c.stored);
             EXPECT_EQ(w->dtpDataInicial->text(),
@@ -290,6 +297,10 @@ TEST_F(JanelaAnalise, RunFocusesTheFailingEditThenStoresAndLocksTheAnalysis)
     EXPECT_EQ(caixas.last(), "Analise concluída. ");
     EXPECT_EQ(w->qryResultados.RecordCount(), 2);
     EXPECT_EQ(w->txtNivelMedio->text(), "0.7000");
+    // The mean level found is shown, not typed: it looks read only.
+    EXPECT_TRUE(w->txtNivelMedio->isReadOnly());
+    EXPECT_EQ(w->txtNivelMedio->palette().color(QPalette::Active, QPalette::Base),
+              QApplication::palette().color(QPalette::Button));
     EXPECT_EQ(nivel(w->tabParametros), alReadOnly);
     EXPECT_TRUE(w->navAnaliseMare->UserButton(1)->Enabled());
 }

@@ -467,14 +467,14 @@ TEST_F(TideWindow, DaysAreTypedInTheProgramsDateFormat)
         form->txtDataInicialAlt->setModified(true);
         EXPECT_NO_THROW(form->txtDataInicialAlt->grava());
         EXPECT_EQ(campo("PRMDATAINICIALALTMARE").AsDateTime().date(), QDate(2026, 1, 1));
-        form->txtDataFinalAlt->setText(QStringLiteral("amanhã"));
+        form->txtDataFinalAlt->setText(QStringLiteral("01/01/20"));
         form->txtDataFinalAlt->setModified(true);
         try {
             form->txtDataFinalAlt->grava();
             ADD_FAILURE() << "a text that is no date was taken";
         } catch (const std::exception& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()),
-                      QStringLiteral("'amanhã' não é um valor válido para o campo 'Data Final'"));
+                      QStringLiteral("'01/01/20' não é um valor válido para o campo 'Data Final'"));
         }
         form->tblPrevisaoMare.Cancel();
         form->close();
@@ -487,7 +487,7 @@ TEST_F(TideWindow, DaysOfOneOrTwoDigitsAndEmptyDays)
     UserLocale brasil(true);
     show();
     EXPECT_EQ(form->txtDataInicialAlt->text(), QStringLiteral("01/03/2021"));
-    EXPECT_TRUE(form->txtDataInicialExt->text().isEmpty());
+    EXPECT_TRUE(form->txtDataInicialExt->textoDigitado().isEmpty());
     struct Caso {
         QString texto;
         QVariant dia; // null: empty; invalid: refused
@@ -497,7 +497,7 @@ TEST_F(TideWindow, DaysOfOneOrTwoDigitsAndEmptyDays)
                           {"5/4/2021", QDate(2021, 4, 5), false},
                           {"", QVariant(), false},
                           {"31/02/2021", QVariant(), true},
-                          {"amanhã", QVariant(), true}};
+                          {"1/1/20", QVariant(), true}};
     for (const Caso& c : casos) {
         form->txtDataInicialExt->setText(c.texto);
         form->txtDataInicialExt->setModified(true);

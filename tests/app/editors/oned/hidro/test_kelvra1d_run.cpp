@@ -2,6 +2,7 @@
 // refusal of a coupled model, the run dialog's continuation and checks, the
 // start, the model's messages (progress, relayed progress, end, error, the
 // initial-condition question), the close guard and "Verificar".
+#include "EditorFixture.h"
 #include "Kelvra1DFixture.h"
 
 #include "DialogoExecuta1D.h"
@@ -147,9 +148,15 @@ TEST_F(Kelvra1DRunControl, ANewRunStartsFollowsItsProgressAndEnds)
     EXPECT_EQ(w->lblDesempenho->text(), "Desempenho: 0.500 segundos/passo tempo");
     EXPECT_EQ(w->lblganho->text(), "Ganho: 1200.00 x o tempo real");
 
-    // Closing is refused while the run goes on.
-    w->close();
-    EXPECT_TRUE(w->isVisible());
+    // Closing is refused while the run goes on, and the window says why.
+    {
+        editortest::Caixas caixas;
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(caixas.textos,
+                  QStringList{QString::fromUtf8(
+                      "A janela não pode ser fechada durante a execução do modelo. Aguarde o seu fim ou cancele-a.")});
+    }
 
     envia(ModelMessage::FimExecucao, status(14400), 0, 1);
     EXPECT_EQ(w->boknavegacao->currentWidget(), w->tabFimexecucao);

@@ -44,6 +44,7 @@ TEST_F(Transporte1DProject, RunDialogLaysOutOnTheScreen)
 #include "ErrosExecucao.h"
 #include "PaginaFronteiraTransp1D.h"
 
+#include <QGroupBox>
 #include <QStackedWidget>
 
 namespace {
@@ -119,6 +120,11 @@ TEST_F(Transporte1DLayout, ResultPageLaysOutOnTheScreen)
     MostraPaginasDe(*w, w->paginaResultados()->vieResult);
     const QStringList problemas = testsupport::showAndCheckLayout(w.get());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    // The time list takes the page's room down to its bottom.
+    const QGroupBox* mapa = w->paginaResultados()->grpMapa;
+    const QWidget* pagina = mapa->parentWidget();
+    EXPECT_GE(mapa->geometry().bottom(), pagina->contentsRect().bottom() - 12)
+        << mapa->geometry().bottom() << " in " << pagina->height();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // verification, the run dialog's checks, the start with its question, the
 // release of a thread that does not run, the error codes' controls, the
 // progress and end pages, and the messages of a coupled 2DH run.
+#include "EditorFixture.h"
 #include "Transporte1DFixture.h"
 
 #include "DialogoExecutaTransp1D.h"
@@ -189,8 +190,14 @@ TEST_F(Transporte1DRun, ARunStartsFollowsItsProgressAndEnds)
     // A run of no measurable time writes no gain.
     envia(ModelMessage::Progresso, status(2400, 0), 0, 1);
     EXPECT_EQ(w->lblganho->text(), "Ganho: 120.00 x o tempo real");
-    w->close();
-    EXPECT_TRUE(w->isVisible()) << "closing is refused while the run goes on";
+    {
+        editortest::Caixas caixas;
+        w->close();
+        EXPECT_TRUE(w->isVisible()) << "closing is refused while the run goes on";
+        EXPECT_EQ(caixas.textos,
+                  QStringList{QString::fromUtf8(
+                      "A janela não pode ser fechada durante a execução do modelo. Aguarde o seu fim ou cancele-a.")});
+    }
     envia(ModelMessage::FimExecucao, status(3600, 0), 0, 1);
     EXPECT_EQ(w->boknavegacao->currentWidget(), w->tabFimexecucao);
     EXPECT_EQ(w->paginaFim.lblFim->text(), "Fim da Execução do Modelo de Transporte Euleriano 1D");

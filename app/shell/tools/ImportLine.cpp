@@ -1,0 +1,62 @@
+#include "ImportLine.h"
+
+#include "DatabaseError.h"
+#include "DelphiFormat.h"
+#include "u_str.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+EVirgulaDecimal::EVirgulaDecimal(int linha)
+    : EImportacaoRecusada(TextoFormatoIncorreto(linha, TextoVirgulaDecimal())), linha_(linha)
+{
+}
+
+QString TextoVirgulaDecimal()
+{
+    return QCoreApplication::translate("Corvane",
+                                       "a vírgula entre dois algarismos separa campos, e os valores lidos "
+                                       "seriam outros números. Use o ponto como separador decimal.");
+}
+
+double LeRealImportacao(const QString& texto)
+{
+    double v = 0;
+    if (TryStrToFloat(texto, v, FormatSettings()) || TryStrToFloat(texto, v, FormatoPrograma()))
+        return v;
+    throw corvane::ComponentError(FormatoArquivoIncorreto());
+}
+
+TLinhaImportacao::TLinhaImportacao(const QString& texto, int numero, QChar sep)
+    : texto_(texto), numero_(numero), sep_(sep)
+{
+}
+
+QString TLinhaImportacao::campo(int indice)
+{
+    lidos_ = std::max(lidos_, indice);
+    if (!campos_)
+        campos_ = GetFields(texto_, sep_);
+    return indice >= 1 && indice <= campos_->size() ? campos_->at(indice - 1) : QString();
+}
+
+int TLinhaImportacao::inteiro(int indice)
+{
+    try {
+        return StrToInt(campo(indice));
+    } catch (...) {
+        throw corvane::ComponentError(FormatoArquivoIncorreto());
+    }
+}
+
+double TLinhaImportacao::real(int indice)
+{
+    return LeRealImportacao(campo(indice));
+}
+
+void TLinhaImportacao::confere() const
+{
+    if (sep_.isNull() && SplitsNumberAtComma(texto_, lidos_))
+        throw EVirgulaDecimal(numero_);
+}
