@@ -67,7 +67,7 @@ QDate DataCurta(const QString& texto)
         f.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
         d = QDate::fromString(texto.trimmed(), f);
     }
-    if (!d.isValid())
+    if (!d.isValid() || d.year() < 1)
         throw std::runtime_error(
             QCoreApplication::translate("Corvane", "'%1' não é uma data válida").arg(texto).toStdString());
     return d;

@@ -245,6 +245,11 @@ private:
     bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);
     void ligaTabela();
+    // Every button of the window, as it is pressed, has the grids' pending
+    // rows posted or given up first (settleRowsForAction), so that the action
+    // finds them stored whatever the order of the events; a refusal shows
+    // its message and the click does not happen. Tied at each show.
+    void ligaAcoes();
 
     // The edit lock held over the pages' controls, after their own logic.
     TTrancaEntradas* trancaEntradas_ = nullptr;
