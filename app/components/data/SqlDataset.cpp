@@ -111,22 +111,95 @@ void SqlDataset::setMasterDataSet(SqlDataset* master)
         if (e != DataEvent::Opened && e != DataEvent::Scrolled && e != DataEvent::RowUpdated &&
             e != DataEvent::RowInserted && e != DataEvent::RowRemoved && e != DataEvent::Closed)
             return;
-        // A detail in the middle of an edit keeps it; it follows at its next open.
-        if (!Active() || State() != dsBrowse)
+        // A master reading its rows again comes back to its row: the details
+        // wait for it rather than show the closed master's nothing.
+        if (e == DataEvent::Closed && master_->requerying_)
             return;
-        Close();
-        Open();
+        followMaster();
     });
+}
+
+std::vector<QVariant> SqlDataset::masterValues() const
+{
+    std::vector<QVariant> v;
+    if (!master_)
+        return v;
+    for (int i = 0; i < params_.Count(); ++i)
+        if (TField* f = master_->FindField(params_[i].Name))
+            v.push_back(master_->Active() ? f->Value() : QVariant());
+    return v;
+}
+
+void SqlDataset::followMaster()
+{
+    if (!Active())
+        return;
+    const std::vector<QVariant> now = masterValues();
+    const bool sameRow =
+        now.size() == readWith_.size() && std::equal(now.begin(), now.end(), readWith_.begin(), sameValue);
+    // A detail in the middle of an edit keeps it while the master stays on
+    // its row (the master settles its details before it leaves the row).
+    if (State() != dsBrowse)
+        return;
+    if (sameRow) {
+        reReadKeepingRow();
+        return;
+    }
+    Close();
+    Open();
+}
+
+void SqlDataset::reReadKeepingRow()
+{
+    const int rec = RecNo();
+    std::vector<QVariant> key;
+    if (!rows_.empty())
+        for (int k : keyFields_)
+            key.push_back(rows_[static_cast<size_t>(cur_)][static_cast<size_t>(k)]);
+    Close();
+    Open();
+    if (rows_.empty())
+        return;
+    int found = -1;
+    for (int r = 0; !key.empty() && found < 0 && r < RecordCount(); ++r) {
+        bool all = true;
+        for (size_t k = 0; k < keyFields_.size() && all; ++k)
+            all = sameValue(rows_[static_cast<size_t>(r)][static_cast<size_t>(keyFields_[k])], key[k]);
+        if (all)
+            found = r;
+    }
+    if (found < 0)
+        found = std::min(rec, RecordCount()) - 1;
+    if (found > cur_)
+        MoveBy(found - cur_);
+}
+
+void SqlDataset::settleDetails()
+{
+    for (SqlDataset* d : std::vector<SqlDataset*>(details_)) {
+        if (!d->Active())
+            continue;
+        d->settleDetails();
+        if (d->state_ != dsEdit && d->state_ != dsInsert)
+            continue;
+        d->UpdateRecord();
+        if (d->modified_)
+            d->Post();
+        else
+            d->Cancel();
+    }
 }
 
 void SqlDataset::copyMasterValues()
 {
+    readWith_.clear();
     if (!master_)
         return;
     for (int i = 0; i < params_.Count(); ++i)
         if (TField* f = master_->FindField(params_[i].Name)) {
             params_[i].DataType = f->DataType();
             params_[i].Value = master_->Active() ? f->Value() : QVariant();
+            readWith_.push_back(params_[i].Value);
         }
 }
 
@@ -237,6 +310,10 @@ void SqlDataset::DoBeforePost()
 void SqlDataset::Requery()
 {
     const int rec = RecNo();
+    struct Requerying {
+        bool& on;
+        ~Requerying() { on = false; }
+    } requerying{requerying_ = true};
     Close();
     Open();
     if (rec > 1)
@@ -398,7 +475,9 @@ TField& SqlDataset::FieldByName(const QString& name) const
 {
     if (TField* f = FindField(name))
         return *f;
-    throw ComponentError(QStringLiteral("Field '%1' not found").arg(name));
+    if (!baseTable_.isEmpty())
+        throw ComponentError(QString::fromUtf8("O campo %1 não existe na tabela %2.").arg(name, baseTable_));
+    throw ComponentError(QString::fromUtf8("O campo %1 não existe nos dados abertos.").arg(name));
 }
 
 QVariant SqlDataset::bufferValue(int field) const
@@ -455,6 +534,8 @@ void SqlDataset::First()
 {
     checkActive();
     checkBrowse();
+    if (cur_ != 0)
+        settleDetails();
     if (BeforeScroll)
         BeforeScroll(*this);
     cur_ = 0;
@@ -468,6 +549,8 @@ void SqlDataset::Last()
 {
     checkActive();
     checkBrowse();
+    if (cur_ != std::max(0, RecordCount() - 1))
+        settleDetails();
     if (BeforeScroll)
         BeforeScroll(*this);
     cur_ = rows_.empty() ? 0 : RecordCount() - 1;
@@ -483,10 +566,12 @@ void SqlDataset::MoveBy(int distance)
     checkBrowse();
     if (distance == 0)
         return;
-    if (BeforeScroll)
-        BeforeScroll(*this);
     const int target = cur_ + distance;
     int dest = std::clamp(target, 0, std::max(0, RecordCount() - 1));
+    if (dest != cur_)
+        settleDetails();
+    if (BeforeScroll)
+        BeforeScroll(*this);
     eof_ = rows_.empty() || target > RecordCount() - 1;
     bof_ = rows_.empty() || target < 0;
     if (distance > 0)
@@ -578,6 +663,7 @@ void SqlDataset::startInsert(int at)
 {
     checkActive();
     checkBrowse();
+    settleDetails();
     if (BeforeInsert)
         BeforeInsert(*this);
     if (BeforeScroll)
@@ -708,6 +794,7 @@ void SqlDataset::Delete()
         throw ComponentError(QStringLiteral("Não é possível executar esta operação num conjunto de dados vazio"));
     if (state_ == dsEdit)
         Cancel();
+    settleDetails();
     if (BeforeDelete)
         BeforeDelete(*this);
     if (baseTable_.isEmpty())

@@ -145,7 +145,13 @@ public:
 
     // Master-detail: the parameters named as fields of the master take the
     // master's current values, and an open detail reads its rows again when
-    // the master moves or changes (null ends the link).
+    // the master moves or changes (null ends the link). A detail always
+    // follows its master's current row: before the master moves, takes a new
+    // row or deletes one, each detail's pending row is posted (given up when
+    // it is new and nothing was typed in it; a refusal raises and the master
+    // stays); a new master row shows no details; a master back on the same
+    // row (its post, a re-read) leaves each detail on its current row, an
+    // edit in progress included.
     void setMasterDataSet(SqlDataset* master);
     SqlDataset* MasterDataSet() const { return master_; }
 
@@ -212,7 +218,19 @@ private:
     SqlDataset* master_ = nullptr;
     int masterLink_ = 0;
     std::vector<SqlDataset*> details_;
+    // The master's values the rows were read with, one per parameter the
+    // master names.
+    std::vector<QVariant> readWith_;
+    bool requerying_ = false;
+    // The master's values for the parameters it names (null while closed).
+    std::vector<QVariant> masterValues() const;
     void copyMasterValues();
+    // The master's current row changed, or was read again.
+    void followMaster();
+    // The rows read again, the current row kept (by its key, else its number).
+    void reReadKeepingRow();
+    // Each detail's pending row posted, or given up when nothing was typed.
+    void settleDetails();
 };
 
 } // namespace corvane

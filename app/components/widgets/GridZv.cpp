@@ -252,6 +252,38 @@ void giveUpUntouchedRows(QWidget* window)
             g->dataModel()->DataSet()->Cancel();
 }
 
+bool settleRowsForAction(QWidget* window, const QWidget* acting)
+{
+    const QList<QAbstractItemView*> views = window->findChildren<QAbstractItemView*>();
+    // The rows of the grid the action belongs to are its own to decide, in
+    // every view of them.
+    std::vector<const corvane::SqlDataset*> own;
+    for (QAbstractItemView* v : views)
+        if (auto* g = qobject_cast<TGridZv*>(v); acting && (v->isAncestorOf(acting) || (g && g->ownsButton(acting))))
+            if (TDataSetModel* m = dataSetModelOf(v); m && m->DataSet())
+                own.push_back(m->DataSet());
+    std::vector<std::pair<QAbstractItemView*, corvane::SqlDataset*>> others;
+    for (QAbstractItemView* v : views) {
+        TDataSetModel* m = dataSetModelOf(v);
+        corvane::SqlDataset* d = m ? m->DataSet() : nullptr;
+        if (v->window() == window && d && d->Active() && std::find(own.begin(), own.end(), d) == own.end())
+            others.emplace_back(v, d);
+    }
+    // What a cell editor holds is typed input; a new row nothing was typed in
+    // goes, whichever view shows it; the rest is posted.
+    for (const auto& [v, d] : others)
+        commitOpenEditor(v);
+    for (const auto& [v, d] : others)
+        if (auto* g = qobject_cast<TGridZv*>(v); g && g->newRowUntouched())
+            d->Cancel();
+    for (const auto& [v, d] : others) {
+        auto* g = qobject_cast<TGridZv*>(v);
+        if (!(g ? g->postRow() : postViewRow(v, *d)))
+            return false;
+    }
+    return true;
+}
+
 bool postWindowInput(QWidget* window, std::initializer_list<corvane::SqlDataset*> records)
 {
     if (!postGridRows(window))
@@ -450,10 +482,14 @@ int TGridZv::characterColumnWidth(int characters) const
 
 int TGridZv::captionWidth(int column) const
 {
-    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    // The header shows the captions of the current row's columns in bold:
+    // the caption is measured as the wider of its two looks.
+    QFont negrito = horizontalHeader()->font();
+    negrito.setBold(true);
+    const QFontMetrics fm = horizontalHeader()->fontMetrics(), fmNegrito(negrito);
     int widest = 0;
     for (const QString& line : model_->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
-        widest = std::max(widest, fm.horizontalAdvance(line));
+        widest = std::max({widest, fm.horizontalAdvance(line), fmNegrito.horizontalAdvance(line)});
     if (widest == 0)
         return 0;
     return widest + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;

@@ -72,6 +72,7 @@ public:
     // over, or the focus goes on from the button to another control, a row
     // still pending is posted as on any other way out of the grid.
     void addOwnButton(QAbstractButton* button);
+    bool ownsButton(const QWidget* w) const { return isOwnButton(w); }
     // The grid is inserting a row nothing was typed in: unchanged since its
     // insert, or since the action that appended it set what it sets (a
     // number, a default name: no input of the user's).
@@ -167,6 +168,14 @@ bool postGridRows(QWidget* window);
 // TGridZv::newRowUntouched) is given up rather than stored; an open cell
 // editor's text counts as typed.
 void giveUpUntouchedRows(QWidget* window);
+
+// Before an action of `window` (a button of it pressed, `acting`): the text
+// of every open cell editor goes into its row, and every grid's pending row
+// is posted, or given up when it is new and nothing was typed in it, so that
+// the action finds the rows as the user left them. The grid `acting` is an
+// own button of, or lies in, is left to the action. False at the first
+// refusal (its message shown, the row kept).
+bool settleRowsForAction(QWidget* window, const QWidget* acting);
 
 // What `window` holds typed, stored as it closes: every grid's row
 // (postGridRows), then each of `records` in order, its bound controls' text

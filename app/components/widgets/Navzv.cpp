@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,12 +19,33 @@ namespace {
 
 constexpr int kPitch = 38;
 
-const char* const kNavHints[10] = {"First record",  "Prior record", "Next record", "Last record", "Insert record",
-                                   "Delete record", "Edit record",  "Post edit",   "Cancel edit", "Refresh data"};
+// The program's own texts, in the user's language through its translator.
+const char* const kNavHints[10] = {
+    QT_TRANSLATE_NOOP("Corvane", "Primeiro registro"), QT_TRANSLATE_NOOP("Corvane", "Registro anterior"),
+    QT_TRANSLATE_NOOP("Corvane", "Próximo registro"),  QT_TRANSLATE_NOOP("Corvane", "Último registro"),
+    QT_TRANSLATE_NOOP("Corvane", "Insere registro"),   QT_TRANSLATE_NOOP("Corvane", "Remove registro"),
+    QT_TRANSLATE_NOOP("Corvane", "Edita registro"),    QT_TRANSLATE_NOOP("Corvane", "Grava edição"),
+    QT_TRANSLATE_NOOP("Corvane", "Cancela edição"),    QT_TRANSLATE_NOOP("Corvane", "Atualiza dados")};
+
+QString dica(const char* texto)
+{
+    return QApplication::translate("Corvane", texto);
+}
 
 bool has(int set, int bit)
 {
     return (set >> bit) & 1;
+}
+
+// `w` is placed by `l` or one of its inner layouts.
+bool placedBy(const QLayout* l, const QWidget* w)
+{
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || (item->layout() && placedBy(item->layout(), w)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -129,7 +151,7 @@ void TDBNavigatorZv::CreateControls()
     for (int i = 0; i < 10; ++i) {
         auto* b = new QToolButton(navegador_);
         b->setAutoRaise(true);
-        b->setToolTip(QString::fromLatin1(kNavHints[i]));
+        b->setToolTip(dica(kNavHints[i]));
         if (i == nbInsert)
             b->setText(QStringLiteral("+"));
         else if (i == nbDelete)
@@ -147,18 +169,18 @@ void TDBNavigatorZv::CreateControls()
         b->setIcon(st->standardIcon(icon));
         if (icon == QStyle::SP_DialogHelpButton)
             b->setText(QStringLiteral("?"));
-        b->setToolTip(QString::fromUtf8(hint));
+        b->setToolTip(dica(hint));
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    btnUndo_ = speed(pnlEdit_, 155, QStyle::SP_DialogResetButton, "Desfaz");
+    btnUndo_ = speed(pnlEdit_, 155, QStyle::SP_DialogResetButton, QT_TRANSLATE_NOOP("Corvane", "Desfaz"));
     btnUndo_->setEnabled(false);
-    btnExit_ = speed(pnlEdit_, 192, QStyle::SP_DialogCloseButton, "Sai");
-    btnHelpEdit_ = speed(pnlEdit_, 229, QStyle::SP_DialogHelpButton, "Ajuda");
+    btnExit_ = speed(pnlEdit_, 192, QStyle::SP_DialogCloseButton, QT_TRANSLATE_NOOP("Corvane", "Sai"));
+    btnHelpEdit_ = speed(pnlEdit_, 229, QStyle::SP_DialogHelpButton, QT_TRANSLATE_NOOP("Corvane", "Ajuda"));
     btnHelpEdit_->setProperty("Tag", 6);
-    btnPost_ = speed(pnlInsert_, 7, QStyle::SP_DialogApplyButton, "Aceita");
-    btnCancel_ = speed(pnlInsert_, 44, QStyle::SP_DialogCancelButton, "Cancela");
-    btnHelpInsert_ = speed(pnlInsert_, 81, QStyle::SP_DialogHelpButton, "Ajuda");
+    btnPost_ = speed(pnlInsert_, 7, QStyle::SP_DialogApplyButton, QT_TRANSLATE_NOOP("Corvane", "Aceita"));
+    btnCancel_ = speed(pnlInsert_, 44, QStyle::SP_DialogCancelButton, QT_TRANSLATE_NOOP("Corvane", "Cancela"));
+    btnHelpInsert_ = speed(pnlInsert_, 81, QStyle::SP_DialogHelpButton, QT_TRANSLATE_NOOP("Corvane", "Ajuda"));
     btnHelpInsert_->setProperty("Tag", 7);
     connect(btnUndo_, &QToolButton::clicked, this, [this] {
         click(abUndo);
@@ -265,10 +287,14 @@ void TDBNavigatorZv::setComboPosition(TComboPosition p)
     navegador_->move(p == cpLeft ? lblBusca_->width() + cmbBusca_->width() + 21 : 7, navTop);
     pnlInsert_->move(pnlInsert_->x(), altura_ - pnlInsert_->height());
     pnlEdit_->resize(pnlEdit_->width(), altura_);
-    const int bottom = y() + height();
-    resize(width(), altura_);
-    if (parentWidget())
-        move(x(), bottom - altura_);
+    // In a layout the navigator keeps the place the layout gives it; on its
+    // own it keeps its bottom edge.
+    if (!inLayout()) {
+        const int bottom = y() + height();
+        resize(width(), altura_);
+        if (parentWidget())
+            move(x(), bottom - altura_);
+    }
     arrangeButtons();
 }
 
@@ -336,13 +362,38 @@ void TDBNavigatorZv::arrangeButtons()
     const int insertWidth = x + 8;
     largura_ = std::max(largura_, insertWidth);
 
-    pnlEdit_->setGeometry(largura_ - editWidth, 0, editWidth, altura_);
-    pnlInsert_->setGeometry(largura_ - insertWidth, altura_ - 42, insertWidth, 42);
-    const int oldRight = geometry().right();
-    resize(largura_, altura_);
-    if (parentWidget())
-        move(oldRight - largura_ + 1, y());
+    editWidth_ = editWidth;
+    insertWidth_ = insertWidth;
     setMinimumSize(largura_, altura_);
+    // On its own the navigator takes the width of its pages, keeping its
+    // right edge; in a layout it keeps the place the layout gives it.
+    if (!inLayout()) {
+        const int oldRight = geometry().right();
+        resize(largura_, altura_);
+        if (parentWidget())
+            move(oldRight - largura_ + 1, y());
+    }
+    placePages();
+}
+
+bool TDBNavigatorZv::inLayout() const
+{
+    return parentWidget() && placedBy(parentWidget()->layout(), this);
+}
+
+void TDBNavigatorZv::placePages()
+{
+    // Both pages keep their right edges on the navigator's, so that neither
+    // the navigator nor its buttons move as a record is inserted and posted.
+    const int right = std::max(width(), largura_);
+    pnlEdit_->setGeometry(right - editWidth_, 0, editWidth_, altura_);
+    pnlInsert_->setGeometry(right - insertWidth_, altura_ - 42, insertWidth_, 42);
+}
+
+void TDBNavigatorZv::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    placePages();
 }
 
 // ---- dataset link
@@ -640,5 +691,5 @@ void TDBNavigatorKqz::CreateControls()
 {
     TDBNavigatorZv::CreateControls();
     btnExit_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    btnExit_->setToolTip(QStringLiteral("Sai"));
+    btnExit_->setToolTip(QApplication::translate("Corvane", "Sai"));
 }

@@ -180,12 +180,17 @@ protected:
     virtual std::unique_ptr<TADOQueryZv> CreateADOQuery();
     virtual void CreateControls();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* e) override;
 
     TSpeedButtonZv* btnExit_ = nullptr;
 
 private:
     friend class TUserButton;
     void arrangeButtons();
+    // The edit and insert pages at the navigator's right edge.
+    void placePages();
+    // The navigator is placed by its parent's layout.
+    bool inLayout() const;
     void navClick(TNavigateBtn b);
     void deleteClick();
     void userClick(int tag);
@@ -217,6 +222,7 @@ private:
     TLookupComboBoxZv* cmbBusca_ = nullptr;
     bool naoChange_ = false;
     int largura_ = 274, altura_ = 71, minWidth_ = 0;
+    int editWidth_ = 274, insertWidth_ = 126;
 
     QPointer<TDataSource> source_;
     int sourceListener_ = 0;

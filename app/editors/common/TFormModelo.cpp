@@ -22,6 +22,7 @@
 #include "TrancaEntradas.h"
 #include "WindowParts.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -635,7 +636,8 @@ void TFormModelo::keyPressEvent(QKeyEvent* e)
 {
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods == Qt::ControlModifier && e->key() == Qt::Key_M) {
-        mostraMalha();
+        if (settleRowsForAction(this, nullptr))
+            mostraMalha();
         return;
     }
     if (mods == Qt::ControlModifier && e->key() == Qt::Key_L) {
@@ -660,6 +662,7 @@ void TFormModelo::showEvent(QShowEvent* e)
                                     registroModelo_.chave);
     boknavegacao->setCurrentWidget(tabEdita);
     bokModelo->setCurrentWidget(tabParametros);
+    ligaAcoes();
     abreDados();
     aoMostrar();
     TformCorvane::showEvent(e);
@@ -776,6 +779,28 @@ void TFormModelo::closeEvent(QCloseEvent* e)
     fechou();
     reservaExecucao_.reset();
     TformCorvane::closeEvent(e);
+}
+
+void TFormModelo::ligaAcoes()
+{
+    static const char* const ligada = "corvaneLinhasAntesDaAcao";
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (b->window() != this || b->property(ligada).toBool())
+            continue;
+        b->setProperty(ligada, true);
+        // Pressed comes before the click, from the mouse, the keyboard and
+        // code alike.
+        connect(b, &QAbstractButton::pressed, this, [this, b] {
+            if (settleRowsForAction(this, b))
+                return;
+            // A refused row keeps the action from running: the button comes
+            // up without its click, and a click given by code emits nothing
+            // until the events go on.
+            b->setDown(false);
+            b->blockSignals(true);
+            QTimer::singleShot(0, b, [b] { b->blockSignals(false); });
+        });
+    }
 }
 
 std::vector<QVariant> TFormModelo::valoresDoRegistro() const

@@ -300,6 +300,11 @@ private:
     void ligaTabela();
     // Every changed column of the record to the window and its pages.
     TCamposAlterados camposAlterados_;
+    // Every button of the window, as it is pressed, has the grids' pending
+    // rows posted or given up first (settleRowsForAction), so that the action
+    // finds them stored whatever the order of the events; a refusal shows
+    // its message and the click does not happen. Tied at each show.
+    void ligaAcoes();
 
     // The edit lock held over the pages' controls, after their own logic.
     TTrancaEntradas* trancaEntradas_ = nullptr;

@@ -4667,6 +4667,58 @@
         <translation>Search:</translation>
     </message>
     <message>
+        <source>Primeiro registro</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Registro anterior</source>
+        <translation>Prior record</translation>
+    </message>
+    <message>
+        <source>Próximo registro</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Último registro</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Insere registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Remove registro</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Edita registro</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <source>Grava edição</source>
+        <translation>Post edit</translation>
+    </message>
+    <message>
+        <source>Cancela edição</source>
+        <translation>Cancel edit</translation>
+    </message>
+    <message>
+        <source>Atualiza dados</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Desfaz</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Sai</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <source>Gráfico %1</source>
         <translation>Graph %1</translation>
     </message>

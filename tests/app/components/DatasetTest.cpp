@@ -4,6 +4,8 @@
 #include "TADOQueryZv.h"
 #include "TADOTableZV.h"
 
+#include <functional>
+
 using corvane::DatabaseError;
 using corvane::DataEvent;
 
@@ -253,6 +255,83 @@ TEST_F(DatasetTest, DetailFollowsItsMaster)
     detail.setMasterDataSet(nullptr);
     master.First();
     EXPECT_EQ(detail.RecordCount(), 1);
+}
+
+// Before the master leaves its row (a move, a new row, a delete, a re-read)
+// the detail's pending row is posted, or given up when it is new and nothing
+// was typed in it; a refused one keeps the master where it was. A master
+// back on its row leaves the detail on its current row.
+TEST_F(DatasetTest, ADetailsPendingRowIsSettledBeforeItsMasterMoves)
+{
+    exec("CREATE TABLE MALHA (MALID INTEGER PRIMARY KEY, ESTID INTEGER, MALNOME TEXT NOT NULL)");
+    exec("INSERT INTO MALHA VALUES (1, 10, 'a'), (2, 10, 'b'), (3, 30, 'c')");
+    TADOQueryZv master(conn.get(), "SELECT ESTID, ESTNOME FROM ESTUDO ORDER BY ESTID");
+    TADOQueryZv detail(conn.get(), "SELECT * FROM MALHA WHERE ESTID = :ESTID ORDER BY MALID");
+    detail.setMasterDataSet(&master);
+    detail.OnNewRecord = [&](corvane::SqlDataset& d) {
+        d.FieldByName("ESTID").setValue(master.FieldByName("ESTID").Value());
+    };
+    master.Open();
+    detail.Open();
+    const auto nomes = [&] { return value("SELECT GROUP_CONCAT(MALNOME, ',') FROM MALHA WHERE ESTID = 10"); };
+    const struct {
+        const char* caso;
+        std::function<void()> move;
+        int masterRow;
+    } casos[] = {
+        {"next", [&] { master.Next(); }, 2},
+        {"last", [&] { master.Last(); }, 3},
+        {"locate", [&] { master.Locate("ESTID", {30}); }, 3},
+        {"append", [&] { master.Append(); }, 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        master.First();
+        // A typed row goes in with its master's key; an untouched one goes.
+        detail.Append();
+        detail.FieldByName("MALNOME").setValue(QStringLiteral("novo"));
+        c.move();
+        EXPECT_EQ(detail.State(), dsBrowse);
+        EXPECT_EQ(nomes(), "a,b,novo");
+        EXPECT_EQ(master.RecNo(), c.masterRow);
+        EXPECT_EQ(detail.RecordCount(), c.masterRow == 4 ? 0 : c.masterRow == 3 ? 1 : 0);
+        if (master.State() == dsInsert)
+            master.Cancel();
+        master.First();
+        detail.Append();
+        c.move();
+        EXPECT_EQ(nomes(), "a,b,novo");
+        if (master.State() == dsInsert)
+            master.Cancel();
+        exec("DELETE FROM MALHA WHERE MALNOME = 'novo'");
+        master.First();
+    }
+    // A refused row keeps the master on its row, and the row as typed.
+    master.First();
+    detail.Append();
+    detail.FieldByName("MALID").setValue(7);
+    EXPECT_THROW(master.Next(), corvane::ComponentError);
+    EXPECT_EQ(master.RecNo(), 1);
+    EXPECT_EQ(detail.State(), dsInsert);
+    detail.Cancel();
+    // Back on its row (its post, a re-read), the master leaves the detail
+    // where it stood, on its row and in its edit.
+    detail.Last();
+    ASSERT_EQ(detail.FieldByName("MALNOME").AsString(), "b");
+    master.Edit();
+    master.FieldByName("ESTNOME").setValue(QStringLiteral("Enseada"));
+    detail.Edit();
+    detail.FieldByName("MALNOME").setValue(QStringLiteral("bb"));
+    master.Post();
+    EXPECT_EQ(detail.State(), dsEdit);
+    EXPECT_EQ(detail.FieldByName("MALNOME").AsString(), "bb");
+    master.Requery();
+    EXPECT_EQ(detail.State(), dsEdit);
+    EXPECT_EQ(detail.FieldByName("MALNOME").AsString(), "bb");
+    detail.Post();
+    master.Requery();
+    EXPECT_EQ(master.RecNo(), 1);
+    EXPECT_EQ(detail.FieldByName("MALNOME").AsString(), "bb");
 }
 
 TEST_F(DatasetTest, DatasetsOutliveTheirConnection)

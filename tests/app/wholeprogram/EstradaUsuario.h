@@ -282,7 +282,7 @@ protected:
         });
         onModal([&](QWidget* r) {
             QWidget* nav = achado(r, "navProjeto");
-            clica(botaoDica(nav, QStringLiteral("Insert record")));
+            clica(botaoDica(nav, QStringLiteral("Insere registro")));
             digita(achado(r, "txtNome"), nome);
             clica(botaoDica(nav, QStringLiteral("Aceita")));
             clica(botaoDica(nav, QStringLiteral("Sai")));
@@ -315,7 +315,7 @@ inline void UserRoad::criaEstudo()
     onModal([&](QWidget* r) {
         EXPECT_EQ(r->objectName(), "frmProjeto");
         QWidget* nav = achado(r, "navProjeto");
-        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        clica(botaoDica(nav, QStringLiteral("Insere registro")));
         digita(achado(r, "txtNome"), QStringLiteral("Baía"));
         clica(botaoDica(nav, QStringLiteral("Aceita")));
         clica(botaoDica(nav, QStringLiteral("Sai")));
@@ -420,7 +420,7 @@ inline QString UserRoad::insereModeloNaBaia(QWidget* h)
     EXPECT_EQ(h->objectName(), "frmModeloHidrodinamico");
     QWidget* nav = achado(h, "navHidro");
     if (!comDica(nav, QStringLiteral("Aceita")))
-        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        clica(botaoDica(nav, QStringLiteral("Insere registro")));
     onModal([&](QWidget* d) {
         auto* lista = achado<QComboBox>(d, "cmbMalha");
         ASSERT_NE(lista, nullptr);

@@ -69,7 +69,7 @@ TEST_F(ModelRoads, SedimentModelRunOnTheStoredTide)
             clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
         });
         if (!comDica(nav, QStringLiteral("Aceita")))
-            clica(botaoDica(nav, QStringLiteral("Insert record")));
+            clica(botaoDica(nav, QStringLiteral("Insere registro")));
         if (pendingModalActions() > 0)
             clica(achado<QAbstractButton>(s, "btnEditaMalha"));
         ASSERT_EQ(pendingModalActions(), 0);
@@ -166,7 +166,7 @@ TEST_F(ModelRoads, ParticleModelRunOnTheStoredTide)
             clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
         });
         if (!comDica(nav, QStringLiteral("Aceita")))
-            clica(botaoDica(nav, QStringLiteral("Insert record")));
+            clica(botaoDica(nav, QStringLiteral("Insere registro")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
         digita(achado(w, "txtTitulo"), QStringLiteral("Pluma na baía"));
@@ -280,7 +280,7 @@ TEST_F(ModelRoads, EulerianTransportModelRunOnTheStoredTide)
             clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         });
         if (!comDica(nav, QStringLiteral("Aceita")))
-            clica(botaoDica(nav, QStringLiteral("Insert record")));
+            clica(botaoDica(nav, QStringLiteral("Insere registro")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
         // Named, over thirty seconds by steps of a second.
@@ -391,7 +391,7 @@ TEST_F(ModelRoads, CohesiveSedimentModelRunOnTheStoredTide)
             clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         });
         if (!comDica(nav, QStringLiteral("Aceita")))
-            clica(botaoDica(nav, QStringLiteral("Insert record")));
+            clica(botaoDica(nav, QStringLiteral("Insere registro")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
         const std::pair<const char*, QString> campos[] = {{"txtInstanteInicial", QStringLiteral("0")},
@@ -533,7 +533,7 @@ TEST_F(CoupledRoad, ATransportModelOnTheBaysRunTakesItsCouplingToTheRiver)
             EXPECT_EQ(lista->currentText(), QStringLiteral("Rio"));
             clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
         });
-        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        clica(botaoDica(nav, QStringLiteral("Insere registro")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
         digita(achado(w, "txtTitulo"), QStringLiteral("Rio"));
@@ -576,7 +576,7 @@ TEST_F(CoupledRoad, ATransportModelOnTheBaysRunTakesItsCouplingToTheRiver)
             clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         });
         if (!comDica(nav, QStringLiteral("Aceita")))
-            clica(botaoDica(nav, QStringLiteral("Insert record")));
+            clica(botaoDica(nav, QStringLiteral("Insere registro")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
         digita(achado(w, "txtTitulo"), QStringLiteral("Traçador na baía e no rio"));
@@ -679,7 +679,7 @@ protected:
             EXPECT_EQ(lista->currentText(), QStringLiteral("Canal"));
             clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
         });
-        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        clica(botaoDica(nav, QStringLiteral("Insere registro")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
         digita(achado(w, "txtTitulo"), QStringLiteral("Canal"));
@@ -1167,7 +1167,7 @@ TEST_F(OneDRoad, TracerModelRunOnTheChannelsHydrodynamics)
             EXPECT_EQ(lista->currentText(), QStringLiteral("Canal"));
             clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
         });
-        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        clica(botaoDica(nav, QStringLiteral("Insere registro")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
         digita(achado(w, "txtTitulo"), QStringLiteral("Traçador"));

@@ -102,7 +102,7 @@ protected:
             EXPECT_EQ(lista->currentText(), QStringLiteral("Rio"));
             clica(achado<QAbstractButton>(d, "btnAceitaMalha"));
         });
-        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        clica(botaoDica(nav, QStringLiteral("Insere registro")));
         ASSERT_EQ(pendingModalActions(), 0);
         volta(w);
     }
@@ -365,7 +365,7 @@ protected:
                 clica(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
             });
             if (!comDica(nav, QStringLiteral("Aceita")))
-                clica(botaoDica(nav, QStringLiteral("Insert record")));
+                clica(botaoDica(nav, QStringLiteral("Insere registro")));
             ASSERT_EQ(pendingModalActions(), 0);
             volta(w);
             digita(achado(w, "txtTitulo"), QStringLiteral("Temperatura na baía"));

@@ -196,7 +196,7 @@ TEST_F(UserRoad, AWavePropagationModelFromItsWindowToItsResultTable)
         EXPECT_EQ(w->objectName(), "frmPropagOndas");
         EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("MPO - Modelos de Propagação de Ondas")));
         QWidget* nav = achado(w, "navPropagOndas");
-        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        clica(botaoDica(nav, QStringLiteral("Insere registro")));
         digita(achado(w, "txtTitulo"), QStringLiteral("Praia 1:50"));
         auto* abas = achado<QTabWidget>(w, "bokModelo");
         abreAba(abas, "tabGeral");
@@ -332,7 +332,7 @@ TEST_F(UserRoad, AWaveGenerationModelFromItsWindowToItsResultTable)
         EXPECT_EQ(w->objectName(), "frmGeracaoOndas");
         EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("MGO - Modelos Geração de Ondas")));
         QWidget* nav = achado(w, "navGeracaoOndas");
-        clica(botaoDica(nav, QStringLiteral("Insert record")));
+        clica(botaoDica(nav, QStringLiteral("Insere registro")));
         digita(achado(w, "txtTitulo"), QStringLiteral("Vento na lagoa"));
         auto* malha = achado<QComboBox>(w, "cmbMalha");
         ASSERT_NE(malha, nullptr);

@@ -604,7 +604,10 @@ TEST_F(GridPasteTest, ColumnsAreNeverNarrowerThanTheirCaptions)
     cols[0].Caption = QStringLiteral("Nome do Segmento");
     cols[2].Caption = QStringLiteral("Cota × Área ou Volume (m³)");
     grid.setColumns(cols);
-    const QFontMetrics fm = grid.horizontalHeader()->fontMetrics();
+    // The captions of the current row's columns show in bold.
+    QFont negrito = grid.horizontalHeader()->font();
+    negrito.setBold(true);
+    const QFontMetrics fm(negrito);
     const auto check = [&](const char* when) {
         // Shown as the grid's columns 0 and 1.
         EXPECT_GE(grid.columnWidth(0), fm.horizontalAdvance(cols[0].Caption) + 4) << when;

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -94,6 +96,47 @@ TEST_F(NavigatorTest, InsertPostEditCancelAndPages)
     nav->BtnClick(abPostEdit);
     EXPECT_EQ(names(), "Gama,Alfa,Beta,Épsilon");
     EXPECT_EQ(clicks, (std::vector<TAllButtons>{abInsert, abPostInsert, abEdit, abCancelEdit, abEdit, abPostEdit}));
+}
+
+// In a layout that gives it more room than its pages take, the navigator
+// stays where the layout puts it as a record is inserted and posted: both
+// pages keep their right edges on its own, so the next click lands on what
+// the user saw. Its hints are the program's texts.
+TEST_F(NavigatorTest, InALayoutTheNavigatorAndItsPagesStayPutThroughAnInsert)
+{
+    QWidget janela;
+    auto* lay = new QHBoxLayout(&janela);
+    auto* emLayout = new TDBNavigatorZv(&janela);
+    emLayout->setDataSource(&source);
+    lay->addWidget(emLayout, 1);
+    lay->addWidget(new QPushButton(QStringLiteral("Verificar"), &janela));
+    janela.resize(900, 120);
+    janela.show();
+    QApplication::processEvents();
+    const QRect lugar = emLayout->geometry();
+    const auto direita = [&](QWidget* pagina) { return pagina->mapTo(&janela, QPoint(pagina->width(), 0)).x(); };
+    const int borda = emLayout->mapTo(&janela, QPoint(emLayout->width(), 0)).x();
+    EXPECT_EQ(direita(emLayout->EditPage()), borda);
+    for (int passo = 0; passo < 2; ++passo) {
+        SCOPED_TRACE(passo);
+        emLayout->BtnClick(abInsert);
+        ASSERT_EQ(emLayout->ActivePage(), paInsert);
+        lay->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(emLayout->geometry(), lugar);
+        EXPECT_EQ(direita(emLayout->InsertPage()), borda);
+        table->FieldByName("ID").setAsInteger(10 + passo);
+        table->FieldByName("NOME").setAsString("Novo");
+        emLayout->BtnClick(abPostInsert);
+        lay->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(emLayout->geometry(), lugar);
+        EXPECT_EQ(direita(emLayout->EditPage()), borda);
+    }
+    QStringList dicas;
+    for (TNavigateBtn b : {nbPrior, nbNext, nbInsert, nbDelete})
+        dicas << emLayout->NavButton(b)->toolTip();
+    EXPECT_EQ(dicas, (QStringList{"Registro anterior", "Próximo registro", "Insere registro", "Remove registro"}));
 }
 
 TEST_F(NavigatorTest, EditedTextOfAControlIsPosted)

@@ -7,12 +7,13 @@
 // is said and changes nothing; what was typed is stored when the window
 // closes by Escape or its close box, and kept in the open window, on the
 // field it names, when the close meets a refusal or a "Não"; a refused
-// delete keeps an edit in progress; the tables that hold a model's key
-// without a declared key are declared with the schema; the error map places
-// every control code its model declares its checks send; on a model with
-// results every input of every kind takes nothing, a reading control does
-// its job and a read-only field looks so; and the scratch files handed
-// between windows are named by one constant.
+// delete keeps an edit in progress; a grid's pending row is stored (or
+// given up when untouched) before the window's action runs; the tables that
+// hold a model's key without a declared key are declared with the schema;
+// the error map places every control code its model declares its checks
+// send; on a model with results every input of every kind takes nothing, a
+// reading control does its job and a read-only field looks so; and the
+// scratch files handed between windows are named by one constant.
 #include "MainWindowTestSupport.h"
 
 #include "ArquivosRascunho.h"
@@ -425,7 +426,7 @@ protected:
         const bool temMalha = j.registroModelo().malha != nullptr;
         if (temMalha && mj.aoInserir && !mj.lista)
             onModal([malha](QWidget* d) { respondeMalha(d, malha, true); });
-        if (!clica(comDica(j.navegador, QStringLiteral("Insert record")))) {
+        if (!clica(comDica(j.navegador, QStringLiteral("Insere registro")))) {
             ADD_FAILURE() << "the navigator offers no insert";
             return 0;
         }
@@ -732,7 +733,7 @@ TEST_F(ContratoJanelas, EveryModelWindowTakesTheContractsStepsThroughItsOwnContr
         if (pode(Passo::Remove)) {
             answer({mrOk}); // "Delete record?"
             EXPECT_TRUE(t.Locate(chave, {id}));
-            clica(comDica(j->navegador, QStringLiteral("Delete record")));
+            clica(comDica(j->navegador, QStringLiteral("Remove registro")));
             const QStringList mantidas = j->regrasRemocao().kept;
             for (const QString& filha : tabelasCom(chave)) {
                 if (mantidas.contains(filha, Qt::CaseInsensitive))
@@ -1068,6 +1069,105 @@ TEST_F(ContratoJanelas, EscapeGivesUpANewGridRowNothingWasTypedIn)
     }
 }
 
+// A pending row before every action: a row of a grid, new and untouched or
+// with a cell typed, and "Verificar" clicked at once (no event let through
+// between, as a quick hand gives it). The check runs on the rows as the
+// user left them: the untouched row given up (never stored), the typed one
+// stored; or, when the base refuses the typed row, its refusal is said once
+// and the check does not run. Each grid of every window on its own.
+TEST_F(ContratoJanelas, APendingGridRowIsStoredOrGivenUpBeforeTheWindowsAction)
+{
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        boxes.clear();
+        j->show();
+        QCoreApplication::processEvents();
+        j->tblModelo().Requery();
+        const int id = insereNaJanela(*j, malhaJanela(nome), true);
+        ASSERT_NE(id, 0) << caixas().toStdString();
+        j->show();
+        QCoreApplication::processEvents();
+        j->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+        int verificacoes = 0;
+        const auto ligacao = QObject::connect(j->btnVerificar, &QAbstractButton::clicked, [&] { ++verificacoes; });
+        for (TGridZv* g : j->findChildren<TGridZv*>()) {
+            for (const bool digitada : {false, true}) {
+                SCOPED_TRACE(g->objectName().toStdString() + (digitada ? ", a cell typed" : ", untouched"));
+                ASSERT_TRUE(j->tblModelo().Locate(QLatin1String(r.chave), {id}));
+                mostra(g);
+                corvane::SqlDataset* ds = g->dataModel()->DataSet();
+                if (!ds || !ds->Active() || ds->baseTable().isEmpty() || ds->State() != dsBrowse || !g->isVisible() ||
+                    !g->isEnabled() || g->editTriggers() == QAbstractItemView::NoEditTriggers)
+                    break;
+                const auto linhas = [ds] {
+                    return valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ds->baseTable())).toInt();
+                };
+                const int antes = linhas();
+                try {
+                    ds->Append();
+                } catch (const std::exception&) {
+                    break; // a grid that takes new rows through its page's buttons only
+                }
+                if (ds->State() != dsInsert)
+                    break;
+                QCoreApplication::processEvents();
+                g->setFocus();
+                bool escrita = false;
+                for (int c = 0; digitada && !escrita && c < g->model()->columnCount(); ++c) {
+                    const QModelIndex i = g->model()->index(ds->RecNo() - 1, c);
+                    // as the cell's editor writes what was typed
+                    escrita = !g->isComputedColumn(c) && (g->model()->flags(i) & Qt::ItemIsEditable) &&
+                              g->model()->setData(i, QStringLiteral("1"), Qt::EditRole);
+                }
+                // A cell that takes no input of its own (a value the grid
+                // sets) leaves the row untouched: the other case.
+                if (digitada && (!escrita || g->newRowUntouched())) {
+                    ds->Cancel();
+                    break;
+                }
+                mostra(j->btnVerificar);
+                if (!j->btnVerificar->isVisible() || !j->btnVerificar->isEnabled()) {
+                    ds->Cancel();
+                    break;
+                }
+                boxes.clear();
+                verificacoes = 0;
+                QTest::mouseClick(j->btnVerificar, Qt::LeftButton);
+                const int caixasNaAcao = boxes.size();
+                if (!digitada) {
+                    EXPECT_NE(ds->State(), dsInsert) << "the check ran with the new row pending";
+                    EXPECT_EQ(linhas(), antes) << "an untouched row was stored in " << ds->baseTable().toStdString();
+                    EXPECT_EQ(verificacoes, 1);
+                } else if (corvane::isEditing(*ds)) {
+                    // refused: said once, and no check
+                    EXPECT_EQ(verificacoes, 0) << "the check ran with the row pending " << caixas().toStdString();
+                    EXPECT_EQ(caixasNaAcao, 1) << caixas().toStdString();
+                } else {
+                    EXPECT_EQ(linhas(), antes + 1) << ds->baseTable().toStdString();
+                    EXPECT_EQ(verificacoes, 1);
+                }
+                QCoreApplication::processEvents();
+                EXPECT_EQ(boxes.size(), caixasNaAcao)
+                    << "the row was taken up again after the action " << caixas().toStdString();
+                if (corvane::isEditing(*ds))
+                    ds->Cancel();
+            }
+        }
+        QObject::disconnect(ligacao);
+        boxes.clear();
+        j->close();
+        QCoreApplication::processEvents();
+        if (j->isVisible()) {
+            j->tblModelo().Cancel();
+            j->close();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(pendingModalActions(), 0);
+    }
+}
+
 TEST_F(ContratoJanelas, EveryTableThatHoldsAModelsKeyIsReachedByItsWindowsDelete)
 {
     for (const auto& [nome, j] : janelasModelo()) {
@@ -1353,7 +1453,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteThroughTheNavigatorIsSaidAndTheModelStays)
             boxes.clear();
             answer({mrOk}); // "Delete record?"
             ASSERT_TRUE(t.Locate(QLatin1String(r.chave), {id}));
-            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
             clearAnswers();
             ASSERT_FALSE(boxes.isEmpty());
             EXPECT_EQ(boxes.front(), "Delete record?");
@@ -1387,7 +1487,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteThroughTheNavigatorIsSaidAndTheModelStays)
         }
         // Once the base is free, the same delete goes through.
         answer({mrOk});
-        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
         clearAnswers();
         EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();
         EXPECT_EQ(pendingModalActions(), 0);
@@ -1602,7 +1702,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteKeepsTheEditInProgress)
             ASSERT_TRUE(corvane::isEditing(t));
             boxes.clear();
             answer({mrOk}); // "Delete record?"
-            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+            EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
             clearAnswers();
             EXPECT_GE(boxes.size(), 2) << "the refusal was not said " << caixas().toStdString();
             EXPECT_TRUE(corvane::isEditing(t)) << "the edit was given up";
@@ -1628,7 +1728,7 @@ TEST_F(ContratoJanelas, ARefusedDeleteKeepsTheEditInProgress)
         QTest::keyClicks(j->txtTitulo, QStringLiteral(" e removido"));
         QCoreApplication::processEvents();
         answer({mrOk});
-        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Delete record"))));
+        EXPECT_TRUE(clica(comDica(j->navegador, QStringLiteral("Remove registro"))));
         clearAnswers();
         EXPECT_FALSE(corvane::isEditing(t));
         EXPECT_FALSE(t.Locate(QLatin1String(r.chave), {id})) << caixas().toStdString();

@@ -10,6 +10,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 class FluxColumns : public hydrotest::PaginasProject {
@@ -41,7 +43,8 @@ TEST_F(FluxColumns, StationNamesTenCharactersWideInEveryFlux)
             EXPECT_EQ(g->columnWidth(0), g->characterColumnWidth(10));
             EXPECT_GE(g->columnWidth(0), fm.horizontalAdvance(QStringLiteral("0000000000")));
             EXPECT_LT(g->columnWidth(0), fm.horizontalAdvance(QStringLiteral("000000000000")));
-            EXPECT_EQ(g->columnWidth(1), g->horizontalHeader()->defaultSectionSize());
+            // Without a width of its own, a column is as wide as its caption needs.
+            EXPECT_EQ(g->columnWidth(1), std::max(g->horizontalHeader()->defaultSectionSize(), g->captionWidth(1)));
         }
         EXPECT_EQ(fr.rgrTipoDistEsp->Columns(), 2);
     }

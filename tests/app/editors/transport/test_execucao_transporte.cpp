@@ -689,7 +689,7 @@ TEST_F(ExecucaoTransporte, TextBeingTypedGoesWithTheNavigatorsPostAndTheCheck)
         return achado;
     };
     w->activateWindow();
-    QTest::mouseClick(botao("Insert record"), Qt::LeftButton);
+    QTest::mouseClick(botao("Insere registro"), Qt::LeftButton);
     ASSERT_EQ(w->tblModelo().State(), dsInsert);
     w->txtTitulo->setFocus();
     QTest::keyClicks(w->txtTitulo, QStringLiteral("canal novo"));

@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "DialogosEntrada1D.h"
 #include "EntradasPradun.h"
+#include "ErrosExecucao.h"
 #include "GridZv.h"
 #include "ImportLine.h"
 #include "PaginaCondInicial1D.h"
@@ -15,7 +16,9 @@
 #include "PaginaResultados1D.h"
 #include "ResultLayouts.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextStream>
 
 namespace {
@@ -335,6 +338,57 @@ TEST_F(Kelvra1DInputs, StationsCapturedInTheMeshViewAreAppendedAfterTheLargestNu
     EXPECT_EQ(perguntas.value(0), "Foram definidas 2 novas estações. Confirma as alterações?");
     EXPECT_EQ(valor("SELECT EH1NOME FROM ESTACAOPRADUN WHERE MH1ID = 20 AND EH1NUMERO = 4"), "V4");
     EXPECT_EQ(valor("SELECT SE1ID FROM ESTACAOPRADUN WHERE MH1ID = 20 AND EH1NUMERO = 5"), "1");
+}
+
+// A station's section picked in the grid, then "Verificar" clicked at once
+// (no event let through between): the check finds the station on the
+// section the grid shows, stored before the check reads the base.
+TEST_F(Kelvra1DInputs, ASectionPickedThenVerificarAtOnceIsWhatTheCheckReads)
+{
+    MostraPaginasDe(*w, res->grdEstacao);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(res->btnInsereEstacao, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(res->sqlEstacao.RecordCount(), 2);
+    ASSERT_EQ(res->sqlEstacao.FieldByName("EH1NOME").AsString(), "B");
+    const QModelIndex secao = res->grdEstacao->model()->index(1, 1);
+    res->grdEstacao->setCurrentIndex(secao);
+    res->grdEstacao->edit(secao);
+    auto* lista = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(lista, nullptr) << "the section cell opens no list";
+    lista->setCurrentIndex(lista->findText("S4"));
+    QTest::mouseClick(w->btnVerificar, Qt::LeftButton);
+    EXPECT_EQ(valor("SELECT SE1ID FROM ESTACAOPRADUN WHERE MH1ID = 20 AND EH1NOME = 'B'"), "4");
+    EXPECT_FALSE(mensagens.contains("Não foi especificado nenhum seção para a estação B."))
+        << mensagens.join(" | ").toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.textos, QStringList{"Os dados foram verificados e estão consistentes."});
+}
+
+// "Insere" then "Remove" answered "Sim", on a model not yet checked and on a
+// verified one (whose first change of a station takes it back to "NT"):
+// the new station goes, the others stay where they were.
+TEST_F(Kelvra1DInputs, RemoveAfterInsereTakesTheNewStation)
+{
+    MostraPaginasDe(*w, res->grdEstacao);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (const char* estado : {"NT", "VE"}) {
+        SCOPED_TRACE(estado);
+        ExecutaSql(conn(), QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO = '%1'").arg(QLatin1String(estado)));
+        w->tblModelo().Requery();
+        QCoreApplication::processEvents();
+        caixas.textos.clear();
+        caixas.respostas = {mrYes};
+        QTest::mouseClick(res->btnInsereEstacao, Qt::LeftButton);
+        ASSERT_EQ(res->sqlEstacao.FieldByName("EH1NOME").AsString(), "B") << "the new station is not the current one";
+        QTest::mouseClick(res->btnRemoveEstacao, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caixas.textos.value(0), "Confirma a remoção da estação ?");
+        EXPECT_EQ(valor("SELECT GROUP_CONCAT(EH1NOME) FROM ESTACAOPRADUN WHERE MH1ID = 20"), "E1");
+        EXPECT_EQ(valor("SELECT MH1ESTADOEXECUCAO FROM KELVRA1D WHERE MH1ID = 20"), "NT");
+    }
 }
 
 } // namespace

@@ -280,6 +280,84 @@ TEST_F(Janela, TheCloseGivesUpANewSectionNothingWasTypedInAndStoresATypedOne)
     }
 }
 
+// A profile point typed and its Return pressed, then at once (no event let
+// through between) a click on the sections' "Insere", or on another
+// section's row: the point is stored in its own section before the section
+// changes, and the new (or other) section shows its own profile: none for a
+// new one, whose point buttons stay off. The untouched new section goes with
+// Escape; no section is stored without a name.
+TEST_F(Janela, APointTypedThenAnotherSectionAtOnceIsStoredInItsOwnSection)
+{
+    const int a = secao("S1", 0, 0), b = secao("S2", 10, 0);
+    pontos(a, 3);
+    pontos(b, 2);
+    abre();
+    auto& s = pagina<TPaginaSecoes1D>();
+    MostraPaginasDe(*janela, s.grdSecao);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    const auto pontosDe = [this](int se1id) {
+        return valor(
+                   "SELECT GROUP_CONCAT(PS1DISTANCIA, ',') FROM (SELECT PS1DISTANCIA FROM PERFILSECAO1D WHERE "
+                   "SE1ID=?1 ORDER BY PS1ORDEM)",
+                   {se1id})
+            .toString();
+    };
+    const auto digitaPonto = [&](const char* distancia) {
+        QTest::mouseClick(s.btnInserePonto, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(s.sqlPerfil.State(), dsInsert);
+        ASSERT_EQ(QApplication::focusWidget(), s.grdPerfil);
+        s.grdPerfil->setCurrentIndex(s.grdPerfil->model()->index(s.grdPerfil->model()->rowCount() - 1, 0));
+        // The first key opens the cell's editor, which takes the rest.
+        QTest::keyClick(s.grdPerfil, distancia[0]);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, s.grdPerfil) << "no cell editor opened";
+        QTest::keyClicks(editor, QString::fromLatin1(distancia + 1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    const struct {
+        const char* caso;
+        bool insere; // the sections' "Insere", else a click on S2's row
+    } casos[] = {{"Insere", true}, {"another section's row", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Caixas caixas;
+        ASSERT_TRUE(janela->sqlSecao().Locate("SE1ID", {a}));
+        QCoreApplication::processEvents();
+        const QString antes = pontosDe(a);
+        digitaPonto(c.insere ? "55" : "66");
+        if (c.insere) {
+            QTest::mouseClick(s.btnInsereSecao, Qt::LeftButton);
+        } else {
+            const QModelIndex linha = s.grdSecao->model()->index(1, 0);
+            QTest::mouseClick(s.grdSecao->viewport(), Qt::LeftButton, {}, s.grdSecao->visualRect(linha).center());
+        }
+        EXPECT_EQ(s.sqlPerfil.State(), dsBrowse) << "the point waits behind the section's change";
+        EXPECT_EQ(pontosDe(a), antes + (c.insere ? ",55.0" : ",66.0"));
+        EXPECT_EQ(pontosDe(b), "10.0,20.0");
+        if (c.insere) {
+            EXPECT_EQ(janela->sqlSecao().State(), dsInsert);
+            EXPECT_EQ(s.grdPerfil->model()->rowCount(), 0) << "the new section shows the points of another";
+            EXPECT_FALSE(s.btnRemovePonto->isEnabled());
+            EXPECT_FALSE(s.btnGraficoPerfil->isEnabled());
+        } else {
+            EXPECT_EQ(janela->sqlSecao().FieldByName("SE1ID").AsInteger(), b);
+            EXPECT_EQ(s.grdPerfil->model()->rowCount(), 2);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(" | ").toStdString();
+        if (c.insere) {
+            s.grdSecao->setFocus();
+            QTest::keyClick(s.grdSecao, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(janela->sqlSecao().State(), dsBrowse);
+        }
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10").toInt(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SECAO1D WHERE M1DID=10 AND (SE1NOME IS NULL OR SE1NOME='')").toInt(), 0);
+}
+
 TEST_F(Janela, TheProfileGraphButtonShowsTheSectionsProfileInTheGraphProgram)
 {
     const int a = secao("A", 0, 0);
