@@ -116,10 +116,9 @@ TfrmModeloEuleriano::~TfrmModeloEuleriano()
     // links run on the close, and the module's pointer is already empty while
     // it is being freed.
     dmMQA->FechaArquivos();
-    // The pages' controls let go of the data module's datasets before it goes.
-    for (TDataSource* s : findChildren<TDataSource*>())
-        if (s->DataSet() != &tblModelo())
-            s->setDataSet(nullptr);
+    // The pages and their controls let go of the data module's datasets
+    // before it goes.
+    desmonta();
     dmMQA.reset();
 }
 
