@@ -1,12 +1,14 @@
 #include "ProgramServices.h"
 
 #include "CarregadorMalha.h"
+#include "ConstantesMare.h"
 #include "DatabaseError.h"
 #include "EntryPoints.h"
 #include "EsperaModelo.h"
 #include "FonteReconstrucaoBase.h"
 #include "HydroModelAdapter.h"
 #include "MeshUnit.h"
+#include "MessageDlg.h"
 #include "RoteiroMPOHidro.h"
 #include "RunState.h"
 #include "SaidasResultado.h"
@@ -86,6 +88,10 @@ void installModelServices()
     DefineModeloSedimentoReconstrucao(
         {sedimentoParaReconstrucao,
          [](ClientDataSet& w, int, const TSedimentoReconstrucao& s) { DefineCamposEstacaoMS(w, *s.modelo); }});
+    // A model's build asks about a tide constituent's substitute in a box
+    // centred on the model's window.
+    DefinePerguntaSubstituicaoMare(
+        [](QObject* janela, const QString& texto) { return askYesNoCentred(qobject_cast<QWidget*>(janela), texto); });
     RegistraModeloHidro();
     RegistraModelo1DAcoplado();
     RegistraTransporte1DAcoplado();

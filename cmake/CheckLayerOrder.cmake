@@ -5,8 +5,13 @@
 #
 # (platform/ and engines/ sit below all of them and are not read here.)
 #
+# The models room holds no widget: it includes no header of Qt's widget
+# module (a "QtWidgets/..." path, or a name found in WIDGET_HEADERS_DIR, that
+# module's header folder, when given).
+#
 # Run as a script:
-#   cmake -DAPP_DIR=<app folder> [-DSTAMP=<file to touch>] -P CheckLayerOrder.cmake
+#   cmake -DAPP_DIR=<app folder> [-DWIDGET_HEADERS_DIR=<QtWidgets headers>] [-DSTAMP=<file to touch>]
+#         -P CheckLayerOrder.cmake
 #
 # An #include names a header by a path relative to the including file or by
 # its base name (the libraries export their folders); a base name found in the
@@ -75,6 +80,14 @@ foreach(room IN LISTS layer_rooms)
         continue()
       endif()
       set(inc "${CMAKE_MATCH_1}")
+      if(room STREQUAL "models" AND (inc MATCHES "^QtWidgets(/|$)" OR (WIDGET_HEADERS_DIR AND NOT inc MATCHES "/"
+                                     AND EXISTS "${WIDGET_HEADERS_DIR}/${inc}")))
+        file(STRINGS "${src}" all_lines)
+        list(FIND all_lines "${l}" at)
+        math(EXPR at "${at} + 1")
+        layer_finding("${rel}" ${at} "${inc}" "Qt widgets")
+        continue()
+      endif()
       set(candidates "")
       get_filename_component(resolved "${dir}/${inc}" ABSOLUTE)
       if(EXISTS "${resolved}" AND NOT IS_DIRECTORY "${resolved}")
@@ -135,7 +148,8 @@ endforeach()
 if(layer_findings)
   list(JOIN layer_findings "\n  " text)
   message(FATAL_ERROR "Includes or links against the order of the rooms of app/ "
-                      "(tools, queries, editors -> mesh -> output -> models -> shell -> components):\n  ${text}")
+                      "(tools, queries, editors -> mesh -> output -> models -> shell -> components; "
+                      "models hold no widget):\n  ${text}")
 endif()
 if(STAMP)
   file(TOUCH "${STAMP}")

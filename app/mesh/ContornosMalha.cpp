@@ -7,6 +7,7 @@
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
+#include "TextFileLines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -300,10 +301,9 @@ void TContornosMalha::LeArquivo(const QString& nomeArquivo)
                                 mbYes | mbNo) == mrYes)
         apaga();
     auto fail = [](int line) { throw std::runtime_error(TextoFormatoIncorreto(line).toStdString()); };
-    QFile f(nomeArquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList lines;
+    if (!readUserTextLines(nomeArquivo, lines))
         fail(0);
-    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
     static const QRegularExpression sep(QStringLiteral("[\\t ,]+"));
     int i = 0;
     while (i < lines.size()) {

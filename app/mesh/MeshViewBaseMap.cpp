@@ -2,6 +2,7 @@
 #include "MeshViewBaseMap.h"
 
 #include "DelphiFormat.h"
+#include "TextFileLines.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QPolygon>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -74,15 +74,13 @@ QString ProximoToken(QString& linha)
 bool LeArquivoContorno(const QString& arquivo, TListaPoligono& lista, double& xmax, double& ymax, double& xmin,
                        double& ymin, TCorContorno& cores, TColor corPena, TColor corPincel, const TAvisoLeitura& aviso)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
         return false;
-    QTextStream in(&f);
-    int linha = 0;
+    int linha = 0; // lines read
     try {
-        while (!in.atEnd()) {
-            QString l = in.readLine();
-            ++linha;
+        while (linha < linhas.size()) {
+            QString l = linhas[linha++];
             QString tok = ProximoToken(l);
             while (tok.isEmpty() && !l.isEmpty())
                 tok = ProximoToken(l);
@@ -104,10 +102,9 @@ bool LeArquivoContorno(const QString& arquivo, TListaPoligono& lista, double& xm
             if (ok)
                 cores.back().brush = static_cast<TColor>(b);
             for (int k = 0; k < n; ++k) {
-                if (in.atEnd())
+                if (linha >= linhas.size())
                     throw std::runtime_error("missing line");
-                QString pl = in.readLine();
-                ++linha;
+                QString pl = linhas[linha++];
                 const double x = numero(ProximoToken(pl));
                 const double y = numero(ProximoToken(pl));
                 lista.back().push_back({x, y});

@@ -67,7 +67,7 @@ QDate DataCurta(const QString& texto)
         f.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
         d = QDate::fromString(texto.trimmed(), f);
     }
-    if (!d.isValid())
+    if (!d.isValid() || d.year() < 1)
         throw std::runtime_error(
             QCoreApplication::translate("Corvane", "'%1' não é uma data válida").arg(texto).toStdString());
     return d;
@@ -170,10 +170,13 @@ void CalculaCurvaMare(int edmid, bool MareDatada, bool formulacaoAntiga, bool /*
     std::vector<int32_t> kon;
     TRealArray periodo, amp, pha;
     QString aviso;
-    LeConstantesMare(edmid, MareDatada, false, ntc, kon, periodo, amp, pha, aviso, hWnd,
-                     !dmKqz || dmKqz->TipoFase() == 1);
+    QWidget* janela = qobject_cast<QWidget*>(hWnd);
+    LeConstantesMare(
+        edmid, MareDatada, false, ntc, kon, periodo, amp, pha, aviso,
+        [janela](const QString& texto) { return corvane::askYesNoCentred(janela, texto); },
+        !dmKqz || dmKqz->TipoFase() == 1);
     if (!aviso.isEmpty())
-        corvane::showMessageBox(qobject_cast<QWidget*>(hWnd), mtWarning, aviso);
+        corvane::showMessageBox(janela, mtWarning, aviso);
     const double passos = dt > 0 ? std::trunc((tf - t0) / dt) : -1;
     const size_t n = passos >= 0 ? static_cast<size_t>(passos) + 1 : 0;
     elev.assign(n, 0.0);

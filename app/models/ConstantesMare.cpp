@@ -1,11 +1,9 @@
 #include "ConstantesMare.h"
 
 #include "DelphiFormat.h"
-#include "MessageDlg.h"
+#include "ProgramHooks.h"
 #include "TADOQueryZv.h"
 #include "TdmKqz.h"
-
-#include <QWidget>
 
 #include <array>
 #include <cmath>
@@ -47,36 +45,42 @@ Constituinte readConstituent(int numero)
     return {q.Fields(0).AsString(), q.Fields(1).AsFloat()};
 }
 
-bool askSubstitution(QObject* janela, const Constituinte& antiga, const Constituinte& nova, double diferenca)
+bool askSubstitution(const TPerguntaSimNao& pergunta, const Constituinte& antiga, const Constituinte& nova,
+                     double diferenca)
 {
-    corvane::MessageRequest r;
-    r.parent = qobject_cast<QWidget*>(janela);
-    r.type = mtConfirmation;
-    r.buttons = mbYes | mbNo;
-    r.text = Format(QStringLiteral("A constante %s será substituída pela constante %s. Existe uma diferença de "
-                                   "frequência entre as duas constantes de %6.4f %%. Aceita a alteração? Caso não "
-                                   "aceita a constante %s não será utilizada."),
-                    {antiga.nome, nova.nome, diferenca, antiga.nome});
-    if (r.parent)
-        PosicaoCentroJanela(janela, r.position.rx(), r.position.ry());
-    return corvane::showMessageBox(r) == mrYes;
+    if (!pergunta)
+        return false;
+    return pergunta(Format(QStringLiteral("A constante %s será substituída pela constante %s. Existe uma diferença de "
+                                          "frequência entre as duas constantes de %6.4f %%. Aceita a alteração? Caso "
+                                          "não aceita a constante %s não será utilizada."),
+                           {antiga.nome, nova.nome, diferenca, antiga.nome}));
 }
+
+TPerguntaNaJanela& perguntaModelo()
+{
+    static TPerguntaNaJanela p;
+    return p;
+}
+PROGRAM_HOOK("DefinePerguntaSubstituicaoMare", [] { return static_cast<bool>(perguntaModelo()); });
 
 constexpr double kRadParaGrau = 180.0 / std::numbers::pi;
 
 } // namespace
 
-void PosicaoCentroJanela(QObject* janela, int& X, int& Y)
+void DefinePerguntaSubstituicaoMare(TPerguntaNaJanela pergunta)
 {
-    const QWidget* w = qobject_cast<QWidget*>(janela);
-    if (!w)
-        return;
-    const QRect r = w->frameGeometry();
-    X = r.left() + r.width() / 2 - 100;
-    Y = r.top() + r.height() / 2 - 50;
+    perguntaModelo() = std::move(pergunta);
 }
 
-int SubstituiConstanteMare(int Constante, QObject* Janela, double& Frequencia)
+TPerguntaSimNao PerguntaSubstituicaoMare(QObject* janela)
+{
+    const TPerguntaNaJanela& p = perguntaModelo();
+    if (!p)
+        return {};
+    return [p, janela](const QString& texto) { return p(janela, texto); };
+}
+
+int SubstituiConstanteMare(int Constante, const TPerguntaSimNao& pergunta, double& Frequencia)
 {
     const Constituinte antiga = readConstituent(Constante);
     for (const Substituicao& s : kSubstituicoes) {
@@ -88,14 +92,14 @@ int SubstituiConstanteMare(int Constante, QObject* Janela, double& Frequencia)
             return s.substituta;
         const Constituinte nova = readConstituent(s.substituta);
         Frequencia = nova.frequencia;
-        return askSubstitution(Janela, antiga, nova, s.diferenca) ? s.substituta : 0;
+        return askSubstitution(pergunta, antiga, nova, s.diferenca) ? s.substituta : 0;
     }
     return 0;
 }
 
 void LeConstantesMare(int edmid, bool MareDatada, bool comFreq, int& ntc, std::vector<int32_t>& kon,
                       std::vector<double>& freq, std::vector<double>& amp, std::vector<double>& pha, QString& msgAviso,
-                      QObject* hWnd, bool emGrau)
+                      const TPerguntaSimNao& pergunta, bool emGrau)
 {
     msgAviso.clear();
     TADOQueryZv q(
@@ -119,7 +123,7 @@ void LeConstantesMare(int edmid, bool MareDatada, bool comFreq, int& ntc, std::v
         int n = q.Fields(0).AsInteger();
         if (MareDatada && q.Fields(4).AsString().trimmed() == QLatin1String("0")) {
             double frequencia = 0; // the substitute's; the period's frequency is kept
-            n = SubstituiConstanteMare(n, hWnd, frequencia);
+            n = SubstituiConstanteMare(n, pergunta, frequencia);
         }
         if (MareDatada && n <= 0) {
             msgAviso = Format(QStringLiteral("A constante de maré %s será ignorada no cálculo da previsão."),
@@ -137,11 +141,11 @@ void LeConstantesMare(int edmid, bool MareDatada, bool comFreq, int& ntc, std::v
     ntc = static_cast<int>(kon.size());
 }
 
-TConstanteMare::TConstanteMare(int edmid, bool MareDatada, bool comFreq, QString& msgAviso, QObject* hWnd,
-                               bool emGrauProjeto)
+TConstanteMare::TConstanteMare(int edmid, bool MareDatada, bool comFreq, QString& msgAviso,
+                               const TPerguntaSimNao& pergunta, bool emGrauProjeto)
     : emGrau(emGrauProjeto)
 {
-    LeConstantesMare(edmid, MareDatada, comFreq, ntc, kon, freq, amp, pha, msgAviso, hWnd, emGrau);
+    LeConstantesMare(edmid, MareDatada, comFreq, ntc, kon, freq, amp, pha, msgAviso, pergunta, emGrau);
 }
 
 bool TConstanteMare::FaseEhConsistente() const

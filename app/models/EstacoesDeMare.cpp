@@ -31,10 +31,12 @@ TEstacoesDeMare::TEstacoesDeMare(int malid, bool Malha1D, const TGeoreferencia& 
 void TEstacoesDeMare::RecuperaConstantesMare(TModelo* modelo, bool MareDatada, bool comFreq, bool emGrau)
 {
     constMare.clear();
+    // A substitute is asked about over the model's window, as the program
+    // installed the question.
+    const TPerguntaSimNao pergunta = PerguntaSubstituicaoMare(modelo ? modelo->windowHnd() : nullptr);
     for (int id : edmid) {
         QString aviso;
-        constMare.push_back(std::make_unique<TConstanteMare>(id, MareDatada, comFreq, aviso,
-                                                             modelo ? modelo->windowHnd() : nullptr, emGrau));
+        constMare.push_back(std::make_unique<TConstanteMare>(id, MareDatada, comFreq, aviso, pergunta, emGrau));
         if (modelo)
             modelo->TestaCondicao(!aviso.isEmpty(), 0, 105, aviso, ModelMessage::Erro, mbYes);
     }

@@ -22,7 +22,9 @@ public:
     int qtd() const { return static_cast<int>(coordX.size()); }
 
     // Loads every station's constants, in station order; with a model, a
-    // skipped constant stops the model's build with code 105.
+    // skipped constant stops the model's build with code 105. A substitute
+    // that needs the user's word is asked over the model's window through
+    // the question the program installed (DefinePerguntaSubstituicaoMare).
     void RecuperaConstantesMare(TModelo* modelo, bool MareDatada, bool comFreq, bool emGrau);
     // True when no station has a phase beyond the project's unit.
     bool FaseConstantesMareEhConsistente() const;

@@ -38,10 +38,10 @@ void TExecMH::Cancel()
 {
     if (fModelo) {
         if (fModelo->fModGeraOnda)
-            fModelo->fModGeraOnda->Setexecutando(false);
+            fModelo->fModGeraOnda->Cancela();
         if (fModelo->mqaAcoplado)
-            fModelo->mqaAcoplado->Setexecutando(false);
-        fModelo->Setexecutando(false);
+            fModelo->mqaAcoplado->Cancela();
+        fModelo->Cancela();
     }
     // Released after the flags are cleared: the worker takes no further step.
     Segura(false);

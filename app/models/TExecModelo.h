@@ -36,11 +36,11 @@ public:
     bool executando() const { return fModelo && fModelo->executando(); }
     // The model's last message; empty without a model.
     QString msgErro() const { return fModelo ? fModelo->msgErro() : QString(); }
-    // Clears the model's running flag (window thread).
+    // Cancels the model's run (window thread): its running flag stays clear.
     virtual void Cancel()
     {
         if (fModelo)
-            fModelo->Setexecutando(false);
+            fModelo->Cancela();
     }
     Modelo* modelo() const { return fModelo.get(); }
 

@@ -75,6 +75,16 @@ void TModelo::SetindPassoTempo(int Value)
 void TModelo::Setexecutando(bool Value)
 {
     fExecutando.store(Value);
+    // A cancel between the store and here (from the window thread) clears it
+    // again: the cancel sets its mark before it clears the flag.
+    if (Value && fCancelado.load())
+        fExecutando.store(false);
+}
+
+void TModelo::Cancela()
+{
+    fCancelado.store(true);
+    fExecutando.store(false);
 }
 
 // In the window thread the send is a direct call; from the worker it waits

@@ -74,8 +74,12 @@ public:
     double tempoExecucaoDecorrido() const { return static_cast<double>(ftickCountAnterior - ftempoInicioExec); }
 
     // ---- virtual operations
-    // Writes the running flag (the time loops go on while it is set).
+    // Writes the running flag (the time loops go on while it is set). Once
+    // the run is cancelled the flag stays clear, so a run that starts its
+    // loop after the cancel (its preparation took the time) does not go on.
     virtual void Setexecutando(bool Value);
+    // The window's cancel of the run: clears the running flag for good.
+    void Cancela();
     // Builds a status record and sends it to the model's window (see the .cpp).
     // A question of a model without a window takes its default button's
     // answer (Yes unless the default is No), written to the program log.
@@ -170,6 +174,7 @@ protected:
     int32_t fNumResultados = 0;
     bool fIsOK = false;
     std::atomic<bool> fExecutando{false};
+    std::atomic<bool> fCancelado{false};
     bool fContinua = false;
     double fTempoUltimoErro = 0;
     double fTempoRestante = 0;

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStringDecoder>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +37,7 @@
 #include "TADOQueryZv.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
+#include "TextFileLines.h"
 #include "u_str.h"
 
 using corvane::ClientDataSet;
@@ -51,21 +51,12 @@ void erro(const QString& texto)
     throw ComponentError(texto);
 }
 
-// Reads a text file as lines (UTF-8, else Windows-1252; CR LF accepted).
+// Reads a text file as lines (UTF-8, else Windows-1252; LF, CR LF or CR ends a line).
 QStringList linhasDoArquivo(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
         erro(Format(tr("Não foi possível abrir o arquivo %s."), {arquivo}));
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texto = utf8.decode(bytes);
-    if (utf8.hasError())
-        texto = QStringDecoder(QStringDecoder::Latin1).decode(bytes);
-    texto.replace("\r\n", "\n");
-    QStringList linhas = texto.split('\n');
-    if (!linhas.isEmpty() && linhas.back().isEmpty())
-        linhas.pop_back();
     return linhas;
 }
 

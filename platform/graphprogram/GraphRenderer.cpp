@@ -17,9 +17,9 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTimeZone>
 
 #include <cmath>
@@ -107,9 +107,15 @@ AxisTicks ticksOf(const GraphAxis& axis)
     t.max = axis.effectiveMax();
     if (!(t.max > t.min))
         t.max = t.min + 1;
+    // A range that no step of a double walks (limits of 1e308, or beyond any
+    // double apart) shows as the unit range.
+    if (!(t.max > t.min) || !std::isfinite(t.max - t.min)) {
+        t.min = 0;
+        t.max = 1;
+    }
     bool dates = axis.usesDateTime();
     double step = dates && !axis.isSet("tickmarks.majorspacing") ? dateStep(t.max - t.min) : axis.majorSpacing();
-    if (!(step > 0) || (t.max - t.min) / step > 200)
+    if (!(step > 0) || !std::isfinite(step) || (t.max - t.min) / step > 200)
         step = (t.max - t.min) / 5;
     double first = axis.isSet("tickmarks.firsttickvalue") ? axis.number("tickmarks.firsttickvalue")
                                                           : std::ceil(t.min / step - 1e-9) * step;
@@ -120,12 +126,20 @@ AxisTicks ticksOf(const GraphAxis& axis)
     int digits = axis.isSet("ticklabels.majorformat.numdigits") ? axis.integer("ticklabels.majorformat.numdigits")
                                                                 : decimalsOf(step / divisor);
     int dateFormat = axis.integer("ticklabels.majorformat.datetimeformat", 25);
-    QSet<QString> seen;
-    for (double v = first; v <= t.max + step * 1e-6; v += step) {
+    // The ticks are counted before any is made (a first tick far below the
+    // range, or a step its values cannot add, would never end) and held to
+    // kMaxTicks; each is first + k step.
+    constexpr int kMaxTicks = 1000;
+    const double count = std::floor((t.max + step * 1e-6 - first) / step) + 1;
+    const int ticks = count >= 0 ? static_cast<int>(std::min<double>(count, kMaxTicks)) : 0;
+    QHash<QString, int> seen;
+    for (int k = 0; k < ticks; ++k) {
+        const double v = first + k * step;
         QString label = dates ? graphDateTimeText(v, dateFormat) : graphNumberText(v / divisor, format, digits);
-        while (seen.contains(label))
-            label += QChar(0x200B); // category labels must differ
-        seen.insert(label);
+        // Category labels must differ.
+        const int same = seen[label]++;
+        if (same > 0)
+            label += QString(same, QChar(0x200B));
         t.values.push_back(v);
         t.labels << label;
     }

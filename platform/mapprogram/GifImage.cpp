@@ -244,8 +244,8 @@ GifImage GifImage::load(const std::string& fileName)
 {
     int err = 0;
     GifFileType* gif = DGifOpenFileName(fileName.c_str(), &err);
-    if (!gif)
-        throw gifError(fileName, err);
+    if (!gif) // a short file fails without a code
+        throw gifError(fileName, err ? err : D_GIF_ERR_READ_FAILED);
     GifImage out;
     PictureFrames frames(out, fileName);
     ReadGifRecords(gif, fileName, frames);

@@ -475,7 +475,9 @@ TField& SqlDataset::FieldByName(const QString& name) const
 {
     if (TField* f = FindField(name))
         return *f;
-    throw ComponentError(QStringLiteral("Field '%1' not found").arg(name));
+    if (!baseTable_.isEmpty())
+        throw ComponentError(QString::fromUtf8("O campo %1 não existe na tabela %2.").arg(name, baseTable_));
+    throw ComponentError(QString::fromUtf8("O campo %1 não existe nos dados abertos.").arg(name));
 }
 
 QVariant SqlDataset::bufferValue(int field) const

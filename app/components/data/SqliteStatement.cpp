@@ -6,11 +6,63 @@
 
 #include <sqlite3.h>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <memory>
 
 namespace corvane {
 
-void throwSqliteError(sqlite3* db, const QString& context)
+namespace {
+
+// The table a write statement changes, and whether it removes rows; empty
+// for any other statement.
+QString writtenTable(const char* sql, bool& removes)
+{
+    static const QRegularExpression write(
+        QStringLiteral(
+            "^\\s*(DELETE\\s+FROM|INSERT(?:\\s+OR\\s+\\w+)?\\s+INTO|REPLACE\\s+INTO|UPDATE(?:\\s+OR\\s+\\w+)?)"
+            "\\s+[\\[\"`]?([^\\s\\]\"`(]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    removes = false;
+    if (!sql)
+        return {};
+    const QRegularExpressionMatch m = write.match(QString::fromUtf8(sql));
+    if (!m.hasMatch())
+        return {};
+    removes = m.captured(1).startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+    return m.captured(2);
+}
+
+} // namespace
+
+QString sqliteErrorText(sqlite3* db, int code, const QString& engineText, const char* sql, const QString& file)
+{
+    const QString base = !file.isEmpty() ? file : db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString();
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+        return QString::fromUtf8("O arquivo \"%1\" não é um banco de dados.").arg(base);
+    case SQLITE_CORRUPT:
+        return QString::fromUtf8("O banco de dados \"%1\" está danificado.").arg(base);
+    default:
+        break;
+    }
+    if (code != SQLITE_CONSTRAINT_FOREIGNKEY)
+        return engineText;
+    bool removes = false;
+    const QString table = writtenTable(sql, removes);
+    if (table.isEmpty())
+        return QString::fromUtf8(
+            "As alterações não puderam ser gravadas: um registro se refere a outro que não existe, "
+            "ou registros de outras tabelas dependem de um registro removido.");
+    if (removes)
+        return QString::fromUtf8(
+                   "Não foi possível remover registros da tabela %1: registros de outras tabelas "
+                   "dependem deles.")
+            .arg(table);
+    return QString::fromUtf8("Não foi possível gravar na tabela %1: o registro se refere a um registro que não existe.")
+        .arg(table);
+}
+
+void throwSqliteError(sqlite3* db, const QString& context, const char* sql)
 {
     const int code = sqlite3_extended_errcode(db);
     // A write on a read-only base is the user's situation, said in the
@@ -19,7 +71,7 @@ void throwSqliteError(sqlite3* db, const QString& context)
         throw DatabaseError(readOnlyDatabaseMessage(), code);
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
         throw DatabaseError(busyDatabaseMessage(QString::fromUtf8(sqlite3_db_filename(db, "main"))), code);
-    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+    const QString msg = sqliteErrorText(db, code, QString::fromUtf8(sqlite3_errmsg(db)), sql);
     throw DatabaseError(context.isEmpty() ? msg : context + ": " + msg, code);
 }
 
@@ -139,7 +191,7 @@ bool SqliteStatement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throwSqliteError(db_);
+    throwSqliteError(db_, QString(), sqlite3_sql(stmt_));
 }
 
 void SqliteStatement::reset()

@@ -43,8 +43,18 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Throws DatabaseError with the connection's message and extended code.
-[[noreturn]] void throwSqliteError(sqlite3* db, const QString& context = QString());
+// Throws DatabaseError with the connection's message and extended code; the
+// failed statement `sql` (when known) names the table of a key violation.
+[[noreturn]] void throwSqliteError(sqlite3* db, const QString& context = QString(), const char* sql = nullptr);
+
+// The engine's error `engineText` (extended code `code`) in the program's
+// words where the user meets it: a file that is not a base or is damaged
+// (named from `db`, or `file` when given), a record that a key of another
+// table refers to or that refers to a record that does not exist (the table
+// named from the statement `sql` when it is known). Other errors keep the
+// engine's text.
+QString sqliteErrorText(sqlite3* db, int code, const QString& engineText, const char* sql = nullptr,
+                        const QString& file = QString());
 
 // Runs a Jet-dialect text of one or more statements with the values of
 // `params` (":NAME" markers); returns the rows changed. Several statements

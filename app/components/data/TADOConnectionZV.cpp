@@ -155,11 +155,21 @@ void TADOConnectionZV::openFile(const QString& path, bool create)
         flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    // The engine's refusal of the file: a file that is no base or is damaged
+    // in the program's words, anything else after what was being done.
+    const auto refused = [&](int code, const QString& engineText) {
+        const QString own = corvane::sqliteErrorText(db, code, engineText, nullptr, path);
+        return DatabaseError(own != engineText
+                                 ? own
+                                 : QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, own),
+                             code);
+    };
     if (rc != SQLITE_OK) {
-        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         const int code = db ? sqlite3_extended_errcode(db) : rc;
+        const DatabaseError e =
+            refused(code, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
         sqlite3_close(db);
-        throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, msg), code);
+        throw e;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
@@ -167,11 +177,11 @@ void TADOConnectionZV::openFile(const QString& path, bool create)
     char* err = nullptr;
     if (sqlite3_exec(db, "PRAGMA foreign_keys=ON; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &err) !=
         SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
         const int code = sqlite3_extended_errcode(db);
+        const DatabaseError e = refused(code, QString::fromUtf8(err ? err : sqlite3_errmsg(db)));
         sqlite3_free(err);
         sqlite3_close(db);
-        throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, msg), code);
+        throw e;
     }
     corvane::registerJetFunctions(db);
     db_ = db;
@@ -310,10 +320,12 @@ void TADOConnectionZV::ExecuteNative(const QString& sql)
     if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(db_);
         const int primary = code & 0xff;
-        const QString msg = primary == SQLITE_READONLY ? corvane::readOnlyDatabaseMessage()
-                            : primary == SQLITE_BUSY || primary == SQLITE_LOCKED
-                                ? corvane::busyDatabaseMessage(fileName_)
-                                : QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+        const QString msg =
+            primary == SQLITE_READONLY ? corvane::readOnlyDatabaseMessage()
+            : primary == SQLITE_BUSY || primary == SQLITE_LOCKED
+                ? corvane::busyDatabaseMessage(fileName_)
+                : corvane::sqliteErrorText(db_, code, QString::fromUtf8(err ? err : sqlite3_errmsg(db_)),
+                                           sql.toUtf8().constData());
         sqlite3_free(err);
         throw DatabaseError(msg, code);
     }

@@ -90,17 +90,18 @@ QDateTime DataProgramaDoTexto(const QString& texto, bool comHora)
 {
     const QString t = texto.simplified();
     const QLocale c = QLocale::c();
+    // A year before 1 ("01/01/-0001") is no date of the program.
     for (const bool unicos : {false, true}) {
         if (comHora)
             for (const bool segundos : {false, true}) {
                 const QDateTime m =
                     c.toDateTime(t, padraoData(unicos) + QLatin1Char(' ') + padraoHora(unicos, segundos));
                 if (m.isValid())
-                    return QDateTime(m.date(), m.time(), Qt::UTC);
+                    return m.date().year() >= 1 ? QDateTime(m.date(), m.time(), Qt::UTC) : QDateTime();
             }
         const QDate d = c.toDate(t, padraoData(unicos));
         if (d.isValid())
-            return QDateTime(d, QTime(0, 0), Qt::UTC);
+            return d.year() >= 1 ? QDateTime(d, QTime(0, 0), Qt::UTC) : QDateTime();
     }
     return {};
 }

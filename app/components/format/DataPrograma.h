@@ -20,5 +20,6 @@ QString MascaraDataPrograma(bool comHora);
 QString TextoDataPrograma(const QDateTime& t, bool comHora, bool comSegundos = false);
 // The moment of a text in that style: one-digit days, months, hours and
 // minutes are taken, and with `comHora` a time with seconds and a day alone
-// (midnight) are taken too. Invalid when the text is no date.
+// (midnight) are taken too. Invalid when the text is no date or a year
+// before 1.
 QDateTime DataProgramaDoTexto(const QString& texto, bool comHora);

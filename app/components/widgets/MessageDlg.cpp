@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 namespace corvane {
 namespace {
@@ -123,6 +124,17 @@ int askWithArrowCursor(const MessageRequest& request)
     return showMessageBox(request);
 }
 
+bool askYesNoCentred(QWidget* window, const QString& text)
+{
+    MessageRequest r;
+    r.parent = window;
+    r.type = mtConfirmation;
+    r.buttons = mbYes | mbNo;
+    r.text = text;
+    PosicaoCentroJanela(window, r.position.rx(), r.position.ry());
+    return showMessageBox(r) == mrYes;
+}
+
 void showException(QWidget* parent, const std::exception& e)
 {
     // A silent stop was already explained by whoever raised it (or needs no
@@ -133,3 +145,12 @@ void showException(QWidget* parent, const std::exception& e)
 }
 
 } // namespace corvane
+
+void PosicaoCentroJanela(const QWidget* janela, int& X, int& Y)
+{
+    if (!janela)
+        return;
+    const QRect r = janela->frameGeometry();
+    X = r.left() + r.width() / 2 - 100;
+    Y = r.top() + r.height() / 2 - 50;
+}

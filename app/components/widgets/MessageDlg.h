@@ -52,9 +52,17 @@ int showMessageBox(QWidget* parent, TMsgDlgType type, const QString& text, TMsgD
 // A box asked while the wait cursor may be up: the arrow shows over the box
 // and the cursor before it comes back afterwards, also when the box throws.
 int askWithArrowCursor(const MessageRequest& request);
+// A confirmation with Yes and No over `window`, its box placed at
+// PosicaoCentroJanela of the window (centred on the screen without one);
+// true on Yes.
+bool askYesNoCentred(QWidget* window, const QString& text);
 
 // The application's handler for an exception that reaches an event of a
 // window: an error box with the exception's text.
 void showException(QWidget* parent, const std::exception& e);
 
 } // namespace corvane
+
+// The top-left corner of a 200 x 100 box centred on `janela`'s frame; X and Y
+// are left as they are without a window.
+void PosicaoCentroJanela(const QWidget* janela, int& X, int& Y);

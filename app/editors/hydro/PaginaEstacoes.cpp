@@ -17,18 +17,17 @@
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TemposModelo.h"
+#include "TextFileLines.h"
 #include "WindowParts.h"
 #include "u_str.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -436,8 +435,8 @@ void TPaginaEstacoes::btnImportaEstacoesClick()
 
 void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QStringList linhas;
+    if (!readUserTextLines(arquivo, linhas))
         return;
     corvane::postPendingEdit(sqlEstacao);
     if (!sqlEstacao.IsEmpty() &&
@@ -447,10 +446,8 @@ void TPaginaEstacoes::ImportaEstacoes(const QString& arquivo)
         q.ExecSQL();
         sqlEstacao.Requery();
     }
-    QTextStream in(&f);
     int numero = 0;
-    while (!in.atEnd()) {
-        const QString texto = in.readLine();
+    for (const QString& texto : linhas) {
         ++numero;
         if (texto.trimmed().isEmpty() || texto.startsWith(QLatin1Char('#')))
             continue;

@@ -8,8 +8,11 @@
 #include "DelphiFormat.h"
 #include "EstadoModelo.h"
 #include "EstadosExecucao.h"
+#include "LinhaGeracaoOnda.h"
+#include "LinhaKelvra1D.h"
+#include "LinhaModSed.h"
+#include "LinhaTransporte.h"
 #include "SharedRoutines.h"
-#include "TADOQueryZv.h"
 #include "TdmKqz.h"
 #include "TfrmModeloHidrodinamico.h"
 
@@ -36,11 +39,6 @@ namespace {
 QVariant consulta(const QString& sql, const QVariant& id)
 {
     return ValorSql(ProjectConnection(), sql, {{QStringLiteral("ID"), id}});
-}
-
-void executa(const QString& sql, const TParametrosSql& params)
-{
-    ExecutaSql(ProjectConnection(), sql, params);
 }
 
 double numero(const QLineEdit* e)
@@ -108,17 +106,14 @@ void TfrmModeloHidrodinamico::abreDialogoExecucao()
     MostraContinuacao(d->bloco, v);
     const bool continua = v.continua;
     d->txtPassoTempoRecomeco->setText(campoHidro("MDHPASSOTEMPOSIMULACAO").AsString());
-    const auto passo = [](const char* sql, const QVariant& id) {
-        return id.isNull() ? QString() : FloatToStr(consulta(QString::fromLatin1(sql), id).toDouble());
+    // The coupled models' steps, each read by its model's own routine.
+    const auto passo = [this](const char* campo, double (*le)(int)) {
+        const TField& id = campoHidro(campo);
+        return id.IsNull() ? QString() : FloatToStr(le(id.AsInteger()));
     };
-    d->txtPassoTempoRecomecoMQA->setText(passo(
-        "SELECT MT2INTTEMPOSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE MT2ID=:ID", campoHidro("MT2ID").Value()));
-    d->txtPassoTempoRecomecoMS->setText(
-        passo("SELECT MSDPASSOTEMPO FROM MODELOSEDIMENTO WHERE MSDID=:ID", campoHidro("MSDID").Value()));
-    d->txtPassoTempoRecomecoMSC->setText(
-        passo("SELECT MT2INTTEMPOSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE "
-              "MT2ID=:ID",
-              campoHidro("MDHMT2ID_MSEDCOESIVO").Value()));
+    d->txtPassoTempoRecomecoMQA->setText(passo("MT2ID", PassoTempoTransporte));
+    d->txtPassoTempoRecomecoMS->setText(passo("MSDID", PassoTempoModSed));
+    d->txtPassoTempoRecomecoMSC->setText(passo("MDHMT2ID_MSEDCOESIVO", PassoTempoTransporte));
     const TAccessLevel continuacao = continua ? alFull : alReadOnly;
     d->chkContinuaExec->S()->setAccessLevel(continuacao);
     d->grpContinuaExec->S()->setAccessLevel(continuacao);
@@ -278,31 +273,23 @@ bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
 
 void TfrmModeloHidrodinamico::marcaAcopladosFinalizados(double T)
 {
-    const auto marca = [T](const char* sql, int id) {
+    // Each coupled model's row is written by its model's own routine.
+    const auto marca = [this, T](const char* campo, void (*grava)(int, double)) {
+        const int id = campoHidro(campo).AsInteger();
         if (id > 0)
-            executa(QString::fromLatin1(sql), {{QStringLiteral("ESTADO"), kEstadoRodouSemErros},
-                                               {QStringLiteral("T"), T},
-                                               {QStringLiteral("ID"), id}});
+            grava(id, T);
     };
     const bool sedimento = campoHidro("MDHCOMTOLVIK").AsString() == QLatin1String("1");
-    const char* transporte =
-        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO, MT2TempoFinalSimulacaoTransp=:T WHERE MT2ID=:ID";
     if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1)
-        marca(transporte, campoHidro("MT2ID").AsInteger());
+        marca("MT2ID", MarcaTransporteRodouAte);
     if (sedimento) {
-        marca("UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO=:ESTADO, MSDTEMPOFINAL=:T WHERE MSDID=:ID",
-              campoHidro("MSDID").AsInteger());
-        marca(transporte, campoHidro("MDHMT2ID_MSEDCOESIVO").AsInteger());
+        marca("MSDID", MarcaModSedRodouAte);
+        marca("MDHMT2ID_MSEDCOESIVO", MarcaTransporteRodouAte);
     }
     if (campoHidro("MDHINCLUIEFEITOONDAS").AsInteger() == 1)
-        marca("UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO=:ESTADO, MGOTEMPOFINAL=:T WHERE MGOID=:ID",
-              campoHidro("MGOID").AsInteger());
+        marca("MGOID", MarcaGeracaoOndaRodouAte);
     // Every coupled 1D model, whatever row of the coupling list is current.
-    executa(QStringLiteral("UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO, MH1TEMPOFINAL=:T WHERE MH1ID IN (SELECT "
-                           "MH1ID FROM ACOPLAMENTO1D WHERE MDHID=:ID)"),
-            {{QStringLiteral("ESTADO"), kEstadoRodouSemErros},
-             {QStringLiteral("T"), T},
-             {QStringLiteral("ID"), IdModelo()}});
+    MarcaKelvra1DAcopladosRodaramAte(IdModelo(), T);
 }
 
 void TfrmModeloHidrodinamico::btnExecutaClick()
@@ -326,44 +313,28 @@ bool TfrmModeloHidrodinamico::gravaContinuacao(double T, double dtc)
 {
     dlgEscolheSolver* d = solver_;
     bool mudou = false;
+    // A new step goes to the row with the state when the run starts.
     if (campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat() != dtc || campoHidro("MDHTEMPOFINALSIMULACAO").AsFloat() != T) {
         if (!corvane::isEditing(tabelaHidro_))
             tabelaHidro_.Edit();
-        campoHidro("MDHPASSOTEMPOSIMULACAO").setValue(dtc);
         campoHidro("MDHTEMPOFINALSIMULACAO").setValue(T);
         mudou = true;
     }
-    const auto grava = [&](const char* sqlLe, const char* sqlGrava, const QVariant& id, const QLineEdit* e) {
-        if (id.isNull() || e->text().trimmed().isEmpty())
+    // The coupled models' steps and times, each written by its model's own
+    // routine when it changed.
+    const auto grava = [&](const char* campo, const QLineEdit* e, bool (*gravaPasso)(int, double)) {
+        const TField& id = campoHidro(campo);
+        if (id.IsNull() || e->text().trimmed().isEmpty())
             return;
-        const double novo = numero(e);
-        if (consulta(QString::fromLatin1(sqlLe), id).toDouble() == novo)
-            return;
-        executa(QString::fromLatin1(sqlGrava), {{QStringLiteral("V"), novo}, {QStringLiteral("ID"), id}});
-        mudou = true;
-    };
-    grava("SELECT MT2INTTEMPOSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE MT2ID=:ID",
-          "UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPOSIMULACAOTRANSP=:V WHERE MT2ID=:ID", campoHidro("MT2ID").Value(),
-          d->txtPassoTempoRecomecoMQA);
-    grava("SELECT MSDPASSOTEMPO FROM MODELOSEDIMENTO WHERE MSDID=:ID",
-          "UPDATE MODELOSEDIMENTO SET MSDPASSOTEMPO=:V WHERE MSDID=:ID", campoHidro("MSDID").Value(),
-          d->txtPassoTempoRecomecoMS);
-    grava("SELECT MT2INTTEMPOSIMULACAOTRANSP FROM MODELOTRANSPORTE2DH WHERE MT2ID=:ID",
-          "UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPOSIMULACAOTRANSP=:V WHERE MT2ID=:ID",
-          campoHidro("MDHMT2ID_MSEDCOESIVO").Value(), d->txtPassoTempoRecomecoMSC);
-    const int mgoid = campoHidro("MGOID").AsInteger();
-    if (mgoid > 0) {
-        TADOQueryZv q(&ProjectConnection(),
-                      QStringLiteral("SELECT MGOTEMPOINICIAL, MGOTEMPOFINAL FROM MODGERACAOONDA WHERE MGOID=:ID"));
-        q.SetParam(QStringLiteral("ID"), mgoid);
-        q.Open();
-        const double t0 = campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat();
-        if (!q.Eof() && (q.Fields(0).AsFloat() != t0 || q.Fields(1).AsFloat() != T)) {
-            executa(QStringLiteral("UPDATE MODGERACAOONDA SET MGOTEMPOINICIAL=:T0, MGOTEMPOFINAL=:T WHERE MGOID=:ID"),
-                    {{QStringLiteral("T0"), t0}, {QStringLiteral("T"), T}, {QStringLiteral("ID"), mgoid}});
+        if (gravaPasso(id.AsInteger(), numero(e)))
             mudou = true;
-        }
-    }
+    };
+    grava("MT2ID", d->txtPassoTempoRecomecoMQA, GravaPassoTempoTransporte);
+    grava("MSDID", d->txtPassoTempoRecomecoMS, GravaPassoTempoModSed);
+    grava("MDHMT2ID_MSEDCOESIVO", d->txtPassoTempoRecomecoMSC, GravaPassoTempoTransporte);
+    const int mgoid = campoHidro("MGOID").AsInteger();
+    if (mgoid > 0 && GravaTemposGeracaoOnda(mgoid, campoHidro("MDHTEMPOINICIALSIMULACAO").AsFloat(), T))
+        mudou = true;
     return mudou;
 }
 

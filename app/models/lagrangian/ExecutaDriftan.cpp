@@ -255,7 +255,7 @@ void TDriftan::preparaEstado(RodadaML& r)
         r.arquivos->LeContinuacao(fTempoInicialSimulacao);
     if (fCOMRESSUSPENSAO == 1)
         FL.valcond[e.nFontesJanela - 1] = FTensaoCriticaSedimento;
-    fExecutando = true;
+    Setexecutando(true);
     fNumPartLancadas = 0;
     fNumPartRessuspensas = 0;
     const double dt = passoTempoModelo();

@@ -200,5 +200,5 @@ void TKelvra1D::Inicializa()
     ftempoInicioExec = ftickCountAnterior = TickCount();
     fNpassos = 0;
     fTempo = fTempoInicialSimulacao + fpassoTempoExec;
-    fExecutando = true;
+    Setexecutando(true);
 }

@@ -215,5 +215,5 @@ void TModTransporte1D::Inicializa(const TAcoplamento1D* acp, const double* conc,
     }
     montaArgumentos();
     fNpassos = 0;
-    fExecutando = true;
+    Setexecutando(true);
 }

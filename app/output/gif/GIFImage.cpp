@@ -402,8 +402,8 @@ TGIFImage TGIFImage::LoadFromFile(const std::string& fileName)
 {
     int err = 0;
     GifFileType* g = DGifOpenFileName(fileName.c_str(), &err);
-    if (!g)
-        throw gifError(fileName, err);
+    if (!g) // a short file fails without a code
+        throw gifError(fileName, err ? err : D_GIF_ERR_READ_FAILED);
     return readImage(g, fileName);
 }
 
@@ -413,7 +413,7 @@ TGIFImage TGIFImage::LoadFromBytes(const std::string& bytes, const std::string& 
     int err = 0;
     GifFileType* g = DGifOpen(&r, readMemory, &err);
     if (!g)
-        throw gifError(name, err);
+        throw gifError(name, err ? err : D_GIF_ERR_READ_FAILED);
     return readImage(g, name);
 }
 

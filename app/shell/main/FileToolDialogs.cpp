@@ -260,7 +260,8 @@ void TWindFileDialog::readRecords(std::vector<double>& speeds, std::vector<doubl
             continue;
         // The fields split as the column choices were (TABs and blanks); the
         // number read as the importers read theirs.
-        const QString first = windField(lines[i], a), second = windField(lines[i], b);
+        const QStringList campos = windFields(lines[i]);
+        const QString first = campos.value(a - 1), second = campos.value(b - 1);
         const double x = LeRealImportacao(first);
         const double y = LeRealImportacao(second);
         const WindRecord r = windRecord(static_cast<TipoVento>(kind()), x, y);

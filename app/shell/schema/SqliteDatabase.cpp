@@ -53,9 +53,21 @@ void bindValue(sqlite3_stmt* stmt, int i, const QVariant& v)
     }
 }
 
+// The engine's error; a file that is no base or is damaged in the
+// program's words, naming the file.
+QString engineText(sqlite3* db, int code, const QString& file)
+{
+    if ((code & 0xff) == SQLITE_NOTADB)
+        return QString::fromUtf8("O arquivo \"%1\" não é um banco de dados.").arg(file);
+    if ((code & 0xff) == SQLITE_CORRUPT)
+        return QString::fromUtf8("O banco de dados \"%1\" está danificado.").arg(file);
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+}
+
 [[noreturn]] void raise(sqlite3* db)
 {
-    throw SchemaError(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
+    const int code = sqlite3_extended_errcode(db);
+    throw SchemaError(engineText(db, code, QString::fromUtf8(sqlite3_db_filename(db, "main"))), code);
 }
 
 } // namespace

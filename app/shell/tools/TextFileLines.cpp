@@ -35,17 +35,30 @@ QString decodeUserText(const QByteArray& bytes)
     return s;
 }
 
+QStringList splitUserTextLines(const QString& text)
+{
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
 bool readUserTextLines(const QString& fileName, QStringList& lines)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QString text = decodeUserText(f.readAll());
-    lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    lines = splitUserTextLines(decodeUserText(f.readAll()));
     return true;
 }

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,9 +23,14 @@ int ContaLinhas(const QString& fileName)
         return 0;
     constexpr qint64 kBlock = 65536;
     int lines = 0;
+    bool afterCr = false; // the byte before was a CR (its LF, if one follows, ends no second line)
     QByteArray block, last;
     while (!(block = f.read(kBlock)).isEmpty()) {
-        lines += static_cast<int>(std::count(block.cbegin(), block.cend(), '\n'));
+        for (const char b : block) {
+            if (b == '\n' ? !afterCr : b == '\r')
+                ++lines;
+            afterCr = b == '\r';
+        }
         last = block;
     }
     if (last.isEmpty())
@@ -41,7 +45,7 @@ int ContaLinhas(const QString& fileName)
         const auto b = static_cast<unsigned char>(last[i]);
         if (isIgnoredAtEnd(b))
             continue;
-        if (b != '\n')
+        if (b != '\n' && b != '\r')
             ++lines;
         break;
     }

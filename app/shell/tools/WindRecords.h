@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// Number of lines of a text file: its line feeds, plus one when the last byte
-// that is neither a control byte below 9 nor an end-of-file mark (26) is not
-// a line feed; 0 for a missing or empty file.
+// Number of lines of a text file: its line ends (LF, CR LF or a lone CR),
+// plus one when the last byte that is neither a control byte below 9 nor an
+// end-of-file mark (26) ends no line; 0 for a missing or empty file.
 int ContaLinhas(const QString& fileName);
 
 // The fields of one line of a wind file, separated by TABs or blanks as in

@@ -132,8 +132,9 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
         throw ComponentError(Format(tr("O arquivo %s não foi encontrado"), {entrada}));
     QStringList titulos;
     if (opcoes.comTitulos && !linhas.isEmpty()) {
-        for (int c = 1; c <= colunas; ++c)
-            titulos << windField(linhas.first(), c);
+        const QStringList campos = windFields(linhas.first());
+        for (int c = 0; c < colunas; ++c)
+            titulos << campos.value(c);
         linhas.removeFirst();
     }
 
@@ -144,9 +145,11 @@ RegistroVento ConverteDadosVento(const QString& entrada, const QString& saida, c
     for (qsizetype j = 0; j < linhas.size(); ++j) {
         double azimute = 0;
         try {
+            // The line split once; the columns of the first line are kept.
+            const QStringList todos = windFields(linhas[j]);
             QStringList campos;
-            for (int c = 1; c <= colunas; ++c)
-                campos << windField(linhas[j], c);
+            for (int c = 0; c < colunas; ++c)
+                campos << todos.value(c);
             Vento w = calculaVento(opcoes.entrada, LeRealImportacao(campos[opcoes.primeira]),
                                    LeRealImportacao(campos[opcoes.segunda]));
             if (w.azimute < 0)

@@ -51,13 +51,14 @@ std::vector<ColunaSerie> ColunasDoArquivo(const QString& arquivo, bool titulos)
     QStringList linhas;
     if (!readUserTextLines(arquivo, linhas) || linhas.isEmpty())
         return {};
-    const QString primeira = linhas.value(0), segunda = linhas.value(1);
+    // Each of the two lines split once.
+    const QStringList primeira = GetFields(linhas.value(0)), segunda = GetFields(linhas.value(1));
     std::vector<ColunaSerie> colunas;
     for (int n = 1;; ++n) {
-        const QString campo = GetField(primeira, n);
+        const QString campo = primeira.value(n - 1);
         if (campo.isEmpty())
             break;
-        const QString dado = GetField(segunda, n);
+        const QString dado = segunda.value(n - 1);
         double valor = 0;
         colunas.push_back(
             {titulos ? campo : QStringLiteral("Valor_") + QString::number(n), TryStrToFloat(dado, valor)});
@@ -74,12 +75,12 @@ int ColunaInicial(std::size_t colunas)
 
 namespace {
 
-// Field `campo` of line `numero` (1-based, of the file) as a real; a field
-// that is none names the line.
-double realDaLinha(const QString& linha, int campo, qsizetype numero)
+// Field `campo` (1-based) of the fields of line `numero` (1-based, of the
+// file) as a real; a field that is none names the line.
+double realDaLinha(const QStringList& campos, int campo, qsizetype numero)
 {
     try {
-        return StrToReal(GetField(linha, campo, QLatin1Char('\t')));
+        return StrToReal(campos.value(campo - 1));
     } catch (const ComponentError& e) {
         throw ComponentError(QCoreApplication::translate("Corvane", "Linha %1: %2").arg(numero).arg(e.message()));
     }
@@ -97,8 +98,9 @@ SerieThompson ImportaSerie(const QString& arquivo, bool titulos, const std::vect
     for (qsizetype k = titulos ? 1 : 0; k < linhas.size(); ++k) {
         if (!linhaDeDados(linhas[k]))
             continue;
+        const QStringList campos = GetFields(linhas[k], QLatin1Char('\t'));
         for (std::size_t i = 0; i < colunas.size(); ++i)
-            s.valores[i].push_back(realDaLinha(linhas[k], colunas[i] + 1, k + 1));
+            s.valores[i].push_back(realDaLinha(campos, colunas[i] + 1, k + 1));
     }
     return s;
 }
@@ -109,7 +111,7 @@ std::vector<double> ImportaPeriodos(const QString& arquivo)
     const QStringList linhas = leLinhas(arquivo);
     for (qsizetype k = 0; k < linhas.size(); ++k)
         if (linhaDeDados(linhas[k]))
-            periodos.push_back(realDaLinha(linhas[k], 1, k + 1));
+            periodos.push_back(realDaLinha(GetFields(linhas[k], QLatin1Char('\t')), 1, k + 1));
     return periodos;
 }
 

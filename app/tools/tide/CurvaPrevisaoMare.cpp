@@ -86,7 +86,8 @@ QString titulo(int eixo)
 } // namespace
 
 std::vector<TTermoCurva> LeConstantesCurva(int prmid, bool datada, bool usaMareMeteorologica,
-                                           const TMareMeteorologica& mmet, int tipoFase, QObject* janela,
+                                           const TMareMeteorologica& mmet, int tipoFase,
+                                           const TPerguntaSimNao& pergunta,
                                            const std::function<void(const QString&)>& aviso)
 {
     const double paraGraus = tipoFase == 0 ? 180 / kPi : 1;
@@ -108,7 +109,7 @@ std::vector<TTermoCurva> LeConstantesCurva(int prmid, bool datada, bool usaMareM
         int32_t numero = q.Fields(0).AsInteger();
         if (datada && q.Fields(4).AsString() == QLatin1String("0")) {
             double frequencia = 0;
-            numero = SubstituiConstanteMare(numero, janela, frequencia);
+            numero = SubstituiConstanteMare(numero, pergunta, frequencia);
         }
         if (datada && numero < 1) {
             aviso(

@@ -26,10 +26,12 @@ struct TMareMeteorologica {
 // The terms of station `prmid`: the storm surge first for a generic curve
 // that uses it (period above 0), then the stored constants by number. A dated
 // curve leaves out (with a warning through `aviso`) a constant without a
-// constituent or whose constituent of type '0' has no substitute. Phases
+// constituent or whose constituent of type '0' has no substitute (a
+// substitute that needs the user's word is asked through `pergunta`). Phases
 // become degrees (`tipoFase` 0: the project keeps radians).
 std::vector<TTermoCurva> LeConstantesCurva(int prmid, bool datada, bool usaMareMeteorologica,
-                                           const TMareMeteorologica& mmet, int tipoFase, QObject* janela,
+                                           const TMareMeteorologica& mmet, int tipoFase,
+                                           const TPerguntaSimNao& pergunta,
                                            const std::function<void(const QString&)>& aviso);
 
 // What the curve dialog asks for.

@@ -30,7 +30,7 @@ std::optional<TLinhaMedicaoMare> formaA(TLinhaImportacao& linha)
         const QDate d(ano, mes, dia);
         // Hours beyond a century of the date are no measurement time (and
         // would overflow the milliseconds); a level must be a number.
-        if (!d.isValid() || !(std::abs(horas) <= kHorasMaximas) || !std::isfinite(nivel))
+        if (!d.isValid() || d.year() < 1 || !(std::abs(horas) <= kHorasMaximas) || !std::isfinite(nivel))
             return std::nullopt;
         const qint64 ms = qRound64(horas * 3600000.0);
         return TLinhaMedicaoMare{QDateTime(d, QTime(0, 0), Qt::UTC).addMSecs(ms), nivel};
@@ -76,7 +76,7 @@ QDateTime LeDataHoraRegional(const QString& texto)
     const int hh = h[0].toInt(&okH), mm = h[1].toInt(&okM), ss = h.size() == 3 ? h[2].toInt(&okS) : 0;
     const QDate data(ano, mes, dia);
     const QTime hora(hh, mm, ss);
-    if (!okH || !okM || !okS || !data.isValid() || !hora.isValid())
+    if (!okH || !okM || !okS || !data.isValid() || data.year() < 1 || !hora.isValid())
         return {};
     return QDateTime(data, hora, Qt::UTC);
 }

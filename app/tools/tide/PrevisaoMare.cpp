@@ -167,7 +167,7 @@ const std::vector<TVerificacaoPrevisao>& VerificacoesPrevisao()
     return tabela;
 }
 
-TConstantesPrevisao LeConstantesPrevisao(int prmid, double nivelMedio, int tipoFase, QObject* janela)
+TConstantesPrevisao LeConstantesPrevisao(int prmid, double nivelMedio, int tipoFase, const TPerguntaSimNao& pergunta)
 {
     TADOQueryZv q(&ProjectConnection(),
                   QStringLiteral("SELECT NC.NCMNUMERO,nc.NCMNOME,CDAAMPLITUDE,CDAFASE,NCMFREQUENCIA,NCMTIPO FROM "
@@ -191,7 +191,7 @@ TConstantesPrevisao LeConstantesPrevisao(int prmid, double nivelMedio, int tipoF
         int numero = q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
         if (q.Fields(5).AsString() == QLatin1String("0")) {
             double frequencia = 0;
-            numero = SubstituiConstanteMare(numero, janela, frequencia);
+            numero = SubstituiConstanteMare(numero, pergunta, frequencia);
         }
         if (numero < 1) {
             k.descartadas << q.Fields(1).AsString();

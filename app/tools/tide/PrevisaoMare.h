@@ -4,6 +4,7 @@
 // arguments are filled, and the call that fills the series store.
 #pragma once
 
+#include "ConstantesMare.h"
 #include "DadosMare.h"
 #include "EngineBindings.h"
 #include "TMare.h"
@@ -83,7 +84,7 @@ const std::vector<TVerificacaoPrevisao>& VerificacoesPrevisao();
 // The station's constants as the engine takes them: numbers, amplitudes (m)
 // and phases in degrees; first constituent 216 with the mean level when it is
 // not 0. A constant of type '0' goes through SubstituiConstanteMare (asking
-// over `janela`); one without a substitute is left out and named in
+// through `pergunta`); one without a substitute is left out and named in
 // `descartadas`.
 struct TConstantesPrevisao {
     std::vector<int32_t> kon;
@@ -91,7 +92,7 @@ struct TConstantesPrevisao {
     QStringList descartadas;
     int32_t count() const { return static_cast<int32_t>(kon.size()); }
 };
-TConstantesPrevisao LeConstantesPrevisao(int prmid, double nivelMedio, int tipoFase, QObject* janela);
+TConstantesPrevisao LeConstantesPrevisao(int prmid, double nivelMedio, int tipoFase, const TPerguntaSimNao& pergunta);
 
 // Where the engine writes one prediction and what it reads of the period.
 struct TPeriodoPrevisao {

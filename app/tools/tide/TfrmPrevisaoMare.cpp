@@ -12,6 +12,7 @@
 #include "EntryPoints.h"
 #include "GraficoSerieMare.h"
 #include "Grapher.h"
+#include "MessageDlg.h"
 #include "ShellState.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
@@ -48,6 +49,12 @@ TADOConnectionZV* conexao()
 int tipoFase()
 {
     return dmKqz ? dmKqz->TipoFase() : 1;
+}
+
+// A constituent's substitute is asked about in a box centred on the window.
+TPerguntaSimNao perguntaSobre(QWidget* janela)
+{
+    return [janela](const QString& texto) { return corvane::askYesNoCentred(janela, texto); };
 }
 
 TDBEditZv* campo(QWidget* parent, TDataSource* src, const char* nome, const char* field, int largura = 0)
@@ -821,7 +828,7 @@ void TfrmPrevisaoMare::btnPrevisaoClick()
     } ampulheta{this};
     const TDadosMare conjunto;
     const int prmid = tblPrevisaoMare.FieldByName(QStringLiteral("PRMID")).AsInteger();
-    const TConstantesPrevisao k = LeConstantesPrevisao(prmid, p.nivelMedio, tipoFase(), this);
+    const TConstantesPrevisao k = LeConstantesPrevisao(prmid, p.nivelMedio, tipoFase(), perguntaSobre(this));
     if (!k.descartadas.isEmpty())
         MessageDlg(Format(txt("A(s) constante(s) %s não será(ão) considerada(s)."), {k.descartadas.join(',')}),
                    mtInformation, mbOK);
@@ -943,7 +950,7 @@ void TfrmPrevisaoMare::GeraCurvaMare(const QString& arquivo, bool comoTexto)
     mmet.fase = tblPrevisaoMare.FieldByName(QStringLiteral("PRMFASEMMET")).AsFloat();
     const int prmid = tblPrevisaoMare.FieldByName(QStringLiteral("PRMID")).AsInteger();
     const std::vector<TTermoCurva> termos =
-        LeConstantesCurva(prmid, pedido.datada, chkUtilizaMareMet->isChecked(), mmet, tipoFase(), this,
+        LeConstantesCurva(prmid, pedido.datada, chkUtilizaMareMet->isChecked(), mmet, tipoFase(), perguntaSobre(this),
                           [this](const QString& t) { MessageDlg(t, mtWarning, mbOK); });
     std::optional<TDadosMare> conjunto;
     if (pedido.datada)

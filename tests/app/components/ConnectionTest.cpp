@@ -130,7 +130,8 @@ TEST_F(ConnectionFiles, ForeignKeysAreEnforcedAndSchemaIsListed)
         FAIL() << "foreign key not enforced";
     } catch (const DatabaseError& e) {
         EXPECT_EQ(e.extendedCode(), SQLITE_CONSTRAINT_FOREIGNKEY);
-        EXPECT_TRUE(e.message().contains("FOREIGN KEY constraint failed")) << e.what();
+        EXPECT_EQ(e.message(), QString::fromUtf8("Não foi possível gravar na tabela MALHA: o registro se refere a um "
+                                                 "registro que não existe."));
     }
     QStringList l;
     conn->ExtractTables(l);
@@ -261,4 +262,93 @@ TEST_F(ConnectionFiles, CompactKeepsTheFilePermissions)
     ASSERT_TRUE(QFile::setPermissions(path, kept));
     conn->Compact();
     EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), kept);
+}
+
+// The engine's texts that reach the user are said in the program's words:
+// a key violation names the table written (a removal, an insertion or an
+// update), a file that is no base or is damaged names the file, and a field
+// that the data lack names the field and its table.
+TEST_F(ConnectionFiles, TheEnginesErrorsAreSaidInTheProgramsWords)
+{
+    exec("CREATE TABLE ESTUDO (ESTID INTEGER PRIMARY KEY)");
+    exec("CREATE TABLE [NO] (ESTID INTEGER NOT NULL REFERENCES ESTUDO(ESTID), NONUMERO INTEGER)");
+    exec("INSERT INTO ESTUDO VALUES (1)");
+    exec("INSERT INTO [NO] VALUES (1, 1)");
+    const QString removal = QString::fromUtf8(
+        "Não foi possível remover registros da tabela ESTUDO: registros de outras tabelas dependem deles.");
+    const QString missing =
+        QString::fromUtf8("Não foi possível gravar na tabela NO: o registro se refere a um registro que não existe.");
+    const struct {
+        const char* sql;
+        QString says;
+    } writes[] = {
+        {"DELETE FROM ESTUDO", removal},
+        {"DELETE FROM [ESTUDO] WHERE ESTID = 1", removal},
+        {"UPDATE ESTUDO SET ESTID = 2",
+         QString::fromUtf8("Não foi possível gravar na tabela ESTUDO: o registro se refere "
+                           "a um registro que não existe.")},
+        {"INSERT INTO [NO] (ESTID, NONUMERO) VALUES (7, 2)", missing},
+        {"update [NO] set ESTID = 9", missing},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.sql);
+        try {
+            conn->Execute(w.sql);
+            ADD_FAILURE() << "written";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.extendedCode(), SQLITE_CONSTRAINT_FOREIGNKEY);
+            EXPECT_EQ(e.message(), w.says);
+        }
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM [NO]"), "1");
+
+    TADOQueryZv q(conn.get(), "SELECT NONUMERO FROM [NO]");
+    q.Open();
+    try {
+        (void)q.FieldByName("MDHESTADOEXECUCAO");
+        ADD_FAILURE() << "found";
+    } catch (const corvane::ComponentError& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8("O campo MDHESTADOEXECUCAO não existe na tabela NO."));
+    }
+    q.Close();
+    conn->Close();
+
+    // A file that is no base, and a base whose pages were overwritten.
+    const QString text = dir.filePath("notas.mdb");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QString damaged = dir.filePath("danificada.mdb");
+    {
+        TADOConnectionZV c;
+        c.CreateNew(damaged);
+        c.ExecuteNative("CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('a');");
+        c.Close();
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        ASSERT_GE(bytes.size(), 1024);
+        bytes.replace(100, 400, QByteArray(400, '\xff')); // the schema's page header
+        f.seek(0);
+        f.write(bytes);
+    }
+    const struct {
+        QString file;
+        QString says;
+    } files[] = {
+        {text, QString::fromUtf8("O arquivo \"%1\" não é um banco de dados.").arg(text)},
+        {damaged, QString::fromUtf8("O banco de dados \"%1\" está danificado.").arg(damaged)},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file.toStdString());
+        TADOConnectionZV c("Data Source=" + f.file);
+        try {
+            c.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message(), f.says);
+        }
+    }
 }

@@ -293,7 +293,9 @@ TEST(DelphiFormat, OneDateStyleFromTheProgramFormat)
     rebuildFormatoPrograma(QLocale(QLocale::Portuguese, QLocale::Brazil));
     EXPECT_EQ(DataProgramaDoTexto("2/3/2020 9:5", true), QDateTime(QDate(2020, 3, 2), QTime(9, 5), Qt::UTC));
     EXPECT_EQ(DataProgramaDoTexto("2/3/2020", true), QDateTime(QDate(2020, 3, 2), QTime(0, 0), Qt::UTC));
-    for (const char* naoData : {"", "30/02/2020", "2 Mar 2020", "01/01/26x"})
+    EXPECT_EQ(DataProgramaDoTexto("01/01/0001", false), QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC));
+    for (const char* naoData :
+         {"", "30/02/2020", "2 Mar 2020", "01/01/26x", "01/01/-0001", "01/01/-0001 10:00", "31/12/-2020", "01/01/0000"})
         EXPECT_FALSE(DataProgramaDoTexto(naoData, true).isValid()) << naoData;
     FormatoPrograma() = salvo;
 }

@@ -16,7 +16,7 @@ function(run_case name outcome regex)
     list(POP_FRONT files path content)
     file(WRITE "${root}/${path}" "${content}\n")
   endwhile()
-  set(args -DAPP_DIR=${root})
+  set(args -DAPP_DIR=${root} -DWIDGET_HEADERS_DIR=${WORK}/QtWidgets)
   if(DEFINED C_EXCEPTIONS OR "EXCEPTIONS" IN_LIST ARGN)
     list(JOIN C_EXCEPTIONS "\\;" joined)
     list(APPEND args "-DLAYER_EXCEPTIONS=${joined}")
@@ -33,6 +33,11 @@ function(run_case name outcome regex)
     set(failures "${failures}\n${name}: output lacks \"${regex}\":\n${out}" PARENT_SCOPE)
   endif()
 endfunction()
+
+# The widget module's header folder: two of its headers.
+file(MAKE_DIRECTORY "${WORK}/QtWidgets")
+file(WRITE "${WORK}/QtWidgets/QWidget" "")
+file(WRITE "${WORK}/QtWidgets/QMessageBox" "")
 
 # Downward includes by base name and by relative path, and a downward link.
 run_case(downward ok ""
@@ -75,6 +80,16 @@ run_case(known_exception ok "" EXCEPTIONS "models/Run.cpp|Map.h"
         "models/Run.cpp" "#include \"Map.h\"")
 run_case(stale_exception fail "no longer found.*models/Run.cpp\\|Map.h" EXCEPTIONS "models/Run.cpp|Map.h"
   FILES "models/Run.cpp" "#include <vector>")
+
+# The models room includes no widget header, by name or by module path;
+# other rooms and Qt's other modules may.
+run_case(model_widget fail "app/models/Pergunta.cpp:2: models -> Qt widgets: QMessageBox"
+  FILES "models/Pergunta.cpp" "#include <QString>\n#include <QMessageBox>")
+run_case(model_widget_path fail "app/models/hydro/A.h:1: models -> Qt widgets: QtWidgets/QWidget"
+  FILES "models/hydro/A.h" "#include <QtWidgets/QWidget>")
+run_case(widgets_above_models ok ""
+  FILES "output/Janela.cpp" "#include <QWidget>"
+        "models/Modelo.cpp" "#include <QObject>\n#include <QtCore/QString>")
 
 if(failures)
   message(FATAL_ERROR "${failures}")

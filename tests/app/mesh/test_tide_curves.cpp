@@ -80,11 +80,14 @@ TEST_F(TideCurves, SampleCountsAndTheHarmonicSumInBothForms)
 
 TEST(DataCurta, ADateThatCannotBeReadIsNamed)
 {
-    try {
-        DataCurta(QStringLiteral("31/02/2024"));
-        ADD_FAILURE() << "read";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("'31/02/2024' não é uma data válida"));
+    // A year before 1 is no date either.
+    for (const char* texto : {"31/02/2024", "01/01/-0001", "1/1/-1"}) {
+        try {
+            DataCurta(QString::fromLatin1(texto));
+            ADD_FAILURE() << "read " << texto;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("'%1' não é uma data válida").arg(texto));
+        }
     }
 }
 

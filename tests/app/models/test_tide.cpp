@@ -6,6 +6,7 @@
 #include "DadosMare.h"
 #include "EstacoesDeMare.h"
 #include "MessageDlg.h"
+#include "ModelTestSupport.h"
 #include "PrevMare.h"
 #include "ProjectFixture.h"
 
@@ -24,6 +25,7 @@ protected:
     void TearDown() override
     {
         corvane::setMessageBoxHook({});
+        DefinePerguntaSubstituicaoMare({});
         ProjectFixture::TearDown();
     }
     // A station of a mesh at (x, y) with constants "(period, amplitude, phase, number)".
@@ -50,6 +52,8 @@ protected:
         });
     }
     QStringList questions;
+    // The question in its box, over no window.
+    const TPerguntaSimNao semJanela = [](const QString& t) { return corvane::askYesNoCentred(nullptr, t); };
 };
 
 TEST_F(Tide, ConstituentSetKeepsItsInvariants)
@@ -126,7 +130,7 @@ TEST_F(Tide, DatedReadingSkipsAndSubstitutesConstants)
         std::vector<int32_t> kon;
         std::vector<double> freq, amp, pha;
         QString aviso;
-        LeConstantesMare(7, true, true, ntc, kon, freq, amp, pha, aviso, nullptr, true);
+        LeConstantesMare(7, true, true, ntc, kon, freq, amp, pha, aviso, semJanela, true);
         EXPECT_EQ(questions.size(), 1);
         if (yes) {
             EXPECT_EQ(kon, (std::vector<int32_t>{36, 42, 99}));
@@ -172,11 +176,42 @@ TEST_F(Tide, SubstitutionsAskOnlyBeyondAThousandthOfAPercent)
          {Case{98, 99, false}, Case{14, 155, false}, Case{35, 36, true}, Case{146, 0, false}, Case{200, 0, false}}) {
         questions.clear();
         double f = -1;
-        EXPECT_EQ(SubstituiConstanteMare(c.old, nullptr, f), c.expected) << c.old;
+        EXPECT_EQ(SubstituiConstanteMare(c.old, semJanela, f), c.expected) << c.old;
         EXPECT_EQ(questions.size(), c.asked ? 1 : 0) << c.old;
         EXPECT_EQ(f, c.asked ? 28.357592292 : -1.0) << c.old;
     }
     EXPECT_TRUE(questions.isEmpty() || questions[0].contains(QStringLiteral("0")));
+}
+
+TEST_F(Tide, AModelsBuildAsksAboutASubstituteOverTheModelsWindow)
+{
+    // M2 and SNK2a (type 0, 0.0112 % off its substitute: asked).
+    station(7, 0, 0, QStringLiteral("44714.164313,1.0,30,42;45707.165648,0.05,40,35"));
+    open();
+    answerQuestions(true);
+    TEstacoesDeMare estacoes(1, false, TGeoreferencia{});
+    // Before the program installs its question nothing is asked and the
+    // substitute is refused.
+    estacoes.RecuperaConstantesMare(nullptr, true, true, true);
+    EXPECT_TRUE(questions.isEmpty());
+    ASSERT_EQ(estacoes.constMare.size(), 1u);
+    EXPECT_EQ(estacoes.constMare[0]->kon, (std::vector<int32_t>{42}));
+
+    // The installed question is put over the model's window.
+    QObject janela;
+    FakeModel modelo(&janela);
+    std::vector<QObject*> onde;
+    DefinePerguntaSubstituicaoMare([&](QObject* j, const QString& t) {
+        onde.push_back(j);
+        questions << t;
+        return true;
+    });
+    estacoes.RecuperaConstantesMare(&modelo, true, true, true);
+    EXPECT_EQ(onde, (std::vector<QObject*>{&janela}));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("A constante SNK2a será substituída pela constante")));
+    EXPECT_EQ(estacoes.constMare[0]->kon, (std::vector<int32_t>{36, 42}));
+    EXPECT_EQ(modelo.codErro(), 0);
 }
 
 TEST_F(Tide, PhasesBeyondTheProjectsUnitAreFlagged)

@@ -614,4 +614,48 @@ TEST(WaveThreads, GenerationIsVerifiedAloneAndPropagationFreesItsModelAfterItsRu
     EXPECT_FALSE(mpo.executando());
 }
 
+// A propagation model whose preparation (the bathymetry's gridding) lasts
+// until the window's cancel, then starts its loop as a model does: the
+// cancel that came first is kept, and no step runs.
+struct Preparacao {
+    std::atomic<bool> preparando{false}, cancelado{false};
+    std::atomic<int> passos{0};
+};
+
+class PropagacaoLenta : public Recording<WavePropagationModel> {
+public:
+    explicit PropagacaoLenta(Preparacao& p) : Recording(false), p_(p) {}
+    void Verifica(bool iraExecutar, bool) override { check(iraExecutar); }
+    void Inicializa() override
+    {
+        p_.preparando.store(true);
+        while (!p_.cancelado.load())
+            QThread::msleep(1);
+    }
+    void Executa() override
+    {
+        Setexecutando(true);
+        for (int k = 0; k < 1000 && executando(); ++k)
+            p_.passos.fetch_add(1);
+    }
+
+private:
+    Preparacao& p_;
+};
+
+TEST(WaveThreads, ACancelDuringThePreparationStopsTheRunBeforeItsFirstStep)
+{
+    Preparacao p;
+    TExecMPO::Fabrica::define([&](const TCriaMPO&) { return std::make_unique<PropagacaoLenta>(p); });
+    TExecMPO mpo;
+    ASSERT_TRUE(mpo.CriaMPO(nullptr, 8, true, false, false, true));
+    mpo.start();
+    while (!p.preparando.load())
+        QThread::msleep(1);
+    mpo.Cancel();
+    p.cancelado.store(true);
+    mpo.wait();
+    EXPECT_EQ(p.passos.load(), 0);
+}
+
 } // namespace

@@ -105,7 +105,7 @@ TEST(GifComposition, DisposalsInAnyOrderOfAsking)
 
 // 300 frames of one pixel on a screen of 1024 x 1024, each put back to the
 // picture before it: a picture per frame would be 300 x 4 MiB. The window
-// opens the file and every picture is composed under a cap of 128 MiB.
+// opens the file and every picture is composed under a cap of 256 MiB.
 TEST_F(AnimadorLimites, ThePicturesOfAnAnimationAreComposedAsTheyAreShown)
 {
     {
@@ -115,7 +115,10 @@ TEST_F(AnimadorLimites, ThePicturesOfAnAnimationAreComposedAsTheyAreShown)
         img.SaveToFile(at("muitos.gif"));
     }
     auto w = std::make_unique<TfrmAnimador>();
-    AddressSpaceCap cap(128u << 20);
+    // The drawing's threads (and their allocation arenas) start before the cap.
+    w->DoOpenFile(QString::fromStdString(at("muitos.gif")));
+    w->DoCloseFile();
+    AddressSpaceCap cap(256u << 20);
     if (!cap.active())
         GTEST_SKIP() << "the address space cannot be capped here";
     try {
@@ -168,4 +171,49 @@ TEST_F(AnimadorLimites, FramesHoldingMorePixelsTogetherThanTheBoundAreRefused)
     }
     EXPECT_TRUE(w->GIF.Images.empty());
     EXPECT_EQ(w->TreeViewGIF->topLevelItemCount(), 0);
+}
+
+// A GIF the manager cannot read is refused in the program's words, naming
+// the file or the clipboard: the GIF library's own texts never reach the box.
+TEST_F(AnimadorLimites, GifRefusalsAreSaidInTheProgramsWords)
+{
+    std::string inteiro;
+    {
+        TGIFImage img = tela(4, 4);
+        img.Images.push_back(quadro(0, 0, 4, 4, 1, 1));
+        inteiro = img.SaveToBytes();
+    }
+    const struct {
+        const char* caso;
+        std::string bytes;
+        const char* texto;
+    } casos[] = {
+        {"no GIF", "PNG not a gif at all", "o arquivo não é uma imagem GIF."},
+        {"cut in the frame's pixels", inteiro.substr(0, inteiro.size() - 4), "não foi possível ler o arquivo."},
+        {"no frame", inteiro.substr(0, 13 + 3 * 4) + ";", "nenhum quadro."},
+        {"a block of no known kind", inteiro.substr(0, 13 + 3 * 4) + "\x07", "há um bloco de tipo desconhecido."},
+    };
+    const auto w = std::make_unique<TfrmAnimador>();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::ofstream(at("ruim.gif"), std::ios::binary) << c.bytes;
+        try {
+            w->DoOpenFile(QString::fromStdString(at("ruim.gif")));
+            ADD_FAILURE() << "opened";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), "Arquivo GIF " + at("ruim.gif") + ": " + c.texto);
+        }
+        try {
+            (void)TGIFImage::LoadFromBytes(c.bytes);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), std::string("Arquivo GIF [Clipboard]: ") + c.texto);
+        }
+    }
+    try {
+        w->DoOpenFile(QString::fromStdString(at("nenhum.gif")));
+        ADD_FAILURE() << "opened";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), "Arquivo GIF " + at("nenhum.gif") + ": não foi possível abrir o arquivo.");
+    }
 }

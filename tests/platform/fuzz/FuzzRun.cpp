@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
 namespace corvane::fuzz {
 
@@ -53,6 +54,52 @@ std::vector<fs::path> corpusFiles(const fs::path& corpus, const std::string& fol
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+namespace {
+
+void addInputs(const fs::path& dir, std::vector<ExtraInput>& out)
+{
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.is_regular_file()) {
+            out.push_back({std::string(), entry.path()});
+        } else if (entry.is_directory()) {
+            for (const auto& inner : fs::directory_iterator(entry.path()))
+                if (inner.is_regular_file())
+                    out.push_back({entry.path().filename().string(), inner.path()});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ExtraInput> extraInputs(const fs::path& shared)
+{
+    std::vector<fs::path> dirs;
+    if (const char* extra = std::getenv("CORVANE_FUZZ_EXTRA"); extra && *extra) {
+        const std::string list = extra;
+        for (std::size_t at = 0; at <= list.size();) {
+            const std::size_t end = std::min(list.find(':', at), list.size());
+            const fs::path dir = list.substr(at, end - at);
+            if (!dir.empty()) {
+                if (!fs::is_directory(dir))
+                    throw std::invalid_argument("CORVANE_FUZZ_EXTRA names \"" + dir.string() + "\", not a folder");
+                dirs.push_back(dir);
+            }
+            at = end + 1;
+        }
+    }
+    std::error_code ec;
+    if (!shared.empty() && fs::is_directory(shared, ec) &&
+        std::none_of(dirs.begin(), dirs.end(), [&](const fs::path& d) { return fs::equivalent(d, shared, ec); }))
+        dirs.push_back(shared);
+    std::vector<ExtraInput> inputs;
+    for (const fs::path& dir : dirs)
+        addInputs(dir, inputs);
+    std::sort(inputs.begin(), inputs.end(), [](const ExtraInput& a, const ExtraInput& b) {
+        return std::tie(a.folder, a.file) < std::tie(b.folder, b.file);
+    });
+    return inputs;
 }
 
 std::string fileBytes(const fs::path& file)

@@ -1,8 +1,10 @@
 // What one run of a fuzz test reads, each with the test's own default:
 // CORVANE_FUZZ_CORPUS, a corpus folder of the built-in corpus's layout (one
 // folder per reader or importer) in place of it; CORVANE_FUZZ_SEED, the
-// mutation seed; CORVANE_FUZZ_ITERATIONS, the number of mutations. So a
-// longer or another series runs without editing the tests.
+// mutation seed; CORVANE_FUZZ_ITERATIONS, the number of mutations;
+// CORVANE_FUZZ_EXTRA, folders of further crafted inputs read besides the
+// corpus (below). So a longer or another series runs without editing the
+// tests.
 #pragma once
 
 #include <cstddef>
@@ -31,5 +33,19 @@ std::vector<std::filesystem::path> corpusFiles(const std::filesystem::path& corp
 
 // The bytes of a file.
 std::string fileBytes(const std::filesystem::path& file);
+
+// A crafted input from outside the corpus: a file at the top of an extra
+// folder goes to every reader or importer (`folder` empty), one in a
+// subfolder to the one whose corpus folder has that name.
+struct ExtraInput {
+    std::string folder;
+    std::filesystem::path file;
+};
+
+// The inputs of the folders of CORVANE_FUZZ_EXTRA (separated by ':') and of
+// `shared` when that folder exists (the reproducers kept beside the
+// sources), sorted by folder and name. Throws std::invalid_argument naming
+// the variable for a folder that does not exist.
+std::vector<ExtraInput> extraInputs(const std::filesystem::path& shared);
 
 } // namespace corvane::fuzz

@@ -68,14 +68,32 @@ void resampleSeries(const QString& file);
 void readAnimation(const QString& file);
 void runWindTools(const QString& file);
 void importFilterTable(const QString& file);
+void extractHycom(const QString& file);
+void buildBoundaryValues(const QString& file);
+void continueSediment(const QString& file);
+void readParticleClouds(const QString& file);
+void openGraphDocument(const QString& file);
+
+namespace {
+
+// The bytes being imported: a message that quotes them is no exception's text.
+std::string& currentInput()
+{
+    static std::string bytes;
+    return bytes;
+}
+
+} // namespace
 
 // The text of a standard-library exception shown as if it were the
-// importer's message: "std::bad_alloc", "vector::reserve", "basic_string::...".
+// importer's message: "std::bad_alloc", "vector::reserve", "basic_string::...",
+// unless the input itself holds it (a message may quote a line).
 bool escapedExceptionText(const QString& text)
 {
-    return text.contains(QLatin1String("std::")) || text.contains(QLatin1String("::_M_")) ||
-           text.contains(QLatin1String("vector::")) || text.contains(QLatin1String("basic_string")) ||
-           text.contains(QLatin1String("max_size"));
+    for (const char* marker : {"std::", "::_M_", "vector::", "basic_string", "max_size"})
+        if (text.contains(QLatin1String(marker)) && currentInput().find(marker) == std::string::npos)
+            return true;
+    return false;
 }
 
 namespace {
@@ -691,6 +709,16 @@ const char* corpusFolder(Importer importer)
         return "ferramentas-vento";
     case Importer::FilterTable:
         return "filtro";
+    case Importer::HycomExtraction:
+        return "hycom";
+    case Importer::BoundaryValues:
+        return "valores-fronteira";
+    case Importer::SedimentContinuation:
+        return "continuacao-sed";
+    case Importer::ParticleClouds:
+        return "nuvens-particulas";
+    case Importer::GraphDocuments:
+        return "graficos";
     }
     return "";
 }
@@ -698,6 +726,7 @@ const char* corpusFolder(Importer importer)
 void importInput(Importer importer, const std::string& bytes, const std::string& scratchFile)
 {
     writeScratch(bytes, scratchFile);
+    currentInput() = bytes;
     const QString file = QFile::decodeName(scratchFile.c_str());
     Window w;
     switch (importer) {
@@ -854,6 +883,21 @@ void importInput(Importer importer, const std::string& bytes, const std::string&
         break;
     case Importer::FilterTable:
         importFilterTable(file);
+        break;
+    case Importer::HycomExtraction:
+        extractHycom(file);
+        break;
+    case Importer::BoundaryValues:
+        buildBoundaryValues(file);
+        break;
+    case Importer::SedimentContinuation:
+        continueSediment(file);
+        break;
+    case Importer::ParticleClouds:
+        readParticleClouds(file);
+        break;
+    case Importer::GraphDocuments:
+        openGraphDocument(file);
         break;
     case Importer::CloudClasses:
         try {

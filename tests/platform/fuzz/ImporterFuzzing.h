@@ -57,6 +57,11 @@ enum class Importer {
     Animation,               // the animation manager's GIF files, drawn, written and read back
     WindTools,               // the main window's wind tools: speeds at 10 m, dominant and prevailing winds
     FilterTable,             // the node-value filtering window's table import, on mesh 1
+    HycomExtraction,         // the ocean-model extraction from a local copy of a dataset
+    BoundaryValues,          // the boundary values of model 12 from a larger model's results
+    SedimentContinuation,    // the sediment model's continuation condition from a run's bed state
+    ParticleClouds,          // the particle model's clouds, settled cells and absorbed particles read back
+    GraphDocuments,          // the graph program's documents, opened, drawn and saved
 };
 
 // Every importer the corpus feeds, each with its folder.
@@ -108,6 +113,11 @@ inline constexpr Importer kImporters[] = {
     Importer::Animation,
     Importer::WindTools,
     Importer::FilterTable,
+    Importer::HycomExtraction,
+    Importer::BoundaryValues,
+    Importer::SedimentContinuation,
+    Importer::ParticleClouds,
+    Importer::GraphDocuments,
 };
 
 // The corpus folder of an importer.

@@ -11,7 +11,9 @@
 // AddressSanitizer its allocator limit does the same). A crash leaves its
 // input in the working directory as "importer-input-<test>.<importer>".
 // CORVANE_FUZZ_ITERATIONS runs a longer series, CORVANE_FUZZ_SEED another
-// one, and CORVANE_FUZZ_CORPUS reads another corpus folder of the same layout.
+// one, CORVANE_FUZZ_CORPUS reads another corpus folder of the same layout, and
+// CORVANE_FUZZ_EXTRA folders of further crafted files (the shared reproducers
+// beside the sources are read when they are there).
 #include "AddressSpaceCap.h"
 #include "DadosMedidosTransporte.h"
 #include "EntradasFixture.h"
@@ -231,9 +233,24 @@ TEST_F(ImporterFuzz, CorpusHoldsSeedsForEveryImporter)
 TEST_F(ImporterFuzz, EveryCraftedFileEndsInACleanImportOrTheImportersRefusal)
 {
     const std::vector<Seed> seeds = corpus();
+    const std::vector<ExtraInput> extra = extraInputs(FUZZ_SHARED_REPRO_DIR);
+    // A folder of the extra inputs names a reader or an importer.
+    std::set<std::string> known;
+    for (Reader reader : kReaders)
+        known.insert(corpusFolder(reader));
+    for (Importer importer : kImporters)
+        known.insert(corpusFolder(importer));
+    for (const ExtraInput& in : extra)
+        EXPECT_TRUE(in.folder.empty() || known.count(in.folder)) << in.file << " is in a folder no test reads";
     AddressSpaceCap cap(kHeadroom);
     for (const Seed& seed : seeds)
         check(seed, seed.bytes, "the file");
+    for (const ExtraInput& in : extra) {
+        const std::string bytes = fileBytes(in.file);
+        for (Importer importer : kImporters)
+            if (in.folder.empty() || in.folder == corpusFolder(importer))
+                check({importer, in.file.filename().string(), bytes}, bytes, "the extra file " + in.file.string());
+    }
 }
 
 TEST_F(ImporterFuzz, MutatedFilesEndInACleanImportOrTheImportersRefusal)

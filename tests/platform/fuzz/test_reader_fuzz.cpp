@@ -6,8 +6,10 @@
 // (the address space is capped; under AddressSanitizer its allocator limit
 // does the same). A crash leaves its input in the working directory as
 // "fuzz-input-<test>.<reader>". CORVANE_FUZZ_ITERATIONS runs a longer series,
-// CORVANE_FUZZ_SEED another one, and CORVANE_FUZZ_CORPUS reads another corpus
-// folder of the same layout.
+// CORVANE_FUZZ_SEED another one, CORVANE_FUZZ_CORPUS reads another corpus
+// folder of the same layout, and CORVANE_FUZZ_EXTRA folders of further
+// crafted files (the shared reproducers beside the sources are read when
+// they are there).
 #include "AddressSpaceCap.h"
 #include "FuzzRun.h"
 #include "Mutator.h"
@@ -149,11 +151,32 @@ TEST(ReaderFuzz, TheCorpusFolderAndTheSeedComeFromTheEnvironment)
         {"CORVANE_FUZZ_SEED", "-1"},
         {"CORVANE_FUZZ_ITERATIONS", "many"},
         {"CORVANE_FUZZ_CORPUS", "/no/such/corpus"},
+        {"CORVANE_FUZZ_EXTRA", "/no/such/folder"},
     };
+    // Extra inputs: a loose file for every reader, one in a reader's folder
+    // for that reader; the shared folder is read once even when named again.
+    const fs::path extra = fs::temp_directory_path() / ("corvane-fuzz-extra-" + std::to_string(::getpid()));
+    fs::create_directories(extra / "grid");
+    std::ofstream(extra / "solto.bin") << "x";
+    std::ofstream(extra / "grid" / "grade.grd") << "DSAA";
+    {
+        ScopedVariable extraVariable("CORVANE_FUZZ_EXTRA", extra.string() + ":" + extra.string() + "/grid");
+        std::vector<std::string> read;
+        for (const ExtraInput& in : extraInputs(extra))
+            read.push_back(in.folder + "|" + in.file.filename().string());
+        EXPECT_EQ(read, (std::vector<std::string>{"|grade.grd", "|solto.bin", "grid|grade.grd"}));
+    }
+    {
+        ScopedVariable noExtra("CORVANE_FUZZ_EXTRA", "");
+        EXPECT_EQ(extraInputs(extra / "none").size(), 0u);
+        EXPECT_EQ(extraInputs(extra).size(), 2u);
+    }
+    fs::remove_all(extra);
     for (const auto& r : refused) {
         ScopedVariable v(r.variable, r.value);
         try {
             (void)run();
+            (void)extraInputs({});
             ADD_FAILURE() << r.variable << "=" << r.value << " was taken";
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(r.variable), std::string::npos) << e.what();
@@ -164,9 +187,16 @@ TEST(ReaderFuzz, TheCorpusFolderAndTheSeedComeFromTheEnvironment)
 TEST(ReaderFuzz, EveryCraftedFileEndsInACleanReadOrTheReadersError)
 {
     const std::vector<Seed> seeds = corpus();
+    const std::vector<ExtraInput> extra = extraInputs(FUZZ_SHARED_REPRO_DIR);
     AddressSpaceCap cap(kHeadroom);
     for (const Seed& seed : seeds)
         check(seed, seed.bytes, "the file");
+    for (const ExtraInput& in : extra) {
+        const std::string bytes = fileBytes(in.file);
+        for (Reader reader : kReaders)
+            if (in.folder.empty() || in.folder == corpusFolder(reader))
+                check({reader, in.file.filename().string(), bytes}, bytes, "the extra file " + in.file.string());
+    }
 }
 
 TEST(ReaderFuzz, MutatedFilesEndInACleanReadOrTheReadersError)

@@ -9,13 +9,19 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QSet>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace corvane;
 
 namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct GraphDocumentTest : ::testing::Test {
     QTemporaryDir dir;
@@ -401,6 +407,43 @@ TEST_F(GraphDocumentTest, TickLabelsFollowFormatDigitsDivisorAndDates)
     ASSERT_EQ(labels.size(), 9);
     EXPECT_EQ(labels[1], "15/03/2023 06:00");
     EXPECT_EQ(labels.back(), "17/03/2023 00:00");
+}
+
+// Limits and ticks a document may hold: a range no step of a double walks
+// shows as the unit range, and a first tick far below the range or a step
+// its values cannot add makes at most 1000 ticks (the loop never ended, and
+// its labels grew until the allocation failed).
+TEST_F(GraphDocumentTest, TicksOfLimitsNoStepWalksAreBounded)
+{
+    const struct {
+        double min, max, first, spacing;
+        int most; // ticks
+    } casos[] = {
+        {1e308, -1e308, kNaN, kNaN, 6}, // reversed at the largest doubles
+        {-1e308, 1e308, kNaN, kNaN, 6}, // a span beyond any double
+        {1e20, 1e20, kNaN, 1, 1000},    // a step the values cannot add
+        {0, 10, -1e12, 2, 1000},        // a first tick far below
+        {0, 10, kNaN, 2, 6},            // as before
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.min) + " " + std::to_string(c.max) + " " + std::to_string(c.first));
+        GraphAxis& x = doc.Shapes().AddLinePlotGraph(series, 1, 2).axis(1);
+        x.set("AutoMin", false);
+        x.set("AutoMax", false);
+        x.set("Min", c.min);
+        x.set("Max", c.max);
+        if (!std::isnan(c.first))
+            x.TickMarks().set("FirstTickValue", c.first);
+        if (!std::isnan(c.spacing)) {
+            x.TickMarks().set("MajorSpacingAuto", false);
+            x.TickMarks().set("MajorSpacing", c.spacing);
+        }
+        const QStringList labels = graphTickLabels(x);
+        EXPECT_GE(labels.size(), 1);
+        EXPECT_LE(labels.size(), c.most);
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << "labels differ";
+        (void)GraphRenderer::image(doc, 200);
+    }
 }
 
 TEST(GraphProgramCreation, ByProgramIdentifierAndWhenItCannotBeReached)

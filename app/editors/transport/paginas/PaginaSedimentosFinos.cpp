@@ -16,6 +16,7 @@
 #include "DataSource.h"
 #include "DatabaseError.h"
 #include "SharedRoutines.h"
+#include "TextFileLines.h"
 #include "u_str.h"
 
 #include <QBoxLayout>
@@ -25,7 +26,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTextStream>
 #include <QWidget>
 
 namespace c = col::MODELOTRANSPORTE2DH;
@@ -311,13 +311,9 @@ namespace {
 
 QStringList linhasDe(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw corvane::ComponentError(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {arquivo}));
     QStringList l;
-    QTextStream t(&f);
-    while (!t.atEnd())
-        l << t.readLine();
+    if (!readUserTextLines(arquivo, l))
+        throw corvane::ComponentError(FormataPonto(traduz("Não foi possível abrir o arquivo %s."), {arquivo}));
     return l;
 }
 

@@ -215,7 +215,7 @@ void TCorridaBaseMPO::Progresso(int j, int k)
 bool TCorridaBaseMPO::Pergunta(const QString& texto)
 {
     const bool sim = m.EnviaStatus(ModelMessage::Pergunta, 0, texto, 24, 0, TMsgDlgBtn(0), -1, true);
-    m.fExecutando = sim;
+    m.Setexecutando(sim);
     return sim;
 }
 

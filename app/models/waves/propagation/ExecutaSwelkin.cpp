@@ -74,7 +74,7 @@ bool TSwelkin::executaGrade(TArgsExecucaoMPO& a)
 
 bool TSwelkin::Executa(MHAcopladoMPO* kelvra, const TnosAcoplados* nosAcoplados, TCamposNosMPO& saida)
 {
-    fExecutando = true;
+    Setexecutando(true);
     if (nosAcoplados)
         saida.Zera();
     TCamposNosMPO locais;

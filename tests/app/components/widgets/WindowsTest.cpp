@@ -1,4 +1,5 @@
-// The wait window, the time gauge and the base model window.
+// The wait window, the time gauge, the base model window and the question
+// centred on a window.
 #include "Aguarde.h"
 #include "FormZv.h"
 #include "WidgetTestSupport.h"
@@ -97,6 +98,30 @@ TEST(BaseWindow, SizeIsKeptUnderItsKeyAndRecalledOnShow)
     EXPECT_EQ(again.size(), QSize(432, 321));
     again.hide();
     TFormZv::SetPropertiesKey(QString());
+}
+
+TEST(CentredQuestion, AYesNoBoxSitsInTheMiddleOfItsWindow)
+{
+    MessageBoxRecorder boxes;
+    QWidget janela;
+    janela.setGeometry(100, 120, 600, 400);
+    janela.show();
+    boxes.answers = {mrYes, mrNo, mrNo};
+    EXPECT_TRUE(corvane::askYesNoCentred(&janela, "Aceita?"));
+    EXPECT_FALSE(corvane::askYesNoCentred(&janela, "Aceita?"));
+    EXPECT_FALSE(corvane::askYesNoCentred(nullptr, "Aceita?"));
+    ASSERT_EQ(boxes.requests.size(), 3u);
+    const corvane::MessageRequest& r = boxes.requests[0];
+    EXPECT_EQ(r.parent, &janela);
+    EXPECT_EQ(r.type, mtConfirmation);
+    EXPECT_EQ(r.buttons, mbYes | mbNo);
+    EXPECT_EQ(r.text, "Aceita?");
+    // A 200 x 100 box centred on the window's frame.
+    const QRect f = janela.frameGeometry();
+    EXPECT_EQ(r.position, QPoint(f.left() + f.width() / 2 - 100, f.top() + f.height() / 2 - 50));
+    // Over no window the box takes its own place.
+    EXPECT_EQ(boxes.requests[2].parent, nullptr);
+    EXPECT_EQ(boxes.requests[2].position, QPoint(-1, -1));
 }
 
 TEST(TimeGauge, RecordIsRewrittenOnlyBeyondTenPercent)

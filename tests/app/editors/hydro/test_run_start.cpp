@@ -239,6 +239,92 @@ TEST_F(RunStart, EqualTimesMarkTheModelAndEveryCoupled1DModelFinished)
     EXPECT_EQ(roteiro->cria.size(), 0);
 }
 
+// Model 11 with its coupled water-quality (21), non-cohesive (22),
+// cohesive (23) and wave-generation (24) models, each with a step of 60 s,
+// results every hour from 0 s and the wave model over 0 to 7200 s.
+class RunStartCoupled : public RunStart {
+protected:
+    void SetUp() override
+    {
+        RunStart::SetUp();
+        exec(
+            "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MDHID, MT2TIPOMODELO, MT2CICLOVELOCIDADE, MT2TITULO, "
+            "MT2INTTEMPOSIMULACAOTRANSP, MT2TEMPOINICIALSIMULACAOTRANSP, MT2INTTEMPORESULTESP, MT2ESTADOEXECUCAO) "
+            "VALUES (21,11,5,'F','sal',60,0,3600,'RP'),(23,11,20,'F','coes',60,0,3600,'RP')");
+        exec(
+            "INSERT INTO MODELOSEDIMENTO (MSDID, ESTID, MSDTITULO, MSDPASSOTEMPO, MSDTEMPOINICIAL, "
+            "MSDINTTEMPORESULTESP, MSDESTADOEXECUCAO) VALUES (22,1,'areia',60,0,3600,'RP')");
+        exec(
+            "INSERT INTO MODGERACAOONDA (MGOID, ESTID, MALID, MGOTITULO, MGOTEMPOINICIAL, MGOTEMPOFINAL, "
+            "MGOESTADOEXECUCAO) VALUES (24,1,1,'ondas',0,7200,'RP')");
+        exec(
+            "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='RP', MDHMQAACOPLADO=1, MT2ID=21, MDHCOMTOLVIK='1', "
+            "MSDID=22, MDHMT2ID_MSEDCOESIVO=23, MDHINCLUIEFEITOONDAS=1, MGOID=24 WHERE MDHID=11");
+        janela->tblModelo().Requery();
+        vaiPara(11);
+        comResultados();
+    }
+    // A run continued from 3600 s with the steps and end time of the dialog.
+    void continua(const char* passo, const char* passoMQA, const char* passoMS, const char* passoMSC, const char* fim)
+    {
+        auto tarefas = hydrotest::TarefasFalsas::instala(*janela);
+        tarefas->execucao = [r = roteiro] { return std::make_unique<ExecucaoFalsa>(r); };
+        tarefas->dialogo = [=, this](dlgEscolheSolver& d) {
+            d.cmbTempoRecomeco->setCurrentIndex(1);
+            d.txtPassoTempoRecomeco->setText(passo);
+            d.txtPassoTempoRecomecoMQA->setText(passoMQA);
+            d.txtPassoTempoRecomecoMS->setText(passoMS);
+            d.txtPassoTempoRecomecoMSC->setText(passoMSC);
+            d.txtTempoFinal->setText(fim);
+            return janela->btnComecaExecucaoClick();
+        };
+        janela->btnExecutaClick();
+    }
+    QString linhas()
+    {
+        return valor(
+            "SELECT (SELECT MDHESTADOEXECUCAO || ':' || MDHPASSOTEMPOSIMULACAO || ':' || MDHTEMPOFINALSIMULACAO FROM "
+            "MODELOHIDRODINAMICO WHERE MDHID=11) || ' ' || (SELECT GROUP_CONCAT(MT2ID || ':' || "
+            "MT2INTTEMPOSIMULACAOTRANSP, ',') FROM MODELOTRANSPORTE2DH) || ' ' || (SELECT MSDPASSOTEMPO FROM "
+            "MODELOSEDIMENTO) || ' ' || (SELECT MGOTEMPOINICIAL || ':' || MGOTEMPOFINAL FROM MODGERACAOONDA)");
+    }
+};
+
+TEST_F(RunStartCoupled, AContinuedRunStoresTheCoupledModelsChangedStepsAndTimesAndIsVerified)
+{
+    // Quality and non-cohesive steps changed, the cohesive one kept; a new
+    // step and end time of the hydrodynamic model, copied to the wave model.
+    continua("15", "90", "120", "60", "10800");
+    ASSERT_EQ(roteiro->cria.size(), 11);
+    EXPECT_EQ(roteiro->cria[5], true) << "Verifica";
+    EXPECT_EQ(roteiro->cria[8], 15.0) << "dtc";
+    EXPECT_EQ(linhas(), "EX:15.0:10800.0 21:90.0,23:60.0 120.0 0.0:10800.0");
+}
+
+TEST_F(RunStartCoupled, AContinuedRunWithNothingChangedWritesNoCoupledRowAndIsNotVerified)
+{
+    continua("30", "60", "60", "60", "7200");
+    ASSERT_EQ(roteiro->cria.size(), 11);
+    EXPECT_EQ(roteiro->cria[5], false) << "Verifica";
+    EXPECT_EQ(linhas(), "EX:30.0:7200.0 21:60.0,23:60.0 60.0 0.0:7200.0");
+}
+
+TEST_F(RunStartCoupled, EqualTimesMarkTheCoupled2DHModelsFinished)
+{
+    janela->abreDialogoExecucao();
+    dialogo().cmbTempoRecomeco->setCurrentIndex(2);
+    EXPECT_FALSE(janela->btnComecaExecucaoClick());
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(MT2ID || ':' || MT2ESTADOEXECUCAO || ':' || MT2TEMPOFINALSIMULACAOTRANSP, "
+                    "',') FROM MODELOTRANSPORTE2DH"),
+              "21:OK:7200.0,23:OK:7200.0");
+    EXPECT_EQ(valor("SELECT MSDESTADOEXECUCAO || ':' || MSDTEMPOFINAL FROM MODELOSEDIMENTO"), "OK:7200.0");
+    EXPECT_EQ(valor("SELECT MGOESTADOEXECUCAO || ':' || MGOTEMPOFINAL FROM MODGERACAOONDA"), "OK:7200.0");
+    // The dialog shows the coupled models' stored steps.
+    EXPECT_EQ(dialogo().txtPassoTempoRecomecoMQA->text(), "60");
+    EXPECT_EQ(dialogo().txtPassoTempoRecomecoMS->text(), "60");
+    EXPECT_EQ(dialogo().txtPassoTempoRecomecoMSC->text(), "60");
+}
+
 TEST_F(RunStart, VerificationOfANewModelMarksItVerified)
 {
     vaiPara(12);

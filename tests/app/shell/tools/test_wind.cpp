@@ -1,3 +1,4 @@
+#include "TextFileLines.h"
 #include "WindRecords.h"
 #include "WindSectors.h"
 
@@ -111,7 +112,20 @@ TEST_F(WindFiles, LineCount)
         QByteArray bytes;
         int lines;
     } cases[] = {
-        {"a\nb\nc\n", 3}, {"a\nb\nc", 3}, {"a\r\nb\r\n", 2}, {"a\nb\n\x1a\x1a", 2}, {"a\nb\x1a", 2}, {"", 0}, {"\n", 1},
+        {"a\nb\nc\n", 3},
+        {"a\nb\nc", 3},
+        {"a\r\nb\r\n", 2},
+        {"a\nb\n\x1a\x1a", 2},
+        {"a\nb\x1a", 2},
+        {"", 0},
+        {"\n", 1},
+        // A lone CR ends a line too (old-Mac files).
+        {"a\rb\rc\r", 3},
+        {"a\rb", 2},
+        {"a\r\n\rb", 3},
+        {"\r", 1},
+        // A CR LF split between two read blocks ends one line.
+        {QByteArray(65535, 'x') + "\r\ny", 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ContaLinhas(write(c.bytes)), c.lines) << c.bytes.toStdString();
@@ -138,6 +152,31 @@ TEST_F(WindFiles, ColumnEntries)
     // The first empty field ends the choices.
     EXPECT_EQ(windColumnEntries(write("a\tb\t\tc\n"), true), (QStringList{"a", "b"}));
     EXPECT_TRUE(windColumnEntries(dir.filePath("missing.txt"), true).isEmpty());
+}
+
+// LF, CR LF and a lone CR each end a line of a user's text file, mixed in one
+// file too; a last line end opens no further line.
+TEST_F(WindFiles, EveryLineEndEndsALine)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"a\r\r\n\n", {"a", "", ""}},
+        {"\r\n", {""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        QStringList lines{"stale"};
+        ASSERT_TRUE(readUserTextLines(write(c.bytes), lines));
+        EXPECT_EQ(lines, c.lines) << c.bytes.toStdString();
+    }
+    QStringList lines;
+    EXPECT_FALSE(readUserTextLines(dir.filePath("missing.txt"), lines));
 }
 
 TEST(WindRecords, FieldsAreSeparatedByTabsAndBlanks)

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace corvane::convert;
 using convert_test::readFile;
@@ -98,6 +99,29 @@ TEST_F(WindConversion, BlanksSeparateTheColumnsAsTabsDo)
               "1\t5.00000000E+00\t360.00\tx\t\n"
               "2\t3.00000000E+00\t270.00\ty\t\n");
     ASSERT_EQ(record.azimutes.size(), 2u);
+}
+
+// Old-Mac (CR), Unix (LF) and Windows (CR LF) line ends, alone or mixed,
+// end the lines alike: every record of the file is converted, and the
+// output is that of the LF file.
+TEST_F(WindConversion, EveryLineEndEndsARecord)
+{
+    OpcoesConversaoVento o;
+    o.comTitulos = true;
+    o.entrada = TipoVento::Azimute;
+    o.saida = TipoVento::AnguloX;
+    o.primeira = 1;
+    o.segunda = 2;
+    ASSERT_EQ(convert("hora\tvel\tdir\n0\t3\t0\n1\t4\t90\n2\t5\t180\n", o), QString());
+    const QByteArray esperado = readFile(out);
+    EXPECT_EQ(esperado.count('\n'), 4) << esperado.constData();
+    for (const QByteArray& arquivo : {QByteArray("hora\tvel\tdir\r0\t3\t0\r1\t4\t90\r2\t5\t180\r"),
+                                      QByteArray("hora\tvel\tdir\r\n0\t3\t0\r\n1\t4\t90\r\n2\t5\t180\r\n"),
+                                      QByteArray("hora\tvel\tdir\r0\t3\t0\n1\t4\t90\r\n2\t5\t180")}) {
+        ASSERT_EQ(convert(arquivo, o), QString()) << arquivo.toStdString();
+        EXPECT_EQ(readFile(out), esperado) << arquivo.toStdString();
+        EXPECT_EQ(record.azimutes, (std::vector<double>{0, 90, 180})) << arquivo.toStdString();
+    }
 }
 
 TEST_F(WindConversion, FailingRowEndsTheRunAfterTheRowsBefore)

@@ -69,8 +69,9 @@ TEST_F(ImportaMedicoes, BothLineFormsGiveTheSameMeasurement)
         EXPECT_EQ(m->data, QDateTime(QDate(2021, 3, 5), QTime(13, 30), Qt::UTC)) << c.linha;
         EXPECT_DOUBLE_EQ(m->nivel, 1.25) << c.linha;
     }
-    for (const char* ruim : {"7", "32 03 2021 1 1", "05/03/2021 25:00 1", "05/03/2021 13:30", "a b c d e",
-                             "5,3,2021,1e300,1.2", "5,3,2021,-1e300,1.2", "5,3,2021,13.5,1e400"})
+    for (const char* ruim :
+         {"7", "32 03 2021 1 1", "05/03/2021 25:00 1", "05/03/2021 13:30", "a b c d e", "5,3,2021,1e300,1.2",
+          "5,3,2021,-1e300,1.2", "5,3,2021,13.5,1e400", "01/01/-0001 13:30 1", "01 01 -1 13.5 1", "01 01 0 13.5 1"})
         EXPECT_FALSE(LeLinhaMedicaoMare(QString::fromLatin1(ruim))) << ruim;
 }
 
