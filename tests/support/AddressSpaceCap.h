@@ -35,6 +35,10 @@ public:
         if (saved_.rlim_max != RLIM_INFINITY && wanted > saved_.rlim_max)
             return;
         capped.rlim_cur = wanted;
+        // Each thread the program starts under the cap (a thread pool's)
+        // would reserve an allocation arena of 64 MiB of address space:
+        // threads share the arenas there are instead, so the cap bounds
+        // what is allocated, not how many threads ran.
         active_ = setrlimit(RLIMIT_AS, &capped) == 0;
         if (active_)
             mallopt(M_ARENA_MAX, 1);
@@ -44,8 +48,10 @@ public:
     }
     ~AddressSpaceCap()
     {
-        if (active_)
+        if (active_) {
             setrlimit(RLIMIT_AS, &saved_);
+            mallopt(M_ARENA_MAX, 0); // the library's own number again
+        }
     }
     AddressSpaceCap(const AddressSpaceCap&) = delete;
     AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
