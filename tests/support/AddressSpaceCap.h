@@ -3,9 +3,6 @@
 // swapping the machine, and puts the old limit back afterwards. Under
 // AddressSanitizer, which reserves terabytes of shadow memory, the cap is left
 // to its allocator: build the test with the sanitizer's own allocation limit.
-// While capped, threads share the allocator's arenas: each arena of its own
-// reserves 64 MB of address space untouched, so a few threads of the window
-// would use up the headroom that an input's allocations are measured against.
 #pragma once
 
 #include <malloc.h>
