@@ -15,13 +15,24 @@ void TJanelaModelo::Mensagem(const QString& texto, int tipo)
     TFormZv::MessageDlg(texto, static_cast<TMsgDlgType>(tipo), mbOK);
 }
 
-void TJanelaModelo::Desiste(QWidget* controle)
+void TJanelaModelo::MostraControle(QWidget* controle)
 {
     if (QWidget* w = janelaWidget(); w && controle) {
         MostraPaginasDe(*w, controle);
         if (controle->isEnabled())
             controle->setFocus();
     }
+}
+
+void TJanelaModelo::Recusa(QWidget* controle, const QString& texto)
+{
+    MostraControle(controle);
+    throw corvane::ComponentError(texto);
+}
+
+void TJanelaModelo::Desiste(QWidget* controle)
+{
+    MostraControle(controle);
     throw corvane::EAbort();
 }
 

@@ -65,13 +65,18 @@ public:
     virtual void PermiteInserir() = 0;
     virtual void BeforeInsert(corvane::SqlDataset& ds) = 0;
 
-    // A check failed: shows the pages of `controle`, focuses it and raises
-    // `texto` (shown by the application's error box; an edit stays pending).
-    [[noreturn]] virtual void Recusa(QWidget* controle, const QString& texto) = 0;
+    // A check failed: shows the pages of `controle` (none: no control),
+    // focuses it when it is enabled and raises `texto` (shown by the
+    // application's error box; an edit stays pending). The same for every
+    // window; only a window without a form (a page test's) says otherwise.
+    [[noreturn]] virtual void Recusa(QWidget* controle, const QString& texto);
     // A question of a check answered "Não": shows the pages of `controle`,
     // focuses it and gives the post up without a word (corvane::EAbort; the
     // edit stays pending, and a window closing stays open on it).
     [[noreturn]] void Desiste(QWidget* controle);
+    // The pages of `controle` made current, from the window's outermost page
+    // control in, and the control focused when it is enabled.
+    void MostraControle(QWidget* controle);
 
     // The window's message boxes: a Yes/No question (true for Yes) and a box
     // with one OK button of the given kind (information, warning, error).

@@ -3,6 +3,7 @@
 
 #include "DataSource.h"
 #include "DatabaseError.h"
+#include "DelphiFormat.h"
 #include "ErrosExecucao.h"
 #include "EstadoModelo.h"
 #include "EstadosExecucao.h"
@@ -12,7 +13,9 @@
 #include "PastaResultados.h"
 #include "PlainContainers.h"
 #include "ProgramaCorvane.h"
+#include "RunState.h"
 #include "SharedRoutines.h"
+#include "StudyFolders.h"
 #include "TAppControl.h"
 #include "TdmKqz.h"
 #include "TfrmLogUsoSis.h"
@@ -27,8 +30,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QString nome(const char* coluna)
@@ -51,6 +57,11 @@ TFormModelo::~TFormModelo()
     if (reservaExecucao_ && !dmKqz)
         reservaExecucao_->abandona(); // the project connection closed first
     reservaExecucao_.reset();
+    desmonta();
+}
+
+void TFormModelo::desmonta()
+{
     fechaDados();
     // The controls outlive the datasets: they let go of them first.
     for (TDataSource* s : findChildren<TDataSource*>())
@@ -134,6 +145,18 @@ void TFormModelo::completaLayout()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(central_, 1);
     outer->addWidget(statusBar());
+}
+
+void TFormModelo::dimensionaPelasPaginas(QSize desenhado)
+{
+    auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"));
+    if (!rolagem || !layout())
+        return;
+    const QSize paginas = bokModelo->sizeHint();
+    const int resto = layout()->sizeHint().height() - rolagem->sizeHint().height();
+    resize(QSize(paginas.width() + rolagem->verticalScrollBar()->sizeHint().width() + 24,
+                 paginas.height() + std::max(0, resto))
+               .expandedTo(desenhado));
 }
 
 void TFormModelo::montaEdicao(const char* nomeNavegador)
@@ -281,6 +304,14 @@ void TFormModelo::ligaTabela()
             depoisDoPost();
     };
     tabela_.AfterCancel = [this](corvane::SqlDataset&) { registroAtual(); };
+    camposAlterados_.liga(tabela_, [this](const QString& campo) { relataCampo(campo); });
+}
+
+void TFormModelo::relataCampo(const QString& campo)
+{
+    campoAlterado(campo);
+    for (auto& p : paginas_)
+        p->campoAlterado(campo);
 }
 
 int TFormModelo::IdModelo() const
@@ -430,6 +461,50 @@ void TFormModelo::removeModelo()
     registroAtual();
 }
 
+QString TFormModelo::estadoLiberado() const
+{
+    return kEstadoVerificado;
+}
+
+bool TFormModelo::confirmaRemocaoResultados(const QString& acoplados)
+{
+    return Pergunta(
+        Format(traduz(QT_TRANSLATE_NOOP("Corvane",
+                                        "Para editar este modelo, serão removidos todos os resultados associados.%s "
+                                        "Confirma?")),
+               {acoplados}));
+}
+
+void TFormModelo::editaModelo()
+{
+    if (Executando() || editavel_ || !registroModelo_.estado || !tabela_.Active() || tabela_.IsEmpty() ||
+        tabela_.State() == dsInsert)
+        return;
+    const TLiberacao l = liberacao();
+    if (!confirmaRemocaoResultados(l.acoplados))
+        return;
+    TCursorEspera espera;
+    if (registroModelo_.diretorio)
+        corvane::deleteResultFiles(corvane::isEditing(tabela_)
+                                       ? pastaGuardada()
+                                       : tabela_.FieldByName(nome(registroModelo_.diretorio)).AsString());
+    for (const QString& pasta : l.pastas)
+        corvane::deleteResultFiles(pasta);
+    if (!corvane::isEditing(tabela_))
+        tabela_.Edit();
+    tabela_.FieldByName(nome(registroModelo_.estado)).setValue(estadoLiberado());
+    const QVariant id = tabela_.FieldByName(nome(registroModelo_.chave)).Value();
+    tabela_.Post();
+    liberaAcoplados(l);
+    if (l.hidro > 0)
+        PropagaEstadoExecucao(l.hidro, kEstadoVerificado, l.onda, l.excecoes);
+    // The pages' lists show what the release wrote of the other rows.
+    tabela_.Requery();
+    tabela_.Locate(nome(registroModelo_.chave), {id});
+    depoisDeLiberar();
+    registroAtual();
+}
+
 QWidget* TFormModelo::controlePasta() const
 {
     const QString coluna = nome(registroModelo_.diretorio);
@@ -472,9 +547,7 @@ void TFormModelo::decideTrocaPasta()
     case TTrocaNomePasta::Existe:
         if (!perguntaPastaAnterior_)
             Recusa(controle, traduz(QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe.")));
-        MostraPaginasDe(*this, controle);
-        if (controle && controle->isEnabled())
-            controle->setFocus();
+        MostraControle(controle);
         if (!Pergunta(traduz(
                 QT_TRANSLATE_NOOP("Corvane", "O subdiretório especificado já existe. Utiliza o nome anterior?"))))
             throw corvane::EAbort();

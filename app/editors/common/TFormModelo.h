@@ -6,6 +6,7 @@
 // from it and fills in the moments a model has of its own.
 #pragma once
 
+#include "CamposAlterados.h"
 #include "DBControls.h"
 #include "Navzv.h"
 #include "PaginaModelo.h"
@@ -13,6 +14,7 @@
 #include "PlainButtons.h"
 #include "PlainContainers.h"
 #include "RemocaoModelo.h"
+#include "RunState.h"
 #include "TADOTableZV.h"
 #include "TRegistroModelo.h"
 #include "formCorvane.h"
@@ -24,6 +26,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -76,10 +79,27 @@ public:
     // window's, or the base's in textoRemocaoRecusada's words) raises and
     // changes nothing, a pending edit included (the navigator shows it).
     void removeModelo();
+    // "Edita", the navigator's button on a model with results (enabled while
+    // its inputs are locked; nothing happens while a run goes on): the
+    // question "Para editar este modelo, serão removidos todos os resultados
+    // associados.%s Confirma?" with what the window's `liberacao` adds; on
+    // "Sim" the model's results folder and those `liberacao` names are
+    // emptied, the model stored in `estadoLiberado` ("VE"), the window's
+    // `liberaAcoplados` run, the state "VE" propagated from the
+    // hydrodynamic model `liberacao` names, the record read again, then the
+    // window's `depoisDeLiberar` and the record applied. A window that edits
+    // no model of its own says otherwise.
+    virtual void editaModelo();
+    // The question of every step that removes the model's results (its "%s":
+    // `acoplados`, the coupled models' results going too); true for "Sim".
+    bool confirmaRemocaoResultados(const QString& acoplados = QString());
     // The controls the error codes of the model's checks bring forward (null:
     // the window places none).
     virtual const class TTabelaErros* tabelaErros() const { return nullptr; }
 
+    // A page made once the window is built, after the pages of its table:
+    // from then on the frame gives it the record's moments as it gives them.
+    void adicionaPagina(std::unique_ptr<TPaginaModelo> pagina) { paginas_.push_back(std::move(pagina)); }
     // The page objects, in the table's order.
     const std::vector<std::unique_ptr<TPaginaModelo>>& paginas() const { return paginas_; }
     template <class P>
@@ -117,6 +137,15 @@ protected:
     void criaPaginas(std::vector<std::unique_ptr<TPaginaModelo>> paginas);
     // The window's outer layout once every part of it is built.
     void completaLayout();
+    // The window's first size, once its pages are built: room for the
+    // tallest page where the screen has it (the screen fit on showing trims
+    // it where it has not), never below `desenhado` (a designed size).
+    void dimensionaPelasPaginas(QSize desenhado = {});
+    // The window's datasets and pages gone: the record and the pages' lists
+    // closed, the controls let go of every dataset, the pages freed. The
+    // frame's destructor does it; a window whose pages or lists reach
+    // members of its own does it first in its destructor, before those go.
+    void desmonta();
 
     // The record of the active study opened (title and folder edits at their
     // widths) and every page's datasets after it; closed in reverse order.
@@ -136,9 +165,16 @@ protected:
     virtual void verificaModelo() {} // "Verificar"
     virtual void executaModelo() {}  // "Executa..."
     virtual void mostraMalha();      // "Visualizar Malha..." and Ctrl+M
-    virtual void editaModelo() {}    // the navigator's "Edita" (an edit-locked model reopened)
     virtual void registroAtual();    // another record became current (by default aplicaRegistro)
     virtual void novoRegistro() {}   // a new row: its values and key
+    // A column of the record changed (`campo`; empty: the whole record is
+    // another, opened, moved to, stored, given up or removed): the window's
+    // own reaction. The frame tells every page after it.
+    virtual void campoAlterado(const QString& campo) { (void)campo; }
+    // Tells the window and every page that `campo` changed, as the frame
+    // does for each change of the record (for a change the record did not
+    // see as one: a column reread, a mesh replaced in the base).
+    void relataCampo(const QString& campo);
     // The post is the frame's: the bound controls' text taken, a model's
     // title required, then the window's `antesDeGravar`, a blank folder
     // given its default (prefixoPasta and the key), the pages' checks and a
@@ -161,6 +197,23 @@ protected:
     // The prefix of the default folder name (by default the record's; a
     // window whose models come in kinds names the prefix of the kind).
     virtual QString prefixoPasta() const { return QString::fromLatin1(registroModelo_.prefixoPasta); }
+    // What "Edita" releases with the model, found before its question.
+    struct TLiberacao {
+        QString acoplados;       // added to the question: the coupled models' results go too
+        QStringList pastas;      // the results folders of those models, emptied
+        int hidro = 0;           // the hydrodynamic model whose dependants return to "VE" (0: none)
+        std::optional<int> onda; // its wave-generation model, reached too
+        TExcecoes excecoes;      // the models that propagation leaves alone
+    };
+    virtual TLiberacao liberacao() { return {}; }
+    // After the model is stored released, before the propagation: the rows
+    // and windows of the coupled models `l` named.
+    virtual void liberaAcoplados(const TLiberacao& l) { (void)l; }
+    // What follows the release (the result lists emptied, the result
+    // buttons denied, the models built on this one started over).
+    virtual void depoisDeLiberar() {}
+    // The state a released model takes.
+    virtual QString estadoLiberado() const;
     // May the current model go? The text of the window's refusal (empty: it
     // may); a question answered "Não" gives the delete up (corvane::EAbort).
     virtual QString remocaoRecusada() { return {}; }
@@ -245,6 +298,8 @@ private:
     bool primeiraGravacao_ = false;
     void montaEdicao(const char* nomeNavegador);
     void ligaTabela();
+    // Every changed column of the record to the window and its pages.
+    TCamposAlterados camposAlterados_;
     // Every button of the window, as it is pressed, has the grids' pending
     // rows posted or given up first (settleRowsForAction), so that the action
     // finds them stored whatever the order of the events; a refusal shows

@@ -46,8 +46,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -94,21 +92,13 @@ TfrmModeloHidrodinamico::TfrmModeloHidrodinamico(QWidget* owner)
     buildPages();
     criaPaginas(CriaPaginasHidro(*this));
     LigaPaginasHidro(*this);
-    ligaRegistro();
     // The boundary grids copy their rows with the nodes' coordinates.
     if (auto* p = paginaDe<TPaginaFronteira>())
         for (QTableView* grade :
              {static_cast<QTableView*>(p->grdFronteiraAberta), static_cast<QTableView*>(p->grdFronteiraTerra)})
             if (grade)
                 AdicionaExportaComXYRh(*grade, [this] { return IdMalha(); });
-    // The window opens at the pages' own size where the screen has room;
-    // the screen fit on showing trims it where it has not.
-    if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
-        const QSize paginas = bokModelo->sizeHint();
-        const int resto = layout()->sizeHint().height() - rolagem->sizeHint().height();
-        resize(paginas.width() + rolagem->verticalScrollBar()->sizeHint().width() + 24,
-               paginas.height() + std::max(0, resto));
-    }
+    dimensionaPelasPaginas();
     frmModeloHidrodinamico = this;
 }
 
@@ -156,11 +146,7 @@ TfrmModeloHidrodinamico::~TfrmModeloHidrodinamico()
     desligaListaEstacao();
     if (receptorListaNos_)
         receptorListaNos_->desliga();
-    fechaDados();
-    // The controls outlive the datasets: they let go of them first.
-    for (TDataSource* s : findChildren<TDataSource*>())
-        s->setDataSet(nullptr);
-    paginas_.clear();
+    desmonta();
     if (frmModeloHidrodinamico == this)
         frmModeloHidrodinamico = nullptr;
 }
@@ -172,14 +158,6 @@ int TfrmModeloHidrodinamico::IdModelo() const
     if (tabelaHidro_.IsEmpty() && tabelaHidro_.State() != dsInsert)
         return 0;
     return tabelaHidro_.FieldByName(QStringLiteral("MDHID")).AsInteger();
-}
-
-void TfrmModeloHidrodinamico::Recusa(QWidget* controle, const QString& texto)
-{
-    mostraPaginasDe(controle);
-    if (controle && controle->isEnabled())
-        controle->setFocus();
-    throw corvane::ComponentError(texto);
 }
 
 void TfrmModeloHidrodinamico::InvalidaVerificacao()

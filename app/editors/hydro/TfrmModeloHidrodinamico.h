@@ -87,7 +87,6 @@ public:
     // the record is closed (the run tests drive the record without a table).
     int IdModelo() const override;
     void InvalidaVerificacao() override;
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
 
     // ---- the model record
     void tblHidroNewRecord();
@@ -96,17 +95,13 @@ public:
     // the rows a model lacks laid (true when laid) and the result planes
     // past the vertical points dropped.
     bool tblHidroAfterPost();
-    // A column changed (empty: the whole record); the pages follow.
-    void srcHidroDataChange(const QString& campo);
+    // A column changed (empty: the whole record); the frame tells the pages
+    // after it.
+    void campoAlterado(const QString& campo) override;
     void tblHidroMDHNUMPONTOSVERTICALChange();
     // A delete the models built on it refuse names them.
     QString textoRemocaoRecusada(const corvane::CascadeDeleteError& e) const override;
     const TTabelaErros* tabelaErros() const override;
-    // The navigator's "Edita": after the question the results of the model
-    // and of the models built on it go and they become "VE".
-    void navHidroEdita();
-    // Deletes the model's result files and sets "VE" (posted when `grava`).
-    void RemoveResultados(const QString& diretorio, bool grava);
 
     // The results folder name as last seen without a change.
     QString DiretorioAntes;
@@ -225,7 +220,10 @@ protected:
     void verificaModelo() override { btnVerificarClick(); }
     void executaModelo() override { btnExecutaClick(); }
     void mostraMalha() override;
-    void editaModelo() override { navHidroEdita(); }
+    // "Edita": the models built on this one lose their results with it and
+    // become "VE".
+    TLiberacao liberacao() override;
+    void depoisDeLiberar() override { listasTempos.Prepara(0); }
     void registroAtual() override { tblHidroAfterScroll(); }
     void novoRegistro() override { tblHidroNewRecord(); }
     void antesDeGravar(bool) override { checaAcoplamentos(); }
@@ -277,7 +275,6 @@ private:
     void reabreListaAcoplados(int mensagem);
     void nivelSubDiretorio(TAccessLevel nivel);
 
-    void ligaRegistro();
     TField& campoHidro(const char* nome) const;
     void checaAcoplamentos();
     struct SedimentoAcoplado {
@@ -296,8 +293,6 @@ private:
     bool gravaContinuacao(double T, double dtc);
     bool avisosFiltro();
     void mostraVerificando(bool on);
-    void registroMudou();
-    void camposAlterados();
 
     // The frame's record by the window's own names.
     TADOTableZV& tabelaHidro_ = tabela_;
@@ -307,7 +302,6 @@ private:
     TMensagensExecucao mensagens_;
     TPaginaFim paginaFim_;
     class QDialog* dlgVerificando = nullptr;
-    std::vector<QVariant> vistos_; // the record's values as the pages last saw them
     class dlgEscolheSolver* solver_ = nullptr;
     class TdlgDesenhaIsolinha* dlgDesenhaIsolinha_ = nullptr;
 };

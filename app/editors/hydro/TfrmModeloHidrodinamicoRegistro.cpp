@@ -38,19 +38,6 @@ TField& TfrmModeloHidrodinamico::campoHidro(const char* nome) const
     return tabelaHidro_.FieldByName(QString::fromLatin1(nome));
 }
 
-void TfrmModeloHidrodinamico::ligaRegistro()
-{
-    // The record's moments come through the frame; the pages follow the
-    // columns that changed.
-    tabelaHidro_.AddDataLink([this](corvane::DataEvent e, int) {
-        if (e == corvane::DataEvent::FieldChanged)
-            camposAlterados();
-        else if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
-                 e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved)
-            registroMudou();
-    });
-}
-
 void TfrmModeloHidrodinamico::tblHidroNewRecord()
 {
     const int estid = dmKqz ? dmKqz->EstudoID() : 0;
@@ -137,56 +124,19 @@ QString TfrmModeloHidrodinamico::textoRemocaoRecusada(const corvane::CascadeDele
     return dependentes.isEmpty() ? e.message() : dependentes;
 }
 
-void TfrmModeloHidrodinamico::navHidroEdita()
+TFormModelo::TLiberacao TfrmModeloHidrodinamico::liberacao()
 {
-    if (!Pergunta(Format(
-            traduz(QT_TRANSLATE_NOOP("Corvane",
-                                     "Para editar este modelo, serão removidos todos os resultados associados.%s "
-                                     "Confirma?")),
-            {QString()})))
-        return;
-    RemoveResultados(DiretorioAntes, true);
-    PropagaEstadoExecucao(IdModelo(), kEstadoVerificado, campoHidro("MGOID").AsInteger(),
-                          {{TModelos::Kelvradinamico, static_cast<uint32_t>(IdModelo())}});
-    tblHidroAfterScroll();
-}
-
-void TfrmModeloHidrodinamico::RemoveResultados(const QString& diretorio, bool grava)
-{
-    corvane::deleteResultFiles(diretorio);
-    if (!corvane::isEditing(tabelaHidro_))
-        tabelaHidro_.Edit();
-    campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoVerificado);
-    if (grava)
-        tabelaHidro_.Post();
-    listasTempos.Prepara(0);
+    const TField& mgoid = campoHidro("MGOID");
+    TLiberacao l;
+    l.hidro = IdModelo();
+    l.onda = mgoid.IsNull() ? std::nullopt : std::optional<int>(mgoid.AsInteger());
+    l.excecoes = {{TModelos::Kelvradinamico, static_cast<uint32_t>(IdModelo())}};
+    return l;
 }
 
 // ---- column changes
 
-void TfrmModeloHidrodinamico::registroMudou()
-{
-    vistos_.clear();
-    if (tabelaHidro_.Active())
-        for (int i = 0; i < tabelaHidro_.FieldCount(); ++i)
-            vistos_.push_back(tabelaHidro_.Fields(i).Value());
-    srcHidroDataChange(QString());
-}
-
-void TfrmModeloHidrodinamico::camposAlterados()
-{
-    if (static_cast<int>(vistos_.size()) != tabelaHidro_.FieldCount())
-        return registroMudou();
-    for (int i = 0; i < tabelaHidro_.FieldCount(); ++i) {
-        const QVariant v = tabelaHidro_.Fields(i).Value();
-        if (v == vistos_[static_cast<size_t>(i)] && v.isNull() == vistos_[static_cast<size_t>(i)].isNull())
-            continue;
-        vistos_[static_cast<size_t>(i)] = v;
-        srcHidroDataChange(tabelaHidro_.Fields(i).FieldName());
-    }
-}
-
-void TfrmModeloHidrodinamico::srcHidroDataChange(const QString& campo)
+void TfrmModeloHidrodinamico::campoAlterado(const QString& campo)
 {
     if (campo.isEmpty()) {
         if (tabelaHidro_.Active() && !tabelaHidro_.IsEmpty())
@@ -209,8 +159,6 @@ void TfrmModeloHidrodinamico::srcHidroDataChange(const QString& campo)
         else if (campo == QLatin1String("MDHESTADOEXECUCAO"))
             tblHidroAfterScroll();
     }
-    for (auto& p : paginas_)
-        p->campoAlterado(campo);
 }
 
 void TfrmModeloHidrodinamico::tblHidroMDHNUMPONTOSVERTICALChange()

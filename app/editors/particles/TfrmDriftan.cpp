@@ -34,8 +34,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -180,15 +178,7 @@ TfrmDriftan::TfrmDriftan(QWidget* owner)
             p->seguemConcentracao.insert(p->seguemConcentracao.begin(), f->chkConcPorFonte);
     }
     ligaCampoProximo();
-    ligaRegistro();
-    // The window opens at the pages' own size where the screen has room; the
-    // screen fit on showing trims it where it has not.
-    if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
-        const QSize paginas = bokModelo->sizeHint();
-        const int resto = layout()->sizeHint().height() - rolagem->sizeHint().height();
-        resize(paginas.width() + rolagem->verticalScrollBar()->sizeHint().width() + 24,
-               paginas.height() + std::max(0, resto));
-    }
+    dimensionaPelasPaginas();
     fabricaExecucao = [] { return CriaExecucaoML(); };
     executaDialogo = [](TDialogoExecucaoML& d) { return d.exec() == QDialog::Accepted; };
     executaDialogoMalha = [](TDialogoMalhaML& d) { return d.exec() == QDialog::Accepted; };
@@ -205,10 +195,7 @@ TfrmDriftan::~TfrmDriftan()
 {
     // A run still going on ends (cancelled) before the window goes.
     ExecML.reset();
-    fechaDados();
-    for (TDataSource* s : findChildren<TDataSource*>())
-        s->setDataSet(nullptr);
-    paginas_.clear();
+    desmonta();
     if (frmDriftan == this)
         frmDriftan = nullptr;
 }
@@ -423,16 +410,6 @@ TDialogoMalhaML& TfrmDriftan::dlgMalha()
     }
     dlgMalha_->preenche(malhas, IdMalha());
     return *dlgMalha_;
-}
-
-void TfrmDriftan::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        MostraPaginasDe(*this, controle);
-        if (controle->isEnabled())
-            controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
 }
 
 void TfrmDriftan::InvalidaVerificacao()

@@ -69,8 +69,6 @@ public:
     void HabilitaResultadosNuvem(bool habilita);
     void HabilitaResultadosConcentracao(bool habilita);
     void ZeraGradesResultado();
-    // Deletes the files of the folder and marks the model "VE" (posted when grava).
-    void LimpaResultados(const QString& dir, bool grava);
     // The row-change handling and the inventory of stored results.
     void tblLagrangeanoAfterScroll();
     void InventariaResultados();
@@ -219,7 +217,6 @@ public:
     TADOQueryZv& sqlMalha() { return *sqlMalha_; }
     TADOQueryZv& sqlKelvra() { return *sqlKelvra_; }
 
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     void InvalidaVerificacao() override;
 
 protected:
@@ -228,7 +225,8 @@ protected:
     void verificaModelo() override { btnVerificarClick(); }
     void executaModelo() override { btnExecutaClick(); }
     void mostraMalha() override;
-    void editaModelo() override;
+    // "Edita": the result lists emptied and their buttons denied.
+    void depoisDeLiberar() override;
     void registroAtual() override { tblLagrangeanoAfterScroll(); }
     void novoRegistro() override;
     // After a post the land-boundary rows a model lacks.
@@ -250,7 +248,7 @@ private:
     QString pastaResultadosModelo();
     void mostraResultado(const QString& titulo, int tipo);
     void registraMensagens();
-    void ligaRegistro();
+    void campoAlterado(const QString& campo) override;
     // The run's messages.
     void inicioExecucao();
     void progresso(const TStatusML& s);

@@ -72,43 +72,15 @@ const std::vector<std::pair<const char*, QVariant>>& valoresPadrao()
     return v;
 }
 
-// The columns whose changes the pages follow.
-const char* const kCamposSeguidos[] = {"MALID",
-                                       "MDHID",
-                                       "MGOID",
-                                       "MTLESTADOEXECUCAO",
-                                       "MTLTIPOVELOCIDADE",
-                                       "MTLGUARDASEDIMETACAO",
-                                       "MTLCALCULACONCENTRACAO"};
 } // namespace
 
-void TfrmDriftan::ligaRegistro()
+void TfrmDriftan::campoAlterado(const QString& campo)
 {
-    // The pages follow the columns that changed; a change of MDHID clears
-    // the 3D level and depth (they belong to the hydrodynamic model).
-    auto anteriores = std::make_shared<std::vector<QVariant>>(std::size(kCamposSeguidos));
-    tabela_.AddDataLink([this, anteriores](corvane::DataEvent e, int) {
-        if (!tabela_.Active())
-            return;
-        const bool temLinha = !tabela_.IsEmpty() || tabela_.State() == dsInsert;
-        std::vector<QString> mudaram;
-        for (size_t i = 0; i < std::size(kCamposSeguidos); ++i) {
-            const QVariant v = temLinha ? tabela_.FieldByName(s(kCamposSeguidos[i])).Value() : QVariant();
-            if (v != (*anteriores)[i]) {
-                (*anteriores)[i] = v;
-                if (e == corvane::DataEvent::FieldChanged)
-                    mudaram.push_back(s(kCamposSeguidos[i]));
-            }
-        }
-        for (const QString& campo : mudaram) {
-            if (campo == QLatin1String("MDHID") && corvane::isEditing(tabela_)) {
-                tabela_.FieldByName(QStringLiteral("MTLNIVELVEL")).Clear();
-                tabela_.FieldByName(QStringLiteral("MTLPROFVEL")).Clear();
-            }
-            for (auto& p : paginas_)
-                p->campoAlterado(campo);
-        }
-    });
+    // The 3D level and depth belong to the hydrodynamic model.
+    if (campo == QLatin1String("MDHID") && corvane::isEditing(tabela_)) {
+        tabela_.FieldByName(QStringLiteral("MTLNIVELVEL")).Clear();
+        tabela_.FieldByName(QStringLiteral("MTLPROFVEL")).Clear();
+    }
 }
 
 void TfrmDriftan::novoRegistro()
@@ -166,28 +138,8 @@ bool TfrmDriftan::depoisDeGravar(bool)
     return true;
 }
 
-void TfrmDriftan::editaModelo()
+void TfrmDriftan::depoisDeLiberar()
 {
-    const QString texto =
-        traduz(QT_TRANSLATE_NOOP(
-                   "Corvane", "Para editar este modelo, serão removidos todos os resultados associados.%1 Confirma?"))
-            .arg(QString());
-    if (MessageDlg(texto, mtConfirmation, mbYes | mbNo) != mrYes)
-        return;
-    LimpaResultados(DiretorioAntes, true);
-    // The stored state unlocks the pages, the state text and the buttons now.
-    tblLagrangeanoAfterScroll();
-}
-
-void TfrmDriftan::LimpaResultados(const QString& dir, bool grava)
-{
-    corvane::deleteResultFiles(dir);
-    TCursorEspera espera;
-    if (!corvane::isEditing(tabela_))
-        tabela_.Edit();
-    tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoVerificado);
-    if (grava)
-        tabela_.Post();
     ZeraGradesResultado();
     HabilitaResultadosNuvem(false);
     HabilitaResultadosConcentracao(false);
@@ -221,8 +173,7 @@ bool TfrmDriftan::TrocaMalha(int malid)
     for (auto& p : paginas_)
         p->abre();
     tabela_.Edit();
-    for (auto& p : paginas_)
-        p->campoAlterado(QStringLiteral("MALID"));
+    relataCampo(QStringLiteral("MALID"));
     tblLagrangeanoAfterScroll();
     return true;
 }

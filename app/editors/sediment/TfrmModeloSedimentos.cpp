@@ -38,8 +38,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -146,7 +144,6 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
     // An imported continuation condition makes the carried heights stale.
     paginaDe<TPaginaCondicaoInicialSed>()->aoImportar = [this] { CondicaoInicialRecuperada = 0; };
     registraMensagens();
-    ligaRegistro();
     fabricaExecucao = [] { return CriaExecucaoMS(); };
     mostraMalhaSed = [](int malid, int mdhid, int msdid) {
         TIntArray nos, tipos;
@@ -208,23 +205,13 @@ TfrmModeloSedimentos::TfrmModeloSedimentos(QWidget* owner)
         return cmb->currentData().toInt();
     };
     JanelasAcopladas::instancia().define(JanelaAcoplada::SedimentoNaoCoesivo, this);
-    // The window opens at the pages' own size where the screen has room;
-    // the screen fit on showing trims it where it has not.
-    if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo"))) {
-        const QSize paginas = bokModelo->sizeHint();
-        const int resto = layout()->sizeHint().height() - rolagem->sizeHint().height();
-        resize(paginas.width() + rolagem->verticalScrollBar()->sizeHint().width() + 24,
-               paginas.height() + std::max(0, resto));
-    }
+    dimensionaPelasPaginas();
 }
 
 TfrmModeloSedimentos::~TfrmModeloSedimentos()
 {
     execucao_.reset();
-    fechaDados();
-    for (TDataSource* s : findChildren<TDataSource*>())
-        s->setDataSet(nullptr);
-    paginas_.clear();
+    desmonta();
 }
 
 TPaginaParametrosSed* TfrmModeloSedimentos::paginaParametros() const
@@ -411,16 +398,6 @@ void TfrmModeloSedimentos::aoFechar()
 QString TfrmModeloSedimentos::textoErroFechar() const
 {
     return traduz(QT_TRANSLATE_NOOP("Corvane", "Erro ao fechar tabelas do MS: "));
-}
-
-void TfrmModeloSedimentos::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        MostraPaginasDe(*this, controle);
-        if (controle->isEnabled())
-            controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
 }
 
 void TfrmModeloSedimentos::keyPressEvent(QKeyEvent* e)

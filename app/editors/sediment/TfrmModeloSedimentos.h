@@ -55,7 +55,6 @@ public:
 
     // What the pages see beyond the frame's.
     void InvalidaVerificacao() override;
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     double TempoComecoExec() const override { return tempoComecoExec; }
 
     // ---- window state
@@ -82,8 +81,9 @@ public:
     std::unique_ptr<TdlgSurferMapaSed> dlgSurferMapa_;
 
     // ---- record life cycle (TfrmModeloSedimentosRegistro.cpp)
-    // The reaction to one changed column (empty: the whole row).
-    void srcModeloSedimentoDataChange(const QString& campo);
+    // The reaction to one changed column (empty: the whole row); the frame
+    // tells the pages after it.
+    void campoAlterado(const QString& campo) override;
     // The mesh dialog's OK with the chosen mesh.
     void btnAceitaMalhaClick(int nova);
     // A stored model takes mesh `nova` (from `velha`), its inputs moved
@@ -100,8 +100,12 @@ public:
     // and the mask of its result files; false when none.
     bool ModeloHidroAcoplado(int& mdhid, QString& mascara) const;
     void HabilitaResultados(bool temResultados);
-    // The navigator's "Edita" button.
-    void editaModelo() override;
+    // "Edita": a coupled hydrodynamic model's results go too, and the
+    // models built on it return to "VE" (its window, when it opened this
+    // one, hears the state and keeps its row).
+    TLiberacao liberacao() override;
+    void liberaAcoplados(const TLiberacao& l) override;
+    void depoisDeLiberar() override { HabilitaResultados(false); }
     // The result buttons were last turned on.
     bool resultadosHabilitados = false;
     // Ctrl+M and "Visualizar Malha...": the model's mesh with its inputs in
@@ -225,9 +229,6 @@ protected:
 private:
     void montaExecucao();
     void registraMensagens();
-    void ligaRegistro();
-    void registroMudou();
-    void camposAlterados();
     void reacaoEstado();
     void gravaEstado(const QString& codigo);
     void enviaEstadoHidro(const QString& codigo);
@@ -255,7 +256,6 @@ private:
     TMensagensExecucao mensagens_;
     std::unique_ptr<TExecucaoModSed> execucao_;
     TDialogoExecucaoSed* dialogo_ = nullptr;
-    std::vector<QVariant> vistos_;
     bool emExecucaoAcoplada_ = false;
 };
 

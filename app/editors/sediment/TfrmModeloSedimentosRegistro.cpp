@@ -35,63 +35,27 @@ QString nomeCol(const char* c)
 }
 } // namespace
 
-void TfrmModeloSedimentos::ligaRegistro()
-{
-    tabela_.AddDataLink([this](corvane::DataEvent e, int) {
-        if (e == corvane::DataEvent::FieldChanged)
-            camposAlterados();
-        else if (e == corvane::DataEvent::Opened || e == corvane::DataEvent::Scrolled ||
-                 e == corvane::DataEvent::RowUpdated || e == corvane::DataEvent::RowRemoved)
-            registroMudou();
-    });
-}
-
-void TfrmModeloSedimentos::registroMudou()
-{
-    vistos_.clear();
-    if (tabela_.Active())
-        for (int i = 0; i < tabela_.FieldCount(); ++i)
-            vistos_.push_back(tabela_.Fields(i).Value());
-    srcModeloSedimentoDataChange(QString());
-}
-
-void TfrmModeloSedimentos::camposAlterados()
-{
-    if (static_cast<int>(vistos_.size()) != tabela_.FieldCount())
-        return registroMudou();
-    for (int i = 0; i < tabela_.FieldCount(); ++i) {
-        const QVariant v = tabela_.Fields(i).Value();
-        const QVariant& antes = vistos_[static_cast<std::size_t>(i)];
-        if (v == antes && v.isNull() == antes.isNull())
-            continue;
-        vistos_[static_cast<std::size_t>(i)] = v;
-        srcModeloSedimentoDataChange(tabela_.Fields(i).FieldName());
-    }
-}
-
 QString TfrmModeloSedimentos::diretorioDoModelo() const
 {
     return tabela_.Active() && (!tabela_.IsEmpty() || tabela_.State() == dsInsert) ? campo(C::MSDDIRETORIO).AsString()
                                                                                    : QString();
 }
 
-void TfrmModeloSedimentos::srcModeloSedimentoDataChange(const QString& campoAlterado)
+void TfrmModeloSedimentos::campoAlterado(const QString& coluna)
 {
-    for (auto& p : paginas_)
-        p->campoAlterado(campoAlterado);
-    if (campoAlterado.isEmpty()) {
+    if (coluna.isEmpty()) {
         DiretorioAntes = diretorioDoModelo();
         return;
     }
     if (NotNow)
         return;
-    if (campoAlterado == nomeCol(C::MSDPASSOTEMPO)) {
+    if (coluna == nomeCol(C::MSDPASSOTEMPO)) {
         if (HidroHnd)
             corvane::postMessage(HidroHnd, ModelMessage::ListaSedimentoMudou);
-    } else if (campoAlterado == nomeCol(C::MALID)) {
+    } else if (coluna == nomeCol(C::MALID)) {
         if (campo(C::MALID).AsInteger() != MalharecuperadaId)
             MalharecuperadaId = 0;
-    } else if (campoAlterado == nomeCol(C::MSDESTADOEXECUCAO))
+    } else if (coluna == nomeCol(C::MSDESTADOEXECUCAO))
         reacaoEstado();
 }
 
@@ -196,7 +160,7 @@ bool TfrmModeloSedimentos::depoisDeGravar(bool)
     }
     if (MudouModeloHidro) {
         MudouModeloHidro = false;
-        srcModeloSedimentoDataChange(nomeCol(C::MDHID));
+        relataCampo(nomeCol(C::MDHID));
     }
     // The lists and the record follow the row as stored, every time.
     return true;
@@ -391,47 +355,27 @@ QString TfrmModeloSedimentos::textoRemocaoRecusada(const corvane::CascadeDeleteE
     return e.message();
 }
 
-void TfrmModeloSedimentos::editaModelo()
+TFormModelo::TLiberacao TfrmModeloSedimentos::liberacao()
 {
-    if (!tabela_.Active() || tabela_.IsEmpty())
-        return;
+    TLiberacao l;
     int mdhid = 0;
     QString pastaHidro;
-    const bool achou = ModeloHidroAcoplado(mdhid, pastaHidro);
-    const QString pergunta =
-        Format(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                        "Para editar este modelo, serão removidos todos os resultados "
-                                        "associados.%s Confirma?")),
-               {achou ? traduz(QT_TRANSLATE_NOOP("Corvane", " Inclusive os resultados hidrodinâmicos.")) : QString()});
-    if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo) != mrYes)
+    if (!ModeloHidroAcoplado(mdhid, pastaHidro))
+        return l;
+    l.acoplados = traduz(QT_TRANSLATE_NOOP("Corvane", " Inclusive os resultados hidrodinâmicos."));
+    l.pastas = {pastaHidro};
+    l.hidro = mdhid;
+    if (HidroHnd)
+        l.excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
+    return l;
+}
+
+void TfrmModeloSedimentos::liberaAcoplados(const TLiberacao& l)
+{
+    if (l.hidro <= 0 || !HidroHnd)
         return;
-    TCursorEspera espera;
-    corvane::deleteResultFiles(campo(C::MSDDIRETORIO).AsString());
-    if (achou) {
-        corvane::deleteResultFiles(pastaHidro);
-        TExcecoes excecoes;
-        if (HidroHnd) {
-            enviaEstadoHidro(kEstadoVerificado);
-            corvane::sendMessage(HidroHnd, ModelMessage::TemposGuardadosMH);
-            excecoes.push_back({TModelos::Kelvradinamico, static_cast<uint32_t>(mdhid)});
-        }
-        PropagaEstadoExecucao(mdhid, kEstadoVerificado, std::nullopt, excecoes);
-    }
-    const int msdid = campo(C::MSDID).AsInteger();
-    NotNow = true;
-    try {
-        tabela_.Requery();
-        tabela_.Locate(nomeCol(C::MSDID), {msdid});
-        tabela_.Edit();
-        campo(C::MSDESTADOEXECUCAO).setValue(kEstadoVerificado);
-        tabela_.Post();
-    } catch (...) {
-        NotNow = false;
-        throw;
-    }
-    NotNow = false;
-    registroAtual();
-    HabilitaResultados(false);
+    enviaEstadoHidro(kEstadoVerificado);
+    corvane::sendMessage(HidroHnd, ModelMessage::TemposGuardadosMH);
 }
 
 QDateTime TfrmModeloSedimentos::dataInicialResultados() const

@@ -90,7 +90,6 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
         dm.txtsubDiretorio = p->txtsubDiretorio;
     if (auto* p = paginaDe<TPaginaResultadosTransporte>(); p && p->acoes)
         dm.fraIsolinhas = p->acoes->dlgSurferMapa->fraIsolinhas;
-    ligaCampos();
     registraMensagens();
     // A post of the navigator: the model row's own, retried once after the
     // database's message. Every navigator action starts a fresh retry.
@@ -124,30 +123,9 @@ TfrmModeloEuleriano::~TfrmModeloEuleriano()
     dmMQA.reset();
 }
 
-void TfrmModeloEuleriano::ligaCampos()
+void TfrmModeloEuleriano::campoAlterado(const QString& campo)
 {
-    auto& t = tblModelo();
-    t.AddDataLink([this, &t](corvane::DataEvent e, int) {
-        const bool linha = t.Active() && (!t.IsEmpty() || t.State() == dsInsert);
-        if (e != corvane::DataEvent::FieldChanged || static_cast<int>(vistos_.size()) != t.FieldCount()) {
-            // Any other moment of the record: its values as they stand now.
-            vistos_.clear();
-            for (int i = 0; linha && i < t.FieldCount(); ++i)
-                vistos_.push_back(t.Fields(i).Value());
-            return;
-        }
-        for (int i = 0; i < t.FieldCount(); ++i) {
-            const QVariant v = t.Fields(i).Value();
-            QVariant& antes = vistos_[static_cast<size_t>(i)];
-            if (v == antes && v.isNull() == antes.isNull())
-                continue;
-            antes = v;
-            const QString campo = t.Fields(i).FieldName();
-            dmMQA->srcTransp2DHDataChange(campo);
-            for (auto& p : paginas())
-                p->campoAlterado(campo);
-        }
-    });
+    dmMQA->srcTransp2DHDataChange(campo);
 }
 
 // ---- entry points
@@ -235,16 +213,6 @@ void TfrmModeloEuleriano::InvalidaVerificacao()
         t.Edit(); // the data module turns "VE" into "NT" and tells the models built on it
         dmMQA->PostaModelo();
     }
-}
-
-void TfrmModeloEuleriano::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        MostraPaginasDe(*this, controle);
-        if (controle->isEnabled())
-            controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
 }
 
 QString TfrmModeloEuleriano::textoErroFechar() const

@@ -67,7 +67,6 @@ public:
     void HabilitaResultados(bool habilita) override;
     QDateTime dataInicialResultados() const override { return DataInicialHidro(); }
     void InvalidaVerificacao() override;
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
     void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
     bool Executando() const override { return fExecutando; }
@@ -89,9 +88,6 @@ public:
     // The substance tab rows of the per-substance pages, by the kind and the
     // current row.
     void AjustaAbas();
-    // Whether the model row may be released for editing: stored, not being
-    // edited nor run here, in a state other than "NT", "VE" and "DE".
-    bool PodeLiberarEdicao();
 
     // ---- the window's fields
     int tipoModelo = 0;
@@ -169,8 +165,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     QString filtroRegistro() const override;
     void mostraMalha() override;
-    // The navigator's "Edita": a finished model released for editing.
-    void editaModelo() override;
+    // "Edita": the sources lose their start times, the coupled 1D transport
+    // models return to "VE", and so do a coupled hydrodynamic model (its
+    // results deleted) and the models built on it.
+    TLiberacao liberacao() override;
+    void liberaAcoplados(const TLiberacao& l) override;
     void registroAtual() override;
     void novoRegistro() override;
     // After a post the data module's rows of a new model.
@@ -220,9 +219,8 @@ private:
     void montaTiposConc();
     void travaAcoplamento();
     void marcaDebug();
-    void ligaCampos();
-    // The record's values as last seen, to tell which column changed.
-    std::vector<QVariant> vistos_;
+    // A changed column of the record reaches the data module first.
+    void campoAlterado(const QString& campo) override;
 };
 
 class TfrmModelotransporte2dh : public TfrmModeloEuleriano, public TEditorSedCoesivoAcoplado {

@@ -75,15 +75,6 @@ void TJanelaOndas::InvalidaVerificacao()
         gravaEstado(kEstadoNaoExecutado);
 }
 
-void TJanelaOndas::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        MostraPaginasDe(*this, controle);
-        controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
-}
-
 // ---- the record
 
 void TJanelaOndas::novoRegistro()
@@ -149,16 +140,9 @@ bool TJanelaOndas::depoisDeGravar(bool)
     return false;
 }
 
-void TJanelaOndas::editaModelo()
+QString TJanelaOndas::estadoLiberado() const
 {
-    if (Executando() ||
-        !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                           "Para editar este modelo, serão removidos todos os resultados associados. "
-                                           "Confirma?"))))
-        return;
-    corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
-    gravaEstado(kEstadoNaoExecutado);
-    resultadosRemovidos();
+    return kEstadoNaoExecutado;
 }
 
 // ---- runs

@@ -35,7 +35,6 @@ public:
 
     void InvalidaVerificacao() override;
     const TTabelaErros* tabelaErros() const override { return &erros_; }
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
 
     // The run console.
     TPaginaProgresso paginaProgresso;
@@ -62,7 +61,9 @@ protected:
 
     void verificaModelo() override { constroi(false); }
     void executaModelo() override { constroi(true); }
-    void editaModelo() override;
+    // "Edita": a wave model without its results is one not run ("NT").
+    QString estadoLiberado() const override;
+    void depoisDeLiberar() override { resultadosRemovidos(); }
     void mostraMalha() override;
     void novoRegistro() override;
     // Before a post the stored folder name and mesh; after it, the result

@@ -42,8 +42,6 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -164,7 +162,6 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
             vieResultados->setColumnHidden(k, true);
         fonteResultados_->setSelectionModel(vieResultados->selectionModel());
     }
-    ligaCampos();
     pergunta = [this](const QString& t) { return MessageDlg(t, mtConfirmation, mbYes | mbNo) == mrYes; };
     mensagem = [this](const QString& t, TMsgDlgType tipo) { MessageDlg(t, tipo, mbOK); };
     informa = [this](const QString& t) { MessageDlg(t, mtInformation, mbOK); };
@@ -185,22 +182,15 @@ TfrmKelvra1D::TfrmKelvra1D(QWidget* owner)
     mostraResultado = [](const QString& titulo, int tipo) { TfrmResultado::Mostra(titulo, tipo); };
     executaDialogoGrafico = [](TdlgGrapherPerfil1D& d) { return d.exec() == QDialog::Accepted; };
     executaDialogoMapa = [](TdlgSurferMapa1D& d) { return d.exec() == QDialog::Accepted; };
-    // The designed size, wider where the pages need it (the screen fit on
-    // showing trims it where the screen has no room).
-    int largura = 669;
-    if (auto* rolagem = findChild<QScrollArea*>(QStringLiteral("rolModelo")))
-        largura =
-            std::max(largura, bokModelo->sizeHint().width() + rolagem->verticalScrollBar()->sizeHint().width() + 24);
-    resize(sizeHint().expandedTo(QSize(largura, 659)));
+    // At least the designed size.
+    dimensionaPelasPaginas(QSize(669, 659));
 }
 
 TfrmKelvra1D::~TfrmKelvra1D()
 {
     fechaDados();
     sqlMalha.Close();
-    for (TDataSource* s : findChildren<TDataSource*>())
-        s->setDataSet(nullptr);
-    paginas_.clear();
+    desmonta();
 }
 
 QString TfrmKelvra1D::textoErroFechar() const
@@ -296,14 +286,6 @@ void TfrmKelvra1D::fechou()
 {
     liberaMalha();
     sqlMalha.Close();
-}
-
-void TfrmKelvra1D::Recusa(QWidget* controle, const QString& texto)
-{
-    MostraPaginasDe(*this, controle);
-    if (controle && controle->isEnabled())
-        controle->setFocus();
-    throw corvane::ComponentError(texto);
 }
 
 const TTabelaErros* TfrmKelvra1D::tabelaErros() const

@@ -4,7 +4,6 @@
 // hydrodynamic window for its coupled 1D model.
 #pragma once
 
-#include "CamposAlterados1D.h"
 #include "DialogoExecuta1D.h"
 #include "EditoresAcoplados.h"
 #include "ExecucaoPradun.h"
@@ -42,7 +41,6 @@ public:
     // the caller takes as its coupled one.
     int EditaMH(bool emExecucao, int MH1ID, QWidget* janelaHidro, int top, int left) override;
 
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
     void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
     void InvalidaVerificacao() override;
@@ -173,7 +171,11 @@ protected:
     // post, the rows of its network (true when laid) and the record again.
     void antesDeGravar(bool primeira) override;
     bool depoisDeGravar(bool primeira) override;
-    void editaModelo() override;
+    // "Edita": a coupled 2DH model and the models built on it return to
+    // "VE" with their results deleted; the 1D transport models on this one
+    // start over.
+    TLiberacao liberacao() override;
+    void depoisDeLiberar() override;
     void registroAtual() override;
     void mostraMalha() override;
     void aoMostrar() override;
@@ -212,10 +214,8 @@ private:
     TField& campo(const char* coluna) const;
     QString estado() const;
     int MH1ID() const { return IdModelo(); }
-    // Column changes of the record, passed to the pages by name.
-    void ligaCampos();
-    void campoAlterado(const QString& campo);
-    TCamposAlterados1D campos_;
+    // A column of the record changed: the state, the network.
+    void campoAlterado(const QString& campo) override;
     // The run state became "NT" when a verified coupled model is edited.
     void desverificaAcoplado();
     int primeiroAcoplamento() const;

@@ -48,23 +48,14 @@ private:
 
 } // namespace
 
-void TfrmKelvra1D::ligaCampos()
-{
-    campos_.liga(tabela_, [this](const QString& c) { campoAlterado(c); });
-}
-
 void TfrmKelvra1D::campoAlterado(const QString& c)
 {
-    if (c == nome(col::KELVRA1D::MH1ESTADOEXECUCAO)) {
+    if (c == nome(col::KELVRA1D::MH1ESTADOEXECUCAO))
         registroAtual();
-        return;
-    }
-    if (c == nome(col::KELVRA1D::M1DID)) {
+    else if (c == nome(col::KELVRA1D::M1DID)) {
         liberaMalha();
         mostraMalhaAtual();
     }
-    for (auto& p : paginas_)
-        p->campoAlterado(c);
 }
 
 void TfrmKelvra1D::novoRegistro()
@@ -213,29 +204,22 @@ void TfrmKelvra1D::RemoveResultados(const QString& subDiretorio, bool grava)
     }
 }
 
-void TfrmKelvra1D::editaModelo()
+TFormModelo::TLiberacao TfrmKelvra1D::liberacao()
 {
-    if (!tabela_.Active() || tabela_.IsEmpty())
-        return;
-    const int mdhid = primeiroAcoplamento();
-    const QString acoplado =
-        mdhid > 0 ? traduz(QT_TRANSLATE_NOOP("Corvane",
-                                             " Este modelo roda acoplado a um modelo 2D, os resultados dos "
-                                             "modelos acoplados também serão removidos. "))
-                  : QString();
-    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                           "Para editar este modelo, serão removidos todos os resultados "
-                                           "associados.%s Confirma?"))
-                      .replace(QStringLiteral("%s"), acoplado)))
-        return;
-    const int mh1id = MH1ID();
-    RemoveResultados(DiretorioAntes, true);
-    if (mdhid > 0)
-        PropagaEstadoExecucao(mdhid, kEstadoVerificado, std::nullopt, {});
-    tabela_.Requery();
-    tabela_.Locate(nome(col::KELVRA1D::MH1ID), {mh1id});
-    ReiniciaModelosTransp1D(mh1id);
-    registroAtual();
+    TLiberacao l;
+    l.hidro = primeiroAcoplamento();
+    if (l.hidro > 0)
+        l.acoplados = traduz(QT_TRANSLATE_NOOP("Corvane",
+                                               " Este modelo roda acoplado a um modelo 2D, os resultados dos "
+                                               "modelos acoplados também serão removidos. "));
+    return l;
+}
+
+void TfrmKelvra1D::depoisDeLiberar()
+{
+    LimpaListaResultados();
+    HabilitaResultados(false);
+    ReiniciaModelosTransp1D(MH1ID());
 }
 
 bool TfrmKelvra1D::aceitaMalha(int m1did)

@@ -154,18 +154,6 @@ void TfrmMalha1D::DefineAlteraMalha1D(TAlteraMalha1D altera)
     alteraMalha1DDoPrograma() = std::move(altera);
 }
 
-void TfrmMalha1D::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle) {
-        for (QWidget* w = controle->parentWidget(); w; w = w->parentWidget())
-            if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-                if (abas->indexOf(w) >= 0)
-                    abas->setCurrentWidget(w);
-        controle->setFocus();
-    }
-    throw corvane::ComponentError(texto);
-}
-
 // ---------------------------------------------------------------- the record
 
 void TfrmMalha1D::registroAtual()

@@ -31,7 +31,6 @@ public:
 
     // ---- what the pages see
     void InvalidaVerificacao() override {}
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     int M1DID() const override { return IdModelo(); }
     bool ExistemModelos() const override;
     bool Verificada() const override;

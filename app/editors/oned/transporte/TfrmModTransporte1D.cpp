@@ -157,10 +157,6 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
     ligaPaginaResultados();
     parametros_->editaMalha = corvane::guarded(this, [this] { escolheMalha(); });
     parametros_->acoplado = [this] { return modeloAcoplamento() > 0; };
-    campos_.liga(tabela_, [this](const QString& c) {
-        for (auto& p : paginas_)
-            p->campoAlterado(c);
-    });
     paginaFronteira()->acoplado = [this] { return modeloAcoplamento() > 0; };
     paginaCondInicial()->importaResultado = corvane::guarded(this, [this] { btnImportaCondInicialResultadoClick(); });
     // A hydrodynamic model chosen by the user brings its lateral inflow
@@ -207,9 +203,7 @@ TfrmModTransporte1D::~TfrmModTransporte1D()
 {
     fechaDados();
     sqlMalha.Close();
-    for (TDataSource* s : findChildren<TDataSource*>())
-        s->setDataSet(nullptr);
-    paginas_.clear();
+    desmonta();
 }
 
 void TfrmModTransporte1D::Edita(int tpMod)
@@ -268,14 +262,6 @@ QString TfrmModTransporte1D::filtroRegistro() const
 TField& TfrmModTransporte1D::campo(const char* coluna) const
 {
     return const_cast<TADOTableZV&>(tabela_).FieldByName(QString::fromLatin1(coluna));
-}
-
-void TfrmModTransporte1D::Recusa(QWidget* controle, const QString& texto)
-{
-    MostraPaginasDe(*this, controle);
-    if (controle && controle->isEnabled())
-        controle->setFocus();
-    throw corvane::ComponentError(texto);
 }
 
 void TfrmModTransporte1D::aoMostrar()

@@ -3,7 +3,6 @@
 // checks and the rows a new model starts with.
 #pragma once
 
-#include "CamposAlterados1D.h"
 #include "DialogoExecutaTransp1D.h"
 #include "ExecucaoSorvel.h"
 #include "ExportaResultadosTransp1D.h"
@@ -50,7 +49,6 @@ public:
     // The same on this window.
     void editaAcoplado(bool emExecucao, int tpMod, int mh1id, int mt1id);
 
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
     void InvalidaVerificacao() override {}
     // The framework's questions and messages go through the window's own
     // (a test's hooks).
@@ -68,9 +66,9 @@ public:
     // study's "Resultados", or nothing is deleted), puts the record in edit
     // with state "NT", posted when `grava`.
     void ApagaResultados(const QString& pasta, bool grava);
-    // The navigator's "Edita" on a locked model: after a confirmation its
-    // results go (with those of a coupled 2DH run) and it becomes "VE".
-    void editaModelo() override;
+    // "Edita": the results of a coupled 2DH run go with the model's.
+    TLiberacao liberacao() override;
+    void liberaAcoplados(const TLiberacao& l) override;
     // "Visualizar Malha..." and Ctrl+M: the mesh view, then the stations
     // added there appended to the model's.
     void mostraMalha() override;
@@ -79,6 +77,9 @@ public:
     void CopiaEstacoesModeloHidro();
     // The 2DH transport model the current model runs coupled to; 0 when none.
     int modeloAcoplamento() const;
+    // What the question of a removal of results adds for a model coupled to
+    // 2DH transport model `mt2id` (none: nothing).
+    QString textoAcoplados(int mt2id) const;
 
     // The mesh view of the model and the stations it holds for it: section
     // id and name (tests replace them).
@@ -277,7 +278,6 @@ private:
     QString nomeModelo() const;
     TMensagensExecucao mensagens_;
     // The record's changed columns, handed to the pages.
-    TCamposAlterados1D campos_;
 
     TField& campo(const char* coluna) const;
     int MT1ID() const { return IdModelo(); }

@@ -38,15 +38,7 @@ void TfrmModTransporte1D::btnImportaCondInicialResultadoClick()
     if (!tempo)
         return;
     const int mt2id = modeloAcoplamento();
-    const QString acoplado =
-        mt2id > 0 ? traduz(QT_TRANSLATE_NOOP("Corvane",
-                                             " Este modelo roda acoplado a um modelo 2D, os resultados dos "
-                                             "modelos acoplados também serão removidos. "))
-                  : QString();
-    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                           "Para editar este modelo, serão removidos todos os resultados associados.%s "
-                                           "Confirma?"))
-                      .replace(QStringLiteral("%s"), acoplado)))
+    if (!confirmaRemocaoResultados(textoAcoplados(mt2id)))
         return;
     corvane::postPendingEdit(tabela_);
     const QString pasta = DiretorioResultados(campo(col::MODTRANSP1D::MT1DIRETORIO).AsString());

@@ -35,33 +35,25 @@ void TfrmModTransporte1D::ApagaResultados(const QString& pasta, bool grava)
         tabela_.Post();
 }
 
-void TfrmModTransporte1D::editaModelo()
+QString TfrmModTransporte1D::textoAcoplados(int mt2id) const
 {
-    if (!tabela_.Active() || tabela_.IsEmpty())
-        return;
-    const int mt2id = modeloAcoplamento();
-    const QString acoplado =
-        mt2id > 0 ? traduz(QT_TRANSLATE_NOOP("Corvane",
-                                             " Este modelo roda acoplado a um modelo 2D, os resultados dos "
-                                             "modelos acoplados também serão removidos. "))
-                  : QString();
-    if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane",
-                                           "Para editar este modelo, serão removidos todos os resultados associados.%s "
-                                           "Confirma?"))
-                      .replace(QStringLiteral("%s"), acoplado)))
-        return;
-    {
-        TCursorEspera espera;
-        if (mt2id > 0)
-            ApagaResultadosAcoplamento(ProjectConnection(), mt2id, MT1ID());
-        else
-            corvane::deleteResultFiles(DiretorioAntes);
-    }
-    if (!corvane::isEditing(tabela_))
-        tabela_.Edit();
-    campo(col::MODTRANSP1D::MT1ESTADOEXECUCAO).setValue(kEstadoVerificado);
-    tabela_.Post();
-    registroAtual();
+    return mt2id > 0 ? traduz(QT_TRANSLATE_NOOP("Corvane",
+                                                " Este modelo roda acoplado a um modelo 2D, os resultados dos "
+                                                "modelos acoplados também serão removidos. "))
+                     : QString();
+}
+
+TFormModelo::TLiberacao TfrmModTransporte1D::liberacao()
+{
+    TLiberacao l;
+    l.acoplados = textoAcoplados(modeloAcoplamento());
+    return l;
+}
+
+void TfrmModTransporte1D::liberaAcoplados(const TLiberacao&)
+{
+    if (const int mt2id = modeloAcoplamento(); mt2id > 0)
+        ApagaResultadosAcoplamento(ProjectConnection(), mt2id, MT1ID());
 }
 
 void TfrmModTransporte1D::keyPressEvent(QKeyEvent* e)

@@ -92,13 +92,7 @@ JanelaExemplo::JanelaExemplo(QWidget* owner) : TFormModelo(QStringLiteral("Exemp
     montaJanela(abasExemplo(), "tabNotas", "navExemplo", {"tabEdita", "tabExecuta"});
     completaLayout();
     criaPaginas(CriaPaginas(*this, abasExemplo()));
-}
-
-void JanelaExemplo::Recusa(QWidget* controle, const QString& texto)
-{
-    if (controle)
-        controle->setFocus();
-    throw corvane::ComponentError(texto);
+    dimensionaPelasPaginas();
 }
 
 void JanelaExemplo::novoRegistro()

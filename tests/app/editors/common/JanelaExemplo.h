@@ -21,7 +21,6 @@ public:
 
     void InvalidaVerificacao() override { ++invalidacoes; }
     int invalidacoes = 0;
-    [[noreturn]] void Recusa(QWidget* controle, const QString& texto) override;
 
 protected:
     void verificaModelo() override { ++verificacoes; }

@@ -75,6 +75,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 using namespace maintest;
@@ -548,6 +549,15 @@ protected:
         conn().ExecuteNative("PRAGMA foreign_keys=ON");
     }
 
+    // The window shown with its model `id` current.
+    void mostraModelo(TFormModelo& j, int id)
+    {
+        j.show();
+        QCoreApplication::processEvents();
+        j.tblModelo().Requery();
+        EXPECT_TRUE(j.tblModelo().Locate(QLatin1String(j.registroModelo().chave), {id}));
+    }
+
     // The seeded model of a window as a run leaves it: a row in each of
     // its input tables, every column of its rows holding a value (so that
     // no handler of a control returns early on an empty one), the state
@@ -800,6 +810,147 @@ TEST_F(ContratoJanelas, EveryModelWindowStoresWhatWasTypedWhenItCloses)
             EXPECT_EQ(numero->DataLink().Field()->AsFloat(), 7.0);
         }
         EXPECT_EQ(pendingModalActions(), 0);
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A page that keeps what the frame tells it of the record's columns.
+class PaginaOuvinte : public TPaginaModelo {
+public:
+    using TPaginaModelo::TPaginaModelo;
+    void campoAlterado(const QString& campo) override { campos << campo; }
+    QStringList campos;
+};
+
+// Every changed column of the record reaches every page once, through the
+// frame: a page added to any registered window hears of the whole record
+// when another model becomes current, of each column an edit changes (once,
+// whatever the window does of its own with it), and of the whole record
+// again when the edit is given up.
+TEST_F(ContratoJanelas, EveryChangeOfTheRecordReachesEveryPageOnceThroughTheFrame)
+{
+    int semeado = 960;
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const TRegistroModelo& r = j->registroModelo();
+        const int id = ++semeado;
+        semeia(*j, id);
+        auto ouvinte = std::make_unique<PaginaOuvinte>(*j);
+        PaginaOuvinte& p = *ouvinte;
+        j->adicionaPagina(std::move(ouvinte));
+        auto& t = j->tblModelo();
+        boxes.clear();
+        mostraModelo(*j, id);
+        EXPECT_TRUE(p.campos.contains(QString())) << "no page heard of the record opened";
+
+        p.campos.clear();
+        t.Edit();
+        t.FieldByName(QLatin1String(r.titulo)).setValue(QStringLiteral("ouvido"));
+        EXPECT_EQ(p.campos.count(QLatin1String(r.titulo)), 1) << p.campos.join(',').toStdString();
+        for (const QString& c : p.campos)
+            EXPECT_EQ(p.campos.count(c), 1) << c.toStdString() << " told more than once";
+
+        p.campos.clear();
+        t.Cancel();
+        EXPECT_TRUE(p.campos.contains(QString())) << "no page heard that the edit was given up";
+        EXPECT_FALSE(p.campos.contains(QLatin1String(r.titulo))) << p.campos.join(',').toStdString();
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A refused check shows the field at fault the same way on every registered
+// window: the pages that hold the control become current, the control takes
+// the focus, and the refusal's text is raised for the error box.
+TEST_F(ContratoJanelas, ARefusedCheckShowsAndFocusesItsControlOnEveryWindow)
+{
+    int semeado = 940;
+    for (const auto& [nome, j] : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        const int id = ++semeado;
+        semeia(*j, id);
+        mostraModelo(*j, id);
+        // A field of the model on a page other than the first.
+        QWidget* campo = nullptr;
+        for (TDBEditZv* e : j->bokModelo->findChildren<TDBEditZv*>()) {
+            if (e->isVisible() || !e->isEnabled())
+                continue;
+            mostra(e);
+            if (e->isVisible()) {
+                campo = e;
+                break;
+            }
+        }
+        if (!campo) {
+            campo = j->memObservacao; // a window of one page of inputs
+        }
+        j->bokModelo->setCurrentWidget(campo == j->memObservacao ? j->tabParametros : j->tabObservacao);
+        j->txtTitulo->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(campo->isVisible());
+        try {
+            j->Recusa(campo, QStringLiteral("recusado"));
+        } catch (const corvane::ComponentError& e) {
+            EXPECT_STREQ(e.what(), "recusado");
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(campo->isVisible()) << campo->objectName().toStdString() << " is not shown";
+        EXPECT_EQ(j->focusWidget(), campo) << campo->objectName().toStdString() << " has not the focus";
+        j->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// "Edita" on a model with results is the frame's step on every registered
+// window: its button asks the one question (a "Não" leaves the model, its
+// state and its results as they were), and a "Sim" empties the results
+// folder, stores the state a released model takes and unlocks the inputs.
+TEST_F(ContratoJanelas, EditaAsksTheFramesQuestionOnceAndReleasesTheModel)
+{
+    // A wave model without its results has not run.
+    const std::map<QString, QString> liberado = {{"TfrmGeracaoOndas", "NT"}, {"TfrmPropagOndas", "NT"}};
+    const QString pergunta = QStringLiteral("Para editar este modelo, serão removidos todos os resultados associados.");
+    int semeado = 920;
+    for (const auto& [nome, j] : janelasModelo()) {
+        const TRegistroModelo& r = j->registroModelo();
+        if (!r.estado || !r.diretorio)
+            continue; // a network has no run nor results
+        SCOPED_TRACE(nome.toStdString());
+        const int id = ++semeado;
+        semeia(*j, id);
+        ExecutaSql(conn(),
+                   QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE %3 = :ID")
+                       .arg(QLatin1String(r.tabela), QLatin1String(r.estado), QLatin1String(r.chave)),
+                   {{QStringLiteral("ID"), id}});
+        const QString arquivo = resultados(QStringLiteral("CTR%1").arg(id)) + "/resultado.txt";
+        QDir().mkpath(QFileInfo(arquivo).path());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        mostraModelo(*j, id);
+        ASSERT_FALSE(j->Editavel());
+
+        boxes.clear();
+        answer({mrNo});
+        ASSERT_TRUE(clica(comDica(j->navegador, QStringLiteral("Edita")))) << "no \"Edita\" to click";
+        ASSERT_EQ(boxes.size(), 1) << caixas().toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(pergunta) && boxes[0].endsWith(QStringLiteral(" Confirma?")))
+            << boxes[0].toStdString();
+        EXPECT_EQ(campoModelo(r, r.estado, id), "OK");
+        EXPECT_TRUE(QFile::exists(arquivo));
+        EXPECT_FALSE(j->Editavel());
+
+        boxes.clear();
+        answer({mrYes});
+        ASSERT_TRUE(clica(comDica(j->navegador, QStringLiteral("Edita"))));
+        ASSERT_EQ(boxes.size(), 1) << caixas().toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(pergunta)) << boxes[0].toStdString();
+        const auto l = liberado.find(nome);
+        EXPECT_EQ(campoModelo(r, r.estado, id), l == liberado.end() ? QStringLiteral("VE") : l->second);
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_TRUE(j->Editavel());
+        EXPECT_EQ(j->tblModelo().State(), dsBrowse);
         j->close();
         QCoreApplication::processEvents();
     }

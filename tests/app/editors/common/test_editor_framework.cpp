@@ -1,6 +1,7 @@
 // The editor framework on its own: the tab table, the page datasets over a
 // model record, and a small window built on the model frame.
 #include "AbasModelo.h"
+#include "CamposAlterados.h"
 #include "DatabaseError.h"
 #include "EditorFixture.h"
 #include "ExecucoesNaBase.h"
@@ -207,6 +208,39 @@ TEST_F(Modelos, DetailListsFollowTheRecordAndInvalidateAsDeclared)
         EXPECT_EQ(j.invalidacoes, c.aposDelete);
         p.fecha();
     }
+}
+
+// Each changed column of a record is told once: a column a handler sets in
+// turn is told by its own change, and a handler that gives the edit up ends
+// the round with the whole record told.
+TEST_F(Modelos, EachChangedColumnIsToldOnceWhateverItsHandlerDoes)
+{
+    JanelaFalsa j;
+    auto& t = j.tblModelo();
+    QStringList ditos;
+    TCamposAlterados campos;
+    campos.liga(t, [&](const QString& c) {
+        ditos << c;
+        if (c == QLatin1String("MDHTEMPOFINALSIMULACAO"))
+            t.FieldByName(QStringLiteral("MDHTEMPOINICIALSIMULACAO")).setValue(5);
+        if (c == QLatin1String("MDHDIRETORIO"))
+            t.Cancel();
+    });
+    t.Open();
+    EXPECT_FALSE(ditos.isEmpty());
+    EXPECT_EQ(ditos.count(QString()), ditos.size()) << "an opened record is another, no column changed";
+    ASSERT_TRUE(t.Locate(QStringLiteral("MDHID"), {12}));
+    ditos.clear();
+    t.Edit();
+    t.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).setValue(9000);
+    EXPECT_EQ(ditos, (QStringList{"MDHTEMPOFINALSIMULACAO", "MDHTEMPOINICIALSIMULACAO"}));
+    ditos.clear();
+    t.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).setValue(9000);
+    EXPECT_TRUE(ditos.isEmpty()) << "a value set again is no change";
+    t.FieldByName(QStringLiteral("MDHDIRETORIO")).setValue(QStringLiteral("X"));
+    EXPECT_EQ(ditos, (QStringList{"MDHDIRETORIO", QString()}));
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("MDHTEMPOFINALSIMULACAO")).AsFloat(), 7200.0);
 }
 
 TEST_F(Modelos, ASeriesListTakesOneInsertPerPermission)

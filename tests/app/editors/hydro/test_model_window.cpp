@@ -230,10 +230,10 @@ TEST_F(ModelWindow, EditaRemovesTheResultsAndUnlocks)
     EXPECT_TRUE(par->txtsubDiretorio->isReadOnly());
     EXPECT_TRUE(w->navHidro->UserButton(1)->Btn()->isEnabled());
     resposta = false;
-    w->navHidroEdita();
+    w->editaModelo();
     EXPECT_TRUE(QFile::exists(pasta + "M00000000m000.CDS"));
     resposta = true;
-    w->navHidroEdita();
+    w->editaModelo();
     EXPECT_TRUE(perguntas.last().startsWith(QString::fromUtf8("Para editar este modelo, serão removidos")));
     EXPECT_FALSE(QFile::exists(pasta + "M00000000m000.CDS"));
     EXPECT_FALSE(QFile::exists(particulas + "NUV00000600m000.CDS"));
