@@ -3,9 +3,6 @@
 // swapping the machine, and puts the old limit back afterwards. Under
 // AddressSanitizer, which reserves terabytes of shadow memory, the cap is left
 // to its allocator: build the test with the sanitizer's own allocation limit.
-// While capped, threads share the allocator's arenas: each arena of its own
-// reserves 64 MB of address space untouched, so a few threads of the window
-// would use up the headroom that an input's allocations are measured against.
 #pragma once
 
 #include <malloc.h>
@@ -35,6 +32,10 @@ public:
         if (saved_.rlim_max != RLIM_INFINITY && wanted > saved_.rlim_max)
             return;
         capped.rlim_cur = wanted;
+        // Each thread the program starts under the cap (a thread pool's)
+        // would reserve an allocation arena of 64 MiB of address space:
+        // threads share the arenas there are instead, so the cap bounds
+        // what is allocated, not how many threads ran.
         active_ = setrlimit(RLIMIT_AS, &capped) == 0;
         if (active_)
             mallopt(M_ARENA_MAX, 1);
@@ -44,8 +45,10 @@ public:
     }
     ~AddressSpaceCap()
     {
-        if (active_)
+        if (active_) {
             setrlimit(RLIMIT_AS, &saved_);
+            mallopt(M_ARENA_MAX, 0); // the library's own number again
+        }
     }
     AddressSpaceCap(const AddressSpaceCap&) = delete;
     AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;

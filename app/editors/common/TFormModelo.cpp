@@ -28,6 +28,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -791,7 +792,9 @@ void TFormModelo::ligaAcoes()
         // Pressed comes before the click, from the mouse, the keyboard and
         // code alike.
         connect(b, &QAbstractButton::pressed, this, [this, b] {
-            if (settleRowsForAction(this, b))
+            // A refusal's box runs an event loop, in which the button may go.
+            const QPointer<QAbstractButton> botao(b);
+            if (settleRowsForAction(this, b) || !botao)
                 return;
             // A refused row keeps the action from running: the button comes
             // up without its click, and a click given by code emits nothing

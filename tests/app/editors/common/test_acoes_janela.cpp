@@ -1,10 +1,13 @@
 // What a user meets in a model window: an action that raises shows its
 // message and leaves the window and its edits as they were; Return in a field
 // presses no button; closing (the close box or Escape) a record the base
-// refuses keeps the window open with the record as it was typed.
+// refuses keeps the window open with the record as it was typed; a button
+// acts on the grids' rows as the user left them.
 #include "ConstrutorForm.h"
+#include "DataSource.h"
 #include "DatabaseError.h"
 #include "EditorFixture.h"
+#include "GridZv.h"
 #include "JanelaExemplo.h"
 #include "PlainButtons.h"
 #include "TADOQueryZv.h"
@@ -117,6 +120,81 @@ TEST_F(AcoesJanela, ClosingARefusedRecordKeepsTheWindowAndTheRecord)
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(modelos(), antes + 1);
+}
+
+// A button of the window finds a grid's row as the user left it, whether
+// the click comes from the mouse or from code: a typed row stored, a new row
+// nothing was typed in given up; a row the base refuses is said once and the
+// click does not happen, until the row can be stored.
+TEST_F(AcoesJanela, AButtonActsOnTheGridsRowsAsTheUserLeftThem)
+{
+    exec(QStringLiteral("CREATE TABLE NOTA (ID INTEGER PRIMARY KEY, TEXTO TEXT NOT NULL)"));
+    TADOQueryZv notas(&conn(), QStringLiteral("SELECT * FROM NOTA ORDER BY ID"));
+    notas.Open();
+    TDataSource fonte(nullptr, &notas);
+    auto* grade = new TGridZv(w->tabParametros);
+    grade->setDataSource(&fonte);
+    grade->show();
+    const auto linhas = [this] {
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT COUNT(*) FROM NOTA"));
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    const struct {
+        const char* caso;
+        bool doMouse;
+        QVariant texto; // typed in the new row; invalid: nothing typed
+        int linhas, verificacoes;
+        QStringList caixas;
+    } casos[] = {
+        {"typed, by the mouse", true, QStringLiteral("a"), 1, 1, {}},
+        {"typed, by code", false, QStringLiteral("b"), 2, 1, {}},
+        {"untouched, by the mouse", true, QVariant(), 2, 1, {}},
+        {"refused, by the mouse",
+         true,
+         QVariant(QMetaType(QMetaType::QString)),
+         2,
+         0,
+         {QStringLiteral("Campo 'TEXTO' deve ter um valor")}},
+        {"refused, by code",
+         false,
+         QVariant(QMetaType(QMetaType::QString)),
+         2,
+         0,
+         {QStringLiteral("Campo 'TEXTO' deve ter um valor")}},
+    };
+    int id = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        caixas.textos.clear();
+        w->verificacoes = 0;
+        notas.Append();
+        QCoreApplication::processEvents();
+        if (c.texto.isValid()) {
+            notas.FieldByName(QStringLiteral("ID")).setValue(++id);
+            notas.FieldByName(QStringLiteral("TEXTO")).setValue(c.texto);
+        }
+        grade->setFocus();
+        if (c.doMouse)
+            QTest::mouseClick(w->btnVerificar, Qt::LeftButton);
+        else
+            w->btnVerificar->click();
+        EXPECT_EQ(w->verificacoes, c.verificacoes);
+        EXPECT_EQ(linhas(), c.linhas);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caixas.textos, c.caixas) << "said once";
+        EXPECT_EQ(corvane::isEditing(notas), !c.caixas.isEmpty());
+        if (corvane::isEditing(notas)) {
+            // once it can be stored, the click goes through
+            notas.FieldByName(QStringLiteral("TEXTO")).setValue(QStringLiteral("c"));
+            w->btnVerificar->click();
+            EXPECT_EQ(w->verificacoes, 1);
+            EXPECT_EQ(linhas(), c.linhas + 1);
+            ExecutaSql(conn(), QStringLiteral("DELETE FROM NOTA WHERE TEXTO = 'c'"), {});
+            notas.Requery();
+        }
+    }
+    grade->setDataSource(nullptr);
 }
 
 } // namespace
