@@ -61,10 +61,10 @@ double real(TLinhaImportacao& l, int i)
 
 } // namespace
 
-TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const TColunasFronteira& colunas,
-                                         const QStringList& linhas)
+TResultadoImportacaoTransporte ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const TColunasFronteira& colunas,
+                                                   const QStringList& linhas)
 {
-    TResultadoImportacao r;
+    TResultadoImportacaoTransporte r;
     TADOQueryZv q(&c, QStringLiteral("UPDATE CONDFRONTTERRAEULERIANO SET %1=:TIPO, %2=:VALOR, CFETEMPOTRANSICAO="
                                      ":TRANSICAO WHERE MT2ID=:MT2ID AND NONUMERO=:NONUMERO")
                           .arg(s(colunas.tipoTerra), s(colunas.valorTerra)));
@@ -104,10 +104,10 @@ TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const T
     return r;
 }
 
-TResultadoImportacao ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const TColunasFronteira& colunas,
-                                          const QStringList& linhas)
+TResultadoImportacaoTransporte ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const TColunasFronteira& colunas,
+                                                    const QStringList& linhas)
 {
-    TResultadoImportacao r;
+    TResultadoImportacaoTransporte r;
     TADOQueryZv q(&c, QStringLiteral("UPDATE CONDFRONTABERTAEULERIANO SET %1=:VALOR, CFAPERIODO=:CFAPERIODO WHERE "
                                      "MT2ID=:MT2ID AND NONUMERO=:NONUMERO")
                           .arg(s(colunas.valorAberta)));
@@ -138,10 +138,11 @@ TResultadoImportacao ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const 
     return r;
 }
 
-TResultadoImportacao ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int mt2id, int malid, QChar letra,
-                                           const QStringList& linhas, const std::function<bool()>& cancela)
+TResultadoImportacaoTransporte ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int mt2id, int malid,
+                                                     QChar letra, const QStringList& linhas,
+                                                     const std::function<bool()>& cancela)
 {
-    TResultadoImportacao r;
+    TResultadoImportacaoTransporte r;
     if (linhas.isEmpty())
         return r;
     // Line 1: the count and the nodes.

@@ -18,19 +18,19 @@ class TADOConnectionZV;
 
 // The outcome of an import: the message to show (none when all went in) and
 // whether anything was stored.
-struct TResultadoImportacao {
+struct TResultadoImportacaoTransporte {
     std::optional<QString> mensagem;
     bool gravou = false;
 };
 
 // Land node values: node, type (10 or more reduced by 10), value,
 // transition per line; blank and "#" lines skipped. All or nothing.
-TResultadoImportacao ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const TColunasFronteira& colunas,
-                                         const QStringList& linhas);
+TResultadoImportacaoTransporte ImportaValoresTerra(TADOConnectionZV& c, int mt2id, const TColunasFronteira& colunas,
+                                                   const QStringList& linhas);
 // Open node values: node, value, period per line; "#" lines skipped, a
 // blank line fails. All or nothing.
-TResultadoImportacao ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const TColunasFronteira& colunas,
-                                          const QStringList& linhas);
+TResultadoImportacaoTransporte ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const TColunasFronteira& colunas,
+                                                    const QStringList& linhas);
 
 // A series matrix of the land (or open) boundary for substance `letra`:
 // line 1 the node count and the nodes, each later line a step (field 1 not
@@ -38,8 +38,9 @@ TResultadoImportacao ImportaValoresAberta(TADOConnectionZV& c, int mt2id, const 
 // series rows of the model are replaced. A failure on the file's last line
 // keeps the steps before it (and says so); another failure keeps the old
 // series. `cancela`, asked after each line, stops and keeps the old series.
-TResultadoImportacao ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int mt2id, int malid, QChar letra,
-                                           const QStringList& linhas, const std::function<bool()>& cancela = {});
+TResultadoImportacaoTransporte ImportaSerieFronteira(TADOConnectionZV& c, bool aberta, int mt2id, int malid,
+                                                     QChar letra, const QStringList& linhas,
+                                                     const std::function<bool()>& cancela = {});
 
 // The boundary edits returned by the mesh view: for node nos[i] its land
 // types, land values and open values in the order of the kind's groups, and

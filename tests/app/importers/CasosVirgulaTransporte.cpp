@@ -20,7 +20,7 @@ using namespace corvane::fuzz;
 
 namespace {
 
-QString falha(const TResultadoImportacao& r)
+QString falha(const TResultadoImportacaoTransporte& r)
 {
     return r.gravou ? QString() : r.mensagem.value_or(QString());
 }

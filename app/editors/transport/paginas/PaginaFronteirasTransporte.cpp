@@ -394,7 +394,7 @@ void TPaginaFronteirasTransporte::ImportaFronteira(bool aberta, bool serie)
     TdmMQA& dm = dados();
     TADOQueryZv& lista = serie ? (aberta ? dm.sqlFAbertaVariavelTempo : dm.sqlConcVariavelTempo)
                                : (aberta ? dm.sqlCondFronteiraAberta : dm.sqlCondFronteiraTerra);
-    TResultadoImportacao r;
+    TResultadoImportacaoTransporte r;
     {
         TCursorEspera espera;
         const bool aberto = lista.Active();
