@@ -1,5 +1,6 @@
 #include "DBControls.h"
 
+#include "ColunasComSinal.h"
 #include "DataPrograma.h"
 #include "DelphiFormat.h"
 #include "FieldText.h"
@@ -133,13 +134,18 @@ void TDBEditZv::UpdateData()
     }
 }
 
+bool TDBEditZv::NegativeAccepted() const
+{
+    return negativeAccepted_ || corvane::colunaComSinal(link_.FieldName());
+}
+
 void TDBEditZv::keyPressEvent(QKeyEvent* e)
 {
     TField* f = link_.Field();
     if (e->text() == QLatin1String("-") && f && corvane::isNumericField(*f)) {
         const QString t = text();
         const bool afterExponent = t.endsWith(QLatin1Char('E')) || t.endsWith(QLatin1Char('e'));
-        if ((t.contains(QLatin1Char('-')) && !afterExponent) || (!negativeAccepted_ && !afterExponent)) {
+        if ((t.contains(QLatin1Char('-')) && !afterExponent) || (!NegativeAccepted() && !afterExponent)) {
             QApplication::beep();
             e->accept();
             return;

@@ -52,7 +52,9 @@ public:
     explicit TDBEditZv(QWidget* parent = nullptr);
     bool ChangeFocusEnter() const { return changeFocusEnter_; }
     void setChangeFocusEnter(bool b) { changeFocusEnter_ = b; }
-    bool NegativeAccepted() const { return negativeAccepted_; }
+    // The minus key is taken when set, and always over a column whose values
+    // may be negative (ColunasComSinal).
+    bool NegativeAccepted() const;
     void setNegativeAccepted(bool b) { negativeAccepted_ = b; }
     // Decimals kept of a typed value; -1 keeps all.
     int Arredondar() const { return arredondar_; }

@@ -2431,3 +2431,107 @@ TEST(ArquivosRascunho, EveryScratchFileIsNamedByItsConstantAlone)
     }
     EXPECT_TRUE(achados.isEmpty()) << "scratch file names written as literals: " << achados.join(", ").toStdString();
 }
+
+namespace {
+
+// Whether a column's values may be negative, from what it holds:
+// coordinates, positions and extents, levels, elevations and datums,
+// angles, directions and phases, signed velocity components, the
+// coefficients of a relation between nodes, temperatures in degrees Celsius
+// and the settling velocity of particles (negative: rising).
+bool podeSerNegativa(const QString& coluna)
+{
+    static const QRegularExpression r(QStringLiteral(
+        "LATITUDE|LONGITUDE|ALTITUDE|ANGULO|DIRECAOCENTRAL|FASE$|DIFERENCARN|^(MAL|MGO)NIVEL|NIVELDOMAR$|"
+        "NIVELMAREONDAS$|ELEVACAO$|COORDENADA[XY]$|(MIN|MAX)[XY]GRADE|GRADESED(MIN|MAX)[XY]$|POSICAO[XY]ORIGEM$|"
+        "DESLOCORIGEM$|TRANSLACAOIMAGEM$|VELOCIDADE[XY]$|TEMPAR(MAX|MIN)$|TEMPPTOORVALHO$|"
+        "(MIN|MAX)CONCTEMP(ERATURA)?$|^(REG|FON)VELSEDIMENTACAO$|^(CIHCOEF[ABC]|NRE[ABC]|CISCOEF_[AB]|"
+        "CISVALORINDEPENDENTE)$"));
+    return r.match(coluna.toUpper()).hasMatch();
+}
+
+} // namespace
+
+// Every number box of every registered window, on a model (or mesh) whose
+// rows hold a value in every column: "-2" typed into a box over a column
+// whose values may be negative is stored as -2; in any other the minus is
+// refused and 2 is stored. Every such column met is typed into at least
+// once, through a box the user can reach.
+TEST_F(ContratoJanelas, EveryNumberBoxOverAColumnThatMayBeNegativeStoresATypedNegativeValue)
+{
+    QTimer fechaModais;
+    QObject::connect(&fechaModais, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    fechaModais.start(10);
+    std::set<QString> comSinal, digitadas;
+    int semeado = 2980;
+    for (const corvane::FormClass& c : corvane::programFormClasses()) {
+        if (c.name == QLatin1String("TfrmPrincipal") || c.name == QLatin1String("TfrmChecandoAtualizacao"))
+            continue;
+        SCOPED_TRACE(c.name.toStdString());
+        QWidget* w = AppControl->CriaForm(c.name);
+        if (!w)
+            continue;
+        if (auto* j = dynamic_cast<TFormModelo*>(w)) {
+            const TRegistroModelo& r = j->registroModelo();
+            const int id = ++semeado;
+            if (r.estado) {
+                semeiaComResultados(*j, id);
+                ExecutaSql(conn(),
+                           QStringLiteral("UPDATE %1 SET %2 = 'NT' WHERE %3 = :ID")
+                               .arg(QLatin1String(r.tabela), QLatin1String(r.estado), QLatin1String(r.chave)),
+                           {{QStringLiteral("ID"), id}});
+            } else {
+                semeia(*j, id);
+            }
+            mostraModelo(*j, id);
+        } else {
+            w->show();
+        }
+        QCoreApplication::processEvents();
+        for (TDBEditZv* e : w->findChildren<TDBEditZv*>()) {
+            TField* f = e->DataLink().Field();
+            if (!f || !corvane::isNumericField(*f))
+                continue;
+            const QString coluna = e->DataField().toUpper();
+            const bool negativa = podeSerNegativa(coluna);
+            if (negativa)
+                comSinal.insert(coluna);
+            corvane::SqlDataset* ds = e->DataLink().DataSet();
+            if (!ds || !ds->Active())
+                continue;
+            // A box the window holds back for the present choices takes the
+            // key the same way once given: it is given here.
+            e->setEnabled(true);
+            e->setReadOnly(false);
+            SCOPED_TRACE((e->objectName() + QLatin1Char(' ') + coluna).toStdString());
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClicks(e, QStringLiteral("-2"));
+            // Leaving the box writes what it holds into its field.
+            QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(e, &sai);
+            QCoreApplication::processEvents();
+            if (!corvane::isEditing(*ds))
+                continue; // the window took the box's value elsewhere
+            EXPECT_EQ(f->AsFloat(), negativa ? -2.0 : 2.0) << "typed \"-2\", the box shows " << e->text().toStdString();
+            if (negativa)
+                digitadas.insert(coluna);
+            ds->Cancel();
+            QCoreApplication::processEvents();
+        }
+        boxes.clear();
+        w->close();
+        QCoreApplication::processEvents();
+    }
+    fechaModais.stop();
+    std::vector<QString> nunca;
+    std::set_difference(comSinal.begin(), comSinal.end(), digitadas.begin(), digitadas.end(),
+                        std::back_inserter(nunca));
+    EXPECT_TRUE(nunca.empty()) << "never typed into: "
+                               << QStringList(nunca.begin(), nunca.end()).join(' ').toStdString();
+    EXPECT_GT(digitadas.size(), 40u);
+}

@@ -1,0 +1,14 @@
+// The stored columns whose values may be negative: a number box over one of
+// them takes the minus key whatever its own setting says.
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+// True for a column that holds a coordinate, a level or elevation, an angle
+// or a phase, a signed velocity component, a relation coefficient or an air
+// or water temperature (name compared without regard to case).
+bool colunaComSinal(const QString& coluna);
+
+} // namespace corvane
