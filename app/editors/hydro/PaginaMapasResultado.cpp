@@ -191,6 +191,12 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
     TBitBtnZv* anima = botaoEm(g, pagina3D ? "btnAnima3d" : "btnAnima2D", "Gera Animação", "Gera Animação");
     TBitBtnZv* prob = botaoEm(g, pagina3D ? "btnVeMapaProbabilidade3D" : "btnVeMapaProbabilidade",
                               "Mapa de % Ocorrência...", "Mapa de % Ocorrência");
+    // The animation manager plays what any run made: usable whatever the
+    // model holds.
+    TBitBtnZv* gerente =
+        botaoEm(g, pagina3D ? "btnAnimacao" : "btnVisualizaAnimacao", "Gerente...", "Chama o gerente de animação");
+    QObject::connect(gerente, &QPushButton::clicked, g,
+                     corvane::guarded(tab->window(), [] { MostraGerenteAnimacao(); }));
     QWidget* w = tab->window();
     QObject::connect(mapa, &QPushButton::clicked, g,
                      corvane::guarded(w, [this, pagina3D] { btnsurferEUVClick(pagina3D); }));
@@ -201,9 +207,11 @@ void TPaginaMapasResultado::constroiGrupo(bool pagina3D)
     if (pagina3D) {
         grpMapas3D = g;
         btnVeResultadosSurfer3D = mapa, btnAnima3d = anima, btnVeMapaProbabilidade3D = prob;
+        btnAnimacao = gerente;
     } else {
         grpMapas2D = g;
         btnsurferEUV = mapa, btnAnima2D = anima, btnVeMapaProbabilidade = prob;
+        btnVisualizaAnimacao = gerente;
     }
 }
 

@@ -76,6 +76,8 @@ public:
     TGroupBoxZv *grpMapas2D = nullptr, *grpMapas3D = nullptr;
     TBitBtnZv *btnsurferEUV = nullptr, *btnAnima2D = nullptr, *btnVeMapaProbabilidade = nullptr;
     TBitBtnZv *btnVeResultadosSurfer3D = nullptr, *btnAnima3d = nullptr, *btnVeMapaProbabilidade3D = nullptr;
+    // "Chama o gerente de animação" on the 2DH and the 3D page.
+    TBitBtnZv *btnVisualizaAnimacao = nullptr, *btnAnimacao = nullptr;
 
 private:
     void constroiGrupo(bool pagina3D);

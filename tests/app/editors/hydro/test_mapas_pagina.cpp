@@ -1,10 +1,12 @@
 // The map group of the result pages in the hydrodynamic window, the insert
 // guard on the window's series lists, and the option boxes bound by name.
+#include "AnimacaoGIF.h"
 #include "DatabaseError.h"
 #include "HydroFixture.h"
 #include "OpcoesResultadoHidro.h"
 #include "PaginaFronteira.h"
 #include "PaginaMapasResultado.h"
+#include "TfrmAnimador.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include "Extensions.h"
@@ -39,6 +41,36 @@ TEST_F(PaginaMapas, MapButtonsOnBothResultPagesFollowTheTimes)
     EXPECT_EQ(p->btnsurferEUV->S()->AccessLevel(), alFull);
     EXPECT_EQ(p->btnVeMapaProbabilidade->S()->AccessLevel(), alFull);
     EXPECT_EQ(p->btnAnima3d->S()->AccessLevel(), w.listasTempos.tempos3D().empty() ? alDenied : alFull);
+    w.close();
+}
+
+// Both result pages call the animation manager, whatever the model holds,
+// and the window goes on while the manager is shown.
+TEST_F(PaginaMapas, BothResultPagesShowTheAnimationManagerWithoutWaiting)
+{
+    TfrmAnimador gerente;
+    frmAnimador = &gerente;
+    struct Solta {
+        ~Solta() { frmAnimador = nullptr; }
+    } solta;
+    TfrmModeloHidrodinamico w;
+    auto* p = w.paginaDe<TPaginaMapasResultado>();
+    ASSERT_NE(p, nullptr);
+    w.show();
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
+    p->registroAtual();
+    for (const auto& [pagina, nome] : {std::pair{"tab2d", "btnVisualizaAnimacao"}, std::pair{"tab3d", "btnAnimacao"}}) {
+        SCOPED_TRACE(nome);
+        auto* b = w.pagina(QString::fromLatin1(pagina))->findChild<TBitBtnZv*>(QString::fromLatin1(nome));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->toolTip(), QStringLiteral("Chama o gerente de animação"));
+        EXPECT_TRUE(b->isEnabled()) << "no result time, and the manager is still offered";
+        gerente.hide();
+        b->click();
+        EXPECT_TRUE(gerente.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the click waits for the manager";
+    }
+    gerente.hide();
     w.close();
 }
 
