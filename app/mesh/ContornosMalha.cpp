@@ -162,7 +162,7 @@ QStringList TContornosMalha::ScriptGmsh(const TOpcoesScriptGmsh& op, const TAden
 }
 
 bool TContornosMalha::GeraScriptGmsh(const QString& arquivoMalha, const TOpcoesScriptGmsh& op,
-                                     const TAdensadores& adensadores, const QString& programa)
+                                     const TAdensadores& adensadores, const QString& programa, QWidget* dono)
 {
     ultimoErro_.clear();
     const QFileInfo info(arquivoMalha);
@@ -174,35 +174,57 @@ bool TContornosMalha::GeraScriptGmsh(const QString& arquivoMalha, const TOpcoesS
     const QStringList lines = ScriptGmsh(op, adensadores, outerError);
     if (outerError) {
         ultimoErro_ = QString::fromUtf8("Defina um contorno externo antes de gerar uma malha.");
-        corvane::showMessageBox(nullptr, mtError, ultimoErro_);
+        corvane::showMessageBox(dono, mtError, ultimoErro_);
         return false;
     }
     QFile f(geo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ultimoErro_ = QString::fromUtf8("Não foi possível gravar o arquivo %1.").arg(geo);
-        corvane::showMessageBox(nullptr, mtError, ultimoErro_);
+        corvane::showMessageBox(dono, mtError, ultimoErro_);
         return false;
     }
     f.write((lines.join('\n') + '\n').toUtf8());
     f.close();
 
+    // One run at a time: the progress box holds the whole program while
+    // gmsh runs, and a second start on the same script is refused.
+    static bool emExecucao = false;
+    if (emExecucao)
+        return false;
+    emExecucao = true;
+    struct Fim {
+        ~Fim() { emExecucao = false; }
+    } fim;
     QProcess gmsh;
     gmsh.setWorkingDirectory(info.path());
     gmsh.setProcessChannelMode(QProcess::MergedChannels);
-    QProgressDialog wait(QString::fromUtf8("Gerando a malha..."), QString::fromUtf8("Cancelar"), 0, 0);
-    wait.setMinimumDuration(500);
+    // gmsh can ask nothing: no window of its own, and no input to wait on.
+    gmsh.setStandardInputFile(QProcess::nullDevice());
+    QProgressDialog wait(QString::fromUtf8("Gerando a malha..."), QString::fromUtf8("Cancelar"), 0, 0, dono);
+    wait.setWindowModality(Qt::ApplicationModal);
+    wait.setAutoClose(false);
+    wait.setAutoReset(false);
+    wait.setMinimumDuration(0);
+    bool cancelado = false;
     QEventLoop loop;
     QObject::connect(&gmsh, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&gmsh, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QObject::connect(&wait, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
-    gmsh.start(programa, {QFileInfo(geo).fileName(), "-2", "-format", "msh41"});
+    QObject::connect(&wait, &QProgressDialog::canceled, &loop, [&] {
+        cancelado = true;
+        loop.quit();
+    });
+    gmsh.start(programa, {QFileInfo(geo).fileName(), "-2", "-nopopup", "-format", "msh41"});
     const bool started = gmsh.waitForStarted(10000);
-    if (started && gmsh.state() == QProcess::Running)
+    if (started && gmsh.state() == QProcess::Running) {
+        wait.show();
         loop.exec();
-    wait.reset();
-    if (gmsh.state() != QProcess::NotRunning) { // cancelled
+    }
+    wait.hide();
+    if (cancelado || gmsh.state() != QProcess::NotRunning) {
         gmsh.kill();
         gmsh.waitForFinished(5000);
+        // Nothing of the cancelled run is read.
+        QFile::remove(msh);
         ultimoErro_ = QString::fromUtf8("Geração da malha cancelada.");
         return false;
     }
@@ -214,7 +236,7 @@ bool TContornosMalha::GeraScriptGmsh(const QString& arquivoMalha, const TOpcoesS
     else if (!QFileInfo::exists(msh))
         ultimoErro_ = QString::fromUtf8("O gmsh não gerou a malha:\n%1").arg(output.right(2000));
     if (!ultimoErro_.isEmpty()) {
-        corvane::showMessageBox(nullptr, mtError, ultimoErro_);
+        corvane::showMessageBox(dono, mtError, ultimoErro_);
         return false;
     }
     return true;

@@ -7,6 +7,8 @@
 #include "Contornos.h"
 
 #include <QString>
+
+class QWidget;
 #include <functional>
 
 namespace meshview {
@@ -36,11 +38,13 @@ public:
     QStringList ScriptGmsh(const TOpcoesScriptGmsh& op, const TAdensadores& adensadores, bool& outerError) const;
 
     // Writes the script beside `arquivoMalha` (".geo"), runs gmsh on it in
-    // the script's folder and waits with the window responsive (cancel
-    // possible). False, with a message, when there is no outer contour, or
-    // gmsh cannot start, fails, is cancelled or writes no ".msh" file.
+    // the script's folder (no window of gmsh's own, its input closed) and
+    // waits under a progress box modal over `dono`: "Cancelar" ends gmsh and
+    // nothing of its run is kept. False, with a message, when there is no
+    // outer contour, or gmsh cannot start or fails or writes no ".msh" file;
+    // false without one when cancelled or while another run goes on.
     bool GeraScriptGmsh(const QString& arquivoMalha, const TOpcoesScriptGmsh& op, const TAdensadores& adensadores,
-                        const QString& programa = QStringLiteral("gmsh"));
+                        const QString& programa = QStringLiteral("gmsh"), QWidget* dono = nullptr);
     // What went wrong in the last run (gmsh's own error text included).
     const QString& UltimoErro() const { return ultimoErro_; }
 

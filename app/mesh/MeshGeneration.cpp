@@ -26,7 +26,7 @@ void VerificaParametrosGeracao(const TParametrosGeracao& p)
 
 bool GeraMalha(TContornosMalha& contornos, TAdensadores& adensadores, const TParametrosGeracao& p,
                const QString& pastaRascunho, TMalhaVista vista, const TOrientaNovoElemento& orienta,
-               const QString& programa)
+               const QString& programa, QWidget* dono)
 {
     VerificaParametrosGeracao(p);
     if (!adensadores.Verifica(p.tamMin))
@@ -41,13 +41,13 @@ bool GeraMalha(TContornosMalha& contornos, TAdensadores& adensadores, const TPar
     op.tamMin = p.tamMin;
     op.tamMax = p.tamMax;
     op.chaveAmostragem = ChaveAmostragemGmsh(programa);
-    if (!contornos.GeraScriptGmsh(arquivo, op, adensadores, programa))
+    if (!contornos.GeraScriptGmsh(arquivo, op, adensadores, programa, dono))
         return false;
     const TMalhaGmsh malha = LeMalhaGmsh(arquivo);
     try {
         IncorporaMalhaGmsh(vista.nos, vista.elementos, malha, orienta);
     } catch (const std::exception& e) {
-        corvane::showMessageBox(nullptr, mtInformation, QString::fromUtf8(e.what()));
+        corvane::showMessageBox(dono, mtInformation, QString::fromUtf8(e.what()));
     }
     return true;
 }

@@ -39,6 +39,6 @@ struct TMalhaVista {
 // repaints.
 bool GeraMalha(TContornosMalha& contornos, TAdensadores& adensadores, const TParametrosGeracao& p,
                const QString& pastaRascunho, TMalhaVista vista, const TOrientaNovoElemento& orienta,
-               const QString& programa = QStringLiteral("gmsh"));
+               const QString& programa = QStringLiteral("gmsh"), QWidget* dono = nullptr);
 
 } // namespace meshview

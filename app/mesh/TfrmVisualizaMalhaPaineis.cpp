@@ -264,8 +264,9 @@ void TfrmVisualizaMalha::btnFazMalhaClick()
     HourGlass(true);
     bool gerou = false;
     try {
-        gerou = GeraMalha(*contornos, *Adensadores, p, DiretorioRascunho(), {NosM, Elementos, alterou},
-                          [this](int e) { OrientaElemento(e); });
+        gerou = GeraMalha(
+            *contornos, *Adensadores, p, DiretorioRascunho(), {NosM, Elementos, alterou},
+            [this](int e) { OrientaElemento(e); }, QStringLiteral("gmsh"), this);
     } catch (...) {
         otimiza = otimiza || alterou;
         fim();

@@ -5,6 +5,12 @@
 #include "MessageDlg.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -349,6 +355,57 @@ TEST_F(ContourFixture, GmshFailuresAreReported)
     EXPECT_TRUE(c.UltimoErro().startsWith(QString::fromUtf8("O gmsh terminou com erro")));
     EXPECT_FALSE(c.GeraScriptGmsh(dir.filePath("Malha.msh"), op, a, "true"));
     EXPECT_TRUE(c.UltimoErro().startsWith(QString::fromUtf8("O gmsh não gerou a malha")));
+}
+
+// gmsh runs under a progress box modal over its owner, with no window of its
+// own and its input closed; a second start while it runs is refused, and
+// "Cancelar" ends it and keeps nothing of its run.
+TEST_F(ContourFixture, CancellingTheProgressBoxEndsGmshAndKeepsNothing)
+{
+    QTemporaryDir dir;
+    // A gmsh that notes its arguments, reads its input to the end, leaves a
+    // partial mesh and then runs until it is ended.
+    const QString falso = dir.filePath("gmsh-lento");
+    QFile script(falso);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\necho \"$@\" > args.txt\ncat > /dev/null\necho lido > entrada.txt\n"
+        "echo parcial > Malha.msh\necho $$ > pid.txt\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    TContornosMalha c(&map);
+    TAdensadores a(&map);
+    closed(c, {{0, 0}, {1000, 0}, {1000, 1000}});
+    TOpcoesScriptGmsh op;
+    op.ladoMedio = 100;
+    QWidget dono;
+    dono.show();
+    bool modal = false, segunda = true, lido = false;
+    QTimer::singleShot(0, [&] {
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(dir.filePath("pid.txt")) && t.elapsed() < 10000)
+            QThread::msleep(20);
+        auto* caixa = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        modal = caixa && caixa->parentWidget() == &dono && caixa->isVisible();
+        segunda = c.GeraScriptGmsh(dir.filePath("Malha.msh"), op, a, falso, &dono);
+        lido = QFile::exists(dir.filePath("entrada.txt"));
+        if (auto* b = caixa ? caixa->findChild<QPushButton*>() : nullptr)
+            b->click();
+    });
+    EXPECT_FALSE(c.GeraScriptGmsh(dir.filePath("Malha.msh"), op, a, falso, &dono));
+    EXPECT_EQ(c.UltimoErro(), QString::fromUtf8("Geração da malha cancelada."));
+    EXPECT_TRUE(modal) << "no progress box modal over the owner";
+    EXPECT_FALSE(segunda) << "a second run started while the first ran";
+    EXPECT_TRUE(lido) << "gmsh's input was left open";
+    QFile args(dir.filePath("args.txt"));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(args.readAll().split(' ').contains("-nopopup"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Malha.msh"))) << "the cancelled run's mesh was kept";
+    QFile pid(dir.filePath("pid.txt"));
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(QString::fromLatin1(pid.readAll().trimmed()))))
+        << "gmsh still runs";
 }
 
 TEST_F(ContourFixture, RealGmshMeshesTheExampleIntoQuadrilaterals)
