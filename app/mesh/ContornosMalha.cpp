@@ -18,6 +18,8 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace meshview {
@@ -242,7 +244,29 @@ bool TContornosMalha::GeraScriptGmsh(const QString& arquivoMalha, const TOpcoesS
     return true;
 }
 
-void TContornosMalha::LeContornosBD(int malId)
+bool TExtensaoContornos::contem(double x, double y) const
+{
+    const double h = 0.1 * std::abs(xmin - xmax), l = 0.1 * std::abs(ymin - ymax);
+    return xmin - h < x && x < xmax + h && ymin - l < y && y < ymax + l;
+}
+
+namespace {
+
+// The points of `poly` inside the extent, in order.
+TPoligono dentro(const TPoligono& poly, const std::optional<TExtensaoContornos>& extensao)
+{
+    if (!extensao)
+        return poly;
+    TPoligono r;
+    for (const TPosicao& p : poly)
+        if (extensao->contem(p.x, p.y))
+            r.push_back(p);
+    return r;
+}
+
+} // namespace
+
+void TContornosMalha::LeContornosBD(int malId, const std::optional<TExtensaoContornos>& extensao)
 {
     TADOConnectionZV& conn = ProjectConnection();
     TADOQueryZv contornos(&conn, QStringLiteral("SELECT CMLID,MALID FROM CONTORNOSMALHA WHERE MALID = :MALID"));
@@ -260,6 +284,7 @@ void TContornosMalha::LeContornosBD(int malId)
         for (pontos.First(); !pontos.Eof(); pontos.Next())
             poly.push_back({pontos.FieldByName(QStringLiteral("PCMCOORDX")).AsFloat(),
                             pontos.FieldByName(QStringLiteral("PCMCOORDY")).AsFloat()});
+        poly = dentro(poly, extensao);
         if (!poly.empty())
             lidos.push_back(std::move(poly));
     }
@@ -268,7 +293,7 @@ void TContornosMalha::LeContornosBD(int malId)
     fSelected = NumContornos() - 1;
 }
 
-void TContornosMalha::SalvaContornosBD(int malId) const
+void TContornosMalha::SalvaContornosBD(int malId, const std::optional<TExtensaoContornos>& extensao) const
 {
     TADOConnectionZV& conn = ProjectConnection();
     conn.BeginTrans();
@@ -282,7 +307,10 @@ void TContornosMalha::SalvaContornosBD(int malId) const
         contornos.Open();
         TADOQueryZv ponto(&conn, QStringLiteral("INSERT INTO PONTOSCONTORNOSMALHA (CMLID,PCMORDEM,PCMCOORDX,PCMCOORDY) "
                                                 "VALUES (:CMLID,:PCMORDEM,:PCMCOORDX,:PCMCOORDY)"));
-        for (const TPoligono& poly : fItems) {
+        for (const TPoligono& todos : fItems) {
+            const TPoligono poly = dentro(todos, extensao);
+            if (poly.empty())
+                continue;
             contornos.Append();
             contornos.FieldByName(QStringLiteral("MALID")).setAsInteger(malId);
             contornos.Post();

@@ -10,6 +10,7 @@
 
 class QWidget;
 #include <functional>
+#include <optional>
 
 namespace meshview {
 
@@ -27,6 +28,14 @@ struct TOpcoesScriptGmsh {
 
 // The key of the installed gmsh ("Sampling" when its version cannot be read).
 QString ChaveAmostragemGmsh(const QString& programa = QStringLiteral("gmsh"));
+
+// The extent of a mesh (or, for a mesh without nodes, of its drawings): a
+// contour point is kept when it lies strictly inside the extent widened by
+// 10 % of its width and of its height on each side.
+struct TExtensaoContornos {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool contem(double x, double y) const;
+};
 
 class TContornosMalha : public TContornos {
 public:
@@ -48,12 +57,14 @@ public:
     // What went wrong in the last run (gmsh's own error text included).
     const QString& UltimoErro() const { return ultimoErro_; }
 
-    // Replaces the contours with every stored contour of the mesh that has
-    // points, each closed; the last becomes the selected one.
-    void LeContornosBD(int malId);
+    // Replaces the contours with every stored contour of the mesh, each
+    // closed and holding its points inside `extensao` (all when none is
+    // given); a contour left without points is dropped. The last becomes
+    // the selected one.
+    void LeContornosBD(int malId, const std::optional<TExtensaoContornos>& extensao = {});
     // Replaces the stored contours of the mesh with the current ones, in one
-    // transaction.
-    void SalvaContornosBD(int malId) const;
+    // transaction, with the same rule for their points.
+    void SalvaContornosBD(int malId, const std::optional<TExtensaoContornos>& extensao = {}) const;
     // Per contour a count line, then "x<TAB>y" lines ("%14.8f", decimal point).
     // Failures are ignored.
     void SalvaArquivo(const QString& nomeArquivo) const;

@@ -220,6 +220,13 @@ public:
     TRetanguloMundo imagemMundo;
     TContornosMapa mapaContornos;
     double minxMalha = 0, minyMalha = 0, maxxMalha = 0, maxyMalha = 0;
+    // The frame of the stored contours: the mesh's extent, or its drawings'
+    // for a mesh without nodes; none when it has neither.
+    std::optional<TExtensaoContornos> extensaoContornos;
+    // The frame of the contours as they are stored: the extent of the nodes
+    // the view holds now (a mesh just generated included), else the one
+    // above.
+    std::optional<TExtensaoContornos> extensaoAoGravar() const;
     bool falhaCarga = false; // the last load failed: nothing is written back on close
     QString erroCarga;
     TCoresMalha cores;

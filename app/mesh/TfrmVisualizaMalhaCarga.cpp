@@ -358,12 +358,46 @@ void TfrmVisualizaMalha::ajustaPainelBusca()
     pngBusca->setFixedHeight(std::max(com1D ? 111 : 70, pngBusca->minimumSizeHint().height()));
 }
 
+std::optional<TExtensaoContornos> TfrmVisualizaMalha::extensaoAoGravar() const
+{
+    if (NosM.empty())
+        return extensaoContornos;
+    TExtensaoContornos e{NosM.front().x, NosM.front().x, NosM.front().y, NosM.front().y};
+    for (const TNo& n : NosM) {
+        e.xmin = std::min(e.xmin, n.x);
+        e.xmax = std::max(e.xmax, n.x);
+        e.ymin = std::min(e.ymin, n.y);
+        e.ymax = std::max(e.ymax, n.y);
+    }
+    if (extensaoContornos) {
+        // The frame the view opened with stays: contours loaded in it are
+        // not lost because the nodes changed.
+        e.xmin = std::min(e.xmin, extensaoContornos->xmin);
+        e.xmax = std::max(e.xmax, extensaoContornos->xmax);
+        e.ymin = std::min(e.ymin, extensaoContornos->ymin);
+        e.ymax = std::max(e.ymax, extensaoContornos->ymax);
+    }
+    return e;
+}
+
 void TfrmVisualizaMalha::ajustaJanelaMapa()
 {
-    // A new mesh has no nodes yet: without a picture or outlines to frame,
-    // the view starts on a square of 1000 units at the origin, so the cursor
-    // reads real coordinates and the first contour points can be placed.
-    if (minxMalha > maxxMalha && !ExisteMapa && !ExisteMapaContorno) {
+    const bool semNos = minxMalha > maxxMalha;
+    if (semNos && (ExisteMapa || ExisteMapaContorno)) {
+        // A mesh without nodes: its drawings are all the geometry there is,
+        // and their extent is the frame.
+        minxMalha = imgMapa->RealXI();
+        maxxMalha = imgMapa->RealXF();
+        minyMalha = imgMapa->RealYF();
+        maxyMalha = imgMapa->RealYI();
+    }
+    extensaoContornos.reset();
+    if (minxMalha <= maxxMalha)
+        extensaoContornos = TExtensaoContornos{minxMalha, maxxMalha, minyMalha, maxyMalha};
+    // Without a picture or outlines to frame either, the view starts on a
+    // square of 1000 units at the origin, so the cursor reads real
+    // coordinates and the first contour points can be placed.
+    if (semNos && !ExisteMapa && !ExisteMapaContorno) {
         minxMalha = minyMalha = 0;
         maxxMalha = maxyMalha = 1000;
     }
@@ -509,7 +543,7 @@ void TfrmVisualizaMalha::CarregaMalhaModelo()
         if (Elementos[e].indRegiao >= 0)
             quadtree->Insere(static_cast<int>(e + 1));
     if (actCriaContorno->isVisible() && MalhaID > 0)
-        contornos->LeContornosBD(MalhaID);
+        contornos->LeContornosBD(MalhaID, extensaoContornos);
     if (MalhaID > 0)
         gravaCopiaMalha();
     CarregaEstacoes(ModoOperacao);

@@ -413,7 +413,7 @@ void TfrmVisualizaMalha::FormClose()
     selecionaNos = 0;
     if (actCriaContorno->isVisible() && MalhaID > 0) {
         if (!falhaCarga)
-            contornos->SalvaContornosBD(MalhaID);
+            contornos->SalvaContornosBD(MalhaID, extensaoAoGravar());
         contornos->apaga();
     }
     Bmp.clear();

@@ -172,6 +172,57 @@ TEST_F(MeshViewWindow, OutlineWhollyEastOfTheMeshIsDropped)
         << boxes.texts.join("\n").toStdString();
 }
 
+// A mesh without nodes, with a land contour file: the file is its only
+// geometry and frames the view; of its stored contours only the points
+// within the file's extent widened by 10 % are loaded, and a point placed
+// past it is not stored.
+TEST_F(MeshViewWindow, ContourFileFramesAMeshWithoutNodesAndBoundsItsContours)
+{
+    escreveMapa("costa.bln", "4 0\n300000 7400000\n301000 7400000\n301000 7401000\n300000 7401000\n");
+    exec(
+        "INSERT INTO MALHA (MALID, ESTID, MALNOME, MALNOMEARQTERRA) VALUES (3, 1, 'Nova', 'costa.bln');"
+        "INSERT INTO CONTORNOSMALHA (CMLID, MALID) VALUES (50, 3), (51, 3);"
+        "INSERT INTO PONTOSCONTORNOSMALHA (CMLID, PCMORDEM, PCMCOORDX, PCMCOORDY) VALUES "
+        "(50, 1, 300100, 7400100), (50, 2, 300900, 7400100), (50, 3, 300500, 7400900), (50, 4, 302000, 7400500), "
+        "(51, 1, 1e37, 1e37), (51, 2, -1e37, 1e37), (51, 3, 0, -1e37);");
+    open();
+    Boxes boxes;
+    meshview::TPoligono lidos;
+    int contornosLidos = -1;
+    bool comArquivo = false;
+    double xi = 0, xf = 0;
+    QTimer::singleShot(0, [&] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        QApplication::processEvents();
+        comArquivo = f.ExisteMapaContorno;
+        xi = f.imgMapa->RealXI();
+        xf = f.imgMapa->RealXF();
+        contornosLidos = f.contornos->NumContornos();
+        if (contornosLidos == 1) {
+            lidos = f.contornos->Items()[0];
+            f.contornos->AcrescentaPonto(300050, 7400050);
+            f.contornos->AcrescentaPonto(9e37, 9e37);
+        }
+        f.reject();
+    });
+    auto& f = TfrmVisualizaMalha::Instancia();
+    f.MalhaID = 3;
+    f.ConfiguraModo(TModoOperacao::EditarMalha, true);
+    f.ShowModal();
+    EXPECT_FALSE(boxes.texts.contains("O arquivo de contorno esta muito fora da malha. Ele será ignorado."))
+        << boxes.texts.join("\n").toStdString();
+    EXPECT_TRUE(comArquivo);
+    EXPECT_DOUBLE_EQ(xi, 300000);
+    EXPECT_DOUBLE_EQ(xf, 301000);
+    ASSERT_EQ(contornosLidos, 1) << "the contour wholly outside was loaded";
+    ASSERT_EQ(lidos.size(), 3u) << "the point 1000 past the file's east side was loaded";
+    EXPECT_DOUBLE_EQ(lidos[2].x, 300500);
+    EXPECT_EQ(rows("SELECT GROUP_CONCAT(CAST(PCMCOORDX AS INTEGER), ' ') FROM (SELECT PCMCOORDX FROM "
+                   "PONTOSCONTORNOSMALHA P JOIN CONTORNOSMALHA C ON C.CMLID = P.CMLID WHERE C.MALID = 3 ORDER BY "
+                   "C.CMLID, PCMORDEM)"),
+              QStringList{"300100 300900 300500 300050"});
+}
+
 TEST_F(MeshViewWindow, OutlinesAroundTheMeshSetTheWindow)
 {
     escreveMapa("terra.bln", "5 0 255 65280\n-300 -50\n300 -50\n300 150\n-300 150\n-300 -50\n");
