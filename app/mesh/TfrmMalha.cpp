@@ -271,19 +271,23 @@ QWidget* TfrmMalha::buildGeneralPage()
 {
     auto* p = new QWidget;
     p->setObjectName(QStringLiteral("tabInformacoes"));
-    caption("Arquivo Surfer do Mapa Base", p, 8, 6);
-    txtArquivoMapaBase = new TEditZv(p);
+    // Each group keeps its drawn size; the page lays them out in two columns
+    // under the base map's row, the image group across both.
+    auto* base = new QWidget(p);
+    base->setMinimumSize(744, 50);
+    caption("Arquivo Surfer do Mapa Base", base, 8, 6);
+    txtArquivoMapaBase = new TEditZv(base);
     txtArquivoMapaBase->setObjectName(QStringLiteral("txtArquivoMapaBase"));
     txtArquivoMapaBase->setReadOnly(true);
     txtArquivoMapaBase->setGeometry(8, 24, 480, 24);
-    lblArquivoSurferNaoExiste = new QLabel(txt("***  O arquivo não foi encontrado ***"), p);
+    lblArquivoSurferNaoExiste = new QLabel(txt("***  O arquivo não foi encontrado ***"), base);
     lblArquivoSurferNaoExiste->setObjectName(QStringLiteral("lblArquivoSurferNaoExiste"));
     lblArquivoSurferNaoExiste->setStyleSheet(QStringLiteral("color: red"));
     lblArquivoSurferNaoExiste->setGeometry(300, 6, 240, 18);
     lblArquivoSurferNaoExiste->hide();
 
     auto* gravidade = new QGroupBox(txt("Gravidade && Massa Específica"), p);
-    gravidade->setGeometry(8, 56, 360, 116);
+    gravidade->setMinimumSize(360, 116);
     txtMassaEspecificaAgua =
         labelled(gravidade, srcMalha, "Água (kg/m³)", "txtMassaEspecificaAgua", "MALMASSAESPECIFICAAGUA", 8, 20);
     txtMassaEspecificaAr =
@@ -297,7 +301,7 @@ QWidget* TfrmMalha::buildGeneralPage()
 
     auto* resumo = new QGroupBox(txt("Resumo dos dados da malha"), p);
     resumo->setObjectName(QStringLiteral("grpResumo"));
-    resumo->setGeometry(376, 56, 356, 380);
+    resumo->setMinimumSize(356, 380);
     txtNivelAguaMedio =
         labelled(resumo, srcMalha, "Nível de água médio (m)", "txtNivelAguaMedio", "MALNIVELAGUAMEDIO", 8, 20);
     txtInf = new QTextEdit(resumo);
@@ -314,7 +318,7 @@ QWidget* TfrmMalha::buildGeneralPage()
     });
 
     auto* rn = new QGroupBox(txt("RN (datum vertical) && Coordenadas"), p);
-    rn->setGeometry(8, 176, 360, 140);
+    rn->setMinimumSize(360, 140);
     txtDiferencaRN = labelled(rn, srcMalha, "RNM – RNO (m)", "txtDiferencaRN", "MALDIFERENCARN", 8, 20);
     rgrCoordenadas = new TDBRadioGroupZv(rn);
     rgrCoordenadas->setObjectName(QStringLiteral("rgrCoordenadas"));
@@ -325,12 +329,65 @@ QWidget* TfrmMalha::buildGeneralPage()
     rgrCoordenadas->setGeometry(8, 62, 344, 76);
 
     auto* geo = new QGroupBox(txt("Georeferenciamento"), p);
-    geo->setGeometry(8, 320, 360, 116);
+    geo->setMinimumSize(360, 116);
     txtLongitude = labelled(geo, srcMalha, "Longitude", "txtLongitude", "MALLONGITUDE", 8, 20);
     txtLatitude = labelled(geo, srcMalha, "Latitude", "txtLatitude", "MALLATITUDE", 124, 20);
     txtAltitude = labelled(geo, srcMalha, "Altitude (m)", "txtAltitude", "MALALTITUDE", 8, 66);
     txtAngulo = labelled(geo, srcMalha, "Ângulo Norte-X (grau)", "txtAngulo", "MALANGULOENTRENORTEEIXOX", 124, 66);
+    auto* grade = new QGridLayout(p);
+    grade->addWidget(base, 0, 0, 1, 2);
+    grade->addWidget(gravidade, 1, 0);
+    grade->addWidget(rn, 2, 0);
+    grade->addWidget(geo, 3, 0);
+    grade->addWidget(resumo, 1, 1, 3, 1);
+    grade->addWidget(buildImageGroup(p), 4, 0, 1, 2);
+    grade->setRowStretch(5, 1);
+    grade->setColumnStretch(2, 1);
     return p;
+}
+
+QWidget* TfrmMalha::buildImageGroup(QWidget* page)
+{
+    auto* g = new QGroupBox(txt("Imagem"), page);
+    g->setObjectName(QStringLiteral("grpImagem"));
+    g->setMinimumSize(744, 130);
+    caption("Mapa da Visualização", g, 8, 20);
+    txtArqMapaVisualiza = new TEditZv(g);
+    txtArqMapaVisualiza->setObjectName(QStringLiteral("txtArqMapaVisualiza"));
+    txtArqMapaVisualiza->setReadOnly(true);
+    txtArqMapaVisualiza->setGeometry(8, 38, 480, 24);
+    lblArqMapaVisualizaNaoExiste = new QLabel(txt("***  O arquivo não foi encontrado ***"), g);
+    lblArqMapaVisualizaNaoExiste->setStyleSheet(QStringLiteral("color: red"));
+    lblArqMapaVisualizaNaoExiste->setGeometry(300, 20, 240, 18);
+    lblArqMapaVisualizaNaoExiste->hide();
+    caption("P1", g, 8, 68);
+    caption("P2", g, 252, 68);
+    caption("Translação", g, 496, 68);
+    struct Canto {
+        TDBEditZv** edit;
+        QLabel** rotulo;
+        const char* nome;
+        const char* campo;
+        const char* texto;
+    };
+    const Canto cantos[] = {
+        {&txtLongitudeP1, &lblLongitudeP1, "txtLongitudeP1", "MALLONGITUDEP1", "Coordenada X (m)"},
+        {&txtLatitudeP1, &lblLatitudeP1, "txtLatitudeP1", "MALLATITUDEP1", "Coordenada Y (m)"},
+        {&txtLongitudeP2, &lblLongitudeP2, "txtLongitudeP2", "MALLONGITUDEP2", "Coordenada X (m)"},
+        {&txtLatitudeP2, &lblLatitudeP2, "txtLatitudeP2", "MALLATITUDEP2", "Coordenada Y (m)"},
+        {&txtTranslacaoX, nullptr, "txtTranslacaoX", "MALDISTXTRANSLACAOIMAGEM", "X"},
+        {&txtTranslacaoY, nullptr, "txtTranslacaoY", "MALDISTYTRANSLACAOIMAGEM", "Y"},
+    };
+    for (int i = 0; i < int(std::size(cantos)); ++i) {
+        const Canto& c = cantos[i];
+        QLabel* l = caption(c.texto, g, 8 + 122 * i, 86);
+        if (c.rotulo) {
+            l->setObjectName(QLatin1String("lbl") + QLatin1String(c.nome + 3));
+            *c.rotulo = l;
+        }
+        *c.edit = fieldEdit(g, srcMalha, c.nome, c.campo, {8 + 122 * i, 104, 114, 24});
+    }
+    return g;
 }
 
 QWidget* TfrmMalha::buildNodePage()
@@ -423,17 +480,15 @@ QWidget* TfrmMalha::buildTidePage()
 QWidget* TfrmMalha::buildMapFiles(QWidget* page)
 {
     auto* g = new QGroupBox(txt("Arquivos de Mapas"), page);
-    g->setMinimumHeight(190);
+    g->setMinimumHeight(136);
     struct Linha {
         const char* rotulo;
         const char* caixa;
         TEditZv** edit;
         QLabel** aviso;
     };
-    const Linha linhas[] = {
-        {"Contorno de Terra", "txtArqContornoTerra", &txtArqContornoTerra, &lblArqTerraNaoExiste},
-        {"Contorno de Mar", "txtArqContornoMar", &txtArqContornoMar, &lblArqMarNaoExiste},
-        {"Mapa da Visualização", "txtArqMapaVisualiza", &txtArqMapaVisualiza, &lblArqMapaVisualizaNaoExiste}};
+    const Linha linhas[] = {{"Contorno de Terra", "txtArqContornoTerra", &txtArqContornoTerra, &lblArqTerraNaoExiste},
+                            {"Contorno de Mar", "txtArqContornoMar", &txtArqContornoMar, &lblArqMarNaoExiste}};
     int y = 20;
     for (const Linha& l : linhas) {
         caption(l.rotulo, g, 8, y);
@@ -447,10 +502,12 @@ QWidget* TfrmMalha::buildMapFiles(QWidget* page)
         (*l.aviso)->hide();
         y += 54;
     }
-    // Pickers and removers: the base map's beside its box on the general page.
+    // Pickers and removers beside their boxes: the base map's and the
+    // image's on the general page.
     for (int i = 0; i < 4; ++i) {
-        QWidget* dono = i == 0 ? txtArquivoMapaBase->parentWidget() : g;
-        const QRect caixa = i == 0 ? txtArquivoMapaBase->geometry() : QRect(8, 38 + 54 * (i - 1), 480, 24);
+        TEditZv* const caixas[] = {txtArquivoMapaBase, txtArqContornoTerra, txtArqContornoMar, txtArqMapaVisualiza};
+        QWidget* dono = caixas[i]->parentWidget();
+        const QRect caixa = caixas[i]->geometry();
         btnAbreArquivoMapa[i] = corvane::placeButton(dono, "btnAbreArquivoMapa", QStringLiteral("..."),
                                                      {caixa.right() + 6, caixa.top() - 1, 32, 26});
         btnRemoveArquivoMapa[i] = corvane::placeButton(dono, "btnRemoveArquivoMapa", QStringLiteral("X"),

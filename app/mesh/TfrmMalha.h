@@ -99,6 +99,10 @@ public:
     TDBEditZv *txtMassaEspecificaAgua, *txtMassaEspecificaAr, *txtGravidade, *txtNivelAguaMedio;
     TDBEditZv *txtLatitude, *txtLongitude, *txtAltitude, *txtAngulo, *txtDiferencaRN;
     TDBEditZv *txtperiodo, *txtAmplitude, *txtFase, *txtFatorAmplificacao;
+    // The group "Imagem": the picture's corners P1 (lower left) and P2
+    // (upper right) and its translation.
+    TDBEditZv *txtLongitudeP1, *txtLatitudeP1, *txtLongitudeP2, *txtLatitudeP2, *txtTranslacaoX, *txtTranslacaoY;
+    QLabel *lblLongitudeP1, *lblLatitudeP1, *lblLongitudeP2, *lblLatitudeP2;
     TEditZv* txtGravidadeSugerida;
     TEditZv* txtArquivoMapaBase;
     QLabel* lblArquivoSurferNaoExiste;
@@ -164,6 +168,9 @@ private:
     friend class TdlgInterpolar;
     void buildControls();
     QWidget* buildGeneralPage();
+    QWidget* buildImageGroup(QWidget* page);
+    // "Gravidade sugerida" from the current record's latitude and altitude.
+    void mostraGravidadeSugerida();
     void layOutWindow(QLabel* lblNome);
     QWidget* buildNodePage();
     QWidget* buildElementPage();

@@ -52,15 +52,21 @@ void TfrmMalha::bindDataSets()
     tblMalha.AddDataLink([this](corvane::DataEvent e, int) {
         if (e == corvane::DataEvent::FieldChanged) {
             chkUsaLongLatClick();
+            mostraGravidadeSugerida();
             levelChanged();
-        } else if (e == corvane::DataEvent::StateChanged)
+        } else if (e == corvane::DataEvent::StateChanged) {
             stateChanged();
+            mostraGravidadeSugerida();
+        }
     });
     // Nodes cannot be added or removed here; the influence area is no
     // stored column.
     sqlNo.AfterOpen = [](corvane::SqlDataset& ds) {
         if (TField* f = ds.FindField(QStringLiteral("AREA")))
             f->setReadOnly(true);
+        // An interpolated depth keeps every digit; the grid shows four.
+        if (TField* f = ds.FindField(QStringLiteral("NOCOORDENADAZ")))
+            f->setDisplayFormat(QStringLiteral("#0.0000"));
     };
     sqlNo.BeforeInsert = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
     sqlNo.BeforeDelete = [](corvane::SqlDataset&) { throw corvane::EAbort(); };
@@ -196,10 +202,8 @@ void TfrmMalha::recordChanged()
     const int malid = MalID();
     jarodou = malid > 0 && tblMalha.State() != dsInsert && MalhaJaRodou(malid);
     navMalha->UserButton(1)->setEnabled(jarodou);
+    mostraGravidadeSugerida();
     if (browsing) {
-        const double lat = tblMalha.FieldByName(QStringLiteral("MALLATITUDE")).AsFloat();
-        const double alt = tblMalha.FieldByName(QStringLiteral("MALALTITUDE")).AsFloat();
-        txtGravidadeSugerida->setText(FormatFloat(QStringLiteral("#0.0000"), GravidadeSugerida(lat, alt)));
         nivelMedioAnterior_ = tblMalha.FieldByName(QStringLiteral("MALNIVELAGUAMEDIO")).AsFloat();
         if (tblMalha.FieldByName(QStringLiteral("MALVOLUME")).IsNull())
             firstAreaAndVolume();
@@ -216,6 +220,19 @@ void TfrmMalha::recordChanged()
     MostraResumoMalha();
 }
 
+void TfrmMalha::mostraGravidadeSugerida()
+{
+    // The record's own latitude and altitude, whatever its state: a new mesh
+    // shows its own, never the previous mesh's.
+    if (!tblMalha.Active() || tblMalha.IsEmpty()) {
+        txtGravidadeSugerida->clear();
+        return;
+    }
+    const double lat = tblMalha.FieldByName(QStringLiteral("MALLATITUDE")).AsFloat();
+    const double alt = tblMalha.FieldByName(QStringLiteral("MALALTITUDE")).AsFloat();
+    txtGravidadeSugerida->setText(FormatFloat(QStringLiteral("#0.0000"), GravidadeSugerida(lat, alt)));
+}
+
 void TfrmMalha::applyLevels()
 {
     const bool inserting = tblMalha.State() == dsInsert;
@@ -223,7 +240,9 @@ void TfrmMalha::applyLevels()
     const bool semNos = !sqlNo.Active() || sqlNo.IsEmpty();
     bokMalha->S()->setInterfaceLevel(IIfLevel(jarodou, alReadOnly, alFull));
     // What stays usable on a locked mesh.
-    for (TExtensions* e : {txtNivelAguaMedio->S(), txtDiferencaRN->S(), txtObservacao->S()}) {
+    for (TExtensions* e :
+         {txtNivelAguaMedio->S(), txtDiferencaRN->S(), txtObservacao->S(), txtLongitudeP1->S(), txtLatitudeP1->S(),
+          txtLongitudeP2->S(), txtLatitudeP2->S(), txtTranslacaoX->S(), txtTranslacaoY->S()}) {
         e->setParentLevel(false);
         e->setAccessLevel(alFull);
     }
@@ -270,6 +289,10 @@ void TfrmMalha::rotulaCoordenadas(bool geografica)
         if (TField* fld =
                 pagMare->sqlEstacaoMare.Active() ? pagMare->sqlEstacaoMare.FindField(QString::fromLatin1(f)) : nullptr)
             fld->setDisplayFormat(formato);
+    for (QLabel* l : {lblLongitudeP1, lblLongitudeP2})
+        l->setText(geografica ? txt("Longitude (grau decimal)") : txt("Coordenada X (m)"));
+    for (QLabel* l : {lblLatitudeP1, lblLatitudeP2})
+        l->setText(geografica ? txt("Latitude (grau decimal)") : txt("Coordenada Y (m)"));
     std::vector<TGridColumn> colunas = grdNo->Columns();
     for (TGridColumn& c : colunas) {
         if (c.FieldName == QLatin1String("NOCOORDENADAX"))

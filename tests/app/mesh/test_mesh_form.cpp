@@ -4,6 +4,7 @@
 // import through the dialog, and the summary box.
 #include "Coordinates.h"
 #include "DatabaseError.h"
+#include "DelphiFormat.h"
 #include "FileDialogs.h"
 #include "MeshDialogs.h"
 #include "MeshFormFixture.h"
@@ -261,6 +262,71 @@ TEST_F(MeshForm, ClosingStoresWhatIsBeingTyped)
         EXPECT_EQ(rows("SELECT MALNOME FROM MALHA WHERE MALID = 1"), QStringList{QString::fromUtf8(nome)});
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
     }
+}
+
+// A mesh south and west of the origin typed through the window's boxes, its
+// image placed in the group "Imagem": every sign is taken and stored, and
+// "Gravidade sugerida" follows the latitude and altitude at each change, on
+// a new mesh too.
+TEST_F(MeshForm, ASouthernWesternMeshIsTypedWithItsImageAndItsSuggestedGravity)
+{
+    exec(kMesh);
+    show();
+    const auto digita = [this](TDBEditZv* e, const QString& texto) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    const auto sugerida = [](double lat, double alt) {
+        return FormatFloat(QStringLiteral("#0.0000"), TfrmMalha::GravidadeSugerida(lat, alt));
+    };
+    EXPECT_EQ(form->txtGravidadeSugerida->text(), sugerida(-23, 0));
+    digita(form->txtLatitude, "-23.5");
+    EXPECT_EQ(form->txtGravidadeSugerida->text(), sugerida(-23.5, 0)) << "while the latitude is being edited";
+    digita(form->txtAltitude, "1000");
+    EXPECT_EQ(form->txtGravidadeSugerida->text(), sugerida(-23.5, 1000));
+    const std::pair<TDBEditZv*, const char*> caixas[] = {
+        {form->txtLongitude, "-46.6"},   {form->txtAngulo, "-30"},      {form->txtNivelAguaMedio, "-0.5"},
+        {form->txtDiferencaRN, "-1.25"}, {form->txtLongitudeP1, "-47"}, {form->txtLatitudeP1, "-24"},
+        {form->txtLongitudeP2, "-46"},   {form->txtLatitudeP2, "-23"},  {form->txtTranslacaoX, "-10"},
+        {form->txtTranslacaoY, "-5"},    {form->txtFase, "-90"}};
+    for (const auto& [caixa, texto] : caixas) {
+        ASSERT_TRUE(caixa->isVisibleTo(form.get()) || caixa->parentWidget()) << caixa->objectName().toStdString();
+        digita(caixa, QString::fromLatin1(texto));
+    }
+    ASSERT_TRUE(post()) << boxes.texts.join('\n').toStdString();
+    EXPECT_EQ(form->txtGravidadeSugerida->text(), sugerida(-23.5, 1000)) << "after the post";
+    EXPECT_EQ(rows("SELECT MALLATITUDE || ' ' || MALLONGITUDE || ' ' || MALANGULOENTRENORTEEIXOX || ' ' || "
+                   "MALNIVELAGUAMEDIO || ' ' || MALDIFERENCARN || ' ' || MALLONGITUDEP1 || ' ' || MALLATITUDEP1 || "
+                   "' ' || MALLONGITUDEP2 || ' ' || MALLATITUDEP2 || ' ' || MALDISTXTRANSLACAOIMAGEM || ' ' || "
+                   "MALDISTYTRANSLACAOIMAGEM || ' ' || MALFASE FROM MALHA WHERE MALID = 1"),
+              QStringList{"-23.5 -46.6 -30.0 -0.5 -1.25 -47.0 -24.0 -46.0 -23.0 -10.0 -5.0 -90.0"});
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    // A new mesh shows its own latitude's value, not the last mesh's.
+    form->tblMalha.Append();
+    QApplication::processEvents();
+    EXPECT_EQ(form->txtGravidadeSugerida->text(), sugerida(0, 0));
+    form->tblMalha.Cancel();
+}
+
+// The depth of an interpolated node shows four decimals in the node grid.
+TEST_F(MeshForm, NodeGridShowsTheDepthWithFourDecimals)
+{
+    exec(kMesh);
+    exec(
+        "INSERT INTO [NO] (MALID, NONUMERO, NOCOORDENADAX, NOCOORDENADAY, NOCOORDENADAZ) VALUES "
+        "(1, 1, 0, 0, 10.577691757012345);");
+    show();
+    QAbstractItemModel* m = form->grdNo->model();
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8("h = - Z do fundo"))
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    EXPECT_EQ(m->data(m->index(0, coluna)).toString(), FormatFloat(QStringLiteral("#0.0000"), 10.5777));
 }
 
 TEST_F(MeshForm, ModelsInOtherStatesDoNotLockAndBlockDeletion)
