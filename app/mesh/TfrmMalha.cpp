@@ -271,8 +271,8 @@ QWidget* TfrmMalha::buildGeneralPage()
 {
     auto* p = new QWidget;
     p->setObjectName(QStringLiteral("tabInformacoes"));
-    // Each group keeps its drawn size; the page lays them out in two columns
-    // under the base map's row, the image group across both.
+    // Each group keeps its drawn size; the page lays them out in three
+    // columns under the base map's row.
     auto* base = new QWidget(p);
     base->setMinimumSize(744, 50);
     caption("Arquivo Surfer do Mapa Base", base, 8, 6);
@@ -335,14 +335,14 @@ QWidget* TfrmMalha::buildGeneralPage()
     txtAltitude = labelled(geo, srcMalha, "Altitude (m)", "txtAltitude", "MALALTITUDE", 8, 66);
     txtAngulo = labelled(geo, srcMalha, "Ângulo Norte-X (grau)", "txtAngulo", "MALANGULOENTRENORTEEIXOX", 124, 66);
     auto* grade = new QGridLayout(p);
-    grade->addWidget(base, 0, 0, 1, 2);
+    grade->addWidget(base, 0, 0, 1, 3);
     grade->addWidget(gravidade, 1, 0);
     grade->addWidget(rn, 2, 0);
     grade->addWidget(geo, 3, 0);
     grade->addWidget(resumo, 1, 1, 3, 1);
-    grade->addWidget(buildImageGroup(p), 4, 0, 1, 2);
-    grade->setRowStretch(5, 1);
-    grade->setColumnStretch(2, 1);
+    grade->addWidget(buildImageGroup(p), 1, 2, 3, 1, Qt::AlignTop);
+    grade->setRowStretch(4, 1);
+    grade->setColumnStretch(3, 1);
     return p;
 }
 
@@ -350,42 +350,44 @@ QWidget* TfrmMalha::buildImageGroup(QWidget* page)
 {
     auto* g = new QGroupBox(txt("Imagem"), page);
     g->setObjectName(QStringLiteral("grpImagem"));
-    g->setMinimumSize(744, 130);
+    g->setMinimumSize(300, 280);
     caption("Mapa da Visualização", g, 8, 20);
     txtArqMapaVisualiza = new TEditZv(g);
     txtArqMapaVisualiza->setObjectName(QStringLiteral("txtArqMapaVisualiza"));
     txtArqMapaVisualiza->setReadOnly(true);
-    txtArqMapaVisualiza->setGeometry(8, 38, 480, 24);
+    txtArqMapaVisualiza->setGeometry(8, 38, 206, 24);
     lblArqMapaVisualizaNaoExiste = new QLabel(txt("***  O arquivo não foi encontrado ***"), g);
     lblArqMapaVisualizaNaoExiste->setStyleSheet(QStringLiteral("color: red"));
-    lblArqMapaVisualizaNaoExiste->setGeometry(300, 20, 240, 18);
+    lblArqMapaVisualizaNaoExiste->setGeometry(8, 64, 284, 18);
     lblArqMapaVisualizaNaoExiste->hide();
-    caption("P1", g, 8, 68);
-    caption("P2", g, 252, 68);
-    caption("Translação", g, 496, 68);
+    // P1 (lower left) and P2 (upper right) side by side, X above Y; the
+    // translation under them.
+    caption("P1", g, 8, 88);
+    caption("P2", g, 154, 88);
+    caption("Translação", g, 8, 208);
     struct Canto {
         TDBEditZv** edit;
         QLabel** rotulo;
         const char* nome;
         const char* campo;
         const char* texto;
+        int x, y;
     };
     const Canto cantos[] = {
-        {&txtLongitudeP1, &lblLongitudeP1, "txtLongitudeP1", "MALLONGITUDEP1", "Coordenada X (m)"},
-        {&txtLatitudeP1, &lblLatitudeP1, "txtLatitudeP1", "MALLATITUDEP1", "Coordenada Y (m)"},
-        {&txtLongitudeP2, &lblLongitudeP2, "txtLongitudeP2", "MALLONGITUDEP2", "Coordenada X (m)"},
-        {&txtLatitudeP2, &lblLatitudeP2, "txtLatitudeP2", "MALLATITUDEP2", "Coordenada Y (m)"},
-        {&txtTranslacaoX, nullptr, "txtTranslacaoX", "MALDISTXTRANSLACAOIMAGEM", "X"},
-        {&txtTranslacaoY, nullptr, "txtTranslacaoY", "MALDISTYTRANSLACAOIMAGEM", "Y"},
+        {&txtLongitudeP1, &lblLongitudeP1, "txtLongitudeP1", "MALLONGITUDEP1", "Coordenada X (m)", 8, 106},
+        {&txtLatitudeP1, &lblLatitudeP1, "txtLatitudeP1", "MALLATITUDEP1", "Coordenada Y (m)", 8, 154},
+        {&txtLongitudeP2, &lblLongitudeP2, "txtLongitudeP2", "MALLONGITUDEP2", "Coordenada X (m)", 154, 106},
+        {&txtLatitudeP2, &lblLatitudeP2, "txtLatitudeP2", "MALLATITUDEP2", "Coordenada Y (m)", 154, 154},
+        {&txtTranslacaoX, nullptr, "txtTranslacaoX", "MALDISTXTRANSLACAOIMAGEM", "X", 8, 226},
+        {&txtTranslacaoY, nullptr, "txtTranslacaoY", "MALDISTYTRANSLACAOIMAGEM", "Y", 154, 226},
     };
-    for (int i = 0; i < int(std::size(cantos)); ++i) {
-        const Canto& c = cantos[i];
-        QLabel* l = caption(c.texto, g, 8 + 122 * i, 86);
+    for (const Canto& c : cantos) {
+        QLabel* l = caption(c.texto, g, c.x, c.y);
         if (c.rotulo) {
             l->setObjectName(QLatin1String("lbl") + QLatin1String(c.nome + 3));
             *c.rotulo = l;
         }
-        *c.edit = fieldEdit(g, srcMalha, c.nome, c.campo, {8 + 122 * i, 104, 114, 24});
+        *c.edit = fieldEdit(g, srcMalha, c.nome, c.campo, {c.x, c.y + 18, 138, 24});
     }
     return g;
 }
