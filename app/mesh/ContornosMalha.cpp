@@ -1,5 +1,6 @@
 #include "ContornosMalha.h"
 
+#include "ImportLine.h"
 #include "ImportTransaction.h"
 
 #include "MessageDlg.h"
@@ -354,7 +355,17 @@ void TContornosMalha::LeArquivo(const QString& nomeArquivo)
     QStringList lines;
     if (!readUserTextLines(nomeArquivo, lines))
         fail(0);
-    static const QRegularExpression sep(QStringLiteral("[\\t ,]+"));
+    // Every line through the program's one reader: its fields, its numbers
+    // and its rule on decimal commas, whose refusal names the line.
+    // A field that does not read names the line of the contour's header.
+    const auto le = [&fail](TLinhaImportacao& linha, int linhaContorno, auto leitura) {
+        try {
+            leitura();
+        } catch (const std::exception&) {
+            fail(linhaContorno);
+        }
+        linha.confere();
+    };
     int i = 0;
     while (i < lines.size()) {
         const QString header = lines[i].trimmed();
@@ -362,21 +373,24 @@ void TContornosMalha::LeArquivo(const QString& nomeArquivo)
         ++i;
         if (header.isEmpty() || header == "#")
             continue;
-        bool ok = false;
-        const int m = header.split(sep, Qt::SkipEmptyParts).value(0).toInt(&ok);
-        if (!ok || m < 0)
+        TLinhaImportacao cabecalho(header, headerLine);
+        int m = 0;
+        le(cabecalho, headerLine, [&] { m = cabecalho.inteiro(1); });
+        if (m < 0)
             fail(headerLine);
         // Points are taken as the lines come: a count never sizes anything.
         TPoligono poly;
         while (static_cast<int>(poly.size()) < m) {
             if (i >= lines.size())
                 fail(headerLine);
-            const QStringList fields = lines[i++].trimmed().split(sep, Qt::SkipEmptyParts);
-            bool okX = false, okY = false;
-            const double x = fields.value(0).toDouble(&okX), y = fields.value(1).toDouble(&okY);
-            if (!okX || !okY)
-                fail(headerLine);
-            poly.push_back({x, y});
+            TLinhaImportacao linha(lines[i].trimmed(), i + 1);
+            ++i;
+            TPosicao p;
+            le(linha, headerLine, [&] {
+                p.x = linha.real(1);
+                p.y = linha.real(2);
+            });
+            poly.push_back(p);
         }
         fItems.push_back(std::move(poly));
         fFechado.resize(fItems.size());

@@ -68,9 +68,11 @@ public:
     // Per contour a count line, then "x<TAB>y" lines ("%14.8f", decimal point).
     // Failures are ignored.
     void SalvaArquivo(const QString& nomeArquivo) const;
-    // Reads contours from a file, asking "Remove os contornos existentes?"
-    // when some exist. A malformed file raises the format message
-    // (TextoFormatoIncorreto) of the line of the contour's header.
+    // Reads contours from a file through the program's one line reader
+    // (TLinhaImportacao), asking "Remove os contornos existentes?" when some
+    // exist. A field that does not read raises the format message
+    // (TextoFormatoIncorreto) of the line of the contour's header; a decimal
+    // comma the reader's refusal (EVirgulaDecimal) of its own line.
     void LeArquivo(const QString& nomeArquivo);
 
 private:

@@ -956,8 +956,12 @@ void TfrmVisualizaMalha::btnRecuperaContornoClick()
     TFileDialogZv& dialogo = corvane::dmResources().dlgAbreArquivo;
     if (!dialogo.Execute(this))
         return;
+    // The contours read before a refused line stay, and are drawn.
+    struct Desenha {
+        TfrmVisualizaMalha* v;
+        ~Desenha() { v->AtualizaMapa(); }
+    } desenha{this};
     contornos->LeArquivo(dialogo.FileName());
-    AtualizaMapa();
 }
 
 void TfrmVisualizaMalha::chkContornosClick()

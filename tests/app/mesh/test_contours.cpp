@@ -2,6 +2,7 @@
 #include "ContornosMalha.h"
 #include "DelphiFormat.h"
 #include "ImageMap.h"
+#include "ImportLine.h"
 #include "MessageDlg.h"
 
 #include <gtest/gtest.h>
@@ -452,7 +453,7 @@ TEST_F(ContourFixture, ContourFilesRoundTripAndNameTheBadHeader)
     const QString bad = dir.filePath("ruim.txt");
     QFile b(bad);
     ASSERT_TRUE(b.open(QIODevice::WriteOnly));
-    b.write("#\n2\n0 0\n1,1\n\n5\n1\t1\n2 2\n3 3\n4 4\n");
+    b.write("#\n2\n0 0\n1, 1\n\n5\n1\t1\n2 2\n3 3\n4 4\n");
     b.close();
     TContornosMalha r(&map);
     try {
@@ -469,4 +470,34 @@ TEST_F(ContourFixture, ContourFilesRoundTripAndNameTheBadHeader)
     b.close();
     TContornosMalha huge(&map);
     EXPECT_THROW(huge.LeArquivo(bad), std::runtime_error);
+}
+
+// The contour file goes through the program's one line reader: a decimal
+// comma is refused with that reader's message, naming its own line, and
+// never read as two values; blanks, TABs and a comma followed by a blank
+// separate fields.
+TEST_F(ContourFixture, AContourFileIsReadWithTheImportsRules)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("contornos.txt");
+    const auto le = [&](const QByteArray& texto, TContornosMalha& c) {
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto);
+        f.close();
+        try {
+            c.LeArquivo(arquivo);
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    TContornosMalha c(&map);
+    EXPECT_EQ(le("3\n0 0\n100.5\t0\n100, 50\n", c), QString());
+    ASSERT_EQ(c.NumContornos(), 1);
+    EXPECT_DOUBLE_EQ(c.Items()[0][1].x, 100.5);
+    EXPECT_DOUBLE_EQ(c.Items()[0][2].y, 50);
+    TContornosMalha virgula(&map);
+    EXPECT_EQ(le("3\n0 0\n100,5 0\n1 1\n", virgula), TextoFormatoIncorreto(3, TextoVirgulaDecimal()));
+    EXPECT_EQ(virgula.NumContornos(), 0) << "a contour read as other numbers";
 }
