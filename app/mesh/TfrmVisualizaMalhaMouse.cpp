@@ -957,11 +957,13 @@ void TfrmVisualizaMalha::btnRecuperaContornoClick()
     if (!dialogo.Execute(this))
         return;
     // The contours read before a refused line stay, and are drawn.
-    struct Desenha {
-        TfrmVisualizaMalha* v;
-        ~Desenha() { v->AtualizaMapa(); }
-    } desenha{this};
-    contornos->LeArquivo(dialogo.FileName());
+    try {
+        contornos->LeArquivo(dialogo.FileName());
+    } catch (...) {
+        AtualizaMapa();
+        throw;
+    }
+    AtualizaMapa();
 }
 
 void TfrmVisualizaMalha::chkContornosClick()
