@@ -12,8 +12,10 @@
 #include "ShellState.h"
 #include "WindowParts.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
@@ -72,35 +74,66 @@ void TfrmVisualizaMalha::FormZvCreate()
 
 void TfrmVisualizaMalha::montaPainelGeracao()
 {
+    // Laid out from top to bottom in the panel's width: each box beside or
+    // under its caption, the densifier buttons two by two.
     auto* g = new QWidget(pnlGeraMalha);
-    g->setMinimumHeight(470);
+    pnlGeraMalha->layout()->removeWidget(lblLadoMedio);
     pnlGeraMalha->layout()->addWidget(g);
+    auto* coluna = new QVBoxLayout(g);
+    coluna->setContentsMargins(0, 0, 0, 0);
     rgrTipoMalha = new TRadioGroupZv(g);
     rgrTipoMalha->setObjectName(QStringLiteral("rgrTipoMalha"));
     rgrTipoMalha->setTitle(textoDialogo("Tipo de Elemento"));
     rgrTipoMalha->setItems({textoDialogo("Triangular"), textoDialogo("Quadrangular e Triangular")});
     rgrTipoMalha->setItemIndex(1);
-    rgrTipoMalha->setGeometry(0, 0, 230, 70);
+    rgrTipoMalha->setMinimumHeight(70);
+    coluna->addWidget(rgrTipoMalha);
     auto* tamanho = new QGroupBox(textoDialogo("Tamanho Elemento"), g);
-    tamanho->setGeometry(0, 74, 230, 60);
-    txtTamMinElemento = campoNumerico(tamanho, "txtTamMinElemento", "Mínimo", {6, 32, 100, 22}, 4);
-    txtTamMaxElemento = campoNumerico(tamanho, "txtTamMaxElemento", "Máximo", {118, 32, 100, 22}, 4);
-    txtLadoMedio = campoNumerico(g, "txtLadoMedio", nullptr, {0, 140, 110, 22}, 4);
-    txtFatorEscala = campoNumerico(g, "txtFatorEscala", "Fator Escala", {118, 158, 100, 22}, 2);
+    auto* gradeTamanho = new QGridLayout(tamanho);
+    txtTamMinElemento = campoNumerico(tamanho, "txtTamMinElemento", nullptr, {}, 4);
+    txtTamMaxElemento = campoNumerico(tamanho, "txtTamMaxElemento", nullptr, {}, 4);
+    gradeTamanho->addWidget(new QLabel(textoDialogo("Mínimo"), tamanho), 0, 0);
+    gradeTamanho->addWidget(new QLabel(textoDialogo("Máximo"), tamanho), 0, 1);
+    gradeTamanho->addWidget(txtTamMinElemento, 1, 0);
+    gradeTamanho->addWidget(txtTamMaxElemento, 1, 1);
+    coluna->addWidget(tamanho);
+    auto* lado = new QGridLayout;
+    txtLadoMedio = campoNumerico(g, "txtLadoMedio", nullptr, {}, 4);
+    txtFatorEscala = campoNumerico(g, "txtFatorEscala", nullptr, {}, 2);
     txtFatorEscala->setMinValue(1.0);
     txtFatorEscala->setMaxValue(10.0);
     txtFatorEscala->setValue(1.2);
-    btnFazMalha = botaoDialogo(g, "btnFazMalha", "Gerar Malha", {0, 188, 120, 26});
+    lblLadoMedio->setParent(g);
+    lado->addWidget(lblLadoMedio, 0, 0);
+    lado->addWidget(txtLadoMedio, 0, 1);
+    lado->addWidget(new QLabel(textoDialogo("Fator Escala"), g), 1, 0);
+    lado->addWidget(txtFatorEscala, 1, 1);
+    coluna->addLayout(lado);
+    btnFazMalha = botaoDialogo(g, "btnFazMalha", "Gerar Malha", {});
+    coluna->addWidget(btnFazMalha);
     pnlEdicaoAdensadores = new QGroupBox(textoDialogo("Edição de Adensadores"), g);
     pnlEdicaoAdensadores->setObjectName(QStringLiteral("pnlEdicaoAdensadores"));
-    pnlEdicaoAdensadores->setGeometry(0, 220, 230, 246);
+    coluna->addWidget(pnlEdicaoAdensadores, 1);
     QWidget* a = pnlEdicaoAdensadores;
-    btnComecaEdicaoAdensador = botaoPonto(a, "btnComecaEdicaoAdensador", "Edita", {6, 20, 52, 24});
-    btnRemovePontoAdensador = botaoPonto(a, "btnRemovePontoAdensador", "Remove Pontos", {62, 20, 52, 24});
-    btnInserePontoAgregador = botaoPonto(a, "btnInserePontoAgregador", "Inclui Pontos", {118, 20, 52, 24});
-    btnMovePontoAdensador = botaoPonto(a, "btnMovePontoAdensador", "Move Pontos", {174, 20, 52, 24});
-    btnSelecionaAdensador = botaoPonto(a, "btnSelecionaAdensador", "Seleciona ", {6, 48, 90, 24});
+    auto* adensa = new QVBoxLayout(a);
+    auto* botoes = new QGridLayout;
+    btnComecaEdicaoAdensador = botaoPonto(a, "btnComecaEdicaoAdensador", "Edita", {});
+    btnRemovePontoAdensador = botaoPonto(a, "btnRemovePontoAdensador", "Remove Pontos", {});
+    btnInserePontoAgregador = botaoPonto(a, "btnInserePontoAgregador", "Inclui Pontos", {});
+    btnMovePontoAdensador = botaoPonto(a, "btnMovePontoAdensador", "Move Pontos", {});
+    btnSelecionaAdensador = botaoPonto(a, "btnSelecionaAdensador", "Seleciona ", {});
     btnSelecionaAdensador->setCheckable(false);
+    // The longest text ("Remove Pontos") takes a row of its own.
+    const std::pair<QToolButton*, QRect> lugares[] = {{btnComecaEdicaoAdensador, {0, 0, 1, 1}},
+                                                      {btnSelecionaAdensador, {1, 0, 1, 1}},
+                                                      {btnInserePontoAgregador, {0, 1, 1, 1}},
+                                                      {btnMovePontoAdensador, {1, 1, 1, 1}},
+                                                      {btnRemovePontoAdensador, {0, 2, 2, 1}}};
+    for (const auto& [b, l] : lugares) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        botoes->addWidget(b, l.y(), l.x(), l.height(), l.width());
+    }
+    adensa->addLayout(botoes);
     vieAdensadores = new QTableView(a);
     vieAdensadores->setObjectName(QStringLiteral("vieAdensadores"));
     vieAdensadores->setModel(Adensadores->Model());
@@ -111,7 +144,8 @@ void TfrmVisualizaMalha::montaPainelGeracao()
          textoDialogo("Lado Médio") + QLatin1Char('\n') + textoDialogo("Máximo")});
     vieAdensadores->setItemDelegate(new TFormatoNumeroGrade(vieAdensadores));
     vieAdensadores->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    vieAdensadores->setGeometry(6, 76, 218, 164);
+    vieAdensadores->setMinimumHeight(120);
+    adensa->addWidget(vieAdensadores, 1);
     // "Insere Pontos": the mean distance of the points put on an edge.
     dlgInsereVariosPontosContorno = new TDialogZv(this);
     dlgInsereVariosPontosContorno->setObjectName(QStringLiteral("dlgInsereVariosPontosContorno"));

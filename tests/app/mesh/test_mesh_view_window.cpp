@@ -3,6 +3,7 @@
 // boundaries, a hydrodynamic model with a station, a coupled 1D mesh, and
 // outline files. Entry points open, load and close; the repaint's regions.
 #include "ColorMap.h"
+#include "EditNum.h"
 #include "MeshViewWindowFixture.h"
 #include "TAppControl.h"
 #include "TEstruturasFlutuantes.h"
@@ -332,6 +333,47 @@ TEST_F(MeshViewWindow, GenerateMeshTakesADecimalCommaAndTheMenuClosesWithoutACho
         << "the contour test comes first: no decimal-point refusal";
     EXPECT_TRUE(aberto);
     EXPECT_FALSE(depois);
+}
+
+// The generation panel on the smaller screen: "Lado Médio (m)" beside its
+// box inside the panel, and the densifier buttons wide enough for their
+// texts and on the window.
+TEST_F(MeshViewWindow, GenerationPanelShowsItsCaptionsAndButtonsWhole)
+{
+    exec(
+        "INSERT INTO CONTORNOSMALHA (CMLID, MALID) VALUES (40, 1);"
+        "INSERT INTO PONTOSCONTORNOSMALHA (CMLID, PCMORDEM, PCMCOORDX, PCMCOORDY) VALUES (40, 1, 0, 0), "
+        "(40, 2, 10, 0), (40, 3, 10, 10);");
+    open();
+    Boxes boxes;
+    bool visivel = false, aoLado = false;
+    QStringList cortados;
+    QTimer::singleShot(0, [&] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        f.resize(1366, 700);
+        QApplication::processEvents();
+        f.actGerarMalha->trigger();
+        QApplication::processEvents();
+        visivel = f.pnlGeraMalha->isVisible();
+        const QRect rotulo(f.lblLadoMedio->mapTo(&f, QPoint()), f.lblLadoMedio->size());
+        const QRect caixa(f.txtLadoMedio->mapTo(&f, QPoint()), f.txtLadoMedio->size());
+        aoLado = f.pnlGeraMalha->isAncestorOf(f.lblLadoMedio) && f.lblLadoMedio->isVisible() &&
+                 rotulo.right() < caixa.left() && std::abs(rotulo.center().y() - caixa.center().y()) < caixa.height();
+        for (QToolButton* b : {f.btnComecaEdicaoAdensador, f.btnRemovePontoAdensador, f.btnInserePontoAgregador,
+                               f.btnMovePontoAdensador}) {
+            const QRect r(b->mapTo(&f, QPoint()), b->size());
+            if (b->width() < b->sizeHint().width() || !f.rect().contains(r))
+                cortados << b->text();
+        }
+        f.reject();
+    });
+    auto& f = TfrmVisualizaMalha::Instancia();
+    f.MalhaID = 1;
+    f.ConfiguraModo(TModoOperacao::EditarMalha, true);
+    f.ShowModal();
+    EXPECT_TRUE(visivel) << boxes.texts.join("\n").toStdString();
+    EXPECT_TRUE(aoLado) << "\"Lado Médio (m)\" is not beside its box";
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(", ").toStdString();
 }
 
 // The fixture view with outlines, picture, boundaries, station and river,
