@@ -111,25 +111,29 @@ void TfrmMalha::btnVisualizarClick()
         aplicaFiltroNos();
         HourGlass(false);
     }
+    std::optional<int> banda; // of a new topology once stored
     struct Figuras {
         TfrmMalha* w;
+        const std::optional<int>& banda;
         ~Figuras()
         {
             try {
-                w->figurasAposEdicao();
+                w->figurasAposEdicao(banda);
             } catch (const std::exception& e) {
                 corvane::showException(w, e);
             }
         }
-    } figuras{this};
-    if (vista.edicaoMalha)
-        gravaTopologiaVista(vista);
-    else if (!vista.NosAlterados.empty())
+    } figuras{this, banda};
+    if (vista.edicaoMalha) {
+        if (gravaTopologiaVista(vista))
+            banda = vista.bandwd;
+    } else if (!vista.NosAlterados.empty())
         gravaValoresVista(vista);
 }
 
-void TfrmMalha::gravaTopologiaVista(TEdicaoVista& vista)
+bool TfrmMalha::gravaTopologiaVista(TEdicaoVista& vista)
 {
+    bool gravou = true;
     const int malid = MalID();
     HourGlass(true);
     const TNovaTopologia t = PreparaNovaTopologia(vista, [](const QString& linha) {
@@ -139,6 +143,7 @@ void TfrmMalha::gravaTopologiaVista(TEdicaoVista& vista)
     try {
         GravaNovaTopologia(malid, t, diretorioEstudo());
     } catch (const std::exception& e) {
+        gravou = false;
         MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
     }
     // The arrays follow what is stored, also after a rollback.
@@ -150,6 +155,7 @@ void TfrmMalha::gravaTopologiaVista(TEdicaoVista& vista)
     pagFronteiras->sqlFronteiraTerra.Requery();
     pagFronteiras->sqlFronteiraAberta.Requery();
     HourGlass(false);
+    return gravou;
 }
 
 void TfrmMalha::gravaValoresVista(TEdicaoVista& vista)
@@ -184,7 +190,7 @@ void TfrmMalha::gravaValoresVista(TEdicaoVista& vista)
     HourGlass(false);
 }
 
-void TfrmMalha::figurasAposEdicao()
+void TfrmMalha::figurasAposEdicao(std::optional<int> banda)
 {
     const int nElem = malha.NumElementos;
     const int nNos = static_cast<int>(malha.nos.X.size());
@@ -210,5 +216,9 @@ void TfrmMalha::figurasAposEdicao()
     postCalculado([&] {
         tblMalha.FieldByName(QStringLiteral("MALNUMELEMENTOS")).setValue(nElem);
         tblMalha.FieldByName(QStringLiteral("MALNUMNOS")).setValue(nNos);
+        // A new topology's band width, as an import stores it.
+        if (banda)
+            tblMalha.FieldByName(QStringLiteral("MALBANDA")).setValue(*banda);
     });
+    MostraResumoMalha();
 }

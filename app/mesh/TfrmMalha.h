@@ -195,9 +195,12 @@ private:
     void loadNodeAreas();
     void deleteCurrent();
     void buildConfirmDialog();
-    void gravaTopologiaVista(TEdicaoVista& vista);
+    // False when the new topology was refused (its message shown).
+    bool gravaTopologiaVista(TEdicaoVista& vista);
     void gravaValoresVista(TEdicaoVista& vista);
-    void figurasAposEdicao();
+    // The figures of the mesh after the view; `banda` the band width of a
+    // new topology (its numbering optimised by the view).
+    void figurasAposEdicao(std::optional<int> banda = {});
     // An error box over the page of `control`, focus there, and a silent stop.
     [[noreturn]] void refuse(QWidget* page, QWidget* control, const QString& message);
     bool ask(const QString& question);

@@ -150,7 +150,9 @@ TEST_F(MeshViewEditing, SelectionOnlyBecomesTheGridFilter)
 
 TEST_F(MeshViewEditing, OneElementAddedRewritesTheMesh)
 {
-    vista(comTriangulo(0));
+    TEdicaoVista otimizada = comTriangulo(0);
+    otimizada.bandwd = 7;
+    vista(otimizada);
     show();
     form->btnVisualizarClick();
     EXPECT_EQ(models(), "0");
@@ -171,6 +173,10 @@ TEST_F(MeshViewEditing, OneElementAddedRewritesTheMesh)
     EXPECT_EQ(form->tblMalha.FieldByName("MALNUMNOS").AsInteger(), 12);
     EXPECT_EQ(form->tblMalha.FieldByName("MALNUMELEMTRIAN").AsInteger(), 1);
     EXPECT_NEAR(form->tblMalha.FieldByName("MALAREA").AsFloat(), 15000, 1e-6);
+    // The optimised numbering's band is stored and summed up.
+    EXPECT_EQ(ConsultaValor("SELECT MALBANDA FROM MALHA WHERE MALID = 1"), "7");
+    EXPECT_TRUE(form->txtInf->toPlainText().contains(QStringLiteral("Banda Máxima:\t7")))
+        << form->txtInf->toPlainText().toStdString();
 }
 
 TEST_F(MeshViewEditing, LeavingTheViewAsksTheCoordinateQuestionOnlyOnTheUsersInput)
