@@ -306,12 +306,17 @@ void TfrmVisualizaMalha::aplicaPressaoContorno(int x, int y, double X, double Y)
 {
     const TFuncoes f = funcaoAtiva;
     const bool zoom = imgMapa->ZoomIn();
-    auto marcaPonto = [&](int pontos) {
+    // The point placed, and the segment from the one before it, at once.
+    auto marcaPonto = [&](const std::vector<TPosicao>& pontos) {
         QPainter p(&imgMapa->Picture());
         p.setPen(ToQColor(kVerde));
         p.setBrush(ToQColor(kVerde));
-        const int r = pontos == 1 ? 4 : 2;
+        const int r = pontos.size() == 1 ? 4 : 2;
         p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
+        if (pontos.size() > 1) {
+            const TPosicao& antes = pontos[pontos.size() - 2];
+            p.drawLine(pixel(antes.x, antes.y), QPoint(x, y));
+        }
         imgMapa->update();
     };
     bool mudou = false;
@@ -350,7 +355,8 @@ void TfrmVisualizaMalha::aplicaPressaoContorno(int x, int y, double X, double Y)
                 else
                     AtualizaMapa();
             } else {
-                marcaPonto(c.AcrescentaPonto(X, Y));
+                c.AcrescentaPonto(X, Y);
+                marcaPonto(c.Items()[c.Selected()]);
             }
             break;
         default:
@@ -370,8 +376,10 @@ void TfrmVisualizaMalha::aplicaPressaoContorno(int x, int y, double X, double Y)
                 a.NovoAdensador();
             else if (a.SelecionaAdensador(x, y))
                 AtualizaMapa();
-            else
-                marcaPonto(a.AcrescentaPonto(X, Y));
+            else {
+                a.AcrescentaPonto(X, Y);
+                marcaPonto(a.items()[a.GetConSel()].pontos);
+            }
         } else if (modoEdicao == 1) {
             mudou = a.InserePonto(X, Y);
         } else if (modoEdicao == 2) {

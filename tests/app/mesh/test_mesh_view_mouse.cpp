@@ -804,8 +804,23 @@ TEST_P(MeshViewMouse, ContourDrawnOnANewEmptyMeshTakesTheClickedPoints)
         Mouse m{f.imgMapa, {}};
         f.actCriaContorno->trigger();
         EXPECT_EQ(f.funcaoAtiva, TFuncoes::CriaContorno);
-        for (const auto& p : pontos)
-            m.click(px(f, p[0], p[1]));
+        // Each segment shows as soon as its second point is placed: the
+        // picture holds the drawing colour halfway along it.
+        const auto noMeio = [&](int i) {
+            const QPoint a = px(f, pontos[i][0], pontos[i][1]), b = px(f, pontos[i + 1][0], pontos[i + 1][1]);
+            const QPoint meio = (a + b) / 2;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (f.imgMapa->Picture().pixelColor(meio + QPoint(dx, dy)) == QColor(0, 128, 0))
+                        return true;
+            return false;
+        };
+        for (size_t i = 0; i < std::size(pontos); ++i) {
+            m.click(px(f, pontos[i][0], pontos[i][1]));
+            if (i > 0) {
+                EXPECT_TRUE(noMeio(int(i) - 1)) << "segment " << i << " not drawn";
+            }
+        }
         ASSERT_EQ(f.contornos->NumContornos(), 1);
         const auto& contorno = f.contornos->Items()[0];
         ASSERT_EQ(contorno.size(), std::size(pontos));
