@@ -266,7 +266,7 @@ bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsor
                 u = l.real(campo++);
                 v = l.real(campo++);
             }
-            l.confere();
+            l.confere(campo - 1);
             ins.reset();
             ins.bind(1, gabid);
             ins.bind(2, ++passo);
@@ -578,7 +578,7 @@ private:
         r.pesoMaximo = real(l, 6);
         r.alfa = real(l, 7);
         r.tipo = inteiro(l, 8) == 1 ? 1 : 2;
-        l.confere();
+        l.confere(8);
         if (malha_.centroParaMetrico)
             malha_.centroParaMetrico(r.x0, r.y0);
         const std::vector<double>* x = nullptr;
