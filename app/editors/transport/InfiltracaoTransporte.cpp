@@ -248,7 +248,11 @@ bool ImportaNosSerieInfiltracao(const QStringList& linhas, int infid, int malid,
             std::vector<double> taxas;
             for (size_t j = 0; j < ids.size(); ++j)
                 taxas.push_back(l.real(static_cast<int>(j) + 2));
-            l.confere(static_cast<int>(ids.size()) + 1);
+            // Without a node (a header already refused) the lines store nothing.
+            if (ids.empty())
+                l.confere();
+            else
+                l.confere(static_cast<int>(ids.size()) + 1);
             for (size_t j = 0; j < ids.size(); ++j) {
                 passo.reset();
                 passo.bind(1, ids[j]);

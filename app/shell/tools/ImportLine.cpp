@@ -59,13 +59,19 @@ int TLinhaImportacao::inteiro(int indice)
     try {
         return StrToInt(campo(indice));
     } catch (...) {
+        confere();
         throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
 }
 
 double TLinhaImportacao::real(int indice)
 {
-    return LeRealImportacao(campo(indice));
+    try {
+        return LeRealImportacao(campo(indice));
+    } catch (const corvane::ComponentError&) {
+        confere();
+        throw;
+    }
 }
 
 void TLinhaImportacao::confere() const

@@ -65,7 +65,8 @@ public:
 
     // Field `indice` (1-based): as text, as an integer, as a real. A field
     // that does not convert (an empty one included) raises
-    // FormatoArquivoIncorreto(), as GetIntField does.
+    // FormatoArquivoIncorreto(), as GetIntField does, or EVirgulaDecimal when
+    // a decimal comma on the line is what shifted the fields (confere).
     QString campo(int indice);
     int inteiro(int indice);
     double real(int indice);
