@@ -106,7 +106,7 @@ void FaixasColunasNuvem(TNuvemPontos& nuvem)
         }
         try {
             linha.confere();
-        } catch (const EVirgulaDecimal& e) {
+        } catch (const ELinhaRecusada& e) {
             throw ENuvemInvalida(e.what());
         }
     }

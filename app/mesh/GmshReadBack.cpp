@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -23,7 +24,7 @@ namespace {
 }
 
 // The lines of the file, one at a time, split into fields at blanks, tabs
-// and commas (a CR before the line end is a blank).
+// and commas. A line ends at LF, CR LF or a CR alone.
 class TLinhasMsh {
 public:
     explicit TLinhasMsh(const QByteArray& texto) : texto_(texto.constData(), size_t(texto.size())) {}
@@ -33,9 +34,12 @@ public:
     {
         if (pos_ >= texto_.size())
             return false;
-        const size_t fim = std::min(texto_.find('\n', pos_), texto_.size());
+        const size_t fim = std::min(texto_.find_first_of("\r\n", pos_), texto_.size());
         linha_ = texto_.substr(pos_, fim - pos_);
         pos_ = fim + 1;
+        if (fim < texto_.size() && texto_[fim] == '\r' && pos_ < texto_.size() && texto_[pos_] == '\n')
+            ++pos_;
+        ++numero_;
         campos_.clear();
         size_t i = 0;
         while (i < linha_.size()) {
@@ -64,6 +68,8 @@ public:
         return false;
     }
     std::string_view linha() const { return linha_; }
+    // The 1-based number of the line read last.
+    int numero() const { return numero_; }
     // Bytes not read yet: a bound on what the rest of the file can hold.
     size_t restante() const { return texto_.size() - std::min(pos_, texto_.size()); }
     // Field k (1-based) as a number of type T.
@@ -81,9 +87,10 @@ public:
     }
 
 private:
-    static bool separador(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
+    static bool separador(char c) { return c == ' ' || c == '\t' || c == ','; }
     std::string_view texto_, linha_;
     size_t pos_ = 0;
+    int numero_ = 0;
     std::vector<std::string_view> campos_;
 };
 
@@ -96,7 +103,21 @@ void leFormato(TLinhasMsh& l)
         formatoIncorreto();
 }
 
-void leNos(TLinhasMsh& l, TMalhaGmsh& m, std::unordered_map<int64_t, int>& indice)
+// A coordinate of the line just read, which must be a finite number: a NaN
+// or an infinity would make every later sum and test of the mesh meaningless.
+double coordenada(const TLinhasMsh& l, size_t k, const QString& arquivo)
+{
+    const double v = l.campo<double>(k);
+    if (!std::isfinite(v))
+        throw corvane::ComponentError(
+            QCoreApplication::translate("Corvane",
+                                        "O arquivo \"%1\" tem na linha %2 uma coordenada que não é um número finito.")
+                .arg(arquivo)
+                .arg(l.numero()));
+    return v;
+}
+
+void leNos(TLinhasMsh& l, TMalhaGmsh& m, std::unordered_map<int64_t, int>& indice, const QString& arquivo)
 {
     l.exige();
     const int64_t blocos = l.campo<int64_t>(1), total = l.campo<int64_t>(2);
@@ -125,8 +146,8 @@ void leNos(TLinhasMsh& l, TMalhaGmsh& m, std::unordered_map<int64_t, int>& indic
             l.exige();
             if (!indice.emplace(tags[size_t(k)], int(m.x.size())).second)
                 formatoIncorreto(); // a tag defined twice
-            m.x.push_back(l.campo<double>(1));
-            m.y.push_back(l.campo<double>(2));
+            m.x.push_back(coordenada(l, 1, arquivo));
+            m.y.push_back(coordenada(l, 2, arquivo));
         }
     }
 }
@@ -185,7 +206,7 @@ TMalhaGmsh LeMalhaGmsh(const QString& arquivo)
     if (!nosAchados)
         formatoIncorreto();
     std::unordered_map<int64_t, int> indice;
-    leNos(l, m, indice);
+    leNos(l, m, indice, arquivo);
     if (!l.procura("$Elements"))
         formatoIncorreto();
     leElementos(l, m, indice);

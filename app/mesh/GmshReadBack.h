@@ -33,7 +33,9 @@ struct TMalhaGmsh {
 // "$Elements" section or inside one, holds a field that is not a number,
 // has a node block larger than the section's total or than the rest of the
 // file can hold, or names a node tag it does not define raises "Formato de
-// arquivo incorreto". The counts of the file size nothing beyond what it holds.
+// arquivo incorreto". A coordinate that is not a finite number (NaN, an
+// infinity) is refused naming the file and the line. Lines end at LF, CR LF
+// or a CR alone. The counts of the file size nothing beyond what it holds.
 TMalhaGmsh LeMalhaGmsh(const QString& arquivo);
 
 // The orientation check run on every new element (1-based number) once its

@@ -3,13 +3,15 @@
 #include "DateTimeDays.h"
 #include "PartialFile.h"
 #include "Windows1252.h"
+#include "XmlPacketScanner.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <limits>
 
 namespace corvane::xmlpacket {
@@ -65,14 +67,14 @@ bool parseDateTime(QStringView text, double* out)
     return true;
 }
 
-FieldDef fieldFromXml(const QXmlStreamAttributes& a, const QString& path)
+FieldDef fieldFromXml(const XmlPacketScanner& a, const QString& path)
 {
     FieldDef def;
-    def.name = a.hasAttribute(QLatin1String("fieldname")) ? a.value(QLatin1String("fieldname")).toString()
-                                                          : a.value(QLatin1String("attrname")).toString();
+    def.name =
+        a.has(QLatin1String("fieldname")) ? a.value(QLatin1String("fieldname")) : a.value(QLatin1String("attrname"));
     if (def.name.isEmpty())
         failRead(path, QStringLiteral("campo sem nome"));
-    const QString type = a.value(QLatin1String("fieldtype")).toString().toLower();
+    const QString type = a.value(QLatin1String("fieldtype")).toLower();
     const int width = a.value(QLatin1String("WIDTH")).toInt();
     if (type == QLatin1String("r8") || type == QLatin1String("r4") || type == QLatin1String("fixed"))
         def.type = FieldType::Double;
@@ -210,60 +212,73 @@ QByteArray dateTimeText(double days)
 CdsTable parse(const QByteArray& bytes, const QString& path)
 {
     CdsTable table;
-    QXmlStreamReader xml(decode(bytes));
+    const QString text = decode(bytes);
+    XmlPacketScanner xml(text);
     bool packet = false, inFields = false, inRows = false;
-    std::vector<QString> attrNames;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const QStringView name = xml.name();
-            if (!packet) {
-                if (name != QLatin1String("DATAPACKET"))
-                    failRead(path, QStringLiteral("o elemento raiz não é DATAPACKET"));
-                packet = true;
-            } else if (name == QLatin1String("FIELDS")) {
-                inFields = true;
-            } else if (inFields && name == QLatin1String("FIELD")) {
-                const FieldDef def = fieldFromXml(xml.attributes(), path);
-                // Every row holds a value of every field: a field declared
-                // after rows would have none in them.
-                if (table.rows > 0)
-                    failRead(path, QStringLiteral("campo %1 declarado depois das linhas de dados (linha %2)")
-                                       .arg(def.name)
-                                       .arg(xml.lineNumber()));
-                if (table.find(def.name) >= 0)
-                    failRead(path, QStringLiteral("campo %1 repetido").arg(def.name));
-                table.columns.emplace_back(def);
-                attrNames.push_back(xml.attributes().value(QLatin1String("attrname")).toString());
-                if (attrNames.back().isEmpty())
-                    attrNames.back() = def.name;
-                xml.skipCurrentElement();
-            } else if (name == QLatin1String("ROWDATA")) {
-                inRows = true;
-            } else if (inRows && name == QLatin1String("ROW")) {
-                const std::size_t row = table.rows++;
-                for (CdsColumn& c : table.columns)
-                    c.resize(table.rows);
-                const QXmlStreamAttributes attributes = xml.attributes();
-                for (std::size_t i = 0; i < table.columns.size(); ++i)
-                    if (attributes.hasAttribute(attrNames[i]))
-                        setFromXml(table.columns[i], row, attributes.value(attrNames[i]), path);
-                xml.skipCurrentElement();
-            } else if (name != QLatin1String("METADATA") && name != QLatin1String("PARAMS")) {
-                xml.skipCurrentElement();
+    // The fields by name (case ignored) and the columns of each attribute
+    // name: a name is found in one look-up, not by a walk over the fields.
+    QHash<QString, int> byName;
+    QHash<QStringView, std::vector<std::size_t>> byAttrName;
+    std::deque<QString> attrNames; // the texts the keys of byAttrName view
+    try {
+        for (XmlPacketScanner::Token token = xml.next(); token != XmlPacketScanner::Token::Done; token = xml.next()) {
+            if (token == XmlPacketScanner::Token::Start) {
+                const QStringView name = xml.name();
+                if (!packet) {
+                    if (name != QLatin1String("DATAPACKET"))
+                        failRead(path, QStringLiteral("o elemento raiz não é DATAPACKET"));
+                    packet = true;
+                } else if (name == QLatin1String("FIELDS")) {
+                    inFields = true;
+                } else if (inFields && name == QLatin1String("FIELD")) {
+                    const FieldDef def = fieldFromXml(xml, path);
+                    // Every row holds a value of every field: a field declared
+                    // after rows would have none in them.
+                    if (table.rows > 0)
+                        failRead(path, QStringLiteral("campo %1 declarado depois das linhas de dados (linha %2)")
+                                           .arg(def.name)
+                                           .arg(xml.line()));
+                    const QString folded = def.name.toCaseFolded();
+                    if (byName.contains(folded))
+                        failRead(path, QStringLiteral("campo %1 repetido").arg(def.name));
+                    byName.insert(folded, static_cast<int>(table.columns.size()));
+                    QString attrName = xml.value(QLatin1String("attrname"));
+                    if (attrName.isEmpty())
+                        attrName = def.name;
+                    auto columns = byAttrName.find(QStringView(attrName));
+                    if (columns == byAttrName.end()) {
+                        attrNames.push_back(attrName);
+                        columns = byAttrName.insert(QStringView(attrNames.back()), {});
+                    }
+                    columns->push_back(table.columns.size());
+                    table.columns.emplace_back(def);
+                    xml.skipElement();
+                } else if (name == QLatin1String("ROWDATA")) {
+                    inRows = true;
+                } else if (inRows && name == QLatin1String("ROW")) {
+                    const std::size_t row = table.rows++;
+                    for (CdsColumn& c : table.columns)
+                        c.resize(table.rows);
+                    for (const XmlAttribute& a : xml.attributes()) {
+                        const auto columns = byAttrName.constFind(a.name);
+                        if (columns != byAttrName.cend())
+                            for (std::size_t i : *columns)
+                                setFromXml(table.columns[i], row, a.value, path);
+                    }
+                    xml.skipElement();
+                } else if (name != QLatin1String("METADATA") && name != QLatin1String("PARAMS")) {
+                    xml.skipElement();
+                }
+            } else {
+                if (xml.name() == QLatin1String("FIELDS"))
+                    inFields = false;
+                else if (xml.name() == QLatin1String("ROWDATA"))
+                    inRows = false;
             }
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (xml.name() == QLatin1String("FIELDS"))
-                inFields = false;
-            else if (xml.name() == QLatin1String("ROWDATA"))
-                inRows = false;
         }
+    } catch (const XmlSyntaxError& e) {
+        failRead(path, QStringLiteral("%1 (linha %2, coluna %3)").arg(e.why).arg(e.line).arg(e.column));
     }
-    if (xml.hasError())
-        failRead(path, QStringLiteral("%1 (linha %2, coluna %3)")
-                           .arg(xml.errorString())
-                           .arg(xml.lineNumber())
-                           .arg(xml.columnNumber()));
     if (!packet)
         failRead(path, QStringLiteral("sem o elemento DATAPACKET"));
     return table;

@@ -105,11 +105,10 @@ QStringList GetFields(const QString& line, QChar sep)
 
 bool SplitsNumberAtComma(const QString& line, int fieldsRead)
 {
-    // GetField's walk over the line with the default separators, up to the
-    // fields that are read.
+    // GetField's walk over the whole line with the default separators.
     bool between = true, quote = false;
     int counter = 1, field = 0; // the field being walked (0 before the first)
-    bool runHasComma = false, partedByCommas = true, commaInRead = false;
+    bool runHasComma = false, partedByCommas = true, commaBetweenDigits = false;
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n; ++i) {
         QChar c = line[i];
@@ -121,12 +120,9 @@ bool SplitsNumberAtComma(const QString& line, int fieldsRead)
         }
         const bool separator = !quote && (c == '\t' || c == ' ' || c == ',');
         if (between && !separator) {
-            // The separators before a read field or before the field after
-            // them tell a line of commas; later columns are not looked at.
+            // Every run of separators between two fields tells a line of commas.
             if (field > 0 && !runHasComma)
                 partedByCommas = false;
-            if (counter > fieldsRead)
-                break;
             between = false;
             field = counter;
             runHasComma = false;
@@ -141,12 +137,12 @@ bool SplitsNumberAtComma(const QString& line, int fieldsRead)
             continue;
         runHasComma = true;
         if (i > 0 && i + 1 < n && line[i - 1].isDigit() && line[i + 1].isDigit() && field > 0) {
-            if (field == fieldsRead)
-                return true; // the rest of the last number read would be dropped
-            commaInRead = true;
+            if (field >= fieldsRead)
+                return true; // the rest of the last number read, or a number no field takes
+            commaBetweenDigits = true;
         }
     }
-    return commaInRead && !partedByCommas;
+    return commaBetweenDigits && !partedByCommas;
 }
 
 QString FormatoArquivoIncorreto()

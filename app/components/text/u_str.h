@@ -16,12 +16,12 @@ QString GetField(const QString& line, int index, QChar sep = QChar(0));
 // for each i up to the last field that holds a character (past them
 // GetField gives the empty text).
 QStringList GetFields(const QString& line, QChar sep = QChar(0));
-// Whether a comma between two digits ("300,5") splits a number among the
-// first `fieldsRead` fields of Line, as GetField splits it with the default
-// separators: a comma that ends the last of those fields before a digit, or
-// one that ends an earlier one on a line whose read fields (and the field
-// after them) are not all parted by commas ("1 300,5 25", "1,5 2"; while
-// "1,300.5,25" is a line of commas). Columns after those are not looked at.
+// Whether a comma between two digits ("300,5") splits a number anywhere on
+// Line, as GetField splits it with the default separators: a comma after the
+// `fieldsRead`-th field or a later one before a digit (the rest of the last
+// number read, or a number no field takes), or one after an earlier field on
+// a line whose fields are not all parted by commas ("1 300,5 25", "1,5 2",
+// "1 2 3,5"; while "1,300.5,25" is a line of commas).
 bool SplitsNumberAtComma(const QString& line, int fieldsRead);
 // The one text of a field that does not read: "Formato de arquivo incorreto".
 QString FormatoArquivoIncorreto();

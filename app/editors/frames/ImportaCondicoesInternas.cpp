@@ -86,7 +86,7 @@ void importa(const QStringList& linhas, const Destino& d, const QString* pergunt
             if (!LinhaSemDados(linhas[i])) {
                 TLinhaImportacao linha(linhas[i], linhaErro);
                 const QVariantList valores = d.valoresChave + le(linha);
-                linha.confere();
+                linha.confere(linha.lidos()); // the fields of its kind
                 ins.reset();
                 for (qsizetype k = 0; k < valores.size(); ++k)
                     ins.bind(static_cast<int>(k + 1), valores[k]);

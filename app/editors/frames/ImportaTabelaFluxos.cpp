@@ -118,7 +118,7 @@ bool ImportaTabelaFluxosLinhas(const QStringList& linhas, bool porNo, int idPai,
             if (porNo) {
                 const int no = l.inteiro(1);
                 q.SetParam(t.campoTaxa, l.real(2), ftFloat);
-                l.confere();
+                l.confere(2);
                 if (!nos.count(no))
                     throw NoInexistente(no);
                 q.SetParam(QStringLiteral("NONUMERO"), no, ftInteger);
@@ -127,7 +127,7 @@ bool ImportaTabelaFluxosLinhas(const QStringList& linhas, bool porNo, int idPai,
                 q.SetParam(t.campoX, l.real(2), ftFloat);
                 q.SetParam(t.campoY, l.real(3), ftFloat);
                 q.SetParam(t.campoTaxa, l.real(4), ftFloat);
-                l.confere();
+                l.confere(4);
             }
             q.ExecSQL();
         }
@@ -169,7 +169,7 @@ int ImportaEstacaoSerieFluxo(const QStringList& linhas, int fluid, const TImport
         estacao.SetParam(QStringLiteral("X"), c.real(2), ftFloat);
         estacao.SetParam(QStringLiteral("Y"), c.real(3), ftFloat);
         estacao.SetParam(QStringLiteral("NOME"), c.campo(1), ftString);
-        c.confere();
+        c.confere(4); // the fourth, the number of values, is not read
         estacao.ExecSQL();
         eflid = static_cast<int>(estacao.LastID());
         corvane::SqliteStatement passo(
@@ -182,7 +182,7 @@ int ImportaEstacaoSerieFluxo(const QStringList& linhas, int fluid, const TImport
                 continue;
             TLinhaImportacao l(linhas[i], linha);
             const double taxa = l.real(2);
-            l.confere();
+            l.confere(2);
             passo.reset();
             passo.bind(1, eflid);
             passo.bind(2, ++k);
@@ -214,7 +214,7 @@ bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const
         std::vector<int> numeros;
         for (int j = 1; j <= n; ++j)
             numeros.push_back(c.inteiro(j + 1));
-        c.confere();
+        c.confere(n + 1);
         for (const int numero : numeros) {
             if (!daMalha.count(numero))
                 throw NoInexistente(numero);
@@ -235,7 +235,7 @@ bool ImportaNosSerieFluxo(const QStringList& linhas, int fluid, int malid, const
             std::vector<double> taxas;
             for (int j = 0; j < n; ++j)
                 taxas.push_back(l.real(j + 2));
-            l.confere();
+            l.confere(n + 1);
             for (int j = 0; j < n; ++j) {
                 passo.reset();
                 passo.bind(1, efeids[static_cast<std::size_t>(j)]);
@@ -266,7 +266,7 @@ bool ImportaSerieNoFluxo(const QStringList& linhas, int efeid, const TImportacao
                 continue;
             TLinhaImportacao l(texto, linha);
             const double taxa = l.real(2);
-            l.confere();
+            l.confere(2);
             passo.reset();
             passo.bind(1, efeid);
             passo.bind(2, ++k);

@@ -73,7 +73,7 @@ void insereSerie(const std::vector<LinhaDados>& dados, std::size_t desde, const 
         linha = dados[i].numero;
         TLinhaImportacao l(dados[i].texto, linha);
         const double intensidade = l.real(2), angulo = l.real(3);
-        l.confere();
+        l.confere(3);
         insere(st, {chave, ++passo, intensidade, angulo});
     }
 }
@@ -113,7 +113,7 @@ bool ImportaEstacoesVentoPermanentes(const QStringList& linhas, int venid, const
                                        l.real(3),
                                        l.real(4),
                                        l.real(5)};
-            l.confere();
+            l.confere(5);
             insere(st, valores);
         }
     });
@@ -136,7 +136,7 @@ int ImportaEstacaoVento(const QStringList& linhas, int venid, const TImportacaoU
                                                    "EVHCOORDY) VALUES (?1,?2,?3,?4,?5)"));
         TLinhaImportacao l(cabeca.texto, linha);
         const QVariantList valores{evhid, venid, l.campo(1).left(15), l.real(2), l.real(3)};
-        l.confere();
+        l.confere(3);
         insere(st, valores);
         insereSerie(dados, 1,
                     QStringLiteral("INSERT INTO ESTACAOVENTOVARTEMPO (EVHID, EVTPASSOTEMPO, EVTINTENSIDADE, "
@@ -161,7 +161,7 @@ bool ImportaNosVentoPermanentes(const QStringList& linhas, int venid, int malid,
             const int no = l.inteiro(1);
             const double angulo = l.real(2);
             const double intensidade = l.real(3);
-            l.confere();
+            l.confere(3);
             if (ValorVinculado(QStringLiteral("SELECT COUNT(*) FROM ESTACAOVENTONOESP WHERE VENID=?1 AND NONUMERO=?2"),
                                {venid, no})
                     .toInt() > 0) {

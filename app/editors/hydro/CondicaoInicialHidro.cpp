@@ -208,7 +208,7 @@ bool ImportaCondicaoInicialTexto(const QStringList& linhas, int mdhid, int malid
                 continue;
             TLinhaImportacao l(texto, linha);
             const double elevacao = l.real(2), u = l.real(3), v = l.real(4);
-            l.confere();
+            l.confere(4);
             st.reset();
             st.bind(1, elevacao);
             st.bind(2, u);

@@ -57,7 +57,7 @@ bool ImportaMovimentoEstrutura(const QStringList& linhas, int esuid, const TImpo
             TLinhaImportacao l(texto, lidas);
             const double direcao = l.real(2);
             const double intensidade = l.real(3);
-            l.confere();
+            l.confere(3);
             ins.reset();
             ins.bind(1, ++passo);
             ins.bind(2, esuid);

@@ -266,7 +266,7 @@ bool ImportaValoresAbsorcao(const QStringList& linhas, int gabid, int valorAbsor
                 u = l.real(campo++);
                 v = l.real(campo++);
             }
-            l.confere();
+            l.confere(campo - 1);
             ins.reset();
             ins.bind(1, gabid);
             ins.bind(2, ++passo);
@@ -424,6 +424,13 @@ void valores(TLinhaImportacao& l, int j, int absorve, double& nivel, double& u, 
     }
 }
 
+// The fields of a values line of `grupos` groups that absorb alike: the
+// index and each group's columns (valores).
+int camposValores(std::size_t grupos, int absorve)
+{
+    return 1 + static_cast<int>(grupos) * (absorve == 1 ? 1 : absorve == 2 ? 2 : 3);
+}
+
 class Importacao {
 public:
     Importacao(const LinhasDados& dados, int mdhid, int m, const TMalhaAbsorcao& malha, const TImportacaoUi& ui)
@@ -488,7 +495,7 @@ private:
                 grupos_[j - 1].absorve != grupos_[0].absorve)
                 formatoIncorreto();
         }
-        h.confere();
+        h.confere(2 * n + 2);
         primeiraValores_ = n * (automatico_ ? 1 : 2) + 2;
     }
 
@@ -498,7 +505,7 @@ private:
         if (g.tipo != 1) {
             TLinhaImportacao l = linha(primeiraValores_);
             valores(l, j, g.absorve, g.nivel, g.u, g.v);
-            l.confere();
+            l.confere(camposValores(grupos_.size(), g.absorve));
         }
         g.gabid = NovoIdRegistro(QStringLiteral("GRUPOABSORCAO"), col::GRUPOABSORCAO::GABID);
         ExecutaVinculado(QStringLiteral("INSERT INTO GRUPOABSORCAO (GABID, GABTITULO, GABTIPOABSORCAO, "
@@ -538,8 +545,8 @@ private:
             numeros.push_back(inteiro(nos, t + 1));
             coeficientes.push_back(real(coefs, t));
         }
-        nos.confere();
-        coefs.confere();
+        nos.confere(k + 1);
+        coefs.confere(k);
         for (int t = 1; t <= k; ++t) {
             const int no = numeros[static_cast<std::size_t>(t - 1)];
             if (no < 1 || no > malha_.totalNos)
@@ -578,7 +585,7 @@ private:
         r.pesoMaximo = real(l, 6);
         r.alfa = real(l, 7);
         r.tipo = inteiro(l, 8) == 1 ? 1 : 2;
-        l.confere();
+        l.confere(8);
         if (malha_.centroParaMetrico)
             malha_.centroParaMetrico(r.x0, r.y0);
         const std::vector<double>* x = nullptr;
@@ -625,7 +632,7 @@ private:
                 ins.bind(5, nivel);
                 ins.step();
             }
-            l.confere();
+            l.confere(camposValores(grupos_.size(), grupos_.empty() ? 1 : grupos_.front().absorve));
             passo();
         }
     }

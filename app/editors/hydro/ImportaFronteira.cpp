@@ -198,7 +198,7 @@ TResultadoImportacao ImportaElevacoesAbertas(int mdhid, int malid, const std::ve
             std::vector<double> valores;
             for (size_t i = 0; i < nos.size(); ++i)
                 valores.push_back(linha.real(static_cast<int>(i) + 2));
-            linha.confere();
+            linha.confere(static_cast<int>(nos.size()) + 1);
             // A line is stored whole or not at all.
             corvane::Savepoint linhaSp(conn, QStringLiteral("elevacao_linha"));
             for (size_t i = 0; i < nos.size(); ++i) {
@@ -279,7 +279,7 @@ TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList&
             if (!temLinha(mdhid, nos.back()))
                 throw std::runtime_error("node without a boundary row");
         }
-        cabecalho.confere();
+        cabecalho.confere(n + 1);
         falha.no = 0;
         TADOQueryZv apaga(&conn, QStringLiteral("DELETE FROM VALORFRONTEIRATERRA WHERE MDHID=:MDHID"));
         apaga.SetParam(QStringLiteral("MDHID"), mdhid, ftInteger);
@@ -297,7 +297,7 @@ TResultadoImportacao ImportaSeriesTerra(int mdhid, int malid, const QStringList&
             try {
                 for (int j = 0; j < n; ++j)
                     valores.push_back(linha.real(j + 2));
-                linha.confere();
+                linha.confere(n + 1);
             } catch (...) {
                 falha.formato = true;
                 throw;

@@ -74,7 +74,7 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
             estacao.SetParam(QStringLiteral("X"), cabecalho.real(2), ftFloat);
             estacao.SetParam(QStringLiteral("Y"), cabecalho.real(3), ftFloat);
             const int nt = campoInteiroOuZero(cabecalho, 4);
-            cabecalho.confere();
+            cabecalho.confere(4);
             estacao.ExecSQL();
             if (ultimaEstacao)
                 *ultimaEstacao = static_cast<int>(envid);
@@ -85,7 +85,7 @@ TResultadoImportacao ImportaEstacoesNivel(int mdhid, const QStringList& linhas,
                     continue;
                 TLinhaImportacao l(texto, numero);
                 nivel.SetParam(QStringLiteral("NIVEL"), l.real(2), ftFloat);
-                l.confere();
+                l.confere(2);
                 nivel.SetParam(QStringLiteral("ENVID"), envid, ftInteger);
                 nivel.SetParam(QStringLiteral("PASSO"), j++, ftInteger);
                 nivel.ExecSQL();

@@ -109,10 +109,10 @@ TRoteiroLido LeRoteiro(const QStringList& linhas, int estid)
             p.periodo = numero(l, 4);
             p.amplitude = numero(l, 5);
             p.azimute = numero(l, 6);
-            l.confere();
+            l.confere(6);
             p.pos = posicaoDoTitulo(r, titulo, estid);
             r.passos.push_back(p);
-        } catch (const EVirgulaDecimal&) {
+        } catch (const ELinhaRecusada&) {
             throw;
         } catch (const std::exception& e) {
             // A title looked up in a base another instance holds is no fault of the file.

@@ -12,6 +12,7 @@
 #include "LinhaKelvra1D.h"
 #include "LinhaModSed.h"
 #include "LinhaTransporte.h"
+#include "MultiploPasso.h"
 #include "SharedRoutines.h"
 #include "TdmKqz.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -364,7 +365,7 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
     if (!Continua && EstadoTemResultados(estado) &&
         !Pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "Os resultados existentes serão perdidos. Deseja continuar?"))))
         return;
-    if (dtc != 0 && Round(campoHidro("MDHINTTEMPORESULTESP").AsFloat() / dtc) <= 1 &&
+    if (ResultadosACadaPasso(campoHidro("MDHINTTEMPORESULTESP").AsFloat(), dtc) &&
         !Pergunta(traduz(
             QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?"))))
         return;

@@ -36,7 +36,7 @@ bool ImportaViscosidade(const QStringList& linhas, int mdhid, int malid, const T
             TLinhaImportacao linha(l, i);
             const int elemento = linha.inteiro(1);
             const double valor = linha.real(2);
-            linha.confere();
+            linha.confere(2);
             up.reset();
             up.bind(1, mdhid);
             up.bind(2, malid);

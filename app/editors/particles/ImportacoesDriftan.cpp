@@ -172,7 +172,7 @@ int ImportaPares(const QString& tabela, const QString& campo1, const QString& ca
             q.SetParam(campoChave, valorChave);
             q.SetParam(campo1, l.real(1));
             q.SetParam(campo2, l.real(2));
-            l.confere();
+            l.confere(2);
             q.ExecSQL();
         }
     };

@@ -98,7 +98,7 @@ TErroImportacaoSed ImportaCondInternaSed(TADOConnectionZV& c, int msdid, bool su
                 }
                 const QVariantList valores{msdid, linha.inteiro(1), linha.inteiro(2), linha.inteiro(3), tipo, a,
                                            b,     independente,     intervalo};
-                linha.confere();
+                linha.confere(linha.lidos()); // the fields of its kind
                 st.reset();
                 VinculaValores(st, valores);
                 st.step();
@@ -131,7 +131,7 @@ TErroImportacaoSed ImportaSerieCondInternaSed(TADOConnectionZV& c, int msdid, in
                     continue;
                 TLinhaImportacao linha(texto, n);
                 const QVariantList valores{msdid, no, ++k, linha.real(2), linha.real(3), linha.real(4)};
-                linha.confere();
+                linha.confere(4);
                 st.reset();
                 VinculaValores(st, valores);
                 st.step();

@@ -124,7 +124,7 @@ TErroImportacaoSed ImportaVazaoPermanenteSed(TADOConnectionZV& c, int msdid, int
                             .arg(n));
                 const int tipo = linha.inteiro(2);
                 const double vazao = linha.real(3);
-                linha.confere();
+                linha.confere(3);
                 st.reset();
                 VinculaValores(st, {QString::number(tipo), msdid, no, malid});
                 st.step();
@@ -171,7 +171,7 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
                     throw corvane::ComponentError(foraDaFronteira(no));
                 ordem.emplace_back(no, seg.value(0).toInt());
             }
-            cabecalho.confere();
+            cabecalho.confere(nos + 1);
             corvane::SqliteStatement del(c.handle(), QStringLiteral("DELETE FROM VAZAOMODSED WHERE MSDID = ?1 AND "
                                                                     "VTSPASSOTEMPO <> 0 AND CLSID = ?2 AND CONID = "
                                                                     "?3"));
@@ -196,7 +196,7 @@ TErroImportacaoSed ImportaVazaoVariavelSed(TADOConnectionZV& c, int msdid, int m
                 std::vector<double> vazoes;
                 for (int j = 1; j <= nos; ++j)
                     vazoes.push_back(linha.real(j + 1));
-                linha.confere();
+                linha.confere(nos + 1);
                 for (int j = 1; j <= nos; ++j) {
                     const auto& [no, segmento] = ordem[static_cast<std::size_t>(j - 1)];
                     ins.reset();

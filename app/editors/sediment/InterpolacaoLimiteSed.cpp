@@ -111,7 +111,7 @@ TNuvemLimiteSed AnalisaNuvemLimiteSed(const QStringList& linhas)
             break;
         try {
             linha.confere();
-        } catch (const EVirgulaDecimal& e) {
+        } catch (const ELinhaRecusada& e) {
             throw ENuvemLimiteSed(e.what());
         }
         ++n.pontos;

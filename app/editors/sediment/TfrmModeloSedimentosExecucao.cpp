@@ -12,6 +12,7 @@
 #include "EstadosExecucao.h"
 #include "MessageDlg.h"
 #include "ModelMessages.h"
+#include "MultiploPasso.h"
 #include "PaginaFronteiraSed.h"
 #include "PaginaParametrosSed.h"
 #include "PaginasSed.h"
@@ -259,7 +260,7 @@ void TfrmModeloSedimentos::ExecutaModelo(bool continua, double tempoInicial, dou
     a.dtc = passoTempo;
     if (!execucao_->Cria(a))
         return;
-    if (passoTempo > 0 && std::lround(campo(C::MSDINTTEMPORESULTESP).AsFloat() / passoTempo) <= 1 &&
+    if (ResultadosACadaPasso(campo(C::MSDINTTEMPORESULTESP).AsFloat(), passoTempo) &&
         MessageDlg(traduz(QT_TRANSLATE_NOOP("Corvane",
                                             "Serão gerados resultados espaciais a cada passo de tempo. "
                                             "Continua?")),

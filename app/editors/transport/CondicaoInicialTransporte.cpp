@@ -145,7 +145,7 @@ std::optional<QString> ImportaCondicaoInicial(TADOConnectionZV& c, int mt2id, in
                 q.SetParam(QStringLiteral("NONUMERO"), no);
                 q.SetParam(QStringLiteral("VALOR"), linha.real(2), ftFloat);
                 q.SetParam(QStringLiteral("DELTAH"), comDeltaH ? linha.real(3) : 0.0, ftFloat);
-                linha.confere();
+                linha.confere(comDeltaH ? 3 : 2);
                 q.ExecSQL();
             }
         }))

@@ -167,7 +167,7 @@ bool ImportaFontes(const QStringList& linhas, QChar tipo, const TFontesSubstanci
                 else
                     q->SetParam(nomes[k], l.real(k + 2), ftFloat);
             }
-            l.confere();
+            l.confere(static_cast<int>(nomes.size()) + 1);
             q->ExecSQL();
         },
         [&](int i, const QString&) {
@@ -208,7 +208,7 @@ bool ImportaValoresFonte(const QStringList& linhas, int foeid, const TImportacao
             TLinhaImportacao l(linhas[i], i + 1);
             q->SetParam(QStringLiteral("VCFVALOR"), l.real(2), ftFloat);
             q->SetParam(QStringLiteral("VCFDILUICAO"), l.real(3), ftFloat);
-            l.confere();
+            l.confere(3);
             q->SetParam(QStringLiteral("VCFPASSOTEMPO"), ++passo, ftInteger);
             q->ExecSQL();
         },

@@ -45,7 +45,7 @@ bool ImportaConcentracoesAbsorcao(const QStringList& linhas, int grupo, int tipo
             int campo = 1;
             for (const char* k : colunas)
                 q.SetParam(QString::fromLatin1(k), l.real(++campo), ftFloat);
-            l.confere();
+            l.confere(campo);
             q.ExecSQL();
         }
     });

@@ -95,7 +95,7 @@ TResultadoImportacaoTransporte ImportaValoresTerra(TADOConnectionZV& c, int mt2i
             q.SetParam(QStringLiteral("TIPO"), QString::number(tipo));
             q.SetParam(QStringLiteral("VALOR"), real(l, 3), ftFloat);
             q.SetParam(QStringLiteral("TRANSICAO"), real(l, 4), ftFloat);
-            l.confere();
+            l.confere(4);
             q.ExecSQL();
         }
     });
@@ -129,7 +129,7 @@ TResultadoImportacaoTransporte ImportaValoresAberta(TADOConnectionZV& c, int mt2
             q.SetParam(QStringLiteral("NONUMERO"), no);
             q.SetParam(QStringLiteral("VALOR"), real(l, 2), ftFloat);
             q.SetParam(QStringLiteral("CFAPERIODO"), real(l, 3), ftFloat);
-            l.confere();
+            l.confere(3);
             q.ExecSQL();
         }
     });
@@ -152,7 +152,7 @@ TResultadoImportacaoTransporte ImportaSerieFronteira(TADOConnectionZV& c, bool a
         const int n = inteiro(cabecalho, 1);
         for (int k = 0; k < n; ++k)
             nos.push_back(inteiro(cabecalho, k + 2));
-        cabecalho.confere();
+        cabecalho.confere(n + 1);
     } catch (const std::exception& e) {
         r.mensagem = TextoDaFalha(e, linhaErrada(1));
         return r;
@@ -209,7 +209,7 @@ TResultadoImportacaoTransporte ImportaSerieFronteira(TADOConnectionZV& c, bool a
             std::vector<double> valores;
             for (size_t k = 0; k < nos.size(); ++k)
                 valores.push_back(real(l, int(k) + 2));
-            l.confere();
+            l.confere(static_cast<int>(nos.size()) + 1);
             // One line in a savepoint of its own, gone again when the line fails.
             corvane::Savepoint sl(c, QStringLiteral("passo_serie"));
             for (size_t k = 0; k < nos.size(); ++k) {

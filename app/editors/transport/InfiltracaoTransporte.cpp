@@ -178,7 +178,7 @@ int ImportaEstacaoSerieInfiltracao(const QStringList& linhas, int infid, const T
                 continue;
             TLinhaImportacao l(linhas[i], linha);
             const double taxa = l.real(2);
-            l.confere();
+            l.confere(2);
             passo.reset();
             passo.bind(1, eilid);
             passo.bind(2, ++k);
@@ -248,7 +248,11 @@ bool ImportaNosSerieInfiltracao(const QStringList& linhas, int infid, int malid,
             std::vector<double> taxas;
             for (size_t j = 0; j < ids.size(); ++j)
                 taxas.push_back(l.real(static_cast<int>(j) + 2));
-            l.confere();
+            // Without a node (a header already refused) the lines store nothing.
+            if (ids.empty())
+                l.confere();
+            else
+                l.confere(static_cast<int>(ids.size()) + 1);
             for (size_t j = 0; j < ids.size(); ++j) {
                 passo.reset();
                 passo.bind(1, ids[j]);
@@ -291,7 +295,7 @@ bool ImportaSerieNoInfiltracao(const QStringList& linhas, int eieid, const TImpo
                 continue;
             TLinhaImportacao l(linhas[i], linha);
             const double taxa = l.real(2);
-            l.confere();
+            l.confere(2);
             q.reset();
             q.bind(1, eieid);
             q.bind(2, ++passo);

@@ -59,7 +59,7 @@ bool ImportaPontosMPO(PontosMPO tipo, int rdfid, const QStringList& linhas, cons
             valores = {rdfid};
             for (int c = 1; c <= 2 + t.valores; ++c)
                 valores << l.real(c);
-            l.confere();
+            l.confere(2 + t.valores);
             st.reset();
             VinculaValores(st, valores);
             st.step();

@@ -11,3 +11,9 @@ bool NaoMultiploPasso(double a, double b)
         return true;
     return ua % ub != 0;
 }
+
+bool ResultadosACadaPasso(double intervalo, double passo)
+{
+    // Below 1.5 steps, which every rounding of a half takes to 1 or 2 alike.
+    return intervalo > 0 && passo > 0 && intervalo / passo < 1.5;
+}

@@ -8,6 +8,7 @@
 #include "DelphiFormat.h"
 #include "EstadosExecucao.h"
 #include "LeitoresOnda.h"
+#include "MultiploPasso.h"
 #include "TBarreiraContencao.h"
 #include "TCampoVelocidade.h"
 #include "TFonteLagrangeano.h"
@@ -170,10 +171,14 @@ std::vector<M::Verificacao> montaTabela()
             [](const M& m, bool) { return !m.cv; }, [](const M&) { return true; }),
         E(
             8, 0, 1101, "Serão gerados resultados espaciais a cada passo de tempo. Continua?",
-            [](const M&, bool ira) { return ira; }, [](const M& m) { return m.fITN == 1; }),
+            [](const M&, bool ira) { return ira; },
+            [](const M& m) { return ResultadosACadaPasso(m.IntResultEspacial()[0], m.passoTempoModelo()); }),
         E(
             9, 0, 1102, "Serão gerados resultados de concentração a cada passo de tempo. Continua?",
-            [](const M&, bool ira) { return ira; }, [](const M& m) { return m.fITC == 1 && m.fCalcConc != 0; }),
+            [](const M&, bool ira) { return ira; },
+            [](const M& m) {
+                return m.fCalcConc != 0 && ResultadosACadaPasso(m.IntResultEspacial()[1], m.passoTempoModelo());
+            }),
         E(11, kControlesDriftan(1), 1, "A escala do desvio aleatório deve ser maior que 0.", sempre,
           [](const M& m) { return m.fALFA == 0; }),
         E(12, kControlesDriftan(2), 2, "A amplitude do desvio aleatório deve ser maior que 0.", sempre,

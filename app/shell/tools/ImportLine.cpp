@@ -8,8 +8,16 @@
 
 #include <algorithm>
 
-EVirgulaDecimal::EVirgulaDecimal(int linha)
-    : EImportacaoRecusada(TextoFormatoIncorreto(linha, TextoVirgulaDecimal())), linha_(linha)
+ELinhaRecusada::ELinhaRecusada(int linha, const QString& causa)
+    : EImportacaoRecusada(TextoFormatoIncorreto(linha, causa)), linha_(linha), causa_(causa)
+{
+}
+
+EVirgulaDecimal::EVirgulaDecimal(int linha) : ELinhaRecusada(linha, TextoVirgulaDecimal())
+{
+}
+
+ECamposAMais::ECamposAMais(int linha, int campos) : ELinhaRecusada(linha, TextoCamposAMais(campos))
 {
 }
 
@@ -18,6 +26,11 @@ QString TextoVirgulaDecimal()
     return QCoreApplication::translate("Corvane",
                                        "a vírgula entre dois algarismos separa campos, e os valores lidos "
                                        "seriam outros números. Use o ponto como separador decimal.");
+}
+
+QString TextoCamposAMais(int campos)
+{
+    return QCoreApplication::translate("Corvane", "a linha tem mais campos que os %1 do formato.").arg(campos);
 }
 
 double LeRealImportacao(const QString& texto)
@@ -46,17 +59,37 @@ int TLinhaImportacao::inteiro(int indice)
     try {
         return StrToInt(campo(indice));
     } catch (...) {
+        confere();
         throw corvane::ComponentError(FormatoArquivoIncorreto());
     }
 }
 
 double TLinhaImportacao::real(int indice)
 {
-    return LeRealImportacao(campo(indice));
+    try {
+        return LeRealImportacao(campo(indice));
+    } catch (const corvane::ComponentError&) {
+        confere();
+        throw;
+    }
 }
 
 void TLinhaImportacao::confere() const
 {
     if (sep_.isNull() && SplitsNumberAtComma(texto_, lidos_))
         throw EVirgulaDecimal(numero_);
+}
+
+int TLinhaImportacao::numeroCampos()
+{
+    if (!campos_)
+        campos_ = GetFields(texto_, sep_);
+    return static_cast<int>(campos_->size());
+}
+
+void TLinhaImportacao::confere(int campos)
+{
+    confere();
+    if (numeroCampos() > campos)
+        throw ECamposAMais(numero_, campos);
 }

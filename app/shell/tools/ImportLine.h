@@ -14,21 +14,37 @@
 
 #include <optional>
 
-// A line whose fields read split a number at a comma between two digits
-// ("1 0,3" gives 0 and 3 under the default separators): the values stored
-// would be other numbers. Its text is the format message of the line with
-// the cause (TextoVirgulaDecimal).
-class EVirgulaDecimal : public EImportacaoRecusada {
+// A data line refused in its own words: the format message of the line with
+// what is wrong on it. Nothing of the file is kept.
+class ELinhaRecusada : public EImportacaoRecusada {
 public:
-    explicit EVirgulaDecimal(int linha);
+    ELinhaRecusada(int linha, const QString& causa);
     int linha() const { return linha_; }
+    const QString& causa() const { return causa_; }
 
 private:
     int linha_;
+    QString causa_;
 };
 
-// The cause of that refusal, as the user reads it after the line's number.
+// A line on which a comma between two digits would split a number ("1 0,3"
+// gives 0 and 3 under the default separators): the values stored would be
+// other numbers (TextoVirgulaDecimal).
+class EVirgulaDecimal : public ELinhaRecusada {
+public:
+    explicit EVirgulaDecimal(int linha);
+};
+
+// A line with more fields than its format gives (TextoCamposAMais).
+class ECamposAMais : public ELinhaRecusada {
+public:
+    ECamposAMais(int linha, int campos);
+};
+
+// The causes of those refusals, as the user reads them after the line's
+// number: a decimal comma, and more than `campos` fields.
 QString TextoVirgulaDecimal();
+QString TextoCamposAMais(int campos);
 
 // The real of a text: the user's regional format first, then a decimal
 // point. Under a decimal-comma format the comma separates the fields of a
@@ -49,15 +65,26 @@ public:
 
     // Field `indice` (1-based): as text, as an integer, as a real. A field
     // that does not convert (an empty one included) raises
-    // FormatoArquivoIncorreto(), as GetIntField does.
+    // FormatoArquivoIncorreto(), as GetIntField does, or EVirgulaDecimal when
+    // a decimal comma on the line is what shifted the fields (confere).
     QString campo(int indice);
     int inteiro(int indice);
     double real(int indice);
 
     // Raises EVirgulaDecimal when a comma between two digits splits a number
-    // among the fields read so far (SplitsNumberAtComma); columns after them
-    // are not looked at.
+    // anywhere on the line (SplitsNumberAtComma over the whole line, with
+    // the fields read so far), the fields after those read included.
     void confere() const;
+    // The same, then raises ECamposAMais when the line holds more than
+    // `campos` fields: for a format that gives a fixed number of fields per
+    // line, where a field too many is a number the file meant and the
+    // import would drop.
+    void confere(int campos);
+    // The number of fields the line holds (up to the last one not empty), and
+    // the last field read so far (for a format whose fields are those its
+    // kind of line reads).
+    int numeroCampos();
+    int lidos() const { return lidos_; }
 
 private:
     QString texto_;

@@ -79,7 +79,7 @@ bool ImportaEmTransacao(TADOConnectionZV& db, const TImportacaoUi& ui, const TRe
             throw;
         }
         const bool nadaFica = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e) ||
-                              dynamic_cast<const EVirgulaDecimal*>(&e);
+                              dynamic_cast<const ELinhaRecusada*>(&e);
         const bool guarda = !nadaFica && regras.naUltimaLinha && regras.naUltimaLinha();
         if (guarda)
             db.CommitTrans();

@@ -29,15 +29,17 @@ QString tr(const char* text)
 // (its text). A base that refuses (held, read-only) is no failure of a line:
 // it goes on as the base's own error, told in its own words.
 struct LineFailure : std::runtime_error {
-    LineFailure(int line, const QString& cause, bool duplicate = false, bool decimalComma = false)
-        : std::runtime_error(cause.toStdString()), line(line), duplicate(duplicate), decimalComma(decimalComma)
+    LineFailure(int line, const QString& cause, bool duplicate = false, const QString& told = {})
+        : std::runtime_error(cause.toStdString()), line(line), duplicate(duplicate), told(told)
     {
     }
     // The same failure on the parent's line `line`.
     LineFailure(int line, const LineFailure& f) : LineFailure(f) { this->line = line; }
     int line;
     bool duplicate;
-    bool decimalComma; // a comma between digits split a number
+    // What is wrong on the line in its own words (a decimal comma, a field
+    // too many), told after the line's number; empty for the format message.
+    QString told;
 };
 
 struct ImportTarget {
@@ -89,13 +91,25 @@ QString prepareIds(TADOQueryZv& q, const ImportTarget& t)
     return idColumn;
 }
 
+// The fields a line of the columns' format holds: up to the last position
+// that a column reads.
+int formatFields(const std::vector<TCamposTabela>& fields)
+{
+    int n = 0;
+    for (const TCamposTabela& c : fields)
+        if (c.tipo != tcContador && c.tipo != tcIdField)
+            n = std::max(n, c.posicao);
+    return n;
+}
+
 // Sets the parameters of one data line; returns the child file it names.
-// `fieldsRead`: the last field of the line that was read.
+// `rest` tells an indicator "0", after which the line is not read.
 QString setLineParameters(TADOQueryZv& q, TLinhaImportacao& line, const std::vector<TCamposTabela>& fields, int counter,
-                          const QString& folder)
+                          const QString& folder, bool& rest)
 {
     QString childFile;
-    bool nextIsFile = false, rest = false;
+    bool nextIsFile = false;
+    rest = false;
     for (const TCamposTabela& c : fields) {
         if (rest) {
             // After an indicator "0" the line holds nothing more.
@@ -165,8 +179,8 @@ QString failureText(const std::exception& e)
         return QString::fromUtf8(e.what());
     if (f->duplicate)
         return Format(tr("Tentativa de inclusão de um registro duplicado na linha %d."), {f->line});
-    if (f->decimalComma)
-        return TextoFormatoIncorreto(f->line, TextoVirgulaDecimal());
+    if (!f->told.isEmpty())
+        return TextoFormatoIncorreto(f->line, f->told);
     return TextoFormatoIncorreto(f->line);
 }
 
@@ -191,8 +205,14 @@ void importLines(RowInsert& insert, const QStringList& lines, const QString& fil
         if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'))) {
             try {
                 TLinhaImportacao line(lines[i], lineNo);
-                const QString child = setLineParameters(q, line, t.fields, counter, folder);
-                line.confere();
+                bool rest = false;
+                const QString child = setLineParameters(q, line, t.fields, counter, folder, rest);
+                // A line holds the fields of its format; after an indicator
+                // "0" the rest of it is not read.
+                if (rest)
+                    line.confere();
+                else
+                    line.confere(formatFields(t.fields));
                 q.ExecSQL();
                 ++counter;
                 if (!child.isEmpty()) {
@@ -201,9 +221,8 @@ void importLines(RowInsert& insert, const QStringList& lines, const QString& fil
                 }
             } catch (const LineFailure& f) {
                 throw LineFailure(lineNo, f);
-            } catch (const EVirgulaDecimal&) {
-                throw LineFailure(lineNo, QStringLiteral("Vírgula entre dois algarismos: %1").arg(lines[i]), false,
-                                  true);
+            } catch (const ELinhaRecusada& e) {
+                throw LineFailure(lineNo, QStringLiteral("%1 %2").arg(e.causa(), lines[i]), false, e.causa());
             } catch (const corvane::DatabaseError& e) {
                 if (corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e))
                     throw;

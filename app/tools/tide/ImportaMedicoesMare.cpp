@@ -105,13 +105,13 @@ std::optional<TLinhaMedicaoMare> LeLinhaMedicaoMare(const QString& linha, int nu
     // The fields of the form that reads the line are those the comma rule looks at.
     TLinhaImportacao a(linha, numero);
     if (auto m = formaA(a)) {
-        a.confere();
+        a.confere(a.lidos());
         return m;
     }
     TLinhaImportacao b(linha, numero);
     auto m = formaB(b);
     if (m)
-        b.confere();
+        b.confere(b.lidos());
     return m;
 }
 

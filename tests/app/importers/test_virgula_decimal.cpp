@@ -1,8 +1,12 @@
 // Every import of a number from a text file over one table: a file with
-// decimal points stores its values; the same file with decimal commas
-// ("0,3" is two fields, 0 and 3, to the field splitter) is refused with the
-// number of its first such line, and nothing of it stays, the removal of the
-// old rows (answered Yes) included.
+// decimal points stores its values, whether its fields are parted by blanks
+// or TABs and its lines end in LF, CR alone or nothing at the end; the same
+// file with decimal commas ("0,3" is two fields, 0 and 3, to the field
+// splitter), with a thousands blank ("1 300,5"), or with a decimal comma in a
+// last field that no column reads is refused with the number of that line;
+// a line with more fields than its format gives is refused too, unless the
+// format ignores the rest of the line. Nothing of a refused file stays, the
+// removal of the old rows (answered Yes) included.
 #include "ArquivosSecoes1D.h"
 #include "CasosVirgula.h"
 #include "CondicaoInicialHidro.h"
@@ -25,15 +29,18 @@
 #include "RoteiroOndas.h"
 #include "SeriesResampling.h"
 #include "TdmKqz.h"
+#include "TextFileLines.h"
 #include "VentoImportacao.h"
 #include "ViscosidadeHidro.h"
+#include "u_str.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <map>
 
 using namespace corvane::fuzz;
 using importtest::CasoVirgula;
@@ -83,22 +90,66 @@ QString lancada(const std::function<void()>& f)
     return {};
 }
 
+const QRegularExpression& pontoDecimal()
+{
+    static const QRegularExpression ponto(QStringLiteral("(\\d)\\.(\\d)"));
+    return ponto;
+}
+
 // The file with every decimal point between two digits made a comma, and
 // the number of the first line that changed.
 std::pair<QStringList, int> comVirgulas(const QStringList& linhas)
 {
-    static const QRegularExpression ponto(QStringLiteral("(\\d)\\.(\\d)"));
     QStringList r;
     int primeira = 0;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         QString l = linhas[i];
-        l.replace(ponto, QStringLiteral("\\1,\\2"));
+        l.replace(pontoDecimal(), QStringLiteral("\\1,\\2"));
         if (primeira == 0 && l != linhas[i])
             primeira = static_cast<int>(i + 1);
         r << l;
     }
     return {r, primeira};
 }
+
+// The fields of a line parted by TABs instead of blanks (text in apostrophes
+// kept whole).
+QStringList comTabs(const QStringList& linhas)
+{
+    QStringList r;
+    for (const QString& l : linhas) {
+        if (l.startsWith(QLatin1Char('#'))) {
+            r << l;
+            continue;
+        }
+        QString t;
+        bool aspas = false;
+        for (QChar c : l) {
+            if (c == QLatin1Char('\''))
+                aspas = !aspas;
+            t += c == QLatin1Char(' ') && !aspas ? QLatin1Char('\t') : c;
+        }
+        r << t;
+    }
+    return r;
+}
+
+// Line `linha` (1-based) changed by `muda`.
+QStringList naLinha(QStringList linhas, int linha, const std::function<QString(const QString&)>& muda)
+{
+    linhas[linha - 1] = muda(linhas[linha - 1]);
+    return linhas;
+}
+
+// How a file's lines end: LF after each, LF between them only, CR after each.
+struct FimDeLinha {
+    const char* nome;
+    const char* fim;
+    bool naUltima;
+};
+constexpr FimDeLinha kLf{"LF", "\n", true};
+constexpr FimDeLinha kSemFimNaUltima{"no line end on the last line", "\n", false};
+constexpr FimDeLinha kCr{"CR alone", "\r", true};
 
 class VirgulaDecimal : public ImporterProject {
 protected:
@@ -114,18 +165,18 @@ protected:
     }
 
     std::vector<CasoVirgula> casos();
-    QString arquivo(const QStringList& linhas)
+    // The file written with the lines' ends of `fim`.
+    QString arquivo(const QStringList& linhas, const FimDeLinha& fim)
     {
-        const QString nome = QString::fromStdString((std::filesystem::current_path() / "virgula-decimal.txt").string());
+        const QString nome = pasta_.filePath(QStringLiteral("virgula-decimal.txt"));
         QFile f(nome);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((linhas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        const QString sep = QString::fromLatin1(fim.fim);
+        f.write((linhas.join(sep) + (fim.naUltima ? sep : QString())).toUtf8());
         return nome;
     }
-    QString saida() const
-    {
-        return QString::fromStdString((std::filesystem::current_path() / "virgula-decimal-saida.txt").string());
-    }
+    QString saida() const { return pasta_.filePath(QStringLiteral("virgula-decimal-saida.txt")); }
+    QTemporaryDir pasta_;
     QString conteudo(const QString& nome)
     {
         QFile f(nome);
@@ -494,30 +545,135 @@ TEST_F(VirgulaDecimal, AFileWithPointsStoresItsValuesAndTheSameWithCommasIsRefus
     std::vector<CasoVirgula> todos = casos();
     for (CasoVirgula& c : importtest::casosTransporte(consultor()))
         todos.push_back(std::move(c));
+    // The fields the format gives the line that the variants change (the
+    // first one with a decimal point): 0 where the format ignores the rest of
+    // the line, -1 where the line's own fields set the count (the
+    // resampling's columns).
+    const std::map<std::string, int> camposDaLinha{
+        {"viscosidade", 2},
+        {"vento uniforme", 3},
+        {"série do vento num nó", 3},
+        {"estações de vento permanentes", 5},
+        {"estação de vento com série", 3},
+        {"nós de vento permanentes", 3},
+        {"série de condição interna", 4},
+        {"condições internas", 7},
+        {"condições da fronteira aberta", 0},
+        {"condições da fronteira de terra", 0},
+        {"níveis da fronteira aberta", 4},
+        {"séries da fronteira de terra", 2},
+        {"estações de nível", 4},
+        {"condição inicial", 4},
+        {"valores de um grupo de absorção", 2},
+        {"grupos de absorção", 2},
+        {"roteiro de ondas", 6},
+        {"série de um nó de fluxo", 2},
+        {"estações de fluxo permanentes", 4},
+        {"nós de fluxo permanentes", 2},
+        {"estação de fluxo com série", 4},
+        {"nós de fluxo com séries", 2},
+        {"estruturas de fundo (tabela)", 6},
+        {"série de temperatura e salinidade do emissário", 3},
+        {"perfil permanente do emissário", 3},
+        {"vazão a montante 1D", 2},
+        {"seções 1D", 6},
+        {"perfil de uma seção 1D", 3},
+        {"batimetria da propagação de ondas", 3},
+        {"correntes da propagação de ondas", 4},
+        {"medições de maré", 5},
+        {"condições internas (sedimentos)", 7},
+        {"série de condição interna (sedimentos)", 4},
+        {"vazões permanentes da fronteira (sedimentos)", 3},
+        {"vazões variáveis da fronteira (sedimentos)", 2},
+        {"limites de erosão", 0},
+        {"reamostragem de séries", -1},
+        {"condições internas (transporte)", 7},
+        {"série de condição interna (transporte)", 4},
+        {"valores dos nós de terra (transporte)", 4},
+        {"valores dos nós abertos (transporte)", 3},
+        {"séries da fronteira de terra (transporte)", 2},
+        {"séries da fronteira aberta (transporte)", 4},
+        {"condição inicial (transporte)", 3},
+        {"série de uma fonte", 3},
+        {"fontes pontuais", 3},
+        {"concentrações de um grupo de absorção", 2},
+        {"série de uma estação de infiltração num nó", 2},
+        {"estações de infiltração permanentes", 4},
+        {"nós de infiltração permanentes", 2},
+        {"estação de infiltração com série", 0},
+        {"nós de infiltração com séries", 3},
+        {"série da fronteira 1D (transporte)", 2},
+        {"condição inicial 1D (transporte)", 2},
+    };
+    EXPECT_EQ(camposDaLinha.size(), todos.size());
     for (const CasoVirgula& c : todos) {
         SCOPED_TRACE(c.importacao);
+        const auto campos = camposDaLinha.find(c.importacao);
+        ASSERT_NE(campos, camposDaLinha.end());
         QStringList erros;
         TImportacaoUi ui;
         ui.confirm = [](const QString&) { return true; };
         ui.showError = [&](const QString& m) { erros << m; };
-        const auto importa = [&](const QStringList& linhas) {
+        // The import of the file as the windows read it back.
+        const auto importa = [&](const QStringList& linhas, const FimDeLinha& fim) {
             erros.clear();
-            const QString retornada = c.importa(linhas, arquivo(linhas), ui);
+            const QString nome = arquivo(linhas, fim);
+            QStringList lidas;
+            EXPECT_TRUE(readUserTextLines(nome, lidas));
+            const QString retornada = c.importa(lidas, nome, ui);
             if (!retornada.isEmpty())
                 erros << retornada;
         };
-
-        importa(c.arquivo);
-        EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('|')).toStdString();
-        const QString gravado = c.gravado();
-        EXPECT_EQ(gravado, c.esperado);
+        const auto guarda = [&](const char* variante, const QStringList& linhas, const FimDeLinha& fim) {
+            SCOPED_TRACE(std::string(variante) + ", " + fim.nome);
+            importa(linhas, fim);
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(c.gravado(), c.esperado);
+        };
+        const auto recusa = [&](const char* variante, const QStringList& linhas, const FimDeLinha& fim, int linha,
+                                const QString& causa) {
+            SCOPED_TRACE(std::string(variante) + ", " + fim.nome);
+            importa(linhas, fim);
+            EXPECT_EQ(erros, QStringList{TextoFormatoIncorreto(linha, causa)});
+            EXPECT_EQ(c.gravado(), c.esperado) << "nothing of the file stays";
+            EXPECT_FALSE(conn().InTransaction());
+        };
 
         const auto [virgulas, linha] = comVirgulas(c.arquivo);
         ASSERT_GT(linha, 0);
-        importa(virgulas);
-        EXPECT_EQ(erros, QStringList{TextoFormatoIncorreto(linha, TextoVirgulaDecimal())});
-        EXPECT_EQ(c.gravado(), gravado) << "nothing of the file stays";
-        EXPECT_FALSE(conn().InTransaction());
+        for (const FimDeLinha& fim : {kLf, kSemFimNaUltima, kCr}) {
+            guarda("decimal points", c.arquivo, fim);
+            guarda("TAB separators", comTabs(c.arquivo), fim);
+            recusa("decimal commas", virgulas, fim, linha, TextoVirgulaDecimal());
+            recusa("decimal commas and TABs", comTabs(virgulas), fim, linha, TextoVirgulaDecimal());
+        }
+        recusa("a thousands blank",
+               naLinha(c.arquivo, linha,
+                       [](const QString& l) {
+                           static const QRegularExpression numero(QStringLiteral("(\\d+)\\.(\\d+)"));
+                           const QRegularExpressionMatch m = numero.match(l);
+                           return l.left(m.capturedStart()) + m.captured(1) + QStringLiteral(" 300,") + m.captured(2) +
+                                  l.mid(m.capturedEnd());
+                       }),
+               kLf, linha, TextoVirgulaDecimal());
+        recusa("a decimal comma in the last field",
+               naLinha(c.arquivo, linha, [](const QString& l) { return l + QStringLiteral(" 0,5"); }), kLf, linha,
+               TextoVirgulaDecimal());
+        if (campos->second < 0)
+            continue;
+        // A field more than the format gives, or a field the format ignores.
+        const int n = campos->second;
+        const QStringList aMais = naLinha(c.arquivo, linha, [n](const QString& l) {
+            QString r = l;
+            const int tem = static_cast<int>(GetFields(l).size());
+            for (int k = 0; k < std::max(1, n + 1 - tem); ++k)
+                r += QStringLiteral(" 7");
+            return r;
+        });
+        if (n == 0)
+            guarda("a field the format ignores", aMais, kLf);
+        else
+            recusa("a field more than the format's", aMais, kLf, linha, TextoCamposAMais(n));
     }
 }
 

@@ -85,6 +85,49 @@ TEST(GmshReadBack, MalformedFilesAreErrors)
     EXPECT_NO_THROW(LeMalhaGmsh(escreve(dir, nos + "$Elements\n0 0 0 0\n$EndElements\n")));
 }
 
+// The file read whatever its line ends: LF, CR LF or CR alone.
+TEST(GmshReadBack, EveryLineEndIsTaken)
+{
+    QTemporaryDir dir;
+    for (const char* fim : {"\r\n", "\r"}) {
+        SCOPED_TRACE(fim == std::string("\r") ? "CR" : "CR LF");
+        QByteArray texto = kDoisTriangulos;
+        texto.replace("\n", fim);
+        const TMalhaGmsh m = LeMalhaGmsh(escreve(dir, texto));
+        ASSERT_EQ(m.x.size(), 5u);
+        EXPECT_EQ(m.x[3], 1.0);
+        ASSERT_EQ(m.elementos.size(), 2u);
+        EXPECT_EQ(m.elementos[1].canto, (std::array<int, 4>{1, 3, 4, -1}));
+    }
+}
+
+// A coordinate that is no finite number is refused naming the file and its
+// line, under every line end.
+TEST(GmshReadBack, NonFiniteCoordinatesAreRefusedNamingTheFileAndLine)
+{
+    QTemporaryDir dir;
+    for (const char* valor : {"nan", "NaN", "-nan", "inf", "-Infinity"})
+        for (int coluna : {1, 2})
+            for (const char* fim : {"\n", "\r"}) {
+                SCOPED_TRACE(std::string(valor) + " " + std::to_string(coluna));
+                QByteArray no = coluna == 1 ? QByteArray(valor) + " 1 0" : "1 " + QByteArray(valor) + " 0";
+                QByteArray texto =
+                    "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n$Nodes\n1 3 1 3\n2 1 0 3\n1\n2\n3\n0 0 "
+                    "0\n" +
+                    no + "\n0 1 0\n$EndNodes\n$Elements\n1 1 1 1\n2 1 2 1\n1 1 2 3\n$EndElements\n";
+                texto.replace("\n", fim);
+                const QString arquivo = escreve(dir, texto);
+                try {
+                    LeMalhaGmsh(arquivo);
+                    ADD_FAILURE() << "read";
+                } catch (const corvane::ComponentError& e) {
+                    EXPECT_EQ(e.message(), QString::fromUtf8("O arquivo \"%1\" tem na linha 11 uma coordenada que "
+                                                             "não é um número finito.")
+                                               .arg(arquivo));
+                }
+            }
+}
+
 // Node counts far beyond what the file holds, in a few dozen bytes: the
 // section's total only bounds the nodes (a file with fewer reads), a block
 // that claims more than the rest of the file is malformed; nothing is sized

@@ -519,6 +519,67 @@ TEST_F(CdsFilesTest, MalformedPacketsAreRefusedSayingWhere)
     EXPECT_THROW(ds.addFieldDef("S", FieldType::String, kMaxStringSize + 1), ClientDataSetError);
 }
 
+// The packet's text read tag by tag: each value reaches the field its
+// attribute names, whatever the order; what is not well-formed XML, and a
+// field named twice (case ignored), is refused saying what and where.
+TEST_F(CdsFilesTest, PacketValuesReachTheirFieldsAndBadXmlIsRefused)
+{
+    const QByteArray head =
+        "<?xml version=\"1.0\" standalone=\"yes\"?>\n<!-- de outro programa -->\n"
+        "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"F1\" fieldname=\"Nível d'água\" fieldtype=\"r8\"/>"
+        "<FIELD attrname='NOME' fieldtype='string' WIDTH='20'/>"
+        "<FIELD attrname=\"N\" fieldtype=\"i4\"></FIELD>"
+        "</FIELDS><PARAMS/></METADATA>\n<ROWDATA>";
+    const CdsTable t = xmlpacket::parse(head +
+                                            "<ROW N=\"7\" NOME=\"a&amp;b&#9;&#x41;\tc\" F1=\"1.5\"/>"
+                                            "<ROW NOME=\"&lt;&quot;&apos;&gt;\"/></ROWDATA></DATAPACKET>\n",
+                                        QStringLiteral("p.cds"));
+    ASSERT_EQ(t.rows, 2u);
+    ASSERT_EQ(t.columns.size(), 3u);
+    EXPECT_EQ(t.columns[0].def.name, QString::fromUtf8("Nível d'água"));
+    EXPECT_EQ(t.columns[0].doubles[0], 1.5);
+    EXPECT_EQ(t.columns[1].strings[0], "a&b\tA c"); // a literal TAB in a value is a blank
+    EXPECT_EQ(t.columns[2].ints[0], 7);
+    EXPECT_TRUE(t.columns[0].isNull(1));
+    EXPECT_EQ(t.columns[1].strings[1], "<\"'>");
+    EXPECT_TRUE(t.columns[2].isNull(1));
+
+    struct Case {
+        QByteArray tail;
+        const char* says;
+    } cases[] = {
+        {"<ROW N=\"1\" N=\"2\"/></ROWDATA></DATAPACKET>", "atributo N repetido (linha 4"},
+        {"<ROW N=\"1\"></ROWDATA></DATAPACKET>", "</ROWDATA> sem a abertura correspondente"},
+        {"<ROW N=\"1\"/></ROWDATA>", "fim do arquivo antes de </DATAPACKET>"},
+        {"<ROW N=\"&nbsp;\"/></ROWDATA></DATAPACKET>", "entidade nbsp"},
+        {"<ROW N=\"1\"/></ROWDATA></DATAPACKET><DATAPACKET/>", "segundo elemento raiz"},
+        {"<ROW N=\"1\"/></ROWDATA></DATAPACKET>x", "texto fora do elemento raiz"},
+        {"<ROW N=1/></ROWDATA></DATAPACKET>", "sem aspas"},
+        {"<ROW N=\"1\"", "marca sem fim"},
+        {"<ROW N=\"1/>", "valor de atributo sem fim"},
+        {"<ROW N=\"a<b\"/></ROWDATA></DATAPACKET>", "'<'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail.toStdString());
+        try {
+            xmlpacket::parse(head + c.tail, QStringLiteral("p.cds"));
+            ADD_FAILURE() << "read";
+        } catch (const ClientDataSetError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.what();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("p.cds"))) << e.what();
+        }
+    }
+    QByteArray twice = head;
+    twice.replace("attrname=\"N\"", "attrname=\"N\" fieldname=\"nOmE\"");
+    try {
+        xmlpacket::parse(twice + "</ROWDATA></DATAPACKET>", QStringLiteral("p.cds"));
+        ADD_FAILURE() << "read";
+    } catch (const ClientDataSetError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("campo nOmE repetido"))) << e.what();
+    }
+}
+
 TEST_F(CdsFilesTest, SavingReplacesTheWholeFileAtOnce)
 {
     const QString file = writeM1D("r.CDS", 10);

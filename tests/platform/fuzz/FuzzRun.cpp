@@ -1,5 +1,7 @@
 #include "FuzzRun.h"
 
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -106,6 +108,27 @@ std::string fileBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+namespace {
+
+QTemporaryDir& scratchDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+} // namespace
+
+const std::filesystem::path& scratchFolder()
+{
+    static const std::filesystem::path folder = scratchDir().path().toStdString();
+    return folder;
+}
+
+void keepScratchFolder()
+{
+    scratchDir().setAutoRemove(false);
 }
 
 } // namespace corvane::fuzz

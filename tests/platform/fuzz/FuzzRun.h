@@ -48,4 +48,10 @@ struct ExtraInput {
 // the variable for a folder that does not exist.
 std::vector<ExtraInput> extraInputs(const std::filesystem::path& shared);
 
+// The test process's own folder for the inputs it writes, under the system's
+// temporary folder: removed when the process ends, unless keepScratchFolder
+// was called (an input that failed stays there to be run again).
+const std::filesystem::path& scratchFolder();
+void keepScratchFolder();
+
 } // namespace corvane::fuzz

@@ -84,7 +84,7 @@ protected:
     static std::string scratchFile(Importer importer)
     {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        return (fs::current_path() / ("importer-input-" + test + "." + corpusFolder(importer))).string();
+        return (scratchFolder() / ("importer-input-" + test + "." + corpusFolder(importer))).string();
     }
 
     // Runs one input; an escaping exception is a failure naming the input.
@@ -93,6 +93,7 @@ protected:
         try {
             importInput(seed.importer, bytes, scratchFile(seed.importer));
         } catch (const std::exception& e) {
+            keepScratchFolder();
             ADD_FAILURE() << what << " of " << corpusFolder(seed.importer) << "/" << seed.name << ": "
                           << typeid(e).name() << ": " << e.what() << " (input kept in " << scratchFile(seed.importer)
                           << ")";
@@ -102,11 +103,11 @@ protected:
 };
 
 // The series and weather imports read a comma as a field separator. A
-// comma between two digits among the fields the import reads ("1 1,5",
-// "1 300,5 25", whatever the field count) would store other numbers: the
+// comma between two digits anywhere on the line ("1 1,5", "1 300,5 25",
+// "1 1.5 obs 2,5", whatever the field count) would store other numbers: the
 // line is refused with its number and a word on decimal commas, and nothing
-// stays. A comma between fields, and text columns after the values (one
-// holding "2,5" too), still import.
+// stays. A comma between fields still imports; a column after the values is
+// a field the format does not give, refused with the line too.
 TEST_F(ImporterFuzz, DecimalCommasAreRefusedByTheSeriesAndWeatherImports)
 {
     // The series' parents: a mean-level segment of model 12, a lateral inflow
@@ -170,21 +171,21 @@ TEST_F(ImporterFuzz, DecimalCommasAreRefusedByTheSeriesAndWeatherImports)
         const char* caso;
         const char* serie; // the file of the two-field imports
         const char* tempo; // the file of the weather imports
-        int linhaRecusada; // 0: imported
+        int linhaRecusada; // 0: imported; -1: line 1 refused for its fields after the format's
     } casos[] = {
         {"a decimal comma", "1 1,5\n2 2,5\n", "1 300,5 25,1 80\n", 1},
         {"a decimal comma on the third line", "1 1.5\n2 2.5\n3 3,5\n", "1 300 25 80\n2 1 2 3\n3 300,5 25 80\n", 3},
         {"a decimal comma and a field missing", "1,5 2\n", "1 300,5 25\n", 1},
         {"decimal points", "1 1.5\n", "1 300.5 25.1 80\n", 0},
         {"commas between the fields", "1,1.5\n", "1,300.5,25.1,80\n", 0},
-        {"text columns after the values", "1 1.5 medido, em campo\n", "1 300.5 25.1 80 estação A\n", 0},
-        {"a text column holding a decimal comma", "1 1.5 obs 2,5\n", "1 300.5 25.1 80 obs 2,5\n", 0},
+        {"text columns after the values", "1 1.5 medido, em campo\n", "1 300.5 25.1 80 estação A\n", -1},
+        {"a text column holding a decimal comma", "1 1.5 obs 2,5\n", "1 300.5 25.1 80 obs 2,5\n", 1},
     };
     for (const auto& i : importacoes)
         for (const auto& c : casos) {
             SCOPED_TRACE(std::string(i.importacao) + ": " + c.caso);
             exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(i.tabela)));
-            const fs::path arquivo = fs::current_path() / "decimal-comma-import.txt";
+            const fs::path arquivo = scratchFolder() / "decimal-comma-import.txt";
             std::ofstream(arquivo, std::ios::binary) << (i.meteorologia ? c.tempo : c.serie);
             QStringList erros;
             TImportacaoUi ui;
@@ -201,11 +202,17 @@ TEST_F(ImporterFuzz, DecimalCommasAreRefusedByTheSeriesAndWeatherImports)
             EXPECT_FALSE(gravou);
             EXPECT_TRUE(valores.isEmpty()) << valores.join(' ').toStdString();
             ASSERT_EQ(erros.size(), 1);
-            EXPECT_TRUE(erros[0].startsWith(
-                QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha %1: a vírgula entre dois "
-                               "algarismos separa campos")
-                    .arg(c.linhaRecusada)))
-                << erros[0].toStdString();
+            const QString esperada =
+                c.linhaRecusada < 0
+                    ? QStringLiteral(
+                          "Arquivo com formato incorreto. Erro encontrado na linha 1: a linha tem mais "
+                          "campos que os %1 do formato.")
+                          .arg(i.meteorologia ? 4 : 2)
+                    : QStringLiteral(
+                          "Arquivo com formato incorreto. Erro encontrado na linha %1: a vírgula entre dois "
+                          "algarismos separa campos")
+                          .arg(c.linhaRecusada);
+            EXPECT_TRUE(erros[0].startsWith(esperada)) << erros[0].toStdString();
         }
 }
 

@@ -70,7 +70,7 @@ std::vector<Seed> corpus()
 std::string scratchFile(Reader reader)
 {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return (fs::current_path() / ("fuzz-input-" + test + "." + corpusFolder(reader))).string();
+    return (scratchFolder() / ("fuzz-input-" + test + "." + corpusFolder(reader))).string();
 }
 
 // Runs one input; an escaping exception is a failure naming the input.
@@ -79,6 +79,7 @@ void check(const Seed& seed, const std::string& bytes, const std::string& what)
     try {
         readInput(seed.reader, bytes, scratchFile(seed.reader));
     } catch (const std::exception& e) {
+        keepScratchFolder();
         ADD_FAILURE() << what << " of " << corpusFolder(seed.reader) << "/" << seed.name << ": " << typeid(e).name()
                       << ": " << e.what() << " (input kept in " << scratchFile(seed.reader) << ")";
         throw;

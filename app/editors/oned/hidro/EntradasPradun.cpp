@@ -35,12 +35,13 @@ std::optional<double> numero(TLinhaImportacao& linha, int campo)
     }
 }
 
-// The fields read of the line, a decimal comma refused in its own words.
-void confere(const TLinhaImportacao& linha)
+// The line's decimal commas and its fields beyond the `campos` of its
+// format, refused in their own words.
+void confere(TLinhaImportacao& linha, int campos)
 {
     try {
-        linha.confere();
-    } catch (const EVirgulaDecimal& e) {
+        linha.confere(campos);
+    } catch (const ELinhaRecusada& e) {
         throw TErroImportacao({e.message()});
     }
 }
@@ -90,7 +91,7 @@ void ImportaVazaoMontante(const QStringList& linhas, int mh1id, int se1id)
             const auto v = numero(linha, 2);
             if (!v)
                 throw TErroImportacao({linhaIncorreta(c)});
-            confere(linha);
+            confere(linha, 2);
             try {
                 ExecutaVinculado(
                     QStringLiteral("INSERT INTO VAZAOMONTANTEPRADUN (MH1ID, SE1ID, VMHPASSOTEMPO, VMHVAZAO) "
@@ -131,7 +132,7 @@ void ImportaCondInicialArquivo(const QStringList& linhas, int mh1id, int m1did)
             const auto valor = numero(linha, 3);
             if (!elevacao || !valor)
                 throw TErroImportacao({linhaIncorreta(n)});
-            confere(linha);
+            confere(linha, 3);
             try {
                 ExecutaVinculado(QStringLiteral("UPDATE CONDINICPRADUN SET CIHELEVACAO = ?1, CIHVELOCIDADE = ?2 WHERE "
                                                 "MH1ID = ?3 AND SE1ID = ?4"),

@@ -10,6 +10,7 @@
 #include "EstadoModelo.h"
 #include "EstadosExecucao.h"
 #include "MenuCoordMalha.h"
+#include "MultiploPasso.h"
 #include "PaginaParametros1D.h"
 #include "PaginasExecucao1D.h"
 #include "PlainButtons.h"
@@ -251,7 +252,7 @@ void TfrmKelvra1D::IniciaExecucao(bool Continua, double tIni, double dt, double 
     }
     exec->Configura(Continua, LeReal1D(d.txtTolConvergencia->text()), LeReal1D(d.txtTolPermanencia->text()),
                     d.rgrSolver->ItemIndex(), int(LeReal1D(d.txtNumTermos->text())));
-    if (std::llround(campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat() / dt) <= 1 &&
+    if (ResultadosACadaPasso(campo(col::KELVRA1D::MH1INTTEMPORESULT).AsFloat(), dt) &&
         !pergunta(traduz(
             QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?")))) {
         exec.reset();

@@ -37,7 +37,7 @@ void leValores(TLinhaImportacao& linha, int primeiro, QVariantList& valores)
 {
     for (int k = 0; k < 3; ++k)
         valores << linha.real(primeiro + k);
-    linha.confere();
+    linha.confere(primeiro + 2);
 }
 
 // A new key above every key of SECAO1D.
@@ -58,7 +58,7 @@ TErroImportacao1D comoErro1D(const std::exception& e, int lida)
 {
     if (const auto* f = dynamic_cast<const TErroImportacao1D*>(&e))
         return *f;
-    if (const auto* v = dynamic_cast<const EVirgulaDecimal*>(&e))
+    if (const auto* v = dynamic_cast<const ELinhaRecusada*>(&e))
         return TErroImportacao1D(v->linha(), v->message(), false);
     const bool base = corvane::isBusyDatabaseError(e) || corvane::isReadOnlyDatabaseError(e);
     return TErroImportacao1D(lida, QString::fromUtf8(e.what()), !base);
@@ -145,7 +145,7 @@ void ImportaSecoes1D(int m1did, const QStringList& linhas, bool removeExistentes
             for (int k = 2; k <= 5; ++k)
                 margens << linha.real(k);
             const int n = linha.inteiro(6);
-            linha.confere();
+            linha.confere(6);
             if (n < 0)
                 throw TErroImportacao1D(lida, FormatoArquivoIncorreto(), true);
             const qlonglong se1id = novaChave(maior);

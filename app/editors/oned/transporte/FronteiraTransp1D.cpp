@@ -98,7 +98,7 @@ TImportacaoFronteira1D ImportaValoresFronteiraTransp1D(TADOConnectionZV& conexao
                 continue;
             TLinhaImportacao linha(texto, lida);
             const double valor = linha.real(2);
-            linha.confere();
+            linha.confere(2);
             TParametrosSql p = chave(mt1id, se1id, tipo);
             p.push_back({QStringLiteral("PASSO"), ++passo});
             p.push_back({QStringLiteral("VALOR"), valor});

@@ -72,7 +72,7 @@ TImportacaoCondInicial1D ImportaCondInicialArquivoTransp1D(TADOConnectionZV& con
             const QString secao = linha.campo(1);
             numero = false;
             const double valor = linha.real(2);
-            linha.confere();
+            linha.confere(2);
             numero = true;
             const QVariant se1id =
                 ValorSql(conexao, QStringLiteral("SELECT SE1ID FROM SECAO1D WHERE M1DID = :M1DID AND SE1NOME = :NOME"),

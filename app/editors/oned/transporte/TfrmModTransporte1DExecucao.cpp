@@ -10,6 +10,7 @@
 #include "EstadoModelo.h"
 #include "EstadosExecucao.h"
 #include "LinhasModelo1D.h"
+#include "MultiploPasso.h"
 #include "PaginaParametrosTransp1D.h"
 #include "PaginaResultadosTransp1D.h"
 #include "PaginasExecucao1D.h"
@@ -378,8 +379,7 @@ void TfrmModTransporte1D::IniciaExecucao(bool continua, double tempoInicial, dou
             exec.reset();
             return;
         }
-        const double razao = campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat() / passo;
-        if (std::nearbyint(razao) <= 1 &&
+        if (ResultadosACadaPasso(campo(col::MODTRANSP1D::MT1INTTEMPORESULTTESP).AsFloat(), passo) &&
             !pergunta(traduz(
                 QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?")))) {
             exec.reset();

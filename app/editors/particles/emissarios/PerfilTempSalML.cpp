@@ -144,7 +144,7 @@ int ImportaPerfilTempSal(int dono, const QString& arquivo, TModoPerfil modo, con
                 for (int p = 1; p <= np; ++p)
                     valores.push_back(leValores(linha, p, np));
                 const double z = modo == TModoPerfil::PerfilPermanente ? linha.real(1) : 0;
-                linha.confere();
+                linha.confere(linha.lidos()); // the columns of its depths
                 for (int p = 1; p <= np; ++p) {
                     const TLeituraPerfil& v = valores[static_cast<std::size_t>(p - 1)];
                     if (modo == TModoPerfil::PerfilPermanente) {

@@ -100,7 +100,7 @@ TArquivoClasses LeArquivoClasses(const QString& arquivo)
                 throw corvane::ComponentError(FormatoArquivoIncorreto());
         const double minimo = l.real(1), maximo = l.real(2);
         const int simbolo = l.inteiro(5);
-        l.confere();
+        l.confere(8);
         a.classes.push_back({minimo, maximo, simbolo, r + 256 * g + 65536 * b});
     }
     return a;

@@ -12,6 +12,7 @@
 #include "EstadoModelo.h"
 #include "EstadosExecucao.h"
 #include "HidroAcopladoTransporte.h"
+#include "MultiploPasso.h"
 #include "PaginasEntradaTransporte.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -274,7 +275,7 @@ void TfrmModeloEuleriano::IniciaExecucaoTransporte(bool continua, double tempoIn
         return;
     }
     const double intEsp = t.FieldByName(c::MT2INTTEMPORESULTESP).AsFloat();
-    if (passo > 0 && RoundHalfEven(intEsp / passo) <= 1 &&
+    if (ResultadosACadaPasso(intEsp, passo) &&
         !pergunta(traduz(
             QT_TRANSLATE_NOOP("Corvane", "Serão gerados resultados espaciais a cada passo de tempo. Continua?")))) {
         ExecucaoTransporte.reset();

@@ -369,6 +369,16 @@ TEST_F(ExecucaoSed, RunDialogRules)
     EXPECT_EQ(execucao.criados.size(), 1u);
     EXPECT_EQ(execucao.iniciados, 0);
     EXPECT_EQ(estadoGravado(8), QStringLiteral("NT"));
+
+    // An interval the checks refuse (0) is not promised.
+    exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDINTTEMPORESULTESP=0 WHERE MSDID=8"));
+    w->tblModelo().Requery();
+    vaiPara(8);
+    caixas.textos.clear();
+    caixas.respostas = {mrNo};
+    w->btnExecutaClick();
+    EXPECT_FALSE(
+        caixas.textos.contains(QStringLiteral("Serão gerados resultados espaciais a cada passo de tempo. Continua?")));
 }
 
 TEST_F(ExecucaoSed, RunDialogEndTimeInTheListsUnit)

@@ -238,8 +238,12 @@ TEST_F(AbsorcaoTransporte, SeriesImportReadsTheKindsColumnsAndFailsWhole)
     EXPECT_EQ(perguntasFeitas, QStringList{QStringLiteral("Deseja remover as concentrações existentes?")});
     EXPECT_EQ(serie(conn(), 2, QStringLiteral("CVGCONCOD, CVGCONCDBO")), QStringLiteral("1:5.5/2 2:6/2.5"));
 
-    // Kind 7 reads the two phosphorus values only; Yes replaces the series.
-    EXPECT_TRUE(ImportaConcentracoesAbsorcao({QStringLiteral("0 0.1 0.2 9")}, 2, 7, ui));
+    // Kind 7 reads the two phosphorus values only, and a line holds no more;
+    // Yes replaces the series.
+    EXPECT_FALSE(ImportaConcentracoesAbsorcao({QStringLiteral("0 0.1 0.2 9")}, 2, 7, ui));
+    EXPECT_EQ(erros.value(1), QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha 1: a linha tem "
+                                             "mais campos que os 3 do formato."));
+    EXPECT_TRUE(ImportaConcentracoesAbsorcao({QStringLiteral("0 0.1 0.2")}, 2, 7, ui));
     EXPECT_EQ(serie(conn(), 2, QStringLiteral("CVGCONCFOSFORG, CVGCONCFOSFINORG, CVGCONCOD")),
               QStringLiteral("1:0.1/0.2/-"));
     // Kind 8: five nitrogen-cycle values, then phosphorus.

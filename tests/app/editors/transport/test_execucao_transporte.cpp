@@ -616,11 +616,12 @@ TEST_F(ExecucaoTransporte, TheEndTimeIsReadInTheListsUnitAndAStepLongResultInter
     EXPECT_EQ(roteiro.criados.back().TIMLIMC.value_or(-1), 5400.0);
     resultados().rgrSegResult->click();
 
-    // A result interval that rounds (halves to even) to one step or less asks.
+    // A result interval that rounds (halves to even) to one step or less asks;
+    // one the checks refuse (0) does not.
     const struct {
         double intervalo;
         bool pergunta;
-    } casos[] = {{84, true}, {90, false}, {60, true}, {600, false}};
+    } casos[] = {{84, true}, {90, false}, {60, true}, {600, false}, {0, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.intervalo);
         w->close();

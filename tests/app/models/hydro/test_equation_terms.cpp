@@ -87,6 +87,21 @@ TEST(StepMultiple, RoundedToTenMicroseconds)
         EXPECT_EQ(NaoMultiploPasso(c.a, c.b), c.naoMultiplo) << c.a << " / " << c.b;
 }
 
+// An output interval comes at every step when the checks take it (greater
+// than 0) and it is under one and a half steps.
+TEST(StepMultiple, OutputsAtEveryStepOnlyForAnIntervalTheChecksTake)
+{
+    struct Case {
+        double intervalo, passo;
+        bool cadaPasso;
+    } const cases[] = {
+        {600, 600, true}, {84, 60, true},   {89.9, 60, true}, {90, 60, false},   {1, 60, true},
+        {0, 60, false},   {-60, 60, false}, {600, 0, false},  {600, -60, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResultadosACadaPasso(c.intervalo, c.passo), c.cadaPasso) << c.intervalo << " / " << c.passo;
+}
+
 } // namespace
 
 namespace {

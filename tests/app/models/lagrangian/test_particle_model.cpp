@@ -352,6 +352,36 @@ TEST_F(ModeloML, MeshBeyondSixteenBitNodeNumbersIsRefusedBeforeTheSourceChecks)
     EXPECT_EQ(erros[0].status.msg, QStringLiteral("A malha tem mais de 32767 nós ou elementos."));
 }
 
+// "Results at every step" is asked only of an interval the checks take: an
+// interval of 0 is refused, never promised.
+TEST_F(ModeloML, EveryStepQuestionOnlyForAnIntervalTheChecksTake)
+{
+    const QString cadaPasso = QStringLiteral("Serão gerados resultados espaciais a cada passo de tempo. Continua?");
+    const struct {
+        const char* intervalo;
+        bool pergunta;
+    } casos[] = {{"0", false}, {"300", true}, {"600", true}, {"1200", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.intervalo);
+        SetUp();
+        prepara({{"MTLINTTEMPOIMPRNUVEM", c.intervalo}});
+        auto m = constroi();
+        janela.received.clear();
+        m->Verifica(true);
+        bool perguntou = false;
+        for (const auto& p : recebidas(ModelMessage::Pergunta))
+            perguntou = perguntou || p.status.msg == cadaPasso;
+        EXPECT_EQ(perguntou, c.pergunta);
+        bool nuvemRecusada = false;
+        for (const auto& e : recebidas(ModelMessage::Erro))
+            nuvemRecusada =
+                nuvemRecusada ||
+                e.status.msg == QStringLiteral("O intervalo de tempo para geração da nuvem deve ser maior que 0.");
+        EXPECT_EQ(nuvemRecusada, std::string(c.intervalo) == "0");
+        TearDown();
+    }
+}
+
 TEST_F(ModeloML, RegionListNamesEveryRegionWithoutTrailingSeparator)
 {
     escreveCanal();

@@ -121,11 +121,11 @@ TEST_F(TextImport, ABadLineLeavesNothing)
     EXPECT_FALSE(ProjectConnection().InTransaction());
 }
 
-// A comma between two digits splits the number: among the fields the import
-// reads it is refused with the line, whatever the line's field count (the
-// values stored would be other numbers), unless the line parts its fields by
-// commas. A column after the fields read is not looked at. A child file's
-// line is held to the same rule.
+// A comma between two digits splits the number: anywhere on the line it is
+// refused with the line, whatever the line's field count (the values stored
+// would be other numbers), unless the line parts its fields by commas. A
+// line holds the fields of its columns and no more. A child file's line is
+// held to the same rules.
 TEST_F(TextImport, ADecimalCommaThatWouldShiftFieldsIsRefused)
 {
     const std::vector<TCamposTabela> umValor = {col("SERID", tcIdField), col("SERCONTADOR", tcContador),
@@ -138,6 +138,7 @@ TEST_F(TextImport, ADecimalCommaThatWouldShiftFieldsIsRefused)
         std::vector<TCamposTabela> campos;
         int linhaRecusada; // 0: imported as `gravado` (ten times the value, the name)
         const char* gravado;
+        int camposAMais = 0; // refused for a field more than these, not for a comma
     } casos[] = {
         {"1 1,5 is three fields of which two are read", "1 1,5\n", umValor, 1, ""},
         {"on the second line", "1 2.5\n2 3,5\n", umValor, 2, ""},
@@ -145,9 +146,11 @@ TEST_F(TextImport, ADecimalCommaThatWouldShiftFieldsIsRefused)
         {"every field read: 1 and 5 would be stored", "1 1,5\n", valorENome, 1, ""},
         {"a field missing after the comma", "1 2,5 x\n", valorENome, 1, ""},
         {"a line of commas", "1,2.5,cais\n", valorENome, 0, "25 cais"},
-        {"text after the value", "1 2.5 medido, no cais\n", umValor, 0, "25 NULL"},
-        {"a comma between a digit and a letter", "1 2.5 7,a\n", umValor, 0, "25 NULL"},
-        {"a decimal comma in a column after the one read", "1 2.5 obs 2,5\n", umValor, 0, "25 NULL"},
+        {"text after the value", "1 2.5 medido, no cais\n", umValor, 1, "", 2},
+        {"a comma between a digit and a letter", "1 2.5 7,a\n", umValor, 1, "", 2},
+        {"a thousands blank", "1 1 300.5\n", umValor, 1, "", 2},
+        {"a decimal comma in a column after the one read", "1 2.5 obs 2,5\n", umValor, 1, ""},
+        {"a thousands blank and a decimal comma", "1 1 300,5\n", umValor, 1, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -161,17 +164,25 @@ TEST_F(TextImport, ADecimalCommaThatWouldShiftFieldsIsRefused)
             continue;
         }
         EXPECT_FALSE(ok);
-        EXPECT_EQ(errors_, QStringList{QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha %1: a "
-                                                      "vírgula entre dois algarismos separa campos, e os valores "
-                                                      "lidos seriam outros números. Use o ponto como separador "
-                                                      "decimal.")
-                                           .arg(c.linhaRecusada)});
+        if (c.camposAMais > 0) {
+            EXPECT_EQ(errors_, QStringList{QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha "
+                                                          "%1: a linha tem mais campos que os %2 do formato.")
+                                               .arg(c.linhaRecusada)
+                                               .arg(c.camposAMais)});
+        } else {
+            EXPECT_EQ(errors_,
+                      QStringList{QStringLiteral("Arquivo com formato incorreto. Erro encontrado na linha %1: a "
+                                                 "vírgula entre dois algarismos separa campos, e os valores "
+                                                 "lidos seriam outros números. Use o ponto como separador "
+                                                 "decimal.")
+                                      .arg(c.linhaRecusada)});
+        }
         EXPECT_EQ(rows("SELECT COUNT(*) FROM SERIE"), QStringList{"0"});
     }
     write("filho.txt", "10\n2,5 m\n");
     ExecutaSQL("DELETE FROM SERIE");
     errors_.clear();
-    EXPECT_FALSE(import(write("pai.txt", "15 2 filho.txt x\n"), 0,
+    EXPECT_FALSE(import(write("pai.txt", "15 2 filho.txt\n"), 0,
                         {col("SERID", tcIdField), col("SERCONTADOR", tcContador), col("SERIND", tcIndArquivo, 2),
                          col("", tcString, 3), col("SERVALOR", tcReal, 1)}));
     EXPECT_TRUE(

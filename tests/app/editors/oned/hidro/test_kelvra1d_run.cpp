@@ -249,6 +249,14 @@ TEST_F(Kelvra1DRunControl, AnIntervalOfOneStepAsksBeforeStarting)
     EXPECT_EQ(perguntas.value(0), "Serão gerados resultados espaciais a cada passo de tempo. Continua?");
     EXPECT_EQ(registro.iniciados, 0);
     EXPECT_EQ(estadoGravado(), "NT");
+
+    // An interval the checks refuse (0) is not promised.
+    edita("MH1INTTEMPORESULT", 0);
+    w->tblModelo().Post();
+    perguntas.clear();
+    respostas = {false};
+    w->btnExecuta->click();
+    EXPECT_FALSE(perguntas.contains("Serão gerados resultados espaciais a cada passo de tempo. Continua?"));
 }
 
 TEST_F(Kelvra1DRunControl, ARelayedProgressMovesTheGaugeWithoutCancelButton)

@@ -146,7 +146,7 @@ TEST_F(Transporte1DRun, VerificationMarksANewModelVerifiedAndKeepsNoThread)
 
 TEST_F(Transporte1DRun, ASpatialIntervalNearTheStepAsksBeforeRunning)
 {
-    for (const auto& [intervalo, pergunta] : {std::pair{84.0, true}, {90.0, false}, {150.0, false}}) {
+    for (const auto& [intervalo, pergunta] : {std::pair{84.0, true}, {90.0, false}, {150.0, false}, {0.0, false}}) {
         edita("MT1INTTEMPORESULTTESP", intervalo);
         w->tblModelo().Post();
         perguntas.clear();
