@@ -27,14 +27,14 @@ void TfrmVisualizaMalha::montaMenuNo()
         return a;
     };
     mnuEditaNo = item("Edita Nó", "mnuEditaNo");
-    mnuEditaFronteira = item("Edita Fronteira", "mnuEditaFronteira");
     mnuDefineEstacaoNo = item("Define Estação", "mnuDefineEstacaoNo");
+    mnuEditaFronteira = item("Edita Fronteira", "mnuEditaFronteira");
     mnuMarcaNO = item("Marca Nó", "mnuMarcaNO");
     mnuDesmarcaNO = item("Desmarca Nó", "mnuDesmarcaNO");
-    mnuDesmarcaTodos = item("Desmarca Todos", "mnuDesmarcaTodos");
+    mnuDesmarcaTodos = item("Desmarca Todos Nós", "mnuDesmarcaTodos");
     mnuEditaSecao = item("Edita Seção", "mnuEditaSecao");
-    mnuInsereSecao = item("Insere Seção", "mnuInsereSecao");
     mnuRemoveSecao = item("Remove Seção", "mnuRemoveSecao");
+    mnuInsereSecao = item("Insere Seção", "mnuInsereSecao");
     // The image offers the menu only where the last hover found something for it.
     imgMapa->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(imgMapa, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

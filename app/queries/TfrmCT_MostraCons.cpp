@@ -217,7 +217,12 @@ void TfrmCT_MostraCons::buildWindow()
     auto* save = makeButton(tabGrid_, "btnArquivoGrid", QStringLiteral("Salva"));
     auto* print = makeButton(tabGrid_, "btnPrintGrid", QStringLiteral("Imprime"));
     auto* exit = makeButton(tabGrid_, "btnExit", QStringLiteral("Sai"));
-    auto* help = makeButton(tabGrid_, "btnHelpGrid", QStringLiteral("Ajuda"));
+    // The help button shows the window's help text under it, as every help
+    // button does; F1 opens the help file.
+    auto* help = makeButton(tabGrid_, "btnHelpGrid", QString());
+    help->setKind(bkHelp);
+    help->setText(QStringLiteral("Ajuda"));
+    S()->setHelpText({QStringLiteral("Formulário de visualização de consultas.")});
     auto* format = makeButton(tabGrid_, "btnFormato", QStringLiteral("&Formatação..."));
     format->setVisible(false);
     btnFormatacao_ = format;
@@ -253,7 +258,6 @@ void TfrmCT_MostraCons::buildWindow()
         sqlMutante_->Close();
         close();
     });
-    connect(help, &QPushButton::clicked, this, [this] { CallHelp(); });
     connect(format, &QPushButton::clicked, this, guarded([this] { btnFormatoClick(); }));
     VCallHelp = [this](TFormZv*) { openQueryHelp(onGridPage() ? 2 : 3); };
     connect(pages_, &QStackedWidget::currentChanged, this, [this](int) {

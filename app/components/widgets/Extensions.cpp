@@ -251,8 +251,11 @@ void TExtensions::applyLevel(TAccessLevel oldLevel, TAccessLevel newLevel)
     }
     // read-only flag
     const int ro = w->metaObject()->indexOfProperty("readOnly");
-    if (ro >= 0 && w->metaObject()->property(ro).isWritable())
-        w->setProperty("readOnly", newLevel < alFull);
+    if (ro >= 0 && w->metaObject()->property(ro).isWritable()) {
+        applyingLevel_ = true;
+        w->setProperty("readOnly", newLevel < alFull || ownReadOnly_);
+        applyingLevel_ = false;
+    }
     // enabled state (windows keep theirs)
     if (!w->isWindow())
         w->setEnabled(enabled);
@@ -352,9 +355,13 @@ void TExtensions::WhatIsThisHandler()
 
 bool TExtensions::eventFilter(QObject* watched, QEvent* event)
 {
-    // Whoever makes a field read only or writable, its look follows.
-    if (event->type() == QEvent::ReadOnlyChange && watched == owner_)
+    // Whoever makes a field read only or writable, its look follows; what
+    // the field's own code asks for stays at every level.
+    if (event->type() == QEvent::ReadOnlyChange && watched == owner_) {
+        if (!applyingLevel_)
+            ownReadOnly_ = owner_->property("readOnly").toBool();
         corvane::MostraSoLeitura(owner_);
+    }
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
     QMenu* menu = HandleWndProc_HelpText(event, popup_);

@@ -116,6 +116,11 @@ private:
     QPointer<TDataSource> temporaryDataSource_;
     int originalFocusPolicy_ = 0;
     int originalEditTriggers_ = -1;
+    // A field its own code made read only (a total, a count, a time the
+    // window computes) stays so at every level; the level's own changes of
+    // the flag are told apart from the code's while `applyingLevel_`.
+    bool ownReadOnly_ = false;
+    bool applyingLevel_ = false;
 };
 
 namespace corvane {

@@ -52,15 +52,6 @@ void nivel(QWidget* w, bool pleno)
         s->setInterfaceLevel(pleno ? alFull : alReadOnly);
 }
 
-// A control that keeps its design level whatever its group's level.
-void fixo(QWidget* w)
-{
-    if (TExtensions* s = TExtensions::GetExtensions(w)) {
-        s->setParentLevel(false);
-        s->setAccessLevel(alReadOnly);
-    }
-}
-
 } // namespace
 
 TFrameAnimacao::TFrameAnimacao(QWidget* parent)
@@ -181,14 +172,10 @@ void TFrameAnimacao::buildLabel(QGridLayout* g)
     t->addWidget(bokDefineComeco, 4, 0, 1, 2);
     g->addWidget(grpTempoAnimacao, 9, 0, 1, 4);
 
-    // The label's position, kind and font keep their design values: their
-    // access level is read-only. The start date follows only the interface
-    // levels the handlers set.
+    // The label's position, kind and font are chosen with the label: they
+    // follow the group's level, as the start date does through the kind.
     corvane::attachExtensions(cmbFonte);
     cmbFonte->setProperty("enabledOnlyAtFull", true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{txtPosXData, txtPosYData, chkTipoSaidaTempo, grpFonte, txtTamanho})
-        fixo(w);
 }
 
 void TFrameAnimacao::connectHandlers()

@@ -118,6 +118,16 @@ int executa(TADOConnectionZV& c, const char* tabela, const QStringList& sets, TP
 
 } // namespace
 
+const std::array<const char*, 4>& TiposNoTerra()
+{
+    static const std::array<const char*, 4> t = {
+        QT_TRANSLATE_NOOP("Corvane", "0 - Prescrição do Fluxo Normal"),
+        QT_TRANSLATE_NOOP("Corvane", "1 - Prescrição de Valor"),
+        QT_TRANSLATE_NOOP("Corvane", "2 - Prescrição do Fluxo Normal Tipo Fonte Lateral"),
+        QT_TRANSLATE_NOOP("Corvane", "3 - Prescrição de Valor Tipo Fonte Lateral")};
+    return t;
+}
+
 TTipoSubstancia SubstanciaFronteira(int tipo, int aba)
 {
     if (!TipoQualidade(tipo) || aba < 0 || aba >= int(AbaParaSubstancia.size()))

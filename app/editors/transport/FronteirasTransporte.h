@@ -11,6 +11,7 @@
 
 #include <QChar>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct TColunasFronteira {
 // kinds 0 and 20; organic carbon taken as BOD).
 TTipoSubstancia SubstanciaFronteira(int tipo, int aba);
 const TColunasFronteira& ColunasFronteira(TTipoSubstancia s);
+
+// The captions of the land node types, by their codes 0 to 3 ("0 -
+// Prescrição do Fluxo Normal" ...), untranslated.
+const std::array<const char*, 4>& TiposNoTerra();
 
 // A bulk edit of land nodes: what is not given stays.
 struct TAlteracaoTerra {

@@ -1,6 +1,7 @@
 #include "TdlgFronteiraTransporte.h"
 
 #include "ConstrutorForm.h"
+#include "FronteirasTransporte.h"
 #include "MessageDlg.h"
 
 #include <QButtonGroup>
@@ -10,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -54,11 +57,9 @@ TdlgAlteraFronteira::TdlgAlteraFronteira(bool aberta, QWidget* parent) : QDialog
         g->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Tipo do Nó")));
         auto* gl = new QVBoxLayout(g);
         auto* grupo = new QButtonGroup(g);
-        for (const char* item : {QT_TRANSLATE_NOOP("Corvane", "Não Altera"),
-                                 QT_TRANSLATE_NOOP("Corvane", "0 - Prescrição do Fluxo Normal"),
-                                 QT_TRANSLATE_NOOP("Corvane", "1 - Prescrição de Valor"),
-                                 QT_TRANSLATE_NOOP("Corvane", "2 - Prescrição do Fluxo Normal Tipo Fonte Lateral"),
-                                 QT_TRANSLATE_NOOP("Corvane", "3 - Prescrição de Valor Tipo Fonte Lateral")}) {
+        std::vector<const char*> itens = {QT_TRANSLATE_NOOP("Corvane", "Não Altera")};
+        itens.insert(itens.end(), TiposNoTerra().begin(), TiposNoTerra().end());
+        for (const char* item : itens) {
             auto* r = new QRadioButton(traduz(item), g);
             grupo->addButton(r);
             gl->addWidget(r);

@@ -5103,8 +5103,8 @@
         <translation>Unmark Node</translation>
     </message>
     <message>
-        <source>Desmarca Todos</source>
-        <translation>Unmark All</translation>
+        <source>Desmarca Todos Nós</source>
+        <translation>Unmark All Nodes</translation>
     </message>
     <message>
         <source>Edita Seção</source>

@@ -452,6 +452,11 @@ TEST_F(MeshViewWindow, HoverPreparesTheMenuTransportLinesAndPanelHeight)
     Boxes boxes;
     aoAbrir([](TfrmVisualizaMalha& f) {
         ASSERT_EQ(f.Regioes.size(), 21u);
+        QStringList itens;
+        for (const QAction* a : f.popEditaNO->actions())
+            itens << a->text();
+        EXPECT_EQ(itens, QStringList({"Edita Nó", "Define Estação", "Edita Fronteira", "Marca Nó", "Desmarca Nó",
+                                      "Desmarca Todos Nós", "Edita Seção", "Remove Seção", "Insere Seção"}));
         f.permiteEdicao = f.permiteEdicaoFronteira = f.flagMostraTipoNo = true;
         f.NosT.assign(f.NosM.size(), TNoT{});
         f.NosT[9].tempoTransicao = 2.5;

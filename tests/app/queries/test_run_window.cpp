@@ -2,11 +2,13 @@
 // settings kept in CT_CAMPOS, zoom windows, the text export and printing.
 #include "DBControls.h"
 #include "DataSource.h"
+#include "PlainButtons.h"
 #include "QueriesTestSupport.h"
 #include "TField.h"
 #include "TMetaConsulta.h"
 #include "TfrmCT_MostraCons.h"
 #include "TfrmFormatoCampos.h"
+#include "globalzv.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <QToolButton>
 #include "ProgramPrinter.h"
 
@@ -102,6 +105,33 @@ TEST_F(RunWindowTest, OpeningLogsAndShowsTheQuerysKinds)
     w->kindButton(0)->click();
     EXPECT_TRUE(w->onGridPage());
     EXPECT_EQ(w->grid()->dataModel()->rowCount(), 3);
+}
+
+// The help button is a help button: pressed by mouse or key, it shows the
+// window's help text under it and runs nothing else.
+TEST_F(RunWindowTest, TheHelpButtonShowsTheWindowsHelpText)
+{
+    addQuery(1, QStringLiteral("Q"), QStringLiteral("Q"), 1, QStringLiteral("SELECT NOME, Q FROM VAZAO"));
+    auto w = TfrmCT_MostraCons::prepare(1, 0, false, true);
+    ASSERT_TRUE(w);
+    auto* help = w->findChild<TBitBtnZv*>(QStringLiteral("btnHelpGrid"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Kind(), bkHelp);
+    EXPECT_EQ(help->text(), QStringLiteral("Ajuda"));
+    QStringList shown;
+    const bool popups = HelpPopups;
+    HelpPopups = true; // as the main window turns them on
+    corvane::setTextPopupHook([&](const QString& text, QPoint) { shown << text.simplified(); });
+    int clicks = 0;
+    QObject::connect(help, &QPushButton::clicked, [&] { ++clicks; });
+    w->show();
+    QTest::mouseClick(help, Qt::LeftButton);
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Space);
+    corvane::setTextPopupHook({});
+    HelpPopups = popups;
+    EXPECT_EQ(shown, QStringList(2, QStringLiteral("Formulário de visualização de consultas.")));
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(RunWindowTest, RefusalsShowNoWindow)

@@ -74,7 +74,7 @@ TdlgGrapherPerfil1D::TdlgGrapherPerfil1D(const QStringList& estacoes, const QStr
     rgrTipoTempo->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Eixo do Tempo")));
     rgrTipoTempo->setItems({traduz(QT_TRANSLATE_NOOP("Corvane", "Segundos")),
                             traduz(QT_TRANSLATE_NOOP("Corvane", "Horas")), traduz(QT_TRANSLATE_NOOP("Corvane", "Dias")),
-                            traduz(QT_TRANSLATE_NOOP("Corvane", "Data & Hora"))});
+                            traduz(QT_TRANSLATE_NOOP("Corvane", "Data && Hora"))});
     rgrTipoTempo->setColumns(4);
     rgrTipoTempo->setItemIndex(1);
     lay->addWidget(rgrTipoTempo);

@@ -3,6 +3,7 @@
 #include "AjudaImportacoesML.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "DBDateMaskEdit.h"
 #include "DataSource.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
@@ -17,6 +18,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 using TS = TSerieEmissarioTipo;
 
@@ -73,6 +76,56 @@ TItensGrade ItensTipoContaminante()
         lista.emplace_back(QString::fromLatin1(codigo), traduz(texto));
     return lista;
 }
+// The hints of a series' insert, remove and import buttons.
+struct TDicasSerie {
+    TSerieEmissarioTipo serie;
+    const char* insere;
+    const char* remove;
+    const char* importa;
+};
+// clang-format off
+constexpr TDicasSerie kDicasSeries[] = {
+    {TSerieEmissarioTipo::Vazao, QT_TRANSLATE_NOOP("Corvane", "Insere um valor de vazão"),
+     QT_TRANSLATE_NOOP("Corvane", "Remove a vazão selecionada"), QT_TRANSLATE_NOOP("Corvane", "Importa valores de vazão")},
+    {TSerieEmissarioTipo::Concentracao, QT_TRANSLATE_NOOP("Corvane", "Insere um valor de concentração"),
+     QT_TRANSLATE_NOOP("Corvane", "Remove a concentração selecionada"),
+     QT_TRANSLATE_NOOP("Corvane", "Importa valores de concentração de um arquivo")},
+    {TSerieEmissarioTipo::Contaminante, QT_TRANSLATE_NOOP("Corvane", "Insere um valor de T90"),
+     QT_TRANSLATE_NOOP("Corvane", "Remove o valor de T90 selecionado"),
+     QT_TRANSLATE_NOOP("Corvane", "Importa valores de T90 de um arquivo")},
+    {TSerieEmissarioTipo::Visibilidade, QT_TRANSLATE_NOOP("Corvane", "Insere um valor de profundidade de Secchi"),
+     QT_TRANSLATE_NOOP("Corvane", "Remove as profundidades selecionadas"),
+     QT_TRANSLATE_NOOP("Corvane", "Importa valores de profundidade")},
+    {TSerieEmissarioTipo::TempSal, QT_TRANSLATE_NOOP("Corvane", "Insere um valor de temperatura e salinidade"),
+     QT_TRANSLATE_NOOP("Corvane", "Remove os valores de temperatura e salinidade selecionados"),
+     QT_TRANSLATE_NOOP("Corvane", "Importa as temperaturas e salinidades")},
+    {TSerieEmissarioTipo::PontoOrvalho, QT_TRANSLATE_NOOP("Corvane", "Insere um valor de temperatura de ponto de orvalho"),
+     QT_TRANSLATE_NOOP("Corvane", "Remove os valores de temperatura selecionado"),
+     QT_TRANSLATE_NOOP("Corvane", "Importa valores de temperatura de ponto de orvalho")},
+    {TSerieEmissarioTipo::CobNebulosa, QT_TRANSLATE_NOOP("Corvane", "Insere um valor de % de cobertura nebulosa"),
+     QT_TRANSLATE_NOOP("Corvane", "Remove os valores de % de cobertura nebulosa selecionado"),
+     QT_TRANSLATE_NOOP("Corvane", "Importa valores de % de cobertura nebulosa")},
+    {TSerieEmissarioTipo::RadiacaoSolar, QT_TRANSLATE_NOOP("Corvane", "Insere um valor de radiação solar"),
+     QT_TRANSLATE_NOOP("Corvane", "Remove os valores de radialção solar selecionado"),
+     QT_TRANSLATE_NOOP("Corvane", "Importa valores de radiação solar")},
+};
+// clang-format on
+const TDicasSerie& dicasDe(TSerieEmissarioTipo tipo)
+{
+    for (const TDicasSerie& d : kDicasSeries)
+        if (d.serie == tipo)
+            return d;
+    throw std::logic_error("series without hints");
+}
+// The distribution types of the code table, each stored as its sequence
+// number in one character: "1" "Permanente", "2" "Variável".
+TItensGrade ItensTipoDistribuicao()
+{
+    TItensGrade itens = ItensCodigos(QStringLiteral("TIPODISTRIBUICAO"), QStringLiteral("CISEQ"));
+    for (TItemGrade& i : itens)
+        i.valor = i.valor.toString();
+    return itens;
+}
 const TClimaModelo* climaDe(TSerieEmissarioTipo tipo)
 {
     for (const TClimaModelo& c : kClima)
@@ -110,8 +163,10 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
     QWidget* w = aba("tabCampoProximo");
     auto* lay = new QVBoxLayout(w);
     auto* topo = new QFormLayout;
-    campo(topo, janela.srcModelo(), "txtDataInicialMare", "MTLDATAINICIAL",
-          QT_TRANSLATE_NOOP("Corvane", "Data && Hora Inicial"));
+    // The start of the near field, a moment in the program's date style.
+    const char* const rotuloData = QT_TRANSLATE_NOOP("Corvane", "Data && Hora Inicial");
+    campo<TDBDateMaskEdit>(topo, janela.srcModelo(), "txtDataInicialMare", "MTLDATAINICIAL", rotuloData)
+        ->setRotulo(traduz(rotuloData).replace(QStringLiteral("&&"), QStringLiteral("&")));
     campo(topo, janela.srcModelo(), "txtIntTempoCampoProx", "MTLINTTEMPOCAMPOPROX",
           QT_TRANSLATE_NOOP("Corvane", "Intervalo de Tempo (s)"));
     lay->addLayout(topo);
@@ -197,11 +252,14 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                                coluna("EMIINTTEMPOCONC", QT_TRANSLATE_NOOP("Corvane", "Int. Tempo (s)")),
                                coluna("EMICONCENTRACAO", QT_TRANSLATE_NOOP("Corvane", "Valor"))});
     using C = TCelulaEmissario;
-    const std::pair<int, C> celulasEflu[] = {{4, C::T90Limite},      {5, C::TipoT90},        {6, C::IntervaloT90},
-                                             {7, C::ValorT90},       {9, C::IntervaloVazao}, {10, C::ValorVazao},
-                                             {12, C::IntervaloConc}, {13, C::ValorConc}};
+    const std::pair<int, C> celulasEflu[] = {{4, C::T90Limite},      {6, C::IntervaloT90}, {7, C::ValorT90},
+                                             {9, C::IntervaloVazao}, {10, C::ValorVazao},  {12, C::IntervaloConc},
+                                             {13, C::ValorConc}};
     for (const auto& [c, celula] : celulasEflu)
         naoAplicavel(vieDadosEfluente1, c, celula);
+    listaTipo(vieDadosEfluente1, 5, C::TipoT90);
+    listaTipo(vieDadosEfluente1, 8);
+    listaTipo(vieDadosEfluente1, 11);
     vieDadosEfluente1->setItemDelegateForColumn(3,
                                                 new TDelegadoLista(
                                                     vieDadosEfluente1, [this] { return sqlTipoContaminante; }, true));
@@ -237,6 +295,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                                 coluna("EMIINTTEMPOPROFSECCHI", QT_TRANSLATE_NOOP("Corvane", "Int. Tempo (s)")),
                                 coluna("EMIPROFSECCHIMAR", QT_TRANSLATE_NOOP("Corvane", "Secchi Ambiente")),
                                 coluna("EMIPROFSECCHIPLUMA", QT_TRANSLATE_NOOP("Corvane", "Secchi Pluma"))});
+    listaTipo(vieProfDiscoSecchi, 1);
     naoAplicavel(vieProfDiscoSecchi, 2, C::IntervaloSecchi);
     naoAplicavel(vieProfDiscoSecchi, 3, C::ValoresSecchi);
     naoAplicavel(vieProfDiscoSecchi, 4, C::ValoresSecchi);
@@ -258,6 +317,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                                 {coluna("EMINOME", QT_TRANSLATE_NOOP("Corvane", "Tubulação")),
                                  coluna("EMITIPOTEMPSAL", QT_TRANSLATE_NOOP("Corvane", "Tipo")),
                                  coluna("EMIINTTEMPOTEMPSAL", QT_TRANSLATE_NOOP("Corvane", "Int. Tempo (s)"))});
+    listaTipo(vieTubulacaoSalTemp, 1);
     naoAplicavel(vieTubulacaoSalTemp, 2, C::IntervaloTempSal);
     lt->addWidget(vieTubulacaoSalTemp, 1);
     bokTempSal = nomeado<QStackedWidget>(ts, "bokTempSal");
@@ -419,9 +479,12 @@ TPaginaEmissariosML::TGradeSerie& TPaginaEmissariosML::montaSerie(QWidget* pai, 
             TempoDoPasso(se, v.toInt(), intervaloSerie(se),
                          janela.tblModelo().FieldByName(QStringLiteral("MTLINSTINICIALREGIAO")).AsFloat()));
     });
-    g.btnInsere = botao(pai, insere, "+", nullptr, [this, tipo] { protegido([this, tipo] { insereSerie(tipo); }); });
-    g.btnRemove = botao(pai, remove, "-", nullptr, [this, tipo] { protegido([this, tipo] { removeSerie(tipo); }); });
-    g.btnImporta = botao(pai, importa, QT_TRANSLATE_NOOP("Corvane", "Importa"), nullptr,
+    const TDicasSerie& dicas = dicasDe(tipo);
+    g.btnInsere =
+        botao(pai, insere, "+", dicas.insere, [this, tipo] { protegido([this, tipo] { insereSerie(tipo); }); });
+    g.btnRemove =
+        botao(pai, remove, "-", dicas.remove, [this, tipo] { protegido([this, tipo] { removeSerie(tipo); }); });
+    g.btnImporta = botao(pai, importa, QT_TRANSLATE_NOOP("Corvane", "Importa"), dicas.importa,
                          [this, tipo] { protegido([this, tipo] { importaSerie(tipo); }); });
     g.btnImporta->S()->setHelpText({AjudaImportacaoSerie(tipo)});
     return g;
@@ -464,6 +527,18 @@ void TPaginaEmissariosML::naoAplicavel(TGridZv* g, int c, TCelulaEmissario celul
                    return CelulaNaoSeAplica(celula, tiposDaLinha(linha)) ? TextoCelulaNaoAplicavel() : v.toString();
                },
                [this, celula](int linha) { return !CelulaNaoSeAplica(celula, tiposDaLinha(linha)); }));
+}
+
+void TPaginaEmissariosML::listaTipo(TGridZv* g, int c, std::optional<TCelulaEmissario> celula)
+{
+    auto* lista = new TDelegadoLista(g, ItensTipoDistribuicao, true);
+    if (celula) {
+        lista->setTexto([this, celula](int linha, const QVariant&) {
+            return CelulaNaoSeAplica(*celula, tiposDaLinha(linha)) ? TextoCelulaNaoAplicavel() : QString();
+        });
+        lista->setEditavel([this, celula](int linha) { return !CelulaNaoSeAplica(*celula, tiposDaLinha(linha)); });
+    }
+    g->setItemDelegateForColumn(c, lista);
 }
 
 void TPaginaEmissariosML::abre()

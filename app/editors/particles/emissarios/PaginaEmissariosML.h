@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QTabWidget;
 class QStackedWidget;
@@ -88,6 +89,10 @@ private:
     double intervaloSerie(const TSerieEmissario& s) const;
     TTiposEmissario tiposDaLinha(int linha) const;
     void naoAplicavel(TGridZv* g, int coluna, TCelulaEmissario celula);
+    // Column `coluna` of `g` a list of the distribution types ("Permanente",
+    // "Variável") storing their codes; with `celula`, dashed and read-only
+    // on the rows where it does not apply.
+    void listaTipo(TGridZv* g, int coluna, std::optional<TCelulaEmissario> celula = std::nullopt);
     std::map<TSerieEmissarioTipo, TGradeSerie> series_;
     TServicosDriftan& servicos_;
 };

@@ -1,5 +1,6 @@
 #include "ConstrutorForm.h"
 #include "DelphiFormat.h"
+#include "EditoresGrade.h"
 #include "EsperaModelo.h"
 #include "EstadosExecucao.h"
 #include "Extensions.h"
@@ -69,7 +70,19 @@ TPaginaFronteirasTransporte::TPaginaFronteirasTransporte(TJanelaModelo& j)
     MontaCampos(aba("tabFronteiraTerra"), s,
                 {{"txtIntTempoFrontTerra", c::MT2INTTEMPOCONCFRONTTERRA,
                   QT_TRANSLATE_NOOP("Corvane", "Intervalo de tempo (s)")}});
-    MontaGrade(aba("tabFronteiraTerra"), new TDataSource(pagina_, &dados().sqlCondFronteiraTerra), "grdFronteiraTerra");
+    TGridZv* grdTerra = MontaGrade(aba("tabFronteiraTerra"), new TDataSource(pagina_, &dados().sqlCondFronteiraTerra),
+                                   "grdFronteiraTerra");
+    // The node's type, whichever substance's column it shows, by its caption.
+    grdTerra->setItemDelegateForColumn(2, new TDelegadoLista(
+                                              grdTerra,
+                                              [] {
+                                                  TItensGrade itens;
+                                                  int codigo = 0;
+                                                  for (const char* t : TiposNoTerra())
+                                                      itens.emplace_back(QString::number(codigo++), traduz(t));
+                                                  return itens;
+                                              },
+                                              true));
     // The interval of the tab's substance on each side (bound as the tab changes).
     MontaCampos(aba("tabFronteiraAberta"), s,
                 {{"txtIntervalodeTempoFA", c::MT2INTTEMPOFLUXOFTABERTA,

@@ -39,7 +39,7 @@ QGroupBox* radios(QWidget* pai, const char* nome, const char* titulo, std::initi
     g->setTitle(traduz(titulo));
     auto* l = new QVBoxLayout(g);
     for (const char* t : itens) {
-        auto* r = new QRadioButton(traduz(t).replace(QStringLiteral("&&"), QStringLiteral("&")), g);
+        auto* r = new QRadioButton(traduz(t), g);
         l->addWidget(r);
         saida.push_back(r);
     }

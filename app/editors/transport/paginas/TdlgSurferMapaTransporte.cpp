@@ -301,7 +301,8 @@ void TdlgSurferMapaTransporte::chkMediaTemporalClick()
 
 void TdlgSurferMapaTransporte::chkDefineLImitesClick()
 {
-    DefineNivelAcesso(grpLimites, chkDefineLImites->isChecked() ? alFull : alReadOnly);
+    // Unticked, the limits and the alternative base map take nothing.
+    grpLimites->setEnabled(chkDefineLImites->isChecked());
 }
 
 TEscolhaMapa TdlgSurferMapaTransporte::escolha() const

@@ -1,5 +1,6 @@
 // Numeric edit, geographic field, picture layout and the data-aware edit.
 #include "DBControls.h"
+#include "DBDateMaskEdit.h"
 #include "DataPrograma.h"
 #include "DataSource.h"
 #include "DataTestSupport.h"
@@ -502,6 +503,63 @@ TEST_F(DateFieldTest, TypedDigitsFillTheMaskOfTheProgramsStyle)
         EXPECT_EQ(e.textoDigitado(),
                   TextoDataPrograma(QDateTime::fromString(c.stored, "yyyy-MM-dd HH:mm:ss"), c.comHora))
             << "the box shows the moment taken";
+    }
+}
+
+// A box bound to a date column through its data source shows the field of
+// the current record in the program's style and writes what was typed when
+// it is left: a moment typed again keeps the seconds it hides, an emptied
+// box empties the field, and an impossible date is refused naming the
+// caption, the focus kept in the box and the field untouched.
+TEST_F(DateFieldTest, ABoundMaskBoxTakesTheMomentTypedAndRefusesAnImpossibleOne)
+{
+    const struct {
+        const char* typed;
+        const char* stored; // empty: refused
+    } cases[] = {
+        {"060320210915", "2021-03-06 09:15:00"},
+        {"050320211430", "2021-03-05 14:30:15"},
+        {"", "NULL"},
+        {"310220211000", ""},
+        {"999920211000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        abre("'2021-03-05 14:30:15'");
+        MessageBoxRecorder boxes;
+        QWidget janela;
+        auto* e = new TDBDateMaskEdit(&janela, true);
+        auto* outro = new QLineEdit(&janela);
+        e->move(0, 0);
+        outro->move(0, 40);
+        e->setDataSource(&source);
+        e->setDataField("QUANDO");
+        e->setRotulo("Quando");
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        EXPECT_EQ(e->textoDigitado(), "05/03/2021 14:30");
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::fromLatin1(c.typed));
+        const QString digitado = e->textoDigitado();
+        outro->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (!*c.stored) {
+            EXPECT_EQ(boxes.texts,
+                      QStringList{QStringLiteral("'%1' não é um valor válido para o campo 'Quando'").arg(digitado)});
+            EXPECT_TRUE(e->hasFocus()) << "the refused date keeps the focus";
+            EXPECT_EQ(e->textoDigitado(), digitado) << "what was typed stays to be mended";
+            EXPECT_THROW(table->Post(), std::exception) << "the post meets the same refusal";
+            table->Cancel();
+            EXPECT_EQ(value("SELECT QUANDO FROM DIA"), "2021-03-05 14:30:15");
+            continue;
+        }
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+        if (table->State() != dsBrowse)
+            table->Post();
+        EXPECT_EQ(value("SELECT COALESCE(QUANDO, 'NULL') FROM DIA"), c.stored);
     }
 }
 

@@ -155,6 +155,33 @@ TEST(AccessLevels, AFieldLooksReadOnlyWhenItIsReadOnly)
     }
 }
 
+// A field its own code made read only (a total the window computes) stays
+// read only and looks so through every level its group goes through, also
+// back at full; one the code makes writable again follows the levels.
+TEST(AccessLevels, AFieldItsCodeMadeReadOnlyStaysSoAtEveryLevel)
+{
+    const QColor soLeitura = QApplication::palette().color(QPalette::Button);
+    const std::function<QWidget*(QWidget*)> campos[] = {[](QWidget* p) { return new TEditZv(p); },
+                                                        [](QWidget* p) { return new TMemoZv(p); },
+                                                        [](QWidget* p) { return new TSpinEditzv(p); }};
+    for (const auto& cria : campos) {
+        TGroupBoxZv grupo;
+        QWidget* w = cria(&grupo);
+        SCOPED_TRACE(w->metaObject()->className());
+        w->setProperty("readOnly", true);
+        for (const TAccessLevel nivel : {alReadOnly, alFull, alDenied, alFull}) {
+            grupo.S()->setInterfaceLevel(nivel);
+            EXPECT_TRUE(w->property("readOnly").toBool()) << "at level " << nivel;
+            EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Base), soLeitura) << "at level " << nivel;
+        }
+        w->setProperty("readOnly", false);
+        grupo.S()->setInterfaceLevel(alReadOnly);
+        EXPECT_TRUE(w->property("readOnly").toBool());
+        grupo.S()->setInterfaceLevel(alFull);
+        EXPECT_FALSE(w->property("readOnly").toBool()) << "made writable by its code, it follows the level";
+    }
+}
+
 // A control marked as reading, and what lies inside it, keeps the level its
 // own code gives it whatever the level of what holds it; a level set on
 // the control itself still applies.

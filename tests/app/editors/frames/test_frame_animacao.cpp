@@ -11,6 +11,9 @@
 #include "PlainContainers.h"
 #include "PlainEdits.h"
 
+#include <QFontComboBox>
+#include <QRadioButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,17 +77,29 @@ TEST(FrameAnimacao, GroupsFollowTheirBoxes)
     f.chktipo->click();
     EXPECT_EQ(nivel(f.txtResolucao), alFull);
 
-    // The time label's options open with their box; position, kind and
-    // font stay as designed.
-    EXPECT_EQ(nivel(f.txtDataInicial), alReadOnly);
+    // The time label's options open with their box: its position, kind,
+    // font and start date are chosen while it is ticked, and only then.
+    const auto opcoesUsaveis = [&f](bool usaveis) {
+        for (QLineEdit* e :
+             std::initializer_list<QLineEdit*>{f.txtPosXData, f.txtPosYData, f.txtTamanho, f.txtDataInicial}) {
+            EXPECT_EQ(e->isEnabled() && !e->isReadOnly(), usaveis) << e->objectName().toStdString();
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{f.chkTipoSaidaTempo, f.cmbFonte})
+            EXPECT_EQ(w->isEnabled(), usaveis) << w->objectName().toStdString();
+        for (QRadioButton* r : f.chkTipoSaidaTempo->findChildren<QRadioButton*>())
+            EXPECT_EQ(r->isEnabled(), usaveis) << r->text().toStdString();
+    };
+    opcoesUsaveis(false);
     f.chkIncluiAnimacaoTempo->click();
     EXPECT_EQ(nivel(f.grpTempoAnimacao), alFull);
-    EXPECT_EQ(nivel(f.txtDataInicial), alFull);
-    EXPECT_EQ(nivel(f.txtPosXData), alReadOnly);
-    EXPECT_EQ(nivel(f.chkTipoSaidaTempo), alReadOnly);
-    EXPECT_EQ(nivel(f.txtTamanho), alReadOnly);
+    opcoesUsaveis(true);
+    // The image counter is chosen there.
+    f.chkTipoSaidaTempo->findChildren<QRadioButton*>().at(TFrameAnimacao::kTipoContador)->click();
+    EXPECT_EQ(f.chkTipoSaidaTempo->ItemIndex(), TFrameAnimacao::kTipoContador);
+    EXPECT_EQ(f.bokDefineComeco->currentWidget(), f.tabContador);
+    f.chkTipoSaidaTempo->setItemIndex(TFrameAnimacao::kTipoData);
     f.chkIncluiAnimacaoTempo->click();
-    EXPECT_EQ(nivel(f.txtDataInicial), alReadOnly);
+    opcoesUsaveis(false);
 }
 
 TEST(FrameAnimacao, CounterPageLocksTheDate)

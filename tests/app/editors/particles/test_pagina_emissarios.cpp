@@ -5,6 +5,8 @@
 
 #include "ClientDataSet.h"
 #include "DBControls.h"
+#include "DBDateMaskEdit.h"
+#include "DataPrograma.h"
 #include "DatabaseError.h"
 #include "EditoresGrade.h"
 #include "ErrosExecucao.h"
@@ -15,15 +17,19 @@
 #include "GraphShapes.h"
 #include "PaginaEmissariosML.h"
 #include "PaginaEntradas.h"
+#include "RegrasEmissario.h"
 #include "SharedRoutines.h"
 
 #include <QApplication>
 #include <QImage>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <QStackedWidget>
@@ -304,6 +310,156 @@ TEST_F(PaginaEmissarios, ImportButtonsDescribeTheirFiles)
         EXPECT_TRUE(ajuda(b).contains(QStringLiteral("900"))) << b->objectName().toStdString();
     EXPECT_TRUE(ajuda(p->btnImportaTempSalParaVariasProf).contains(QStringLiteral("NP profundidades")));
     EXPECT_TRUE(ajuda(p->btnImportaLinhaDifusora).contains(QStringLiteral("onze campos")));
+}
+
+// Each button of a series says what it does to that series.
+TEST_F(PaginaEmissarios, SeriesButtonsHintWhatTheyDo)
+{
+    TfrmDriftan& w = abre();
+    const std::pair<const char*, const char*> dicas[] = {
+        {"btnInsereVazaoEfluente", "Insere um valor de vazão"},
+        {"btnRemoveVazaoEfluente", "Remove a vazão selecionada"},
+        {"btnImportaVazao", "Importa valores de vazão"},
+        {"btnInsereConcentracaoEfluente", "Insere um valor de concentração"},
+        {"btnRemoveConcentracaoEfluente", "Remove a concentração selecionada"},
+        {"btnImportaConc", "Importa valores de concentração de um arquivo"},
+        {"btnInsereContaminateEfluente", "Insere um valor de T90"},
+        {"btnRemoveT90Efluente", "Remove o valor de T90 selecionado"},
+        {"btnImportaCurvaDecaimentoContaminante", "Importa valores de T90 de um arquivo"},
+        {"btnInsereProfSecchi", "Insere um valor de profundidade de Secchi"},
+        {"btnRemoveProfSecchi", "Remove as profundidades selecionadas"},
+        {"btnImportaProfundidade", "Importa valores de profundidade"},
+        {"btnInsereTempSal", "Insere um valor de temperatura e salinidade"},
+        {"btnremoveTempSal", "Remove os valores de temperatura e salinidade selecionados"},
+        {"btnImportaTempSal", "Importa as temperaturas e salinidades"},
+        {"btnInsereTempPtoOrvalho", "Insere um valor de temperatura de ponto de orvalho"},
+        {"btnRemoveTempPtoOrvalho", "Remove os valores de temperatura selecionado"},
+        {"btnImportaTempPtoOrvalho", "Importa valores de temperatura de ponto de orvalho"},
+        {"btnInsereCobNebulosa", "Insere um valor de % de cobertura nebulosa"},
+        {"btnRemoveCobNebulosa", "Remove os valores de % de cobertura nebulosa selecionado"},
+        {"btnImportaCobNebulosa", "Importa valores de % de cobertura nebulosa"},
+        {"btnInsereRadiacaoSolar", "Insere um valor de radiação solar"},
+        {"btnRemoveRadiacaoSolar", "Remove os valores de radialção solar selecionado"},
+        {"btnImportaRadiacaoSolar", "Importa valores de radiação solar"},
+    };
+    for (const auto& [nome, dica] : dicas) {
+        auto* b = w.findChild<QAbstractButton*>(QLatin1String(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(dica)) << nome;
+    }
+}
+
+// The type columns of the outfalls show "Permanente" or "Variável" and
+// store the code of the one picked; the T90 type is no choice, dashed,
+// while the contaminant is not the one with a given T90.
+TEST_F(PaginaEmissarios, DistributionTypesAreChosenByName)
+{
+    exec(
+        QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMICONTAMINANTE, EMITIPOT90, EMITIPOVAZAO, "
+                       "EMITIPOCONC, EMITIPOPROFSECCHI, EMITIPOTEMPSAL) VALUES (7, 101, 'E7', '3', '1', '1', '2', "
+                       "'1', '2')"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    const auto texto = [](TGridZv* g, int c) {
+        QStyleOptionViewItem o;
+        const QModelIndex i = g->model()->index(0, c);
+        auto* d = dynamic_cast<TDelegadoGrade*>(g->itemDelegateForColumn(c));
+        if (!d)
+            return QString();
+        d->initStyleOption(&o, i);
+        return o.text;
+    };
+    const struct {
+        TGridZv* grade;
+        int coluna;
+        const char* campo;
+        const char* mostrado;
+    } colunas[] = {
+        {p->vieDadosEfluente1, 5, "EMITIPOT90", "Permanente"},
+        {p->vieDadosEfluente1, 8, "EMITIPOVAZAO", "Permanente"},
+        {p->vieDadosEfluente1, 11, "EMITIPOCONC", "Variável"},
+        {p->vieProfDiscoSecchi, 1, "EMITIPOPROFSECCHI", "Permanente"},
+        {p->vieTubulacaoSalTemp, 1, "EMITIPOTEMPSAL", "Variável"},
+    };
+    for (const auto& c : colunas) {
+        SCOPED_TRACE(c.campo);
+        TGridZv* g = c.grade;
+        MostraPaginasDe(w, g);
+        ASSERT_NE(dynamic_cast<TDelegadoLista*>(g->itemDelegateForColumn(c.coluna)), nullptr);
+        EXPECT_EQ(texto(g, c.coluna), QString::fromUtf8(c.mostrado));
+        const QModelIndex celula = g->model()->index(0, c.coluna);
+        g->setFocus(Qt::OtherFocusReason);
+        g->setCurrentIndex(celula);
+        g->edit(celula);
+        auto* combo = qobject_cast<QComboBox*>(g->indexWidget(celula));
+        ASSERT_NE(combo, nullptr);
+        QStringList nomes;
+        for (int k = 0; k < combo->count(); ++k)
+            nomes << combo->itemText(k);
+        EXPECT_EQ(nomes, (QStringList{"Permanente", "Variável"}));
+        const int outro = QString::fromUtf8(c.mostrado) == QStringLiteral("Permanente") ? 1 : 0;
+        combo->setCurrentIndex(outro);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QApplication::processEvents();
+        p->sqlEmissario.Post();
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT %1 FROM EMISSARIO WHERE EMIID=7").arg(QLatin1String(c.campo))).toString(),
+            QString::number(outro + 1));
+        EXPECT_EQ(texto(g, c.coluna), nomes[outro]);
+    }
+    // With another contaminant the T90 type does not apply.
+    define(p->sqlEmissario, "EMICONTAMINANTE", QStringLiteral("1"));
+    p->sqlEmissario.Post();
+    MostraPaginasDe(w, p->vieDadosEfluente1);
+    EXPECT_EQ(texto(p->vieDadosEfluente1, 5), TextoCelulaNaoAplicavel());
+    const QModelIndex t90 = p->vieDadosEfluente1->model()->index(0, 5);
+    p->vieDadosEfluente1->setCurrentIndex(t90);
+    p->vieDadosEfluente1->edit(t90);
+    EXPECT_EQ(p->vieDadosEfluente1->indexWidget(t90), nullptr) << "no list where the type does not apply";
+}
+
+// The start of the near field is a moment typed in the program's style:
+// what was typed is stored as that moment, and an impossible date is
+// refused on its box, which keeps the focus, the model's row untouched.
+TEST_F(PaginaEmissarios, TheStartDateIsAMomentOfTheProgramsStyle)
+{
+    exec(QStringLiteral("UPDATE MODELOLAGRANGEANO SET MTLDATAINICIAL='2020-01-01 00:00:00' WHERE MTLID=101"));
+    TfrmDriftan& w = abre();
+    auto* data = w.findChild<TDBDateMaskEdit*>(QStringLiteral("txtDataInicialMare"));
+    ASSERT_NE(data, nullptr);
+    auto* intervalo = w.findChild<QLineEdit*>(QStringLiteral("txtIntTempoCampoProx"));
+    ASSERT_NE(intervalo, nullptr);
+    MostraPaginasDe(w, data);
+    EXPECT_TRUE(data->comHora());
+    EXPECT_EQ(data->textoDigitado(), TextoDataPrograma(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC), true));
+    const auto digita = [&](const QDateTime& t, const QString& dia) {
+        QString texto = TextoDataPrograma(t, true);
+        if (!dia.isEmpty())
+            texto.replace(t.toString(QStringLiteral("dd")), dia);
+        data->setFocus();
+        data->selectAll();
+        QTest::keyClick(data, Qt::Key_Delete);
+        QTest::keyClicks(data, texto.remove(QRegularExpression(QStringLiteral("\\D"))));
+        intervalo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        return data->textoDigitado();
+    };
+    const QDateTime moment(QDate(2021, 6, 15), QTime(10, 30), Qt::UTC);
+    digita(moment, QString());
+    EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
+    w.tblModelo().Post();
+    EXPECT_EQ(valor("SELECT MTLDATAINICIAL FROM MODELOLAGRANGEANO WHERE MTLID=101").toString(),
+              QStringLiteral("2021-06-15 10:30:00"));
+    // The 31st of February.
+    const QString impossivel = digita(QDateTime(QDate(2021, 2, 27), QTime(10, 30), Qt::UTC), QStringLiteral("31"));
+    EXPECT_EQ(
+        caixas.textos,
+        QStringList{QStringLiteral("'%1' não é um valor válido para o campo 'Data & Hora Inicial'").arg(impossivel)});
+    EXPECT_TRUE(data->hasFocus()) << "the refused date keeps the focus";
+    w.tblModelo().Cancel();
+    EXPECT_EQ(valor("SELECT MTLDATAINICIAL FROM MODELOLAGRANGEANO WHERE MTLID=101").toString(),
+              QStringLiteral("2021-06-15 10:30:00"));
 }
 
 TEST_F(PaginaEmissarios, SeriesRowsThroughTheButtons)

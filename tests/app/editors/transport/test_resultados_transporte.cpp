@@ -31,6 +31,7 @@
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -371,6 +372,28 @@ TEST_F(ResultadosTransporte, TheAlternativeBaseMapRowGoesWithItsCaptionInAnAnima
         d.prepara(tag, 0, {}, {QStringLiteral("0"), QStringLiteral("600")}, 0, 2, QString(), QString());
         EXPECT_EQ(d.txtArqMapaBaseAlternativo->isHidden(), tag == 2) << tag;
         EXPECT_EQ(rotulo->isHidden(), tag == 2) << tag;
+    }
+}
+
+// The map's limits take typing only while "Define Limites do Mapa" is
+// ticked: unticked, each of them is disabled and a key typed in it is lost.
+TEST_F(ResultadosTransporte, TheMapLimitsAreDisabledWhileTheirBoxIsUnticked)
+{
+    TdlgSurferMapaTransporte d(nullptr);
+    d.prepara(1, 0, {}, {QStringLiteral("0")}, 0, 1, QString(), QString());
+    d.show();
+    const std::vector<QLineEdit*> limites = {d.txtXminimo, d.txtXmaximo, d.txtYMinimo, d.txtYMaximo,
+                                             d.txtArqMapaBaseAlternativo};
+    for (const bool marcado : {false, true, false}) {
+        d.chkDefineLImites->setChecked(marcado);
+        for (QLineEdit* e : limites) {
+            SCOPED_TRACE(e->objectName().toStdString() + (marcado ? " ticked" : " unticked"));
+            EXPECT_EQ(e->isEnabled(), marcado);
+            e->clear();
+            e->setFocus();
+            QTest::keyClicks(e, QStringLiteral("7"));
+            EXPECT_EQ(e->text(), marcado ? QStringLiteral("7") : QString());
+        }
     }
 }
 
