@@ -295,18 +295,20 @@ int indiceDaCor(const QImage& img, QRgb cor)
 
 } // namespace
 
-GifFrame& AdicionaQuadroGIF(GifImage& gif, const QImage& imagem, bool transparente)
+const GifFrame& TGravadorAnimacaoGIF::AdicionaQuadro(const QImage& quadro, bool transparente)
 {
-    GifFrame& f = gif.addFrame(imagem);
-    if (gif.frames.size() == 1)
+    ultimo_ = GifImage::makeFrame(quadro);
+    GifFrame& f = ultimo_;
+    if (gif_.frames() == 0) {
         f.loopCount = 0;
+        canto_ = f.image.pixel(0, f.image.height() - 1);
+    }
     f.hasControl = true;
     f.delayCs = 30;
     if (transparente) {
-        const QImage& primeiro = gif.frames.front().image;
-        const QRgb canto = primeiro.pixel(0, primeiro.height() - 1);
         f.transparent = true;
-        f.transparentIndex = indiceDaCor(f.image, canto);
+        f.transparentIndex = indiceDaCor(f.image, canto_);
     }
+    gif_.put(f);
     return f;
 }

@@ -70,11 +70,25 @@ std::shared_ptr<corvane::MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, 
 // before it; null when it holds none.
 std::shared_ptr<corvane::MapFrame> PrimeiroQuadroMapa(const corvane::PlotDocument& plot);
 
-// Adds a picture as a new frame of the animation: the first frame carries
-// the looping block, every frame a 30-hundredths delay; with `transparente`
-// the transparent colour is that of the first frame's bottom-left pixel,
-// found in each frame's own palette.
-corvane::GifFrame& AdicionaQuadroGIF(corvane::GifImage& gif, const QImage& quadro, bool transparente);
+// An animated GIF written picture by picture, nothing of a picture kept
+// once it is written: the first frame carries the looping block, every
+// frame a 30-hundredths delay; a frame added as transparent takes as its
+// transparent colour the first frame's bottom-left pixel, found in its own
+// palette. Throws std::runtime_error naming the file; the file there was
+// stays until Fecha.
+class TGravadorAnimacaoGIF {
+public:
+    explicit TGravadorAnimacaoGIF(const std::string& arquivo) : gif_(arquivo) {}
+    // The frame written, as its picture was turned into 256 colours.
+    const corvane::GifFrame& AdicionaQuadro(const QImage& quadro, bool transparente);
+    int Quadros() const { return gif_.frames(); }
+    void Fecha() { gif_.close(); }
+
+private:
+    corvane::GifWriter gif_;
+    corvane::GifFrame ultimo_;
+    QRgb canto_ = 0;
+};
 
 // Texts of the routines.
 namespace textos_mapa {

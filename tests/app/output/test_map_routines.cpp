@@ -425,7 +425,7 @@ TEST_F(MapRoutines, ComposedMapWithIsolinesAndColourScale)
 
 TEST_F(MapRoutines, AnimationFramesLoopOnceAndShareTheTransparentColour)
 {
-    GifImage gif;
+    TGravadorAnimacaoGIF gif(at("anim.gif"));
     QImage a(8, 6, QImage::Format_RGB32);
     a.fill(qRgb(255, 255, 255));
     a.setPixel(0, 5, qRgb(0, 0, 255)); // bottom-left corner
@@ -434,16 +434,15 @@ TEST_F(MapRoutines, AnimationFramesLoopOnceAndShareTheTransparentColour)
     b.fill(qRgb(0, 255, 0));
     b.setPixel(1, 1, qRgb(0, 0, 255));
     b.setPixel(2, 2, qRgb(255, 255, 255));
-    for (const QImage* img : {&a, &b, &b})
-        AdicionaQuadroGIF(gif, *img, true);
-    ASSERT_EQ(gif.frames.size(), 3u);
-    for (const auto& f : gif.frames) {
+    for (const QImage* img : {&a, &b, &b}) {
+        const GifFrame& f = gif.AdicionaQuadro(*img, true);
         EXPECT_TRUE(f.hasControl);
         EXPECT_EQ(f.delayCs, 30);
         EXPECT_TRUE(f.transparent);
         EXPECT_EQ(f.image.color(f.transparentIndex), qRgb(0, 0, 255));
     }
-    gif.save(at("anim.gif"));
+    EXPECT_EQ(gif.Quadros(), 3);
+    gif.Fecha();
     const GifImage back = GifImage::load(at("anim.gif"));
     int loops = 0;
     for (const auto& f : back.frames) {
