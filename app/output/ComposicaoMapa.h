@@ -19,9 +19,11 @@ class QImage;
 class QWidget;
 
 namespace corvane {
+class ContourLayer;
 class Layer;
 class MapFrame;
 class PlotDocument;
+class Shape;
 } // namespace corvane
 
 using TPlotDocument = std::shared_ptr<corvane::PlotDocument>;
@@ -61,10 +63,17 @@ void DesenhaMapaMalha(const TPlotDocument& plot, bool desenhaMalha, bool numElem
 
 // With `defineLimites`: the plot's map frame (its first shape, whether or
 // not a base map was drawn) takes the limits and each of its four axes shows
-// its labels; throws when the plot holds no map frame. Then the window state
-// and the zoom. Returns the frame limited (null without limits).
+// its labels, and the colour scale of each of its layers stands against the
+// limited frame (ColocaEscalaCores); throws when the plot holds no map
+// frame. Then the window state and the zoom. Returns the frame limited (null
+// without limits).
 std::shared_ptr<corvane::MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, bool defineLimites, double xMin,
                                                      double xMax, double yMin, double yMax);
+
+// The colour scale `escala` of `camada` placed against the map frame
+// `quadro` where the layer's placement was not given: the frame's height,
+// its left edge at the frame's right edge, its top at the frame's top.
+void ColocaEscalaCores(corvane::Shape& escala, const corvane::ContourLayer& camada, const corvane::Shape& quadro);
 
 // The plot's first map frame, whatever shapes (a label, a colour scale) come
 // before it; null when it holds none.

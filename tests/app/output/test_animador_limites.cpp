@@ -7,6 +7,8 @@
 
 #include <QTreeWidget>
 
+#include <gif_lib.h>
+
 #include <gtest/gtest.h>
 
 #include "AddressSpaceCap.h"
@@ -204,6 +206,52 @@ TEST_F(AnimadorLimites, FramesClaimingTheLargestSideInAFewBytesAreRefusedCheaply
     }
     EXPECT_TRUE(w->GIF.Images.empty());
     EXPECT_EQ(w->TreeViewGIF->topLevelItemCount(), 0);
+}
+
+// A frame is written back with the codes it was read with when they are
+// coded for the map it is written with (an interlaced frame stays
+// interlaced); for a map of another size it is decoded and coded again. The
+// pixels read back are the same either way.
+TEST_F(AnimadorLimites, AFrameIsWrittenWithItsOwnCodesOrCodedAgainForItsMap)
+{
+    constexpr int altura = 11, largura = 3;
+    {
+        int err = 0;
+        GifFileType* out = EGifOpenFileName(at("entrelacado.gif").c_str(), false, &err);
+        ASSERT_TRUE(out);
+        GifColorType cores[16];
+        for (int k = 0; k < 16; ++k)
+            cores[k] = {GifByteType(16 * k), 0, 0};
+        ColorMapObject* mapa = GifMakeMapObject(16, cores);
+        EXPECT_EQ(EGifPutScreenDesc(out, largura, altura, 8, 0, mapa), GIF_OK);
+        EXPECT_EQ(EGifPutImageDesc(out, 0, 0, largura, altura, true, nullptr), GIF_OK);
+        for (int y : {0, 8, 4, 2, 6, 10, 1, 3, 5, 7, 9}) {
+            GifPixelType linha[largura] = {GifPixelType(y), GifPixelType(y), GifPixelType(y)};
+            EXPECT_EQ(EGifPutLine(out, linha, largura), GIF_OK);
+        }
+        EXPECT_EQ(EGifCloseFile(out, &err), GIF_OK);
+        GifFreeMapObject(mapa);
+    }
+    std::vector<uint8_t> esperado;
+    for (int y = 0; y < altura; ++y)
+        esperado.insert(esperado.end(), largura, uint8_t(y));
+    TGIFImage img = TGIFImage::LoadFromFile(at("entrelacado.gif"));
+    ASSERT_EQ(img.Images.size(), 1u);
+    EXPECT_EQ(img.Pixels(*img.Images[0]), esperado);
+    const corvane::GifCodes lidos = img.Images[0]->Codes;
+    img.SaveToFile(at("mesmo.gif"));
+    const TGIFImage mesmo = TGIFImage::LoadFromFile(at("mesmo.gif"));
+    EXPECT_TRUE(mesmo.Images[0]->Interlaced);
+    EXPECT_EQ(mesmo.Images[0]->Codes.codeSize, lidos.codeSize);
+    EXPECT_EQ(mesmo.Images[0]->Codes.blocks, lidos.blocks);
+    EXPECT_EQ(mesmo.Pixels(*mesmo.Images[0]), esperado);
+    // A global map of 200 entries: codes of 8 bits, not the file's 4.
+    img.GlobalColorMap.cores.resize(200, qRgb(1, 2, 3));
+    img.SaveToFile(at("outro.gif"));
+    const TGIFImage outro = TGIFImage::LoadFromFile(at("outro.gif"));
+    EXPECT_FALSE(outro.Images[0]->Interlaced);
+    EXPECT_EQ(outro.Images[0]->Codes.codeSize, 8);
+    EXPECT_EQ(outro.Pixels(*outro.Images[0]), esperado);
 }
 
 // A GIF the manager cannot read is refused in the program's words, naming
