@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -241,6 +242,17 @@ void DesenhaMapaMalha(const TPlotDocument& plot, bool desenhaMalha, bool numElem
         camadaRotulos(plot, arquivoPropNos, {4, textos_mapa::kRugosidade, 2, 1, 255, false}, fonte, tamanhoFonte);
 }
 
+void ColocaEscalaCores(Shape& escala, const ContourLayer& camada, const Shape& quadro)
+{
+    const ColorScaleProps& dado = camada.ColorScale;
+    if (!dado.height)
+        escala.Height = quadro.Height;
+    if (!dado.Left)
+        escala.Left = quadro.Left + quadro.Width; // against the map's right edge
+    if (!dado.top)
+        escala.Top = quadro.Top;
+}
+
 std::shared_ptr<MapFrame> PrimeiroQuadroMapa(const PlotDocument& plot)
 {
     for (int i = 1; i <= plot.Count(); ++i)
@@ -264,6 +276,16 @@ std::shared_ptr<MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, bool defi
         f->SetLimits(xMin, xMax, yMin, yMax);
         for (AxisProps& eixo : f->Axes)
             eixo.ShowLabels = true;
+        // The frame shrinks to its limits: its layers' colour scales follow.
+        for (int i = 1; i <= plot->Count(); ++i) {
+            const auto s = plot->Item(i);
+            if (s->Type() != ShapeType::ColorScale)
+                continue;
+            const auto camada = static_cast<const ColorScaleShape&>(*s).layer.lock();
+            if (camada &&
+                std::any_of(f->Overlays.begin(), f->Overlays.end(), [&](const auto& l) { return l == camada; }))
+                ColocaEscalaCores(*s, *camada, *f);
+        }
     }
     if (s.GetVisible())
         s.SetWindowState(1);
@@ -295,18 +317,20 @@ int indiceDaCor(const QImage& img, QRgb cor)
 
 } // namespace
 
-GifFrame& AdicionaQuadroGIF(GifImage& gif, const QImage& imagem, bool transparente)
+const GifFrame& TGravadorAnimacaoGIF::AdicionaQuadro(const QImage& quadro, bool transparente)
 {
-    GifFrame& f = gif.addFrame(imagem);
-    if (gif.frames.size() == 1)
+    ultimo_ = GifImage::makeFrame(quadro);
+    GifFrame& f = ultimo_;
+    if (gif_.frames() == 0) {
         f.loopCount = 0;
+        canto_ = f.image.pixel(0, f.image.height() - 1);
+    }
     f.hasControl = true;
     f.delayCs = 30;
     if (transparente) {
-        const QImage& primeiro = gif.frames.front().image;
-        const QRgb canto = primeiro.pixel(0, primeiro.height() - 1);
         f.transparent = true;
-        f.transparentIndex = indiceDaCor(f.image, canto);
+        f.transparentIndex = indiceDaCor(f.image, canto_);
     }
+    gif_.put(f);
     return f;
 }

@@ -19,9 +19,11 @@ class QImage;
 class QWidget;
 
 namespace corvane {
+class ContourLayer;
 class Layer;
 class MapFrame;
 class PlotDocument;
+class Shape;
 } // namespace corvane
 
 using TPlotDocument = std::shared_ptr<corvane::PlotDocument>;
@@ -61,20 +63,41 @@ void DesenhaMapaMalha(const TPlotDocument& plot, bool desenhaMalha, bool numElem
 
 // With `defineLimites`: the plot's map frame (its first shape, whether or
 // not a base map was drawn) takes the limits and each of its four axes shows
-// its labels; throws when the plot holds no map frame. Then the window state
-// and the zoom. Returns the frame limited (null without limits).
+// its labels, and the colour scale of each of its layers stands against the
+// limited frame (ColocaEscalaCores); throws when the plot holds no map
+// frame. Then the window state and the zoom. Returns the frame limited (null
+// without limits).
 std::shared_ptr<corvane::MapFrame> AjustaLimitesMapa(const TPlotDocument& plot, bool defineLimites, double xMin,
                                                      double xMax, double yMin, double yMax);
+
+// The colour scale `escala` of `camada` placed against the map frame
+// `quadro` where the layer's placement was not given: the frame's height,
+// its left edge at the frame's right edge, its top at the frame's top.
+void ColocaEscalaCores(corvane::Shape& escala, const corvane::ContourLayer& camada, const corvane::Shape& quadro);
 
 // The plot's first map frame, whatever shapes (a label, a colour scale) come
 // before it; null when it holds none.
 std::shared_ptr<corvane::MapFrame> PrimeiroQuadroMapa(const corvane::PlotDocument& plot);
 
-// Adds a picture as a new frame of the animation: the first frame carries
-// the looping block, every frame a 30-hundredths delay; with `transparente`
-// the transparent colour is that of the first frame's bottom-left pixel,
-// found in each frame's own palette.
-corvane::GifFrame& AdicionaQuadroGIF(corvane::GifImage& gif, const QImage& quadro, bool transparente);
+// An animated GIF written picture by picture, nothing of a picture kept
+// once it is written: the first frame carries the looping block, every
+// frame a 30-hundredths delay; a frame added as transparent takes as its
+// transparent colour the first frame's bottom-left pixel, found in its own
+// palette. Throws std::runtime_error naming the file; the file there was
+// stays until Fecha.
+class TGravadorAnimacaoGIF {
+public:
+    explicit TGravadorAnimacaoGIF(const std::string& arquivo) : gif_(arquivo) {}
+    // The frame written, as its picture was turned into 256 colours.
+    const corvane::GifFrame& AdicionaQuadro(const QImage& quadro, bool transparente);
+    int Quadros() const { return gif_.frames(); }
+    void Fecha() { gif_.close(); }
+
+private:
+    corvane::GifWriter gif_;
+    corvane::GifFrame ultimo_;
+    QRgb canto_ = 0;
+};
 
 // Texts of the routines.
 namespace textos_mapa {

@@ -62,18 +62,13 @@ void posicionaEscala(const PlotDocument& plot, ContourLayer& camada, const TPara
     auto& cs = camada.ColorScale;
     if (p.escalaAltura != -1)
         cs.height = p.escalaAltura;
-    else
-        escala->Height = quadro->Height;
     if (p.escalaLargura != -1)
         cs.width = p.escalaLargura;
     if (p.escalaEsquerda != -1)
         cs.Left = p.escalaEsquerda;
-    else
-        escala->Left = quadro->Left + quadro->Width; // against the map's right edge
     if (p.escalaTopo != -1)
         cs.top = p.escalaTopo;
-    else
-        escala->Top = quadro->Top;
+    ColocaEscalaCores(*escala, camada, *quadro);
 }
 
 void apaga(const std::string& arquivo)

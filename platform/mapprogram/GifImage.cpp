@@ -3,6 +3,7 @@
 #include "GifRecords.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -41,58 +42,21 @@ ColorMap makeMap(const QImage& img)
     return map;
 }
 
-// An open output file: closed (and freed) on every path out of save().
-class GifWriter {
-public:
-    GifWriter(const std::string& fileName) : fileName_(fileName)
-    {
-        int err = 0;
-        gif_ = EGifOpenFileName(fileName.c_str(), false, &err);
-        if (!gif_)
-            throw gifError(fileName, err);
-    }
-    ~GifWriter()
-    {
-        if (gif_)
-            EGifCloseFile(gif_, nullptr);
-    }
-    GifWriter(const GifWriter&) = delete;
-    GifWriter& operator=(const GifWriter&) = delete;
-
-    GifFileType* get() const { return gif_; }
-    // Throws for a failed call of the library.
-    void check(int result) const
-    {
-        if (result == GIF_ERROR)
-            throw gifError(fileName_, gif_->Error);
-    }
-    // Writes the trailer and closes the file.
-    void close()
-    {
-        int err = 0;
-        GifFileType* gif = gif_;
-        gif_ = nullptr;
-        if (EGifCloseFile(gif, &err) == GIF_ERROR)
-            throw gifError(fileName_, err);
-    }
-
-private:
-    std::string fileName_;
-    GifFileType* gif_ = nullptr;
-};
-
 // The extensions of a frame, before its image: the looping block, then the
 // graphic control block.
-void putExtensions(const GifWriter& out, const GifFrame& f)
+void putExtensions(GifFileType* gif, const std::string& fileName, const GifFrame& f)
 {
-    GifFileType* gif = out.get();
+    const auto check = [&](int result) {
+        if (result == GIF_ERROR)
+            throw gifError(fileName, gif->Error);
+    };
     if (f.loopCount) {
         static const char app[] = "NETSCAPE2.0";
         const unsigned char sub[3] = {1, GifByteType(*f.loopCount & 0xff), GifByteType((*f.loopCount >> 8) & 0xff)};
-        out.check(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
-        out.check(EGifPutExtensionBlock(gif, 11, app));
-        out.check(EGifPutExtensionBlock(gif, 3, sub));
-        out.check(EGifPutExtensionTrailer(gif));
+        check(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
+        check(EGifPutExtensionBlock(gif, 11, app));
+        check(EGifPutExtensionBlock(gif, 3, sub));
+        check(EGifPutExtensionTrailer(gif));
     }
     if (f.hasControl) {
         GraphicsControlBlock gcb{};
@@ -102,21 +66,7 @@ void putExtensions(const GifWriter& out, const GifFrame& f)
         gcb.TransparentColor = f.transparent ? f.transparentIndex : NO_TRANSPARENT_COLOR;
         unsigned char buf[4];
         EGifGCBToExtension(&gcb, buf);
-        out.check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, buf));
-    }
-}
-
-void putFrame(const GifWriter& out, const GifFrame& f, std::vector<GifPixelType>& line)
-{
-    putExtensions(out, f);
-    const int w = f.image.width(), h = f.image.height();
-    const ColorMap map = makeMap(f.image);
-    out.check(EGifPutImageDesc(out.get(), f.left, f.top, w, h, false, map.get()));
-    // The library masks the pixels of the line it is given: hand it a copy.
-    line.resize(size_t(w));
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(line.data(), f.image.constScanLine(y), size_t(w));
-        out.check(EGifPutLine(out.get(), line.data(), w));
+        check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, buf));
     }
 }
 
@@ -124,40 +74,105 @@ void putFrame(const GifWriter& out, const GifFrame& f, std::vector<GifPixelType>
 
 GifFrame& GifImage::addFrame(const QImage& picture)
 {
+    frames.push_back(makeFrame(picture));
+    return frames.back();
+}
+
+GifFrame GifImage::makeFrame(const QImage& picture)
+{
     GifFrame f;
     f.image = picture.format() == QImage::Format_Indexed8
                   ? picture
                   : picture.convertToFormat(QImage::Format_RGB32)
                         .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    frames.push_back(std::move(f));
-    return frames.back();
+    return f;
+}
+
+GifWriter::GifWriter(std::string fileName, int width, int height)
+    : fileName_(std::move(fileName)), temporary_(fileName_ + ".tmp"), width_(width), height_(height)
+{
+}
+
+GifWriter::~GifWriter()
+{
+    if (gif_) {
+        EGifCloseFile(gif_, nullptr);
+        std::remove(temporary_.c_str());
+    }
+}
+
+void GifWriter::open(const GifFrame& first)
+{
+    int err = 0;
+    gif_ = EGifOpenFileName(temporary_.c_str(), false, &err);
+    if (!gif_)
+        throw gifError(fileName_, err);
+    // GIF89a only when a frame needs its extensions: the header is set again
+    // when the file closes, as are the screen's sides taken from the frames.
+    EGifSetGifVersion(gif_, first.hasControl || first.loopCount);
+    const ColorMap screenMap = makeMap(first.image);
+    const int w = width_ ? width_ : first.left + first.image.width();
+    const int h = height_ ? height_ : first.top + first.image.height();
+    if (EGifPutScreenDesc(gif_, w, h, 8, 0, screenMap.get()) == GIF_ERROR)
+        throw gifError(fileName_, gif_->Error);
+}
+
+void GifWriter::put(const GifFrame& f)
+{
+    if (f.image.format() != QImage::Format_Indexed8 || f.image.isNull())
+        throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro sem paleta de 8 bits.", fileName_));
+    const int w = f.image.width(), h = f.image.height();
+    extentW_ = std::max(extentW_, f.left + w);
+    extentH_ = std::max(extentH_, f.top + h);
+    if ((width_ == 0 && extentW_ > 65535) || (height_ == 0 && extentH_ > 65535))
+        throw std::runtime_error(fmt::format("Arquivo GIF {}: imagem grande demais.", fileName_));
+    if (!gif_)
+        open(f);
+    extensions_ = extensions_ || f.hasControl || f.loopCount;
+    putExtensions(gif_, fileName_, f);
+    const ColorMap map = makeMap(f.image);
+    if (EGifPutImageDesc(gif_, f.left, f.top, w, h, false, map.get()) == GIF_ERROR)
+        throw gifError(fileName_, gif_->Error);
+    // The library masks the pixels of the line it is given: hand it a copy.
+    line_.resize(size_t(w));
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(line_.data(), f.image.constScanLine(y), size_t(w));
+        if (EGifPutLine(gif_, line_.data(), w) == GIF_ERROR)
+            throw gifError(fileName_, gif_->Error);
+    }
+    ++frames_;
+}
+
+void GifWriter::close()
+{
+    if (!gif_)
+        throw std::runtime_error(fmt::format("Arquivo GIF {}: nenhum quadro.", fileName_));
+    int err = 0;
+    GifFileType* gif = gif_;
+    gif_ = nullptr;
+    if (EGifCloseFile(gif, &err) == GIF_ERROR) {
+        std::remove(temporary_.c_str());
+        throw gifError(fileName_, err);
+    }
+    const int w = width_ ? width_ : extentW_, h = height_ ? height_ : extentH_;
+    const char head[10] = {
+        'G', 'I', 'F', '8', extensions_ ? '9' : '7', 'a', char(w & 0xff), char(w >> 8), char(h & 0xff), char(h >> 8)};
+    bool ok = false;
+    if (std::FILE* out = std::fopen(temporary_.c_str(), "r+b")) {
+        ok = std::fwrite(head, 1, sizeof head, out) == sizeof head;
+        ok = std::fclose(out) == 0 && ok;
+    }
+    if (!ok || std::rename(temporary_.c_str(), fileName_.c_str()) != 0) {
+        std::remove(temporary_.c_str());
+        throw gifError(fileName_, E_GIF_ERR_WRITE_FAILED);
+    }
 }
 
 void GifImage::save(const std::string& fileName) const
 {
-    if (frames.empty())
-        throw std::runtime_error(fmt::format("Arquivo GIF {}: nenhum quadro.", fileName));
-    int w = width, h = height;
-    bool extensions = false;
-    for (const auto& f : frames) {
-        if (f.image.format() != QImage::Format_Indexed8 || f.image.isNull())
-            throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro sem paleta de 8 bits.", fileName));
-        if (width == 0)
-            w = std::max(w, f.left + f.image.width());
-        if (height == 0)
-            h = std::max(h, f.top + f.image.height());
-        extensions = extensions || f.hasControl || f.loopCount;
-    }
-    if (w > 65535 || h > 65535)
-        throw std::runtime_error(fmt::format("Arquivo GIF {}: imagem grande demais.", fileName));
-    // Frames go out one by one, so nothing of them is held by the library.
-    GifWriter out(fileName);
-    EGifSetGifVersion(out.get(), extensions); // GIF89a only when it needs its extensions
-    const ColorMap screenMap = makeMap(frames.front().image);
-    out.check(EGifPutScreenDesc(out.get(), w, h, 8, 0, screenMap.get()));
-    std::vector<GifPixelType> line;
+    GifWriter out(fileName, width, height);
     for (const auto& f : frames)
-        putFrame(out, f, line);
+        out.put(f);
     out.close();
 }
 
@@ -179,6 +194,12 @@ public:
         const GifImageDesc& d = *r.desc;
         if (!r.colorMap || d.Left + d.Width > out_.width || d.Top + d.Height > out_.height)
             throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", fileName_, r.index + 1));
+        pixels_ += static_cast<long long>(d.Width) * d.Height;
+        if (pixels_ > kMaxPixelsGif)
+            throw std::runtime_error(
+                fmt::format("Arquivo GIF {}: com o quadro {} de {} x {} pixels, os quadros somam {} "
+                            "pixels, mais que o limite de {} pixels.",
+                            fileName_, r.index + 1, d.Width, d.Height, pixels_, kMaxPixelsGif));
         GifFrame f;
         f.left = d.Left;
         f.top = d.Top;
@@ -192,11 +213,13 @@ public:
         readExtensions(r, f);
         out_.frames.push_back(std::move(f));
     }
-    GifPixelType* row(int y) override { return out_.frames.back().image.scanLine(y); }
-    void frameDone(const GifFrameRecord& r) override
+    void codes(const GifFrameRecord& r, GifCodes&& codes) override
     {
-        // An index past the palette shows its first colour.
         QImage& image = out_.frames.back().image;
+        DecodeGifCodes(
+            codes, image.width(), image.height(), r.desc->Interlace, [&](int y) { return image.scanLine(y); },
+            fileName_);
+        // An index past the palette shows its first colour.
         const int width = image.width(), height = image.height();
         const int colours = r.colorMap->ColorCount;
         for (int y = 0; y < height; ++y) {
@@ -236,6 +259,7 @@ private:
 
     GifImage& out_;
     const std::string& fileName_;
+    long long pixels_ = 0;
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <gif_lib.h>
+
 namespace corvane {
 
 struct GifFrame {
@@ -23,19 +25,51 @@ struct GifFrame {
     std::optional<int> loopCount;
 };
 
+// An animation written frame by frame, nothing of a frame kept once it is
+// written. The logical screen is given, or 0: the frames' extent, set when
+// the file closes. The file is written under a temporary name and takes its
+// own when closed, so a failure leaves the file there was. Throws
+// std::runtime_error naming the file.
+class GifWriter {
+public:
+    explicit GifWriter(std::string fileName, int width = 0, int height = 0);
+    ~GifWriter();
+    GifWriter(const GifWriter&) = delete;
+    GifWriter& operator=(const GifWriter&) = delete;
+
+    // A frame of 8-bit palette (the first one's palette is the screen's too).
+    void put(const GifFrame& frame);
+    int frames() const { return frames_; }
+    // Writes the end of the file; a file without frames is refused.
+    void close();
+
+private:
+    void open(const GifFrame& first);
+
+    std::string fileName_, temporary_;
+    int width_, height_, extentW_ = 0, extentH_ = 0, frames_ = 0;
+    bool extensions_ = false;
+    GifFileType* gif_ = nullptr;
+    std::vector<GifPixelType> line_;
+};
+
 class GifImage {
 public:
     std::vector<GifFrame> frames;
     int width = 0, height = 0; // logical screen; 0: the largest frame
 
-    // Adds a frame made from the picture (reduced to 256 colours); returns it.
+    // A frame made from the picture (reduced to 256 colours).
+    static GifFrame makeFrame(const QImage& picture);
+    // Adds a frame made from the picture; returns it.
     GifFrame& addFrame(const QImage& picture);
 
     // Merges the identical colours of each frame's palette (the pixels and
     // the transparent index follow), leaving the pictures unchanged.
     void mergeColors();
 
-    // Throws std::runtime_error naming the file.
+    // Throws std::runtime_error naming the file. Every frame is decoded and
+    // held: frames holding more than kMaxPixelsGif pixels together are
+    // refused at the first frame past it, before its pixels.
     void save(const std::string& fileName) const;
     static GifImage load(const std::string& fileName);
 

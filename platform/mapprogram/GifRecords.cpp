@@ -71,27 +71,8 @@ void readExtension(GifFileType* gif, const std::string& name, PendingBlocks& pen
     }
 }
 
-// The rows of the frame just described, interlaced ones into picture order.
-void readRows(GifFileType* gif, const std::string& name, const GifImageDesc& d, GifFrameSink& sink)
-{
-    auto line = [&](int y) {
-        if (DGifGetLine(gif, sink.row(y), d.Width) == GIF_ERROR)
-            throw libraryError(name, gif->Error);
-    };
-    if (!d.Interlace) {
-        for (int y = 0; y < d.Height; ++y)
-            line(y);
-        return;
-    }
-    static constexpr int first[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
-    for (int pass = 0; pass < 4; ++pass)
-        for (int y = first[pass]; y < d.Height; y += step[pass])
-            line(y);
-}
-
-// `pixels`: the pixels of the frames before this one, then with this one's.
-void readFrame(GifFileType* gif, const std::string& name, int index, const PendingBlocks& pending, GifFrameSink& sink,
-               long long& pixels)
+// The frame just described, its codes read as they stand.
+void readFrame(GifFileType* gif, const std::string& name, int index, const PendingBlocks& pending, GifFrameSink& sink)
 {
     if (DGifGetImageDesc(gif) == GIF_ERROR)
         throw libraryError(name, gif->Error);
@@ -99,16 +80,18 @@ void readFrame(GifFileType* gif, const std::string& name, int index, const Pendi
     checkSide(name, fmt::format("o quadro {}", index + 1), d.Width, d.Height);
     if (d.Width <= 0 || d.Height <= 0)
         throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", name, index + 1));
-    pixels += static_cast<long long>(d.Width) * d.Height;
-    if (pixels > kMaxPixelsGif)
-        throw std::runtime_error(
-            fmt::format("Arquivo GIF {}: com o quadro {} de {} x {} pixels, os quadros somam {} "
-                        "pixels, mais que o limite de {} pixels.",
-                        name, index + 1, d.Width, d.Height, pixels, kMaxPixelsGif));
     const GifFrameRecord record{index, &d, d.ColorMap ? d.ColorMap : gif->SColorMap, pending.blocks(), pending.count()};
     sink.frame(record);
-    readRows(gif, name, d, sink);
-    sink.frameDone(record);
+    GifCodes codes;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codes.codeSize, &block) == GIF_ERROR)
+        throw libraryError(name, gif->Error);
+    while (block) {
+        codes.blocks.append(reinterpret_cast<const char*>(block), size_t(block[0]) + 1);
+        if (DGifGetCodeNext(gif, &block) == GIF_ERROR)
+            throw libraryError(name, gif->Error);
+    }
+    sink.codes(record, std::move(codes));
 }
 
 } // namespace
@@ -192,13 +175,12 @@ void ReadGifRecords(GifFileType* opened, const std::string& name, GifFrameSink& 
         sink.screen(*gif);
         PendingBlocks pending;
         int frames = 0;
-        long long pixels = 0;
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         do {
             if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR)
                 throw libraryError(name, gif->Error);
             if (type == IMAGE_DESC_RECORD_TYPE) {
-                readFrame(gif.get(), name, frames++, pending, sink, pixels);
+                readFrame(gif.get(), name, frames++, pending, sink);
                 pending.clear();
             } else if (type == EXTENSION_RECORD_TYPE) {
                 readExtension(gif.get(), name, pending);

@@ -1,10 +1,12 @@
 // A GIF file read record by record through giflib: the logical screen and
 // each frame's descriptor are checked against the size bound before any
-// pixel is decoded, and a frame's rows go straight into the storage its
-// reader gives, so no frame is held twice.
+// pixel is decoded, and each frame is handed over as its codes, as the file
+// stores them; its reader decodes them, or keeps them to decode when shown.
 #pragma once
 
 #include <gif_lib.h>
+
+#include "GifCodes.h"
 
 #include <string>
 
@@ -12,9 +14,9 @@ namespace corvane {
 
 // The largest side, in pixels, of a GIF screen or frame the program reads.
 inline constexpr int kMaxLadoGif = 8192;
-// The most pixels the frames of one GIF file hold together (four frames of
-// the largest side): every frame's pixels are kept once read, and a few bytes
-// of compressed data can describe a frame of the largest size.
+// The most pixels a reader that decodes every frame of a file holds
+// together (four frames of the largest side). A reader that keeps the codes
+// and decodes a frame when it is shown holds one frame's area at a time.
 inline constexpr long long kMaxPixelsGif = 4LL * kMaxLadoGif * kMaxLadoGif;
 
 // One frame as the file describes it, with the extension blocks before it
@@ -33,21 +35,18 @@ public:
     virtual ~GifFrameSink() = default;
     // The logical screen (of a size within the bound), before any frame.
     virtual void screen(const GifFileType& gif) = 0;
-    // A frame's descriptor (of a size within the bound), before its pixels:
-    // the sink checks it, throwing to refuse it, and makes room for its rows.
+    // A frame's descriptor (of a size within the bound), before its codes
+    // are read: the sink checks it, throwing to refuse it.
     virtual void frame(const GifFrameRecord& record) = 0;
-    // The storage of row y (picture order) of that frame: desc->Width pixels.
-    virtual GifPixelType* row(int y) = 0;
-    // After the frame's last row.
-    virtual void frameDone(const GifFrameRecord& record) = 0;
+    // The frame's codes as the file stores them (not yet decoded).
+    virtual void codes(const GifFrameRecord& record, GifCodes&& codes) = 0;
 };
 
 // Reads the opened file `gif` to its end, frame by frame into `sink`, and
 // closes it (also when it throws). Throws std::runtime_error naming `name`:
-// a screen or frame with a side beyond kMaxLadoGif (with its size), frames
-// holding more than kMaxPixelsGif pixels together (refused at the descriptor
-// of the first frame past it, before its pixels), a frame without pixels, a
-// file without frames, the library's read errors and a failed allocation.
+// a screen or frame with a side beyond kMaxLadoGif (with its size), a frame
+// without pixels, a file without frames, the library's read errors and a
+// failed allocation (also those the sink throws).
 void ReadGifRecords(GifFileType* gif, const std::string& name, GifFrameSink& sink);
 
 // "Arquivo GIF <name>: <the library's text for code>."

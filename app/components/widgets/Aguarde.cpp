@@ -33,6 +33,37 @@ TfrmAguarde::TfrmAguarde(QWidget* owner) : TFormZv(owner)
         if (frmAguarde == self)
             frmAguarde = nullptr;
     });
+    qApp->installEventFilter(this);
+}
+
+void TfrmAguarde::ficaNoTopo(bool noTopo)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == noTopo)
+        return;
+    const bool visivel = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, noTopo);
+    if (visivel)
+        show();
+}
+
+// A modal box shown while the window is up: the window leaves the top
+// before the box is on the screen, and takes it again once every such box
+// is gone.
+bool TfrmAguarde::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::Show && tipo != QEvent::Hide)
+        return false;
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w || w == this || !w->isWindow())
+        return false;
+    caixas_.removeAll(nullptr);
+    if (tipo == QEvent::Show && w->isModal() && isVisible() && !caixas_.contains(w))
+        caixas_.push_back(w);
+    else if (tipo == QEvent::Hide)
+        caixas_.removeAll(w);
+    ficaNoTopo(caixas_.isEmpty());
+    return false;
 }
 
 TfrmAguarde* TfrmAguarde::Configura(int max, bool comCancel)
@@ -69,14 +100,7 @@ void TfrmAguarde::passo(const QString& msg, int incremento)
 
 void TfrmAguarde::mensagem(const QString& msg)
 {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    if (visible)
-        show();
     MessageDlg(msg, mtWarning, mbOK);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (visible)
-        show();
 }
 
 void TfrmAguarde::btnCancelaClick()

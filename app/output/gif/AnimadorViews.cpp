@@ -118,6 +118,7 @@ void FrameBox::setFrame(const gif::TGIFImage* img, const gif::TGIFFrame* frame)
     img_ = img;
     frame_ = frame;
     picture_ = img && frame ? gif::FramePicture(*img, *frame) : QImage();
+    pixels_ = img && frame ? img->Pixels(*frame) : std::vector<uint8_t>();
     if (img)
         setFixedSize(img->Width + 8, img->Height + 8);
     update();
@@ -143,7 +144,7 @@ QString FrameBox::info(int x, int y) const
     const int fx = x - 4 - frame_->Left, fy = y - 4 - frame_->Top;
     if (fx < 0 || fy < 0 || fx >= frame_->Width || fy >= frame_->Height)
         return {};
-    const int i = frame_->Pixels[size_t(fy) * frame_->Width + fx];
+    const int i = pixels_[size_t(fy) * frame_->Width + fx];
     const auto& map = img_->ActiveColorMap(*frame_);
     return i < map.Count() ? TextoCor(i, map.cores[size_t(i)]) : QString();
 }

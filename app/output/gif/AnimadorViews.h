@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "GIFImage.h"
 #include "GIFTree.h"
@@ -54,6 +55,7 @@ private:
     const gif::TGIFImage* img_ = nullptr;
     const gif::TGIFFrame* frame_ = nullptr;
     QImage picture_;
+    std::vector<uint8_t> pixels_; // the frame's, decoded while it is shown
 };
 
 // The information bar text of a colour.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -61,7 +60,7 @@ std::unique_ptr<TGIFFrame> TGIFFrame::clone() const
     f->Height = Height;
     f->Interlaced = Interlaced;
     f->ColorMap = ColorMap;
-    f->Pixels = Pixels;
+    f->Codes = Codes;
     for (const auto& e : Extensions)
         f->Extensions.push_back(e->clone());
     return f;
@@ -80,6 +79,34 @@ TGIFColorMap& TGIFImage::ActiveColorMap(TGIFFrame& f)
 int TGIFImage::BitsPerPixel() const
 {
     return GlobalColorMap.Count() > 0 ? GlobalColorMap.BitsPerPixel() : 0;
+}
+
+std::vector<uint8_t> TGIFImage::Pixels(const TGIFFrame& f) const
+{
+    if (f.Empty())
+        return {};
+    if (f.Codes.empty()) // a frame given no pixels reads as its first colour
+        return std::vector<uint8_t>(size_t(f.Width) * size_t(f.Height), 0);
+    std::vector<uint8_t> px = corvane::DecodeGifPixels(f.Codes, f.Width, f.Height, f.Interlaced, "[memória]");
+    const size_t colours = size_t(ActiveColorMap(f).Count());
+    for (auto& p : px)
+        if (p >= colours)
+            p = 0;
+    return px;
+}
+
+void TGIFImage::SetPixels(TGIFFrame& f, const std::vector<uint8_t>& pixels) const
+{
+    SetPixels(f, pixels, ActiveColorMap(f).Count());
+}
+
+void TGIFImage::SetPixels(TGIFFrame& f, const std::vector<uint8_t>& pixels, int colours) const
+{
+    if (pixels.size() != size_t(std::max(f.Width, 0)) * size_t(std::max(f.Height, 0)))
+        throw std::logic_error("SetPixels: the pixels are not the frame's size");
+    f.Codes = f.Empty() ? corvane::GifCodes{}
+                        : corvane::EncodeGifCodes(pixels.data(), f.Width, f.Height, corvane::GifCodeSizeFor(colours));
+    f.Interlaced = false;
 }
 
 TGIFImage TGIFImage::clone() const
@@ -207,8 +234,7 @@ int writeMemory(GifFileType* g, const GifByteType* buf, int n)
     return n;
 }
 
-// The frames of a file into the block model, each row decoded into the
-// frame's own pixels.
+// The frames of a file into the block model, each frame's codes as read.
 class BlockFrames : public corvane::GifFrameSink {
 public:
     BlockFrames(TGIFImage& out, const std::string& name) : out_(out), name_(name) {}
@@ -233,23 +259,16 @@ public:
         f->ColorMap = readMap(r.desc->ColorMap);
         if (out_.ActiveColorMap(*f).Count() == 0)
             throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", name_, r.index + 1));
-        f->Pixels.resize(size_t(f->Width) * size_t(f->Height));
         for (int e = 0; e < r.blockCount;)
             e = readExtension(r.blocks, r.blockCount, e, *f);
         out_.Images.push_back(std::move(f));
     }
-    GifPixelType* row(int y) override
+    // Kept as read, once they are known to decode to the whole frame (a
+    // row at a time, so no frame's area is held).
+    void codes(const corvane::GifFrameRecord& r, corvane::GifCodes&& codes) override
     {
-        TGIFFrame& f = *out_.Images.back();
-        return f.Pixels.data() + size_t(y) * size_t(f.Width);
-    }
-    void frameDone(const corvane::GifFrameRecord&) override
-    {
-        TGIFFrame& f = *out_.Images.back();
-        const int colours = out_.ActiveColorMap(f).Count();
-        for (auto& p : f.Pixels)
-            if (p >= colours)
-                p = 0;
+        corvane::CheckGifCodes(codes, r.desc->Width, r.desc->Height, r.desc->Interlace, name_);
+        out_.Images.back()->Codes = std::move(codes);
     }
 
 private:
@@ -367,6 +386,27 @@ void putExtension(const Writer& w, const TGIFExtension& e)
     }
 }
 
+// The frame's pixels: its codes as they stand when they are coded for the
+// map the file gives it, else decoded and coded again.
+void putPixels(const Writer& w, const TGIFImage& img, const TGIFFrame& f, const MapPtr& local)
+{
+    GifFileType* g = w.get();
+    if (!f.Codes.empty() && f.Codes.codeSize == corvane::GifCodeSizeFor(img.ActiveColorMap(f).Count())) {
+        w.check(EGifPutImageDesc(g, f.Left, f.Top, f.Width, f.Height, f.Interlaced, local.get()));
+        const auto* at = reinterpret_cast<const GifByteType*>(f.Codes.blocks.data());
+        const auto* end = at + f.Codes.blocks.size();
+        for (; at < end; at += at[0] + 1)
+            w.check(EGifPutCodeNext(g, at));
+        w.check(EGifPutCodeNext(g, nullptr));
+        return;
+    }
+    std::vector<uint8_t> px = img.Pixels(f);
+    w.check(EGifPutImageDesc(g, f.Left, f.Top, f.Width, f.Height, false, local.get()));
+    // The library masks the pixels of the line it is given: it works on our copy.
+    for (int y = 0; y < f.Height; ++y)
+        w.check(EGifPutLine(g, px.data() + size_t(y) * size_t(f.Width), f.Width));
+}
+
 void writeImage(const TGIFImage& img, GifFileType* g, const std::string& name)
 {
     Writer w(g, name);
@@ -376,7 +416,6 @@ void writeImage(const TGIFImage& img, GifFileType* g, const std::string& name)
     const MapPtr global = makeMap(img.GlobalColorMap);
     const int res = std::clamp(img.ColorResolution + 1, 1, 8);
     w.check(EGifPutScreenDesc(g, img.Width, img.Height, res, img.BackgroundColorIndex, global.get()));
-    std::vector<GifPixelType> line;
     for (const auto& f : img.Images) {
         if (img.ActiveColorMap(*f).Count() == 0)
             throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro sem paleta.", name));
@@ -384,14 +423,7 @@ void writeImage(const TGIFImage& img, GifFileType* g, const std::string& name)
             throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro fora da tela lógica.", name));
         for (const auto& e : f->Extensions)
             putExtension(w, *e);
-        const MapPtr local = makeMap(f->ColorMap);
-        // Written row by row, so the interlace flag is not kept.
-        w.check(EGifPutImageDesc(g, f->Left, f->Top, f->Width, f->Height, false, local.get()));
-        line.resize(size_t(f->Width));
-        for (int y = 0; y < f->Height; ++y) {
-            std::memcpy(line.data(), f->Pixels.data() + size_t(y) * size_t(f->Width), size_t(f->Width));
-            w.check(EGifPutLine(g, line.data(), f->Width));
-        }
+        putPixels(w, img, *f, makeMap(f->ColorMap));
     }
     w.close();
 }
@@ -419,15 +451,17 @@ TGIFImage TGIFImage::LoadFromBytes(const std::string& bytes, const std::string& 
 
 void TGIFImage::SaveToFile(const std::string& fileName) const
 {
-    // Written in memory first: a failure leaves the old file as it was.
-    const std::string bytes = SaveToBytes();
+    // Written under another name first: a failure leaves the old file as it was.
     const std::string tmp = fileName + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.close();
-        if (!out)
-            throw std::runtime_error(fmt::format("Não foi possível gravar o arquivo {}.", fileName));
+    int err = 0;
+    GifFileType* g = EGifOpenFileName(tmp.c_str(), false, &err);
+    if (!g)
+        throw std::runtime_error(fmt::format("Não foi possível gravar o arquivo {}.", fileName));
+    try {
+        writeImage(*this, g, fileName);
+    } catch (...) {
+        std::remove(tmp.c_str());
+        throw;
     }
     if (std::rename(tmp.c_str(), fileName.c_str()) != 0) {
         std::remove(tmp.c_str());
@@ -459,9 +493,12 @@ std::unique_ptr<TGIFFrame> FrameFromImage(const QImage& picture)
         f->ColorMap.cores.push_back(c);
     if (f->ColorMap.cores.empty())
         f->ColorMap.cores.push_back(qRgb(0, 0, 0));
-    f->Pixels.resize(size_t(f->Width) * size_t(f->Height));
+    std::vector<uint8_t> px(size_t(f->Width) * size_t(f->Height));
     for (int y = 0; y < f->Height; ++y)
-        std::memcpy(f->Pixels.data() + size_t(y) * size_t(f->Width), img.constScanLine(y), size_t(f->Width));
+        std::memcpy(px.data() + size_t(y) * size_t(f->Width), img.constScanLine(y), size_t(f->Width));
+    if (!f->Empty())
+        f->Codes =
+            corvane::EncodeGifCodes(px.data(), f->Width, f->Height, corvane::GifCodeSizeFor(f->ColorMap.Count()));
     return f;
 }
 

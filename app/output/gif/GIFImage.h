@@ -2,7 +2,9 @@
 // screen with its global colour map, the frames with their local colour maps
 // and pixels, and every extension block in file order (graphic control,
 // comment, plain text, the looping block and other application blocks).
-// Read and written through giflib; nothing is decoded into pictures here.
+// Read and written through giflib. A frame keeps its pixels as the file
+// stores them (its codes) and is decoded when it is shown or changed, so an
+// animation holds what its file holds, never a picture per frame.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include <QImage>
+
+#include "GifCodes.h"
 
 namespace gif {
 
@@ -78,8 +82,9 @@ class TGIFFrame : public TGIFItem {
 public:
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Interlaced = false;
-    TGIFColorMap ColorMap;       // local colour map; empty: the global one
-    std::vector<uint8_t> Pixels; // Width x Height palette indices, row by row
+    TGIFColorMap ColorMap; // local colour map; empty: the global one
+    // The pixels, encoded (in four passes when Interlaced).
+    corvane::GifCodes Codes;
     std::vector<std::unique_ptr<TGIFExtension>> Extensions;
     // Set when the palette changed, so the preview draws the frame anew.
     bool Rebuild = false;
@@ -105,10 +110,19 @@ public:
     TGIFColorMap& ActiveColorMap(TGIFFrame& f);
     int BitsPerPixel() const;
 
+    // The frame's Width x Height palette indices, row by row in picture
+    // order, decoded now (an index past its active map reads as 0).
+    std::vector<uint8_t> Pixels(const TGIFFrame& f) const;
+    // The frame's pixels replaced (Width x Height, row by row), encoded for
+    // its active map, or for a map of `colours` entries it is to have.
+    void SetPixels(TGIFFrame& f, const std::vector<uint8_t>& pixels) const;
+    void SetPixels(TGIFFrame& f, const std::vector<uint8_t>& pixels, int colours) const;
+
     // Reads a GIF file or the bytes of one; throws std::runtime_error.
     static TGIFImage LoadFromFile(const std::string& fileName);
     static TGIFImage LoadFromBytes(const std::string& bytes, const std::string& name = "[Clipboard]");
-    // Writes the image; throws std::runtime_error naming the file.
+    // Writes the image frame by frame; throws std::runtime_error naming the
+    // file, which is left as it was.
     void SaveToFile(const std::string& fileName) const;
     std::string SaveToBytes() const;
 

@@ -18,15 +18,16 @@ bool transparentAt(const TGIFFrame& f, uint8_t p)
     return g && g->Transparent && p == g->TransparentColorIndex;
 }
 
-void crop(TGIFFrame& f)
+void crop(const TGIFImage& img, TGIFFrame& f)
 {
     const auto* g = f.GraphicControlExtension();
     if (!g || !g->Transparent || f.Empty())
         return;
+    const std::vector<uint8_t> all = img.Pixels(f);
     int x0 = f.Width, y0 = f.Height, x1 = -1, y1 = -1;
     for (int y = 0; y < f.Height; ++y)
         for (int x = 0; x < f.Width; ++x)
-            if (!transparentAt(f, f.Pixels[size_t(y) * f.Width + x])) {
+            if (!transparentAt(f, all[size_t(y) * f.Width + x])) {
                 x0 = std::min(x0, x);
                 y0 = std::min(y0, y);
                 x1 = std::max(x1, x);
@@ -35,43 +36,64 @@ void crop(TGIFFrame& f)
     if (x1 < 0) // all transparent: one pixel stays
         x0 = y0 = x1 = y1 = 0;
     std::vector<uint8_t> px;
+    px.reserve(size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            px.push_back(f.Pixels[size_t(y) * f.Width + x]);
+            px.push_back(all[size_t(y) * f.Width + x]);
     f.Left += x0;
     f.Top += y0;
     f.Width = x1 - x0 + 1;
     f.Height = y1 - y0 + 1;
-    f.Pixels = std::move(px);
+    img.SetPixels(f, px);
 }
 
-bool samePicture(const TGIFImage& img, const TGIFFrame& a, const TGIFFrame& b)
+bool samePlace(const TGIFFrame& a, const TGIFFrame& b)
 {
-    if (a.Left != b.Left || a.Top != b.Top || a.Width != b.Width || a.Height != b.Height)
-        return false;
+    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+// Frames of the same place, their pixels `pa` and `pb`.
+bool samePicture(const TGIFImage& img, const TGIFFrame& a, const std::vector<uint8_t>& pa, const TGIFFrame& b,
+                 const std::vector<uint8_t>& pb)
+{
     const auto& ma = img.ActiveColorMap(a).cores;
     const auto& mb = img.ActiveColorMap(b).cores;
-    for (size_t k = 0; k < a.Pixels.size(); ++k) {
-        const bool ta = transparentAt(a, a.Pixels[k]), tb = transparentAt(b, b.Pixels[k]);
-        if (ta != tb || (!ta && ma[a.Pixels[k]] != mb[b.Pixels[k]]))
+    for (size_t k = 0; k < pa.size(); ++k) {
+        const bool ta = transparentAt(a, pa[k]), tb = transparentAt(b, pb[k]);
+        if (ta != tb || (!ta && ma[pa[k]] != mb[pb[k]]))
             return false;
     }
     return true;
 }
 
+// Two frames decoded at a time: the one kept before and the one after it.
 void merge(TGIFImage& img)
 {
+    std::vector<uint8_t> before;
+    bool decoded = false;
     for (size_t k = 1; k < img.Images.size();) {
         TGIFFrame& prev = *img.Images[k - 1];
-        if (!samePicture(img, prev, *img.Images[k])) {
+        TGIFFrame& next = *img.Images[k];
+        std::vector<uint8_t> now;
+        bool same = false;
+        if (samePlace(prev, next)) {
+            if (!decoded)
+                before = img.Pixels(prev);
+            now = img.Pixels(next);
+            same = samePicture(img, prev, before, next, now);
+        }
+        if (!same) {
+            before = std::move(now);
+            decoded = !before.empty() || next.Empty();
             ++k;
             continue;
         }
-        if (auto* g = img.Images[k]->GraphicControlExtension()) {
+        if (auto* g = next.GraphicControlExtension()) {
             if (auto* p = prev.GraphicControlExtension())
                 p->Delay += g->Delay;
         }
         img.Images.erase(img.Images.begin() + long(k));
+        decoded = true;
     }
 }
 
@@ -85,10 +107,13 @@ void cleanup(TGIFFrame& f)
 // Remaps the pixels of the frames that use `map` to the new order `to`.
 void remap(TGIFImage& img, TGIFColorMap& map, const std::vector<int>& to, std::vector<QRgb> cores)
 {
+    // Each frame decoded under the old map and coded for the new one.
     for (auto& f : img.Images)
         if (&img.ActiveColorMap(*f) == &map) {
-            for (auto& p : f->Pixels)
+            std::vector<uint8_t> px = img.Pixels(*f);
+            for (auto& p : px)
                 p = uint8_t(to[p]);
+            img.SetPixels(*f, px, int(cores.size()));
             if (auto* g = f->GraphicControlExtension(); g && g->Transparent)
                 g->TransparentColorIndex = to[size_t(g->TransparentColorIndex) % to.size()];
             f->Rebuild = true;
@@ -107,7 +132,7 @@ void compact(TGIFImage& img, TGIFColorMap& map)
     std::vector<bool> transparente(uso.size(), false);
     for (const auto& f : img.Images)
         if (&img.ActiveColorMap(*f) == &map) {
-            for (uint8_t p : f->Pixels)
+            for (uint8_t p : img.Pixels(*f))
                 ++uso[p];
             if (auto* g = f->GraphicControlExtension(); g && g->Transparent && g->TransparentColorIndex < map.Count())
                 transparente[size_t(g->TransparentColorIndex)] = true;
@@ -146,7 +171,7 @@ void Optimize(TGIFImage& img, TGIFOptimizeOptions options)
             cleanup(*f);
     if (options & ooCrop)
         for (auto& f : img.Images)
-            crop(*f);
+            crop(img, *f);
     if (options & ooMerge)
         merge(img);
     if (options & ooColorMap) {
@@ -166,7 +191,7 @@ bool OptimizeColorMap(TGIFImage& img)
         const auto& map = img.ActiveColorMap(f).cores;
         to[k].assign(map.size(), 0);
         std::vector<bool> usado(map.size(), false);
-        for (uint8_t p : f.Pixels)
+        for (uint8_t p : img.Pixels(f))
             usado[p] = true;
         for (size_t c = 0; c < map.size(); ++c) {
             if (!usado[c])
@@ -193,10 +218,13 @@ bool OptimizeColorMap(TGIFImage& img)
             g->TransparentColorIndex = t;
         }
     }
+    // Each frame decoded under its own map and coded for the shared one.
     for (size_t k = 0; k < img.Images.size(); ++k) {
         TGIFFrame& f = *img.Images[k];
-        for (auto& p : f.Pixels)
+        std::vector<uint8_t> px = img.Pixels(f);
+        for (auto& p : px)
             p = uint8_t(to[k][p]);
+        img.SetPixels(f, px, int(cores.size()));
         f.ColorMap = {};
         f.Rebuild = true;
     }
@@ -210,12 +238,16 @@ QImage FramePicture(const TGIFImage& img, const TGIFFrame& f)
     QImage out(std::max(f.Width, 1), std::max(f.Height, 1), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     const auto& map = img.ActiveColorMap(f).cores;
-    for (int y = 0; y < f.Height; ++y)
-        for (int x = 0; x < f.Width; ++x) {
-            const uint8_t p = f.Pixels[size_t(y) * f.Width + x];
-            if (!transparentAt(f, p) && p < map.size())
-                out.setPixel(x, y, map[p] | 0xff000000u);
-        }
+    const std::vector<uint8_t> px = img.Pixels(f);
+    const auto* g = f.GraphicControlExtension();
+    const int transparent = g && g->Transparent ? g->TransparentColorIndex : -1;
+    for (int y = 0; y < f.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const uint8_t* from = px.data() + size_t(y) * size_t(f.Width);
+        for (int x = 0; x < f.Width; ++x)
+            if (from[x] != transparent && from[x] < map.size())
+                line[x] = map[from[x]] | 0xff000000u;
+    }
     return out;
 }
 

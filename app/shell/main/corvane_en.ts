@@ -7395,7 +7395,7 @@
         <translation>No vectors are drawn: the field is constant and equal to %g.</translation>
     </message>
     <message>
-        <source>No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme incluindo o resultado da condi-ção inicial.</source>
+        <source>No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibilita fazer mapa de isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição inicial. Isso ocorre quando a condição inicial é uniforme e o usuário quer fazer um mapa ou um filme incluindo o resultado da condição inicial.</source>
         <translation>At time %s every result of the chosen variable is the same, so no isoline map can be made; choose another time. Hint: check whether the time of a uniform initial condition is selected; if so, select times without it.</translation>
     </message>
     <message>

@@ -56,10 +56,10 @@ protected:
         dir = fs::temp_directory_path() / ("corvane-anim-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         // Three frames as the model windows assemble them.
-        corvane::GifImage g;
+        TGravadorAnimacaoGIF g(at("anim.gif"));
         for (int t = 0; t < 3; ++t)
-            AdicionaQuadroGIF(g, quadro(t), t > 0);
-        g.save(at("anim.gif"));
+            g.AdicionaQuadro(quadro(t), t > 0);
+        g.Fecha();
         w = std::make_unique<TfrmAnimador>();
     }
     void TearDown() override
@@ -335,8 +335,9 @@ TEST_F(Animador, OptimizerOptions)
     TGIFImage cropped = img.clone();
     TGIFFrame& f = *cropped.Images[1];
     const int t = f.GraphicControlExtension()->TransparentColorIndex;
-    std::fill(f.Pixels.begin(), f.Pixels.end(), uint8_t(t));
-    f.Pixels[size_t(10) * f.Width + 20] = uint8_t((t + 1) % f.ColorMap.Count());
+    std::vector<uint8_t> px(size_t(f.Width) * size_t(f.Height), uint8_t(t));
+    px[size_t(10) * f.Width + 20] = uint8_t((t + 1) % f.ColorMap.Count());
+    cropped.SetPixels(f, px);
     const auto before = pictures(cropped);
     Optimize(cropped, ooCrop);
     EXPECT_EQ(cropped.Images[1]->Width, 1);
@@ -441,10 +442,10 @@ TEST_F(Animador, AGifFrameIsHeldOnceWhileItIsRead)
         }
     }
     ASSERT_EQ(img.Images.size(), 1u);
-    const TGIFFrame& f = *img.Images[0];
-    ASSERT_EQ(f.Pixels.size(), size_t(corvane::kMaxLadoGif) * 2048u);
-    EXPECT_EQ(f.Pixels[size_t(2047) * corvane::kMaxLadoGif + 5], 1);
-    EXPECT_EQ(f.Pixels[5], 0);
+    const std::vector<uint8_t> px = img.Pixels(*img.Images[0]);
+    ASSERT_EQ(px.size(), size_t(corvane::kMaxLadoGif) * 2048u);
+    EXPECT_EQ(px[size_t(2047) * corvane::kMaxLadoGif + 5], 1);
+    EXPECT_EQ(px[5], 0);
 }
 
 TEST_F(Animador, WindowOnAGif)

@@ -1,16 +1,19 @@
-// What the animation manager holds whatever a GIF file says: the pictures
-// are composed as they are shown (never one per frame), and the frames'
-// pixels together are bounded, a file past the bound refused with its name
-// and figures before the pixels of the frame that passes it.
+// What the animation manager holds whatever a GIF file says: each frame as
+// the file stores it, decoded when it is shown, and the pictures composed as
+// they are shown (never one per frame).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <QTreeWidget>
 
+#include <gif_lib.h>
+
 #include <gtest/gtest.h>
 
 #include "AddressSpaceCap.h"
 #include "GIFOptimizer.h"
+#include "GifBytes.h"
 #include "GifRecords.h"
 #include "TfrmAnimador.h"
 
@@ -21,15 +24,16 @@ namespace {
 
 const QRgb kCores[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200), qRgb(200, 200, 0)};
 
-// A frame of one colour (index into kCores) with its disposal.
-std::unique_ptr<TGIFFrame> quadro(int left, int top, int width, int height, int cor, int disposal)
+// A frame of one colour (index into kCores) with its disposal, on the
+// image's global map.
+std::unique_ptr<TGIFFrame> quadro(const TGIFImage& img, int left, int top, int width, int height, int cor, int disposal)
 {
     auto f = std::make_unique<TGIFFrame>();
     f->Left = left;
     f->Top = top;
     f->Width = width;
     f->Height = height;
-    f->Pixels.assign(size_t(width) * size_t(height), uint8_t(cor));
+    img.SetPixels(*f, std::vector<uint8_t>(size_t(width) * size_t(height), uint8_t(cor)));
     auto g = std::make_unique<TGIFGraphicControlExtension>();
     g->Disposal = disposal;
     g->Delay = 10 + cor;
@@ -71,10 +75,10 @@ protected:
 TEST(GifComposition, DisposalsInAnyOrderOfAsking)
 {
     TGIFImage img = tela(4, 4);
-    img.Images.push_back(quadro(0, 0, 4, 4, 0, 1));
-    img.Images.push_back(quadro(1, 1, 1, 1, 1, 3));
-    img.Images.push_back(quadro(2, 2, 1, 1, 2, 2));
-    img.Images.push_back(quadro(0, 0, 1, 1, 3, 1));
+    img.Images.push_back(quadro(img, 0, 0, 4, 4, 0, 1));
+    img.Images.push_back(quadro(img, 1, 1, 1, 1, 1, 3));
+    img.Images.push_back(quadro(img, 2, 2, 1, 1, 2, 2));
+    img.Images.push_back(quadro(img, 0, 0, 1, 1, 3, 1));
     // The pixels that differ from the first frame's colour, per picture.
     const std::vector<std::vector<std::tuple<int, int, QRgb>>> esperado = {
         {},
@@ -111,7 +115,7 @@ TEST_F(AnimadorLimites, ThePicturesOfAnAnimationAreComposedAsTheyAreShown)
     {
         TGIFImage img = tela(1024, 1024);
         for (int k = 0; k < 300; ++k)
-            img.Images.push_back(quadro(k, 0, 1, 1, k % 4, 3));
+            img.Images.push_back(quadro(img, k, 0, 1, 1, k % 4, 3));
         img.SaveToFile(at("muitos.gif"));
     }
     auto w = std::make_unique<TfrmAnimador>();
@@ -138,16 +142,16 @@ TEST_F(AnimadorLimites, ThePicturesOfAnAnimationAreComposedAsTheyAreShown)
     EXPECT_EQ(w->TreeViewGIF->topLevelItemCount(), 1);
 }
 
-// Frames of 8192 x 8192 on a screen of that size: four read (the bound),
-// the fifth refused at its descriptor, naming the file and the figures, and
-// nothing opens.
-TEST_F(AnimadorLimites, FramesHoldingMorePixelsTogetherThanTheBoundAreRefused)
+// Five frames of 8192 x 8192 on a screen of that size (320 Mi pixels, 1.25
+// GiB as pictures) are read by the manager under a cap of 64 MiB: each is
+// held as its codes and decodes to its pixels when asked for.
+TEST_F(AnimadorLimites, FramesOfTheLargestSideAreHeldAsTheFileStoresThem)
 {
     const int lado = corvane::kMaxLadoGif;
     std::string bytes;
     {
         TGIFImage img = tela(lado, lado);
-        img.Images.push_back(quadro(0, 0, lado, lado, 1, 1));
+        img.Images.push_back(quadro(img, 0, 0, lado, lado, 1, 1));
         const std::string um = img.SaveToBytes();
         // Header, screen descriptor and the global map of four colours,
         // then the frame's blocks up to the trailer.
@@ -160,17 +164,94 @@ TEST_F(AnimadorLimites, FramesHoldingMorePixelsTogetherThanTheBoundAreRefused)
         bytes += ';';
     }
     std::ofstream(at("cinco.gif"), std::ios::binary) << bytes;
+    TGIFImage lido;
+    {
+        AddressSpaceCap cap(64u << 20);
+        if (!cap.active())
+            GTEST_SKIP() << "the address space cannot be capped here";
+        try {
+            lido = TGIFImage::LoadFromFile(at("cinco.gif"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    ASSERT_EQ(lido.Images.size(), 5u);
+    const std::vector<uint8_t> px = lido.Pixels(*lido.Images[4]);
+    ASSERT_EQ(px.size(), size_t(lado) * size_t(lado));
+    EXPECT_TRUE(std::all_of(px.begin(), px.end(), [](uint8_t p) { return p == 1; }));
+}
+
+// Frames that claim the largest side in a few bytes (frames of 8192 x 8192
+// whose data end after one pixel, 36 bytes a frame): refused at the first
+// frame, under a cap far below one frame's area, before anything opens.
+TEST_F(AnimadorLimites, FramesClaimingTheLargestSideInAFewBytesAreRefusedCheaply)
+{
+    const int lado = corvane::kMaxLadoGif;
+    const std::string um = giftest::gifWithSizes(lado, lado, lado, lado);
+    const size_t cabeca = 13 + 3 * 2;
+    std::string bytes = um.substr(0, cabeca);
+    for (int k = 0; k < 8; ++k)
+        bytes += um.substr(cabeca, um.size() - cabeca - 1);
+    bytes += ';';
+    std::ofstream(at("poucos.gif"), std::ios::binary) << bytes;
     auto w = std::make_unique<TfrmAnimador>();
+    AddressSpaceCap cap(16u << 20);
+    if (!cap.active())
+        GTEST_SKIP() << "the address space cannot be capped here";
     try {
-        w->DoOpenFile(QString::fromStdString(at("cinco.gif")));
+        w->DoOpenFile(QString::fromStdString(at("poucos.gif")));
         ADD_FAILURE() << "opened";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(e.what(), "Arquivo GIF " + at("cinco.gif") +
-                                ": com o quadro 5 de 8192 x 8192 pixels, os quadros somam 335544320 pixels, mais que "
-                                "o limite de 268435456 pixels.");
+        EXPECT_EQ(e.what(), "Arquivo GIF " + at("poucos.gif") + ": o arquivo termina antes do fim dos dados.");
     }
     EXPECT_TRUE(w->GIF.Images.empty());
     EXPECT_EQ(w->TreeViewGIF->topLevelItemCount(), 0);
+}
+
+// A frame is written back with the codes it was read with when they are
+// coded for the map it is written with (an interlaced frame stays
+// interlaced); for a map of another size it is decoded and coded again. The
+// pixels read back are the same either way.
+TEST_F(AnimadorLimites, AFrameIsWrittenWithItsOwnCodesOrCodedAgainForItsMap)
+{
+    constexpr int altura = 11, largura = 3;
+    {
+        int err = 0;
+        GifFileType* out = EGifOpenFileName(at("entrelacado.gif").c_str(), false, &err);
+        ASSERT_TRUE(out);
+        GifColorType cores[16];
+        for (int k = 0; k < 16; ++k)
+            cores[k] = {GifByteType(16 * k), 0, 0};
+        ColorMapObject* mapa = GifMakeMapObject(16, cores);
+        EXPECT_EQ(EGifPutScreenDesc(out, largura, altura, 8, 0, mapa), GIF_OK);
+        EXPECT_EQ(EGifPutImageDesc(out, 0, 0, largura, altura, true, nullptr), GIF_OK);
+        for (int y : {0, 8, 4, 2, 6, 10, 1, 3, 5, 7, 9}) {
+            GifPixelType linha[largura] = {GifPixelType(y), GifPixelType(y), GifPixelType(y)};
+            EXPECT_EQ(EGifPutLine(out, linha, largura), GIF_OK);
+        }
+        EXPECT_EQ(EGifCloseFile(out, &err), GIF_OK);
+        GifFreeMapObject(mapa);
+    }
+    std::vector<uint8_t> esperado;
+    for (int y = 0; y < altura; ++y)
+        esperado.insert(esperado.end(), largura, uint8_t(y));
+    TGIFImage img = TGIFImage::LoadFromFile(at("entrelacado.gif"));
+    ASSERT_EQ(img.Images.size(), 1u);
+    EXPECT_EQ(img.Pixels(*img.Images[0]), esperado);
+    const corvane::GifCodes lidos = img.Images[0]->Codes;
+    img.SaveToFile(at("mesmo.gif"));
+    const TGIFImage mesmo = TGIFImage::LoadFromFile(at("mesmo.gif"));
+    EXPECT_TRUE(mesmo.Images[0]->Interlaced);
+    EXPECT_EQ(mesmo.Images[0]->Codes.codeSize, lidos.codeSize);
+    EXPECT_EQ(mesmo.Images[0]->Codes.blocks, lidos.blocks);
+    EXPECT_EQ(mesmo.Pixels(*mesmo.Images[0]), esperado);
+    // A global map of 200 entries: codes of 8 bits, not the file's 4.
+    img.GlobalColorMap.cores.resize(200, qRgb(1, 2, 3));
+    img.SaveToFile(at("outro.gif"));
+    const TGIFImage outro = TGIFImage::LoadFromFile(at("outro.gif"));
+    EXPECT_FALSE(outro.Images[0]->Interlaced);
+    EXPECT_EQ(outro.Images[0]->Codes.codeSize, 8);
+    EXPECT_EQ(outro.Pixels(*outro.Images[0]), esperado);
 }
 
 // A GIF the manager cannot read is refused in the program's words, naming
@@ -180,7 +261,7 @@ TEST_F(AnimadorLimites, GifRefusalsAreSaidInTheProgramsWords)
     std::string inteiro;
     {
         TGIFImage img = tela(4, 4);
-        img.Images.push_back(quadro(0, 0, 4, 4, 1, 1));
+        img.Images.push_back(quadro(img, 0, 0, 4, 4, 1, 1));
         inteiro = img.SaveToBytes();
     }
     const struct {

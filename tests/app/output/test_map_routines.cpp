@@ -423,9 +423,57 @@ TEST_F(MapRoutines, ComposedMapWithIsolinesAndColourScale)
     EXPECT_GT(colours.size(), 20);
 }
 
+// Map limits shrink the frame to the top left: the colour scale placed from
+// the frame follows it (right edge, top, height of the limited frame), and a
+// position or size the caller gave stays as given.
+TEST_F(MapRoutines, TheColourScaleStandsAgainstTheLimitedFrame)
+{
+    const struct {
+        const char* caso;
+        double esquerda, topo, altura;
+    } casos[] = {
+        {"taken from the frame", -1, -1, -1},
+        {"left and top given", 30, 20, -1},
+        {"height given", -1, -1, 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TPlotDocument plot;
+        DesenhaMapaBase(plot, baseMap(), true, true, false);
+        int32_t metodo = 0;
+        bool oferece = false;
+        TParamIsolinhas p = isolines();
+        p.escalaCores = true;
+        p.escalaEsquerda = c.esquerda;
+        p.escalaTopo = c.topo;
+        p.escalaAltura = c.altura;
+        const auto layer = DesenhaIsolinhas(nullptr, plot, metodo, oferece, p);
+        std::shared_ptr<Shape> scale;
+        for (const auto& s : plot->Shapes)
+            if (s->Type() == ShapeType::ColorScale)
+                scale = s;
+        ASSERT_TRUE(scale);
+        const double left = scale->Left, top = scale->Top, height = scale->Height;
+        const auto frame = AjustaLimitesMapa(plot, true, 0, 40, 50, 100);
+        ASSERT_TRUE(frame);
+        ASSERT_LT(frame->Width, 20); // the whole page's frame was wider
+        const auto esperado = [](double dado, double doQuadro, double antes) { return dado == -1 ? doQuadro : antes; };
+        EXPECT_DOUBLE_EQ(scale->Left, esperado(c.esquerda, frame->Left + frame->Width, left));
+        EXPECT_DOUBLE_EQ(scale->Top, esperado(c.topo, frame->Top, top));
+        EXPECT_DOUBLE_EQ(scale->Height, esperado(c.altura, frame->Height, height));
+        if (c.esquerda != -1) {
+            EXPECT_EQ(layer->ColorScale.Left, c.esquerda);
+            EXPECT_EQ(layer->ColorScale.top, c.topo);
+        }
+        if (c.altura != -1) {
+            EXPECT_EQ(layer->ColorScale.height, c.altura);
+        }
+    }
+}
+
 TEST_F(MapRoutines, AnimationFramesLoopOnceAndShareTheTransparentColour)
 {
-    GifImage gif;
+    TGravadorAnimacaoGIF gif(at("anim.gif"));
     QImage a(8, 6, QImage::Format_RGB32);
     a.fill(qRgb(255, 255, 255));
     a.setPixel(0, 5, qRgb(0, 0, 255)); // bottom-left corner
@@ -434,16 +482,15 @@ TEST_F(MapRoutines, AnimationFramesLoopOnceAndShareTheTransparentColour)
     b.fill(qRgb(0, 255, 0));
     b.setPixel(1, 1, qRgb(0, 0, 255));
     b.setPixel(2, 2, qRgb(255, 255, 255));
-    for (const QImage* img : {&a, &b, &b})
-        AdicionaQuadroGIF(gif, *img, true);
-    ASSERT_EQ(gif.frames.size(), 3u);
-    for (const auto& f : gif.frames) {
+    for (const QImage* img : {&a, &b, &b}) {
+        const GifFrame& f = gif.AdicionaQuadro(*img, true);
         EXPECT_TRUE(f.hasControl);
         EXPECT_EQ(f.delayCs, 30);
         EXPECT_TRUE(f.transparent);
         EXPECT_EQ(f.image.color(f.transparentIndex), qRgb(0, 0, 255));
     }
-    gif.save(at("anim.gif"));
+    EXPECT_EQ(gif.Quadros(), 3);
+    gif.Fecha();
     const GifImage back = GifImage::load(at("anim.gif"));
     int loops = 0;
     for (const auto& f : back.frames) {

@@ -412,6 +412,65 @@ TEST_F(MapDocumentTest, SavingAGifKeepsNoMemory)
     EXPECT_EQ(GifImage::load(path("again.gif")).frames.size(), 4u);
 }
 
+// Frames written one by one: the screen is the frames' extent (or the size
+// given), GIF87a until a frame needs its extensions, and a write that fails
+// or is left unclosed leaves the file there was.
+TEST_F(MapDocumentTest, AGifWrittenFrameByFrameTakesItsScreenAndVersionWhenItCloses)
+{
+    const auto frame = [](int w, int h, int left, bool control) {
+        QImage pic(w, h, QImage::Format_Indexed8);
+        pic.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        pic.fill(1);
+        GifFrame f;
+        f.image = pic;
+        f.left = left;
+        f.hasControl = control;
+        return f;
+    };
+    const auto head = [&](const char* name) {
+        std::ifstream in(path(name), std::ios::binary);
+        std::string h(10, '\0');
+        in.read(h.data(), 10);
+        return h.substr(0, 6) + " " + std::to_string(uint8_t(h[6]) | (uint8_t(h[7]) << 8)) + "x" +
+               std::to_string(uint8_t(h[8]) | (uint8_t(h[9]) << 8));
+    };
+    const struct {
+        const char* caso;
+        int width, height;
+        bool secondControl;
+        const char* cabeca;
+    } casos[] = {
+        {"extent, no extension", 0, 0, false, "GIF87a 310x40"},
+        {"extent, the second frame's delay", 0, 0, true, "GIF89a 310x40"},
+        {"size given", 400, 300, false, "GIF87a 400x300"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        GifWriter out(path("passo.gif"), c.width, c.height);
+        out.put(frame(20, 10, 0, false));
+        out.put(frame(300, 40, 10, c.secondControl));
+        EXPECT_EQ(out.frames(), 2);
+        out.close();
+        EXPECT_EQ(head("passo.gif"), c.cabeca);
+        const GifImage back = GifImage::load(path("passo.gif"));
+        ASSERT_EQ(back.frames.size(), 2u);
+        EXPECT_EQ(back.frames[1].left, 10);
+        EXPECT_EQ(back.frames[1].image.pixel(299, 39), qRgb(255, 255, 255));
+    }
+    {
+        GifWriter out(path("passo.gif"));
+        out.put(frame(5, 5, 0, false));
+        GifFrame rgb;
+        rgb.image = QImage(5, 5, QImage::Format_RGB32);
+        EXPECT_THROW(out.put(rgb), std::runtime_error);
+    }
+    EXPECT_EQ(head("passo.gif"), "GIF87a 400x300");
+    EXPECT_FALSE(fs::exists(path("passo.gif.tmp")));
+    GifWriter none(path("nada.gif"));
+    EXPECT_THROW(none.close(), std::runtime_error);
+    EXPECT_FALSE(fs::exists(path("nada.gif")));
+}
+
 TEST_F(MapDocumentTest, PostLabelsFormatAndSymbolScaling)
 {
     std::ofstream(path("labels.dat")) << "X,Y,N\r\n10,20,3.14159\r\n30,40,2.5\r\n";

@@ -162,23 +162,27 @@ void TAnimacaoGIF::monta()
 {
     if (!opcoes_.geraAnimacao)
         return;
-    corvane::GifImage animacao;
-    for (size_t j = 0; j < quadros_.size(); ++j) {
-        if (janela_.cancelado && janela_.cancelado())
-            throw corvane::EAbort();
-        if (janela_.passo)
-            janela_.passo(formata(textos_animacao::kAdicionando, textos_[j]), 1);
-        const corvane::GifImage leitor = corvane::GifImage::load(quadros_[j].toStdString());
-        if (leitor.frames.empty())
-            throw std::runtime_error(formata(textos_animacao::kNaoEncontrado, quadros_[j]).toStdString());
-        AdicionaQuadroGIF(animacao, leitor.frames.front().image, j > 0 && opcoes_.acumuladas);
-    }
-    if (janela_.passo)
-        janela_.passo(traduz(textos_animacao::kSalvando), 1);
     const std::string arquivo = opcoes_.arquivoAnimacao.toStdString();
-    animacao.save(arquivo);
-    // Read back in the animation manager's block model: accumulated
-    // pictures are merged there, and the file it saves is the one it opens.
+    {
+        // Written picture by picture: one picture held at a time.
+        TGravadorAnimacaoGIF animacao(arquivo);
+        for (size_t j = 0; j < quadros_.size(); ++j) {
+            if (janela_.cancelado && janela_.cancelado())
+                throw corvane::EAbort();
+            if (janela_.passo)
+                janela_.passo(formata(textos_animacao::kAdicionando, textos_[j]), 1);
+            const corvane::GifImage leitor = corvane::GifImage::load(quadros_[j].toStdString());
+            if (leitor.frames.empty())
+                throw std::runtime_error(formata(textos_animacao::kNaoEncontrado, quadros_[j]).toStdString());
+            animacao.AdicionaQuadro(leitor.frames.front().image, j > 0 && opcoes_.acumuladas);
+        }
+        if (janela_.passo)
+            janela_.passo(traduz(textos_animacao::kSalvando), 1);
+        animacao.Fecha();
+    }
+    // Read back in the animation manager's block model, which holds each
+    // frame as the file stores it: accumulated pictures are merged there,
+    // and the file it saves is the one it opens.
     gif::TGIFImage lido = gif::TGIFImage::LoadFromFile(arquivo);
     if (opcoes_.acumuladas)
         gif::Optimize(lido, gif::ooMerge);

@@ -210,11 +210,11 @@ inline constexpr const char* kRecuperando = "Recuperando valores no tempo: %s";
 inline constexpr const char* kCriandoGIF = "Criando imagem GIF do tempo %s.";
 inline constexpr const char* kVetoresConstantes = "Não será gerado os vetores pois o campo é constante e igual a %g.";
 inline constexpr const char* kCampoConstanteTempo =
-    "No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de "
+    "No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibilita fazer mapa de "
     "isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial "
     "com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição "
-    "inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme "
-    "incluindo o resultado da condi-ção inicial.";
+    "inicial. Isso ocorre quando a condição inicial é uniforme e o usuário quer fazer um mapa ou um filme "
+    "incluindo o resultado da condição inicial.";
 inline constexpr const char* kFalhaIsolinhas = "No tempo %s, o mapa segue sem isolinhas: %s";
 inline constexpr const char* kIntervaloMedia = "Selecione os tempos inicial e final da média temporal.";
 inline constexpr const char* kVetores = "Vetores";

@@ -185,10 +185,10 @@ QString TextoIsolinhasUniformes1D(const QString& tempo)
 {
     return traduz(QT_TRANSLATE_NOOP(
                       "Corvane",
-                      "No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer "
+                      "No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibilita fazer "
                       "mapa de isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de "
                       "uma condição inicial com todos os valores da variável iguais. Se for o caso, selecione tempos "
-                      "que não incluam o da condição inicial. Isso ocorre quando a condição ini-cial é uniforme e o "
-                      "usuário quer fazer um mapa ou um filme incluindo o resultado da condi-ção inicial."))
+                      "que não incluam o da condição inicial. Isso ocorre quando a condição inicial é uniforme e o "
+                      "usuário quer fazer um mapa ou um filme incluindo o resultado da condição inicial."))
         .replace(QStringLiteral("%s"), tempo);
 }

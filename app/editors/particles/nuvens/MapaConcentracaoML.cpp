@@ -72,7 +72,7 @@ void isolinhas(QWidget* janela, const TOpcoesMapaConcentracao& o, const TContext
             throw std::runtime_error(
                 traduz(QT_TRANSLATE_NOOP("Corvane",
                                          "No tempo %s, todos os resultados da variável selecionada são "
-                                         "iguais, o que impossibi-lita fazer mapa de isolinhas, marque "
+                                         "iguais, o que impossibilita fazer mapa de isolinhas, marque "
                                          "outro tempo."))
                     .replace(QStringLiteral("%s"), textoTempo)
                     .toStdString());

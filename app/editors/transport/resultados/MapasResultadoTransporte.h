@@ -122,9 +122,9 @@ namespace textos_mapas_transporte {
 inline constexpr const char* kMultiplos =
     "Atenção, foram marcados múltiplos tempos (%d), confirma que quer múltiplos mapas no Surfer?";
 inline constexpr const char* kCampoConstante =
-    "No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibi-lita fazer mapa de "
+    "No tempo %s, todos os resultados da variável selecionada são iguais, o que impossibilita fazer mapa de "
     "isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma condição inicial "
     "com todos os valores da variável iguais. Se for o caso, selecione tempos que não incluam o da condição "
-    "inicial. Isso ocorre quando a condição ini-cial é uniforme e o usuário quer fazer um mapa ou um filme "
-    "incluindo o resultado da condi-ção inicial.";
+    "inicial. Isso ocorre quando a condição inicial é uniforme e o usuário quer fazer um mapa ou um filme "
+    "incluindo o resultado da condição inicial.";
 } // namespace textos_mapas_transporte

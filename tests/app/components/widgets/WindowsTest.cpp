@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -59,6 +61,40 @@ TEST(WaitWindow, CancelAsksFirst)
     EXPECT_EQ(boxes.texts.value(0), "Deseja realmente cancelar a execução?");
     TfrmAguarde::Configura(10, true);
     EXPECT_FALSE(w->Cancelado());
+    w->close();
+}
+
+// A box of the task (a message while an animation is made) opens above the
+// window: the window leaves the top while any modal box is up, a window that
+// is not modal leaves it on top, and it is on top again once the boxes close.
+TEST(WaitWindow, EveryModalBoxOfTheTaskIsAboveIt)
+{
+    TfrmAguarde* w = TfrmAguarde::Configura(10, true);
+    ASSERT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QWidget solta;
+    solta.show();
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "a window that is not modal";
+    std::vector<bool> noTopo, visivel;
+    QMessageBox caixa(QMessageBox::Information, "Informação",
+                      "Não será gerado os vetores pois o campo é constante e igual a 0.");
+    QTimer::singleShot(0, [&] {
+        noTopo.push_back(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        visivel.push_back(w->isVisible());
+        // A question over the box: still below both.
+        QMessageBox pergunta(QMessageBox::Question, "Confirmação", "Continua?");
+        QTimer::singleShot(0, [&] {
+            noTopo.push_back(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            pergunta.done(0);
+        });
+        pergunta.exec();
+        noTopo.push_back(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        caixa.done(0);
+    });
+    caixa.exec();
+    EXPECT_EQ(noTopo, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(visivel, (std::vector<bool>{true}));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w->isVisible());
     w->close();
 }
 

@@ -432,7 +432,12 @@ TEST_F(MapasResultado, IsolineFailuresConstantEndsOtherIsShownAndTheMapGoesOn)
         gera(false, false, false);
         FAIL() << "constant field accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("No tempo 0, todos os resultados")) << e.what();
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "No tempo 0, todos os resultados da variável selecionada são iguais, o que impossibilita fazer mapa "
+                  "de isolinhas, marque outro tempo. Dica: verifique se está marcando o tempo do resultado de uma "
+                  "condição inicial com todos os valores da variável iguais. Se for o caso, selecione tempos que não "
+                  "incluam o da condição inicial. Isso ocorre quando a condição inicial é uniforme e o usuário quer "
+                  "fazer um mapa ou um filme incluindo o resultado da condição inicial.");
     }
     EXPECT_TRUE(servidor->ScreenUpdating);
 }

@@ -189,12 +189,12 @@ TEST_F(AnimacaoNuvem, ReuseAndCancel)
     // Stored pictures only: no cloud file is read, so none is needed.
     EXPECT_THROW(anima(), std::exception) << "GIF0.GIF missing";
     for (const char* nome : {"GIF0.GIF", "GIF7200.GIF"}) {
-        corvane::GifImage g;
         QImage img(4, 4, QImage::Format_Indexed8);
         img.setColorTable({qRgb(255, 255, 255)});
         img.fill(0);
-        AdicionaQuadroGIF(g, img, false);
-        g.save((nuvem.resultados + QStringLiteral("/GIF/") + QLatin1String(nome)).toStdString());
+        TGravadorAnimacaoGIF g((nuvem.resultados + QStringLiteral("/GIF/") + QLatin1String(nome)).toStdString());
+        g.AdicionaQuadro(img, false);
+        g.Fecha();
     }
     anima();
     EXPECT_EQ(corvane::GifImage::load(a.arquivoAnimacao.toStdString()).frames.size(), 2u);
