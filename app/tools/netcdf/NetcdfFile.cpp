@@ -196,47 +196,37 @@ std::optional<double> NcDataset::doubleAttribute(int var, const char* name) cons
     return values[0];
 }
 
+namespace {
+
+// What the library gives for values never written, by type.
+std::optional<double> preenchimentoPadrao(int type)
+{
+    // clang-format off
+    switch (type) {
+    case NC_BYTE: return NC_FILL_BYTE;
+    case NC_SHORT: return NC_FILL_SHORT;
+    case NC_INT: return NC_FILL_INT;
+    case NC_FLOAT: return NC_FILL_FLOAT;
+    case NC_DOUBLE: return NC_FILL_DOUBLE;
+    case NC_UBYTE: return NC_FILL_UBYTE;
+    case NC_USHORT: return NC_FILL_USHORT;
+    case NC_UINT: return NC_FILL_UINT;
+    case NC_INT64: return static_cast<double>(NC_FILL_INT64);
+    case NC_UINT64: return static_cast<double>(NC_FILL_UINT64);
+    default: return std::nullopt;
+    }
+    // clang-format on
+}
+
+} // namespace
+
 std::vector<double> NcDataset::fillValues(int var) const
 {
     std::vector<double> out;
-    if (const std::optional<double> fill = doubleAttribute(var, "_FillValue")) {
+    if (const std::optional<double> fill = doubleAttribute(var, "_FillValue"))
         out.push_back(*fill);
-    } else {
-        switch (variableType(var)) {
-        case NC_BYTE:
-            out.push_back(NC_FILL_BYTE);
-            break;
-        case NC_SHORT:
-            out.push_back(NC_FILL_SHORT);
-            break;
-        case NC_INT:
-            out.push_back(NC_FILL_INT);
-            break;
-        case NC_FLOAT:
-            out.push_back(NC_FILL_FLOAT);
-            break;
-        case NC_DOUBLE:
-            out.push_back(NC_FILL_DOUBLE);
-            break;
-        case NC_UBYTE:
-            out.push_back(NC_FILL_UBYTE);
-            break;
-        case NC_USHORT:
-            out.push_back(NC_FILL_USHORT);
-            break;
-        case NC_UINT:
-            out.push_back(NC_FILL_UINT);
-            break;
-        case NC_INT64:
-            out.push_back(static_cast<double>(NC_FILL_INT64));
-            break;
-        case NC_UINT64:
-            out.push_back(static_cast<double>(NC_FILL_UINT64));
-            break;
-        default:
-            break;
-        }
-    }
+    else if (const std::optional<double> fill = preenchimentoPadrao(variableType(var)))
+        out.push_back(*fill);
     if (const std::optional<double> missing = doubleAttribute(var, "missing_value"))
         out.push_back(*missing);
     return out;
