@@ -3,6 +3,7 @@
 #include "Aguarde.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
+#include "PapelControle.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainContainers.h"
@@ -46,6 +47,15 @@ TBitBtnZv* button(const char* name, const QString& text, const QString& hint, QW
     return b;
 }
 
+TEditZv* campoDeEscolha(const char* name, QWidget* parent)
+{
+    auto* e = new TEditZv(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    MostraSoLeitura(e);
+    return e;
+}
+
 TipoVento formaMarcada(const TRadioButtonZv* uv, const TRadioButtonZv* azimute)
 {
     return uv->isChecked() ? TipoVento::UV : azimute->isChecked() ? TipoVento::Azimute : TipoVento::AnguloX;
@@ -67,14 +77,13 @@ void TfrmConverteDadosVento::buildControls()
     auto* files = new QGridLayout;
     auto* lblEntrada = new TLabelZv(this);
     lblEntrada->setText(txt("Arquivo com os dados de vento"));
-    txtArquivoReanalise = new TEditZv(this);
-    txtArquivoReanalise->setObjectName(QStringLiteral("txtArquivoReanalise"));
+    // The file fields show what their "..." dialogs chose and take no typing.
+    txtArquivoReanalise = campoDeEscolha("txtArquivoReanalise", this);
     txtArquivoReanalise->setMinimumWidth(360);
     btnAbreArquivoSurfer = button("btnAbreArquivoSurfer", "...", txt("Abre arquivo com os dados de vento"), this);
     auto* lblSaida = new TLabelZv(this);
     lblSaida->setText(txt("Arquivo a ser gerado"));
-    txtArquivoSaida = new TEditZv(this);
-    txtArquivoSaida->setObjectName(QStringLiteral("txtArquivoSaida"));
+    txtArquivoSaida = campoDeEscolha("txtArquivoSaida", this);
     btnEscolheArqASerGerado =
         button("btnEscolheArqASerGerado", "...", txt("Indica o arquivo que conterá os dados convertidos"), this);
     files->addWidget(lblEntrada, 0, 0);
@@ -131,16 +140,9 @@ void TfrmConverteDadosVento::buildControls()
     buttons->addWidget(btnCancelaProjeto);
     main->addLayout(buttons);
 
-    // The file fields take a name typed as well as one chosen with their
-    // buttons: the columns of a typed input file are read when its field is
-    // left, and Return there presses no button.
     for (QPushButton* b : std::initializer_list<QPushButton*>{btnAbreArquivoSurfer, btnEscolheArqASerGerado,
                                                               btnAceitaProjeto, btnCancelaProjeto})
         b->setAutoDefault(false);
-    connect(txtArquivoReanalise, &QLineEdit::editingFinished, this, [this] {
-        if (txtArquivoReanalise->text().trimmed() != arquivoLido_)
-            PreencheColunas();
-    });
     connect(btnAbreArquivoSurfer, &QPushButton::clicked, this, [this] { btnAbreArquivoSurferClick(); });
     connect(btnEscolheArqASerGerado, &QPushButton::clicked, this, [this] { btnEscolheArqASerGeradoClick(); });
     for (TRadioButtonZv* r : {rgrDeUV, rgrDeAzimute, rgrDeAnguloX})
@@ -183,8 +185,7 @@ void TfrmConverteDadosVento::rgrDeClick()
 
 void TfrmConverteDadosVento::PreencheColunas()
 {
-    const QString arquivo = txtArquivoReanalise->text().trimmed();
-    arquivoLido_ = arquivo;
+    const QString arquivo = txtArquivoReanalise->text();
     if (!QFileInfo(arquivo).isFile())
         return;
     const QStringList entries = windColumnEntries(arquivo, chkComTitulos->isChecked());
@@ -210,10 +211,7 @@ OpcoesConversaoVento TfrmConverteDadosVento::opcoes() const
 
 void TfrmConverteDadosVento::btnAceitaProjetoClick()
 {
-    // A name typed and not read yet (the field not left) is read first.
-    if (txtArquivoReanalise->text().trimmed() != arquivoLido_)
-        PreencheColunas();
-    const QString entrada = txtArquivoReanalise->text().trimmed(), saida = txtArquivoSaida->text().trimmed();
+    const QString entrada = txtArquivoReanalise->text(), saida = txtArquivoSaida->text();
     const OpcoesConversaoVento o = opcoes();
     VerificaConversaoVento(entrada, saida, o);
     if (QFileInfo::exists(saida) && MessageDlg(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {saida}),

@@ -49,7 +49,4 @@ public:
 
 private:
     void buildControls();
-    // The input file whose columns the lists show, so that one name is read
-    // once.
-    QString arquivoLido_;
 };

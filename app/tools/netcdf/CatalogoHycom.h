@@ -20,6 +20,9 @@ struct EntradaHycom {
 };
 
 constexpr int kEntradasHycom = 12;
+// The year whose datasets describe entries 0 to 2 (their accepted period
+// ends at the last time of that year's axis).
+constexpr int kAnoDescricaoHycom = 2025;
 const EntradaHycom& entradaHycom(int entry);
 
 // The server's base address: setting "EnderecoServidor" under

@@ -2,6 +2,7 @@
 
 #include "EditNum.h"
 #include "FileDialogs.h"
+#include "PapelControle.h"
 #include "PlainChoices.h"
 #include "PlainEdits.h"
 #include "RotformUi.h"
@@ -14,6 +15,15 @@ TComboBoxcxZv* listaDeLimite(const QString& name, QWidget* parent, int chars)
     c->setObjectName(name);
     c->setMinimumContentsLength(chars);
     return c;
+}
+
+TEditZv* campoDeEscolha(const QString& name, QWidget* parent)
+{
+    auto* e = new TEditZv(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    corvane::MostraSoLeitura(e);
+    return e;
 }
 
 TEditNumKqz* campoFuso(QWidget* parent)

@@ -14,6 +14,10 @@ namespace corvane::netcdf {
 // A list of grid rows named `name`, wide enough for `chars` characters.
 TComboBoxcxZv* listaDeLimite(const QString& name, QWidget* parent, int chars = 10);
 
+// A field that shows a file or folder chosen with its "..." dialog: read
+// only, with the read-only look, filled by the program alone.
+TEditZv* campoDeEscolha(const QString& name, QWidget* parent);
+
 // Whole hours from UTC, negatives allowed, -3 to begin with.
 TEditNumKqz* campoFuso(QWidget* parent);
 

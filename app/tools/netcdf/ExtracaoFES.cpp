@@ -25,7 +25,8 @@ const char* const kCabecalho =
 // The most grid points one extraction writes (a box of 2048 x 2048).
 constexpr size_t kMaxPontos = size_t(1) << 22;
 
-// Phases beyond a thousand turns are no atlas value (and NaN none at all).
+// Phases beyond a thousand turns are no atlas value (and NaN none at all):
+// such a point has no data for its constituent, as a land point.
 constexpr double kFaseMaxima = 360000.0;
 
 std::vector<float> comoFloat(const std::vector<double>& v)
@@ -60,10 +61,6 @@ std::optional<Constantes> leConstantes(const QString& path, size_t nlat, size_t 
             if (netcdfApi()->nc_get_vara_float(ds.id(), var, start, count, out.data()) != NC_NOERR)
                 return std::nullopt;
         }
-        // A sea point's phase must be a number of degrees.
-        for (size_t i = 0; i < n; ++i)
-            if (c.amplitude[i] * 0.01 <= 100 && !(std::abs(c.fase[i]) <= kFaseMaxima))
-                return std::nullopt;
         return c;
     } catch (const ComponentError&) {
         return std::nullopt;
@@ -71,6 +68,11 @@ std::optional<Constantes> leConstantes(const QString& path, size_t nlat, size_t 
 }
 
 } // namespace
+
+QString textoSemArquivosFES(const QString& folder)
+{
+    return QString("O diretório %1 não tem arquivos \".nc\".").arg(folder);
+}
 
 QString textoFalhaArquivoFES(const QString& path)
 {
@@ -106,29 +108,31 @@ double faseNoFuso(double fase, int fuso, double periodo)
     return fase;
 }
 
-bool LeitorFES::abreDiretorio(const QString& folder)
+void LeitorFES::abreDiretorio(const QString& folder)
 {
     CarregaNetcdf();
-    folder_ = folder;
-    files_ = QDir(folder).entryList({"*.nc"}, QDir::Files, QDir::Name);
+    folder_.clear();
+    files_.clear();
     lat_.clear();
     lon_.clear();
-    if (files_.isEmpty())
-        return false;
+    const QStringList files = QDir(folder).entryList({"*.nc"}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        throw ComponentError(textoSemArquivosFES(folder));
     NcDataset ds;
-    ds.open(ConcatPath(folder, files_.front()));
+    ds.open(ConcatPath(folder, files.front()));
     const int lat = ds.variableId("lat"), lon = ds.variableId("lon");
     if (lat < 0 || lon < 0)
-        throw ComponentError(textoFalhaArquivoFES(ds.path()));
-    const std::vector<double> lats = ds.readWhole(lat), lons = ds.readWhole(lon);
-    verificaEixo(lats, true, ds.path(), "lat");
-    verificaEixo(lons, false, ds.path(), "lon");
+        throw ComponentError(textoSemEixo(ds.path(), lat < 0 ? "lat" : "lon"));
+    const std::vector<double> lats = ds.readAxis(lat, Eixo::Latitude), lons = ds.readAxis(lon, Eixo::Longitude);
+    if (lats.empty() || lons.empty())
+        throw ComponentError(textoSemEixo(ds.path(), lats.empty() ? "lat" : "lon"));
+    folder_ = folder;
+    files_ = files;
     lat_ = comoFloat(lats);
     lon_ = comoFloat(lons);
     for (float& x : lon_)
         if (x > 180)
             x -= 360;
-    return true;
 }
 
 ResultadoFES LeitorFES::escreve(const PedidoFES& p, const ServicosFES& s) const
@@ -176,7 +180,7 @@ ResultadoFES LeitorFES::escreve(const PedidoFES& p, const ServicosFES& s) const
         bool looked = false;
         for (size_t i = 0; i < rows * cols; ++i) {
             const double amplitude = k->amplitude[i] * 0.01;
-            if (!(amplitude <= 100)) // land, or no value at all
+            if (!(amplitude <= 100) || !(std::abs(k->fase[i]) <= kFaseMaxima)) // land, or no value at all
                 continue;
             if (!looked) {
                 looked = true;

@@ -44,9 +44,12 @@ enum class ResultadoFES { Gerado, SemDados, ComFalhas, NadaGravado };
 
 class LeitorFES {
 public:
-    // Binds the library and reads the grid of the folder's first atlas file;
-    // false when the folder holds no "*.nc" file. Raises the open failure.
-    bool abreDiretorio(const QString& folder);
+    // Binds the library and reads the grid of the folder's first atlas file.
+    // Raises textoSemArquivosFES for a folder without "*.nc" files, "O
+    // arquivo %s não tem o eixo %s." for a first file without a "lat" or
+    // "lon" axis or with an empty one, the axis refusals and the open
+    // failure; after a failure no folder is held.
+    void abreDiretorio(const QString& folder);
 
     const QString& diretorio() const { return folder_; }
     const QStringList& arquivos() const { return files_; }
@@ -68,6 +71,9 @@ private:
     QStringList files_;
     std::vector<float> lat_, lon_;
 };
+
+// "O diretório %s não tem arquivos ".nc"."
+QString textoSemArquivosFES(const QString& folder);
 
 // "Não foi possível ler as constantes do arquivo %s."
 QString textoFalhaArquivoFES(const QString& path);

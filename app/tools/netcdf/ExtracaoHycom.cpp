@@ -22,7 +22,6 @@ namespace corvane::netcdf {
 namespace {
 
 constexpr int kTentativas = 7;
-constexpr double kSemValor = -9.9999;
 
 // One year's dataset of a variable and the steps of its time axis in the period.
 struct Trecho {
@@ -135,7 +134,7 @@ private:
     Janela w_{};
     std::vector<QByteArray> pontos_; // "\tnorthing\teasting\tzone" of each row and column
     double scale_ = 1, offset_ = 0;
-    std::optional<double> missing_;
+    std::vector<double> ausentes_; // missing_value, _FillValue: no data
     std::vector<double> buffer_;
 };
 
@@ -224,7 +223,7 @@ void Execucao::variavel(size_t k, const std::vector<Trecho>& ts, Saida& saida)
             throw ComponentError(textoFalhaAbertura(ds.path()));
         scale_ = ds.doubleAttribute(var, "scale_factor").value_or(1.0);
         offset_ = ds.doubleAttribute(var, "add_offset").value_or(0.0);
-        missing_ = ds.doubleAttribute(var, "missing_value");
+        ausentes_ = ds.fillValues(var);
         for (int first = t.primeiro; first <= t.ultimo && more; first += porPedido) {
             const int steps = std::min(porPedido, t.ultimo - first + 1);
             try {
@@ -292,7 +291,8 @@ bool Execucao::pedido(size_t k, const NcDataset& ds, int var, const Trecho& t, i
             throw ComponentError(text);
     }
     for (double& x : buffer_)
-        x = missing_ && x == *missing_ ? kSemValor : x * scale_ + offset_;
+        x = std::isnan(x) || std::find(ausentes_.begin(), ausentes_.end(), x) != ausentes_.end() ? kValorAusente
+                                                                                                 : x * scale_ + offset_;
 
     const int nd = depth ? w_.nd : 1;
     const QChar decimal = FormatSettings().DecimalSeparator;

@@ -1,7 +1,5 @@
 #include "FormatoValor.h"
 
-#include "DelphiFormat.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,12 +9,8 @@ namespace corvane::netcdf {
 
 void acrescentaValor(QByteArray& out, double x, QChar decimal)
 {
-    if (!std::isfinite(x)) {
-        TFormatSettings fs = FormatSettings();
-        fs.DecimalSeparator = decimal;
-        out += FormatFloat("0.00000000E+00", x, fs).toUtf8();
-        return;
-    }
+    if (!std::isfinite(x))
+        x = kValorAusente;
     const char sep = decimal.toLatin1() ? decimal.toLatin1() : '.';
     if (x == 0) {
         out += '0';

@@ -9,8 +9,12 @@
 
 namespace corvane::netcdf {
 
-// Appends x in "0.00000000E+00" with `decimal` as the separator. Non-finite
-// values go through FormatFloat.
+// The value the series write where a file holds no data (a fill or missing
+// value, or no number at all): -9.99990000E+00.
+inline constexpr double kValorAusente = -9.9999;
+
+// Appends x in "0.00000000E+00" with `decimal` as the separator; a value
+// that is not finite is written as kValorAusente.
 void acrescentaValor(QByteArray& out, double x, QChar decimal);
 
 } // namespace corvane::netcdf

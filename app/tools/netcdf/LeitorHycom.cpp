@@ -29,21 +29,13 @@ std::vector<QDateTime> LeEixoTempoNetcdf(const NcDataset& ds)
     if (!reference.isValid())
         reference = referenciaDasUnidades(units);
 
-    const size_t len = ds.dimensionLength(dim);
-    std::vector<double> values(len);
-    const size_t start[1] = {0}, count[1] = {len};
-    if (len > 0 && netcdfApi()->nc_get_vara_double(ds.id(), var, start, count, values.data()) != NC_NOERR)
-        throw ComponentError("Erro ao buscar os tempos");
+    const std::vector<double> values = ds.readAxis(var, Eixo::Tempo, "Erro ao buscar os tempos");
 
     const QString u = units.toLower();
     const double perUnit = u.contains("hours since") ? 1.0 / 24.0 : u.contains("minutes since") ? 1.0 / 1440.0 : 0;
     if (perUnit == 0 || !reference.isValid())
         throw ComponentError("Unidade do tempo utilizada não foi reconhecida");
-    std::vector<QDateTime> times;
-    times.reserve(len);
-    for (double v : values)
-        times.push_back(reference.addMSecs(std::llround(v * perUnit * 86400000.0)));
-    return times;
+    return instantesDoEixo(values, perUnit, reference, ds.path(), "time");
 }
 
 void LeitorHycom::descreve(int entry, int year)
@@ -80,13 +72,13 @@ void LeitorHycom::leEixos()
     const int lat = ds_.variableId("lat"), lon = ds_.variableId("lon");
     if (lat < 0 || lon < 0)
         throw ComponentError(textoFalhaAbertura(ds_.path()));
-    lat_ = ds_.readWhole(lat);
-    lon_ = ds_.readWhole(lon);
+    lat_ = ds_.readAxis(lat, Eixo::Latitude);
+    lon_ = ds_.readAxis(lon, Eixo::Longitude);
     tempos_ = LeEixoTempoNetcdf(ds_);
     const int depth = ds_.variableId("depth");
     hasDepth_ = depth >= 0;
     if (hasDepth_)
-        depth_ = ds_.readWhole(depth);
+        depth_ = ds_.readAxis(depth, Eixo::Profundidade);
 }
 
 } // namespace corvane::netcdf

@@ -47,6 +47,7 @@ void LeitorReanalise::abre(const QString& path)
     fecha();
     try {
         ds_.open(path);
+        QString timeName = "time";
         for (int var : ds_.variableIds()) {
             const QString name = ds_.variableName(var);
             const int dim = ds_.dimensionId(name);
@@ -57,27 +58,33 @@ void LeitorReanalise::abre(const QString& path)
             }
             ++numParametros_;
             if (name == "latitude") {
-                lat_ = ds_.readWhole(var);
-                verificaEixo(lat_, true, path, name);
+                lat_ = ds_.readAxis(var, Eixo::Latitude);
             } else if (name == "longitude") {
-                lon_ = ds_.readWhole(var);
-                verificaEixo(lon_, false, path, name);
+                lon_ = ds_.readAxis(var, Eixo::Longitude);
                 for (double& x : lon_)
                     if (x > 180)
                         x -= 360;
             } else if (name == "time" || name == "valid_time") {
-                leTempo(var, ds_.dimensionLength(dim));
+                leTempo(var);
+                timeName = name;
             }
         }
+        // Without a grid or a time there is nothing to choose: said now,
+        // not at the writing.
+        if (lon_.empty())
+            throw ComponentError(textoSemEixo(path, "longitude"));
+        if (lat_.empty())
+            throw ComponentError(textoSemEixo(path, "latitude"));
+        if (tempos_.empty())
+            throw ComponentError(textoSemEixo(path, timeName));
     } catch (...) {
         fecha();
         throw;
     }
 }
 
-void LeitorReanalise::leTempo(int var, size_t len)
+void LeitorReanalise::leTempo(int var)
 {
-    const std::vector<double> values = ds_.readWhole(var);
     const QString calendar = ds_.textAttribute(var, "calendar").value_or(QString());
     if (calendar != "proleptic_gregorian" && !calendar.startsWith("gregorian"))
         throw ComponentError(QString("Calendário utilizado não foi reconhecido - %1").arg(calendar));
@@ -86,10 +93,7 @@ void LeitorReanalise::leTempo(int var, size_t len)
     const QDateTime reference = referenciaDasUnidades(units);
     if (perUnit == 0 || !reference.isValid())
         throw ComponentError("Unidade do tempo utilizada não foi reconhecida");
-    tempos_.clear();
-    tempos_.reserve(len);
-    for (size_t j = 0; j < values.size() && j < len; ++j)
-        tempos_.push_back(reference.addMSecs(std::llround(values[j] * perUnit * 86400000.0)));
+    tempos_ = instantesDoEixo(ds_.readAxis(var, Eixo::Tempo), perUnit, reference, ds_.path(), ds_.variableName(var));
 }
 
 std::vector<double> LeitorReanalise::leJanela(const QString& nome, const size_t start[3], const size_t count[3]) const
@@ -107,19 +111,29 @@ std::vector<double> LeitorReanalise::leJanela(const QString& nome, const size_t 
     const double offset = scale ? ds_.doubleAttribute(var, "add_offset").value_or(0.0) : 0.0;
     if (scale && !(std::isfinite(*scale) && std::isfinite(offset)))
         throw ComponentError(textoEscalaInvalida(nome));
+    // Fill and missing values, and NaN, are no data: written as the marker.
+    const std::vector<double> fills = ds_.fillValues(var);
     std::vector<double> values(n);
     if (scale) {
         // Packed 16-bit values: value = integer x scale_factor + add_offset.
         std::vector<short> packed(n);
         if (netcdfApi()->nc_get_vara_short(ds_.id(), var, start, count, packed.data()) != NC_NOERR)
             throw ComponentError(kFalhaLeitura);
-        for (size_t i = 0; i < n; ++i)
-            values[i] = packed[i] * *scale + offset;
+        for (size_t i = 0; i < n; ++i) {
+            const double x = packed[i];
+            values[i] = std::find(fills.begin(), fills.end(), x) != fills.end() ? kValorAusente : x * *scale + offset;
+        }
     } else {
         std::vector<float> raw(n);
         if (netcdfApi()->nc_get_vara_float(ds_.id(), var, start, count, raw.data()) != NC_NOERR)
             throw ComponentError(kFalhaLeitura);
-        std::copy(raw.begin(), raw.end(), values.begin());
+        std::vector<float> asRead; // the fills as the float read gives them
+        for (double f : fills)
+            asRead.push_back(static_cast<float>(f));
+        for (size_t i = 0; i < n; ++i) {
+            const float x = raw[i];
+            values[i] = std::isnan(x) || std::find(asRead.begin(), asRead.end(), x) != asRead.end() ? kValorAusente : x;
+        }
     }
     return values;
 }

@@ -35,9 +35,10 @@ public:
     // Binds the library, closes any file open before and reads the new
     // one's structure. Raises "Não foi possível abrir o arquivo %s.",
     // "Calendário utilizado não foi reconhecido - %s" and "Unidade do tempo
-    // utilizada não foi reconhecida", and "O arquivo %s tem valores inválidos
-    // na variável %s." for a latitude or longitude that is no finite
-    // coordinate; after a failure no file is open.
+    // utilizada não foi reconhecida", the axis refusals of readAxis and
+    // instantesDoEixo, and "O arquivo %s não tem o eixo %s." for a file
+    // without a longitude, latitude or time axis or with an empty one; after
+    // a failure no file is open.
     void abre(const QString& path);
     void fecha();
     bool aberto() const { return ds_.isOpen(); }
@@ -58,7 +59,7 @@ public:
     void escreve(const PedidoReanalise& pedido) const;
 
 private:
-    void leTempo(int var, size_t len);
+    void leTempo(int var);
     std::vector<double> leJanela(const QString& nome, const size_t start[3], const size_t count[3]) const;
 
     NcDataset ds_;

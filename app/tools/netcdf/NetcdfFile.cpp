@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvane::netcdf {
@@ -25,12 +26,17 @@ QString textoEixoInvalido(const QString& path, const QString& variable)
     return QString("O arquivo %1 tem valores inválidos na variável %2.").arg(path, variable);
 }
 
-void verificaEixo(const std::vector<double>& values, bool latitude, const QString& path, const QString& variable)
+QString textoSemEixo(const QString& path, const QString& axis)
 {
-    const double limit = latitude ? 90.0 : 360.0;
-    for (double v : values)
-        if (!(std::abs(v) <= limit)) // NaN fails too
-            throw ComponentError(textoEixoInvalido(path, variable));
+    return QString("O arquivo %1 não tem o eixo %2.").arg(path, axis);
+}
+
+QString textoEixoLongo(const QString& path, const QString& variable, size_t length)
+{
+    return QString("O arquivo %1 declara %2 valores na variável %3, mais do que um eixo pode ter.")
+        .arg(path)
+        .arg(static_cast<qulonglong>(length))
+        .arg(variable);
 }
 
 NcDataset::~NcDataset()
@@ -190,19 +196,92 @@ std::optional<double> NcDataset::doubleAttribute(int var, const char* name) cons
     return values[0];
 }
 
-std::vector<double> NcDataset::readWhole(int var) const
+namespace {
+
+// What the library gives for values never written, by type.
+std::optional<double> preenchimentoPadrao(int type)
 {
-    const std::vector<int> dims = variableDims(var);
-    size_t n = 1;
-    for (int d : dims) {
-        const size_t len = dimensionLength(d);
-        if (len > kMaxValoresEixo || (len > 0 && n > kMaxValoresEixo / len))
-            throw ComponentError(textoFalhaAbertura(path_));
-        n *= len;
+    // clang-format off
+    switch (type) {
+    case NC_BYTE: return NC_FILL_BYTE;
+    case NC_SHORT: return NC_FILL_SHORT;
+    case NC_INT: return NC_FILL_INT;
+    case NC_FLOAT: return NC_FILL_FLOAT;
+    case NC_DOUBLE: return NC_FILL_DOUBLE;
+    case NC_UBYTE: return NC_FILL_UBYTE;
+    case NC_USHORT: return NC_FILL_USHORT;
+    case NC_UINT: return NC_FILL_UINT;
+    case NC_INT64: return static_cast<double>(NC_FILL_INT64);
+    case NC_UINT64: return static_cast<double>(NC_FILL_UINT64);
+    default: return std::nullopt;
     }
-    std::vector<double> values(n);
-    if (n > 0)
-        check(netcdfApi()->nc_get_var_double(id_, var, values.data()));
+    // clang-format on
+}
+
+} // namespace
+
+std::vector<double> NcDataset::fillValues(int var) const
+{
+    std::vector<double> out;
+    if (const std::optional<double> fill = doubleAttribute(var, "_FillValue"))
+        out.push_back(*fill);
+    else if (const std::optional<double> fill = preenchimentoPadrao(variableType(var)))
+        out.push_back(*fill);
+    if (const std::optional<double> missing = doubleAttribute(var, "missing_value"))
+        out.push_back(*missing);
+    return out;
+}
+
+namespace {
+
+// Values of an axis read at once: a few hundred kilobytes.
+constexpr size_t kBlocoEixo = 32768;
+
+bool dentroDaFaixa(double v, Eixo eixo)
+{
+    switch (eixo) {
+    case Eixo::Latitude:
+        return std::abs(v) <= 90.0;
+    case Eixo::Longitude:
+        return std::abs(v) <= 360.0;
+    default:
+        return std::isfinite(v);
+    }
+}
+
+} // namespace
+
+std::vector<double> NcDataset::readAxis(int var, Eixo eixo, const QString& falhaLeitura) const
+{
+    const QString name = variableName(var);
+    const std::vector<int> dims = variableDims(var);
+    if (dims.size() != 1)
+        throw ComponentError(textoEixoInvalido(path_, name));
+    const size_t len = dimensionLength(dims[0]);
+    if (len > kMaxValoresEixo)
+        throw ComponentError(textoEixoLongo(path_, name, len));
+    const std::vector<double> fills = fillValues(var);
+    // The direction is set by the first two values; every later step keeps it.
+    int direction = 0;
+    std::vector<double> values;
+    for (size_t first = 0; first < len; first += kBlocoEixo) {
+        const size_t count = std::min(kBlocoEixo, len - first);
+        values.resize(first + count);
+        if (netcdfApi()->nc_get_vara_double(id_, var, &first, &count, values.data() + first) != NC_NOERR)
+            throw ComponentError(falhaLeitura.isEmpty() ? textoFalhaAbertura(path_) : falhaLeitura);
+        for (size_t i = first; i < first + count; ++i) {
+            const double v = values[i];
+            if (!dentroDaFaixa(v, eixo) || std::find(fills.begin(), fills.end(), v) != fills.end())
+                throw ComponentError(textoEixoInvalido(path_, name));
+            if (i == 0)
+                continue;
+            const int step = v > values[i - 1] ? 1 : v < values[i - 1] ? -1 : 0;
+            if (direction == 0)
+                direction = step;
+            if (step == 0 || step != direction || (eixo == Eixo::Tempo && step < 0))
+                throw ComponentError(textoEixoInvalido(path_, name));
+        }
+    }
     return values;
 }
 
@@ -233,6 +312,27 @@ QDateTime referenciaDasUnidades(const QString& units)
     if (!date.isValid() || !time.isValid())
         return {};
     return QDateTime(date, time, Qt::UTC);
+}
+
+std::vector<QDateTime> instantesDoEixo(const std::vector<double>& values, double perUnit, const QDateTime& reference,
+                                       const QString& path, const QString& variable)
+{
+    // Beyond some 300,000 years either way no instant is representable at all.
+    constexpr double kMaxMs = 1e16;
+    static const QDateTime first(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    static const QDateTime last(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+    std::vector<QDateTime> times;
+    times.reserve(values.size());
+    for (double v : values) {
+        const double ms = v * perUnit * 86400000.0;
+        if (!(std::abs(ms) < kMaxMs))
+            throw ComponentError(textoEixoInvalido(path, variable));
+        const QDateTime t = reference.addMSecs(std::llround(ms));
+        if (t < first || t > last)
+            throw ComponentError(textoEixoInvalido(path, variable));
+        times.push_back(t);
+    }
+    return times;
 }
 
 QString textoCoordenada(const QString& pattern, double value)

@@ -21,12 +21,25 @@ QString textoFalhaAbertura(const QString& path);
 inline constexpr size_t kMaxValoresEixo = size_t(1) << 24;
 
 // "O arquivo %s tem valores inválidos na variável %s." for an axis holding a
-// value that is not a finite coordinate.
+// value that is no coordinate: not a finite number, a fill value, out of
+// range or out of order.
 QString textoEixoInvalido(const QString& path, const QString& variable);
 
-// Raises textoEixoInvalido unless every value is finite and, for latitudes,
-// within [-90, 90], for longitudes within [-360, 360].
-void verificaEixo(const std::vector<double>& values, bool latitude, const QString& path, const QString& variable);
+// "O arquivo %s declara %s valores na variável %s, mais do que um eixo pode
+// ter." for an axis declared longer than kMaxValoresEixo.
+QString textoEixoLongo(const QString& path, const QString& variable, size_t length);
+
+// "O arquivo %s não tem o eixo %s." for a file without an axis the tool
+// needs, or with an empty one.
+QString textoSemEixo(const QString& path, const QString& axis);
+
+// What a coordinate axis must hold, besides finite values that are no fill.
+enum class Eixo {
+    Latitude,     // within [-90, 90], strictly increasing or decreasing
+    Longitude,    // within [-360, 360], strictly increasing or decreasing
+    Tempo,        // strictly increasing
+    Profundidade, // strictly increasing or decreasing
+};
 
 // One dataset opened read-only; closed by close(), by opening another and by
 // the destructor.
@@ -62,10 +75,19 @@ public:
     std::optional<QString> textAttribute(int var, const char* name) const;
     // A numeric attribute as a double, nullopt when absent.
     std::optional<double> doubleAttribute(int var, const char* name) const;
-    // A one-dimensional variable whole, as doubles. A variable of more than
-    // kMaxValoresEixo values raises the open failure text: a few bytes of a
-    // netCDF-4 file can declare an axis of billions of unwritten values.
-    std::vector<double> readWhole(int var) const;
+    // The values that stand for no data in a variable: its `_FillValue` (the
+    // default fill of its type when it declares none) and its
+    // `missing_value`, as doubles.
+    std::vector<double> fillValues(int var) const;
+    // A coordinate axis (a one-dimensional variable) as doubles, read in
+    // blocks and each block checked before the next is read, so that what a
+    // file declares never sizes memory by itself: raises textoEixoLongo for
+    // an axis declared longer than kMaxValoresEixo, and textoEixoInvalido
+    // for a variable of another rank or at the first value that is not
+    // finite, is a fill value, or breaks the range or order of `eixo`. A read
+    // the library refuses raises `falhaLeitura` (the open failure text when
+    // empty).
+    std::vector<double> readAxis(int var, Eixo eixo, const QString& falhaLeitura = {}) const;
 
 private:
     int id_ = -1;
@@ -80,6 +102,11 @@ double diasPorUnidade(const QString& units);
 // 00:00:00.0": year, month and day after "since", then hour, minute and
 // seconds when present. Invalid when no date follows "since".
 QDateTime referenciaDasUnidades(const QString& units);
+
+// The instants of a time axis: value x days per unit after the reference.
+// Raises textoEixoInvalido for an instant outside the years 1 to 9999.
+std::vector<QDateTime> instantesDoEixo(const std::vector<double>& values, double perUnit, const QDateTime& reference,
+                                       const QString& path, const QString& variable);
 
 // "%12.4f" (or another pattern) under the user's regional settings, trimmed:
 // the text of a coordinate in the limit lists.

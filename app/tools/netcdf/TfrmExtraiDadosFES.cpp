@@ -1,7 +1,5 @@
 #include "TfrmExtraiDadosFES.h"
 
-#include <QCoreApplication>
-
 #include "ControlesFerramentas.h"
 #include "EditNum.h"
 #include "ExtensaoLimites.h"
@@ -60,14 +58,13 @@ void TfrmExtraiDadosFES::buildControls()
     outer->addWidget(central, 1);
     outer->addWidget(statusBar());
 
+    // The folder and file fields show what their "..." dialogs chose and
+    // take no typing.
     auto* input = new QGridLayout;
     auto* lblDir = new TLabelZv(central);
     lblDir->setText("Diretório com os arquivos FES");
     input->addWidget(lblDir, 0, 0);
-    // The folder and file fields take a name typed as well as one chosen
-    // with their buttons; a typed atlas folder is read when its field is left.
-    txtDiretorioFES = new TEditZv(central);
-    txtDiretorioFES->setObjectName("txtDiretorioFES");
+    txtDiretorioFES = campoDeEscolha("txtDiretorioFES", central);
     txtDiretorioFES->setMinimumWidth(360);
     input->addWidget(txtDiretorioFES, 1, 0);
     btnAbreDirFES = new TBitBtnZv(central);
@@ -106,6 +103,8 @@ void TfrmExtraiDadosFES::buildControls()
     zone->addRow("Fuso GMT (h)", txtFuso);
     main->addLayout(zone);
 
+    // One mode's label and field at a time, in the same row and cell, the
+    // field beside the button that fills it.
     auto* output = new QGridLayout;
     chkGeraArquivoParaCadaEstacao = new TCheckBoxZv(central);
     chkGeraArquivoParaCadaEstacao->setText("Gera um arquivo para cada estação ");
@@ -116,17 +115,15 @@ void TfrmExtraiDadosFES::buildControls()
     output->addWidget(lblNomeArquivo, 1, 0);
     lblNomeDiretorio = new TLabelZv(central);
     lblNomeDiretorio->setText("Nome do diretório que conterá os arquivos com as constantes");
-    output->addWidget(lblNomeDiretorio, 2, 0);
-    txtArquivoGerado = new TEditZv(central);
-    txtArquivoGerado->setObjectName("txtArquivoGerado");
-    output->addWidget(txtArquivoGerado, 3, 0);
-    txtNomeDiretorio = new TEditZv(central);
-    txtNomeDiretorio->setObjectName("txtNomeDiretorio");
-    output->addWidget(txtNomeDiretorio, 4, 0);
+    output->addWidget(lblNomeDiretorio, 1, 0);
+    txtArquivoGerado = campoDeEscolha("txtArquivoGerado", central);
+    output->addWidget(txtArquivoGerado, 2, 0);
+    txtNomeDiretorio = campoDeEscolha("txtNomeDiretorio", central);
+    output->addWidget(txtNomeDiretorio, 2, 0);
     btnDefineArquivo = new TBitBtnZv(central);
     btnDefineArquivo->setText("...");
     btnDefineArquivo->setToolTip("Seleciona o diretório");
-    output->addWidget(btnDefineArquivo, 3, 1);
+    output->addWidget(btnDefineArquivo, 2, 1);
     main->addLayout(output);
 
     auto* buttons = new QHBoxLayout;
@@ -135,11 +132,9 @@ void TfrmExtraiDadosFES::buildControls()
     buttons->addWidget(btnGeraArquivo);
     main->addLayout(buttons);
 
-    // Return in a field reads the name typed there and presses no button.
     for (QPushButton* b : std::initializer_list<QPushButton*>{btnAbreDirFES, btnDefineArquivo, btnGeraArquivo})
         b->setAutoDefault(false);
     connect(btnAbreDirFES, &QPushButton::clicked, this, [this] { btnAbreDirFESClick(); });
-    connect(txtDiretorioFES, &QLineEdit::editingFinished, this, [this] { txtDiretorioFESExit(); });
     connect(btnDefineArquivo, &QPushButton::clicked, this, [this] { btnDefineArquivoClick(); });
     connect(chkGeraArquivoParaCadaEstacao, &QCheckBox::toggled, this, [this] { chkGeraArquivoParaCadaEstacaoClick(); });
     connect(btnGeraArquivo, &QPushButton::clicked, this, [this] { btnGeraArquivoClick(); });
@@ -169,31 +164,21 @@ void TfrmExtraiDadosFES::btnAbreDirFESClick()
         abreDiretorio(dir);
 }
 
-void TfrmExtraiDadosFES::txtDiretorioFESExit()
-{
-    // Once per name typed: Return and then leaving the field read it once.
-    const QString folder = txtDiretorioFES->text().trimmed();
-    if (!folder.isEmpty() && folder != diretorioLido_)
-        abreDiretorio(folder);
-}
-
 void TfrmExtraiDadosFES::abreDiretorio(const QString& folder)
 {
-    txtDiretorioFES->setText(folder);
-    diretorioLido_ = folder;
     for (TComboBoxcxZv* c : {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste})
         c->clear();
     HourGlass(true);
     try {
-        if (!leitor_.abreDiretorio(folder)) {
-            HourGlass(false);
-            return;
-        }
+        leitor_.abreDiretorio(folder);
     } catch (const std::exception& e) {
         HourGlass(false);
+        // A folder refused is not shown as the one chosen.
+        txtDiretorioFES->clear();
         corvane::showException(this, e);
         return;
     }
+    txtDiretorioFES->setText(folder);
     QStringList lat, lon;
     for (float x : leitor_.latitudes())
         lat << textoCoordenada("%12.4f", x);
@@ -264,13 +249,9 @@ void TfrmExtraiDadosFES::btnGeraArquivoClick()
 void TfrmExtraiDadosFES::gera()
 {
     const bool perStation = chkGeraArquivoParaCadaEstacao->isChecked();
-    // A folder typed and not read yet (the field not left) is read first.
-    const QString entrada = txtDiretorioFES->text().trimmed();
-    if (!entrada.isEmpty() && entrada != diretorioLido_)
-        abreDiretorio(entrada);
-    const QString arquivo = txtArquivoGerado->text().trimmed();
-    const QString diretorio = txtNomeDiretorio->text().trimmed();
-    if (entrada.isEmpty() || leitor_.latitudes().empty())
+    const QString arquivo = txtArquivoGerado->text();
+    const QString diretorio = txtNomeDiretorio->text();
+    if (leitor_.latitudes().empty())
         return (void)MessageDlg("Selecione o diretório com os arquivos FES", mtWarning, mbOK);
     if (perStation && diretorio.isEmpty())
         return (void)MessageDlg("Selecione o diretório onde escritos os valores extraídos", mtWarning, mbOK);
@@ -310,7 +291,9 @@ void TfrmExtraiDadosFES::gera()
         throw;
     }
     HourGlass(false);
-    if (r == ResultadoFES::Gerado)
+    // Records written, even when some atlas file was refused (each named in
+    // its own warning).
+    if (r == ResultadoFES::Gerado || r == ResultadoFES::ComFalhas)
         MessageDlg("Arquivo gerado com sucesso.", mtInformation, mbOK);
     else if (r == ResultadoFES::SemDados)
         MessageDlg("Na região demarcada há coordenadas sem dados", mtWarning, mbOK);

@@ -24,10 +24,9 @@ public:
     explicit TfrmExtraiDadosFES(QWidget* owner = nullptr);
 
     void btnAbreDirFESClick();
-    // Reads the atlas folder's grid into the limit lists (errors in a box).
+    // Reads the atlas folder's grid into the limit lists and shows the
+    // folder; a folder refused is named in a box and leaves the field empty.
     void abreDiretorio(const QString& folder);
-    // The atlas folder's field left: a name typed there is read.
-    void txtDiretorioFESExit();
     void btnDefineArquivoClick();
     void chkGeraArquivoParaCadaEstacaoClick();
     void cmbLatitudeNorteExit();
@@ -67,8 +66,6 @@ private:
     std::vector<double> longitudes() const;
 
     corvane::netcdf::LeitorFES leitor_;
-    // The atlas folder last read, so that one name is read once.
-    QString diretorioLido_;
 };
 
 // The period in seconds of a constituent in the project's NOMECONSTANTEMARE:

@@ -46,7 +46,6 @@ TfrmExtraiElevHycom::TfrmExtraiElevHycom(QWidget* owner)
     : TformCorvane("Extrai informações de Análises Globais do HYCOM", owner)
 {
     setObjectName("frmExtraiElevHycom");
-    anoCorrente = [] { return QDate::currentDate().year(); };
     processaMensagens = [] { QApplication::processEvents(); };
     buildControls();
 }
@@ -214,7 +213,7 @@ void TfrmExtraiElevHycom::btnLeInformacoesClick()
 void TfrmExtraiElevHycom::descreve()
 {
     const int entry = rgrDataFile->ItemIndex();
-    const int year = entry <= 2 ? anoCorrente() : txtDataInicial->date().year();
+    const int year = entry <= 2 ? kAnoDescricaoHycom : txtDataInicial->date().year();
     cmbAtributos->ClearItems();
     for (TComboBoxcxZv* c : {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste})
         c->clear();

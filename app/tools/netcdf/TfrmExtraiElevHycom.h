@@ -38,9 +38,6 @@ public:
     void btnExtraiClick();
     void btnCancelaClick() { executando_ = false; }
 
-    // The year of entries published by year, for their description (the
-    // current year; tests set another).
-    std::function<int()> anoCorrente;
     // Pending window messages while the run holds the window thread.
     std::function<void()> processaMensagens;
 

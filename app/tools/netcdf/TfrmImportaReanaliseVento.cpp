@@ -55,14 +55,14 @@ void TfrmImportaReanaliseVento::buildControls()
 {
     auto* main = new QVBoxLayout(this);
 
+    // The file and folder fields show what their "..." dialogs chose and
+    // take no typing; one mode's label and field at a time, in the same row
+    // and cell, the field beside the button that fills it.
     auto* input = new QGridLayout;
     auto* lblArquivo = new TLabelZv(this);
     lblArquivo->setText("Arquivo de reanálise (netCDF)");
     input->addWidget(lblArquivo, 0, 0);
-    // The file fields take a name typed as well as one chosen with their
-    // buttons; a typed input file is read when its field is left.
-    txtArquivoReanalise = new TEditZv(this);
-    txtArquivoReanalise->setObjectName("txtArquivoReanalise");
+    txtArquivoReanalise = campoDeEscolha("txtArquivoReanalise", this);
     txtArquivoReanalise->setMinimumWidth(360);
     input->addWidget(txtArquivoReanalise, 1, 0);
     btnAbreArquivoSurfer = new TBitBtnZv(this);
@@ -79,16 +79,14 @@ void TfrmImportaReanaliseVento::buildControls()
     input->addWidget(lblNomeArquivoReanalise, 3, 0);
     lblNomeDiretorio = new TLabelZv(this);
     lblNomeDiretorio->setText("Nome do diretório que conterá os arquivos de reanálise gerados");
-    input->addWidget(lblNomeDiretorio, 4, 0);
-    txtArquivoGerado = new TEditZv(this);
-    txtArquivoGerado->setObjectName("txtArquivoGerado");
-    input->addWidget(txtArquivoGerado, 5, 0);
-    txtNomeDiretorio = new TEditZv(this);
-    txtNomeDiretorio->setObjectName("txtNomeDiretorio");
-    input->addWidget(txtNomeDiretorio, 6, 0);
+    input->addWidget(lblNomeDiretorio, 3, 0);
+    txtArquivoGerado = campoDeEscolha("txtArquivoGerado", this);
+    input->addWidget(txtArquivoGerado, 4, 0);
+    txtNomeDiretorio = campoDeEscolha("txtNomeDiretorio", this);
+    input->addWidget(txtNomeDiretorio, 4, 0);
     BitBtnZv1 = new TBitBtnZv(this);
     BitBtnZv1->setText("...");
-    input->addWidget(BitBtnZv1, 5, 1);
+    input->addWidget(BitBtnZv1, 4, 1);
     main->addLayout(input);
 
     cmbLongitudeLeste = listaDeLimite("cmbLongitudeLeste", this, 12);
@@ -126,12 +124,9 @@ void TfrmImportaReanaliseVento::buildControls()
     buttons->addWidget(btnGeraArquivo);
     main->addLayout(buttons);
 
-    // Return in a file field reads the name typed there and presses no
-    // button (the first one would open the file dialog over it).
     for (QPushButton* b : std::initializer_list<QPushButton*>{btnAbreArquivoSurfer, BitBtnZv1, btnGeraArquivo})
         b->setAutoDefault(false);
     connect(btnAbreArquivoSurfer, &QPushButton::clicked, this, [this] { btnAbreArquivoSurferClick(); });
-    connect(txtArquivoReanalise, &QLineEdit::editingFinished, this, [this] { txtArquivoReanaliseExit(); });
     connect(chkGeraArquivoParaCadaEstacao, &QCheckBox::toggled, this, [this] { chkGeraArquivoParaCadaEstacaoClick(); });
     connect(BitBtnZv1, &QPushButton::clicked, this, [this] { BitBtnZv1Click(); });
     connect(btnGeraArquivo, &QPushButton::clicked, this, [this] { btnGeraArquivoClick(); });
@@ -173,8 +168,6 @@ void TfrmImportaReanaliseVento::btnAbreArquivoSurferClick()
 
 bool TfrmImportaReanaliseVento::abreArquivo(const QString& path)
 {
-    txtArquivoReanalise->setText(path);
-    arquivoLido_ = path;
     for (TComboBoxcxZv* c :
          {cmbLatitudeNorte, cmbLatitudeSul, cmbLongitudeLeste, cmbLongitudeOeste, cmbTempoInicial, cmbTempoFinal})
         c->clear();
@@ -185,21 +178,14 @@ bool TfrmImportaReanaliseVento::abreArquivo(const QString& path)
         preencheListas();
     } catch (const std::exception& e) {
         HourGlass(false);
-        // The name stays in the field, to be mended.
+        // A file refused is not shown as the one chosen.
+        txtArquivoReanalise->clear();
         corvane::showException(this, e);
         return false;
     }
+    txtArquivoReanalise->setText(path);
     HourGlass(false);
     return true;
-}
-
-void TfrmImportaReanaliseVento::txtArquivoReanaliseExit()
-{
-    // Once per name typed: Return and then leaving the field read it once.
-    const QString path = txtArquivoReanalise->text().trimmed();
-    if (path.isEmpty() || path == arquivoLido_)
-        return;
-    abreArquivo(path);
 }
 
 void TfrmImportaReanaliseVento::preencheListas()
@@ -253,13 +239,9 @@ void TfrmImportaReanaliseVento::btnGeraArquivoClick()
 void TfrmImportaReanaliseVento::gera()
 {
     const bool perStation = chkGeraArquivoParaCadaEstacao->isChecked();
-    // A name typed and not read yet (the field not left) is read first.
-    const QString entrada = txtArquivoReanalise->text().trimmed();
-    if (!entrada.isEmpty() && (entrada != arquivoLido_ || !leitor_.aberto()) && !abreArquivo(entrada))
-        return;
-    const QString arquivo = txtArquivoGerado->text().trimmed();
-    const QString diretorio = txtNomeDiretorio->text().trimmed();
-    if (entrada.isEmpty() || !leitor_.aberto())
+    const QString arquivo = txtArquivoGerado->text();
+    const QString diretorio = txtNomeDiretorio->text();
+    if (!leitor_.aberto())
         return (void)MessageDlg("Defina um arquivo de reanalise de vento para ser lido", mtWarning, mbOK);
     if (perStation && diretorio.isEmpty())
         return (void)MessageDlg("Selecione o diretório onde serão escritos os valores extraídos", mtWarning, mbOK);

@@ -24,11 +24,10 @@ public:
 
     // The file button: the shared open dialog with a netCDF file type.
     void btnAbreArquivoSurferClick();
-    // Reads the chosen file's structure into the lists (errors in a box,
-    // false; the name stays in its field).
+    // Reads the chosen file's structure into the lists and shows its name;
+    // a file refused is named in a box, leaves the field and the lists
+    // empty, and gives false.
     bool abreArquivo(const QString& path);
-    // The input file's field left: a name typed there is read.
-    void txtArquivoReanaliseExit();
     void chkGeraArquivoParaCadaEstacaoClick();
     void BitBtnZv1Click();
     void btnGeraArquivoClick();
@@ -65,6 +64,4 @@ private:
     void libera();
 
     corvane::netcdf::LeitorReanalise leitor_;
-    // The input file last read (or tried), so that one name is read once.
-    QString arquivoLido_;
 };

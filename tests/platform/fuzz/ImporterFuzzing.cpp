@@ -282,8 +282,7 @@ void extractTidalAtlas(const QString& file)
         throw std::logic_error("cannot copy the atlas file");
     try {
         netcdf::LeitorFES leitor;
-        if (!leitor.abreDiretorio(folder))
-            return;
+        leitor.abreDiretorio(folder);
         netcdf::ServicosFES servicos;
         servicos.periodo = [](const QString&) { return std::optional<double>(44714.16); };
         servicos.aviso = [](const QString&) {};

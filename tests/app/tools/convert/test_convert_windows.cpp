@@ -108,35 +108,44 @@ TEST(ConvertWindows, WindColumnListsAndLabels)
     EXPECT_TRUE(readFile(out).startsWith("data\tModulo da Velocidade\tAzimute\t\n1\t5.00000000E+00\t360.00\t\n"));
 }
 
-// The file fields take what is typed there: the input's columns are read
-// when its field is left (or at "Converte" when it was not), and the
-// conversion writes where the output field says.
-TEST(ConvertWindows, WindFileNamesTypedAreReadAndWritten)
+// The file fields take no typing and keep the read-only look, focused or
+// not: the open and save dialogs fill them, and the conversion reads and
+// writes what they show.
+TEST(ConvertWindows, WindFileFieldsAreFilledByTheirDialogsOnly)
 {
     FormatSettings().DecimalSeparator = '.';
     QTemporaryDir dir;
-    const QString in = dir.filePath("vento.txt");
+    const QString in = dir.filePath("vento.txt"), out = dir.filePath("saida.txt");
     writeFile(in, "1\t0\t-5\n2\t3\t0\n");
-    for (const bool deixaCampo : {true, false}) {
-        SCOPED_TRACE(deixaCampo);
-        TfrmConverteDadosVento w;
-        w.show();
-        w.txtArquivoReanalise->setFocus();
-        QTest::keyClicks(w.txtArquivoReanalise, in);
-        EXPECT_EQ(w.txtArquivoReanalise->text(), in);
-        if (deixaCampo) {
-            QTest::keyClick(w.txtArquivoReanalise, Qt::Key_Return);
-            EXPECT_EQ(w.cmbPrimeiraInfo->count(), 3);
-        }
-        const QString out = dir.filePath(deixaCampo ? "typed.txt" : "unread.txt");
-        w.txtArquivoSaida->setFocus();
-        QTest::keyClicks(w.txtArquivoSaida, out);
-        EXPECT_EQ(w.txtArquivoSaida->text(), out);
-        Boxes boxes(mrYes);
-        w.btnAceitaProjeto->click();
-        EXPECT_EQ(boxes.texts, QStringList{"Vento Dominante N. Vento Reinante O."});
-        EXPECT_TRUE(readFile(out).contains("1\t5.00000000E+00\t360.00")) << readFile(out).toStdString();
+    TfrmConverteDadosVento w;
+    w.show();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (TEditZv* e : {w.txtArquivoReanalise, w.txtArquivoSaida}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        EXPECT_TRUE(e->isReadOnly());
+        e->setFocus();
+        QTest::keyClicks(e, in);
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_TRUE(e->text().isEmpty());
+        EXPECT_EQ(e->palette().color(QPalette::Active, QPalette::Base), face);
+        EXPECT_EQ(e->palette().color(QPalette::Inactive, QPalette::Base), face);
     }
+    EXPECT_EQ(w.cmbPrimeiraInfo->count(), 0);
+    {
+        PickFile pick(in);
+        w.btnAbreArquivoSurfer->click();
+    }
+    EXPECT_EQ(w.txtArquivoReanalise->text(), in);
+    EXPECT_EQ(w.cmbPrimeiraInfo->count(), 3);
+    {
+        PickFile pick(out);
+        w.btnEscolheArqASerGerado->click();
+    }
+    EXPECT_EQ(w.txtArquivoSaida->text(), out);
+    Boxes boxes(mrYes);
+    w.btnAceitaProjeto->click();
+    EXPECT_EQ(boxes.texts, QStringList{"Vento Dominante N. Vento Reinante O."});
+    EXPECT_TRUE(readFile(out).contains("1\t5.00000000E+00\t360.00")) << readFile(out).toStdString();
 }
 
 TEST(ConvertWindows, WindRefusalsAndNoToReplacementKeepTheOutput)

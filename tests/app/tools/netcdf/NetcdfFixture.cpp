@@ -38,8 +38,9 @@ void writeFixture(const std::string& path, const FixtureFile& file)
         check(nc_def_var(nc, v.name.c_str(), v.type, static_cast<int>(dims.size()), dims.data(), &id), v.name);
         for (const auto& [att, text] : v.text)
             check(nc_put_att_text(nc, id, att.c_str(), text.size(), text.c_str()), att);
+        // A fill value has its variable's type, as the library requires.
         for (const auto& [att, x] : v.numbers)
-            check(nc_put_att_double(nc, id, att.c_str(), NC_DOUBLE, 1, &x), att);
+            check(nc_put_att_double(nc, id, att.c_str(), att == "_FillValue" ? v.type : NC_DOUBLE, 1, &x), att);
         varIds.push_back(id);
     }
     check(nc_enddef(nc), "enddef");

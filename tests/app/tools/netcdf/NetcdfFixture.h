@@ -20,7 +20,7 @@ struct FixtureVar {
     std::vector<std::string> dims;
     std::vector<double> values; // converted to the variable's type; may be empty
     std::vector<std::pair<std::string, std::string>> text;
-    std::vector<std::pair<std::string, double>> numbers; // stored as NC_DOUBLE
+    std::vector<std::pair<std::string, double>> numbers; // as NC_DOUBLE; "_FillValue" as the variable's type
 };
 
 struct FixtureFile {

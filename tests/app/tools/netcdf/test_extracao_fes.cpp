@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 using namespace corvane::netcdf;
@@ -128,7 +129,7 @@ TEST_F(FesTest, PerStationFilesHoldEachConstituentAndLandPointsOnlyTheHeader)
     write("M2.nc", atlas(100, 50, {5}));
     write("eps2.nc", atlas(200, 5));
     write("la2.nc", atlas(300, 2.5));
-    ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
+    ASSERT_NO_THROW(leitor.abreDiretorio(dir.filePath("atlas")));
     EXPECT_EQ(leitor.longitudes().front(), -45.0f);
     PedidoFES p = box(1, 0, 1, 2); // rows 0-1, columns 1-2: point 5 is row 1, column 1
     EXPECT_EQ(leitor.escreve(p, services), ResultadoFES::Gerado);
@@ -160,7 +161,7 @@ TEST_F(FesTest, SingleFileGoesConstituentByConstituent)
 {
     write("M2.nc", atlas(100, 50));
     write("eps2.nc", atlas(200, 5));
-    ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
+    ASSERT_NO_THROW(leitor.abreDiretorio(dir.filePath("atlas")));
     PedidoFES p = box(0, 0, 0, 2);
     p.porEstacao = false;
     EXPECT_EQ(leitor.escreve(p, services), ResultadoFES::Gerado);
@@ -175,7 +176,7 @@ TEST_F(FesTest, SingleFileGoesConstituentByConstituent)
 TEST_F(FesTest, AllLandMissingConstituentsAndUnreadableFiles)
 {
     write("M2.nc", atlas(100, 50, {0, 1, 4, 5}));
-    ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
+    ASSERT_NO_THROW(leitor.abreDiretorio(dir.filePath("atlas")));
     EXPECT_EQ(leitor.escreve(box(0, 1, 0, 1), services), ResultadoFES::SemDados);
     EXPECT_EQ(QDir(dir.filePath("estacoes")).entryList(QDir::Files).size(), 4);
 
@@ -189,7 +190,7 @@ TEST_F(FesTest, AllLandMissingConstituentsAndUnreadableFiles)
     // A file of five variables is named and skipped; no success then.
     warnings.clear();
     write("s2.nc", atlas(10, 1, {}, 5));
-    ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
+    ASSERT_NO_THROW(leitor.abreDiretorio(dir.filePath("atlas")));
     EXPECT_EQ(leitor.escreve(box(2, 2, 3, 3), services), ResultadoFES::ComFalhas);
     ASSERT_EQ(warnings.size(), 2);
     EXPECT_EQ(warnings[1], "Não foi possível ler as constantes do arquivo " + dir.filePath("atlas/s2.nc") + ".");
@@ -198,70 +199,92 @@ TEST_F(FesTest, AllLandMissingConstituentsAndUnreadableFiles)
     EXPECT_EQ(lines[1].split('\t')[5], "M2");
 }
 
-TEST_F(FesTest, APhaseThatIsNoAngleCostsItsFileWithTheReadersWarning)
+// A phase that is no angle is no data at its point: that point has no
+// record of the constituent, every other point and file keeps its own.
+TEST_F(FesTest, APhaseThatIsNoAngleIsMissingAtItsPointOnly)
 {
     const double nan = std::nan("");
-    for (double bad : {1e30, HUGE_VAL, nan}) {
+    for (double bad : {1e30, -3e38, nan}) {
         warnings.clear();
+        QDir(dir.filePath("estacoes")).removeRecursively();
         FixtureFile m2 = atlas(100, 50);
-        m2.vars[6].type = NC_DOUBLE; // read back as floats, as the atlas is
         m2.vars[6].values[0] = bad;
         write("M2.nc", m2);
         write("eps2.nc", atlas(200, 5));
-        ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
-        EXPECT_EQ(leitor.escreve(box(0, 0, 0, 1), services), ResultadoFES::ComFalhas) << bad;
-        EXPECT_EQ(warnings,
-                  QStringList{"Não foi possível ler as constantes do arquivo " + dir.filePath("atlas/M2.nc") + "."});
-        const QStringList lines = linesOf(dir.filePath("estacoes/FES(-45,-24).txt"));
-        ASSERT_EQ(lines.size(), 1 + 1) << bad; // MNS2 only
-        EXPECT_EQ(lines[1].split('\t')[5], "MNS2");
+        ASSERT_NO_THROW(leitor.abreDiretorio(dir.filePath("atlas")));
+        EXPECT_EQ(leitor.escreve(box(0, 0, 0, 1), services), ResultadoFES::Gerado) << bad;
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+        const QStringList bad0 = linesOf(dir.filePath("estacoes/FES(-45,-24).txt"));
+        ASSERT_EQ(bad0.size(), 1 + 1) << bad; // MNS2 only
+        EXPECT_EQ(bad0[1].split('\t')[5], "MNS2");
+        const QStringList good = linesOf(dir.filePath("estacoes/FES(-44.5,-24).txt"));
+        ASSERT_EQ(good.size(), 1 + 2) << bad;
+        EXPECT_EQ(good[1].split('\t')[5], "M2");
+        EXPECT_EQ(good[1].split('\t')[8], "13.0476874");
     }
-    // When every file with data is refused, nothing is written under the
-    // chosen names: no header-only files, an earlier file kept as it was.
+}
+
+// When every file with data is refused, nothing is written under the chosen
+// names: no header-only files, an earlier file kept as it was.
+TEST_F(FesTest, WhenEveryAtlasFileIsRefusedNothingIsWritten)
+{
     for (bool porEstacao : {true, false}) {
+        warnings.clear();
         QDir(dir.filePath("estacoes")).removeRecursively();
-        QFile::remove(dir.filePath("atlas/eps2.nc"));
         {
             QFile antes(dir.filePath("fes.txt"));
             ASSERT_TRUE(antes.open(QIODevice::WriteOnly));
             antes.write("anterior\n");
         }
-        FixtureFile m2 = atlas(100, 50);
-        m2.vars[6].type = NC_DOUBLE;
-        m2.vars[6].values[0] = nan;
-        write("M2.nc", m2);
-        ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
+        write("M2.nc", atlas(100, 50, {}, 5));
+        ASSERT_NO_THROW(leitor.abreDiretorio(dir.filePath("atlas")));
         PedidoFES p = box(0, 0, 0, 1);
         p.porEstacao = porEstacao;
         EXPECT_EQ(leitor.escreve(p, services), ResultadoFES::NadaGravado) << porEstacao;
+        EXPECT_EQ(warnings,
+                  QStringList{"Não foi possível ler as constantes do arquivo " + dir.filePath("atlas/M2.nc") + "."});
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("estacoes"))) << porEstacao;
         EXPECT_EQ(linesOf(dir.filePath("fes.txt")), QStringList{"anterior"}) << porEstacao;
     }
-    // The same phase on land is never read.
-    warnings.clear();
-    FixtureFile land = atlas(100, 50, {0});
-    land.vars[6].values[0] = 1e30;
-    write("M2.nc", land);
-    ASSERT_TRUE(leitor.abreDiretorio(dir.filePath("atlas")));
-    EXPECT_EQ(leitor.escreve(box(0, 0, 0, 1), services), ResultadoFES::Gerado);
-    EXPECT_TRUE(warnings.isEmpty());
 }
 
-TEST_F(FesTest, AnAxisThatIsNoCoordinateIsRefusedOnOpening)
+// The folder is refused when chosen, naming what it lacks; nothing of it is
+// held.
+TEST_F(FesTest, FoldersAndAxesTheExtractionCannotUseAreRefusedOnOpening)
 {
-    FixtureFile f = atlas(100, 50);
-    f.vars[0].values[1] = std::nan("");
-    write("M2.nc", f);
-    EXPECT_EQ(messageOf([&] { leitor.abreDiretorio(dir.filePath("atlas")); }),
-              "O arquivo " + dir.filePath("atlas/M2.nc") + " tem valores inválidos na variável lat.");
-    EXPECT_TRUE(leitor.latitudes().empty());
-}
-
-TEST_F(FesTest, AFolderWithoutAtlasFilesOffersNothing)
-{
+    struct Case {
+        const char* what;
+        std::function<void(FixtureFile&)> change;
+        QString expected; // after "O arquivo <path> "
+    };
+    const Case cases[] = {
+        {"nan-lat", [](FixtureFile& f) { f.vars[0].values[1] = std::nan(""); },
+         "tem valores inválidos na variável lat."},
+        {"unordered-lon",
+         [](FixtureFile& f) {
+             f.vars[1].values = {315, 316, 315.5, 316.5};
+         },
+         "tem valores inválidos na variável lon."},
+        {"fill-lat", [](FixtureFile& f) { f.vars[0].values[2] = NC_FILL_FLOAT; },
+         "tem valores inválidos na variável lat."},
+        {"no-lon", [](FixtureFile& f) { f.vars[1].name = "longitude"; }, "não tem o eixo lon."},
+    };
+    const QString m2 = dir.filePath("atlas/M2.nc");
+    for (const Case& c : cases) {
+        FixtureFile f = atlas(100, 50);
+        c.change(f);
+        write("M2.nc", f);
+        EXPECT_EQ(messageOf([&] { leitor.abreDiretorio(dir.filePath("atlas")); }), "O arquivo " + m2 + " " + c.expected)
+            << c.what;
+        EXPECT_TRUE(leitor.latitudes().empty()) << c.what;
+        EXPECT_TRUE(leitor.diretorio().isEmpty()) << c.what;
+    }
     QDir().mkpath(dir.filePath("empty"));
-    EXPECT_FALSE(leitor.abreDiretorio(dir.filePath("empty")));
-    EXPECT_TRUE(leitor.latitudes().empty());
+    QFile other(dir.filePath("empty/M2.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    EXPECT_EQ(messageOf([&] { leitor.abreDiretorio(dir.filePath("empty")); }),
+              "O diretório " + dir.filePath("empty") + " não tem arquivos \".nc\".");
+    EXPECT_TRUE(leitor.arquivos().isEmpty());
 }
 
 } // namespace

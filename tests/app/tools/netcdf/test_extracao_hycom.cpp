@@ -18,6 +18,10 @@
 
 #include <dlfcn.h>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
 using corvane::test::FixtureVar;
@@ -297,26 +301,94 @@ TEST_F(HycomTest, RunWritesEveryStepAndPointWithEveryVariable)
     EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath("AUXhycom.txt")));
 }
 
-TEST_F(HycomTest, MissingValueAndAPeriodWithoutTimes)
+// missing_value, _FillValue and NaN are no data: each is written as the
+// missing marker.
+TEST_F(HycomTest, MissingAndFillValuesAndNaNAndAPeriodWithoutTimes)
 {
     Grid g;
     g.hours = hoursFrom(QDateTime(QDate(2018, 10, 1), QTime(0, 0), Qt::UTC), 3, 24);
-    publish("GLBu0.08/expt_93.0", hycom(g));
+    FixtureFile f = hycom(g);
+    f.vars[4].numbers.push_back({"_FillValue", -32000});
+    f.vars[4].values[1] = -32000;       // surf_el, second column
+    f.vars[6].values[2] = std::nan(""); // salinity, third column, top depth
+    publish("GLBu0.08/expt_93.0", f);
     leitor.descreve(5, 2018);
-    PedidoHycom p = request(leitor, {0}, {2018, 10, 1}, {2018, 10, 1});
+    PedidoHycom p = request(leitor, {0, 2}, {2018, 10, 1}, {2018, 10, 1});
     p.latitude1 = 0;
+    p.profundidade2 = 0;
     p.fuso = 0;
     extraiHycom(leitor, p, {});
     const QStringList lines = linesOf(p.arquivo);
     ASSERT_EQ(lines.size(), 1 + 3);
     EXPECT_TRUE(lines[0].contains("\tTempo(GMT-0)       \t"));
-    EXPECT_TRUE(lines[1].endsWith("\t-9.99990000E+00")) << lines[1].toStdString();
+    const QString marker = "-9.99990000E+00";
+    const QStringList cols[] = {lines[1].split('\t'), lines[2].split('\t'), lines[3].split('\t')};
+    EXPECT_EQ(cols[0][5], marker); // missing_value
+    EXPECT_EQ(cols[1][5], marker); // _FillValue
+    EXPECT_EQ(cols[2][5], "2.00000000E-03");
+    EXPECT_EQ(cols[0][6], "3.00000000E+01");
+    EXPECT_EQ(cols[2][6], marker); // NaN
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("NAN", Qt::CaseInsensitive)) << line.toStdString();
 
     QFile::remove(p.arquivo);
     p.inicial = QDate(2018, 11, 1);
     p.final = QDate(2018, 11, 5);
     EXPECT_EQ(messageOf([&] { extraiHycom(leitor, p, {}); }), "Não há dados no período escolhido.");
     EXPECT_FALSE(QFile::exists(p.arquivo));
+}
+
+// A dataset of a few kilobytes declaring fifty million time steps, none written.
+void writeHugeTimeAxis(const std::string& path)
+{
+    int nc = 0, time = 0, lat = 0, lon = 0, v = 0;
+    ASSERT_EQ(nc_create(path.c_str(), NC_CLOBBER | NC_NETCDF4, &nc), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "time", 50000000, &time), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "lat", 2, &lat), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "lon", 2, &lon), NC_NOERR);
+    ASSERT_EQ(nc_def_var(nc, "time", NC_DOUBLE, 1, &time, &v), NC_NOERR);
+    const size_t chunk[] = {1048576};
+    ASSERT_EQ(nc_def_var_chunking(nc, v, NC_CHUNKED, chunk), NC_NOERR);
+    const char units[] = "hours since 2000-01-01 00:00:00";
+    ASSERT_EQ(nc_put_att_text(nc, v, "units", sizeof units - 1, units), NC_NOERR);
+    ASSERT_EQ(nc_put_att_text(nc, v, "calendar", 9, "gregorian"), NC_NOERR);
+    int latVar = 0, lonVar = 0;
+    ASSERT_EQ(nc_def_var(nc, "lat", NC_DOUBLE, 1, &lat, &latVar), NC_NOERR);
+    ASSERT_EQ(nc_def_var(nc, "lon", NC_DOUBLE, 1, &lon, &lonVar), NC_NOERR);
+    const double coordinates[] = {-23, -22};
+    ASSERT_EQ(nc_put_var_double(nc, latVar, coordinates), NC_NOERR);
+    ASSERT_EQ(nc_put_var_double(nc, lonVar, coordinates), NC_NOERR);
+    ASSERT_EQ(nc_close(nc), NC_NOERR);
+}
+
+// What a dataset declares never sizes memory: an axis of fill values, out of
+// order or longer than an axis can be is refused with the dataset's address.
+TEST_F(HycomTest, AxesOfFillValuesOutOfOrderOrTooLongAreRefusedWithTheAddress)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Grid&)> change;
+        const char* variable;
+    };
+    const Case cases[] = {
+        {"time-fill", [](Grid& g) { g.hours[1] = NC_FILL_DOUBLE; }, "time"},
+        {"time-backwards", [](Grid& g) { std::swap(g.hours[0], g.hours[1]); }, "time"},
+        {"lat-unordered", [](Grid& g) { std::swap(g.lat[1], g.lat[2]); }, "lat"},
+        {"depth-fill", [](Grid& g) { g.depth[4] = NC_FILL_DOUBLE; }, "depth"},
+    };
+    const QString address = enderecoHycom(7, 2017, "");
+    for (const Case& c : cases) {
+        Grid g;
+        g.hours = {0, 24, 48};
+        c.change(g);
+        publish("GLBv0.08/expt_57.7", hycom(g));
+        EXPECT_EQ(messageOf([&] { leitor.descreve(7, 2017); }),
+                  "O arquivo " + address + " tem valores inválidos na variável " + c.variable + ".")
+            << c.what;
+    }
+    writeHugeTimeAxis(address.toStdString());
+    EXPECT_EQ(messageOf([&] { leitor.descreve(7, 2017); }),
+              "O arquivo " + address + " declara 50000000 valores na variável time, mais do que um eixo pode ter.");
 }
 
 TEST_F(HycomTest, APeriodOverTwoYearsKeepsTimeOrderAndAllColumns)

@@ -5,6 +5,7 @@
 #include "TfrmExtraiDadosFES.h"
 
 #include "DelphiFormat.h"
+#include "FileDialogs.h"
 #include "MessageDlg.h"
 #include "PlainButtons.h"
 #include "PlainChoices.h"
@@ -12,16 +13,30 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
 using corvane::test::ramp;
 
 namespace {
+
+// Picks `folder` in the next folder dialog once it is open.
+void answerFolderDialogWith(const QString& folder)
+{
+    QTimer::singleShot(0, [folder] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QDir().mkpath(folder);
+        d->setDirectory(folder);
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+    });
+}
 
 FixtureFile atlas(const std::vector<double>& amplitude)
 {
@@ -111,34 +126,85 @@ TEST_F(FesWindowTest, ChecksThenSuccessOrNoData)
     EXPECT_EQ(messages, QStringList{"Na região demarcada há coordenadas sem dados"});
 }
 
-// The folder fields take what is typed there: the atlas folder is read when
-// its field is left (or at "Gera Arquivo" when it was not), and the
-// constants are written in the folder typed.
-TEST_F(FesWindowTest, TypedFolderNamesAreReadAndWrittenAsTyped)
+// The folder and file fields take no typing and keep the read-only look,
+// focused or not; their "..." dialogs fill them.
+TEST_F(FesWindowTest, FolderAndFileFieldsAreFilledByTheirDialogsOnly)
 {
     corvane::test::writeFixture(dir.filePath("atlas/M2.nc").toStdString(), atlas({50, 50, 50, 50}));
-    for (const bool deixaCampo : {true, false}) {
-        SCOPED_TRACE(deixaCampo);
-        messages.clear();
-        TfrmExtraiDadosFES w;
-        w.periodoConstante = [](const QString&) -> std::optional<double> { return 44714.16; };
-        w.show();
-        w.txtDiretorioFES->setFocus();
-        QTest::keyClicks(w.txtDiretorioFES, dir.filePath("atlas"));
-        EXPECT_EQ(w.txtDiretorioFES->text(), dir.filePath("atlas"));
-        if (deixaCampo) {
-            QTest::keyClick(w.txtDiretorioFES, Qt::Key_Return);
-            EXPECT_EQ(w.cmbLatitudeSul->currentText(), "-22.5000");
-        }
-        const QString out = dir.filePath(deixaCampo ? "typed" : "unread");
-        w.txtNomeDiretorio->setFocus();
-        QTest::keyClicks(w.txtNomeDiretorio, out);
-        EXPECT_EQ(w.txtNomeDiretorio->text(), out);
-        w.btnGeraArquivoClick();
-        EXPECT_EQ(messages, QStringList{"Arquivo gerado com sucesso."});
-        EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 4);
-        w.close();
+    TfrmExtraiDadosFES w;
+    w.periodoConstante = [](const QString&) -> std::optional<double> { return 44714.16; };
+    w.show();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (TEditZv* e : {w.txtDiretorioFES, w.txtArquivoGerado, w.txtNomeDiretorio}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        w.chkGeraArquivoParaCadaEstacao->setChecked(e != w.txtArquivoGerado);
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_TRUE(e->isReadOnly());
+        e->setFocus();
+        QTest::keyClicks(e, dir.filePath("atlas"));
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_TRUE(e->text().isEmpty());
+        EXPECT_EQ(e->palette().color(QPalette::Active, QPalette::Base), face);
+        EXPECT_EQ(e->palette().color(QPalette::Inactive, QPalette::Base), face);
     }
+    EXPECT_EQ(w.cmbLatitudeSul->count(), 0);
+
+    answerFolderDialogWith(dir.filePath("atlas"));
+    w.btnAbreDirFES->click();
+    EXPECT_EQ(QDir(w.txtDiretorioFES->text()).canonicalPath(), QDir(dir.filePath("atlas")).canonicalPath());
+    EXPECT_EQ(w.cmbLatitudeSul->currentText(), "-22.5000");
+    const QString out = dir.filePath("out");
+    answerFolderDialogWith(out);
+    w.btnDefineArquivo->click();
+    EXPECT_EQ(QDir(w.txtNomeDiretorio->text()).canonicalPath(), QDir(out).canonicalPath());
+    w.chkGeraArquivoParaCadaEstacao->setChecked(false);
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(dir.filePath("fes.txt"));
+        return true;
+    });
+    w.btnDefineArquivo->click();
+    TFileDialogZv::setHook({});
+    EXPECT_EQ(w.txtArquivoGerado->text(), dir.filePath("fes.txt"));
+    w.btnGeraArquivoClick();
+    EXPECT_EQ(messages, QStringList{"Arquivo gerado com sucesso."});
+    EXPECT_EQ(corvane::test::linesOf(dir.filePath("fes.txt")).size(), 1 + 4);
+}
+
+// A folder without atlas files is refused when chosen, naming it; nothing of
+// it is shown, so "Gera Arquivo" asks for the folder.
+TEST_F(FesWindowTest, AFolderWithoutAtlasFilesIsRefusedWhenChosen)
+{
+    corvane::test::writeFixture(dir.filePath("atlas/M2.nc").toStdString(), atlas({50, 50, 50, 50}));
+    QDir().mkpath(dir.filePath("vazio"));
+    TfrmExtraiDadosFES w;
+    w.abreDiretorio(dir.filePath("atlas"));
+    w.abreDiretorio(dir.filePath("vazio"));
+    EXPECT_EQ(messages, QStringList{"O diretório " + dir.filePath("vazio") + " não tem arquivos \".nc\"."});
+    EXPECT_TRUE(w.txtDiretorioFES->text().isEmpty());
+    EXPECT_EQ(w.cmbLatitudeNorte->count(), 0);
+    messages.clear();
+    w.txtNomeDiretorio->setText(dir.filePath("out"));
+    w.btnGeraArquivoClick();
+    EXPECT_EQ(messages, QStringList{"Selecione o diretório com os arquivos FES"});
+}
+
+// Records written are a success even when an atlas file was refused: its
+// warning names it, then "Arquivo gerado com sucesso.".
+TEST_F(FesWindowTest, ARefusedAtlasFileStillEndsWithSuccessWhenRecordsWereWritten)
+{
+    corvane::test::writeFixture(dir.filePath("atlas/M2.nc").toStdString(), atlas({50, 50, 50, 50}));
+    FixtureFile broken = atlas({50, 50, 50, 50});
+    broken.vars.resize(5);
+    corvane::test::writeFixture(dir.filePath("atlas/S2.nc").toStdString(), broken);
+    TfrmExtraiDadosFES w;
+    w.periodoConstante = [](const QString&) -> std::optional<double> { return 44714.16; };
+    w.abreDiretorio(dir.filePath("atlas"));
+    w.txtNomeDiretorio->setText(dir.filePath("out"));
+    w.btnGeraArquivoClick();
+    EXPECT_EQ(messages,
+              (QStringList{"Não foi possível ler as constantes do arquivo " + dir.filePath("atlas/S2.nc") + ".",
+                           "Arquivo gerado com sucesso."}));
+    EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files).size(), 4);
 }
 
 } // namespace

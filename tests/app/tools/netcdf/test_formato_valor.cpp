@@ -1,5 +1,6 @@
 // The series' value text against the program's FormatFloat with the same
-// pattern, on edge values and a sweep of magnitudes and both separators.
+// pattern, on edge values and a sweep of magnitudes and both separators, and
+// the missing marker for what is no number.
 #include "FormatoValor.h"
 
 #include "DelphiFormat.h"
@@ -30,28 +31,23 @@ QString reference(double x, QChar sep)
 
 TEST(FormatoValor, EdgeValuesMatchFormatFloat)
 {
-    const double values[] = {0.0,
-                             -0.0,
-                             -9.9999,
-                             1.0,
-                             -1.0,
-                             0.12,
-                             9.999999995,
-                             9.9999999949,
-                             99999999950.0,
-                             1.000000005,
-                             2.5e-5,
-                             1e100,
-                             -1.5e-300,
-                             4.9e-324,
-                             std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::quiet_NaN(),
-                             std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity()};
+    const double values[] = {0.0,    -0.0,        -9.9999,      1.0,           -1.0,
+                             0.12,   9.999999995, 9.9999999949, 99999999950.0, 1.000000005,
+                             2.5e-5, 1e100,       -1.5e-300,    4.9e-324,      std::numeric_limits<double>::max()};
     for (double x : values)
         for (QChar sep : {QChar('.'), QChar(',')})
             EXPECT_EQ(fast(x, sep), reference(x, sep)) << x;
     EXPECT_EQ(fast(-9.9999, '.'), "-9.99990000E+00");
+}
+
+// What is no number is no data: the series' missing marker, never "NAN".
+TEST(FormatoValor, ValuesThatAreNotFiniteAreWrittenAsTheMissingMarker)
+{
+    for (double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(fast(x, '.'), "-9.99990000E+00") << x;
+        EXPECT_EQ(fast(x, ','), "-9,99990000E+00") << x;
+    }
 }
 
 TEST(FormatoValor, SweepOfMagnitudesMatchesFormatFloat)

@@ -69,9 +69,9 @@ protected:
             messages << r.text;
             return answer;
         });
-        const QString path = root.filePath("thredds/dodsC/ESPC-D-V02/ssh/2031");
+        const QString path = root.filePath("thredds/dodsC/ESPC-D-V02/ssh/2025");
         QDir().mkpath(QFileInfo(path).absolutePath());
-        corvane::test::writeFixture(path.toStdString(), dataset(QDate(2031, 1, 1), 8 * 20, 3));
+        corvane::test::writeFixture(path.toStdString(), dataset(QDate(2025, 1, 1), 8 * 20, 3));
     }
     void TearDown() override
     {
@@ -80,10 +80,9 @@ protected:
         QCoreApplication::setApplicationVersion(QString());
     }
 
-    // Entry 0 described for the year 2031, the latitude box -24 to -22.
+    // Entry 0 described (the dataset of 2025), the latitude box -24 to -22.
     void describe(TfrmExtraiElevHycom& w)
     {
-        w.anoCorrente = [] { return 2031; };
         w.rgrDataFile->setItemIndex(0);
         w.btnLeInformacoesClick();
     }
@@ -93,7 +92,7 @@ protected:
     int answer = mrYes;
 };
 
-TEST_F(HycomWindowTest, DescriptionFillsTheListsWithTheCurrentYearsDataset)
+TEST_F(HycomWindowTest, DescriptionFillsTheListsFromTheDatasetsOf2025)
 {
     TfrmExtraiElevHycom w;
     describe(w);
@@ -114,12 +113,17 @@ TEST_F(HycomWindowTest, DescriptionFillsTheListsWithTheCurrentYearsDataset)
     EXPECT_EQ(w.cmbLatitudeSul->currentIndex(), 2);
     EXPECT_EQ(w.lblDistanciaLatitude->text(), "Cerca de 0 km");
 
-    // Another year's dataset is absent: the address is named.
-    w.anoCorrente = [] { return 2032; };
-    messages.clear();
-    w.btnLeInformacoesClick();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "Não foi possível abrir o arquivo " + enderecoHycom(0, 2032, "") + ".");
+    // Entries 0 to 2 are described by the datasets of 2025 whatever the
+    // clock or "Inicial" say: without it the address of 2025 is named.
+    w.txtDataInicial->setDate(QDate(2031, 6, 1));
+    QFile::remove(root.filePath("thredds/dodsC/ESPC-D-V02/ssh/2025"));
+    for (int entry : {0, 1}) {
+        messages.clear();
+        w.rgrDataFile->setItemIndex(entry);
+        w.btnLeInformacoesClick();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], "Não foi possível abrir o arquivo " + enderecoHycom(entry, 2025, "") + ".");
+    }
 }
 
 TEST_F(HycomWindowTest, ADatasetWithoutDepthsKeepsTheDepthLists)
@@ -150,10 +154,10 @@ TEST_F(HycomWindowTest, ChecksComeInOrderBeforeAnythingIsWritten)
     w.cmbAtributos->setChecked(0, true);
     w.btnExtraiClick();
     w.txtArquivoGerado->setText(file);
-    w.txtDataInicial->setDate(QDate(2031, 1, 5));
-    w.txtDataFinal->setDate(QDate(2031, 1, 4));
+    w.txtDataInicial->setDate(QDate(2025, 1, 5));
+    w.txtDataFinal->setDate(QDate(2025, 1, 4));
     w.btnExtraiClick();
-    w.txtDataFinal->setDate(QDate(2031, 3, 1)); // after the axis' last day
+    w.txtDataFinal->setDate(QDate(2025, 3, 1)); // after the axis' last day
     w.btnExtraiClick();
     EXPECT_EQ(messages, (QStringList{"Escolha pelo menos um variável a ser extraída",
                                      "Selecione um arquivo onde serão escritos os valores extraídos",
@@ -162,7 +166,7 @@ TEST_F(HycomWindowTest, ChecksComeInOrderBeforeAnythingIsWritten)
     EXPECT_FALSE(QFile::exists(file));
     messages.clear();
     answer = mrNo; // the extent is over 200 km: No ends silently
-    w.txtDataFinal->setDate(QDate(2031, 1, 6));
+    w.txtDataFinal->setDate(QDate(2025, 1, 6));
     w.btnExtraiClick();
     EXPECT_EQ(messages, QStringList{"A extração de dados pode demorar, pois cobre distâncias com mais de 200 km. "
                                     "Confirma?"});
@@ -198,8 +202,8 @@ TEST_F(HycomWindowTest, RunningModeAndCancelStopAfterTheRequestInProgress)
     w.show();
     w.cmbAtributos->setChecked(0, true);
     w.txtArquivoGerado->setText(out.filePath("hycom.txt"));
-    w.txtDataInicial->setDate(QDate(2031, 1, 1));
-    w.txtDataFinal->setDate(QDate(2031, 1, 20)); // 160 steps of 20 cells: 61 per request, 3 requests
+    w.txtDataInicial->setDate(QDate(2025, 1, 1));
+    w.txtDataFinal->setDate(QDate(2025, 1, 20)); // 160 steps of 20 cells: 61 per request, 3 requests
     w.cmbLongitudeOeste->setCurrentIndex(3);
     int calls = 0;
     bool runningSeen = false;
@@ -228,15 +232,15 @@ TEST_F(HycomWindowTest, RunningModeAndCancelStopAfterTheRequestInProgress)
 TEST_F(HycomWindowTest, ExtractionFromTheDataServerReadsTheChosenBoxAndPeriod)
 {
     corvane::test::DapFixtureServer server;
-    server.publish("/thredds/dodsC/ESPC-D-V02/ssh/2031", dataset(QDate(2031, 1, 1), 8 * 20, 3));
+    server.publish("/thredds/dodsC/ESPC-D-V02/ssh/2025", dataset(QDate(2025, 1, 1), 8 * 20, 3));
     auto extract = [&](const QString& base, const QString& file) {
         defineEnderecoBaseHycom(base);
         TfrmExtraiElevHycom w;
         describe(w);
         w.cmbAtributos->setChecked(0, true);
         w.txtArquivoGerado->setText(file);
-        w.txtDataInicial->setDate(QDate(2031, 1, 2));
-        w.txtDataFinal->setDate(QDate(2031, 1, 3));
+        w.txtDataInicial->setDate(QDate(2025, 1, 2));
+        w.txtDataFinal->setDate(QDate(2025, 1, 3));
         w.cmbLatitudeSul->setCurrentIndex(1); // -23.5 to -22.5
         w.cmbLatitudeNorte->setCurrentIndex(3);
         w.cmbLongitudeLeste->setCurrentIndex(1); // 316.5 to 317
@@ -255,7 +259,7 @@ TEST_F(HycomWindowTest, ExtractionFromTheDataServerReadsTheChosenBoxAndPeriod)
     EXPECT_EQ(remote, local);
     // Step 8 (2 January 00h) of cells (1, 1), (1, 2) and (2, 1): the ramp's
     // 165, 166 and 169, times the scale factor.
-    EXPECT_TRUE(remote[1].startsWith("02/01/2031 00:00:00\t01/01/2031 21:00:00\t"));
+    EXPECT_TRUE(remote[1].startsWith("02/01/2025 00:00:00\t01/01/2025 21:00:00\t"));
     QStringList values;
     for (int i = 1; i <= 3; ++i)
         values << remote[i].section('\t', -1);

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 using namespace corvane::netcdf;
 using corvane::test::FixtureFile;
@@ -233,6 +234,134 @@ TEST_F(LeitorReanaliseTest, RefusalsLeaveNothingOpenOrWritten)
     EXPECT_FALSE(leitor.aberto());
 }
 
+// Fill and missing values inside the box, and NaN, are no wind: each is
+// written as the missing marker, every other value as read.
+TEST_F(LeitorReanaliseTest, FillValuesAndNaNAreWrittenAsTheMissingMarker)
+{
+    FixtureFile f = era5();
+    FixtureVar& u10 = f.vars[3];
+    u10.numbers.push_back({"_FillValue", -32767});
+    u10.numbers.push_back({"missing_value", -32766});
+    u10.values[0] = -32767;
+    u10.values[1] = -32766;
+    FixtureVar& t2m = f.vars[4];
+    t2m.numbers.push_back({"_FillValue", 1e20});
+    t2m.values[0] = 1e20;
+    t2m.values[1] = std::nan("");
+    // A variable without _FillValue: the library's default fill marks what
+    // was never written.
+    FixtureVar sp = f.vars[4];
+    sp.name = "sp";
+    sp.numbers.clear();
+    sp.values[0] = NC_FILL_FLOAT;
+    sp.values[1] = std::nan("");
+    f.vars.push_back(sp);
+    leitor.abre(write("fill.nc", f));
+    PedidoReanalise p = whole({0, 1, 2}, -3);
+    p.latitude1 = p.latitude2 = 0;
+    p.longitude1 = 0;
+    p.longitude2 = 2;
+    p.tempoFinal = 0;
+    leitor.escreve(p);
+    const QStringList lines = linesOf(p.arquivo);
+    ASSERT_EQ(lines.size(), 1 + 3);
+    const QString marker = "-9.99990000E+00";
+    const QStringList cols[] = {lines[1].split('\t'), lines[2].split('\t'), lines[3].split('\t')};
+    for (int point : {0, 1})
+        for (int v : {7, 8, 9})
+            EXPECT_EQ(cols[point][v], marker) << point << " " << v;
+    EXPECT_EQ(cols[2][7], "1.70000000E+00"); // 20 x 0.01 + 1.5
+    EXPECT_EQ(cols[2][8], "2.91000000E+02");
+    EXPECT_EQ(cols[2][9], "2.91000000E+02");
+}
+
+// A file without a longitude, latitude or time axis, or with an empty one,
+// is refused when chosen, naming it and what it lacks.
+TEST_F(LeitorReanaliseTest, AFileWithoutAGridOrATimeIsRefusedWhenChosen)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FixtureFile&)> change;
+        const char* axis;
+    };
+    auto drop = [](const char* name) {
+        return
+            [name](FixtureFile& f) { std::erase_if(f.vars, [name](const FixtureVar& v) { return v.name == name; }); };
+    };
+    const Case cases[] = {
+        {"no-longitude", drop("longitude"), "longitude"},
+        {"no-latitude", drop("latitude"), "latitude"},
+        {"no-time", drop("time"), "time"},
+        {"empty-time",
+         [](FixtureFile& f) {
+             f.dims[2].second = NC_UNLIMITED; // no record written
+             for (FixtureVar& v : f.vars)
+                 if (!v.dims.empty() && v.dims.front() == "time")
+                     v.values.clear();
+         },
+         "time"},
+    };
+    for (const Case& c : cases) {
+        FixtureFile f = era5();
+        c.change(f);
+        const QString path = write(QString("%1.nc").arg(c.what), f);
+        EXPECT_EQ(messageOf([&] { leitor.abre(path); }), "O arquivo " + path + " não tem o eixo " + c.axis + ".")
+            << c.what;
+        EXPECT_FALSE(leitor.aberto());
+        EXPECT_TRUE(leitor.variaveis().empty());
+    }
+}
+
+// A netCDF-4 file of a few kilobytes declaring ten million time steps, none
+// written: the first block read is all fill, and the file is refused there.
+void writeUnwrittenTimeAxis(const std::string& path)
+{
+    int nc = 0, lon = 0, lat = 0, time = 0, v = 0;
+    ASSERT_EQ(nc_create(path.c_str(), NC_CLOBBER | NC_NETCDF4, &nc), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "longitude", 2, &lon), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "latitude", 2, &lat), NC_NOERR);
+    ASSERT_EQ(nc_def_dim(nc, "time", 10000000, &time), NC_NOERR);
+    int lonVar = 0, latVar = 0;
+    ASSERT_EQ(nc_def_var(nc, "longitude", NC_FLOAT, 1, &lon, &lonVar), NC_NOERR);
+    ASSERT_EQ(nc_def_var(nc, "latitude", NC_FLOAT, 1, &lat, &latVar), NC_NOERR);
+    ASSERT_EQ(nc_def_var(nc, "time", NC_INT, 1, &time, &v), NC_NOERR);
+    const size_t chunk[] = {1048576};
+    ASSERT_EQ(nc_def_var_chunking(nc, v, NC_CHUNKED, chunk), NC_NOERR);
+    ASSERT_EQ(nc_put_att_text(nc, v, "units", std::strlen(kUnits), kUnits), NC_NOERR);
+    ASSERT_EQ(nc_put_att_text(nc, v, "calendar", 9, "gregorian"), NC_NOERR);
+    const float coordinates[] = {-44, -43.75f};
+    ASSERT_EQ(nc_put_var_float(nc, lonVar, coordinates), NC_NOERR);
+    ASSERT_EQ(nc_put_var_float(nc, latVar, coordinates), NC_NOERR);
+    ASSERT_EQ(nc_close(nc), NC_NOERR);
+}
+
+// The lists hold instants a user can choose: a time axis of fill values,
+// out of order or beyond the calendar is refused with the file's name.
+TEST_F(LeitorReanaliseTest, ATimeAxisThatIsNoSequenceOfInstantsIsRefusedOnOpening)
+{
+    const std::pair<const char*, std::vector<double>> cases[] = {
+        {"fill", {24, 25, NC_FILL_INT, 27, 28}},
+        {"repeated", {24, 25, 25, 26, 27}},
+        {"backwards", {24, 26, 25, 27, 28}},
+        {"year-116000", {24, 25, 26, 27, 1e9}},
+    };
+    for (const auto& [what, hours] : cases) {
+        FixtureFile f = era5();
+        f.vars[2].values = hours;
+        const QString path = write(QString("time-%1.nc").arg(what), f);
+        EXPECT_EQ(messageOf([&] { leitor.abre(path); }),
+                  "O arquivo " + path + " tem valores inválidos na variável time.")
+            << what;
+        EXPECT_FALSE(leitor.aberto());
+        EXPECT_TRUE(leitor.tempos().empty());
+    }
+    const QString unwritten = dir.filePath("time-1e7.nc");
+    writeUnwrittenTimeAxis(unwritten.toStdString());
+    EXPECT_EQ(messageOf([&] { leitor.abre(unwritten); }),
+              "O arquivo " + unwritten + " tem valores inválidos na variável time.");
+    EXPECT_TRUE(leitor.tempos().empty());
+}
+
 // A netCDF-4 file of a few kilobytes declaring 4e8 longitudes, none written.
 void writeHugeLongitudeAxis(const std::string& path)
 {
@@ -248,7 +377,7 @@ void writeHugeLongitudeAxis(const std::string& path)
     ASSERT_EQ(nc_close(nc), NC_NOERR);
 }
 
-TEST_F(LeitorReanaliseTest, AxesThatAreNoCoordinatesOrTooLongAreRefusedOnOpening)
+TEST_F(LeitorReanaliseTest, AxesThatAreNoCoordinatesOutOfOrderOrTooLongAreRefusedOnOpening)
 {
     struct Case {
         const char* what;
@@ -262,6 +391,9 @@ TEST_F(LeitorReanaliseTest, AxesThatAreNoCoordinatesOrTooLongAreRefusedOnOpening
         {"lon-1e11", {1e11, -43.75, -43.5, -43.25}, {-22.5, -22.75, -23.0}, "longitude"},
         {"lat-inf", {-44, -43.75, -43.5, -43.25}, {-22.5, -22.75, inf}, "latitude"},
         {"lat-91", {-44, -43.75, -43.5, -43.25}, {91, -22.75, -23.0}, "latitude"},
+        {"lon-fill", {-44, NC_FILL_DOUBLE, -43.5, -43.25}, {-22.5, -22.75, -23.0}, "longitude"},
+        {"lon-unordered", {-44, -43.5, -43.75, -43.25}, {-22.5, -22.75, -23.0}, "longitude"},
+        {"lat-repeated", {-44, -43.75, -43.5, -43.25}, {-22.5, -22.5, -23.0}, "latitude"},
     };
     for (const Case& c : cases) {
         FixtureFile f = era5(c.lon);
@@ -275,12 +407,13 @@ TEST_F(LeitorReanaliseTest, AxesThatAreNoCoordinatesOrTooLongAreRefusedOnOpening
     }
     const QString huge = dir.filePath("lon-4e8.nc");
     writeHugeLongitudeAxis(huge.toStdString());
-    EXPECT_EQ(messageOf([&] { leitor.abre(huge); }), "Não foi possível abrir o arquivo " + huge + ".");
+    EXPECT_EQ(messageOf([&] { leitor.abre(huge); }),
+              "O arquivo " + huge + " declara 400000000 valores na variável longitude, mais do que um eixo pode ter.");
     EXPECT_FALSE(leitor.aberto());
 }
 
-// A few kilobytes declaring a million hourly steps over 8 x 8 points, none
-// written: the whole window asks for 64 million values.
+// A million hourly steps over 8 x 8 points, no data written: the whole
+// window asks for 64 million values.
 void writeMillionSteps(const std::string& path)
 {
     int nc = 0, lon = 0, lat = 0, time = 0, v = 0;
@@ -288,12 +421,12 @@ void writeMillionSteps(const std::string& path)
     ASSERT_EQ(nc_def_dim(nc, "longitude", 8, &lon), NC_NOERR);
     ASSERT_EQ(nc_def_dim(nc, "latitude", 8, &lat), NC_NOERR);
     ASSERT_EQ(nc_def_dim(nc, "time", 1 << 20, &time), NC_NOERR);
-    int lonVar = 0, latVar = 0;
+    int lonVar = 0, latVar = 0, timeVar = 0;
     ASSERT_EQ(nc_def_var(nc, "longitude", NC_FLOAT, 1, &lon, &lonVar), NC_NOERR);
     ASSERT_EQ(nc_def_var(nc, "latitude", NC_FLOAT, 1, &lat, &latVar), NC_NOERR);
-    ASSERT_EQ(nc_def_var(nc, "time", NC_INT, 1, &time, &v), NC_NOERR);
-    ASSERT_EQ(nc_put_att_text(nc, v, "units", std::strlen(kUnits), kUnits), NC_NOERR);
-    ASSERT_EQ(nc_put_att_text(nc, v, "calendar", 9, "gregorian"), NC_NOERR);
+    ASSERT_EQ(nc_def_var(nc, "time", NC_INT, 1, &time, &timeVar), NC_NOERR);
+    ASSERT_EQ(nc_put_att_text(nc, timeVar, "units", std::strlen(kUnits), kUnits), NC_NOERR);
+    ASSERT_EQ(nc_put_att_text(nc, timeVar, "calendar", 9, "gregorian"), NC_NOERR);
     const int dims[] = {time, lat, lon};
     ASSERT_EQ(nc_def_var(nc, "u10", NC_SHORT, 3, dims, &v), NC_NOERR);
     const double scale = 0.01;
@@ -301,6 +434,10 @@ void writeMillionSteps(const std::string& path)
     const float coordinates[] = {-44, -43.75f, -43.5f, -43.25f, -43, -42.75f, -42.5f, -42.25f};
     ASSERT_EQ(nc_put_var_float(nc, lonVar, coordinates), NC_NOERR);
     ASSERT_EQ(nc_put_var_float(nc, latVar, coordinates), NC_NOERR);
+    std::vector<int> hours(1 << 20);
+    for (size_t i = 0; i < hours.size(); ++i)
+        hours[i] = static_cast<int>(i);
+    ASSERT_EQ(nc_put_var_int(nc, timeVar, hours.data()), NC_NOERR);
     ASSERT_EQ(nc_close(nc), NC_NOERR);
 }
 

@@ -7,20 +7,38 @@
 #include "CheckComboBox.h"
 #include "DelphiFormat.h"
 #include "EditNum.h"
+#include "FileDialogs.h"
 #include "MessageDlg.h"
+#include "PlainButtons.h"
 #include "PlainChoices.h"
 #include "PlainEdits.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace corvane::netcdf;
 using corvane::test::ramp;
 
 namespace {
+
+// Picks `folder` in the next folder dialog once it is open.
+void answerFolderDialogWith(const QString& folder)
+{
+    QTimer::singleShot(0, [folder] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QDir().mkpath(folder);
+        d->setDirectory(folder);
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+    });
+}
 
 struct Recorder {
     int opens = 0, closes = 0;
@@ -110,62 +128,81 @@ TEST_F(ReanaliseWindowTest, AnUnreadableFileIsNamedAndLeavesTheListsEmpty)
     EXPECT_EQ(messages, QStringList{"Não foi possível abrir o arquivo " + bad + "."});
     EXPECT_EQ(w.cmbAtributos->Count(), 0);
     EXPECT_EQ(w.cmbLatitudeNorte->count(), 0);
+    EXPECT_TRUE(w.txtArquivoReanalise->text().isEmpty());
     EXPECT_FALSE(w.leitor().aberto());
 }
 
-// The file fields take what is typed there: the input file is read when its
-// field is left (or at "Gera Arquivo" when it was not), and the extraction
-// writes where the output field says.
-TEST_F(ReanaliseWindowTest, TypedFileNamesAreReadAndWrittenAsTyped)
-{
-    for (const bool deixaCampo : {true, false}) {
-        SCOPED_TRACE(deixaCampo);
-        messages.clear();
-        TfrmImportaReanaliseVento w;
-        w.show();
-        w.txtArquivoReanalise->setFocus();
-        QTest::keyClicks(w.txtArquivoReanalise, path);
-        EXPECT_EQ(w.txtArquivoReanalise->text(), path);
-        if (deixaCampo) {
-            QTest::keyClick(w.txtArquivoReanalise, Qt::Key_Return);
-            EXPECT_EQ(w.cmbAtributos->Count(), 1);
-        }
-        const QString out = dir.filePath(deixaCampo ? "typed.txt" : "unread.txt");
-        w.txtArquivoGerado->setFocus();
-        QTest::keyClicks(w.txtArquivoGerado, out);
-        EXPECT_EQ(w.txtArquivoGerado->text(), out);
-        if (!deixaCampo) {
-            w.btnGeraArquivoClick(); // reads the file; nothing ticked yet
-            ASSERT_EQ(w.cmbAtributos->Count(), 1);
-        }
-        w.cmbAtributos->setChecked(0, true);
-        w.btnGeraArquivoClick();
-        EXPECT_EQ(messages.last(), "Arquivo gerado com sucesso.") << messages.join('\n').toStdString();
-        EXPECT_EQ(rec.opens, 1); // one file read once, whichever way
-        QFile f(out);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll().count('\n'), 1 + 2 * 2 * 3);
-        w.close();
-        rec.opens = 0;
-    }
-}
-
-TEST_F(ReanaliseWindowTest, ATypedNameThatCannotBeReadStaysToBeMended)
+// The file and folder fields take no typing and keep the read-only look,
+// focused or not; their "..." dialogs fill them, and the output goes where
+// they show.
+TEST_F(ReanaliseWindowTest, FileAndFolderFieldsAreFilledByTheirDialogsOnly)
 {
     TfrmImportaReanaliseVento w;
     w.show();
-    const QString bad = dir.filePath("era5.n");
-    w.txtArquivoReanalise->setFocus();
-    QTest::keyClicks(w.txtArquivoReanalise, bad);
-    QTest::keyClick(w.txtArquivoReanalise, Qt::Key_Return);
-    w.txtArquivoGerado->setFocus(); // leaving the field reads nothing again
-    EXPECT_EQ(messages, QStringList{"Não foi possível abrir o arquivo " + bad + "."});
-    EXPECT_EQ(w.txtArquivoReanalise->text(), bad);
-    w.txtArquivoReanalise->setFocus();
-    QTest::keyClick(w.txtArquivoReanalise, Qt::Key_C);
-    QTest::keyClick(w.txtArquivoReanalise, Qt::Key_Return);
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (TEditZv* e : {w.txtArquivoReanalise, w.txtArquivoGerado, w.txtNomeDiretorio}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        w.chkGeraArquivoParaCadaEstacao->setChecked(e == w.txtNomeDiretorio);
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_TRUE(e->isReadOnly());
+        e->setFocus();
+        QTest::keyClicks(e, path);
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_TRUE(e->text().isEmpty());
+        EXPECT_EQ(e->palette().color(QPalette::Active, QPalette::Base), face);
+        EXPECT_EQ(e->palette().color(QPalette::Inactive, QPalette::Base), face);
+    }
+    EXPECT_EQ(rec.opens, 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    const QString out = dir.filePath("out.txt");
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(d.kind() == TFileDialogZv::Open ? path : out);
+        return true;
+    });
+    w.btnAbreArquivoSurfer->click();
     EXPECT_EQ(w.txtArquivoReanalise->text(), path);
-    EXPECT_EQ(w.cmbAtributos->Count(), 1);
+    ASSERT_EQ(w.cmbAtributos->Count(), 1);
+    w.chkGeraArquivoParaCadaEstacao->setChecked(false);
+    w.BitBtnZv1->click();
+    TFileDialogZv::setHook({});
+    EXPECT_EQ(w.txtArquivoGerado->text(), out);
+    w.chkGeraArquivoParaCadaEstacao->setChecked(true);
+    const QString folder = dir.filePath("estacoes");
+    answerFolderDialogWith(folder);
+    w.BitBtnZv1->click();
+    EXPECT_EQ(QDir(w.txtNomeDiretorio->text()).canonicalPath(), QDir(folder).canonicalPath());
+    EXPECT_TRUE(w.txtArquivoGerado->text() == out);
+
+    w.cmbAtributos->setChecked(0, true);
+    w.btnGeraArquivoClick();
+    EXPECT_EQ(messages, QStringList{"Arquivo gerado com sucesso."});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2 * 3);
+}
+
+// A file the import cannot use is refused when it is chosen, named with what
+// it lacks; the field and the lists stay empty, so "Gera Arquivo" asks for a
+// file.
+TEST_F(ReanaliseWindowTest, AFileWithoutALongitudeIsRefusedWhenChosen)
+{
+    const QString bad = dir.filePath("sem-longitude.nc");
+    corvane::test::writeFixture(
+        bad.toStdString(),
+        {{{"longitude", 3}, {"latitude", 2}, {"time", 2}},
+         {{"latitude", NC_FLOAT, {"latitude"}, {-22, -22.25}, {}, {}},
+          {"time", NC_INT, {"time"}, {0, 6}, {{"units", "hours since 2020-03-01"}, {"calendar", "gregorian"}}, {}},
+          {"v10", NC_FLOAT, {"time", "latitude", "longitude"}, ramp(12), {{"long_name", "10 metre V"}}, {}}}});
+    TfrmImportaReanaliseVento w;
+    w.abreArquivo(path);
+    w.abreArquivo(bad);
+    EXPECT_EQ(messages, QStringList{"O arquivo " + bad + " não tem o eixo longitude."});
+    EXPECT_TRUE(w.txtArquivoReanalise->text().isEmpty());
+    EXPECT_EQ(w.cmbAtributos->Count(), 0);
+    EXPECT_EQ(w.cmbTempoInicial->count(), 0);
+    messages.clear();
+    w.txtArquivoGerado->setText(dir.filePath("out.txt"));
+    w.btnGeraArquivoClick();
+    EXPECT_EQ(messages, QStringList{"Defina um arquivo de reanalise de vento para ser lido"});
 }
 
 TEST_F(ReanaliseWindowTest, ClosingReleasesTheLibraryAndReopeningBindsAgain)
