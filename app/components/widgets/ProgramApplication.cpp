@@ -1,5 +1,6 @@
 #include "ProgramApplication.h"
 
+#include "ControleDesabilitado.h"
 #include "DatabaseError.h"
 #include "GuardedAction.h"
 #include "MessageDlg.h"
@@ -35,6 +36,8 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ar
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (recusaEntradaDesabilitada(receiver, event))
+        return true;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

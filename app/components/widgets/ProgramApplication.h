@@ -7,7 +7,8 @@
 // their frames (a slot connected directly to a button's click) skips their
 // clean-ups and leaves a few bytes of Qt's own behind. This net is under
 // every slot; an action that needs its own message runs in the guard of
-// GuardedAction.h, which catches before Qt's frames are passed.
+// GuardedAction.h, which catches before Qt's frames are passed. A control
+// that is not enabled is given no click and no key (ControleDesabilitado.h).
 #pragma once
 
 #include <QApplication>

@@ -280,7 +280,7 @@ TPaginaMare1D::TPaginaMare1D(TJanelaModelo& janela, TServicosMalha1D& malha)
                               d.FieldByName(c(col::CONSTANTEDEMARE::CTMFASE)).Value());
     });
     for (auto* ev : {&sqlConstanteMare.AfterOpen, &sqlConstanteMare.AfterPost, &sqlConstanteMare.AfterDelete,
-                     &sqlConstanteMare.AfterScroll})
+                     &sqlConstanteMare.AfterScroll, &sqlConstanteMare.AfterInsert, &sqlConstanteMare.AfterCancel})
         encadeia(*ev, [this](corvane::SqlDataset&) { mostraBotoes(); });
     encadeia(sqlConstanteMare.AfterEdit, [this](corvane::SqlDataset& d) {
         numeroAntes_ = d.FieldByName(c(col::CONSTANTEDEMARE::CTMNUMERO)).Value();
@@ -302,8 +302,10 @@ void TPaginaMare1D::abre()
     TPaginaEntradas::abre();
     if (ligacao_ < 0)
         ligacao_ = sqlConstanteMare.AddDataLink([this](corvane::DataEvent e, int) {
-            if (e == corvane::DataEvent::FieldChanged)
+            if (e == corvane::DataEvent::FieldChanged) {
                 constanteMudou();
+                mostraBotoes();
+            }
         });
     mostraBotoes();
 }
@@ -318,7 +320,10 @@ void TPaginaMare1D::fecha()
 
 void TPaginaMare1D::mostraBotoes()
 {
-    const bool vazio = !sqlConstanteMare.Active() || sqlConstanteMare.IsEmpty();
+    // A new row nothing was typed in is no constant yet: "Tabela" would give
+    // it up and draw a curve of none.
+    const TADOQueryZv& c = sqlConstanteMare;
+    const bool vazio = !c.Active() || c.IsEmpty() || (c.State() == dsInsert && c.RecordCount() == 1 && !c.Modified());
     for (TBitBtnZv* b : {btnRemoveConstante, btnCurvaMare, btnveCurvaMare})
         b->S()->setInterfaceLevel(vazio ? alDenied : alFull);
 }

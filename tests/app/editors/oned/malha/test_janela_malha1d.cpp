@@ -386,6 +386,67 @@ TEST_F(Janela, TheProfileGraphButtonShowsTheSectionsProfileInTheGraphProgram)
     corvane::closeGraphViewers();
 }
 
+// A new row nothing was typed in (a section, a tide station), then each
+// button beside the grids that is not enabled pressed as the user presses
+// it (a click, Space and Return on it): no click moves the focus from the
+// grid, so nothing posts the row, and no button acts.
+TEST_F(Janela, AButtonThatIsNotEnabledTakesNoClickOrKeyAndStoresNoBlankRow)
+{
+    struct Caso {
+        const char* caso;
+        std::function<TGridZv*()> grade;
+        std::function<QAbstractButton*()> insere;
+        std::function<std::vector<QAbstractButton*>()> desabilitados;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        {"a section on its profile's buttons", [this] { return pagina<TPaginaSecoes1D>().grdSecao; },
+         [this] { return pagina<TPaginaSecoes1D>().btnInsereSecao; },
+         [this] {
+             auto& s = pagina<TPaginaSecoes1D>();
+             return std::vector<QAbstractButton*>{s.btnRemovePonto, s.btnGraficoPerfil};
+         },
+         "SELECT COUNT(*) FROM SECAO1D"},
+        {"a tide station on its constants' buttons", [this] { return pagina<TPaginaMare1D>().grdEstacaoMare; },
+         [this] { return pagina<TPaginaMare1D>().btnInsereEstacao; },
+         [this] {
+             auto& m = pagina<TPaginaMare1D>();
+             return std::vector<QAbstractButton*>{m.btnRemoveConstante, m.btnCurvaMare, m.btnveCurvaMare};
+         },
+         "SELECT COUNT(*) FROM ESTACOESDEMARE"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        abre();
+        TGridZv* grade = c.grade();
+        MostraPaginasDe(*janela, grade);
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        Caixas caixas;
+        c.insere()->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(grade->dataModel()->DataSet()->State(), dsInsert);
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        for (QAbstractButton* b : c.desabilitados()) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            ASSERT_FALSE(b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+            QTest::mouseDClick(b, Qt::LeftButton);
+            for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+                QTest::keyClick(b, k);
+            QTest::qWait(20);
+            EXPECT_EQ(QApplication::focusWidget(), grade) << "the focus left the grid";
+            EXPECT_EQ(grade->dataModel()->DataSet()->State(), dsInsert) << "the new row went";
+            EXPECT_EQ(valor(c.linhas).toInt(), 0) << "a blank row was stored";
+        }
+        EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join('|').toStdString();
+        janela->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(valor(c.linhas).toInt(), 0) << "the close stored the blank row";
+        janela.reset();
+    }
+}
+
 TEST_F(Janela, ASectionWithConnectionsIsNotRemoved)
 {
     secao("S1", 0, 0);

@@ -5,16 +5,21 @@
 
 #include "CurvaMare1D.h"
 #include "DatabaseError.h"
+#include "ErrosExecucao.h"
 #include "LinkedMarquel.h"
 #include "MeshEngines.h"
 #include "MeshFormFixture.h"
 #include "PaginaMare1D.h"
+#include "PlainButtons.h"
 #include "ShellState.h"
 #include "TfrmMalha1D.h"
 #include "TideCurves.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cmath>
 
@@ -196,6 +201,60 @@ TEST_F(MareJanela, AConstantIsCheckedBeforeItIsStoredAndATypedPeriodFindsItsCons
     m.sqlConstanteMare.FieldByName("CTMPERIODO").setValue(12345.678);
     EXPECT_TRUE(m.sqlConstanteMare.FieldByName("CTMNUMERO").IsNull());
     m.sqlConstanteMare.Cancel();
+}
+
+// The remove and the single-station curve buttons are off while the station
+// has no constant: on a station without any, on a new constant nothing was
+// typed in and after Escape gives it up; a value typed or a stored constant
+// turns them on.
+TEST_F(MareJanela, TheConstantsButtonsAreOffWhileTheStationHasNoConstant)
+{
+    run("INSERT INTO ESTACOESDEMARE (EDMID, EDMNOME, M1DID, EDMCOORDENADAX, EDMCOORDENADAY) VALUES "
+        "(600, 'Vazia', 10, 0, 0)");
+    const int comConstante = estacao("Z", 10, 0, 1, 0);
+    abre();
+    auto& m = pagina();
+    int tabelas = 0;
+    m.mostraResultado = [&](const QString&, int) { ++tabelas; };
+    m.executaDialogo = [](TDialogoCurva1D& d) {
+        d.aceita();
+        return d.result() == QDialog::Accepted;
+    };
+    MostraPaginasDe(*janela, m.grdConstanteMare);
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    const auto ligados = [&m] {
+        QStringList l;
+        for (TBitBtnZv* b : {m.btnRemoveConstante, m.btnCurvaMare, m.btnveCurvaMare})
+            if (b->isEnabled())
+                l << b->objectName();
+        return l.join(' ').toStdString();
+    };
+    ASSERT_TRUE(m.sqlEstacaoMare.Locate("EDMID", {600}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ligados(), "") << "a station without constants";
+    m.btnInsereConstante->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m.sqlConstanteMare.State(), dsInsert);
+    EXPECT_EQ(ligados(), "") << "a new constant nothing was typed in";
+    ASSERT_EQ(QApplication::focusWidget(), m.grdConstanteMare);
+    QTest::keyClick(m.grdConstanteMare, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m.sqlConstanteMare.State(), dsBrowse);
+    EXPECT_EQ(ligados(), "") << "after Escape gave the new constant up";
+    QTest::mouseClick(m.btnveCurvaMare, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabelas, 0) << "a curve of no constant was drawn";
+
+    m.btnInsereConstante->click();
+    QCoreApplication::processEvents();
+    m.sqlConstanteMare.FieldByName("CTMPERIODO").setValue(43200.0);
+    EXPECT_EQ(ligados(), "btnRemoveConstante btnCurvaMare btnveCurvaMare") << "a period typed";
+    m.sqlConstanteMare.Cancel();
+    ASSERT_TRUE(m.sqlEstacaoMare.Locate("EDMID", {comConstante}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ligados(), "btnRemoveConstante btnCurvaMare btnveCurvaMare") << "a station with a constant";
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CONSTANTEDEMARE").toInt(), 1);
 }
 
 TEST_F(MareJanela, TheGraphVariantWritesTheLevelsFileWithTheMeanLevel)
