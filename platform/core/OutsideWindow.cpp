@@ -61,9 +61,23 @@ void bindToModal(QWidget* window)
             handle->setTransientParent(modal->windowHandle());
             new ModalWatch(window, modal);
         }
-    } else if (handle->transientParent()) {
-        handle->setTransientParent(nullptr);
+    } else {
+        // Back to the window's own family: its parent's window, or none.
+        QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        QWindow* own = parent ? parent->windowHandle() : nullptr;
+        if (handle->transientParent() != own)
+            handle->setTransientParent(own);
     }
+}
+
+// Whether `window` is `modal` or lies in its family (a window it owns, at
+// any depth): then the modal window does not block it.
+bool inFamilyOf(const QWidget* window, const QWidget* modal)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == modal)
+            return true;
+    return false;
 }
 
 // Fits its window as it shows, and again once the window manager has framed
@@ -151,6 +165,15 @@ void keepOutsideWindowOnScreen(QWidget* window)
         return;
     window->setProperty(kept, true);
     new OnScreen(window);
+}
+
+void joinOpenModal(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !window->isWindow() || window->windowModality() != Qt::NonModal || inFamilyOf(window, modal) ||
+        inFamilyOf(modal, window))
+        return;
+    bindToModal(window);
 }
 
 void showOutsideModal(QWidget* window)

@@ -14,6 +14,12 @@ namespace corvane {
 // Shows `window` (if hidden), usable and in front of any open modal window.
 void showOutsideModal(QWidget* window);
 
+// A window of ours shown without a modality of its own while a modal window
+// is open joins that modal window's family as the outside windows do, before
+// it shows: a modal window would otherwise block it, unreachable behind it.
+// A window already in the modal window's family is left as it is.
+void joinOpenModal(QWidget* window);
+
 // Keeps `window` on the screen it opens on, each time it shows: no larger
 // than the screen's available area with room for a title bar and frame
 // (taken as the style's where the platform reports none), and placed inside

@@ -215,6 +215,35 @@ TEST_F(ModelWindowTest, EveryWayTheLastModelWindowGoesBringsTheMainWindowBack)
     }
 }
 
+// The main window comes back where it stood, as a place the program gives
+// it: a window shown again without one is placed anew by the window
+// manager (at the screen's left edge), however far the user had moved it.
+TEST_F(ModelWindowTest, TheMainWindowComesBackWhereItStood)
+{
+    main.hide();
+    main.setAttribute(Qt::WA_Moved, false);
+    main.show();
+    main.move(main.pos() + QPoint(137, 61));
+    QApplication::processEvents();
+    const QPoint antes = main.pos();
+    for (const bool destroi : {false, true}) {
+        SCOPED_TRACE(destroi ? "destroyed" : "closed");
+        main.setAttribute(Qt::WA_Moved, false);
+        auto* w = new TformCorvane("Modelo");
+        w->show();
+        ASSERT_FALSE(main.isVisible());
+        if (destroi)
+            delete w, w = nullptr;
+        else
+            w->close();
+        QApplication::processEvents();
+        ASSERT_TRUE(main.isVisible());
+        EXPECT_EQ(main.pos(), antes);
+        EXPECT_TRUE(main.testAttribute(Qt::WA_Moved)) << "shown again without a place of its own";
+        delete w;
+    }
+}
+
 TEST_F(ModelWindowTest, StatusBarAndMessagePlace)
 {
     MessageBoxRecorder boxes;
