@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -122,6 +124,35 @@ TEST(CentredQuestion, AYesNoBoxSitsInTheMiddleOfItsWindow)
     // Over no window the box takes its own place.
     EXPECT_EQ(boxes.requests[2].parent, nullptr);
     EXPECT_EQ(boxes.requests[2].position, QPoint(-1, -1));
+}
+
+// A box with a short message keeps its whole caption on the title bar: it
+// is at least as wide as the caption with room for the frame's buttons, and
+// the caption is the box's own, with nothing appended.
+TEST(MessageBoxes, AShortMessageKeepsItsWholeCaption)
+{
+    const std::pair<TMsgDlgType, const char*> tipos[] = {
+        {mtError, "Erro"}, {mtWarning, "Aviso"}, {mtInformation, "Informação"}, {mtConfirmation, "Confirmação"}};
+    for (const auto& [tipo, titulo] : tipos) {
+        SCOPED_TRACE(titulo);
+        int largura = 0, espaco = 0;
+        QString legenda;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QCoreApplication::processEvents();
+            largura = box->width();
+            legenda = box->windowTitle();
+            espaco = corvane::messageBoxCaptionRoom(*box);
+            box->accept();
+        });
+        corvane::showMessageBox(nullptr, tipo, QStringLiteral("Ok"), mbOK);
+        EXPECT_EQ(legenda, QString::fromUtf8(titulo));
+        QFont negrito = QApplication::font();
+        negrito.setBold(true);
+        EXPECT_GT(espaco, QFontMetrics(negrito).horizontalAdvance(legenda) + 60);
+        EXPECT_GE(largura, espaco);
+    }
 }
 
 TEST(TimeGauge, RecordIsRewrittenOnlyBeyondTenPercent)
