@@ -81,7 +81,8 @@ bool inFamilyOf(const QWidget* window, const QWidget* modal)
 }
 
 // Fits its window as it shows, and again once the window manager has framed
-// it (the frame the platform reports changes).
+// it (the frame the platform reports changed, seen at the next move, resize,
+// paint or activation: framing moves nothing).
 class OnScreen : public QObject {
 public:
     explicit OnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -98,8 +99,9 @@ public:
                 if (window->isVisible())
                     fitWindowOnScreen(window);
             });
-        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && window->isVisible() &&
-                   reportedFrame(window) != frame_) {
+        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Paint ||
+                    e->type() == QEvent::WindowActivate) &&
+                   window->isVisible() && reportedFrame(window) != frame_) {
             frame_ = reportedFrame(window);
             QTimer::singleShot(0, window, [window] {
                 if (window->isVisible())
