@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "PlainButtons.h"
 #include "QueryHelp.h"
+#include "QueryKindIcons.h"
 #include "TADOConnectionZV.h"
 #include "TField.h"
 #include "TMetaConsulta.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,7 +97,12 @@ void TfrmCT_MostraCons::buildWindow()
         auto* btn = new QToolButton(panel);
         btn->setObjectName(QStringLiteral("btnTipo%1").arg(b.bit));
         btn->setToolTip(QString::fromUtf8(b.hint));
-        btn->setText(QString::fromUtf8(b.hint).left(2));
+        // A picture of the kind: two letters of the hints read alike
+        // ("Ba" for both bar kinds).
+        btn->setText(QString::fromUtf8(b.hint));
+        btn->setIcon(queryKindIcon(b.bit));
+        btn->setIconSize(QSize(24, 24));
+        btn->setToolButtonStyle(Qt::ToolButtonIconOnly);
         btn->setFixedSize(32, 32);
         btn->setVisible(false);
         if (b.bit != tsRelatorio) {
@@ -479,11 +486,20 @@ QSize TfrmCT_MostraCons::clientSizeForShow() const
 {
     if (TipoConsulta != 0 && TipoConsulta != tsRelatorio)
         return {504, 432};
-    int chars = 0;
-    for (int i = 0; i < sqlMutante_->FieldCount(); ++i)
-        if (sqlMutante_->Fields(i).Visible())
-            chars += sqlMutante_->Fields(i).DisplayWidth();
-    return {chars * grid_->fontMetrics().horizontalAdvance(QLatin1Char('X')) + 34, 432};
+    // The grid's columns as they were laid (their widths in characters, or
+    // their titles), with the grid's frame, its row numbers and room for its
+    // scroll bar, so that the last column does not hide behind the bar; and
+    // at least the title's width.
+    int columns = 0;
+    for (int c = 0; grid_->model() && c < grid_->model()->columnCount(); ++c)
+        if (!grid_->isColumnHidden(c))
+            columns += grid_->columnWidth(c);
+    const QHeaderView* rows = grid_->verticalHeader();
+    const int grid = columns + (rows->isHidden() ? 0 : rows->sizeHint().width()) + 2 * grid_->frameWidth() +
+                     grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+    const QMargins m = tabGrid_->layout()->contentsMargins();
+    const int around = 34 + layout()->spacing() + m.left() + m.right();
+    return {around + std::max(grid, lblTitulo_->sizeHint().width()), 432};
 }
 
 void TfrmCT_MostraCons::FormShow()

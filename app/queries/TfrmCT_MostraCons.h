@@ -112,6 +112,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The width a grid column's title needs to show whole.
+    int columnTitleWidth(int column) const;
     void buildWindow();
     void locate(int consultaId);
     void writeLog();

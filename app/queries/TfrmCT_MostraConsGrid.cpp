@@ -29,6 +29,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 bool isMemo(TFieldType t)
@@ -224,13 +226,20 @@ void TfrmCT_MostraCons::applyColumnDisplay()
         TField* f = model->fieldOf(c);
         if (!f)
             continue;
-        grid_->setColumnWidth(c, f->DisplayWidth() * x);
+        // The column's width in characters, and never less than its title:
+        // a title wider than its values shows whole.
+        grid_->setColumnWidth(c, std::max(f->DisplayWidth() * x, columnTitleWidth(c)));
         if (f->Tag() & 2)
             grid_->setItemDelegateForColumn(c, new FirstLineDelegate(grid_));
         else
             grid_->setItemDelegateForColumn(c, nullptr);
     }
     header->setProperty("applying", false);
+}
+
+int TfrmCT_MostraCons::columnTitleWidth(int column) const
+{
+    return std::max(0, grid_->horizontalHeader()->sectionSizeHint(column));
 }
 
 void TfrmCT_MostraCons::GridAfterColumnResize(int column, int pixels, int zeroWidth)

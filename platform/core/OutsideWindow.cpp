@@ -61,13 +61,28 @@ void bindToModal(QWidget* window)
             handle->setTransientParent(modal->windowHandle());
             new ModalWatch(window, modal);
         }
-    } else if (handle->transientParent()) {
-        handle->setTransientParent(nullptr);
+    } else {
+        // Back to the window's own family: its parent's window, or none.
+        QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        QWindow* own = parent ? parent->windowHandle() : nullptr;
+        if (handle->transientParent() != own)
+            handle->setTransientParent(own);
     }
 }
 
+// Whether `window` is `modal` or lies in its family (a window it owns, at
+// any depth): then the modal window does not block it.
+bool inFamilyOf(const QWidget* window, const QWidget* modal)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == modal)
+            return true;
+    return false;
+}
+
 // Fits its window as it shows, and again once the window manager has framed
-// it (the frame the platform reports changes).
+// it (the frame the platform reports changed, seen at the next move, resize,
+// paint or activation: framing moves nothing).
 class OnScreen : public QObject {
 public:
     explicit OnScreen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -84,8 +99,9 @@ public:
                 if (window->isVisible())
                     fitWindowOnScreen(window);
             });
-        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && window->isVisible() &&
-                   reportedFrame(window) != frame_) {
+        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Paint ||
+                    e->type() == QEvent::WindowActivate) &&
+                   window->isVisible() && reportedFrame(window) != frame_) {
             frame_ = reportedFrame(window);
             QTimer::singleShot(0, window, [window] {
                 if (window->isVisible())
@@ -108,17 +124,40 @@ QMargins reportedFrame(const QWidget* window)
                     outer.bottom() - inner.bottom());
 }
 
-// The frame around the window as the platform reports it, and where it
-// reports less (before the window manager has framed the window, and where
-// the platform draws none) the style's: a title bar over a border above, a
-// border on the other sides, so that the whole frame is kept on the screen.
-static QMargins frameOf(const QWidget* window)
+// The style's frame: a title bar over a border above, a border on the other
+// sides.
+static QMargins styleFrameOf(const QWidget* window)
 {
-    const QMargins reported = reportedFrame(window);
     const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border;
-    return QMargins(std::max(border, reported.left()), std::max(title, reported.top()),
-                    std::max(border, reported.right()), std::max(border, reported.bottom()));
+    return QMargins(border, title, border, border);
+}
+
+QMargins frameToKeep(const QMargins& reported, const QMargins& styleFrame)
+{
+    // A frame with a title bar is thicker above than on its other sides. A
+    // window manager's is taken as it reports it: its title bar may be
+    // thinner and its lower edge thicker than the style's, and a frame made
+    // of the larger of each side would stand taller than the real one (a
+    // window that fits, moved down by the difference, ends below the
+    // screen).
+    if (reported.top() > std::max({reported.left(), reported.right(), reported.bottom()}))
+        return reported;
+    return QMargins(std::max(styleFrame.left(), reported.left()), std::max(styleFrame.top(), reported.top()),
+                    std::max(styleFrame.right(), reported.right()), std::max(styleFrame.bottom(), reported.bottom()));
+}
+
+QRect fitOnScreen(const QRect& client, const QMargins& reported, const QMargins& styleFrame, const QSize& minimum,
+                  const QRect& available)
+{
+    const QMargins frame = frameToKeep(reported, styleFrame);
+    const QSize fitted = client.size().boundedTo(available.size().shrunkBy(frame)).expandedTo(minimum);
+    const QSize outer = fitted.grownBy(frame);
+    const int left = std::clamp(client.left() - frame.left(), available.left(),
+                                std::max(available.left(), available.right() + 1 - outer.width()));
+    const int top = std::clamp(client.top() - frame.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - outer.height()));
+    return QRect(QPoint(left + frame.left(), top + frame.top()), fitted);
 }
 
 void fitWindowOnScreen(QWidget* window)
@@ -126,22 +165,15 @@ void fitWindowOnScreen(QWidget* window)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen || window->isMaximized() || window->isFullScreen() || window->isMinimized())
         return;
-    const QRect available = screen->availableGeometry();
-    const QMargins frame = frameOf(window);
-    const QSize fitted = window->size().boundedTo(available.size().shrunkBy(frame)).expandedTo(window->minimumSize());
-    if (fitted != window->size())
-        window->resize(fitted);
-    // QWidget::move places the frame the platform reports; the frame taken
-    // above may be wider.
-    const QSize outer = fitted.grownBy(frame);
     const QMargins reported = reportedFrame(window);
-    const int extraX = frame.left() - reported.left(), extraY = frame.top() - reported.top();
-    const int left = std::clamp(window->x() - extraX, available.left(),
-                                std::max(available.left(), available.right() + 1 - outer.width()));
-    const int top = std::clamp(window->y() - extraY, available.top(),
-                               std::max(available.top(), available.bottom() + 1 - outer.height()));
-    if (left + extraX != window->x() || top + extraY != window->y())
-        window->move(left + extraX, top + extraY);
+    const QRect fitted = fitOnScreen(window->geometry(), reported, styleFrameOf(window), window->minimumSize(),
+                                     screen->availableGeometry());
+    if (fitted.size() != window->size())
+        window->resize(fitted.size());
+    // QWidget::move places the frame the platform reports.
+    const QPoint place = fitted.topLeft() - QPoint(reported.left(), reported.top());
+    if (place != window->pos())
+        window->move(place);
 }
 
 void keepOutsideWindowOnScreen(QWidget* window)
@@ -151,6 +183,15 @@ void keepOutsideWindowOnScreen(QWidget* window)
         return;
     window->setProperty(kept, true);
     new OnScreen(window);
+}
+
+void joinOpenModal(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !window->isWindow() || window->windowModality() != Qt::NonModal || inFamilyOf(window, modal) ||
+        inFamilyOf(modal, window))
+        return;
+    bindToModal(window);
 }
 
 void showOutsideModal(QWidget* window)

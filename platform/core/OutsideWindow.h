@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -13,6 +15,12 @@ namespace corvane {
 
 // Shows `window` (if hidden), usable and in front of any open modal window.
 void showOutsideModal(QWidget* window);
+
+// A window of ours shown without a modality of its own while a modal window
+// is open joins that modal window's family as the outside windows do, before
+// it shows: a modal window would otherwise block it, unreachable behind it.
+// A window already in the modal window's family is left as it is.
+void joinOpenModal(QWidget* window);
 
 // Keeps `window` on the screen it opens on, each time it shows: no larger
 // than the screen's available area with room for a title bar and frame
@@ -22,12 +30,22 @@ void showOutsideModal(QWidget* window);
 void keepOutsideWindowOnScreen(QWidget* window);
 
 // Fits `window` to its screen once: no larger than the screen's available
-// area less its frame, and moved inside it, frame included. The frame is the
-// one the platform reports and at least the style's (a title bar over a
-// border above, a border on the other sides), where the platform reports
-// less: before the window manager frames the window, and where none is drawn.
+// area less its frame, and moved inside it, frame included (frameToKeep).
 // Maximised, full-screen and minimised windows are left as they are.
 void fitWindowOnScreen(QWidget* window);
+
+// The frame kept on the screen around a window: the one the platform
+// reports where it reports a title bar (a window manager's frame), else the
+// style's (a title bar over a border above, a border on the other sides),
+// widened to what the platform reports: before the window manager frames the
+// window, and where none is drawn.
+QMargins frameToKeep(const QMargins& reported, const QMargins& styleFrame);
+
+// Where a window whose client area is `client` goes on `available`: with the
+// frame kept (frameToKeep) no larger than the area (down to `minimum`) and
+// inside it. Returns the client area.
+QRect fitOnScreen(const QRect& client, const QMargins& reported, const QMargins& styleFrame, const QSize& minimum,
+                  const QRect& available);
 
 // The frame the platform reports around `window` (none before the window
 // manager has framed it).

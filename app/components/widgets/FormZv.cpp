@@ -3,6 +3,8 @@
 #include "GridZv.h"
 #include "ScreenFit.h"
 
+#include "OutsideWindow.h"
+
 #include "DatabaseError.h"
 #include "SqlDataset.h"
 #include "globalzv.h"
@@ -203,8 +205,12 @@ void TFormZv::setVisible(bool visible)
     // Qt's own first size of a window stops at two thirds of the screen, and
     // a designed size can be smaller than the content: either left pages
     // scrolling on a screen with room for them.
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         corvane::sizeToContent(this);
+        // Shown without a modality of its own from a modal window (the mesh
+        // view from a model window), it takes clicks as that window does.
+        corvane::joinOpenModal(this);
+    }
     QDialog::setVisible(visible);
 }
 

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QWidget>
 
 namespace corvane {
@@ -32,6 +36,18 @@ constexpr ButtonMap kButtons[] = {
     {mbRetry, QMessageBox::Retry, mrRetry},
     {mbIgnore, QMessageBox::Ignore, mrIgnore},
 };
+
+// A short message would make the box narrower than its title bar needs: the
+// window manager then cuts the caption ("Err..."). The box keeps room for
+// the caption in a bold title font beside the frame's icon and buttons.
+void keepRoomForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(messageBoxCaptionRoom(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 int realMessageBox(const MessageRequest& r)
 {
@@ -64,6 +80,7 @@ int realMessageBox(const MessageRequest& r)
     for (const auto& b : kButtons)
         if (r.defaultButton == b.flag)
             box.setDefaultButton(b.button);
+    keepRoomForCaption(box);
     if (r.position.x() >= 0 && r.position.y() >= 0)
         box.move(r.position);
     box.exec();
@@ -75,6 +92,17 @@ int realMessageBox(const MessageRequest& r)
 }
 
 } // namespace
+
+int messageBoxCaptionRoom(const QWidget& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    // The frame's icon and its minimise, maximise and close buttons, with
+    // the padding around the caption.
+    constexpr int kTitleBarCells = 5;
+    return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) +
+           kTitleBarCells * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+}
 
 QString messageCaption(TMsgDlgType type)
 {

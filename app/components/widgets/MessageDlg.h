@@ -40,6 +40,9 @@ struct MessageRequest {
 
 // The title of a box of `type`, in the program's language.
 QString messageCaption(TMsgDlgType type);
+// The least width a message box keeps so that the window manager shows its
+// whole caption: the caption's width and room for the frame's buttons.
+int messageBoxCaptionRoom(const QWidget& box);
 
 // Returns the modal result of the box (mrYes, mrOk, ...).
 using MessageBoxHook = std::function<int(const MessageRequest&)>;

@@ -16,12 +16,28 @@
 namespace corvane {
 namespace {
 
+// Events after which the frame the platform reports may have changed: a
+// window manager frames a window without moving it (no move event comes),
+// and the window is painted and activated once it is framed.
+bool framingNews(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The window's property that says it is kept on the screen.
 constexpr const char* kKeptOnScreen = "corvaneKeptOnScreen";
 
 // Fits its window to the screen each time it shows, once Qt has placed it
 // (centred on its parent), and again once the window manager has framed it
-// (the frame the platform reports changes); a shown window that its layout
+// (the frame the platform reports changed, seen at the next move, paint or
+// activation); a shown window that its layout
 // widens or heightens from where it stands (its content came to ask for more
 // room) is fitted again once the resize is over.
 class KeptOnScreen : public QObject {
@@ -39,7 +55,7 @@ public:
             fitLater(window);
         } else if (e->type() == QEvent::Resize && window->isVisible()) {
             fitLater(window);
-        } else if (e->type() == QEvent::Move && window->isVisible() && reportedFrame(window) != frame_) {
+        } else if (framingNews(e) && window->isVisible() && reportedFrame(window) != frame_) {
             frame_ = reportedFrame(window);
             fitLater(window);
         }

@@ -9,7 +9,9 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QResizeEvent>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,15 @@ std::set<TformCorvane*>& instances()
 {
     static std::set<TformCorvane*> s;
     return s;
+}
+
+// Where the main window stood (its frame's top left) when one of these
+// windows hid it: shown again without a place of its own, a window manager
+// places it anew (at the screen's left edge).
+std::optional<QPoint>& mainWindowPlace()
+{
+    static std::optional<QPoint> p;
+    return p;
 }
 
 } // namespace
@@ -80,6 +91,7 @@ TformCorvane::~TformCorvane()
 void TformCorvane::setMainWindow(QWidget* w)
 {
     mainWindowRef() = w;
+    mainWindowPlace().reset();
 }
 
 QWidget* TformCorvane::mainWindow()
@@ -133,8 +145,10 @@ void TformCorvane::showEvent(QShowEvent* e)
 {
     HourGlass(true);
     TFormZv::showEvent(e);
-    if (QWidget* main = mainWindowRef(); main && main != this)
+    if (QWidget* main = mainWindowRef(); main && main != this && main->isVisible()) {
+        mainWindowPlace() = main->pos();
         main->hide();
+    }
     HourGlass(false);
     if (!firstControl_ && focusWidget())
         firstControl_ = focusWidget();
@@ -161,6 +175,8 @@ void TformCorvane::restoreMainWindow()
     for (TformCorvane* w : instances())
         if (w != this && w != main && w->isVisible())
             return;
+    if (const std::optional<QPoint> p = std::exchange(mainWindowPlace(), std::nullopt))
+        main->move(*p);
     main->show();
 }
 

@@ -3,6 +3,7 @@
 #include "TfrmPrincipal.h"
 
 #include "DatabaseError.h"
+#include "DropDownRows.h"
 #include "FileDialogs.h"
 #include "RegistrySettings.h"
 #include "Rotform.h"
@@ -80,7 +81,7 @@ void TfrmPrincipal::buildProjetoDialog()
     cmbEstudo->setKeyField(QStringLiteral("ESTID"));
     cmbEstudo->setListField(QStringLiteral("ESTNOME"));
     cmbEstudo->setListSource(srcEstudo);
-    cmbEstudo->setMaxVisibleItems(4);
+    corvane::setDropDownRows(cmbEstudo, 4);
     cmbEstudo->setGeometry(10, 32, 400, 24);
     btnInsereProjeto =
         corvane::placeButton(dlgProjeto, "btnInsereProjeto", txt("Insere um novo projeto"), {10, 90, 170, 28});

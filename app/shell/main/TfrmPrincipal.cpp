@@ -293,10 +293,10 @@ void TfrmPrincipal::tmrRelogioTimer()
     const Qt::Alignment align = stbPanel[1]->text().size() <= 90 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     stbPanel[1]->setAlignment(align);
     refreshStatusBar();
-    if (!AppControl)
-        return;
-    for (int i = 0; i < AppControl->GetFormCount(); ++i) {
-        auto* w = qobject_cast<TformCorvane*>(AppControl->GetForm(i));
+    // Every window with the program's status bar, the tool windows made for
+    // one use as well as those of the application control.
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        auto* w = qobject_cast<TformCorvane*>(t);
         if (w && w->isVisible()) {
             w->panel(2)->setText(stbPanel[2]->text());
             w->panel(1)->setAlignment(align);

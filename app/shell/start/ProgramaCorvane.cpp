@@ -233,7 +233,8 @@ int ProgramaCorvane(corvane::ProgramApplication& app, const QStringList& argumen
     // "HH:mm", "DD/MM/YYYY" for Brazilian Portuguese); the global format
     // keeps the user's settings.
     rebuildFormatoPrograma(QLocale::system());
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+    // No display name is set: the toolkit would append it to every title,
+    // and the windows' captions already name the program ("Corvane 12 ...").
 
     // The data module creates the application control with the program log.
     std::unique_ptr<TdmKqz> dataModule = createDataModule(app, arguments);

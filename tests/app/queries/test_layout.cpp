@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 
 using querytest::QueryTest;
@@ -120,6 +122,32 @@ TEST_F(LayoutTest, RunWindowPromptAndTreeFitTheScreen)
         save(charts.get(), QStringLiteral("query_chart_%1.png").arg(kind));
     }
     EXPECT_EQ(boxes, QStringList());
+}
+
+// A query of long column titles over short values, a long title and rows
+// enough to scroll: the window opens with every column in sight beside the
+// row numbers and the scroll bar, every title whole, on both screens.
+TEST_F(LayoutTest, TheRunWindowShowsEveryColumnAndTitleWhole)
+{
+    db->ExecuteNative(QStringLiteral("CREATE TABLE SERIE (N INTEGER, V REAL)"));
+    for (int i = 1; i <= 60; ++i)
+        db->ExecuteNative(QStringLiteral("INSERT INTO SERIE VALUES (%1, %2)").arg(i).arg(i * 0.5));
+    addQuery(3, QStringLiteral("S"),
+             QStringLiteral("Série histórica de vazões médias mensais na estação fluviométrica da foz"), 1,
+             QStringLiteral("SELECT N AS \"Número da medição na série\", V AS \"Vazão média mensal (m³/s)\", "
+                            "V * 2 AS \"Nível médio da maré (m)\" FROM SERIE"));
+    auto w = TfrmCT_MostraCons::prepare(3, 0, false, true);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(testsupport::showAndCheckLayout(w.get()), QStringList());
+    w->FormShow();
+    settle();
+    QTableView* grid = w->grid();
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible()) << "the case needs rows to scroll";
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "a column hides behind the scroll bar";
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), grid->viewport()->width()) << c;
+    EXPECT_EQ(testsupport::layoutProblems(w.get()), QStringList());
+    save(w.get(), QStringLiteral("query_long_titles.png"));
 }
 
 } // namespace

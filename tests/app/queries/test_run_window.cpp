@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <QToolButton>
 #include "ProgramPrinter.h"
+
+#include <map>
 
 using querytest::QueryTest;
 
@@ -134,6 +137,28 @@ TEST_F(RunWindowTest, TheHelpButtonShowsTheWindowsHelpText)
     EXPECT_EQ(clicks, 0);
 }
 
+// Every output kind shows on its button as a picture of its own, the hint
+// naming it: no two buttons look alike (two letters of "Barras Verticais"
+// and "Barras Horizontais" read alike).
+TEST_F(RunWindowTest, TheOutputKindButtonsLookEachTheirOwn)
+{
+    addQuery(1, QStringLiteral("Q"), QStringLiteral("Q"), 4095, QStringLiteral("SELECT NOME, Q FROM VAZAO"));
+    auto w = TfrmCT_MostraCons::prepare(1, 0, false, true);
+    ASSERT_TRUE(w);
+    std::map<QString, QImage> vistas;
+    for (int bit = 0; bit <= 11; ++bit) {
+        QToolButton* b = w->kindButton(bit);
+        ASSERT_NE(b, nullptr) << bit;
+        EXPECT_FALSE(b->toolTip().isEmpty()) << bit;
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << b->toolTip().toStdString();
+        const QImage imagem = b->icon().pixmap(b->iconSize()).toImage();
+        ASSERT_FALSE(imagem.isNull()) << b->toolTip().toStdString();
+        for (const auto& [outra, vista] : vistas)
+            EXPECT_NE(imagem, vista) << b->toolTip().toStdString() << " looks as " << outra.toStdString();
+        vistas[b->toolTip()] = imagem;
+    }
+}
+
 TEST_F(RunWindowTest, RefusalsShowNoWindow)
 {
     addParam(1, 1, QStringLiteral("V"), QStringLiteral("Valor"), 1);
@@ -181,12 +206,16 @@ TEST_F(RunWindowTest, ColumnSettingsFollowTheResult)
     ASSERT_TRUE(w);
     EXPECT_EQ(campos(1), QStringLiteral("0,NOME,10,T,0 | 1,Q,10,T,0 | 2,OBS,20,T,7"));
 
-    // Widths 10, 20 and 5 open the grid 35 "X" wide plus the button panel.
+    // Widths 10, 20 and 5: columns of at least that many "X", and a window
+    // 432 high with room for them beside the button panel.
     exec(QStringLiteral("UPDATE CT_CAMPOS SET LARGURA = 20 WHERE SEQCAMPO = 1"));
     exec(QStringLiteral("UPDATE CT_CAMPOS SET LARGURA = 5, NOME = 'Obs.' WHERE SEQCAMPO = 2"));
     w = TfrmCT_MostraCons::prepare(1, 0, false, true);
     const int x = QFontMetrics(w->grid()->font()).horizontalAdvance(QLatin1Char('X'));
-    EXPECT_EQ(w->clientSizeForShow(), QSize(35 * x + 34, 432));
+    for (const auto& [coluna, largura] : {std::pair{0, 10}, std::pair{1, 20}, std::pair{2, 5}})
+        EXPECT_GE(w->grid()->columnWidth(coluna), largura * x) << coluna;
+    EXPECT_EQ(w->clientSizeForShow().height(), 432);
+    EXPECT_GT(w->clientSizeForShow().width(), 35 * x + 34);
     EXPECT_EQ(w->grid()->dataModel()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Obs."));
 
     // A dragged column: 90 pixels of 6-pixel digits are 15 characters.

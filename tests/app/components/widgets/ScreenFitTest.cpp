@@ -2,6 +2,8 @@
 // never below their own minimum; a window that fits stays where it is.
 #include "ScreenFit.h"
 
+#include "OutsideWindow.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -109,4 +111,42 @@ TEST(ScreenFit, AWindowWidenedByItsContentStaysOnTheScreen)
     EXPECT_GE(janela.width(), tela.width() / 2) << "the layout gave the content its room";
     EXPECT_TRUE(tela.contains(janela.frameGeometry()))
         << janela.frameGeometry().x() << "," << janela.frameGeometry().y() << " " << janela.frameGeometry().width();
+}
+
+// The frame a window manager reports is the one kept on the screen, even
+// where its title bar is thinner and its lower edge thicker than the
+// style's: a window as tall as the room allows ends on the screen's last
+// row, its title bar on the screen, never a pixel below.
+TEST(ScreenFit, TheFrameTheWindowManagerReportsIsKeptWholeOnTheScreen)
+{
+    const QRect tela(0, 0, 1366, 768);
+    const QMargins estilo(4, 28, 4, 4), gerenciador(1, 20, 1, 5);
+    struct Caso {
+        const char* nome;
+        QRect janela;
+        QMargins moldura;
+        QSize minimo;
+    };
+    const Caso casos[] = {
+        {"framed, as tall as the room", {132, 28, 1230, 736}, gerenciador, {0, 736}},
+        {"framed, taller than the room", {10, 10, 600, 900}, gerenciador, {}},
+        {"framed, below the screen", {100, 700, 400, 300}, gerenciador, {}},
+        {"framed, at the screen's top", {100, 0, 400, 300}, gerenciador, {}},
+        {"not framed yet", {100, 0, 400, 300}, {}, {}},
+        {"not framed, taller than the room", {0, 0, 400, 2000}, {}, {}},
+        {"a thin frame without a title bar", {100, 0, 400, 300}, {2, 2, 2, 2}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QRect r = corvane::fitOnScreen(c.janela, c.moldura, estilo, c.minimo, tela);
+        const QMargins m = corvane::frameToKeep(c.moldura, estilo);
+        // The style's title bar where none is reported.
+        EXPECT_EQ(m.top(), c.moldura.top() > c.moldura.bottom() ? c.moldura.top() : estilo.top());
+        const QRect fora = r.marginsAdded(m);
+        EXPECT_TRUE(tela.contains(fora)) << fora.x() << ',' << fora.y() << ' ' << fora.width() << 'x' << fora.height();
+        EXPECT_GE(r.height(), c.minimo.height());
+        if (tela.contains(c.janela.marginsAdded(m))) {
+            EXPECT_EQ(r, c.janela) << "a window that fits stays";
+        }
+    }
 }

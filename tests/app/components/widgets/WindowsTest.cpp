@@ -160,6 +160,35 @@ TEST(CentredQuestion, AYesNoBoxSitsInTheMiddleOfItsWindow)
     EXPECT_EQ(boxes.requests[2].position, QPoint(-1, -1));
 }
 
+// A box with a short message keeps its whole caption on the title bar: it
+// is at least as wide as the caption with room for the frame's buttons, and
+// the caption is the box's own, with nothing appended.
+TEST(MessageBoxes, AShortMessageKeepsItsWholeCaption)
+{
+    const std::pair<TMsgDlgType, const char*> tipos[] = {
+        {mtError, "Erro"}, {mtWarning, "Aviso"}, {mtInformation, "Informação"}, {mtConfirmation, "Confirmação"}};
+    for (const auto& [tipo, titulo] : tipos) {
+        SCOPED_TRACE(titulo);
+        int largura = 0, espaco = 0;
+        QString legenda;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QCoreApplication::processEvents();
+            largura = box->width();
+            legenda = box->windowTitle();
+            espaco = corvane::messageBoxCaptionRoom(*box);
+            box->accept();
+        });
+        corvane::showMessageBox(nullptr, tipo, QStringLiteral("Ok"), mbOK);
+        EXPECT_EQ(legenda, QString::fromUtf8(titulo));
+        QFont negrito = QApplication::font();
+        negrito.setBold(true);
+        EXPECT_GT(espaco, QFontMetrics(negrito).horizontalAdvance(legenda) + 60);
+        EXPECT_GE(largura, espaco);
+    }
+}
+
 TEST(TimeGauge, RecordIsRewrittenOnlyBeyondTenPercent)
 {
     QTemporaryDir home; // the settings of this test stay in a scratch folder
@@ -247,6 +276,35 @@ TEST_F(ModelWindowTest, EveryWayTheLastModelWindowGoesBringsTheMainWindowBack)
         sai(w);
         QApplication::processEvents();
         EXPECT_TRUE(main.isVisible());
+        delete w;
+    }
+}
+
+// The main window comes back where it stood, as a place the program gives
+// it: a window shown again without one is placed anew by the window
+// manager (at the screen's left edge), however far the user had moved it.
+TEST_F(ModelWindowTest, TheMainWindowComesBackWhereItStood)
+{
+    main.hide();
+    main.setAttribute(Qt::WA_Moved, false);
+    main.show();
+    main.move(main.pos() + QPoint(137, 61));
+    QApplication::processEvents();
+    const QPoint antes = main.pos();
+    for (const bool destroi : {false, true}) {
+        SCOPED_TRACE(destroi ? "destroyed" : "closed");
+        main.setAttribute(Qt::WA_Moved, false);
+        auto* w = new TformCorvane("Modelo");
+        w->show();
+        ASSERT_FALSE(main.isVisible());
+        if (destroi)
+            delete w, w = nullptr;
+        else
+            w->close();
+        QApplication::processEvents();
+        ASSERT_TRUE(main.isVisible());
+        EXPECT_EQ(main.pos(), antes);
+        EXPECT_TRUE(main.testAttribute(Qt::WA_Moved)) << "shown again without a place of its own";
         delete w;
     }
 }

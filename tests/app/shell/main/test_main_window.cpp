@@ -14,7 +14,9 @@
 #include "TAppControl.h"
 #include "TfrmPrincipal.h"
 #include "TfrmProjeto.h"
+#include "formCorvane.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -311,6 +313,42 @@ TEST_F(MainWindow, TheStatusBarShowsTodayInTheProgramsDateStyle)
         << texto.toStdString();
     w.close();
     FormatoPrograma() = salvo;
+}
+
+// While a window of the program's kind hides the main window, the main
+// window's clock keeps its status bar going, whether the application
+// control keeps that window (a model window) or it was made for one use (a
+// tool window).
+TEST_F(MainWindow, TheClockOfAToolWindowGoesOnWhileTheMainWindowIsHidden)
+{
+    const QString file = openBase(path("estudos/base.mdb"));
+    addStudy(file, 12, "Rio", path("estudos/rio/"));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 12);
+    QCoreApplication::setApplicationVersion("12.0.0");
+    TfrmPrincipal w;
+    showAndSettle(w);
+    TformCorvane::setMainWindow(&w);
+    struct Solta {
+        ~Solta()
+        {
+            TformCorvane::setMainWindow(nullptr);
+            QCoreApplication::setApplicationVersion(QString());
+        }
+    } solta;
+    TformCorvane ferramenta(QStringLiteral("Previsão de Maré"));
+    ferramenta.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(w.isVisible());
+    ferramenta.panel(2)->setText(QStringLiteral("-"));
+    QElapsedTimer t;
+    t.start();
+    while (ferramenta.panel(2)->text() == QLatin1String("-") && t.elapsed() < 3000)
+        QTest::qWait(50);
+    EXPECT_EQ(ferramenta.panel(2)->text(), w.stbPanel[2]->text()) << "the clock stopped";
+    ferramenta.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    w.close();
 }
 
 TEST_F(MainWindow, CancelledActivationWithAnUnknownIdCountsAsNoStudy)
@@ -672,6 +710,33 @@ TEST_F(MainWindow, ActivationDialogOnAStudyWhoseFolderIsMissing)
         EXPECT_EQ(w.stbPanel[1]->text(), c.panel);
     }
     EXPECT_EQ(DiretorioRascunho(), path("b/novo/Rascunho"));
+    w.close();
+}
+
+// The activation list drops down four rows and scrolls through the rest.
+TEST_F(MainWindow, TheActivationListDropsDownFourRows)
+{
+    const QString file = openBase(path("b/base.mdb"));
+    for (int i = 1; i <= 7; ++i)
+        addStudy(file, i, QStringLiteral("Estudo %1").arg(i), path(QStringLiteral("b/e%1/").arg(i)));
+    corvane::RegistrySettings::write(kEstudo, "IDENTIFICADOR", 1);
+    TfrmPrincipal w;
+    showAndSettle(w);
+    int inteiras = -1;
+    onModal([&inteiras](QWidget*) {
+        TfrmPrincipal* m = frmPrincipal();
+        m->cmbEstudo->showPopup();
+        QCoreApplication::processEvents();
+        const QAbstractItemView* v = m->cmbEstudo->view();
+        inteiras = 0;
+        for (int r = 0; r < m->cmbEstudo->count(); ++r)
+            if (v->viewport()->rect().contains(v->visualRect(m->cmbEstudo->model()->index(r, 0))))
+                ++inteiras;
+        m->cmbEstudo->hidePopup();
+        m->btnCancelaProjeto->click();
+    });
+    w.mnuAtivacaoProjetoClick();
+    EXPECT_EQ(inteiras, 4);
     w.close();
 }
 
