@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 QString nome(const char* coluna)
@@ -205,25 +206,125 @@ void TFormModelo::executaReservando()
     // The run is recorded in the base before it starts, so that another
     // instance neither marks it interrupted nor starts the same model; a
     // model another live instance runs is refused, naming that instance.
-    const int id = IdModelo();
-    if (registroModelo_.estado && id > 0) {
-        const QString tabela = QLatin1String(registroModelo_.tabela);
-        if (!reservaExecucao_ || reservaExecucao_->chave() != id) {
-            reservaExecucao_.reset();
-            reservaExecucao_ = ReservaExecucao(conexao(), tabela, id);
-        }
-        if (!liberaReserva_) {
-            liberaReserva_ = new QTimer(this);
-            liberaReserva_->setInterval(2000);
-            connect(liberaReserva_, &QTimer::timeout, this, [this] { LiberaExecucaoTerminada(); });
-        }
-        liberaReserva_->start();
-    }
+    if (const int id = IdModelo(); registroModelo_.estado && id > 0)
+        reservaExecucao(id);
     struct Dentro {
         bool& b;
         ~Dentro() { b = false; }
     } dentro{emExecutaModelo_ = true};
     executaModelo();
+}
+
+void TFormModelo::reservaExecucao(int id)
+{
+    if (!reservaExecucao_ || reservaExecucao_->chave() != id) {
+        reservaExecucao_.reset();
+        reservaExecucao_ = ReservaExecucao(conexao(), QLatin1String(registroModelo_.tabela), id);
+    }
+    if (!liberaReserva_) {
+        liberaReserva_ = new QTimer(this);
+        liberaReserva_->setInterval(2000);
+        connect(liberaReserva_, &QTimer::timeout, this, [this] { LiberaExecucaoTerminada(); });
+    }
+    liberaReserva_->start();
+}
+
+bool TFormModelo::comecaExecucao(const std::function<void()>& inicia)
+{
+    // A question's event loop may have taken the program's end or the
+    // window's close: a run starts only in a window still open.
+    if (corvane::terminationRequested() || executando_ || !tabela_.Active())
+        return false;
+    const int id = IdModelo();
+    const bool comEstado = registroModelo_.estado && id > 0 && dmKqz;
+    QString antes;
+    if (comEstado) {
+        // The record first (a live other instance refuses here), then the
+        // state: no moment of the run finds "EX" without its record.
+        reservaExecucao(id);
+        antes =
+            ValorSql(conexao(),
+                     QStringLiteral("SELECT %1 FROM %2 WHERE %3=:K")
+                         .arg(nome(registroModelo_.estado), nome(registroModelo_.tabela), nome(registroModelo_.chave)),
+                     {{QStringLiteral("K"), id}})
+                .toString();
+        carregados_ = ModelosCarregados(conexao(), nome(registroModelo_.tabela), id);
+    }
+    chaveExecucao_ = id;
+    iniciaExecucao(false);
+    try {
+        if (comEstado)
+            gravaEstadoExecucao(kEstadoExecutando);
+        inicia();
+    } catch (...) {
+        // The thread did not start: the model is as it was.
+        encerraExecucao();
+        carregados_.clear();
+        if (comEstado)
+            gravaEstadoExecucao(antes);
+        chaveExecucao_ = 0;
+        LiberaExecucaoTerminada();
+        throw;
+    }
+    return true;
+}
+
+void TFormModelo::terminaExecucao(const QString& estado)
+{
+    if (!executando_)
+        return;
+    const bool seguida = execucaoSeguida_;
+    const std::vector<TModeloCarregado> carregados = std::exchange(carregados_, {});
+    encerraExecucao();
+    if (!estado.isEmpty() && registroModelo_.estado && dmKqz) {
+        if (!seguida && !carregados.empty())
+            GravaEstadoCarregados(conexao(), carregados, estado);
+        gravaEstadoExecucao(estado);
+    }
+    chaveExecucao_ = 0;
+    LiberaExecucaoTerminada();
+}
+
+void TFormModelo::segueExecucao(bool segue)
+{
+    if (segue) {
+        if (!executando_)
+            iniciaExecucao(true);
+        return;
+    }
+    if (execucaoSeguida_)
+        encerraExecucao();
+}
+
+void TFormModelo::gravaEstadoExecucao(const QString& estado)
+{
+    const int id = chaveExecucao_ > 0 ? chaveExecucao_ : IdModelo();
+    if (!registroModelo_.estado || id <= 0 || !dmKqz)
+        return;
+    const QString coluna = nome(registroModelo_.estado);
+    ExecutaSql(conexao(),
+               QStringLiteral("UPDATE %1 SET %2 = :ESTADO WHERE %3 = :K")
+                   .arg(nome(registroModelo_.tabela), coluna, nome(registroModelo_.chave)),
+               {{QStringLiteral("ESTADO"), estado}, {QStringLiteral("K"), id}});
+    if (!tabela_.Active() || tabela_.IsEmpty() || IdModelo() != id) {
+        if (tabela_.Active() && !corvane::isEditing(tabela_))
+            tabela_.Requery();
+        return;
+    }
+    if (corvane::isEditing(tabela_)) {
+        // What the window left in the edit (an accepted partial result's
+        // end) is stored with the state; a post the checks refuse leaves
+        // the edit to the user, the state stored all the same.
+        tabela_.FieldByName(coluna).setValue(estado);
+        try {
+            tabela_.Post();
+        } catch (const std::exception&) {
+        }
+    } else {
+        tabela_.Requery();
+        tabela_.Locate(nome(registroModelo_.chave), {id});
+    }
+    registroAtual();
 }
 
 void TFormModelo::iniciaExecucao(bool seguida)
@@ -684,15 +785,26 @@ void TFormModelo::fechaNoTermino()
             AppControl->AddLog(QString::fromUtf8("Encerramento: %1").arg(QString::fromUtf8(ex.what())));
     };
     if (executando_) {
-        const int chave = reservaExecucao_ ? reservaExecucao_->chave() : IdModelo();
+        const bool seguida = execucaoSeguida_;
+        const int chave = chaveExecucao_ > 0 ? chaveExecucao_ : IdModelo();
+        const std::vector<TModeloCarregado> carregados = std::exchange(carregados_, {});
         try {
             interrompeExecucao();
         } catch (const std::exception& ex) {
             registra(ex);
         }
         encerraExecucao();
-        // A run whose end never came is interrupted, not running.
-        if (registroModelo_.estado && chave > 0) {
+        chaveExecucao_ = 0;
+        // A run whose end never came is interrupted, not running: the
+        // model and every model it carried, whose results it left half
+        // written. A window that only followed the run leaves it to the
+        // window of the run.
+        if (!seguida && registroModelo_.estado && chave > 0) {
+            try {
+                GravaEstadoCarregados(conexao(), carregados, kEstadoInterrompido);
+            } catch (const std::exception& ex) {
+                registra(ex);
+            }
             try {
                 ExecutaSql(
                     conexao(),
@@ -703,6 +815,12 @@ void TFormModelo::fechaNoTermino()
                      {QStringLiteral("EX"), QString(kEstadoExecutando)}});
             } catch (const std::exception& ex) {
                 registra(ex);
+            }
+            // A pending edit of the model stores what the base now holds.
+            if (tabela_.Active() && corvane::isEditing(tabela_) && IdModelo() == chave) {
+                TField& estado = tabela_.FieldByName(nome(registroModelo_.estado));
+                if (estado.AsString() == kEstadoExecutando)
+                    estado.setValue(QString(kEstadoInterrompido));
             }
         }
     }
@@ -778,6 +896,8 @@ void TFormModelo::closeEvent(QCloseEvent* e)
         MessageDlg(textoErroFechar() + QString::fromUtf8(ex.what()), mtError, mbOK);
     }
     fechou();
+    // A run the window only followed goes on without it.
+    segueExecucao(false);
     reservaExecucao_.reset();
     TformCorvane::closeEvent(e);
 }

@@ -8,6 +8,7 @@
 
 #include "CamposAlterados.h"
 #include "DBControls.h"
+#include "ModelosCarregados.h"
 #include "Navzv.h"
 #include "PaginaModelo.h"
 #include "PastaResultados.h"
@@ -226,13 +227,32 @@ protected:
     virtual void fechou() {}      // the window closed its datasets (also after a failure)
     // The text before an error raised while the window closes its datasets.
     virtual QString textoErroFechar() const = 0;
-    // The start of a run: of the window's own model, or (`seguida`) of the
-    // run of another model a coupled window follows, which the window may
-    // close during. From here Executando() holds until encerraExecucao.
-    void iniciaExecucao(bool seguida = false);
-    // The end of that run, however it ended (completed, cancelled, failed,
-    // given up when the program ends).
-    void encerraExecucao();
+    // The run of the window's own model starts, once the window built its
+    // thread and asked its questions: the model stored "EX" (committed at
+    // once), the run flag set and the run recorded in the base
+    // (ExecucoesNaBase), then `inicia` starts the thread. From then on the
+    // run's state changes only on the thread's own messages, through
+    // terminaExecucao. False, with nothing written or started, when the
+    // program is ending, the window closed meanwhile or a run goes on; a
+    // model another live instance runs is refused (throws). A thread that
+    // fails to start leaves the model in the state it had.
+    bool comecaExecucao(const std::function<void()>& inicia);
+    // The run's thread said it ended (its end message, however it ended:
+    // completed, cancelled, failed): `estado` stored on the model and on the
+    // models its run carries (ModelosCarregados), the flag cleared, the
+    // record of the run dropped. In a window following another model's run
+    // only its own model's state is stored. Nothing happens when no run goes
+    // on (an end that comes after the program stopped the run).
+    void terminaExecucao(const QString& estado);
+    // A coupled window follows the run of another model (`segue`), which it
+    // may close during, or no longer follows it.
+    void segueExecucao(bool segue);
+    // The row of the model the run is of (0 while none goes on).
+    int chaveExecucao() const { return chaveExecucao_; }
+    // Stores a run state on the model of the run: its row in the base at
+    // once, and the record shown (a pending edit of it posted with the
+    // state, as the window left it).
+    void gravaEstadoExecucao(const QString& estado);
 
     // The program ends (a termination request) while a run of this window
     // goes on: the window stops its run at once, asking nothing, and waits
@@ -266,10 +286,20 @@ private:
     // The close of a termination request: the run stopped, what can be
     // stored stored without a question, the rest given up; never refused.
     void fechaNoTermino();
+    // The run's record in the base, made at "Executa..." (and at the start
+    // when the run did not come from it).
+    void reservaExecucao(int id);
     std::unique_ptr<TReservaExecucao> reservaExecucao_;
-    // The run flag, written only by iniciaExecucao and encerraExecucao.
+    // The run flag, written only here: set by comecaExecucao and
+    // segueExecucao, cleared by terminaExecucao, segueExecucao and the
+    // termination of the program.
+    void iniciaExecucao(bool seguida);
+    void encerraExecucao();
     bool executando_ = false;
     bool execucaoSeguida_ = false;
+    int chaveExecucao_ = 0;
+    // The models the run carries, found at its start.
+    std::vector<TModeloCarregado> carregados_;
     // A run of the window's own holds the window open.
     bool fechamentoRecusado() const { return executando_ && !execucaoSeguida_; }
     QTimer* liberaReserva_ = nullptr;

@@ -254,8 +254,6 @@ private:
     void resultadosParciais(const std::shared_ptr<void>& status) override;
     int posicaoGauge(double t) const;
     void fimExecucao(const std::shared_ptr<void>& status) override;
-    void gravaEstadoFinal(const QString& estado);
-    void relayFim(const QString& estado, const std::shared_ptr<void>& bloco);
     void erroExecucao(const TBlocoStatus& status, int codigo) override;
     bool perguntaModelo(const TBlocoStatus& status, int codigo) override;
     void fimVerificacao(bool semExecucao, bool comErro) override;

@@ -12,12 +12,14 @@
 #include "LinhaKelvra1D.h"
 #include "LinhaModSed.h"
 #include "LinhaTransporte.h"
+#include "ModelosCarregados.h"
 #include "MultiploPasso.h"
 #include "SharedRoutines.h"
 #include "TdmKqz.h"
 #include "TfrmModeloHidrodinamico.h"
 
 #include "PaginaModelosAcoplados.h"
+#include "ProgramaCorvane.h"
 #include "dlgEscolheSolver.h"
 
 #include <QCoreApplication>
@@ -274,23 +276,23 @@ bool TfrmModeloHidrodinamico::btnComecaExecucaoClick()
 
 void TfrmModeloHidrodinamico::marcaAcopladosFinalizados(double T)
 {
-    // Each coupled model's row is written by its model's own routine.
-    const auto marca = [this, T](const char* campo, void (*grava)(int, double)) {
-        const int id = campoHidro(campo).AsInteger();
-        if (id > 0)
-            grava(id, T);
-    };
-    const bool sedimento = campoHidro("MDHCOMTOLVIK").AsString() == QLatin1String("1");
-    if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1)
-        marca("MT2ID", MarcaTransporteRodouAte);
-    if (sedimento) {
-        marca("MSDID", MarcaModSedRodouAte);
-        marca("MDHMT2ID_MSEDCOESIVO", MarcaTransporteRodouAte);
+    // The models the run carries, by the models' one rule; each row written
+    // by its model's own routine.
+    bool com1D = false;
+    for (const TModeloCarregado& m :
+         ModelosCarregados(ProjectConnection(), QLatin1String(registroModelo().tabela), IdModelo())) {
+        const QLatin1String tabela(m.tabela);
+        if (tabela == QLatin1String("MODELOTRANSPORTE2DH"))
+            MarcaTransporteRodouAte(m.id, T);
+        else if (tabela == QLatin1String("MODELOSEDIMENTO"))
+            MarcaModSedRodouAte(m.id, T);
+        else if (tabela == QLatin1String("MODGERACAOONDA"))
+            MarcaGeracaoOndaRodouAte(m.id, T);
+        else if (tabela == QLatin1String("KELVRA1D"))
+            com1D = true;
     }
-    if (campoHidro("MDHINCLUIEFEITOONDAS").AsInteger() == 1)
-        marca("MGOID", MarcaGeracaoOndaRodouAte);
-    // Every coupled 1D model, whatever row of the coupling list is current.
-    MarcaKelvra1DAcopladosRodaramAte(IdModelo(), T);
+    if (com1D)
+        MarcaKelvra1DAcopladosRodaramAte(IdModelo(), T);
 }
 
 void TfrmModeloHidrodinamico::btnExecutaClick()
@@ -391,14 +393,26 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
         return;
     }
     QCoreApplication::processEvents();
-    if (!avisosFiltro()) {
+    // The build's events may have taken the program's end and the close.
+    if (corvane::terminationRequested() || !tabelaHidro_.Active() || !avisosFiltro()) {
         execucao_.reset();
         return;
     }
     execucao_->Configura(Continua, d->Parametros());
+    // The step of the run is stored with the model before the run starts.
+    if (campoHidro("MDHPASSOTEMPOSIMULACAO").AsFloat() != dtc) {
+        if (!corvane::isEditing(tabelaHidro_))
+            tabelaHidro_.Edit();
+        campoHidro("MDHPASSOTEMPOSIMULACAO").setValue(dtc);
+    }
+    corvane::postPendingEdit(tabelaHidro_);
+    estadoExec = kEstadoRodouSemErros;
     TExecucaoHidro* exec = execucao_.get();
+    if (!comecaExecucao([exec] { exec->Inicia(); })) {
+        execucao_.reset();
+        return;
+    }
     ajustaSolver = [exec](int msg, bool up) { exec->AjustaSolver(msg, up); };
-    execucao_->Inicia();
     if (campoHidro("MDHMQAACOPLADO").AsInteger() == 1)
         if (auto* p = paginaDe<TPaginaModelosAcoplados>()) {
             if (p->btnMostraMQA)
@@ -406,12 +420,6 @@ void TfrmModeloHidrodinamico::IniciaExecucao(bool Continua, bool Verifica, doubl
             if (p->btnEditaMQA)
                 p->btnEditaMQA->hide();
         }
-    if (!corvane::isEditing(tabelaHidro_))
-        tabelaHidro_.Edit();
-    campoHidro("MDHPASSOTEMPOSIMULACAO").setValue(dtc);
-    campoHidro("MDHESTADOEXECUCAO").setValue(kEstadoExecutando);
-    tabelaHidro_.Post();
-    estadoExec = kEstadoRodouSemErros;
 }
 
 void TfrmModeloHidrodinamico::btnVerificarClick()

@@ -29,14 +29,6 @@
 
 namespace {
 
-void gravaEstado(const char* sql, int id, const QString& estado)
-{
-    if (id <= 0)
-        return;
-    ExecutaSql(ProjectConnection(), QString::fromLatin1(sql),
-               {{QStringLiteral("ESTADO"), estado}, {QStringLiteral("ID"), id}});
-}
-
 QString exp1(double v)
 {
     return FormatFloat(QStringLiteral("0.0E+00"), v);
@@ -298,7 +290,6 @@ QString TextoCourant(double maximo, double medio)
 
 void TfrmModeloHidrodinamico::inicioExecucao()
 {
-    iniciaExecucao();
     boknavegacao->setCurrentWidget(tabExecuta);
     gauExecuta->setValue(posicaoGauge(tempoComecoExec));
     lblExecutandoomodeloh->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Executando MH")));
@@ -414,7 +405,6 @@ void TfrmModeloHidrodinamico::progressoOndas(const std::shared_ptr<TStatusModelo
 void TfrmModeloHidrodinamico::inicioOndas(int passos)
 {
     boknavegacao->setCurrentWidget(tabExecutaMPO);
-    iniciaExecucao();
     gauExecutaMPO->setRange(0, passos);
     gauExecutaMPO->setValue(0);
     lblTempoMPO->setText(TextoTempos(0, FormataDuracao(0)));
@@ -423,7 +413,6 @@ void TfrmModeloHidrodinamico::inicioOndas(int passos)
 
 void TfrmModeloHidrodinamico::fimExecucao(const std::shared_ptr<void>& bloco)
 {
-    encerraExecucao();
     const auto status = std::static_pointer_cast<TStatusModelo>(bloco);
     const QString estado = estadoExec.isEmpty() ? kEstadoRodouSemErros : estadoExec;
     MostraFim(paginaFim_,
@@ -431,66 +420,15 @@ void TfrmModeloHidrodinamico::fimExecucao(const std::shared_ptr<void>& bloco)
                   ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Hidrodinâmico"))
                   : traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do Modelo Hidrodinâmico")),
               status.get());
-    gravaEstadoFinal(estado);
+    // The model and the models its run carried take the end's state (the
+    // frame's, on this end message only).
+    registro_.estado = estado;
+    terminaExecucao(estado);
     boknavegacao->setCurrentWidget(tabFimexecucao);
     nivelSubDiretorio(alFull);
-    relayFim(estado, bloco);
+    // The coupled windows shown end their part of the run too.
+    JanelasAcopladas::instancia().relayFim(estado, bloco, registro_.mqaAcoplado, {});
     tblHidroAfterScroll(registro_);
-}
-
-void TfrmModeloHidrodinamico::gravaEstadoFinal(const QString& estado)
-{
-    registro_.estado = estado;
-    if (!dmKqz || registro_.mdhid <= 0)
-        return;
-    gravaEstado("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:ESTADO WHERE MDHID=:ID", registro_.mdhid, estado);
-    if (tabelaHidro_.Active() && !corvane::isEditing(tabelaHidro_))
-        tabelaHidro_.Requery();
-}
-
-void TfrmModeloHidrodinamico::relayFim(const QString& estado, const std::shared_ptr<void>& bloco)
-{
-    JanelasAcopladas::instancia().relayFim(estado, bloco, registro_.mqaAcoplado, [&](JanelaAcoplada tipo) {
-        if (!dmKqz)
-            return;
-        const int mdhid = registro_.mdhid;
-        switch (tipo) {
-        case JanelaAcoplada::GeracaoOndas:
-            gravaEstado("UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO=:ESTADO WHERE MGOID=:ID", registro_.mgoid, estado);
-            break;
-        case JanelaAcoplada::Qualidade:
-            if (registro_.mqaAcoplado)
-                gravaEstado(
-                    "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT MT2ID "
-                    "FROM MODELOHIDRODINAMICO WHERE MDHID=:ID)",
-                    mdhid, estado);
-            break;
-        case JanelaAcoplada::SedimentoNaoCoesivo:
-            gravaEstado(
-                "UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO=:ESTADO WHERE MSDID IN (SELECT MSDID FROM "
-                "MODELOHIDRODINAMICO WHERE MDHID=:ID AND MDHCOMTOLVIK='1')",
-                mdhid, estado);
-            break;
-        case JanelaAcoplada::SedimentoCoesivo:
-            gravaEstado(
-                "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT "
-                "MDHMT2ID_MSEDCOESIVO FROM MODELOHIDRODINAMICO WHERE MDHID=:ID AND MDHCOMTOLVIK='1')",
-                mdhid, estado);
-            break;
-        default:
-            break;
-        }
-    });
-    // Every 1D model coupled to this one.
-    try {
-        if (dmKqz && registro_.mdhid > 0)
-            gravaEstado(
-                "UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO WHERE MH1ID IN (SELECT MH1ID FROM "
-                "ACOPLAMENTO1D WHERE MDHID=:ID)",
-                registro_.mdhid, estado);
-    } catch (const std::exception&) {
-        // The model's own state is stored; a coupled 1D row that fails stays.
-    }
 }
 
 void TfrmModeloHidrodinamico::mostraVerificando(bool on)

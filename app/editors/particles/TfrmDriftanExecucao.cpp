@@ -184,15 +184,15 @@ void TfrmDriftan::IniciaExecucao(bool Continua, std::optional<double> tempoInic,
     ExecML->Configura(Continua);
     if (!ExecML->estaCorreto())
         return;
-    // The state is stored before the worker starts: a fast run's end
-    // message finds it set.
+    // The step goes with the model; the frame stores "EX" and records the
+    // run before the worker starts, so a fast run's end message finds it set.
     if (!corvane::isEditing(tabela_))
         tabela_.Edit();
-    tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(kEstadoExecutando);
     tabela_.FieldByName(QStringLiteral("MTLPASSOTEMPOLANCAMENTO")).setValue(dt);
     tabela_.Post();
     estadoExec = kEstadoRodouSemErros;
-    ExecML->Inicia();
+    if (!comecaExecucao([this] { ExecML->Inicia(); }))
+        ExecML.reset();
 }
 
 void TfrmDriftan::btnCancelaExecucaoClick()

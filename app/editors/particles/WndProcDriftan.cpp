@@ -71,10 +71,8 @@ void TfrmDriftan::registraMensagens()
                  tabela_.FieldByName(QStringLiteral("MTLCALCULACONCENTRACAO")).AsString().trimmed().toInt() == 1)
             fonteConcentracao->setRecordCount(int(m.wParam()));
     });
-    mensagens_.define(MensagemML::InicioCampoProximo, [this](WindowMessage&) {
-        boknavegacao->setCurrentWidget(tabCalculaCampoProximo);
-        iniciaExecucao();
-    });
+    mensagens_.define(MensagemML::InicioCampoProximo,
+                      [this](WindowMessage&) { boknavegacao->setCurrentWidget(tabCalculaCampoProximo); });
     mensagens_.define(M::InicioExecucao, [this](WindowMessage&) { inicioExecucao(); });
     mensagens_.define(M::Progresso, [this](WindowMessage& m) { progresso(leStatus(m)); });
     mensagens_.define(MensagemML::NuvemGravada, [this](WindowMessage& m) { novoResultado(true, leStatus(m)); });
@@ -106,7 +104,6 @@ QString TfrmDriftan::textoParticulas(const TStatusML& s) const
 
 void TfrmDriftan::inicioExecucao()
 {
-    iniciaExecucao();
     gauexecuta->setRange(0, 1000);
     gauexecuta->setValue(0);
     lblTempoRestante->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Tempo restante: ")));
@@ -138,7 +135,6 @@ void TfrmDriftan::progresso(const TStatusML& s)
 
 void TfrmDriftan::fimExecucao(const TStatusML& s)
 {
-    encerraExecucao();
     lblFimdaExecuodoMo->setText(
         estadoExec == kEstadoRodouSemErros
             ? traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do Modelo Lagrangeano"))
@@ -148,21 +144,9 @@ void TfrmDriftan::fimExecucao(const TStatusML& s)
     lblGanhoFim->setText(ganho(s));
     lblNumPartFim->setText(textoParticulas(s));
     boknavegacao->setCurrentWidget(tabFimExecucao);
-    // A partial result accepted left its final instant in the pending edit.
-    const bool pendente = corvane::isEditing(tabela_);
-    const QVariant fim = tabela_.FieldByName(QStringLiteral("MTLINSTANTEFINALVELOCIDADE")).Value();
-    if (!pendente) {
-        // The row as stored, the same model current again.
-        const int mtlid = MTLID();
-        tabela_.Requery();
-        tabela_.Locate(QStringLiteral("MTLID"), {mtlid});
-    }
-    if (!corvane::isEditing(tabela_))
-        tabela_.Edit();
-    if (pendente)
-        tabela_.FieldByName(QStringLiteral("MTLINSTANTEFINALVELOCIDADE")).setValue(fim);
-    tabela_.FieldByName(QStringLiteral("MTLESTADOEXECUCAO")).setValue(estadoExec);
-    tabela_.Post();
+    // The state stored by the frame; a partial result accepted left its
+    // final instant in the pending edit, stored with it.
+    terminaExecucao(estadoExec);
     if (txtsubDiretorio)
         txtsubDiretorio->S()->setInterfaceLevel(alFull);
     btnExecuta->S()->setInterfaceLevel(alFull);

@@ -326,10 +326,9 @@ int TfrmModeloSedimentos::EditaMH(bool emExecucao, int MSDID, int MALID, int MDH
     modeloHidroId = MDHID;
     MalhaID = MALID;
     ModeloSedimentoID = MSDID;
-    if (emExecucao)
-        iniciaExecucao(true);
-    else
-        encerraExecucao();
+    // Shown during the hydrodynamic run, the window follows it while it
+    // shows.
+    segueExecucao(emExecucao);
     tempoComecoExec = tempoComeco;
     HidroHnd = janelaHidro;
     MudouModeloHidro = false;
@@ -340,7 +339,7 @@ int TfrmModeloSedimentos::EditaMH(bool emExecucao, int MSDID, int MALID, int MDH
         corvane::postMessage(this, ModelMessage::ResultadosDisponiveis);
     } else
         ShowModal();
-    encerraExecucao();
+    segueExecucao(false);
     estadoModelo = estado;
     return ModeloSedimentoID;
 }

@@ -266,9 +266,9 @@ void TfrmModeloSedimentos::ExecutaModelo(bool continua, double tempoInicial, dou
                                             "Continua?")),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
-    execucao_->Inicia();
-    gravaEstado(kEstadoExecutando);
     estadoExec = kEstadoRodouSemErros;
+    if (!comecaExecucao([this] { execucao_->Inicia(); }))
+        execucao_.reset();
 }
 
 void TfrmModeloSedimentos::btnCancelaExecucaoClick()
@@ -298,7 +298,6 @@ void TfrmModeloSedimentos::registraMensagens()
     RegistraMensagensBase(mensagens_, *this);
     const auto status = [](const M& m) { return m.block<TStatusModelo>(); };
     mensagens_.define(MM::FimExecucao, [this, status](M& m) {
-        encerraExecucao();
         const auto s = status(m);
         const bool completa = estadoExec == kEstadoRodouSemErros || m.lParam() == 1;
         fim.lblFim->setText(completa ? traduz(QT_TRANSLATE_NOOP("Corvane",
@@ -318,7 +317,10 @@ void TfrmModeloSedimentos::registraMensagens()
                        {s->desempenho != 0 ? numero("#0.00", s->passoTempo / s->desempenho) : QString()}));
         }
         boknavegacao->setCurrentWidget(tabFimexecucao);
-        if (tabela_.Active() && !tabela_.IsEmpty())
+        // The run's end (its own, or the hydrodynamic run it followed).
+        if (Executando())
+            terminaExecucao(estadoExec);
+        else if (tabela_.Active() && !tabela_.IsEmpty())
             gravaEstado(estadoExec);
     });
     mensagens_.define(MM::ProgressoRepassado, [this](M& m) {
@@ -423,7 +425,8 @@ void TfrmModeloSedimentos::resultadosParciais(const std::shared_ptr<void>& bloco
 void TfrmModeloSedimentos::inicioExecucao()
 {
     boknavegacao->setCurrentWidget(tabExecuta);
-    iniciaExecucao(modeloHidroId != 0);
+    if (modeloHidroId != 0 && !Executando())
+        segueExecucao(true);
     gauexecuta->setRange(0, 1000);
     const double ti = campo(C::MSDTEMPOINICIAL).AsFloat();
     const double faixa = campo(C::MSDTEMPOFINAL).AsFloat() - ti;

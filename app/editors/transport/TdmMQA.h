@@ -32,7 +32,6 @@ public:
     TJanelaModelo& frm;
     int tipoModelo = 0;
     int mt2id = 0;
-    bool executando = false;
     // Re-entrance guard of the handlers that write fields.
     bool notNow = false;
     // One-shot permission of the guarded child lists.

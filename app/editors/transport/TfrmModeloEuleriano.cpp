@@ -153,13 +153,15 @@ int TfrmModeloEuleriano::EditaMH(bool emExecucao, int tpMod, int mt2id, int mali
     dmMQA->modeloHidroId = mdhid;
     dmMQA->malhaid = malid;
     modTranspID = mt2id;
-    MarcaExecutando(emExecucao);
+    // Shown during the hydrodynamic run, the window follows it while it
+    // shows.
+    segueExecucao(emExecucao);
     hidroHnd = mhHandle;
     tempoComecoExec = tempOComeco;
     topMH = topoMH;
     leftMH = esqMH;
     abre(!emExecucao);
-    MarcaExecutando(false);
+    segueExecucao(false);
     return modTranspID;
 }
 
@@ -171,17 +173,6 @@ void TfrmModeloEuleriano::abre(bool modal)
     }
     show();
     corvane::postMessage(this, ModelMessage::ResultadosDisponiveis);
-}
-
-void TfrmModeloEuleriano::MarcaExecutando(bool valor)
-{
-    fExecutando = valor;
-    dmMQA->executando = valor;
-    // A run of a model opened alone holds the window; a coupled one does not.
-    if (valor && dmMQA->modeloHidroId == 0)
-        iniciaExecucao();
-    else
-        encerraExecucao();
 }
 
 QString TfrmModeloEuleriano::CaminhoResultados(const QString& dir) const

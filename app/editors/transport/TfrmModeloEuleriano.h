@@ -69,10 +69,8 @@ public:
     void InvalidaVerificacao() override;
     bool Pergunta(const QString& texto) override { return pergunta(texto); }
     void Mensagem(const QString& texto, int tipo) override { mensagem(texto, static_cast<TMsgDlgType>(tipo)); }
-    bool Executando() const override { return fExecutando; }
     double TempoComecoExec() const override { return tempoComecoExec; }
 
-    void MarcaExecutando(bool valor);
     // <study>/Resultados/<dir>/ and the scratch folder's `nome` (the folder
     // made when missing).
     QString CaminhoResultados(const QString& dir) const;
@@ -91,7 +89,6 @@ public:
 
     // ---- the window's fields
     int tipoModelo = 0;
-    bool fExecutando = false;
     QWidget* hidroHnd = nullptr;
     int modTranspID = 0;
     int topMH = 0;

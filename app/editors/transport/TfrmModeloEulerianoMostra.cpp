@@ -166,7 +166,7 @@ void TfrmModeloEuleriano::AtualizaAparencia()
         mostra(n, atual);
     // The pages shown now decide the least height of the page control.
     bokMain->updateGeometry();
-    const TAccessLevel botoes = atual && !fExecutando ? alFull : alDenied;
+    const TAccessLevel botoes = atual && !Executando() ? alFull : alDenied;
     nivel(btnExecuta, botoes);
     nivel(btnVerificar, botoes);
     nivel(btnVisualizar, atual ? alFull : alDenied);

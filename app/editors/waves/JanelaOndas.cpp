@@ -224,11 +224,12 @@ void TJanelaOndas::constroi(bool executar)
     }
     corvane::deleteResultFiles(campoTexto(registroModelo().diretorio));
     resultadosRemovidos();
-    gravaEstado(kEstadoExecutando);
-    iniciaExecucao();
-    registroAtual();
-    inicioExecucao();
-    execucao_->Inicia();
+    // The frame stores "EX" and records the run, then the thread starts.
+    if (!comecaExecucao([this] {
+            inicioExecucao();
+            execucao_->Inicia();
+        }))
+        execucao_.reset();
 }
 
 void TJanelaOndas::interrompeExecucao()
@@ -271,9 +272,8 @@ void TJanelaOndas::progresso(const std::shared_ptr<void>& bloco)
         paginaProgresso.lblExecutando->setText(status->msg);
 }
 
-void TJanelaOndas::terminaExecucao(const TStatusModelo* status)
+void TJanelaOndas::fimDaExecucao(const TStatusModelo* status)
 {
-    encerraExecucao();
     const QString estado = estadoFim_.isEmpty() ? kEstadoRodouSemErros : estadoFim_;
     estadoFim_.clear();
     if (estado == kEstadoRodouSemErros)
@@ -283,14 +283,14 @@ void TJanelaOndas::terminaExecucao(const TStatusModelo* status)
                   ? Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Fim da Execução do %s")), {nomeModelo_})
                   : Format(traduz(QT_TRANSLATE_NOOP("Corvane", "Interrupção da Execução do %s")), {nomeModelo_}),
               status);
-    gravaEstado(estado);
+    terminaExecucao(estado);
     boknavegacao->setCurrentWidget(tabFimExecucao);
     aposExecucao();
 }
 
 void TJanelaOndas::fimExecucao(const std::shared_ptr<void>& bloco)
 {
-    terminaExecucao(std::static_pointer_cast<TStatusModelo>(bloco).get());
+    fimDaExecucao(std::static_pointer_cast<TStatusModelo>(bloco).get());
 }
 
 void TJanelaOndas::resultadosParciais(const std::shared_ptr<void>& bloco)

@@ -91,7 +91,7 @@ protected:
     void gerandoBase() override {}
 
     // The end of a run as the window shows it: the state stored, the end page.
-    void terminaExecucao(const TStatusModelo* status);
+    void fimDaExecucao(const TStatusModelo* status);
     // The results of the current model were removed (its folder's files).
     virtual void resultadosRemovidos() {}
     // The model's folder is being renamed or its results removed: the lists

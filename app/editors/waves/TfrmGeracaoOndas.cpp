@@ -96,7 +96,7 @@ void TfrmGeracaoOndas::Edita()
 void TfrmGeracaoOndas::CancelaExecucaoAcoplada()
 {
     if (TfrmGeracaoOndas* f = janelaPrograma())
-        f->encerraExecucao();
+        f->segueExecucao(false);
 }
 
 int TfrmGeracaoOndas::EditaMH(bool emExecucao, int MGOID, int MALID, int MDHID, int top, int left, QWidget* janelaHidro)
@@ -105,13 +105,12 @@ int TfrmGeracaoOndas::EditaMH(bool emExecucao, int MGOID, int MALID, int MDHID, 
     mgoidAbrir_ = MGOID;
     malidNovo_ = MALID;
     mdhidAcoplado_ = MDHID;
-    acopladoEmExecucao_ = emExecucao;
     estadoRepassado_.clear();
     move(left, top);
     if (emExecucao) {
         // The hydrodynamic run goes on: the window shows its model without
         // blocking, read only, and follows the run's messages.
-        iniciaExecucao();
+        segueExecucao(true);
         show();
         raise();
         return MGOID;
@@ -178,7 +177,6 @@ bool TfrmGeracaoOndas::depoisDeGravar(bool primeira)
 void TfrmGeracaoOndas::fechou()
 {
     mgoidAbrir_ = -1;
-    acopladoEmExecucao_ = false;
 }
 
 void TfrmGeracaoOndas::resultadosRemovidos()
@@ -240,16 +238,16 @@ void TfrmGeracaoOndas::registraMensagens()
     mensagens_.define(MM::FimExecucaoOndas, [this, status](Msg& m) {
         // The end of the hydrodynamic run this model ran in: its state, once.
         if (const QString repassado = std::exchange(estadoRepassado_, QString()); !repassado.isEmpty()) {
-            encerraExecucao();
+            segueExecucao(false);
             gravaEstado(repassado);
             resultadosRemovidos();
             return;
         }
         const auto s = status(m);
-        terminaExecucao(s.get());
+        fimDaExecucao(s.get());
     });
     mensagens_.define(MM::Fecha, [this](Msg&) {
-        encerraExecucao();
+        segueExecucao(false);
         close();
     });
 }

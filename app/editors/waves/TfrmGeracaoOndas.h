@@ -59,7 +59,6 @@ private:
     int mgoidAbrir_ = -1; // -1: the window opens on the study's models
     int chaveAoFechar_ = 0;
     int mdhidAcoplado_ = 0;
-    bool acopladoEmExecucao_ = false;
     // The state the hydrodynamic run relayed (1053), written at its end (1056).
     QString estadoRepassado_;
 };

@@ -217,7 +217,7 @@ void TfrmKelvra1D::Edita()
     if (auto* f = qobject_cast<TfrmKelvra1D*>(w)) {
         f->HidroHnd = nullptr;
         f->Mod1DID = 0;
-        f->executandoAcoplado_ = false;
+        f->abertaEmExecucao_ = false;
         if (!f->lugarProjetado_)
             f->centraNaJanelaPrincipal();
         f->ShowModal();
@@ -229,22 +229,21 @@ int TfrmKelvra1D::EditaMH(bool emExecucao, int mh1id, QWidget* janelaHidro, int 
     (void)top, (void)left;
     lugarProjetado_ = true;
     Mod1DID = mh1id;
-    if (emExecucao)
-        iniciaExecucao(true);
-    else
-        encerraExecucao();
-    executandoAcoplado_ = emExecucao;
+    // Shown during the hydrodynamic run, the window follows it while it
+    // shows.
+    segueExecucao(emExecucao);
+    abertaEmExecucao_ = emExecucao;
     HidroHnd = janelaHidro;
     if (emExecucao) {
         // The stored results can be looked at while the coupled run goes on.
         show();
         corvane::postMessage(this, ModelMessage::ResultadosDisponiveis);
-        encerraExecucao();
+        segueExecucao(false);
         return mh1id;
     }
     ShowModal();
-    encerraExecucao();
-    executandoAcoplado_ = false;
+    segueExecucao(false);
+    abertaEmExecucao_ = false;
     return Mod1DID;
 }
 

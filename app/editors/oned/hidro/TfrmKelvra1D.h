@@ -224,7 +224,9 @@ private:
     TPaginaParametros1D* parametros_ = nullptr;
     TResultDataSource* fonteResultados_ = nullptr;
     bool NotNow = false;
-    bool executandoAcoplado_ = false;
+    // Opened without blocking during the hydrodynamic run: the result list
+    // is offered before its first row comes.
+    bool abertaEmExecucao_ = false;
     // The hydrodynamic window's button opened the window where it was
     // designed: later menu shows keep that place instead of centring it.
     bool lugarProjetado_ = false;

@@ -258,9 +258,12 @@ void TfrmKelvra1D::IniciaExecucao(bool Continua, double tIni, double dt, double 
         exec.reset();
         return;
     }
-    exec->Inicia();
-    gravaEstado(kEstadoExecutando, dt);
+    // The step goes with the model; the frame stores "EX" and records the
+    // run, then the thread starts.
+    gravaEstado(campo(col::KELVRA1D::MH1ESTADOEXECUCAO).AsString(), dt);
     estadoExec = kEstadoRodouSemErros;
+    if (!comecaExecucao([&exec] { exec->Inicia(); }))
+        exec.reset();
 }
 
 void TfrmKelvra1D::btnCancelaExecucaoClick()
@@ -272,8 +275,9 @@ void TfrmKelvra1D::btnCancelaExecucaoClick()
     }
     if (!pergunta(traduz(QT_TRANSLATE_NOOP("Corvane", "O programa esta executando. Deseja cancelar a execução?"))))
         return;
+    // The run flag stays set: the close is refused until the end message
+    // has stored the state.
     estadoExec = kEstadoCancelado;
-    encerraExecucao();
     exec->Cancel();
 }
 
@@ -294,7 +298,6 @@ void TfrmKelvra1D::posicionaGauge(double t)
 
 void TfrmKelvra1D::inicioExecucao()
 {
-    iniciaExecucao();
     boknavegacao->setCurrentWidget(tabExecuta);
     posicionaGauge(tempoComecoExec);
     LimpaRotulosExecucao1D({lblTempoRestante, lblTempoDecorrido, lblDesempenho, lblganho});
@@ -321,7 +324,6 @@ void TfrmKelvra1D::progresso(const std::shared_ptr<void>& bloco)
 
 void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
 {
-    encerraExecucao();
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     MostraFim(paginaFim,
               estadoExec == kEstadoRodouSemErros
@@ -331,8 +333,12 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
     if (s)
         paginaFim.lblDesempenho->setText(TextoDesempenho1D(*s));
     boknavegacao->setCurrentWidget(tabFimexecucao);
-    if (tabela_.Active() && !tabela_.IsEmpty())
-        gravaEstado(estadoExec.isEmpty() ? kEstadoRodouSemErros : estadoExec);
+    // The run's end (its own, or the hydrodynamic run it followed).
+    const QString estado = estadoExec.isEmpty() ? QString(kEstadoRodouSemErros) : estadoExec;
+    if (Executando())
+        terminaExecucao(estado);
+    else if (tabela_.Active() && !tabela_.IsEmpty())
+        gravaEstado(estado);
     registroAtual();
     if (vieResultados && fonteResultados_->RecordCount() > 0)
         vieResultados->setCurrentIndex(fonteResultados_->index(0, 0));

@@ -334,7 +334,7 @@ void TfrmKelvra1D::MontaListaResultados()
     AvisaTemposInterrompidos(problema);
     // The result table and the import from a result need stored results
     // (a coupled run's window grants them itself).
-    HabilitaResultados(n > 0 || executandoAcoplado_);
+    HabilitaResultados(n > 0 || abertaEmExecucao_);
     if (n > 0) {
         fonteResultados_->setInitialDate(
             QDateTime(campo(col::KELVRA1D::PRADUNATAINICIALMODELO).AsDateTime().date(), QTime(0, 0)));

@@ -228,20 +228,17 @@ void TfrmModTransporte1D::EditaAcoplamentos(bool emExecucao, int tpMod, int mh1i
 
 void TfrmModTransporte1D::editaAcoplado(bool emExecucao, int tpMod, int mh1id, int mt1id)
 {
-    if (emExecucao)
-        iniciaExecucao(true);
-    else
-        encerraExecucao();
+    // Shown during the run it is coupled to, the window follows it while it
+    // shows.
+    segueExecucao(emExecucao);
     tipoModelo = tpMod;
     modeloHidroId = mh1id;
     modtransp1dID = mt1id;
-    if (emExecucao) {
+    if (emExecucao)
         show();
-        encerraExecucao();
-        return;
-    }
-    ShowModal();
-    encerraExecucao();
+    else
+        ShowModal();
+    segueExecucao(false);
 }
 
 QString TfrmModTransporte1D::textoErroFechar() const

@@ -391,7 +391,10 @@ void TfrmModTransporte1D::IniciaExecucao(bool continua, double tempoInicial, dou
         exec.reset();
         throw;
     }
-    exec->Inicia();
+    estadoExec = kEstadoRodouSemErros;
+    // The frame stores "EX" and records the run, then the thread starts.
+    if (!comecaExecucao([&exec] { exec->Inicia(); }))
+        exec.reset();
 }
 
 void TfrmModTransporte1D::btnCancelaExecucaoClick()
@@ -424,15 +427,11 @@ void TfrmModTransporte1D::posicionaGauge(double t)
 
 void TfrmModTransporte1D::inicioExecucao()
 {
-    iniciaExecucao();
     Verificando = false;
     boknavegacao->setCurrentWidget(tabExecuta);
     posicionaGauge(tempoComecoExec);
     LimpaRotulosExecucao1D({lblTempoRestante, lblTempoDecorrido, lblDesempenho, lblganho});
     paginaProgresso.btnCancela->setVisible(true);
-    QCoreApplication::processEvents();
-    gravaEstado(kEstadoExecutando);
-    estadoExec = kEstadoRodouSemErros;
     registroAtual();
 }
 
@@ -457,7 +456,6 @@ void TfrmModTransporte1D::progresso(const std::shared_ptr<void>& bloco)
 
 void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
 {
-    encerraExecucao();
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     const QString fim =
         estadoExec == kEstadoRodouSemErros
@@ -466,8 +464,12 @@ void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
     MostraFim(paginaFim, fim, s.get());
     if (s)
         paginaFim.lblDesempenho->setText(TextoDesempenho1D(*s));
-    if (tabela_.Active() && !tabela_.IsEmpty())
-        gravaEstado(estadoExec.isEmpty() ? kEstadoRodouSemErros : estadoExec);
+    // The run's end (its own, or the run it followed).
+    const QString estado = estadoExec.isEmpty() ? QString(kEstadoRodouSemErros) : estadoExec;
+    if (Executando())
+        terminaExecucao(estado);
+    else if (tabela_.Active() && !tabela_.IsEmpty())
+        gravaEstado(estado);
     boknavegacao->setCurrentWidget(tabFimexecucao);
     registroAtual();
 }

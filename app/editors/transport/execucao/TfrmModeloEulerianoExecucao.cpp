@@ -284,7 +284,9 @@ void TfrmModeloEuleriano::IniciaExecucaoTransporte(bool continua, double tempoIn
     ExecucaoTransporte->Configura(continua, StrToFloat(d.txtTolConferencia->text()),
                                   StrToFloat(d.txtTolPermanencia->text()),
                                   static_cast<int>(std::trunc(StrToFloat(d.txtNumTermos->text()))), a.modoIntegracao);
-    ExecucaoTransporte->Inicia();
+    estadoExec = kEstadoRodouSemErros;
+    if (!comecaExecucao([this] { ExecucaoTransporte->Inicia(); }))
+        ExecucaoTransporte.reset();
 }
 
 void TfrmModeloEuleriano::btnCancelaExecucaoClick()

@@ -229,7 +229,7 @@ void TfrmModeloEuleriano::registraMensagens()
         auto& a = dmMQA->sqlAcoplamento1D;
         if (!a.Active() || a.IsEmpty() || !abreAcoplamentos1D)
             return;
-        abreAcoplamentos1D(fExecutando, tipoModelo, a.FieldByName(QStringLiteral("MH1ID")).AsInteger(),
+        abreAcoplamentos1D(Executando(), tipoModelo, a.FieldByName(QStringLiteral("MH1ID")).AsInteger(),
                            a.FieldByName(QStringLiteral("MT1ID")).AsInteger());
     });
 }
@@ -344,7 +344,6 @@ void TfrmModeloEuleriano::resultadosParciais(const std::shared_ptr<void>& bloco)
 
 void TfrmModeloEuleriano::inicioExecucao()
 {
-    MarcaExecutando(true);
     HourGlass(false);
     Verificando = false;
     boknavegacao->setCurrentWidget(tabExecuta);
@@ -355,9 +354,6 @@ void TfrmModeloEuleriano::inicioExecucao()
     lblDesempenho->setText(traduz(QT_TRANSLATE_NOOP("Corvane", "Desempenho: ")));
     lblganho->setText(textoGanho(QStringLiteral("0.00")));
     btnCancelaExecucao->show();
-    QCoreApplication::processEvents();
-    gravaEstado(kEstadoExecutando);
-    estadoExec = kEstadoRodouSemErros;
 }
 
 void TfrmModeloEuleriano::progresso(const std::shared_ptr<void>& bloco)
@@ -383,7 +379,6 @@ void TfrmModeloEuleriano::progresso(const std::shared_ptr<void>& bloco)
 
 void TfrmModeloEuleriano::fimExecucao(const std::shared_ptr<void>& bloco)
 {
-    MarcaExecutando(false);
     const auto s = std::static_pointer_cast<TStatusModelo>(bloco);
     fim.lblFim->setText(
         estadoExec == kEstadoRodouSemErros
@@ -404,24 +399,24 @@ void TfrmModeloEuleriano::fimExecucao(const std::shared_ptr<void>& bloco)
             t.Requery();
             t.Locate(QString::fromLatin1(c::MT2ID), {id});
         }
-        gravaEstado(estadoExec);
     }
+    // The run's end (its own, with the models it carried, or the
+    // hydrodynamic run it followed).
+    if (Executando())
+        terminaExecucao(estadoExec);
+    else if (t.Active() && !t.IsEmpty())
+        gravaEstado(estadoExec);
     boknavegacao->setCurrentWidget(tabFimExecucao);
     if (auto* p = paginaDe<TPaginaParametrosTransporte>(); p && p->txtsubDiretorio)
         if (auto* e = TExtensions::GetExtensions(p->txtsubDiretorio))
             e->setInterfaceLevel(alFull);
-    // The coupled 1D transport models end with this run: through their
-    // window when it shows, else in the database.
+    // The coupled 1D transport models' windows end with this run (their
+    // states are the frame's, from the models' rule).
     if (!Tem1D())
         return;
     if (QObject* j = janela1D()) {
         corvane::sendMessage(j, MM::EstadoFinal, std::make_shared<QString>(estadoExec));
         corvane::sendMessage(j, MM::FimExecucao, bloco, 0, 0);
         corvane::sendMessage(j, MM::Fecha);
-        return;
     }
-    ExecutaSql(conexao(),
-               QStringLiteral("UPDATE MODTRANSP1D SET MT1ESTADOEXECUCAO = :ESTADO WHERE MT1ID IN (SELECT MT1ID FROM "
-                              "ACOPLAMENTOMT1D WHERE MT2ID = :MT2ID)"),
-               {{QStringLiteral("ESTADO"), estadoExec}, {QStringLiteral("MT2ID"), IdModelo()}});
 }

@@ -105,27 +105,20 @@ void JanelaExemplo::novoRegistro()
 
 void JanelaExemplo::executaModelo()
 {
-    gravaEstado(QStringLiteral("EX"));
-    iniciaExecucao();
-    boknavegacao->setCurrentIndex(1);
-    registroAtual();
+    // The "thread" is the test, which ends the run by hand.
+    if (antesDeIniciar)
+        antesDeIniciar();
+    comecaExecucao([this] {
+        boknavegacao->setCurrentIndex(1);
+        if (aoIniciar)
+            aoIniciar();
+    });
 }
 
 void JanelaExemplo::terminaExecucao(const QString& estado)
 {
-    encerraExecucao();
-    gravaEstado(estado);
+    TFormModelo::terminaExecucao(estado);
     boknavegacao->setCurrentWidget(tabEdita);
-    registroAtual();
-}
-
-void JanelaExemplo::gravaEstado(const QString& estado)
-{
-    auto& r = tblModelo();
-    if (!corvane::isEditing(r))
-        r.Edit();
-    r.FieldByName(QStringLiteral("MDHESTADOEXECUCAO")).setValue(estado);
-    r.Post();
 }
 
 } // namespace editortest

@@ -12,9 +12,16 @@ class JanelaExemplo : public TFormModelo {
 public:
     explicit JanelaExemplo(QWidget* owner = nullptr);
 
-    // The fake run: "Executa..." starts it ("EX", the close refused), and
-    // `terminaExecucao` ends it with the given state.
+    // The fake run: "Executa..." starts it through the frame ("EX", the
+    // close refused; `aoIniciar` is what its thread does as it starts), and
+    // `terminaExecucao` is its end message with the given state.
     void terminaExecucao(const QString& estado);
+    std::function<void()> aoIniciar;
+    // What the window does before the start, in the window thread (a
+    // question, the model's build).
+    std::function<void()> antesDeIniciar;
+    // The runs the program's end stopped.
+    int interrompidas = 0;
     // What the window did, for the tests.
     int verificacoes = 0;
     int malhasMostradas = 0;
@@ -28,9 +35,7 @@ protected:
     void mostraMalha() override { ++malhasMostradas; }
     void novoRegistro() override;
     QString textoErroFechar() const override { return QStringLiteral("Erro ao fechar: "); }
-
-private:
-    void gravaEstado(const QString& estado);
+    void interrompeExecucao() override { ++interrompidas; }
 };
 
 } // namespace editortest

@@ -9,6 +9,7 @@
 #include "JanelaExemplo.h"
 #include "JanelaFalsa.h"
 #include "PlainContainers.h"
+#include "ProgramaCorvane.h"
 #include "SaidasResultado.h"
 #include "TADOQueryZv.h"
 
@@ -18,6 +19,7 @@
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdlib>
@@ -647,6 +649,102 @@ TEST_F(Exemplo, TheButtonsReachTheModelAndTheCloseWaitsForTheRun)
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(caixas.textos.isEmpty()) << caixas.textos.join(QLatin1Char('\n')).toStdString();
+}
+
+// The run's life is the frame's: "EX", the flag and the run's record come
+// before the thread, and the state changes afterwards only on the thread's
+// own end, however soon it comes; a late end changes nothing, and a thread
+// that does not start leaves the model as it was.
+TEST_F(Exemplo, ARunStartsInOneOrderAndEndsOnlyOnItsThreadsMessages)
+{
+    const auto registros = [&] {
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT COUNT(*) FROM EXECUCAOVIVA WHERE EXVCHAVE = 12"));
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    vaiPara(12);
+    QString estadoAoIniciar;
+    bool executandoAoIniciar = false;
+    int registrosAoIniciar = 0;
+    w->aoIniciar = [&] {
+        estadoAoIniciar = estadoGravado(12);
+        executandoAoIniciar = w->Executando();
+        registrosAoIniciar = registros();
+        // A thread that ends at once: its end message comes with the next
+        // events, before anything else the window would do.
+        QTimer::singleShot(0, w.get(), [&] { w->terminaExecucao(QStringLiteral("OK")); });
+    };
+    w->btnExecuta->click();
+    EXPECT_EQ(estadoAoIniciar, QStringLiteral("EX"));
+    EXPECT_TRUE(executandoAoIniciar);
+    EXPECT_EQ(registrosAoIniciar, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(estadoGravado(12), QStringLiteral("OK"));
+    EXPECT_FALSE(w->Executando());
+    EXPECT_EQ(registros(), 0) << "the record goes with the run";
+    EXPECT_EQ(w->txtEstadoExecucao->text(), QStringLiteral("Rodou sem Erros"));
+    // An end that comes once the run is over changes nothing.
+    w->terminaExecucao(QStringLiteral("RP"));
+    EXPECT_EQ(estadoGravado(12), QStringLiteral("OK"));
+
+    // A thread that fails to start: the model keeps the state it had.
+    exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='NT' WHERE MDHID=12"));
+    w->tblModelo().Requery();
+    vaiPara(12);
+    w->aoIniciar = [] { throw std::runtime_error("the thread did not start"); };
+    w->btnExecuta->click();
+    EXPECT_EQ(estadoGravado(12), QStringLiteral("NT"));
+    EXPECT_FALSE(w->Executando());
+    w->LiberaExecucaoTerminada();
+    EXPECT_EQ(registros(), 0);
+    EXPECT_TRUE(w->Editavel());
+}
+
+// The program's end at any moment of a run: before the thread (a question
+// of the preparation takes the request), as the thread starts, and while
+// it runs. The model is never left "EX", its flag and its record go, and a
+// run that started was stopped and is "TA".
+TEST_F(Modelos, ATerminationAtAnyMomentOfARunLeavesNoRunningModelBehind)
+{
+    enum class Momento { AntesDoThread, AoIniciar, Executando };
+    const struct {
+        Momento momento;
+        const char* estado;
+        int interrompidas;
+    } casos[] = {{Momento::AntesDoThread, "NT", 0}, {Momento::AoIniciar, "TA", 1}, {Momento::Executando, "TA", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.momento));
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='NT' WHERE MDHID=12"));
+        Caixas caixas;
+        JanelaExemplo w;
+        w.show();
+        ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
+        bool encerrando = false;
+        const auto termina = [&] {
+            corvane::endOnTermination();
+            encerrando = corvane::terminationRequested();
+        };
+        if (c.momento == Momento::AntesDoThread)
+            w.antesDeIniciar = termina;
+        else if (c.momento == Momento::AoIniciar)
+            w.aoIniciar = termina;
+        w.btnExecuta->click();
+        if (c.momento == Momento::Executando) {
+            ASSERT_TRUE(w.Executando());
+            termina();
+        }
+        corvane::clearProgramEndRequest();
+        EXPECT_TRUE(encerrando);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(w.Executando());
+        EXPECT_FALSE(w.ExecucaoReservada());
+        EXPECT_EQ(w.interrompidas, c.interrompidas);
+        TADOQueryZv q(&conn(), QStringLiteral("SELECT MDHESTADOEXECUCAO, (SELECT COUNT(*) FROM EXECUCAOVIVA) FROM "
+                                              "MODELOHIDRODINAMICO WHERE MDHID = 12"));
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), QString::fromLatin1(c.estado));
+        EXPECT_EQ(q.Fields(1).AsInteger(), 0);
+    }
 }
 
 } // namespace

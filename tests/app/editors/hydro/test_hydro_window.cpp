@@ -4,9 +4,11 @@
 #include "HydroFixture.h"
 #include "ModelMessages.h"
 #include "TADOQueryZv.h"
+#include "TarefasFalsas.h"
 #include "TfrmModeloHidrodinamico.h"
 #include "TfrmVisualizaMalha.h"
 #include "WindowMessages.h"
+#include "dlgEscolheSolver.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +28,32 @@ protected:
                       QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=%1").arg(mdhid));
         q.Open();
         return q.Fields(0).AsString();
+    }
+    // Starts a run of the current model through "Executa..." with a thread
+    // that only the messages the test sends move.
+    void inicia(TfrmModeloHidrodinamico& w)
+    {
+        exec(
+            "UPDATE MODELOHIDRODINAMICO SET MDHTEMPOINICIALSIMULACAO=0, MDHTEMPOFINALSIMULACAO=7200, "
+            "MDHPASSOTEMPOSIMULACAO=30, MDHINTTEMPORESULTESP=3600 WHERE MDHID=12");
+        w.tblModelo().Requery();
+        ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
+        class Parada : public TExecucaoHidro {
+        public:
+            bool Cria(const TCriaModelo&) override { return true; }
+            void Configura(bool, const TParamExecucaoMH&) override {}
+            void Inicia() override {}
+            void Cancel() override {}
+            bool executando() const override { return false; }
+            void AjustaSolver(int, bool) override {}
+            void Segura(bool) override {}
+        };
+        auto tarefas = hydrotest::TarefasFalsas::instala(w);
+        tarefas->execucao = [] { return std::make_unique<Parada>(); };
+        tarefas->dialogo = [](dlgEscolheSolver&) { return true; };
+        hydrotest::CaixasJanela caixas;
+        caixas.pergunta = [](const QString&) { return true; };
+        w.btnExecutaClick();
     }
     static int visibleTabs(const TfrmModeloHidrodinamico& w)
     {
@@ -66,10 +94,11 @@ TEST_F(HydroWindow, RunKeepsTheWindowOpenUntilItsEndMessage)
 {
     TfrmModeloHidrodinamico w;
     w.show();
-    w.tblHidroAfterScroll(Registro{12, 0, false, "NT", false, false});
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
+    inicia(w);
     corvane::sendMessage(&w, 1032);
     EXPECT_TRUE(w.Executando());
-    EXPECT_FALSE(w.Editavel()); // read-only during the run although still "NT"
+    EXPECT_FALSE(w.Editavel()); // read-only during the run
     w.estadoExec = "CA";        // cancelled: still refuses until the end message
     {
         editortest::Caixas caixas;
@@ -124,8 +153,11 @@ TEST(RunMessages, CourantLabels)
 
 TEST_F(HydroWindow, VerificationContinuationGaugeAndPartialResults)
 {
-    hydrotest::CaixasJanela caixas;
     TfrmModeloHidrodinamico w;
+    w.show();
+    ASSERT_TRUE(w.tblModelo().Locate(QStringLiteral("MDHID"), {12}));
+    inicia(w);
+    hydrotest::CaixasJanela caixas;
     QStringList infos;
     caixas.aviso = [&](const QString& t, TMsgDlgType) { infos << t; };
     corvane::sendMessage(&w, 1034, {}, 1, 0); // not verifying: no box

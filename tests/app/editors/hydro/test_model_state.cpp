@@ -2,6 +2,7 @@
 // a verified model, the debug mark and interrupted runs.
 #include "EstadoModelo.h"
 #include "HydroFixture.h"
+#include "ModelosCarregados.h"
 #include "TADOQueryZv.h"
 
 namespace {
@@ -95,6 +96,65 @@ TEST_F(ModelState, DebugMarksTheModelAndItsCoupledModels)
     };
     for (const auto& [sql, estado] : expected)
         EXPECT_EQ(value(sql), estado) << sql;
+}
+
+// Which models a run carries, as the hydrodynamic model builds them: each
+// coupled model only while the row's switch of its kind is on, every 1D
+// model of the couplings once; a transport run carries its coupled 1D
+// transport models; other runs carry none.
+TEST_F(ModelState, TheModelsARunCarriesFollowTheSwitchesOfItsRow)
+{
+    exec("INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11,7,1,1,1),(11,6,2,1,5),"
+         "(11,6,3,1,9)");
+    exec("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (1,1,6,31),(1,2,7,32),(2,3,6,33)");
+    const auto texto = [this](const char* tabela, int id) {
+        QStringList r;
+        for (const TModeloCarregado& m : ModelosCarregados(conn(), QLatin1String(tabela), id))
+            r << QStringLiteral("%1.%2.%3=%4")
+                     .arg(QLatin1String(m.tabela), QLatin1String(m.chave), QLatin1String(m.estado))
+                     .arg(m.id);
+        return r.join(QLatin1Char(' '));
+    };
+    const struct {
+        const char* linha; // the switches and keys of model 11
+        const char* carregados;
+    } casos[] = {
+        {"MT2ID=1, MDHMQAACOPLADO=1, MSDID=4, MDHMT2ID_MSEDCOESIVO=2, MDHCOMTOLVIK='1', MGOID=5, "
+         "MDHINCLUIEFEITOONDAS=1",
+         "MODELOTRANSPORTE2DH.MT2ID.MT2ESTADOEXECUCAO=1 MODELOSEDIMENTO.MSDID.MSDESTADOEXECUCAO=4 "
+         "MODELOTRANSPORTE2DH.MT2ID.MT2ESTADOEXECUCAO=2 MODGERACAOONDA.MGOID.MGOESTADOEXECUCAO=5 "
+         "KELVRA1D.MH1ID.MH1ESTADOEXECUCAO=6 KELVRA1D.MH1ID.MH1ESTADOEXECUCAO=7"},
+        {"MT2ID=1, MDHMQAACOPLADO=0, MSDID=4, MDHMT2ID_MSEDCOESIVO=2, MDHCOMTOLVIK='0', MGOID=5, "
+         "MDHINCLUIEFEITOONDAS=0",
+         "KELVRA1D.MH1ID.MH1ESTADOEXECUCAO=6 KELVRA1D.MH1ID.MH1ESTADOEXECUCAO=7"},
+        {"MT2ID=NULL, MDHMQAACOPLADO=1, MSDID=NULL, MDHMT2ID_MSEDCOESIVO=2, MDHCOMTOLVIK='1', MGOID=NULL, "
+         "MDHINCLUIEFEITOONDAS=1",
+         "MODELOTRANSPORTE2DH.MT2ID.MT2ESTADOEXECUCAO=2 KELVRA1D.MH1ID.MH1ESTADOEXECUCAO=6 "
+         "KELVRA1D.MH1ID.MH1ESTADOEXECUCAO=7"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        exec(QStringLiteral("UPDATE MODELOHIDRODINAMICO SET %1 WHERE MDHID=11").arg(QLatin1String(c.linha)));
+        EXPECT_EQ(texto("MODELOHIDRODINAMICO", 11), QLatin1String(c.carregados));
+    }
+    EXPECT_EQ(texto("MODELOHIDRODINAMICO", 12), "") << "nothing coupled";
+    EXPECT_EQ(texto("modelotransporte2dh", 1),
+              "MODTRANSP1D.MT1ID.MT1ESTADOEXECUCAO=31 MODTRANSP1D.MT1ID.MT1ESTADOEXECUCAO=32");
+    EXPECT_EQ(texto("MODELOSEDIMENTO", 4), "");
+    EXPECT_EQ(texto("MODELOHIDRODINAMICO", 0), "");
+
+    // Their state, every one of them and nothing else.
+    exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MDHID, MT2TIPOMODELO, MT2ESTADOEXECUCAO) VALUES "
+         "(1,1,11,5,'OK'),(2,1,11,20,'OK'),(3,1,11,0,'OK')");
+    exec("INSERT INTO KELVRA1D (MH1ID, ESTID, MH1ESTADOEXECUCAO) VALUES (6,1,'OK'),(7,1,'OK'),(8,1,'OK')");
+    GravaEstadoCarregados(conn(), ModelosCarregados(conn(), QStringLiteral("MODELOHIDRODINAMICO"), 11),
+                          QStringLiteral("TA"));
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(MT2ID || ':' || MT2ESTADOEXECUCAO) FROM (SELECT * FROM "
+                    "MODELOTRANSPORTE2DH ORDER BY MT2ID)"),
+              "1:OK,2:TA,3:OK");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(MH1ID || ':' || MH1ESTADOEXECUCAO) FROM (SELECT * FROM KELVRA1D ORDER BY "
+                    "MH1ID)"),
+              "6:TA,7:TA,8:OK");
 }
 
 TEST_F(ModelState, RunsLeftExecutingAreMarkedInterrupted)

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "HydroFixture.h"
 #include "ModelMessages.h"
+#include "ProgramaCorvane.h"
 #include "TADOQueryZv.h"
 #include "TarefasFalsas.h"
 #include "TfrmModeloHidrodinamico.h"
@@ -24,6 +25,8 @@ struct Roteiro {
     int iniciada = 0, canceladas = 0, vivas = 0;
     std::vector<std::pair<int, bool>> ajustes;
     bool segura = false;
+    // What the thread does as it is built and as it starts.
+    std::function<void()> aoCriar, aoIniciar;
 };
 
 class ExecucaoFalsa : public TExecucaoHidro {
@@ -44,6 +47,8 @@ public:
                     a.dtc,
                     a.dtMQA,
                     a.dtMS};
+        if (r_->aoCriar)
+            r_->aoCriar();
         return r_->criaOk;
     }
     void Configura(bool c, const TParamExecucaoMH& p) override
@@ -66,7 +71,12 @@ public:
                          p.ModoIntegracaoMSC,
                          p.otimizaGMRES};
     }
-    void Inicia() override { ++r_->iniciada; }
+    void Inicia() override
+    {
+        ++r_->iniciada;
+        if (r_->aoIniciar)
+            r_->aoIniciar();
+    }
     void Cancel() override { ++r_->canceladas; }
     bool executando() const override { return r_->executando; }
     void AjustaSolver(int msg, bool up) override { r_->ajustes.emplace_back(msg, up); }
@@ -384,3 +394,117 @@ TEST_F(RunStart, TheCancelQuestionHoldsTheRunUntilItIsAnswered)
 }
 
 } // namespace
+
+class RunLife : public RunStartCoupled {
+protected:
+    void SetUp() override
+    {
+        RunStartCoupled::SetUp();
+        exec(
+            "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, MDHID, MT2TIPOMODELO, MT2CICLOVELOCIDADE, MT2TITULO, "
+            "MT2ESTADOEXECUCAO) VALUES (25,11,0,'F','livre','RP')");
+        exec("INSERT INTO KELVRA1D (MH1ID, ESTID, MH1ESTADOEXECUCAO) VALUES (6,1,'RP'),(7,1,'RP')");
+        exec("INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11,6,1,1,1)");
+    }
+    QString estados()
+    {
+        return valor(
+            "SELECT (SELECT '11:' || MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=11) || ' ' || (SELECT "
+            "GROUP_CONCAT(MT2ID || ':' || MT2ESTADOEXECUCAO, ' ') FROM (SELECT * FROM MODELOTRANSPORTE2DH ORDER BY "
+            "MT2ID)) || ' 22:' || (SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO) || ' 24:' || (SELECT "
+            "MGOESTADOEXECUCAO FROM MODGERACAOONDA) || ' ' || (SELECT GROUP_CONCAT(MH1ID || ':' || "
+            "MH1ESTADOEXECUCAO, ' ') FROM (SELECT * FROM KELVRA1D ORDER BY MH1ID))");
+    }
+    int registros() { return valor("SELECT COUNT(*) FROM EXECUCAOVIVA").toInt(); }
+};
+
+// A continued run whose thread ends at once: "EX" and the run's record are
+// in the base before the thread starts, and the end the thread sends is what
+// stays, on the model and on every model its run carried; a model of the
+// hydrodynamic model the run does not carry keeps its state. A fresh run
+// of a model without coupled models ends the same way.
+TEST_F(RunLife, ARunWhoseThreadEndsAtOnceEndsOKWithTheModelsItCarries)
+{
+    QString aoIniciar;
+    roteiro->aoIniciar = [&] {
+        aoIniciar = valor(QStringLiteral("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=%1")
+                              .arg(janela->IdModelo())) +
+                    ":" + QString::number(registros()) + ":" + (janela->Executando() ? "run" : "idle");
+        corvane::postMessage(janela.get(), ModelMessage::InicioExecucao);
+        corvane::postMessage(janela.get(), ModelMessage::FimExecucao, std::make_shared<TStatusModelo>());
+    };
+    continua("30", "60", "60", "60", "7200");
+    EXPECT_EQ(aoIniciar, "EX:1:run");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(estados(), "11:OK 21:OK 23:OK 25:RP 22:OK 24:OK 6:OK 7:RP");
+    EXPECT_FALSE(janela->Executando());
+    EXPECT_EQ(registros(), 0);
+    EXPECT_EQ(perguntas.filter("Execução interrompida").size(), 0);
+
+    vaiPara(12);
+    aoIniciar.clear();
+    janela->btnExecutaClick();
+    EXPECT_EQ(aoIniciar, "EX:1:run");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO FROM MODELOHIDRODINAMICO WHERE MDHID=12"), "OK");
+    EXPECT_EQ(registros(), 0);
+}
+
+// The program's end at each moment of a run: while the model is built
+// (before the thread), as the thread starts (its preparation, before its
+// first message), in its steps and while it writes results. No model is
+// left "EX", the flag and the record go, and a run that started leaves its
+// model and the models it carried "TA".
+TEST_F(RunLife, ATerminationAtAnyMomentLeavesTheRunAndItsCarriedModelsInterrupted)
+{
+    enum class Momento { Construcao, Preparacao, Passos, Resultados };
+    const struct {
+        Momento momento;
+        const char* estados;
+    } casos[] = {
+        {Momento::Construcao, "11:RP 21:RP 23:RP 25:RP 22:RP 24:RP 6:RP 7:RP"},
+        {Momento::Preparacao, "11:TA 21:TA 23:TA 25:RP 22:TA 24:TA 6:TA 7:RP"},
+        {Momento::Passos, "11:TA 21:TA 23:TA 25:RP 22:TA 24:TA 6:TA 7:RP"},
+        {Momento::Resultados, "11:TA 21:TA 23:TA 25:RP 22:TA 24:TA 6:TA 7:RP"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.momento));
+        exec(
+            "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO='RP' WHERE MDHID=11; UPDATE MODELOTRANSPORTE2DH SET "
+            "MT2ESTADOEXECUCAO='RP'; UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='RP'; UPDATE MODGERACAOONDA SET "
+            "MGOESTADOEXECUCAO='RP'; UPDATE KELVRA1D SET MH1ESTADOEXECUCAO='RP'");
+        if (!janela->isVisible())
+            janela->show();
+        janela->tblModelo().Requery();
+        vaiPara(11);
+        comResultados();
+        bool encerrando = false;
+        const auto termina = [&] {
+            corvane::endOnTermination();
+            encerrando = corvane::terminationRequested();
+        };
+        roteiro->aoCriar = c.momento == Momento::Construcao ? std::function<void()>(termina) : nullptr;
+        continua("30", "60", "60", "60", "7200");
+        if (c.momento == Momento::Preparacao) {
+            ASSERT_TRUE(janela->Executando()) << "started, no message yet";
+            termina();
+        }
+        if (c.momento == Momento::Passos || c.momento == Momento::Resultados) {
+            ASSERT_TRUE(janela->Executando());
+            corvane::sendMessage(janela.get(), ModelMessage::InicioExecucao);
+            auto s = std::make_shared<TStatusModelo>();
+            s->tempo = 5400;
+            corvane::sendMessage(
+                janela.get(), c.momento == Momento::Passos ? ModelMessage::Progresso : ModelMessage::ResultadoEspacial,
+                s);
+            termina();
+        }
+        corvane::clearProgramEndRequest();
+        EXPECT_TRUE(encerrando);
+        EXPECT_FALSE(janela->isVisible());
+        EXPECT_FALSE(janela->Executando());
+        EXPECT_EQ(janela->execucao(), nullptr) << "the run thread outlived the window";
+        EXPECT_EQ(registros(), 0);
+        EXPECT_EQ(estados(), c.estados);
+    }
+}

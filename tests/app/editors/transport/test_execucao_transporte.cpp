@@ -113,6 +113,11 @@ std::shared_ptr<TStatusModelo> status(double tempo = 0, const QString& msg = QSt
 
 class ExecucaoTransporte : public Transporte {
 protected:
+    void TearDown() override
+    {
+        terminaExecucao();
+        Transporte::TearDown();
+    }
     void preenche() override
     {
         Transporte::preenche();
@@ -143,12 +148,19 @@ protected:
     // "Executa..." with the dialog as `prepara` leaves it, accepted by its OK.
     void executa(const std::function<void(TdlgParamSolver&)>& prepara = {})
     {
+        terminaExecucao();
         w->executaDialogo = [prepara](TdlgParamSolver& d) {
             if (prepara)
                 prepara(d);
             return d.aoComecar();
         };
         w->btnExecutaClick();
+    }
+    // The run started ends, as its thread's end message ends it.
+    void terminaExecucao()
+    {
+        if (w && w->Executando())
+            envia(MM::FimExecucao, status());
     }
     TPaginaResultadosTransporte& resultados() { return *w->paginaDe<TPaginaResultadosTransporte>(); }
     void escreveResultados(std::initializer_list<double> tempos)
@@ -446,9 +458,14 @@ TEST_F(ExecucaoTransporte, RelaysReachTheShown1DWindowInOrderAndElseThe1DModelsA
     EXPECT_EQ(*std::static_pointer_cast<QString>(rec[3].bloco), QStringLiteral("OK"));
     EXPECT_EQ(rec[4].bloco, fimStatus.lock());
     EXPECT_EQ(estado(23), QStringLiteral("OK"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = 31")).toString(),
+    // The 1D models the run carried take its state, their window shown or not.
+    for (int id : {31, 32})
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = %1").arg(id)).toString(),
+            QStringLiteral("OK"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = 33")).toString(),
               QStringLiteral("VE"))
-        << "the 1D window stores its own";
+        << "not coupled";
     // Every block goes with its last holder.
     janela1D.recebidas.clear();
     EXPECT_TRUE(progresso.expired());
@@ -553,10 +570,11 @@ TEST_F(ExecucaoTransporte, TheRunDialogOffersARestartAndChecksItsTimes)
         {"changed step, Yes", "OK", "9000", "30", true, nullptr,
          "Comparar resultados de modelos similares obtidos com passos de tempo diferentes pode ser inconsistente. "
          "Continua?",
-         true, "OK"},
+         true, "EX"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        terminaExecucao();
         w->close();
         w.reset();
         roteiro = Roteiro{};
@@ -581,6 +599,7 @@ TEST_F(ExecucaoTransporte, TheRunDialogOffersARestartAndChecksItsTimes)
     EXPECT_EQ(roteiro.criados[0].dtc, 30.0);
 
     // Declining the restart asks before the results are lost; No starts nothing.
+    terminaExecucao();
     w->close();
     w.reset();
     exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPOSIMULACAOTRANSP = 60 WHERE MT2ID = 23"));
@@ -624,6 +643,7 @@ TEST_F(ExecucaoTransporte, TheEndTimeIsReadInTheListsUnitAndAStepLongResultInter
     } casos[] = {{84, true}, {90, false}, {60, true}, {600, false}, {0, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.intervalo);
+        terminaExecucao();
         w->close();
         w.reset();
         exec(QStringLiteral("UPDATE MODELOTRANSPORTE2DH SET MT2INTTEMPORESULTESP = %1 WHERE MT2ID = 23")

@@ -212,7 +212,7 @@ TEST_F(JanelaTransporte, TheHydrodynamicEditorOpensTheCoupledModelsAndGetsTheirK
     prepara(*janelaQualidade);
     EXPECT_EQ(qualidade->EditaMH(true, 2, 21, 1, 5, &hidro, 0, 0, 100), 21);
     EXPECT_TRUE(janelaQualidade->isVisible());
-    EXPECT_FALSE(janelaQualidade->fExecutando) << "the running flag is cleared on return";
+    EXPECT_FALSE(janelaQualidade->Executando()) << "the running flag is cleared on return";
     EXPECT_DOUBLE_EQ(janelaQualidade->TempoComecoExec(), 100);
     janelaQualidade->close();
     TfrmModeloEuleriano::exibeModal = [](TfrmModeloEuleriano& j) { j.ShowModal(); };

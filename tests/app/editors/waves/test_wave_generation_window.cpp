@@ -16,6 +16,7 @@
 #include "PaginaResultadosMGO.h"
 #include "PaginaVentoMGO.h"
 #include "PlainButtons.h"
+#include "ProgramaCorvane.h"
 #include "ShellState.h"
 #include "TfrmGeracaoOndas.h"
 #include "TfrmResultado.h"
@@ -234,6 +235,97 @@ TEST_F(JanelaGeracao, ARunInProgressRefusesTheCloseAndACancelledRunEndsCa)
     EXPECT_EQ(estadoGravado(5), QStringLiteral("CA"));
     janela.close();
     EXPECT_FALSE(janela.isVisible());
+}
+
+// A run whose thread ends as soon as it starts: "EX", the flag and the
+// run's record were there when the thread started, and its end is what
+// stays. Then the program's end at each moment of a run (the model's build
+// in the window thread, the thread's preparation, its steps, its results):
+// no "EX" left behind, no flag nor record, a started run "TA".
+TEST_F(JanelaGeracao, ARunEndsOnItsThreadsMessagesAndATerminationAtAnyMomentLeavesNoRunningModel)
+{
+    class Ganchos : public TExecucaoModelo {
+    public:
+        std::function<void()> aoCriar, aoIniciar;
+        bool Cria(const TCriaModelo&) override
+        {
+            if (aoCriar)
+                aoCriar();
+            return true;
+        }
+        void Inicia() override
+        {
+            if (aoIniciar)
+                aoIniciar();
+        }
+        void Cancel() override {}
+        bool executando() const override { return false; }
+        void Segura(bool) override {}
+    };
+    const auto registros = [] {
+        return ValorSql(ProjectConnection(), QStringLiteral("SELECT COUNT(*) FROM EXECUCAOVIVA")).toInt();
+    };
+    {
+        Caixas caixas;
+        TfrmGeracaoOndas janela;
+        QString aoIniciar;
+        janela.fabricaExecucao = [&] {
+            auto g = std::make_unique<Ganchos>();
+            g->aoIniciar = [&] {
+                aoIniciar = estadoGravado(5) + ":" + QString::number(registros()) +
+                            (janela.Executando() ? ":run" : ":idle");
+                corvane::postMessage(&janela, ModelMessage::FimExecucaoOndas, std::make_shared<TStatusModelo>());
+            };
+            return g;
+        };
+        janela.show();
+        janela.btnExecuta->click();
+        EXPECT_EQ(aoIniciar, QStringLiteral("EX:1:run"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(estadoGravado(5), QStringLiteral("OK")) << caixas.textos.join(" | ").toStdString();
+        EXPECT_FALSE(janela.Executando());
+        EXPECT_EQ(registros(), 0);
+    }
+    enum class Momento { Construcao, Preparacao, Passos, Resultados };
+    for (const auto& [momento, estado] : {std::pair{Momento::Construcao, "NT"},
+                                          {Momento::Preparacao, "TA"},
+                                          {Momento::Passos, "TA"},
+                                          {Momento::Resultados, "TA"}}) {
+        SCOPED_TRACE(static_cast<int>(momento));
+        exec(QStringLiteral("UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO='NT' WHERE MGOID=5"));
+        Caixas caixas;
+        TfrmGeracaoOndas janela;
+        bool encerrando = false;
+        const auto termina = [&] {
+            corvane::endOnTermination();
+            encerrando = corvane::terminationRequested();
+        };
+        janela.fabricaExecucao = [&, m = momento] {
+            auto g = std::make_unique<Ganchos>();
+            if (m == Momento::Construcao)
+                g->aoCriar = termina;
+            return g;
+        };
+        janela.show();
+        janela.btnExecuta->click();
+        if (momento != Momento::Construcao) {
+            ASSERT_TRUE(janela.Executando());
+            auto s = std::make_shared<TStatusModelo>();
+            s->tempo = 3600;
+            if (momento == Momento::Passos)
+                corvane::sendMessage(&janela, ModelMessage::ProgressoGeraOndas, s);
+            if (momento == Momento::Resultados)
+                corvane::sendMessage(&janela, ModelMessage::ResultadoGeraOndas, s);
+            termina();
+        }
+        corvane::clearProgramEndRequest();
+        EXPECT_TRUE(encerrando);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_FALSE(janela.Executando());
+        EXPECT_EQ(janela.execucao(), nullptr);
+        EXPECT_EQ(registros(), 0);
+        EXPECT_EQ(estadoGravado(5), QLatin1String(estado));
+    }
 }
 
 TEST_F(JanelaGeracao, ANewModelMadeFromTheHydrodynamicWindowGivesItsKeyOrNone)

@@ -158,6 +158,11 @@ TEST_F(Transporte1DRun, ASpatialIntervalNearTheStepAsksBeforeRunning)
         EXPECT_EQ(registro.iniciados, pergunta ? 0 : 1) << intervalo / 60 << " steps";
         if (pergunta) {
             EXPECT_EQ(registro.vivos, 0) << "a run refused keeps no thread";
+        } else {
+            // The run started ends as its thread's end message ends it.
+            corvane::sendMessage(w.get(), ModelMessage::FimExecucao, std::make_shared<TStatusModelo>());
+            edita("MT1ESTADOEXECUCAO", QStringLiteral("NT"));
+            w->tblModelo().Post();
         }
         ExecucaoSorvelAtual().reset();
     }
