@@ -7,7 +7,8 @@
 #
 # The models room holds no widget: it includes no header of Qt's widget
 # module (a "QtWidgets/..." path, or a name found in WIDGET_HEADERS_DIR, that
-# module's header folder, when given).
+# module's header folder, when given), neither itself nor through a header of
+# a lower room it includes, at any depth (the finding names the chain).
 #
 # Run as a script:
 #   cmake -DAPP_DIR=<app folder> [-DWIDGET_HEADERS_DIR=<QtWidgets headers>] [-DSTAMP=<file to touch>]
@@ -41,22 +42,98 @@ set(rank_components 5)
 
 # Known exceptions, "<file relative to APP_DIR>|<included header or linked library>",
 # each with the reason it is still there.
-set(layer_known_exceptions)
+set(layer_known_exceptions
+  # The worker's base names an escaped exception with the text of the
+  # program's net, declared beside the application object.
+  "models/TExecModelo.h|ProgramApplication.h"
+  # The models write the program log through the application control, whose
+  # header declares the program's forms.
+  "models/TModelo.cpp|TAppControl.h" "models/TrataErroSolver.cpp|TAppControl.h"
+  "models/hydro/ExecutaHidro.cpp|TAppControl.h" "models/oned/TKelvra1DPasso.cpp|TAppControl.h"
+  "models/oned/TModTransporte1DPasso.cpp|TAppControl.h" "models/sediment/ExecutaModSed.cpp|TAppControl.h"
+  "models/transport/THidroLeitura.cpp|TAppControl.h"
+  "models/waves/generation/TModGeracaoOndaExecuta.cpp|TAppControl.h"
+  "models/waves/propagation/CorridaMPO.cpp|TAppControl.h" "models/waves/propagation/ExecutaMPOS.cpp|TAppControl.h"
+  "models/waves/propagation/TransfereGrade.cpp|TAppControl.h")
 if(DEFINED LAYER_EXCEPTIONS)
   set(layer_known_exceptions ${LAYER_EXCEPTIONS})
 endif()
 
-# Which rooms hold a header of each base name.
+# Which rooms hold a header of each base name, and the headers themselves.
 foreach(room IN LISTS layer_rooms)
   file(GLOB_RECURSE headers RELATIVE "${APP_DIR}/${room}" "${APP_DIR}/${room}/*.h")
   foreach(h IN LISTS headers)
     get_filename_component(base "${h}" NAME)
     list(APPEND "rooms_of_${base}" ${room})
+    list(APPEND "headers_${base}" "${APP_DIR}/${room}/${h}")
   endforeach()
 endforeach()
 
 set(layer_findings "")
 set(layer_excused "")
+
+# Whether a header of a widget module is `inc` itself.
+function(layer_is_widget inc out)
+  if(inc MATCHES "^QtWidgets(/|$)" OR (WIDGET_HEADERS_DIR AND NOT inc MATCHES "/"
+                                       AND EXISTS "${WIDGET_HEADERS_DIR}/${inc}"))
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The files of the tree an include of `file` names: by its path relative to
+# the file, else every header of that base name.
+function(layer_resolve file inc out)
+  get_filename_component(dir "${file}" DIRECTORY)
+  get_filename_component(resolved "${dir}/${inc}" ABSOLUTE)
+  if(EXISTS "${resolved}" AND NOT IS_DIRECTORY "${resolved}")
+    set(${out} "${resolved}" PARENT_SCOPE)
+    return()
+  endif()
+  get_filename_component(base "${inc}" NAME)
+  set(${out} "${headers_${base}}" PARENT_SCOPE)
+endfunction()
+
+# The chain from header `file` to a widget header it includes at any depth
+# ("" when none); kept per file in a global property.
+function(layer_widget_chain file out)
+  string(MAKE_C_IDENTIFIER "${file}" key)
+  get_property(known GLOBAL PROPERTY "layer_chain_${key}" SET)
+  if(known)
+    get_property(chain GLOBAL PROPERTY "layer_chain_${key}")
+    set(${out} "${chain}" PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY "layer_chain_${key}" "") # a cycle ends here
+  set(chain "")
+  file(STRINGS "${file}" incs REGEX "^[ \t]*#[ \t]*include")
+  foreach(l IN LISTS incs)
+    if(NOT l MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+      continue()
+    endif()
+    set(inc "${CMAKE_MATCH_1}")
+    layer_is_widget("${inc}" w)
+    if(w)
+      set(chain "${inc}")
+      break()
+    endif()
+    layer_resolve("${file}" "${inc}" targets)
+    foreach(t IN LISTS targets)
+      layer_widget_chain("${t}" sub)
+      if(sub)
+        get_filename_component(tn "${t}" NAME)
+        set(chain "${tn} -> ${sub}")
+        break()
+      endif()
+    endforeach()
+    if(chain)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY "layer_chain_${key}" "${chain}")
+  set(${out} "${chain}" PARENT_SCOPE)
+endfunction()
 
 # One finding: kept when it is not a known exception.
 macro(layer_finding rel line what target_room)
@@ -101,6 +178,24 @@ foreach(room IN LISTS layer_rooms)
           set(candidates ${rooms_of_${base}})
           list(REMOVE_DUPLICATES candidates)
         endif()
+      endif()
+      # A lower room's header the models include brings no widget with it.
+      if(room STREQUAL "models")
+        layer_resolve("${src}" "${inc}" targets)
+        foreach(t IN LISTS targets)
+          file(RELATIVE_PATH tin "${APP_DIR}" "${t}")
+          if(tin MATCHES "^models/" OR tin MATCHES "^\\.\\./")
+            continue()
+          endif()
+          layer_widget_chain("${t}" chain)
+          if(chain)
+            file(STRINGS "${src}" all_lines)
+            list(FIND all_lines "${l}" at)
+            math(EXPR at "${at} + 1")
+            layer_finding("${rel}" ${at} "${inc}" "Qt widgets through ${inc} -> ${chain}")
+            break()
+          endif()
+        endforeach()
       endif()
       foreach(target_room IN LISTS candidates)
         if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room

@@ -4,6 +4,7 @@
 #include "EstadosExecucao.h"
 #include "ExecucoesNaBase.h"
 #include "ExecucoesVivas.h"
+#include "ModelosCarregados.h"
 #include "RunState.h"
 #include "TADOConnectionZV.h"
 #include "TADOQueryZv.h"
@@ -71,21 +72,10 @@ bool InvalidaVerificacaoGravada(TADOConnectionZV& conn, int mdhid, int mgoid)
 
 void MarcaDebug(TADOConnectionZV& conn, int mdhid)
 {
-    const char* const comandos[] = {
-        "UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:ESTADO WHERE MDHID=:MDHID",
-        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT MT2ID FROM "
-        "MODELOHIDRODINAMICO WHERE MDHID=:MDHID AND MT2ID>0 AND MDHMQAACOPLADO=1)",
-        "UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO=:ESTADO WHERE MSDID IN (SELECT MSDID FROM "
-        "MODELOHIDRODINAMICO WHERE MDHID=:MDHID)",
-        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO=:ESTADO WHERE MT2ID IN (SELECT MDHMT2ID_MSEDCOESIVO FROM "
-        "MODELOHIDRODINAMICO WHERE MDHID=:MDHID)",
-        "UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO=:ESTADO WHERE MGOID IN (SELECT MGOID FROM "
-        "MODELOHIDRODINAMICO WHERE MDHID=:MDHID)",
-        "UPDATE KELVRA1D SET MH1ESTADOEXECUCAO=:ESTADO WHERE MH1ID IN (SELECT MH1ID FROM ACOPLAMENTO1D WHERE "
-        "MDHID=:MDHID)",
-    };
-    for (const char* sql : comandos)
-        executa(conn, QString::fromLatin1(sql), mdhid, kEstadoDebug);
+    executa(conn, QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:ESTADO WHERE MDHID=:MDHID"), mdhid,
+            kEstadoDebug);
+    // The coupled models are those its run carries, by the models' rule.
+    GravaEstadoCarregados(conn, ModelosCarregados(conn, QStringLiteral("MODELOHIDRODINAMICO"), mdhid), kEstadoDebug);
 }
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna)

@@ -35,8 +35,9 @@ QString PerfilPorPontosVerticais(int n);
 // the model was verified.
 bool InvalidaVerificacaoGravada(TADOConnectionZV& conn, int mdhid, int mgoid);
 
-// Ctrl+Shift+D: marks the model and its coupled models "DE" (the
-// water-quality model only when coupled; every 1D model coupled once).
+// Ctrl+Shift+D: marks the model and the models its run carries "DE"
+// (ModelosCarregados: each coupled model while its switch is on, every 1D
+// model coupled once).
 void MarcaDebug(TADOConnectionZV& conn, int mdhid);
 
 // The window shows: every model of `tabela` left "EX" (in its state column

@@ -276,10 +276,13 @@ void TFormModelo::terminaExecucao(const QString& estado)
     const bool seguida = execucaoSeguida_;
     const std::vector<TModeloCarregado> carregados = std::exchange(carregados_, {});
     encerraExecucao();
-    if (!estado.isEmpty() && registroModelo_.estado && dmKqz) {
+    // An end that names no state is a run that ended well: no end leaves
+    // the model "EX".
+    const QString fim = estado.isEmpty() ? QString(kEstadoRodouSemErros) : estado;
+    if (registroModelo_.estado && dmKqz) {
         if (!seguida && !carregados.empty())
-            GravaEstadoCarregados(conexao(), carregados, estado);
-        gravaEstadoExecucao(estado);
+            GravaEstadoCarregados(conexao(), carregados, fim);
+        gravaEstadoExecucao(fim);
     }
     chaveExecucao_ = 0;
     LiberaExecucaoTerminada();

@@ -238,7 +238,7 @@ protected:
     // fails to start leaves the model in the state it had.
     bool comecaExecucao(const std::function<void()>& inicia);
     // The run's thread said it ended (its end message, however it ended:
-    // completed, cancelled, failed): `estado` stored on the model and on the
+    // completed, cancelled, failed): `estado` ("OK" when empty) stored on the model and on the
     // models its run carries (ModelosCarregados), the flag cleared, the
     // record of the run dropped. In a window following another model's run
     // only its own model's state is stored. Nothing happens when no run goes
@@ -280,6 +280,8 @@ protected:
     bool editavel_ = true;
 
 private:
+    // The contract tests of every window reach the run's moments through it.
+    friend struct TAcessoExecucao;
     // "Executa...": the run recorded in the base (ExecucoesNaBase), then the
     // window's own executaModelo.
     void executaReservando();

@@ -306,10 +306,32 @@ void TfrmModeloHidrodinamico::btnExecutaClick()
     bool verifica = campoHidro("MDHESTADOEXECUCAO").AsString() == kEstadoNaoExecutado;
     const bool continua = d->chkContinuaExec->isChecked();
     const double dtc = numero(d->txtPassoTempoRecomeco);
+    const int id = IdModelo();
+    const double fimGuardado = campoHidro("MDHTEMPOFINALSIMULACAO").AsFloat();
     if (continua)
         verifica = gravaContinuacao(T, dtc) || verifica;
     corvane::postPendingEdit(tabelaHidro_);
-    IniciaExecucao(continua, verifica, tempoComecoExec, dtc, T);
+    // A continuation that does not start (its build refused, a question
+    // answered "Não", the program ending) leaves the model's end where its
+    // results are: a model that ran claims no time it has no results for.
+    const auto restauraFim = [&] {
+        if (!continua || Executando() || T == fimGuardado || !dmKqz || id <= 0)
+            return;
+        ExecutaSql(ProjectConnection(),
+                   QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHTEMPOFINALSIMULACAO=:T WHERE MDHID=:ID"),
+                   {{QStringLiteral("T"), fimGuardado}, {QStringLiteral("ID"), id}});
+        if (tabelaHidro_.Active() && !corvane::isEditing(tabelaHidro_)) {
+            tabelaHidro_.Requery();
+            tabelaHidro_.Locate(QStringLiteral("MDHID"), {id});
+        }
+    };
+    try {
+        IniciaExecucao(continua, verifica, tempoComecoExec, dtc, T);
+    } catch (...) {
+        restauraFim();
+        throw;
+    }
+    restauraFim();
 }
 
 bool TfrmModeloHidrodinamico::gravaContinuacao(double T, double dtc)

@@ -1,6 +1,7 @@
 // The residence time of the results page: the table and the isoline map
 // (one per region or one over all), and the containment page's volumes of a
 // boom.
+#include "ArquivosEstacao.h"
 #include "TfrmDriftan.h"
 
 #include "ArquivosRascunho.h"
@@ -168,7 +169,7 @@ bool TfrmDriftan::mostraDialogoIsolinha(const QString& titulo)
 
 void TfrmDriftan::mostraContencao(int cttid)
 {
-    const QString recolha = QDir(pastaResultadosModelo()).filePath(QStringLiteral("RECOLHA%1.CDS").arg(cttid));
+    const QString recolha = QDir(pastaResultadosModelo()).filePath(NomeArquivoRecolha(cttid));
     if (!QFileInfo::exists(recolha)) {
         Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s não foi encontrado")).replace("%s", recolha),
                  mtWarning);

@@ -317,10 +317,11 @@ void TfrmModeloSedimentos::registraMensagens()
                        {s->desempenho != 0 ? numero("#0.00", s->passoTempo / s->desempenho) : QString()}));
         }
         boknavegacao->setCurrentWidget(tabFimexecucao);
-        // The run's end (its own, or the hydrodynamic run it followed).
+        // The run's end: its own, or the end of the hydrodynamic run it
+        // was opened from, relayed with its state (EstadoFinal).
         if (Executando())
             terminaExecucao(estadoExec);
-        else if (tabela_.Active() && !tabela_.IsEmpty())
+        else if (modeloHidroId != 0 && !estadoExec.isEmpty() && tabela_.Active() && !tabela_.IsEmpty())
             gravaEstado(estadoExec);
     });
     mensagens_.define(MM::ProgressoRepassado, [this](M& m) {

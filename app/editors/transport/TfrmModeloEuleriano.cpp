@@ -105,6 +105,8 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
         if (apaga)
             apaga(w, b);
     };
+    // Room for the tallest page.
+    dimensionaPelasPaginas();
 }
 
 TfrmModeloEuleriano::~TfrmModeloEuleriano()

@@ -16,3 +16,7 @@ inline constexpr QLatin1String kPrefixoEstacoesSedimento{"EMS"}; // non-cohesive
 // The series file name of a station: prefix, the number in five digits
 // (more when it needs them), ".CDS".
 QString NomeArquivoSerieEstacao(const QString& prefixo, int numero);
+
+// The series of the volumes a containment boom of a particle model
+// collected: "RECOLHA", the boom's key as it stands, ".CDS".
+QString NomeArquivoRecolha(int barreira);

@@ -91,6 +91,19 @@ run_case(widgets_above_models ok ""
   FILES "output/Janela.cpp" "#include <QWidget>"
         "models/Modelo.cpp" "#include <QObject>\n#include <QtCore/QString>")
 
+# Nor through a lower room's header that includes one, at any depth (a cycle
+# of headers ends the walk); a lower room's header without one is fine.
+run_case(model_widget_deep fail
+  "app/models/Run.cpp:1: models -> Qt widgets through Log.h -> Janela.h -> QWidget: Log.h"
+  FILES "models/Run.cpp" "#include \"Log.h\""
+        "components/system/Log.h" "#pragma once\n#include \"Ciclo.h\"\n#include \"../widgets/Janela.h\""
+        "components/system/Ciclo.h" "#pragma once\n#include \"Log.h\""
+        "components/widgets/Janela.h" "#pragma once\n#include <QWidget>")
+run_case(model_lower_header ok ""
+  FILES "models/Run.cpp" "#include \"Texto.h\""
+        "components/system/Texto.h" "#pragma once\n#include \"Ciclo.h\"\n#include <QString>"
+        "components/system/Ciclo.h" "#pragma once\n#include \"Texto.h\"")
+
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()

@@ -1,6 +1,7 @@
 // Station series files and spatial result files: names, the columns of each
 // kind, restart trimming of the series, the sediment model's boundary volume
 // and the rows of the 3D level and depth files.
+#include "ArquivosEstacao.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
 #include "Estacoes.h"
@@ -38,6 +39,9 @@ TEST(StationFileNames, FiveDigitsAndTheKindsPrefix)
     EXPECT_EQ(NomeArquivoEstacao(2, 123), QStringLiteral("E2D00123.CDS"));
     EXPECT_EQ(NomeArquivoEstacao(1, 5), QStringLiteral("E1D00005.CDS"));
     EXPECT_EQ(NomeArquivoEstacao(4, 123, QStringLiteral("antes")), QStringLiteral("antes"));
+    // A boom's collected volumes: its key as it stands.
+    EXPECT_EQ(NomeArquivoRecolha(7), QStringLiteral("RECOLHA7.CDS"));
+    EXPECT_EQ(NomeArquivoRecolha(977478419), QStringLiteral("RECOLHA977478419.CDS"));
 }
 
 struct LayoutCase {

@@ -333,11 +333,12 @@ void TfrmKelvra1D::fimExecucao(const std::shared_ptr<void>& bloco)
     if (s)
         paginaFim.lblDesempenho->setText(TextoDesempenho1D(*s));
     boknavegacao->setCurrentWidget(tabFimexecucao);
-    // The run's end (its own, or the hydrodynamic run it followed).
+    // The run's end: its own, or the end of the hydrodynamic run it was
+    // opened from, relayed with its state.
     const QString estado = estadoExec.isEmpty() ? QString(kEstadoRodouSemErros) : estadoExec;
     if (Executando())
         terminaExecucao(estado);
-    else if (tabela_.Active() && !tabela_.IsEmpty())
+    else if (HidroHnd && !estadoExec.isEmpty() && tabela_.Active() && !tabela_.IsEmpty())
         gravaEstado(estado);
     registroAtual();
     if (vieResultados && fonteResultados_->RecordCount() > 0)

@@ -464,11 +464,12 @@ void TfrmModTransporte1D::fimExecucao(const std::shared_ptr<void>& bloco)
     MostraFim(paginaFim, fim, s.get());
     if (s)
         paginaFim.lblDesempenho->setText(TextoDesempenho1D(*s));
-    // The run's end (its own, or the run it followed).
+    // The run's end: its own, or the end of the run it was opened from,
+    // relayed with its state.
     const QString estado = estadoExec.isEmpty() ? QString(kEstadoRodouSemErros) : estadoExec;
     if (Executando())
         terminaExecucao(estado);
-    else if (tabela_.Active() && !tabela_.IsEmpty())
+    else if (modeloHidroId != 0 && !estadoExec.isEmpty() && tabela_.Active() && !tabela_.IsEmpty())
         gravaEstado(estado);
     boknavegacao->setCurrentWidget(tabFimexecucao);
     registroAtual();

@@ -400,11 +400,11 @@ void TfrmModeloEuleriano::fimExecucao(const std::shared_ptr<void>& bloco)
             t.Locate(QString::fromLatin1(c::MT2ID), {id});
         }
     }
-    // The run's end (its own, with the models it carried, or the
-    // hydrodynamic run it followed).
+    // The run's end: its own, with the models it carried, or the end of
+    // the hydrodynamic run it was opened from, relayed with its state.
     if (Executando())
         terminaExecucao(estadoExec);
-    else if (t.Active() && !t.IsEmpty())
+    else if (dmMQA->modeloHidroId != 0 && !estadoExec.isEmpty() && t.Active() && !t.IsEmpty())
         gravaEstado(estadoExec);
     boknavegacao->setCurrentWidget(tabFimExecucao);
     if (auto* p = paginaDe<TPaginaParametrosTransporte>(); p && p->txtsubDiretorio)

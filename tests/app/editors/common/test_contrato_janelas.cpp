@@ -29,9 +29,12 @@
 #include "GridZv.h"
 #include "LinhaMinima.h"
 #include "MessageDlg.h"
+#include "ModelMessages.h"
+#include "ModelosCarregados.h"
 #include "PapelControle.h"
 #include "ProgramStart.h"
 #include "ProgramWindows.h"
+#include "ProgramaCorvane.h"
 #include "RegistrySettings.h"
 #include "ShellState.h"
 #include "StudyFolders.h"
@@ -49,6 +52,7 @@
 #include "TSwelkin.h"
 #include "TdmKqz.h"
 #include "TiposControle.h"
+#include "WindowMessages.h"
 #include "formCorvane.h"
 
 #include <QAbstractSpinBox>
@@ -80,6 +84,11 @@
 
 using namespace maintest;
 using corvane::schema::DeclaredSchema;
+
+// The run's moments of the frame, as a window's run thread meets them.
+struct TAcessoExecucao {
+    static bool comeca(TFormModelo& j, const std::function<void()>& inicia) { return j.comecaExecucao(inicia); }
+};
 
 namespace {
 
@@ -953,6 +962,74 @@ TEST_F(ContratoJanelas, EditaAsksTheFramesQuestionOnceAndReleasesTheModel)
         EXPECT_EQ(j->tblModelo().State(), dsBrowse);
         j->close();
         QCoreApplication::processEvents();
+    }
+}
+
+// The run's life is the frame's on every model window: when its thread
+// starts, the model is "EX" with the run's record and the flag; the state
+// changes afterwards only on the thread's end message (the end's state on
+// the model and on every model its run carries, by the models' one rule),
+// an end that comes later changes nothing; the program's end during the
+// run leaves the model and its carried models "TA", no flag, no record.
+TEST_F(ContratoJanelas, EveryModelWindowsRunLivesAndEndsThroughTheFrame)
+{
+    const auto registros = [this] { return ValorSql(conn(), QStringLiteral("SELECT COUNT(*) FROM EXECUCAOVIVA")); };
+    int semeado = 940;
+    for (const auto& [nome, j] : janelasModelo()) {
+        const TRegistroModelo& r = j->registroModelo();
+        if (!r.estado)
+            continue; // a network has no run
+        SCOPED_TRACE(nome.toStdString());
+        for (const bool termina : {false, true}) {
+            SCOPED_TRACE(termina ? "the program ends" : "the thread ends");
+            const int id = ++semeado;
+            semeia(*j, id);
+            mostraModelo(*j, id);
+            const auto carregados = ModelosCarregados(conn(), QLatin1String(r.tabela), id);
+            const auto estados = [&] {
+                QStringList e{campoModelo(r, r.estado, id)};
+                for (const TModeloCarregado& m : carregados)
+                    e << ValorSql(conn(),
+                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :ID")
+                                      .arg(QLatin1String(m.estado), QLatin1String(m.tabela), QLatin1String(m.chave)),
+                                  {{QStringLiteral("ID"), m.id}})
+                             .toString();
+                e.removeDuplicates();
+                return e.join(QLatin1Char(','));
+            };
+            QString aoIniciar;
+            ASSERT_TRUE(TAcessoExecucao::comeca(*j, [&] {
+                aoIniciar =
+                    campoModelo(r, r.estado, id) + ":" + registros().toString() + (j->Executando() ? ":run" : ":idle");
+            }));
+            EXPECT_EQ(aoIniciar, "EX:1:run");
+            EXPECT_FALSE(j->Editavel()) << "the inputs of a running model are locked";
+            if (!termina) {
+                corvane::sendMessage(j, ModelMessage::FimExecucao, {});
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(j->Executando());
+                EXPECT_EQ(estados(), "OK") << caixas().toStdString();
+                EXPECT_EQ(registros().toInt(), 0);
+                // A late end message stores nothing.
+                ExecutaSql(conn(),
+                           QStringLiteral("UPDATE %1 SET %2 = 'RP' WHERE %3 = :ID")
+                               .arg(QLatin1String(r.tabela), QLatin1String(r.estado), QLatin1String(r.chave)),
+                           {{QStringLiteral("ID"), id}});
+                corvane::sendMessage(j, ModelMessage::FimExecucao, {});
+                QCoreApplication::processEvents();
+                EXPECT_EQ(campoModelo(r, r.estado, id), "RP");
+                j->close();
+            } else {
+                corvane::endOnTermination();
+                corvane::clearProgramEndRequest();
+                EXPECT_FALSE(j->isVisible());
+                EXPECT_FALSE(j->Executando());
+                EXPECT_EQ(estados(), "TA");
+                EXPECT_EQ(registros().toInt(), 0);
+            }
+            QCoreApplication::processEvents();
+            boxes.clear();
+        }
     }
 }
 

@@ -79,8 +79,8 @@ TEST_F(ModelState, DebugMarksTheModelAndItsCoupledModels)
     exec("INSERT INTO KELVRA1D (MH1ID, ESTID, MH1ESTADOEXECUCAO) VALUES (6,1,'OK'),(7,1,'OK')");
     exec("INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11,6,1,1,1),(11,6,2,1,5)");
     exec(
-        "UPDATE MODELOHIDRODINAMICO SET MT2ID=1, MDHMQAACOPLADO=1, MSDID=4, MDHMT2ID_MSEDCOESIVO=2, MGOID=5 "
-        "WHERE MDHID=11");
+        "UPDATE MODELOHIDRODINAMICO SET MT2ID=1, MDHMQAACOPLADO=1, MSDID=4, MDHMT2ID_MSEDCOESIVO=2, MGOID=5, "
+        "MDHCOMTOLVIK='1', MDHINCLUIEFEITOONDAS=1 WHERE MDHID=11");
     exec("UPDATE MODELOHIDRODINAMICO SET MT2ID=3, MDHMQAACOPLADO=0 WHERE MDHID=12");
     MarcaDebug(conn(), 11);
     MarcaDebug(conn(), 12);
@@ -96,6 +96,18 @@ TEST_F(ModelState, DebugMarksTheModelAndItsCoupledModels)
     };
     for (const auto& [sql, estado] : expected)
         EXPECT_EQ(value(sql), estado) << sql;
+
+    // With the sediment and wave switches off, their models are not part of
+    // the run and keep their state, as a run leaves them.
+    exec(
+        "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO='OK'; UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='OK'; "
+        "UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO='OK'");
+    exec("UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='0', MDHINCLUIEFEITOONDAS=0 WHERE MDHID=11");
+    MarcaDebug(conn(), 11);
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(MT2ESTADOEXECUCAO) FROM (SELECT * FROM MODELOTRANSPORTE2DH ORDER BY MT2ID)"),
+              "DE,OK,OK");
+    EXPECT_EQ(value("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO"), "OK");
+    EXPECT_EQ(value("SELECT MGOESTADOEXECUCAO FROM MODGERACAOONDA"), "OK");
 }
 
 // Which models a run carries, as the hydrodynamic model builds them: each
@@ -104,8 +116,9 @@ TEST_F(ModelState, DebugMarksTheModelAndItsCoupledModels)
 // transport models; other runs carry none.
 TEST_F(ModelState, TheModelsARunCarriesFollowTheSwitchesOfItsRow)
 {
-    exec("INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11,7,1,1,1),(11,6,2,1,5),"
-         "(11,6,3,1,9)");
+    exec(
+        "INSERT INTO ACOPLAMENTO1D (MDHID, MH1ID, SE1ID, MALID, NOCENTRAL) VALUES (11,7,1,1,1),(11,6,2,1,5),"
+        "(11,6,3,1,9)");
     exec("INSERT INTO ACOPLAMENTOMT1D (MT2ID, AHTID, MH1ID, MT1ID) VALUES (1,1,6,31),(1,2,7,32),(2,3,6,33)");
     const auto texto = [this](const char* tabela, int id) {
         QStringList r;
@@ -144,8 +157,9 @@ TEST_F(ModelState, TheModelsARunCarriesFollowTheSwitchesOfItsRow)
     EXPECT_EQ(texto("MODELOHIDRODINAMICO", 0), "");
 
     // Their state, every one of them and nothing else.
-    exec("INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MDHID, MT2TIPOMODELO, MT2ESTADOEXECUCAO) VALUES "
-         "(1,1,11,5,'OK'),(2,1,11,20,'OK'),(3,1,11,0,'OK')");
+    exec(
+        "INSERT INTO MODELOTRANSPORTE2DH (MT2ID, ESTID, MDHID, MT2TIPOMODELO, MT2ESTADOEXECUCAO) VALUES "
+        "(1,1,11,5,'OK'),(2,1,11,20,'OK'),(3,1,11,0,'OK')");
     exec("INSERT INTO KELVRA1D (MH1ID, ESTID, MH1ESTADOEXECUCAO) VALUES (6,1,'OK'),(7,1,'OK'),(8,1,'OK')");
     GravaEstadoCarregados(conn(), ModelosCarregados(conn(), QStringLiteral("MODELOHIDRODINAMICO"), 11),
                           QStringLiteral("TA"));

@@ -508,3 +508,22 @@ TEST_F(RunLife, ATerminationAtAnyMomentLeavesTheRunAndItsCarriedModelsInterrupte
         EXPECT_EQ(estados(), c.estados);
     }
 }
+
+// A continuation whose build is refused, or which the program's end stops
+// before its thread, leaves the model's end where its results are.
+TEST_F(RunLife, AContinuationThatDoesNotStartKeepsTheModelsEnd)
+{
+    roteiro->criaOk = false;
+    continua("30", "60", "60", "60", "10800");
+    EXPECT_EQ(roteiro->iniciada, 0);
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO || ':' || MDHTEMPOFINALSIMULACAO FROM MODELOHIDRODINAMICO WHERE "
+                    "MDHID=11"),
+              "RP:7200.0");
+    roteiro->criaOk = true;
+    roteiro->aoCriar = [] { corvane::endOnTermination(); };
+    continua("30", "60", "60", "60", "10800");
+    corvane::clearProgramEndRequest();
+    EXPECT_EQ(valor("SELECT MDHESTADOEXECUCAO || ':' || MDHTEMPOFINALSIMULACAO FROM MODELOHIDRODINAMICO WHERE "
+                    "MDHID=11"),
+              "RP:7200.0");
+}

@@ -244,21 +244,22 @@ TEST_F(ExecucaoSed, RunMessagesDriveTheProgressAndEndPages)
     EXPECT_EQ(w->fim.lblGanho->text(), QStringLiteral("Ganho: 1200.00 x o tempo real"));
     EXPECT_EQ(estadoGravado(7), QStringLiteral("OK"));
 
-    // Cancelled: the end page says so and the state is "CA".
+    // An end message once the run is over stores nothing.
     w->estadoExec = QStringLiteral("CA");
     envia(MM::FimExecucao, s, 0, 0);
     EXPECT_EQ(w->fim.lblFim->text(), QStringLiteral("Interrupção da Execução do Modelo de Sedimentos Não Coesivos."));
-    EXPECT_EQ(estadoGravado(7), QStringLiteral("CA"));
+    EXPECT_EQ(estadoGravado(7), QStringLiteral("OK"));
     w->btnSaiExecutaClick();
     EXPECT_EQ(w->boknavegacao->currentWidget(), w->tabEdita);
 }
 
 TEST_F(ExecucaoSed, PartialResultsAcceptedMoveTheEndTime)
 {
-    modelo(7, QStringLiteral("EX"));
+    modelo(7, QStringLiteral("VE"));
     abre();
     vaiPara(7);
     Caixas caixas;
+    executa();
     execucao.executando = true;
     envia(MM::ResultadosParciais, status(1800), 0, 0);
     EXPECT_EQ(w->estadoExec, QStringLiteral("AC"));
@@ -269,6 +270,11 @@ TEST_F(ExecucaoSed, PartialResultsAcceptedMoveTheEndTime)
     EXPECT_EQ(valor(QStringLiteral("SELECT MSDTEMPOFINAL FROM MODELOSEDIMENTO WHERE MSDID=7")).toDouble(), 1800.0);
     EXPECT_EQ(w->txtEstadoExecucao->text(), QString());
 
+    w->btnSaiExecutaClick();
+    exec(QStringLiteral("UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='VE' WHERE MSDID=7"));
+    w->tblModelo().Requery();
+    vaiPara(7);
+    executa();
     caixas.respostas = {mrNo};
     envia(MM::ResultadosParciais, status(900), 0, 0);
     EXPECT_EQ(w->estadoExec, QStringLiteral("RP"));

@@ -13,6 +13,7 @@
 #include "ResultFileFixture.h"
 #include "ResultLayouts.h"
 #include "TdlgParamSolver.h"
+#include "TdmMQA.h"
 #include "WindowMessages.h"
 
 #include <QAbstractButton>
@@ -497,6 +498,7 @@ TEST_F(ExecucaoTransporte, TheStatesOfACoupledRunComeFromTheHydrodynamicEditor)
     EXPECT_EQ(JanelasAcopladas::instancia().mostrada(JanelaAcoplada::SedimentoCoesivo), nullptr);
     EXPECT_EQ(JanelasAcopladas::instancia().mostrada(JanelaAcoplada::Qualidade), w.get())
         << "kinds 0 to 10 as the water-quality window";
+    w->dmMQA->modeloHidroId = 5; // opened from the hydrodynamic window
     envia(MM::EstadoAcoplado, std::make_shared<QString>(QStringLiteral("EX")));
     EXPECT_EQ(estado(23), QStringLiteral("EX"));
     envia(MM::InicioExecucao);

@@ -272,8 +272,8 @@ TEST_F(JanelaGeracao, ARunEndsOnItsThreadsMessagesAndATerminationAtAnyMomentLeav
         janela.fabricaExecucao = [&] {
             auto g = std::make_unique<Ganchos>();
             g->aoIniciar = [&] {
-                aoIniciar = estadoGravado(5) + ":" + QString::number(registros()) +
-                            (janela.Executando() ? ":run" : ":idle");
+                aoIniciar =
+                    estadoGravado(5) + ":" + QString::number(registros()) + (janela.Executando() ? ":run" : ":idle");
                 corvane::postMessage(&janela, ModelMessage::FimExecucaoOndas, std::make_shared<TStatusModelo>());
             };
             return g;

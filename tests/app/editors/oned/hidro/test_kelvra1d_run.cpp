@@ -271,6 +271,8 @@ TEST_F(Kelvra1DRunControl, ACoupledRunsMessagesGiveTheEndStateTheResultRowsAndTh
 {
     // The hydrodynamic window relays a result written (posted, block kept
     // by the 1D window), the run's end state and its close.
+    QWidget hidro;
+    w->HidroHnd = &hidro;
     envia(ModelMessage::ResultadoEspacial1D, status(0), 0, 1);
     EXPECT_EQ(w->numeroResultados(), 1);
     envia(ModelMessage::ResultadoEspacial1D, status(0), 0, 1);

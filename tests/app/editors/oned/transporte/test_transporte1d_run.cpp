@@ -310,6 +310,7 @@ TEST_F(Transporte1DRun, ContinuationFromTheLastResultAndItsEqualTimes)
 
 TEST_F(Transporte1DRun, ACoupledRunsMessagesMoveTheGaugeAndEndTheWindow)
 {
+    w->modeloHidroId = 1; // opened from the run it is coupled to
     envia(ModelMessage::ProgressoRepassado, status(900), 0, 1);
     EXPECT_EQ(w->boknavegacao->currentWidget(), w->tabExecuta);
     EXPECT_EQ(w->paginaProgresso.gauge->value(), 250);
