@@ -8,7 +8,6 @@
 
 #include "CascadeDelete.h"
 #include "DeclaredSchema.h"
-#include "FileDialogs.h"
 #include "LinhaMinima.h"
 #include "MeshEngines.h"
 #include "MeshFormFixture.h"
@@ -182,6 +181,22 @@ void preencheVazias(sqlite3* db, const QString& tabela, const QString& chave, in
     }
 }
 
+// Tells whether a window showed while it watches.
+class VigiaJanelas : public QObject {
+public:
+    VigiaJanelas() { qApp->installEventFilter(this); }
+    ~VigiaJanelas() override { qApp->removeEventFilter(this); }
+    bool mostrou = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            mostrou = true;
+        return false;
+    }
+};
+
 class ContratoControles : public WindowTest {
 protected:
     void SetUp() override
@@ -221,27 +236,13 @@ protected:
         // The mesh and smoothing engines the program loads, linked in.
         setMeshEngines(&meshformtest::linkedMarquel());
         setFiltroEngines(&meshformtest::linkedFiltro());
-        // A picker asked for is given up, and told of.
-        TFileDialogZv::setHook([this](TFileDialogZv&) {
-            ++seletores;
-            return false;
-        });
-        corvane::setFolderHook([this](const QString&, const QString&) {
-            ++seletores;
-            return QString();
-        });
-        // A window a control opens is accepted, then given up when it stays.
-        QObject::connect(&fechaModais, &QTimer::timeout, [this] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m)
-                return;
-            auto* d = qobject_cast<QDialog*>(m);
-            if (d && m != aceito) {
-                aceito = m;
-                d->accept();
-            } else {
-                ++recusados;
-                d ? d->reject() : void(m->close());
+        // A window a control opens is given up.
+        QObject::connect(&fechaModais, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->close();
             }
         });
         fechaModais.start(10);
@@ -380,8 +381,6 @@ protected:
     }
 
     QString file, base;
-    int seletores = 0, recusados = 0;
-    QPointer<QWidget> aceito;
     QTimer fechaModais;
 };
 
@@ -523,21 +522,12 @@ TEST_F(ContratoControles, TheParticleSourcesAndRegionsAreShownOnAModelWithResult
         EXPECT_TRUE(b->isEnabled()) << "locked on a model with results";
         if (!b->isEnabled())
             continue;
-        const auto abertas = janelasAbertas();
         const MarcaBase marca(db());
         const int caixas = static_cast<int>(boxes.size());
-        QPointer<QWidget> aberta;
-        QTimer vigia;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            for (QWidget* outra : QApplication::topLevelWidgets())
-                if (outra->isVisible() && !abertas.count(outra) && !aberta)
-                    aberta = outra;
-        });
-        vigia.start(1);
+        VigiaJanelas vigia;
         QTest::mouseClick(b, Qt::LeftButton);
         QCoreApplication::processEvents();
-        vigia.stop();
-        EXPECT_TRUE(aberta) << "nothing was shown";
+        EXPECT_TRUE(vigia.mostrou) << "nothing was shown";
         EXPECT_EQ(boxes.size(), caixas) << boxes.join('|').toStdString();
         EXPECT_FALSE(marca.mudou()) << "showing stored something";
         EXPECT_FALSE(tomouEntrada(*j)) << "showing took input into a list";
