@@ -1,9 +1,8 @@
 // What the controls of every registered window are to the user: a button
 // that is not enabled takes no click, no key and no shortcut, moves no focus
 // and stores nothing (the base row for row the same); a read-only field takes
-// no key and looks read only, focused or not; and a control that only shows
-// (a particle source's or region's "Mostra") stays usable on a model with
-// results.
+// no key and looks read only, focused or not; and a button that only shows
+// stays usable on a model with results.
 #include "MainWindowTestSupport.h"
 
 #include "CascadeDelete.h"
@@ -503,36 +502,46 @@ TEST_F(ContratoControles, EveryReadOnlyFieldTakesNoKeyAndLooksReadOnlyFocusedOrN
     EXPECT_GT(vistos, 0) << "no read-only field was found";
 }
 
-// A source or a region of a particle model with results is still shown:
-// its "Mostra" (in place of "Edita") is enabled, opens the source or region
-// and stores nothing.
-TEST_F(ContratoControles, TheParticleSourcesAndRegionsAreShownOnAModelWithResults)
+// What a model with results shows is still shown: a particle source or
+// region (its "Mostra" in place of "Edita") and the graph of the
+// differential mean level; each button is enabled, opens its window and
+// stores nothing.
+TEST_F(ContratoControles, WhatAModelWithResultsShowsIsStillShown)
 {
-    auto* j = dynamic_cast<TFormModelo*>(AppControl->CriaForm(QStringLiteral("TfrmDriftan")));
-    ASSERT_NE(j, nullptr);
-    const int id = 4990;
-    semeia(*j, id, "OK");
-    mostraModelo(*j, id);
-    ASSERT_FALSE(j->Editavel()) << "a model with results is not locked";
-    for (const char* nome : {"btnMostraFonte", "btnMostraRegiao"}) {
-        SCOPED_TRACE(nome);
-        auto* b = j->bokModelo->findChild<QAbstractButton*>(QLatin1String(nome));
+    const struct {
+        const char* janela;
+        const char* botao;
+    } casos[] = {
+        {"TfrmDriftan", "btnMostraFonte"},
+        {"TfrmDriftan", "btnMostraRegiao"},
+        {"TfrmModeloHidrodinamico", "btnMostraNivelDiferencial"},
+    };
+    int id = 4990;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.janela) + " " + c.botao);
+        auto* j = dynamic_cast<TFormModelo*>(AppControl->CriaForm(QLatin1String(c.janela)));
+        ASSERT_NE(j, nullptr);
+        semeia(*j, ++id, "OK");
+        mostraModelo(*j, id);
+        ASSERT_FALSE(j->Editavel()) << "a model with results is not locked";
+        auto* b = j->bokModelo->findChild<QAbstractButton*>(QLatin1String(c.botao));
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(visivel(b)) << "not shown on a model with results";
         EXPECT_TRUE(b->isEnabled()) << "locked on a model with results";
-        if (!b->isEnabled())
-            continue;
-        const MarcaBase marca(db());
-        const int caixas = static_cast<int>(boxes.size());
-        VigiaJanelas vigia;
-        QTest::mouseClick(b, Qt::LeftButton);
+        if (b->isEnabled()) {
+            const MarcaBase marca(db());
+            const int caixas = static_cast<int>(boxes.size());
+            VigiaJanelas vigia;
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(vigia.mostrou) << "nothing was shown";
+            EXPECT_EQ(boxes.size(), caixas) << boxes.join('|').toStdString();
+            EXPECT_FALSE(marca.mudou()) << "showing stored something";
+            EXPECT_FALSE(tomouEntrada(*j)) << "showing took input into a list";
+        }
+        j->close();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(vigia.mostrou) << "nothing was shown";
-        EXPECT_EQ(boxes.size(), caixas) << boxes.join('|').toStdString();
-        EXPECT_FALSE(marca.mudou()) << "showing stored something";
-        EXPECT_FALSE(tomouEntrada(*j)) << "showing took input into a list";
     }
-    j->close();
 }
 
 } // namespace
