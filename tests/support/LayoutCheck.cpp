@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -35,6 +36,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -157,6 +159,7 @@ public:
                     .arg(available.width())
                     .arg(available.height()));
         checkFrame(available);
+        checkReachable();
         if (scrollBars_ || isDialogOnLargeScreen(screen))
             checkScrolling();
         checkTree(window_);
@@ -226,6 +229,43 @@ private:
                     .arg(outer.left() < available.left() ? available.left() - outer.left()
                                                          : outer.right() - available.right())
                     .arg(outer.left() < available.left() ? QStringLiteral("left") : QStringLiteral("right")));
+    }
+
+    // The window takes the user's clicks: no modal window open over it that
+    // it is no part of (a window opened from a modal one and left behind it,
+    // where no click reaches it).
+    void checkReachable()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == window_ || !modal->isVisible())
+            return;
+        for (const QWidget* p = window_; p; p = p->parentWidget())
+            if (p == modal)
+                return;
+        if (modal->windowModality() == Qt::WindowModal && !window_->isAncestorOf(modal))
+            return;
+        add(QStringLiteral("window lies behind the modal window %1, which takes its clicks").arg(describe(modal)));
+    }
+
+    // A field that takes no typing looks so, focused or not: the button face
+    // the program gives it, never the white of a field that takes typing.
+    void checkReadOnlyLook(QWidget* w)
+    {
+        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                           qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+        if (!campo || !w->property("readOnly").toBool() || !w->isEnabled())
+            return;
+        for (const QWidget* p = w->parentWidget(); p && p != window_; p = p->parentWidget())
+            if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+                qobject_cast<const QAbstractItemView*>(p))
+                return; // a part of another control
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            if (w->palette().color(g, QPalette::Base) != face) {
+                add(QStringLiteral("%1 takes no typing and looks as if it took some%2")
+                        .arg(describe(w), g == QPalette::Active ? QString() : QStringLiteral(" (unfocused)")));
+                return;
+            }
     }
 
     // A dialog on a screen of 1920x1080 or more has room for all it holds:
@@ -370,6 +410,7 @@ private:
         }
         checkText(w);
         checkCaption(w);
+        checkReadOnlyLook(w);
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             checkEditWidth(edit);
         if (auto* box = qobject_cast<QDialogButtonBox*>(w))

@@ -7,7 +7,9 @@
 // painted over a sibling (whatever its kind: groups and panels too), no
 // button box is cut off and no label, button, group title, tab or column
 // header shows its text cut, no visible button lacks both caption and
-// glyph, no grid column cuts a number, and (when
+// glyph, no grid column cuts a number, no field that takes no typing looks
+// as if it took some, no modal window open over the window keeps its clicks
+// from it (unless it is a part of that window), and (when
 // asked, and always for a dialog on a screen of 1920x1080 or more) no
 // scrolling box around pages or settings needs scroll bars at the size the
 // window opens at. Every page of every tab widget is visited, and the

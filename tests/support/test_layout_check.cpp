@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -107,6 +108,65 @@ TEST(LayoutCheck, ControlsPaintedOverOneAnother)
         settle();
         EXPECT_TRUE(sobre(&janela).isEmpty()) << sobre(&janela).join('\n').toStdString();
     }
+}
+
+// A field that takes no typing painted white (as a window that sets its own
+// colours paints it) is reported, focused or not; the same field with the
+// read-only look, and a writable white one, are not.
+TEST(LayoutCheck, AReadOnlyFieldThatLooksWritable)
+{
+    QDialog janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* soLeitura = new QLineEdit(QStringLiteral("12.5"), &janela);
+    auto* escrita = new QLineEdit(QStringLiteral("3"), &janela);
+    l->addWidget(soLeitura);
+    l->addWidget(escrita);
+    soLeitura->setReadOnly(true);
+    QPalette branca = soLeitura->palette();
+    branca.setColor(QPalette::Base, Qt::white);
+    soLeitura->setPalette(branca);
+    escrita->setPalette(branca);
+    janela.show();
+    settle();
+    const auto problemas = [&] {
+        return testsupport::layoutProblems(&janela).filter(QStringLiteral("takes no typing"));
+    };
+    EXPECT_EQ(problemas().size(), 1) << problemas().join('\n').toStdString();
+    soLeitura->setFocus();
+    settle();
+    EXPECT_EQ(problemas().size(), 1) << "focused: " << problemas().join('\n').toStdString();
+    QPalette face = soLeitura->palette();
+    face.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+    soLeitura->setPalette(face);
+    EXPECT_TRUE(problemas().isEmpty()) << problemas().join('\n').toStdString();
+}
+
+// A window shown while a modal window is open is reported unless it is a
+// part of the modal window (opened over it as its child).
+TEST(LayoutCheck, AWindowLeftBehindAModalOne)
+{
+    QDialog editor;
+    editor.setWindowModality(Qt::ApplicationModal);
+    editor.resize(300, 200);
+    editor.show();
+    settle();
+    ASSERT_EQ(QApplication::activeModalWidget(), &editor);
+    QWidget atras;
+    atras.resize(200, 100);
+    atras.show();
+    QWidget filha(&editor, Qt::Window);
+    filha.resize(200, 100);
+    filha.show();
+    settle();
+    const auto problemas = [](QWidget* w) {
+        return testsupport::layoutProblems(w).filter(QStringLiteral("behind the modal window"));
+    };
+    EXPECT_EQ(problemas(&atras).size(), 1) << problemas(&atras).join('\n').toStdString();
+    EXPECT_TRUE(problemas(&filha).isEmpty()) << problemas(&filha).join('\n').toStdString();
+    EXPECT_TRUE(problemas(&editor).isEmpty()) << problemas(&editor).join('\n').toStdString();
+    editor.hide();
+    settle();
+    EXPECT_TRUE(problemas(&atras).isEmpty()) << problemas(&atras).join('\n').toStdString();
 }
 
 } // namespace

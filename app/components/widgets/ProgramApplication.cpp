@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "GuardedAction.h"
 #include "MessageDlg.h"
+#include "PapelControle.h"
 #include "TAppControl.h"
 
 #include <cstdio>
@@ -39,7 +40,12 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event)
     if (recusaEntradaDesabilitada(receiver, event))
         return true;
     try {
-        return QApplication::notify(receiver, event);
+        const bool r = QApplication::notify(receiver, event);
+        // Whoever makes a field read only or writable, of whatever kind, its
+        // look follows.
+        if (event->type() == QEvent::ReadOnlyChange && receiver->isWidgetType())
+            MostraSoLeitura(static_cast<QWidget*>(receiver));
+        return r;
     } catch (const std::exception& e) {
         reportEscapedException(receiver, &e);
     } catch (...) {

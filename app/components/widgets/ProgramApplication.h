@@ -8,7 +8,8 @@
 // clean-ups and leaves a few bytes of Qt's own behind. This net is under
 // every slot; an action that needs its own message runs in the guard of
 // GuardedAction.h, which catches before Qt's frames are passed. A control
-// that is not enabled is given no click and no key (ControleDesabilitado.h).
+// that is not enabled is given no click and no key (ControleDesabilitado.h),
+// and a field made read only or writable looks so (PapelControle.h).
 #pragma once
 
 #include <QApplication>

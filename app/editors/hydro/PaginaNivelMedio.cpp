@@ -401,6 +401,8 @@ void TPaginaNivelMedio::constroiDiferencial(QWidget* p)
     btnMostraNivelDiferencial = botao(p, bg, "btnMostraNivelDiferencial",
                                       QT_TRANSLATE_NOOP("Corvane", "Mostra o gráfico do nível médio diferencial"),
                                       [this] { btnMostraNivelDiferencialClick(); });
+    // A graph drawn: usable on a model with results.
+    btnMostraNivelDiferencial->setActionType(atRead);
     bg->addStretch(1);
 }
 

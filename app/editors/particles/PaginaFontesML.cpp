@@ -105,6 +105,8 @@ TPaginaFontesML::TPaginaFontesML(TJanelaModelo& j, TServicosDriftan& servicos)
       [this] { btnImportaFonteClick(); });
     b(btnCopiaAdicionaFonte, "btnCopiaAdicionaFonte", QT_TRANSLATE_NOOP("Corvane", "Copia"),
       QT_TRANSLATE_NOOP("Corvane", "Copia e adiciona a fonte selecionada"), [this] { btnCopiaAdicionaFonteClick(); });
+    // The source shown, never stored: usable on a model with results.
+    btnMostraFonte->setActionType(atRead);
     lg->addLayout(comBotoes(grdFonte, {btnInsereFonte, btnEditaFonte, btnMostraFonte, btnRemoveFonte, btnImportaFonte,
                                        btnCopiaAdicionaFonte}));
     lay->addWidget(grupo, 1);

@@ -433,8 +433,12 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
         e->setDataField(s(coluna));
         e->setMaxLength(15);
         e->setNegativeAccepted(negativos);
-        QObject::connect(e, &QLineEdit::editingFinished, e,
-                         [this] { protegido([this] { redimensionaGradeSedimentacao(false, true); }); });
+        // A field left that takes no typing (a model with results) changes
+        // nothing.
+        QObject::connect(e, &QLineEdit::editingFinished, e, [this, e] {
+            if (!e->isReadOnly())
+                protegido([this] { redimensionaGradeSedimentacao(false, true); });
+        });
         return e;
     };
     txtMinimoDirX = edit("txtMinimoDirX", M::MTLGRADESEDMINX, true);
@@ -448,8 +452,10 @@ void TPaginaParametrosML::montaSedimentacao(QWidget* w)
     for (TEditNum* e : {txtEspacamentoDirX, txtEspacamentoDirY}) {
         e->setZeroAsBlank(true);
         e->setValue(0);
-        QObject::connect(e, &QLineEdit::editingFinished, e,
-                         [this] { protegido([this] { redimensionaGradeSedimentacao(true, true); }); });
+        QObject::connect(e, &QLineEdit::editingFinished, e, [this, e] {
+            if (!e->isReadOnly())
+                protegido([this] { redimensionaGradeSedimentacao(true, true); });
+        });
     }
     g->addWidget(txtMinimoDirX, 1, 1);
     g->addWidget(txtMaximoDirX, 1, 2);

@@ -155,6 +155,8 @@ TPaginaRegioesML::TPaginaRegioesML(TJanelaModelo& j, TServicosDriftan& servicos)
       [this] { btnImportaRegiaoClick(); });
     b(grupo, btnCopiaRegiao, "btnCopiaRegiao", QT_TRANSLATE_NOOP("Corvane", "Copia"),
       QT_TRANSLATE_NOOP("Corvane", "Copia e adiciona a região selecionada"), [this] { btnCopiaRegiaoClick(); });
+    // The region shown, never stored: usable on a model with results.
+    btnMostraRegiao->setActionType(atRead);
     lg->addLayout(comBotoes(grdRegiao, {btnInsereRegiao, btnEditaRegiao, btnMostraRegiao, btnRemoveRegiao,
                                         btnImportaRegiao, btnCopiaRegiao}));
     lay->addWidget(grupo, 1);

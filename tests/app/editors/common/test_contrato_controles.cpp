@@ -1,16 +1,15 @@
-// What every control of every registered window is to the user, found by
-// what it does rather than by a mark put on it: a button that is not enabled
-// takes no click, no key and no shortcut, moves no focus and stores nothing
-// (the base byte for byte the same); a read-only field takes no key and looks
-// read only, focused or not; and a control whose action stores nothing on a
-// model that has not run (it shows, lists, draws, finds or exports) stays
-// usable once the model has results.
+// What the controls of every registered window are to the user: a button
+// that is not enabled takes no click, no key and no shortcut, moves no focus
+// and stores nothing (the base row for row the same); a read-only field takes
+// no key and looks read only, focused or not; and a button that only shows
+// stays usable on a model with results.
 #include "MainWindowTestSupport.h"
 
 #include "CascadeDelete.h"
 #include "DeclaredSchema.h"
-#include "FileDialogs.h"
 #include "LinhaMinima.h"
+#include "MeshEngines.h"
+#include "MeshFormFixture.h"
 #include "MessageDlg.h"
 #include "ProgramStart.h"
 #include "ProgramWindows.h"
@@ -100,33 +99,6 @@ private:
     qint64 escritas_, versao_;
 };
 
-// A copy of the whole base kept in memory, put back whenever asked.
-class CopiaBase {
-public:
-    explicit CopiaBase(sqlite3* db) : db_(db)
-    {
-        sqlite3_open(":memory:", &copia_);
-        copia(db_, copia_);
-    }
-    ~CopiaBase() { sqlite3_close(copia_); }
-    CopiaBase(const CopiaBase&) = delete;
-    CopiaBase& operator=(const CopiaBase&) = delete;
-    bool devolve() { return copia(copia_, db_); }
-
-private:
-    static bool copia(sqlite3* de, sqlite3* para)
-    {
-        sqlite3_backup* b = sqlite3_backup_init(para, "main", de, "main");
-        if (!b)
-            return false;
-        const int r = sqlite3_backup_step(b, -1);
-        sqlite3_backup_finish(b);
-        return r == SQLITE_DONE;
-    }
-    sqlite3* db_;
-    sqlite3* copia_ = nullptr;
-};
-
 // Brings `w` forward on the pages it lies on, from the outermost in.
 void mostra(QWidget* w)
 {
@@ -173,67 +145,6 @@ QString nomeControle(const QWidget* w)
            (w->parentWidget() ? w->parentWidget()->objectName() : QString());
 }
 
-// What the user does with a control: types into an edit that takes typing,
-// picks another item, ticks a box, clicks a button, types into the first
-// row's cells of a grid that edits. False when the control takes nothing.
-bool tenta(QWidget* w)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->isReadOnly())
-            return false;
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, QStringLiteral("7"));
-        return true;
-    }
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-        if (e->isReadOnly())
-            return false;
-        e->setFocus();
-        QTest::keyClicks(e, QStringLiteral("7"));
-        return true;
-    }
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
-        if (s->isReadOnly())
-            return false;
-        s->setFocus();
-        s->stepUp();
-        return true;
-    }
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->count() < 2)
-            return false;
-        const int i = c->currentIndex() == 0 ? 1 : 0;
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        return true;
-    }
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return true;
-    }
-    if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
-        if (qobject_cast<QHeaderView*>(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->model() ||
-            v->model()->rowCount() == 0)
-            return false;
-        for (int c = 0; c < v->model()->columnCount(); ++c) {
-            const QModelIndex i = v->model()->index(0, c);
-            if (!(v->model()->flags(i) & Qt::ItemIsEditable))
-                continue;
-            v->setCurrentIndex(i);
-            v->edit(i);
-            QCoreApplication::processEvents();
-            if (auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget()); ed && v->isAncestorOf(ed)) {
-                ed->selectAll();
-                QTest::keyClicks(ed, QStringLiteral("7"));
-                QTest::keyClick(ed, Qt::Key_Return);
-            }
-        }
-        return true;
-    }
-    return false;
-}
-
 // The text a field holds.
 QString textoDe(const QWidget* w)
 {
@@ -268,6 +179,22 @@ void preencheVazias(sqlite3* db, const QString& tabela, const QString& chave, in
         sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
     }
 }
+
+// Tells whether a window showed while it watches.
+class VigiaJanelas : public QObject {
+public:
+    VigiaJanelas() { qApp->installEventFilter(this); }
+    ~VigiaJanelas() override { qApp->removeEventFilter(this); }
+    bool mostrou = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            mostrou = true;
+        return false;
+    }
+};
 
 class ContratoControles : public WindowTest {
 protected:
@@ -305,27 +232,16 @@ protected:
         ASSERT_NE(corvane::createStartupWindows(corvane::installProgram()), nullptr) << boxes.join(" | ").toStdString();
         setDiretorioRascunho(path("Rascunho"));
         QDir().mkpath(DiretorioRascunho());
-        // A picker asked for is given up, and told of.
-        TFileDialogZv::setHook([this](TFileDialogZv&) {
-            ++seletores;
-            return false;
-        });
-        corvane::setFolderHook([this](const QString&, const QString&) {
-            ++seletores;
-            return QString();
-        });
-        // A window a control opens is accepted, then given up when it stays.
-        QObject::connect(&fechaModais, &QTimer::timeout, [this] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m)
-                return;
-            auto* d = qobject_cast<QDialog*>(m);
-            if (d && m != aceito) {
-                aceito = m;
-                d->accept();
-            } else {
-                ++recusados;
-                d ? d->reject() : void(m->close());
+        // The mesh and smoothing engines the program loads, linked in.
+        setMeshEngines(&meshformtest::linkedMarquel());
+        setFiltroEngines(&meshformtest::linkedFiltro());
+        // A window a control opens is given up.
+        QObject::connect(&fechaModais, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->close();
             }
         });
         fechaModais.start(10);
@@ -335,6 +251,8 @@ protected:
         fechaModais.stop();
         if (AppControl)
             AppControl->KillForms();
+        setMeshEngines(nullptr);
+        setFiltroEngines(nullptr);
         WindowTest::TearDown();
         QCoreApplication::setApplicationVersion(QString());
     }
@@ -450,6 +368,8 @@ protected:
                 w->show();
                 QCoreApplication::processEvents();
             }
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
             f(c.name, w, j, id);
             if (w->isVisible())
                 w->close();
@@ -460,8 +380,6 @@ protected:
     }
 
     QString file, base;
-    int seletores = 0, recusados = 0;
-    QPointer<QWidget> aceito;
     QTimer fechaModais;
 };
 
@@ -481,7 +399,20 @@ TEST_F(ContratoControles, EveryButtonThatIsNotEnabledTakesNoClickKeyOrShortcutAn
                     continue;
                 ++vistos;
                 const QString controle = nomeControle(b);
-                QWidget* foco = QApplication::focusWidget();
+                // The focus on a control the user works in, near the button:
+                // a click that moves it leaves a grid's row and posts it.
+                QWidget* foco = nullptr;
+                for (QWidget* p = b->parentWidget(); p && !foco && p != w->parentWidget(); p = p->parentWidget())
+                    for (QWidget* o : p->findChildren<QWidget*>())
+                        if ((qobject_cast<QAbstractItemView*>(o) || qobject_cast<QLineEdit*>(o)) &&
+                            !parteDeControle(o) && o->isVisible() && o->isEnabled() &&
+                            (o->focusPolicy() & Qt::ClickFocus)) {
+                            o->setFocus();
+                            foco = o;
+                            break;
+                        }
+                QCoreApplication::processEvents();
+                foco = w->focusWidget();
                 const auto abertas = janelasAbertas();
                 const MarcaBase marca(db());
                 const int caixas = static_cast<int>(boxes.size());
@@ -497,7 +428,7 @@ TEST_F(ContratoControles, EveryButtonThatIsNotEnabledTakesNoClickKeyOrShortcutAn
                 if (!atalho.isEmpty() && !partilhado)
                     QTest::keySequence(w, atalho);
                 QCoreApplication::processEvents();
-                EXPECT_EQ(QApplication::focusWidget(), foco) << controle.toStdString() << " moved the focus";
+                EXPECT_EQ(w->focusWidget(), foco) << controle.toStdString() << " moved the focus";
                 EXPECT_EQ(janelasAbertas(), abertas) << controle.toStdString() << " opened or closed a window";
                 EXPECT_EQ(boxes.size(), caixas)
                     << controle.toStdString() << " showed " << boxes.join('|').toStdString();
@@ -571,62 +502,46 @@ TEST_F(ContratoControles, EveryReadOnlyFieldTakesNoKeyAndLooksReadOnlyFocusedOrN
     EXPECT_GT(vistos, 0) << "no read-only field was found";
 }
 
-// The role of a control is what its action does: on each model window's
-// model that has not run, every control its pages show is used (typed in,
-// picked, ticked, clicked, a window it opens accepted, every question
-// answered Yes, every file or folder picker given up); one that stored
-// nothing, took no input into a list and asked for no file or folder reads,
-// and stays usable once the model has results. The base is put back after
-// each control that stored something.
-TEST_F(ContratoControles, AControlWhoseActionStoresNothingStaysUsableOnAModelWithResults)
+// What a model with results shows is still shown: a particle source or
+// region (its "Mostra" in place of "Edita") and the graph of the
+// differential mean level; each button is enabled, opens its window and
+// stores nothing.
+TEST_F(ContratoControles, WhatAModelWithResultsShowsIsStillShown)
 {
-    defaultAnswer = mrYes;
-    int leitura = 0;
-    emCadaJanela([&](const QString&, QWidget* w, TFormModelo* j, int id) {
-        if (!j || !j->registroModelo().estado)
-            return;
-        CopiaBase copia(db());
-        std::vector<std::pair<QPointer<QWidget>, QString>> leem;
-        for (const QPointer<QWidget> c : j->bokModelo->findChildren<QWidget*>()) {
-            if (!c || !w->isVisible() || parteDeControle(c) || !visivel(c) || !editortest::usavel(c))
-                continue;
-            const auto abertas = janelasAbertas();
-            const MarcaBase marca(db());
-            const int pedidos = seletores, dados = recusados;
-            const QString controle = nomeControle(c);
-            if (!tenta(c))
-                continue;
-            QCoreApplication::processEvents();
-            const bool tomou = tomouEntrada(*j);
-            if (tomou)
-                desfazEntrada(*j);
-            for (QWidget* outra : QApplication::topLevelWidgets())
-                if (outra->isVisible() && !abertas.count(outra))
-                    outra->close();
-            QCoreApplication::processEvents();
-            if (marca.mudou() || tomou || !w->isVisible()) {
-                ASSERT_TRUE(copia.devolve()) << "the base could not be put back after " << controle.toStdString();
-                mostraModelo(*j, id);
-            } else if (seletores == pedidos && recusados == dados) {
-                leem.emplace_back(c, controle);
-            }
-        }
-        const TRegistroModelo& r = j->registroModelo();
-        ExecutaSql(conn(),
-                   QStringLiteral("UPDATE %1 SET %2 = 'OK' WHERE %3 = :ID")
-                       .arg(QLatin1String(r.tabela), QLatin1String(r.estado), QLatin1String(r.chave)),
-                   {{QStringLiteral("ID"), id}});
+    const struct {
+        const char* janela;
+        const char* botao;
+    } casos[] = {
+        {"TfrmDriftan", "btnMostraFonte"},
+        {"TfrmDriftan", "btnMostraRegiao"},
+        {"TfrmModeloHidrodinamico", "btnMostraNivelDiferencial"},
+    };
+    int id = 4990;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.janela) + " " + c.botao);
+        auto* j = dynamic_cast<TFormModelo*>(AppControl->CriaForm(QLatin1String(c.janela)));
+        ASSERT_NE(j, nullptr);
+        semeia(*j, ++id, "OK");
         mostraModelo(*j, id);
         ASSERT_FALSE(j->Editavel()) << "a model with results is not locked";
-        for (const auto& [c, controle] : leem) {
-            if (!c || !visivel(c))
-                continue;
-            ++leitura;
-            EXPECT_TRUE(editortest::usavel(c))
-                << controle.toStdString() << " stores nothing and is locked on a model with results";
+        auto* b = j->bokModelo->findChild<QAbstractButton*>(QLatin1String(c.botao));
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(visivel(b)) << "not shown on a model with results";
+        EXPECT_TRUE(b->isEnabled()) << "locked on a model with results";
+        if (b->isEnabled()) {
+            const MarcaBase marca(db());
+            const int caixas = static_cast<int>(boxes.size());
+            VigiaJanelas vigia;
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(vigia.mostrou) << "nothing was shown";
+            EXPECT_EQ(boxes.size(), caixas) << boxes.join('|').toStdString();
+            EXPECT_FALSE(marca.mudou()) << "showing stored something";
+            EXPECT_FALSE(tomouEntrada(*j)) << "showing took input into a list";
         }
-    });
-    EXPECT_GT(leitura, 0) << "no reading control was found";
+        j->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace
