@@ -38,10 +38,17 @@ void MostraSoLeitura(QWidget* w)
     else
         return;
     const QColor cor = soLeitura ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
-    if (w->palette().color(QPalette::Active, QPalette::Base) == cor)
+    // A disabled field keeps the look of one that takes nothing.
+    const QColor desabilitado = QApplication::palette().color(QPalette::Disabled, QPalette::Base);
+    const QPalette& atual = w->palette();
+    if (atual.color(QPalette::Active, QPalette::Base) == cor &&
+        atual.color(QPalette::Inactive, QPalette::Base) == cor &&
+        atual.color(QPalette::Disabled, QPalette::Base) == desabilitado)
         return;
-    QPalette cores = w->palette();
-    cores.setColor(QPalette::Base, cor);
+    QPalette cores = atual;
+    cores.setColor(QPalette::Active, QPalette::Base, cor);
+    cores.setColor(QPalette::Inactive, QPalette::Base, cor);
+    cores.setColor(QPalette::Disabled, QPalette::Base, desabilitado);
     w->setPalette(cores);
 }
 

@@ -18,6 +18,7 @@ bool MarcadoLeitura(const QWidget* w);
 namespace corvane {
 // The look of a field (a line, text or spin edit) follows whether it takes
 // typing: the button face of the application's palette while it is read
-// only, white while it is writable. Other controls are left as they are.
+// only, white while it is writable; disabled, the application's disabled
+// look whichever it is. Other controls are left as they are.
 void MostraSoLeitura(QWidget* w);
 } // namespace corvane

@@ -64,6 +64,11 @@ void mostraPaginaTipo(TDBRadioGroupZv* tipo, QStackedWidget* paginas, QWidget* c
     if (tipo && paginas)
         paginas->setCurrentWidget(tipo->ItemIndex() == 0 ? constante : variavel);
 }
+// The display formats of the outfall columns and series values.
+constexpr const char* kQuatroCasas = "#0.0000";
+constexpr const char* kCientifico3 = "0.000E+00";
+constexpr const char* kCientifico4 = "0.0000E+00";
+
 TItensGrade ItensTipoContaminante()
 {
     const std::pair<const char*, const char*> itens[] = {{QT_TRANSLATE_NOOP("Corvane", "E.Coli"), "1"},
@@ -191,6 +196,10 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                coluna("EMICOORDXFINAL", QT_TRANSLATE_NOOP("Corvane", "Coord. X")),
                coluna("EMICOORDYFINAL", QT_TRANSLATE_NOOP("Corvane", "Coord. Y"))});
     EnterAvanca(vieTubulacaoDifusora);
+    FormataColunas(vieTubulacaoDifusora, {{1, QString::fromLatin1(kQuatroCasas)},
+                                          {3, QStringLiteral("#0.00")},
+                                          {6, QString::fromLatin1(kQuatroCasas)},
+                                          {7, QString::fromLatin1(kQuatroCasas)}});
     faixasTubulacaoDifusora();
     for (int c = 8; c <= 11; ++c)
         vieTubulacaoDifusora->setItemDelegateForColumn(
@@ -252,11 +261,18 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                                coluna("EMIINTTEMPOCONC", QT_TRANSLATE_NOOP("Corvane", "Int. Tempo (s)")),
                                coluna("EMICONCENTRACAO", QT_TRANSLATE_NOOP("Corvane", "Valor"))});
     using C = TCelulaEmissario;
-    const std::pair<int, C> celulasEflu[] = {{4, C::T90Limite},      {6, C::IntervaloT90}, {7, C::ValorT90},
-                                             {9, C::IntervaloVazao}, {10, C::ValorVazao},  {12, C::IntervaloConc},
-                                             {13, C::ValorConc}};
-    for (const auto& [c, celula] : celulasEflu)
-        naoAplicavel(vieDadosEfluente1, c, celula);
+    struct TCelulaEfluente {
+        int coluna;
+        C celula;
+        const char* formato;
+    };
+    const TCelulaEfluente celulasEflu[] = {{4, C::T90Limite, kCientifico3},   {6, C::IntervaloT90, kQuatroCasas},
+                                           {7, C::ValorT90, kQuatroCasas},    {9, C::IntervaloVazao, kQuatroCasas},
+                                           {10, C::ValorVazao, kCientifico4}, {12, C::IntervaloConc, kQuatroCasas},
+                                           {13, C::ValorConc, kCientifico3}};
+    for (const TCelulaEfluente& c : celulasEflu)
+        naoAplicavel(vieDadosEfluente1, c.coluna, c.celula, QString::fromLatin1(c.formato));
+    FormataColunas(vieDadosEfluente1, {{2, QString::fromLatin1(kQuatroCasas)}});
     listaTipo(vieDadosEfluente1, 5, C::TipoT90);
     listaTipo(vieDadosEfluente1, 8);
     listaTipo(vieDadosEfluente1, 11);
@@ -296,9 +312,9 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                                 coluna("EMIPROFSECCHIMAR", QT_TRANSLATE_NOOP("Corvane", "Secchi Ambiente")),
                                 coluna("EMIPROFSECCHIPLUMA", QT_TRANSLATE_NOOP("Corvane", "Secchi Pluma"))});
     listaTipo(vieProfDiscoSecchi, 1);
-    naoAplicavel(vieProfDiscoSecchi, 2, C::IntervaloSecchi);
-    naoAplicavel(vieProfDiscoSecchi, 3, C::ValoresSecchi);
-    naoAplicavel(vieProfDiscoSecchi, 4, C::ValoresSecchi);
+    naoAplicavel(vieProfDiscoSecchi, 2, C::IntervaloSecchi, QString::fromLatin1(kQuatroCasas));
+    naoAplicavel(vieProfDiscoSecchi, 3, C::ValoresSecchi, QString::fromLatin1(kQuatroCasas));
+    naoAplicavel(vieProfDiscoSecchi, 4, C::ValoresSecchi, QString::fromLatin1(kQuatroCasas));
     ls->addWidget(vieProfDiscoSecchi, 2);
     bokProfSecchi = nomeado<QWidget>(secchi, "bokProfSecchi");
     auto* lps = new QVBoxLayout(bokProfSecchi);
@@ -318,7 +334,7 @@ TPaginaEmissariosML::TPaginaEmissariosML(TJanelaModelo& j, TServicosDriftan& ser
                                  coluna("EMITIPOTEMPSAL", QT_TRANSLATE_NOOP("Corvane", "Tipo")),
                                  coluna("EMIINTTEMPOTEMPSAL", QT_TRANSLATE_NOOP("Corvane", "Int. Tempo (s)"))});
     listaTipo(vieTubulacaoSalTemp, 1);
-    naoAplicavel(vieTubulacaoSalTemp, 2, C::IntervaloTempSal);
+    naoAplicavel(vieTubulacaoSalTemp, 2, C::IntervaloTempSal, QString::fromLatin1(kQuatroCasas));
     lt->addWidget(vieTubulacaoSalTemp, 1);
     bokTempSal = nomeado<QStackedWidget>(ts, "bokTempSal");
     lt->addWidget(bokTempSal, 2);
@@ -471,6 +487,11 @@ TPaginaEmissariosML::TGradeSerie& TPaginaEmissariosML::montaSerie(QWidget* pai, 
     g.grade = grade(pai, nomeGrade, fonte(pai, dados), colunas);
     g.grade->setMinimumHeight(120);
     EnterAvanca(g.grade);
+    // The values of a series: discharges and concentrations in scientific
+    // notation, the others with four decimals.
+    const bool cientifico = tipo == TS::Vazao || tipo == TS::Concentracao;
+    for (int c = 1; c < static_cast<int>(colunas.size()); ++c)
+        FormataColunas(g.grade, {{c, QString::fromLatin1(cientifico ? kCientifico4 : kQuatroCasas)}});
     // The time of a row, from its step and the series' interval.
     ColunaCalculada(g.grade, 0, [this, tipo](int, const QVariant& v) {
         const TSerieEmissario& se = SerieEmissario(tipo);
@@ -518,13 +539,15 @@ TTiposEmissario TPaginaEmissariosML::tiposDaLinha(int linha) const
     return TiposEmissario(m);
 }
 
-void TPaginaEmissariosML::naoAplicavel(TGridZv* g, int c, TCelulaEmissario celula)
+void TPaginaEmissariosML::naoAplicavel(TGridZv* g, int c, TCelulaEmissario celula, const QString& formato)
 {
     g->setItemDelegateForColumn(
         c, new TDelegadoTexto(
                g,
-               [this, celula](int linha, const QVariant& v) {
-                   return CelulaNaoSeAplica(celula, tiposDaLinha(linha)) ? TextoCelulaNaoAplicavel() : v.toString();
+               [this, celula, formato](int linha, const QVariant& v) {
+                   if (CelulaNaoSeAplica(celula, tiposDaLinha(linha)))
+                       return TextoCelulaNaoAplicavel();
+                   return v.isNull() || formato.isEmpty() ? v.toString() : FormataReal(formato, v.toDouble());
                },
                [this, celula](int linha) { return !CelulaNaoSeAplica(celula, tiposDaLinha(linha)); }));
 }

@@ -88,7 +88,8 @@ private:
     int donoSerie(const TSerieEmissario& s) const;
     double intervaloSerie(const TSerieEmissario& s) const;
     TTiposEmissario tiposDaLinha(int linha) const;
-    void naoAplicavel(TGridZv* g, int coluna, TCelulaEmissario celula);
+    // `formato`: the display format of the cell where it applies.
+    void naoAplicavel(TGridZv* g, int coluna, TCelulaEmissario celula, const QString& formato = {});
     // Column `coluna` of `g` a list of the distribution types ("Permanente",
     // "Variável") storing their codes; with `celula`, dashed and read-only
     // on the rows where it does not apply.

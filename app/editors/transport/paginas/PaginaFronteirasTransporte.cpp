@@ -27,6 +27,8 @@
 #include "DBControls.h"
 #include "DataSource.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -246,10 +248,13 @@ void TPaginaFronteirasTransporte::tbcFronteiraChange()
         if (ds->Active())
             corvane::postPendingEdit(*ds);
     const TColunasFronteira& k = ColunasFronteira(substancia());
+    // The node type's column shows its longest caption whole.
+    TGridColumn tipoNo = coluna(k.tipoTerra, QT_TRANSLATE_NOOP("Corvane", "Tipo"));
+    for (const char* t : TiposNoTerra())
+        tipoNo.DisplayWidth = std::max(tipoNo.DisplayWidth, static_cast<int>(traduz(t).size()) + 2);
     if (auto* g = janela.janelaWidget()->findChild<TGridZv*>(QStringLiteral("grdFronteiraTerra")))
         g->setColumns({coluna("NONUMERO", QT_TRANSLATE_NOOP("Corvane", "Nó")),
-                       coluna("CFEPOSICAO", QT_TRANSLATE_NOOP("Corvane", "Ord.")),
-                       coluna(k.tipoTerra, QT_TRANSLATE_NOOP("Corvane", "Tipo")),
+                       coluna("CFEPOSICAO", QT_TRANSLATE_NOOP("Corvane", "Ord.")), tipoNo,
                        coluna(k.valorTerra, QT_TRANSLATE_NOOP("Corvane", "Fluxo ou Valor")),
                        coluna("CFETEMPOTRANSICAO", QT_TRANSLATE_NOOP("Corvane", "Tempo Transição")),
                        coluna("CFRTIPONO", QT_TRANSLATE_NOOP("Corvane", "MH"))});

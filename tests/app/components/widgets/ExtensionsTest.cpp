@@ -179,6 +179,10 @@ TEST(AccessLevels, AFieldItsCodeMadeReadOnlyStaysSoAtEveryLevel)
         EXPECT_TRUE(w->property("readOnly").toBool());
         grupo.S()->setInterfaceLevel(alFull);
         EXPECT_FALSE(w->property("readOnly").toBool()) << "made writable by its code, it follows the level";
+        // Disabled, writable or not, it looks as a disabled field does.
+        grupo.setEnabled(false);
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, QPalette::Base),
+                  QApplication::palette().color(QPalette::Disabled, QPalette::Base));
     }
 }
 

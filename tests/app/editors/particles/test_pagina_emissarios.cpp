@@ -419,6 +419,60 @@ TEST_F(PaginaEmissarios, DistributionTypesAreChosenByName)
     EXPECT_EQ(p->vieDadosEfluente1->indexWidget(t90), nullptr) << "no list where the type does not apply";
 }
 
+// The numbers of the outfalls and of their series show in the display
+// formats of their columns: four decimals, two for the angle, scientific
+// notation for the T90 limit, the discharge and the concentration; a cell
+// that does not apply stays dashed.
+TEST_F(PaginaEmissarios, OutfallNumbersShowInTheirColumnsFormats)
+{
+    exec(
+        QStringLiteral("INSERT INTO EMISSARIO (EMIID, MTLID, EMINOME, EMIPROFUNDIDADE, EMIANGINCLFUNDO, "
+                       "EMIDIAMETROORIF, EMIESPACAMENTOORIF, EMIDENSIDADEINICEFLU, EMICONTAMINANTE, EMIT90LIMITANTE, "
+                       "EMITIPOVAZAO, EMIVAZAO, EMIINTTEMPOVAZAO, EMITIPOCONC, EMICONCENTRACAO, EMITIPOPROFSECCHI, "
+                       "EMIPROFSECCHIMAR) VALUES (7, 101, 'E7', 12.5, 45, 0.1, 2, 998, '1', 1000000000, '1', "
+                       "0.0123, 60, '1', 250, '1', 3.25)"));
+    exec(QStringLiteral("INSERT INTO EMISSARIOVAZAOEFLU (EMIID, EVEPASSOTEMPO, EVEVAZAO) VALUES (7, 1, 0.5)"));
+    TfrmDriftan& w = abre();
+    auto* p = w.paginaDe<TPaginaEmissariosML>();
+    ASSERT_TRUE(p);
+    const auto texto = [](TGridZv* g, int c) {
+        QStyleOptionViewItem o;
+        const QModelIndex i = g->model()->index(0, c);
+        QAbstractItemDelegate* d = g->itemDelegateForColumn(c);
+        if (auto* dg = dynamic_cast<TDelegadoGrade*>(d))
+            dg->initStyleOption(&o, i);
+        else if (auto* dt = dynamic_cast<TDelegadoTexto*>(d))
+            dt->initStyleOption(&o, i);
+        else
+            return i.data(Qt::DisplayRole).toString();
+        return o.text;
+    };
+    const struct {
+        TGridZv* grade;
+        int coluna;
+        const char* formato;
+        double valor;
+    } celulas[] = {
+        {p->vieTubulacaoDifusora, 1, "#0.0000", 12.5},
+        {p->vieTubulacaoDifusora, 3, "#0.00", 45},
+        {p->vieTubulacaoDifusora, 6, "#0.0000", 0.1},
+        {p->vieTubulacaoDifusora, 7, "#0.0000", 2},
+        {p->vieDadosEfluente1, 2, "#0.0000", 998},
+        {p->vieDadosEfluente1, 4, "0.000E+00", 1e9},
+        {p->vieDadosEfluente1, 10, "0.0000E+00", 0.0123},
+        {p->vieDadosEfluente1, 13, "0.000E+00", 250},
+        {p->vieProfDiscoSecchi, 3, "#0.0000", 3.25},
+        {p->serie(TSerieEmissarioTipo::Vazao).grade, 1, "0.0000E+00", 0.5},
+    };
+    for (const auto& c : celulas) {
+        SCOPED_TRACE(c.grade->objectName().toStdString() + " column " + std::to_string(c.coluna));
+        ASSERT_GT(c.grade->model()->rowCount(), 0);
+        EXPECT_EQ(texto(c.grade, c.coluna), FormataReal(QString::fromLatin1(c.formato), c.valor));
+    }
+    // A permanent discharge has no interval: dashed, whatever it holds.
+    EXPECT_EQ(texto(p->vieDadosEfluente1, 9), TextoCelulaNaoAplicavel());
+}
+
 // The start of the near field is a moment typed in the program's style:
 // what was typed is stored as that moment, and an impossible date is
 // refused on its box, which keeps the focus, the model's row untouched.

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -203,6 +204,18 @@ TEST_F(DialogoGrafico1D, StationsMoveBetweenTheListToPlotAndTheOthers)
     EXPECT_TRUE(d->btnSelecionaEstacao->isEnabled());
     EXPECT_EQ(d->pedido().nomes, QStringList({"E3", "E1"}));
     EXPECT_FALSE(d->pedido().porSecao);
+}
+
+// The time axis offers seconds, hours, days and the date with its time, the
+// last shown with its ampersand (doubled in the caption, shown once), as in
+// every other window.
+TEST_F(DialogoGrafico1D, TheTimeAxisShowsDataAndHora)
+{
+    auto d = abre(false);
+    QStringList itens;
+    for (const QRadioButton* r : d->rgrTipoTempo->findChildren<QRadioButton*>())
+        itens << r->text();
+    EXPECT_EQ(itens, QStringList({"Segundos", "Horas", "Dias", "Data && Hora"}));
 }
 
 TEST_F(DialogoGrafico1D, SectionsAreChosenOnceEachFromTheNetworkSortedByName)
