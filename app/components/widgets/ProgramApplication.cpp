@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "GuardedAction.h"
 #include "MessageDlg.h"
+#include "OutsideWindow.h"
 #include "TAppControl.h"
 
 #include <cstdio>
@@ -36,7 +37,12 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ar
 bool ProgramApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // A dialog's show event, where the toolkit centres it, comes before
+        // it is mapped: its first place is mended there.
+        if (event->type() == QEvent::Show && receiver->isWidgetType())
+            placeNewDialogByItsFrame(static_cast<QWidget*>(receiver));
+        return handled;
     } catch (const std::exception& e) {
         reportEscapedException(receiver, &e);
     } catch (...) {
