@@ -138,6 +138,8 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
               {coluna("SE1NOME", QT_TRANSLATE_NOOP("Corvane", "Seção")),
                coluna(col::DIFUSIVIDADEBETA::DFBBETA, QT_TRANSLATE_NOOP("Corvane", "Valores Constantes"))});
     grdDifusividade->setMinimumHeight(120);
+    // One row per section: the values stay in sight beside the scroll bar.
+    grdDifusividade->setColumnsInSight(true);
     BitBtnZv6 = botao(difusao, "BitBtnZv6", QT_TRANSLATE_NOOP("Corvane", "Edita..."), nullptr,
                       [this] { protegido([this] { BitBtnZv6Click(); }); });
     BitBtnZv6->setProperty("ActionType", atChange);
