@@ -1,6 +1,7 @@
 #include "OutsideWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -174,6 +175,28 @@ void fitWindowOnScreen(QWidget* window)
     const QPoint place = fitted.topLeft() - QPoint(reported.left(), reported.top());
     if (place != window->pos())
         window->move(place);
+}
+
+std::optional<QRect> framedPlaceOfNewDialog(const QRect& client, const QMargins& ownFrame, const QMargins& parentFrame)
+{
+    if (!ownFrame.isNull() || parentFrame.isNull())
+        return std::nullopt;
+    return client.translated(parentFrame.left(), parentFrame.top());
+}
+
+void placeNewDialogByItsFrame(QWidget* window)
+{
+    // The toolkit centres a dialog nobody placed (it leaves it marked as not
+    // moved by the program).
+    if (!window->isWindow() || !qobject_cast<QDialog*>(window) || window->testAttribute(Qt::WA_Moved))
+        return;
+    QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!parent || !parent->isVisible())
+        return;
+    if (const auto place = framedPlaceOfNewDialog(window->geometry(), reportedFrame(window), reportedFrame(parent))) {
+        window->setGeometry(*place);
+        window->setAttribute(Qt::WA_Moved, false); // centred again at its next show
+    }
 }
 
 void keepOutsideWindowOnScreen(QWidget* window)

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -46,6 +47,19 @@ QMargins frameToKeep(const QMargins& reported, const QMargins& styleFrame);
 // inside it. Returns the client area.
 QRect fitOnScreen(const QRect& client, const QMargins& reported, const QMargins& styleFrame, const QSize& minimum,
                   const QRect& available);
+
+// Where the client area of a dialog goes that the toolkit placed by its frame
+// (centred on its parent), at its first show: the toolkit puts the client
+// where the frame belongs while the dialog's own frame is not known yet, and
+// the dialog opens a frame's height above the place it takes at its next
+// show. With its own frame unknown and its parent's known, the client goes
+// by the parent's frame; otherwise the toolkit's place holds (none).
+std::optional<QRect> framedPlaceOfNewDialog(const QRect& client, const QMargins& ownFrame, const QMargins& parentFrame);
+
+// Applies framedPlaceOfNewDialog to `window` as it is about to show (its show
+// event): a top-level dialog the toolkit placed itself, not one the program
+// placed.
+void placeNewDialogByItsFrame(QWidget* window);
 
 // The frame the platform reports around `window` (none before the window
 // manager has framed it).

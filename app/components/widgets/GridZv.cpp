@@ -495,6 +495,29 @@ int TGridZv::captionWidth(int column) const
     return widest + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
 }
 
+void TGridZv::setColumnsInSight(bool on)
+{
+    if (on && !columnsInSight_)
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    columnsInSight_ = on;
+    updateGeometry();
+}
+
+QSize TGridZv::minimumSizeHint() const
+{
+    QSize s = QTableView::minimumSizeHint();
+    if (!columnsInSight_)
+        return s;
+    int columns = 0;
+    for (int c = 0; c < horizontalHeader()->count(); ++c)
+        if (!isColumnHidden(c))
+            columns += columnWidth(c);
+    const int rows = verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    s.setWidth(std::max(s.width(), columns + rows + 2 * frameWidth() + bar));
+    return s;
+}
+
 void TGridZv::applyColumnWidths()
 {
     const std::vector<TGridColumn> shown = visibleColumns();

@@ -55,6 +55,11 @@ public:
     int characterColumnWidth(int characters) const;
     // The width the column's caption needs in the header.
     int captionWidth(int column) const;
+    // A grid whose layout must leave room for all its columns, beside its
+    // row numbers and the vertical scroll bar its rows may need: it is never
+    // laid out narrower than that.
+    void setColumnsInSight(bool on);
+    QSize minimumSizeHint() const override;
 
     // A new row is stored once all its cells are filled (or when the user
     // leaves it), instead of at each cell.
@@ -115,6 +120,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool columnsInSight_ = false;
     void noteNewRow();
     void syncColumns();
     // Focus moved from `old` to `now`: leaving the grid for another control of

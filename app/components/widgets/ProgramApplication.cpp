@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "GuardedAction.h"
 #include "MessageDlg.h"
+#include "OutsideWindow.h"
 #include "PapelControle.h"
 #include "TAppControl.h"
 
@@ -40,12 +41,18 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event)
     if (recusaEntradaDesabilitada(receiver, event))
         return true;
     try {
-        const bool r = QApplication::notify(receiver, event);
-        // Whoever makes a field read only or writable, of whatever kind, its
-        // look follows.
-        if (event->type() == QEvent::ReadOnlyChange && receiver->isWidgetType())
-            MostraSoLeitura(static_cast<QWidget*>(receiver));
-        return r;
+        const bool handled = QApplication::notify(receiver, event);
+        if (receiver->isWidgetType()) {
+            // Whoever makes a field read only or writable, of whatever kind,
+            // its look follows.
+            if (event->type() == QEvent::ReadOnlyChange)
+                MostraSoLeitura(static_cast<QWidget*>(receiver));
+            // A dialog's show event, where the toolkit centres it, comes
+            // before it is mapped: its first place is mended there.
+            else if (event->type() == QEvent::Show)
+                placeNewDialogByItsFrame(static_cast<QWidget*>(receiver));
+        }
+        return handled;
     } catch (const std::exception& e) {
         reportEscapedException(receiver, &e);
     } catch (...) {

@@ -35,10 +35,41 @@ void TFileDialogZv::setHook(Hook hook)
     fileHook() = std::move(hook);
 }
 
+namespace {
+
+// The window a file dialog is shown for: the modal window open (a dialog
+// over its window), else the caller's window; named by its class and name,
+// as a dialog window made anew for each use is the same window each time.
+QString useOf(QWidget* parent)
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w && parent)
+        w = parent->window();
+    return w ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/') + w->objectName() : QString();
+}
+
+} // namespace
+
 bool TFileDialogZv::Execute(QWidget* parent)
 {
+    const QString use = useOf(parent);
+    if (!fileNameGiven_) {
+        const auto it = pickedIn_.find(use);
+        fileName_ = it == pickedIn_.end() ? QString() : it->second;
+    }
+    struct Used {
+        TFileDialogZv& d;
+        const QString& use;
+        bool picked = false;
+        ~Used()
+        {
+            d.fileNameGiven_ = false;
+            if (picked)
+                d.pickedIn_[use] = d.fileName_;
+        }
+    } used{*this, use};
     if (fileHook())
-        return fileHook()(*this);
+        return used.picked = fileHook()(*this);
     QFileDialog dlg(parent, title_, initialDir_);
     dlg.setAcceptMode(kind_ == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(kind_ == Save ? QFileDialog::AnyFile
@@ -55,7 +86,7 @@ bool TFileDialogZv::Execute(QWidget* parent)
         return false;
     fileName_ = dlg.selectedFiles().front();
     filterIndex_ = static_cast<int>(filters_.indexOf(dlg.selectedNameFilter())) + 1;
-    return true;
+    return used.picked = true;
 }
 
 namespace corvane {

@@ -2,8 +2,8 @@
 // styles and the small icons the windows share.
 //
 // A dialog keeps its settings (title, default extension, file types, the
-// folder it starts in, the file picked last) between uses, as the windows
-// expect: the main window moves the start folders when a study becomes
+// folder it starts in, the file picked last, offered again to the window
+// that picked it) between uses, as the windows expect: the main window moves the start folders when a study becomes
 // active. Showing goes through one hook, so tests pick files without a
 // modal dialog.
 #pragma once
@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 class QWidget;
 
@@ -36,8 +37,16 @@ public:
     bool FileMustExist() const { return mustExist_; }
     const QString& InitialDir() const { return initialDir_; }
     void setInitialDir(const QString& d) { initialDir_ = d; }
+    // The file picked last. A caller that names the file to preselect sets
+    // it before Execute; otherwise the file picked last is preselected only
+    // where it was picked (the same window), never in another window's use
+    // of the shared dialog.
     const QString& FileName() const { return fileName_; }
-    void setFileName(const QString& f) { fileName_ = f; }
+    void setFileName(const QString& f)
+    {
+        fileName_ = f;
+        fileNameGiven_ = true;
+    }
 
     // Shows the dialog; true when a file was picked (then FileName names it).
     bool Execute(QWidget* parent = nullptr);
@@ -54,6 +63,9 @@ private:
     int filterIndex_;
     bool mustExist_;
     QString initialDir_, fileName_;
+    bool fileNameGiven_ = false;
+    // The file picked last in each window the dialog was shown for.
+    std::map<QString, QString> pickedIn_;
 };
 
 namespace corvane {

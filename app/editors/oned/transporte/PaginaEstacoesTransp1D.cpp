@@ -96,6 +96,7 @@ TPaginaEstacoesTransp1D::TPaginaEstacoesTransp1D(TJanelaModelo& j)
     // without scrolling.
     grdEstacao->setMinimumHeight(4 * grdEstacao->verticalHeader()->defaultSectionSize());
     grdEstacao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    grdEstacao->setColumnsInSight(true);
     LayoutDaPagina(tab)->addWidget(grpEstacoes);
 }
 

@@ -9,6 +9,7 @@
 #include "GridZv.h"
 #include "LinhasTransporte1D.h"
 #include "PlainButtons.h"
+#include "PlainEdits.h"
 #include "SchemaColumns.h"
 #include "TiposTransporte1D.h"
 
@@ -65,7 +66,12 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
 
     auto* malha = nomeado<QGroupBox>(tab, "grpMalha");
     malha->setTitle(traduz(QT_TRANSLATE_NOOP("Corvane", "Malha")));
-    auto* lm = new QVBoxLayout(malha);
+    auto* lm = new QHBoxLayout(malha);
+    // The record's mesh by its title, read only, beside the button that
+    // changes it.
+    txtNomeMalha = nomeado<TEditZv>(malha, "txtNomeMalha");
+    txtNomeMalha->setReadOnly(true);
+    lm->addWidget(txtNomeMalha, 1);
     btnEditaMalha = botao(malha, "btnEditaMalha", "...", QT_TRANSLATE_NOOP("Corvane", "Altera a malha"), [this] {
         if (editaMalha)
             editaMalha();
@@ -132,6 +138,8 @@ TPaginaParametrosTransp1D::TPaginaParametrosTransp1D(TJanelaModelo& j)
               {coluna("SE1NOME", QT_TRANSLATE_NOOP("Corvane", "Seção")),
                coluna(col::DIFUSIVIDADEBETA::DFBBETA, QT_TRANSLATE_NOOP("Corvane", "Valores Constantes"))});
     grdDifusividade->setMinimumHeight(120);
+    // One row per section: the values stay in sight beside the scroll bar.
+    grdDifusividade->setColumnsInSight(true);
     BitBtnZv6 = botao(difusao, "BitBtnZv6", QT_TRANSLATE_NOOP("Corvane", "Edita..."), nullptr,
                       [this] { protegido([this] { BitBtnZv6Click(); }); });
     BitBtnZv6->setProperty("ActionType", atChange);
@@ -226,6 +234,22 @@ void TPaginaParametrosTransp1D::registroAtual()
 {
     aplicaRegras(QString());
     mostraHidro();
+    mostraMalha();
+}
+
+void TPaginaParametrosTransp1D::mostraMalha()
+{
+    txtNomeMalha->clear();
+    auto& r = janela.tblModelo();
+    if (!r.Active() || (r.IsEmpty() && r.State() != dsInsert))
+        return;
+    const TField& m1did = r.FieldByName(QString::fromLatin1(col::MODTRANSP1D::M1DID));
+    if (m1did.IsNull() || m1did.AsInteger() < 1)
+        return;
+    txtNomeMalha->setText(ValorSql(janela.conexao(),
+                                   QStringLiteral("SELECT M1DTITULO FROM MALHA1D WHERE M1DID = :M1DID"),
+                                   {{QStringLiteral("M1DID"), m1did.AsInteger()}})
+                              .toString());
 }
 
 void TPaginaParametrosTransp1D::mostraHidro()
@@ -253,6 +277,8 @@ void TPaginaParametrosTransp1D::campoAlterado(const QString& campo)
     if (campo.isEmpty() || campo == QLatin1String(col::MODTRANSP1D::MH1ID) ||
         campo == QLatin1String(col::MODTRANSP1D::M1DID))
         mostraHidro();
+    if (campo.isEmpty() || campo == QLatin1String(col::MODTRANSP1D::M1DID))
+        mostraMalha();
     if ((campo == QLatin1String(col::MODTRANSP1D::MT1TIPOCALCSALINIDADE) ||
          campo == QLatin1String(col::MODTRANSP1D::MT1TIPOCALCTEMPERATURA)) &&
         calculoMudou)

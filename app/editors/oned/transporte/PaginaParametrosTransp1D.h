@@ -45,6 +45,7 @@ public:
     // The chosen run's start, end, result interval ("Int. de Tempo (s)")
     // and initial date, read-only.
     TCamposRodadaHidro rodadaHidro{};
+    QLineEdit* txtNomeMalha = nullptr; // the record's mesh, by its title
     TDBCheckBoxZv* chkCiclo = nullptr;
     TDBEditZv* txtTempoInicialCiclo = nullptr;
     TDBEditZv* txtTempoFinalCiclo = nullptr;
@@ -84,6 +85,8 @@ private:
     void aplicaRegras(const QString& campo);
     // The chosen 1D hydrodynamic run's times and date.
     void mostraHidro();
+    // The title of the record's mesh in the mesh group (none without a mesh).
+    void mostraMalha();
     int tipo() const;
     bool NotNow = false;
     bool editavel_ = true;

@@ -150,3 +150,16 @@ TEST(ScreenFit, TheFrameTheWindowManagerReportsIsKeptWholeOnTheScreen)
         }
     }
 }
+
+// A dialog the toolkit centred on its parent by its frame, at its first
+// show, while its own frame is not known yet: its client goes by its
+// parent's frame, where it goes at every later show; once its frame is
+// known, or without a framed parent, the toolkit's place holds.
+TEST(ScreenFit, ANewDialogOpensWhereItOpensAgain)
+{
+    const QRect cliente(579, 339, 334, 72);
+    const QMargins gerenciador(1, 20, 1, 5);
+    EXPECT_EQ(corvane::framedPlaceOfNewDialog(cliente, {}, gerenciador), QRect(580, 359, 334, 72));
+    EXPECT_EQ(corvane::framedPlaceOfNewDialog(cliente, gerenciador, gerenciador), std::nullopt);
+    EXPECT_EQ(corvane::framedPlaceOfNewDialog(cliente, {}, {}), std::nullopt);
+}

@@ -191,6 +191,32 @@ TEST_F(JanelasNaTela, EveryModelWindowOpensWholeOnTheScreenAndKeepsItsPlaceAcros
     EXPECT_GE(abertas, 10);
 }
 
+// "Verificar" on every model window, its refusal answered: the window keeps
+// its place on the screen and every caption, title and column header whole
+// across its pages.
+TEST_F(JanelasNaTela, EveryModelWindowKeepsItsCaptionsWholeAfterItsCheck)
+{
+    for (const QString& nome : janelasModelo()) {
+        SCOPED_TRACE(nome.toStdString());
+        QPointer<QWidget> w = abreComoMenu(nome);
+        ASSERT_NE(w, nullptr);
+        auto* j = qobject_cast<TFormModelo*>(w.data());
+        ASSERT_NE(j, nullptr);
+        const QRect antes = w->frameGeometry();
+        if (j->btnVerificar && j->btnVerificar->isEnabled()) {
+            j->btnVerificar->click();
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(w->frameGeometry(), antes) << "the check moved or resized the window";
+        const QStringList problemas = testsupport::layoutProblems(w);
+        EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        w->close();
+        AppControl->KillFormsExcept(principal_);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // At the program's end the application control frees the windows still
 // shown, their pages and lists open: each lets go of its data without a
 // fault.

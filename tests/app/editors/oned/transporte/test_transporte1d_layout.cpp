@@ -164,3 +164,41 @@ TEST_F(Transporte1DLayout, AStoredModelOpensWholeOnTheScreen)
 }
 
 } // namespace
+
+#include "PaginaEstacoesTransp1D.h"
+
+#include <QScrollBar>
+
+namespace {
+
+// The per-section grids, whatever rows they hold: their columns stay in
+// sight beside the row numbers and the vertical scroll bar their rows may
+// need, with no column behind the bar.
+TEST_F(Transporte1DLayout, ThePerSectionGridsKeepEveryColumnInSight)
+{
+    abre(1);
+    const int mt1id = novoModelo(50, QStringLiteral("colunas"));
+    for (int n = 1; n <= 12; ++n)
+        exec(QStringLiteral("INSERT INTO ESTACAOSORVEL (EQ1ID, MT1ID, SE1ID, EQ1NOME, EQ1NUMERO) VALUES (%1, %2, 51, "
+                            "'Estação %3', %3)")
+                 .arg(900 + n)
+                 .arg(mt1id)
+                 .arg(n));
+    w->paginaDe<TPaginaEstacoesTransp1D>()->sqlEstacao.Requery();
+    for (const char* nome : {"grdDifusividade", "grdEstacao"}) {
+        SCOPED_TRACE(nome);
+        auto* g = w->findChild<QTableView*>(QLatin1String(nome));
+        ASSERT_NE(g, nullptr);
+        MostraPaginasDe(*w, g);
+        w->show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        ASSERT_NE(g->model(), nullptr);
+        ASSERT_GT(g->model()->rowCount(), 0);
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << "a column hides behind the scroll bar";
+        const int ultima = g->model()->columnCount() - 1;
+        EXPECT_LE(g->columnViewportPosition(ultima) + g->columnWidth(ultima), g->viewport()->width());
+    }
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 
 #include "StudyFolders.h"
 
+#include <QLineEdit>
+
 namespace {
 
 using transp1dtest::Transporte1DWindow;
@@ -36,12 +38,18 @@ protected:
 
 TEST_F(Transporte1DMalha, AnotherVerifiedMeshReplacesEveryPerSectionRow)
 {
+    // The mesh group names the record's mesh, read only.
+    auto* nome = w->findChild<QLineEdit*>(QStringLiteral("txtNomeMalha"));
+    ASSERT_NE(nome, nullptr);
+    EXPECT_TRUE(nome->isReadOnly());
+    EXPECT_EQ(nome->text(), QStringLiteral("D"));
     malhaEscolhida = 30;
     ASSERT_TRUE(w->escolheMalha()) << mensagens.join(" | ").toStdString();
     EXPECT_EQ(perguntas.value(0), "Os resultados que possam existir serão removidos. Confirma?");
     // Stored with its rows at once: a "Desfaz" afterwards has nothing to undo.
     w->tblModelo().Cancel();
     EXPECT_EQ(campo("M1DID").AsInteger(), 30);
+    EXPECT_EQ(nome->text(), QStringLiteral("B"));
     EXPECT_EQ(
         valor(QStringLiteral("SELECT M1DID || ' ' || MT1ESTADOEXECUCAO FROM MODTRANSP1D WHERE MT1ID = %1").arg(mt1id)),
         "30 NT");
