@@ -62,6 +62,7 @@ TfrmAnimador::TfrmAnimador(QWidget* owner) : TFormZv(owner)
     player = new QTimer(this);
     player->setSingleShot(true);
     connect(player, &QTimer::timeout, this, [this] { proximoQuadro(); });
+    ligaEventosImagem();
     // The program's command line names a database, not a picture: nothing is opened from it.
     Filename = QCoreApplication::applicationFilePath();
     DoCloseFile();
@@ -72,6 +73,51 @@ TfrmAnimador::~TfrmAnimador()
 {
     if (frmAnimador == this)
         frmAnimador = nullptr;
+}
+
+void TfrmAnimador::ligaEventosImagem()
+{
+    eventos_.OnProgress = [this](TGIFProgressStage etapa, int pct, const std::string& mensagem) {
+        mostraProgresso(etapa, pct, QString::fromStdString(mensagem));
+    };
+    eventos_.OnWarning = [this](const std::string& fonte, TGIFSeverity gravidade, const std::string& mensagem) {
+        Aviso(QString::fromStdString(fonte), gravidade, QString::fromStdString(mensagem));
+    };
+    GIF.Events = eventos_;
+}
+
+void TfrmAnimador::mostraProgresso(TGIFProgressStage etapa, int pct, const QString& mensagem)
+{
+    if (etapa == TGIFProgressStage::Ending) {
+        ProgressBar->setValue(0);
+        StatusPanel[0]->setText(QString());
+    } else {
+        ProgressBar->setValue(std::clamp(pct, 0, 100));
+        StatusPanel[0]->setText(mensagem);
+    }
+    ProgressBar->repaint();
+    StatusPanel[0]->repaint();
+}
+
+QString TextoAvisoGIF(const QString& fonte, TGIFSeverity gravidade, const QString& mensagem)
+{
+    const char* nivel = gravidade == TGIFSeverity::Info      ? "Info"
+                        : gravidade == TGIFSeverity::Warning ? "Warning"
+                                                             : "Error";
+    return QStringLiteral("GIF Warning:\nSource:   %1\nSeverity: %2\nMessage:  %3")
+        .arg(fonte, QLatin1String(nivel), mensagem);
+}
+
+void TfrmAnimador::Aviso(const QString& fonte, TGIFSeverity gravidade, const QString& mensagem)
+{
+    if (!acao("mnuAvisos")->isChecked())
+        return;
+    const int r =
+        corvane::showMessageBox(this, mtWarning, TextoAvisoGIF(fonte, gravidade, mensagem), mbAbort | mbIgnore | mbAll);
+    if (r == mrAll)
+        acao("mnuAvisos")->setChecked(false);
+    else if (r == mrAbort)
+        throw std::runtime_error(kGifAbortado);
 }
 
 QAction* TfrmAnimador::item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key, bool toggle)
@@ -316,7 +362,10 @@ void TfrmAnimador::DoCloseFile()
     PageControl->hide();
     CurrentNode = nullptr;
     composicao_.reset();
+    PaletteBox->setMap(nullptr);
+    FrameBox->setFrame(nullptr, nullptr);
     GIF = TGIFImage();
+    GIF.Events = eventos_;
     acao("mnuSalvar")->setEnabled(false);
     acao("mnuSalvarComo")->setEnabled(false);
     mnuOtimizar->setEnabled(false);
@@ -331,7 +380,7 @@ void TfrmAnimador::DoOpenFile(const QString& name)
     } restore{this};
     DoCloseFile();
     Filename = QFileInfo(name).absoluteFilePath();
-    TGIFImage img = TGIFImage::LoadFromFile(Filename.toStdString());
+    TGIFImage img = TGIFImage::LoadFromFile(Filename.toStdString(), eventos_);
     img.AnimationSpeed = 100;
     GIF = std::move(img);
     DefineVelocidade(100);
@@ -352,7 +401,7 @@ void TfrmAnimador::AbreDaAreaDeTransferencia()
     DoCloseFile();
     Filename = "[Clipboard]";
     const QByteArray bytes = m->data(kGifMime);
-    GIF = TGIFImage::LoadFromBytes(bytes.toStdString());
+    GIF = TGIFImage::LoadFromBytes(bytes.toStdString(), Filename.toStdString(), eventos_);
     montaArvore(Filename);
     acao("mnuSalvar")->setEnabled(false);
 }
@@ -441,6 +490,9 @@ void TfrmAnimador::selecionaFundo()
 
 void TfrmAnimador::montaArvore(const QString& nome)
 {
+    // The objects the previews showed may be gone.
+    PaletteBox->setMap(nullptr);
+    FrameBox->setFrame(nullptr, nullptr);
     arvore_ = MontaArvore(GIF, nome);
     nos_.clear();
     TreeViewGIF->clear();

@@ -66,6 +66,11 @@ public:
     void LimpaPaletaSelecionada();
     // Changes a palette entry (the colour dialog of the palette view).
     void AlteraCor(gif::TGIFColorMap& mapa, int indice, QRgb cor);
+    // A warning of the GIF classes: only while "&Avisos" is ticked, a box
+    // with Abort, Ignore and All; All unticks "&Avisos", Abort stops the
+    // operation with kGifAbortado.
+    void Aviso(const QString& fonte, gif::TGIFSeverity gravidade, const QString& mensagem);
+    static constexpr const char* kGifAbortado = "GIF Aborted";
 
     QAction* acao(const char* name) const;
     QTreeWidget* TreeViewGIF = nullptr;
@@ -96,6 +101,10 @@ protected:
 
 private:
     void criaMenus();
+    // The image's events: its progress on the progress bar and the first
+    // status panel, its warnings through Aviso.
+    void ligaEventosImagem();
+    void mostraProgresso(gif::TGIFProgressStage etapa, int pct, const QString& mensagem);
     void criaArvoreEPreview();
     void criaDialogoVelocidade();
     // A menu of the main menu (pai null) or a submenu, its caption kept for translation.
@@ -126,6 +135,7 @@ private:
     gif::TNoGIF arvore_;
     std::map<const QTreeWidgetItem*, const gif::TNoGIF*> nos_;
     std::unique_ptr<gif::TComposicaoAnimacao> composicao_; // the pictures of GIF, composed as they are shown
+    gif::TGIFEvents eventos_;
     QImage fundo_;
     int propertyHeight_ = 120;
     bool editandoTexto_ = false;
@@ -133,3 +143,7 @@ private:
 
 // The single instance, created at program start.
 extern TfrmAnimador* frmAnimador;
+
+// The text of the GIF warnings box: "GIF Warning:", then the source, the
+// severity ("Info", "Warning" or "Error") and the message, a line each.
+QString TextoAvisoGIF(const QString& fonte, gif::TGIFSeverity gravidade, const QString& mensagem);

@@ -35,6 +35,7 @@ constexpr ButtonMap kButtons[] = {
     {mbAbort, QMessageBox::Abort, mrAbort},
     {mbRetry, QMessageBox::Retry, mrRetry},
     {mbIgnore, QMessageBox::Ignore, mrIgnore},
+    {mbAll, QMessageBox::YesToAll, mrAll},
 };
 
 // A short message would make the box narrower than its title bar needs: the
@@ -77,6 +78,8 @@ int realMessageBox(const MessageRequest& r)
     if (!buttons)
         buttons = QMessageBox::Ok;
     box.setStandardButtons(buttons);
+    if (QAbstractButton* todos = box.button(QMessageBox::YesToAll))
+        todos->setText(QStringLiteral("&All"));
     for (const auto& b : kButtons)
         if (r.defaultButton == b.flag)
             box.setDefaultButton(b.button);

@@ -12,7 +12,7 @@ class QWidget;
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 // Buttons of a box (a set of flags) and the results of a box or a window.
-enum TMsgDlgBtn { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64 };
+enum TMsgDlgBtn { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64, mbAll = 128 };
 using TMsgDlgButtons = int;
 
 enum TModalResultValue {
@@ -23,7 +23,8 @@ enum TModalResultValue {
     mrRetry = 4,
     mrIgnore = 5,
     mrYes = 6,
-    mrNo = 7
+    mrNo = 7,
+    mrAll = 8
 };
 using TModalResult = int;
 

@@ -3,8 +3,12 @@
 #include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <stdexcept>
 
 #include "GIFOptimizer.h"
+#include "ProgramApplication.h"
 
 namespace animador {
 
@@ -35,6 +39,7 @@ PaletteBox::PaletteBox(QWidget* parent) : QWidget(parent)
 void PaletteBox::setMap(gif::TGIFColorMap* map)
 {
     map_ = map;
+    semMapaInformado_ = false;
     relayout();
 }
 
@@ -60,8 +65,17 @@ QString PaletteBox::info(int x, int y) const
 void PaletteBox::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    if (!map_) { // nothing to draw (no palette selected)
+    if (!map_) {
+        // Shown without a colour map: the program's error, reported once the
+        // paint is over (never from inside it), once until a map is given.
         p.fillRect(e->rect(), palette().window());
+        if (!semMapaInformado_) {
+            semMapaInformado_ = true;
+            QTimer::singleShot(0, this, [this] {
+                const std::logic_error erro(kSemMapa);
+                corvane::reportEscapedException(this, &erro);
+            });
+        }
         return;
     }
     const auto& l = layout_;

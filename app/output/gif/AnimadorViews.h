@@ -11,10 +11,12 @@
 
 namespace animador {
 
-// The cells of a colour map; a double click picks a new colour.
+// The cells of a colour map; a double click picks a new colour. Painted
+// without a map it reports kSemMapa as the program's error.
 class PaletteBox : public QWidget {
     Q_OBJECT
 public:
+    static constexpr const char* kSemMapa = "Internal error: TPaintBox.Tag = 0";
     explicit PaletteBox(QWidget* parent = nullptr);
     void setMap(gif::TGIFColorMap* map);
     gif::TGIFColorMap* map() const { return map_; }
@@ -36,6 +38,7 @@ protected:
 private:
     gif::TGIFColorMap* map_ = nullptr;
     gif::TLayoutPaleta layout_;
+    bool semMapaInformado_ = false;
 };
 
 // A frame drawn at its place on the image's logical screen, 4 pixels in.

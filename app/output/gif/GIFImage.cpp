@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -109,6 +110,18 @@ void TGIFImage::SetPixels(TGIFFrame& f, const std::vector<uint8_t>& pixels, int 
     f.Interlaced = false;
 }
 
+void TGIFImage::Warning(const std::string& source, TGIFSeverity severity, const std::string& message) const
+{
+    if (Events.OnWarning)
+        Events.OnWarning(source, severity, message);
+}
+
+void TGIFImage::Progress(TGIFProgressStage stage, int percent, const std::string& message) const
+{
+    if (Events.OnProgress)
+        Events.OnProgress(stage, percent, message);
+}
+
 TGIFImage TGIFImage::clone() const
 {
     TGIFImage g;
@@ -118,6 +131,7 @@ TGIFImage TGIFImage::clone() const
     g.BackgroundColorIndex = BackgroundColorIndex;
     g.GlobalColorMap = GlobalColorMap;
     g.AnimationSpeed = AnimationSpeed;
+    g.Events = Events;
     for (const auto& f : Images)
         g.Images.push_back(f->clone());
     return g;
@@ -129,6 +143,9 @@ std::runtime_error gifError(const std::string& name, int code)
 {
     return std::runtime_error(corvane::GifErrorText(name, code));
 }
+
+constexpr const char* kLendo = "Lendo a imagem GIF";
+constexpr const char* kGravando = "Gravando a imagem GIF";
 
 TGIFColorMap readMap(const ColorMapObject* m)
 {
@@ -146,7 +163,7 @@ std::string bytesOf(const ExtensionBlock& b)
 
 // The extension starting at block k (its continuation blocks follow it);
 // returns the index after them.
-int readExtension(const ExtensionBlock* blocks, int count, int k, TGIFFrame& frame)
+int readExtension(const TGIFImage& img, int index, const ExtensionBlock* blocks, int count, int k, TGIFFrame& frame)
 {
     const ExtensionBlock& b = blocks[k];
     int end = k + 1;
@@ -163,6 +180,10 @@ int readExtension(const ExtensionBlock* blocks, int count, int k, TGIFFrame& fra
             g->UserInput = gcb.UserInputFlag;
             g->Disposal = gcb.DisposalMode;
             frame.Extensions.push_back(std::move(g));
+        } else {
+            img.Warning(
+                "TGIFGraphicControlExtension", TGIFSeverity::Warning,
+                fmt::format("Quadro {}: bloco de controle gráfico de {} bytes descartado.", index + 1, b.ByteCount));
         }
         break;
     }
@@ -208,8 +229,10 @@ int readExtension(const ExtensionBlock* blocks, int count, int k, TGIFFrame& fra
         }
         break;
     }
-    default:
-        break; // an unknown kind of block is not kept
+    default: // an unknown kind of block is not kept
+        img.Warning("TGIFFrame", TGIFSeverity::Warning,
+                    fmt::format("Quadro {}: bloco de tipo desconhecido ({}) descartado.", index + 1, b.Function));
+        break;
     }
     return end;
 }
@@ -237,7 +260,10 @@ int writeMemory(GifFileType* g, const GifByteType* buf, int n)
 // The frames of a file into the block model, each frame's codes as read.
 class BlockFrames : public corvane::GifFrameSink {
 public:
-    BlockFrames(TGIFImage& out, const std::string& name) : out_(out), name_(name) {}
+    BlockFrames(TGIFImage& out, const std::string& name, std::function<int()> percent)
+        : out_(out), name_(name), percent_(std::move(percent))
+    {
+    }
 
     void screen(const GifFileType& g) override
     {
@@ -260,27 +286,75 @@ public:
         if (out_.ActiveColorMap(*f).Count() == 0)
             throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro {} inválido.", name_, r.index + 1));
         for (int e = 0; e < r.blockCount;)
-            e = readExtension(r.blocks, r.blockCount, e, *f);
+            e = readExtension(out_, r.index, r.blocks, r.blockCount, e, *f);
         out_.Images.push_back(std::move(f));
     }
     // Kept as read, once they are known to decode to the whole frame (a
     // row at a time, so no frame's area is held).
     void codes(const corvane::GifFrameRecord& r, corvane::GifCodes&& codes) override
     {
-        corvane::CheckGifCodes(codes, r.desc->Width, r.desc->Height, r.desc->Interlace, name_);
-        out_.Images.back()->Codes = std::move(codes);
+        TGIFFrame& f = *out_.Images.back();
+        const int colours = out_.ActiveColorMap(f).Count();
+        std::vector<GifPixelType> row(size_t(f.Width));
+        bool past = false;
+        const auto check = [&] {
+            past = past || std::any_of(row.begin(), row.end(), [&](GifPixelType p) { return p >= colours; });
+        };
+        int rows = 0;
+        corvane::DecodeGifCodes(
+            codes, f.Width, f.Height, f.Interlaced,
+            [&](int) {
+                if (rows++ > 0)
+                    check();
+                return row.data();
+            },
+            name_);
+        check();
+        f.Codes = std::move(codes);
+        if (past)
+            out_.Warning("TGIFFrame", TGIFSeverity::Warning,
+                         fmt::format("Quadro {}: há pixels além da paleta de {} cores, mostrados com a primeira cor.",
+                                     r.index + 1, colours));
+        out_.Progress(TGIFProgressStage::Running, percent_(), kLendo);
     }
 
 private:
     TGIFImage& out_;
     const std::string& name_;
+    std::function<int()> percent_;
 };
 
-TGIFImage readImage(GifFileType* g, const std::string& name)
+// The ending of an operation's progress, however it ends.
+class ProgressScope {
+public:
+    ProgressScope(const TGIFImage& img, const char* message) : img_(img), message_(message)
+    {
+        img_.Progress(TGIFProgressStage::Starting, 0, message_);
+    }
+    ~ProgressScope()
+    {
+        try {
+            img_.Progress(TGIFProgressStage::Ending, 100, message_);
+        } catch (...) {
+        }
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    const TGIFImage& img_;
+    const char* message_;
+};
+
+TGIFImage readImage(GifFileType* g, const std::string& name, const TGIFEvents& events, std::function<int()> percent)
 {
     TGIFImage out;
-    BlockFrames frames(out, name);
-    corvane::ReadGifRecords(g, name, frames);
+    out.Events = events;
+    {
+        const ProgressScope progress(out, kLendo);
+        BlockFrames frames(out, name, std::move(percent));
+        corvane::ReadGifRecords(g, name, frames);
+    }
     return out;
 }
 
@@ -416,6 +490,8 @@ void writeImage(const TGIFImage& img, GifFileType* g, const std::string& name)
     const MapPtr global = makeMap(img.GlobalColorMap);
     const int res = std::clamp(img.ColorResolution + 1, 1, 8);
     w.check(EGifPutScreenDesc(g, img.Width, img.Height, res, img.BackgroundColorIndex, global.get()));
+    const ProgressScope progress(img, kGravando);
+    size_t written = 0;
     for (const auto& f : img.Images) {
         if (img.ActiveColorMap(*f).Count() == 0)
             throw std::runtime_error(fmt::format("Arquivo GIF {}: quadro sem paleta.", name));
@@ -424,29 +500,59 @@ void writeImage(const TGIFImage& img, GifFileType* g, const std::string& name)
         for (const auto& e : f->Extensions)
             putExtension(w, *e);
         putPixels(w, img, *f, makeMap(f->ColorMap));
+        img.Progress(TGIFProgressStage::Running, int(++written * 100 / img.Images.size()), kGravando);
     }
     w.close();
 }
 
 } // namespace
 
-TGIFImage TGIFImage::LoadFromFile(const std::string& fileName)
+namespace {
+
+struct FileReader {
+    std::FILE* file;
+    long long read = 0, size = 0;
+};
+
+int readFile(GifFileType* g, GifByteType* buf, int n)
 {
-    int err = 0;
-    GifFileType* g = DGifOpenFileName(fileName.c_str(), &err);
-    if (!g) // a short file fails without a code
-        throw gifError(fileName, err ? err : D_GIF_ERR_READ_FAILED);
-    return readImage(g, fileName);
+    auto* r = static_cast<FileReader*>(g->UserData);
+    const size_t k = std::fread(buf, 1, size_t(n), r->file);
+    r->read += static_cast<long long>(k);
+    return int(k);
 }
 
-TGIFImage TGIFImage::LoadFromBytes(const std::string& bytes, const std::string& name)
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+TGIFImage TGIFImage::LoadFromFile(const std::string& fileName, const TGIFEvents& events)
+{
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
+    if (!file)
+        throw gifError(fileName, D_GIF_ERR_OPEN_FAILED);
+    FileReader r{file.get()};
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        r.size = std::ftell(file.get());
+        std::rewind(file.get());
+    }
+    int err = 0;
+    GifFileType* g = DGifOpen(&r, readFile, &err);
+    if (!g) // a short file fails without a code
+        throw gifError(fileName, err ? err : D_GIF_ERR_READ_FAILED);
+    return readImage(g, fileName, events, [&r] { return r.size > 0 ? int(r.read * 100 / r.size) : 100; });
+}
+
+TGIFImage TGIFImage::LoadFromBytes(const std::string& bytes, const std::string& name, const TGIFEvents& events)
 {
     MemoryReader r{&bytes};
     int err = 0;
     GifFileType* g = DGifOpen(&r, readMemory, &err);
     if (!g)
         throw gifError(name, err ? err : D_GIF_ERR_READ_FAILED);
-    return readImage(g, name);
+    return readImage(g, name, events, [&r, &bytes] { return bytes.empty() ? 100 : int(r.at * 100 / bytes.size()); });
 }
 
 void TGIFImage::SaveToFile(const std::string& fileName) const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,18 @@ public:
     std::unique_ptr<TGIFFrame> clone() const;
 };
 
+// What the GIF classes report while they read, write or optimise an image.
+enum class TGIFSeverity { Info, Warning, Error };
+enum class TGIFProgressStage { Starting, Running, Ending };
+struct TGIFEvents {
+    // The stage of the operation, its percentage done and its message; the
+    // ending is reported however the operation ends.
+    std::function<void(TGIFProgressStage, int percent, const std::string& message)> OnProgress;
+    // A defect the operation goes past: the class of the object it was met
+    // in, its severity and the message. Throwing stops the operation.
+    std::function<void(const std::string& source, TGIFSeverity, const std::string& message)> OnWarning;
+};
+
 class TGIFImage {
 public:
     int Width = 0, Height = 0; // logical screen
@@ -104,6 +117,10 @@ public:
     std::vector<std::unique_ptr<TGIFFrame>> Images;
     // Display speed in percent (the manager's speed setting, not stored in the file).
     int AnimationSpeed = 100;
+    // Told of the progress and the warnings of what is done with the image.
+    TGIFEvents Events;
+    void Warning(const std::string& source, TGIFSeverity severity, const std::string& message) const;
+    void Progress(TGIFProgressStage stage, int percent, const std::string& message) const;
 
     // The colour map a frame's pixels index.
     const TGIFColorMap& ActiveColorMap(const TGIFFrame& f) const;
@@ -118,9 +135,14 @@ public:
     void SetPixels(TGIFFrame& f, const std::vector<uint8_t>& pixels) const;
     void SetPixels(TGIFFrame& f, const std::vector<uint8_t>& pixels, int colours) const;
 
-    // Reads a GIF file or the bytes of one; throws std::runtime_error.
-    static TGIFImage LoadFromFile(const std::string& fileName);
-    static TGIFImage LoadFromBytes(const std::string& bytes, const std::string& name = "[Clipboard]");
+    // Reads a GIF file or the bytes of one, telling `events` (kept by the
+    // image) of its progress and warnings: a pixel past its frame's colour
+    // map (shown in the map's first colour), a block of no known kind or a
+    // graphic control block of the wrong size (both dropped). Throws
+    // std::runtime_error.
+    static TGIFImage LoadFromFile(const std::string& fileName, const TGIFEvents& events = {});
+    static TGIFImage LoadFromBytes(const std::string& bytes, const std::string& name = "[Clipboard]",
+                                   const TGIFEvents& events = {});
     // Writes the image frame by frame; throws std::runtime_error naming the
     // file, which is left as it was.
     void SaveToFile(const std::string& fileName) const;

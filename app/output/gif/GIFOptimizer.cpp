@@ -8,9 +8,13 @@
 
 #include <QPainter>
 
+#include <fmt/format.h>
+
 namespace gif {
 
 namespace {
+
+constexpr const char* kOtimizando = "Otimizando a imagem GIF";
 
 bool transparentAt(const TGIFFrame& f, uint8_t p)
 {
@@ -86,6 +90,7 @@ void merge(TGIFImage& img)
             before = std::move(now);
             decoded = !before.empty() || next.Empty();
             ++k;
+            img.Progress(TGIFProgressStage::Running, int(k * 100 / img.Images.size()), kOtimizando);
             continue;
         }
         if (auto* g = next.GraphicControlExtension()) {
@@ -94,6 +99,7 @@ void merge(TGIFImage& img)
         }
         img.Images.erase(img.Images.begin() + long(k));
         decoded = true;
+        img.Progress(TGIFProgressStage::Running, int(k * 100 / img.Images.size()), kOtimizando);
     }
 }
 
@@ -166,12 +172,25 @@ void compact(TGIFImage& img, TGIFColorMap& map)
 
 void Optimize(TGIFImage& img, TGIFOptimizeOptions options)
 {
+    img.Progress(TGIFProgressStage::Starting, 0, kOtimizando);
+    struct Fim {
+        const TGIFImage& img;
+        ~Fim()
+        {
+            try {
+                img.Progress(TGIFProgressStage::Ending, 100, kOtimizando);
+            } catch (...) {
+            }
+        }
+    } fim{img};
     if (options & ooCleanup)
         for (auto& f : img.Images)
             cleanup(*f);
     if (options & ooCrop)
-        for (auto& f : img.Images)
-            crop(img, *f);
+        for (size_t k = 0; k < img.Images.size(); ++k) {
+            crop(img, *img.Images[k]);
+            img.Progress(TGIFProgressStage::Running, int((k + 1) * 100 / img.Images.size()), kOtimizando);
+        }
     if (options & ooMerge)
         merge(img);
     if (options & ooColorMap) {
@@ -202,15 +221,23 @@ bool OptimizeColorMap(TGIFImage& img)
             to[k][c] = it->second;
         }
     }
-    if (cores.size() > 256 || cores.empty())
+    if (cores.size() > 256 || cores.empty()) {
+        img.Warning("TGIFColorMap", TGIFSeverity::Warning,
+                    fmt::format("As imagens usam juntas {} cores, mais que as 256 de um mapa de cores: o mapa global "
+                                "não foi criado.",
+                                cores.size()));
         return false;
+    }
     // Transparent pixels need an index of their own in the shared map.
     for (size_t k = 0; k < img.Images.size(); ++k) {
         TGIFFrame& f = *img.Images[k];
         auto* g = f.GraphicControlExtension();
         if (g && g->Transparent) {
-            if (cores.size() >= 256)
+            if (cores.size() >= 256) {
+                img.Warning("TGIFColorMap", TGIFSeverity::Warning,
+                            "As imagens usam 256 cores e a transparência pede mais uma: o mapa global não foi criado.");
                 return false;
+            }
             const int t = int(cores.size());
             cores.push_back(qRgb(0, 0, 0));
             if (size_t(g->TransparentColorIndex) < to[k].size())
