@@ -39,7 +39,9 @@ std::vector<int> chaves(TADOConnectionZV& conn, const QString& sql, int id)
     return r;
 }
 
-std::vector<TModeloCarregado> daHidro(TADOConnectionZV& conn, int mdhid)
+// `segueChaves` false: the sediment and wave-generation models of the row
+// whatever their switches (the debug mark).
+std::vector<TModeloCarregado> daHidro(TADOConnectionZV& conn, int mdhid, bool segueChaves)
 {
     std::vector<TModeloCarregado> v;
     TADOQueryZv q(&conn, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM MODELOHIDRODINAMICO WHERE %8 = :ID")
@@ -51,11 +53,11 @@ std::vector<TModeloCarregado> daHidro(TADOConnectionZV& conn, int mdhid)
         const auto inteiro = [&q](int i) { return q.Fields(i).IsNull() ? 0 : q.Fields(i).AsInteger(); };
         if (inteiro(1) == 1)
             adiciona(v, {"MODELOTRANSPORTE2DH", T2::MT2ID, T2::MT2ESTADOEXECUCAO, inteiro(0)});
-        if (q.Fields(4).AsString().trimmed() == QLatin1String("1")) {
+        if (!segueChaves || q.Fields(4).AsString().trimmed() == QLatin1String("1")) {
             adiciona(v, {"MODELOSEDIMENTO", S::MSDID, S::MSDESTADOEXECUCAO, inteiro(2)});
             adiciona(v, {"MODELOTRANSPORTE2DH", T2::MT2ID, T2::MT2ESTADOEXECUCAO, inteiro(3)});
         }
-        if (inteiro(6) == 1)
+        if (!segueChaves || inteiro(6) == 1)
             adiciona(v, {"MODGERACAOONDA", G::MGOID, G::MGOESTADOEXECUCAO, inteiro(5)});
     }
     for (int k : chaves(conn,
@@ -84,10 +86,15 @@ std::vector<TModeloCarregado> ModelosCarregados(TADOConnectionZV& conn, const QS
     if (id <= 0)
         return {};
     if (tabela.compare(QLatin1String("MODELOHIDRODINAMICO"), Qt::CaseInsensitive) == 0)
-        return daHidro(conn, id);
+        return daHidro(conn, id, true);
     if (tabela.compare(QLatin1String("MODELOTRANSPORTE2DH"), Qt::CaseInsensitive) == 0)
         return daTransporte(conn, id);
     return {};
+}
+
+std::vector<TModeloCarregado> ModelosMarcadosDebug(TADOConnectionZV& conn, int mdhid)
+{
+    return mdhid > 0 ? daHidro(conn, mdhid, false) : std::vector<TModeloCarregado>{};
 }
 
 void GravaEstadoCarregados(TADOConnectionZV& conn, const std::vector<TModeloCarregado>& modelos, const QString& estado)

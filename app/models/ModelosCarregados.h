@@ -1,6 +1,6 @@
 // The models a run carries inside its own time loop, whose run states follow
-// that run: the one rule for the window that starts the run, the frame that
-// ends or interrupts it and the debug mark alike.
+// that run: the one rule for the window that starts the run and the frame that
+// ends or interrupts it.
 //
 // A hydrodynamic run carries its water-quality model (`MT2ID`, while
 // `MDHMQAACOPLADO` is 1), its non-cohesive and cohesive sediment models
@@ -30,6 +30,12 @@ struct TModeloCarregado {
 // water quality, non-cohesive sediment, cohesive sediment, wave generation,
 // then the 1D models by key; each model once.
 std::vector<TModeloCarregado> ModelosCarregados(TADOConnectionZV& conn, const QString& tabela, int id);
+
+// The models Ctrl+Shift+D marks with hydrodynamic model `mdhid`: its
+// water-quality model while `MDHMQAACOPLADO` is 1, its sediment models and its
+// wave-generation model whatever their switches, and every coupled 1D model,
+// in the order of ModelosCarregados.
+std::vector<TModeloCarregado> ModelosMarcadosDebug(TADOConnectionZV& conn, int mdhid);
 
 // Stores `estado` on each carried model (every value bound).
 void GravaEstadoCarregados(TADOConnectionZV& conn, const std::vector<TModeloCarregado>& modelos, const QString& estado);

@@ -41,17 +41,18 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event)
     if (recusaEntradaDesabilitada(receiver, event))
         return true;
     try {
+        // The event's type is read first: a receiver may be gone once its
+        // event is handled (a deferred deletion).
+        const QEvent::Type type = event->type();
         const bool handled = QApplication::notify(receiver, event);
-        if (receiver->isWidgetType()) {
-            // Whoever makes a field read only or writable, of whatever kind,
-            // its look follows.
-            if (event->type() == QEvent::ReadOnlyChange)
-                MostraSoLeitura(static_cast<QWidget*>(receiver));
-            // A dialog's show event, where the toolkit centres it, comes
-            // before it is mapped: its first place is mended there.
-            else if (event->type() == QEvent::Show)
-                placeNewDialogByItsFrame(static_cast<QWidget*>(receiver));
-        }
+        // Whoever makes a field read only or writable, of whatever kind, its
+        // look follows.
+        if (type == QEvent::ReadOnlyChange && receiver->isWidgetType())
+            MostraSoLeitura(static_cast<QWidget*>(receiver));
+        // A dialog's show event, where the toolkit centres it, comes before
+        // it is mapped: its first place is mended there.
+        else if (type == QEvent::Show && receiver->isWidgetType())
+            placeNewDialogByItsFrame(static_cast<QWidget*>(receiver));
         return handled;
     } catch (const std::exception& e) {
         reportEscapedException(receiver, &e);

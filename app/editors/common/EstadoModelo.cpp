@@ -74,8 +74,7 @@ void MarcaDebug(TADOConnectionZV& conn, int mdhid)
 {
     executa(conn, QStringLiteral("UPDATE MODELOHIDRODINAMICO SET MDHESTADOEXECUCAO=:ESTADO WHERE MDHID=:MDHID"), mdhid,
             kEstadoDebug);
-    // The coupled models are those its run carries, by the models' rule.
-    GravaEstadoCarregados(conn, ModelosCarregados(conn, QStringLiteral("MODELOHIDRODINAMICO"), mdhid), kEstadoDebug);
+    GravaEstadoCarregados(conn, ModelosMarcadosDebug(conn, mdhid), kEstadoDebug);
 }
 
 void MarcaExecucoesInterrompidas(TADOConnectionZV& conn, const char* tabela, const char* coluna)

@@ -49,7 +49,10 @@ public:
             return "not started";
         // Still running after a while: it started and sits in its event loop.
         EXPECT_FALSE(p.waitForFinished(3000)) << p.readAllStandardError().toStdString();
-        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        // A program already gone has no process id: 0 would signal the
+        // whole process group, the test runner with it.
+        if (p.processId() > 0)
+            ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
         EXPECT_TRUE(p.waitForFinished(10000));
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         exitCode = p.exitCode();

@@ -97,17 +97,18 @@ TEST_F(ModelState, DebugMarksTheModelAndItsCoupledModels)
     for (const auto& [sql, estado] : expected)
         EXPECT_EQ(value(sql), estado) << sql;
 
-    // With the sediment and wave switches off, their models are not part of
-    // the run and keep their state, as a run leaves them.
+    // The mark goes by the model's keys: the sediment and wave-generation
+    // models are marked with their switches off too; the water-quality model
+    // only while it is coupled.
     exec(
         "UPDATE MODELOTRANSPORTE2DH SET MT2ESTADOEXECUCAO='OK'; UPDATE MODELOSEDIMENTO SET MSDESTADOEXECUCAO='OK'; "
         "UPDATE MODGERACAOONDA SET MGOESTADOEXECUCAO='OK'");
-    exec("UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='0', MDHINCLUIEFEITOONDAS=0 WHERE MDHID=11");
+    exec("UPDATE MODELOHIDRODINAMICO SET MDHCOMTOLVIK='0', MDHINCLUIEFEITOONDAS=0, MDHMQAACOPLADO=0 WHERE MDHID=11");
     MarcaDebug(conn(), 11);
     EXPECT_EQ(value("SELECT GROUP_CONCAT(MT2ESTADOEXECUCAO) FROM (SELECT * FROM MODELOTRANSPORTE2DH ORDER BY MT2ID)"),
-              "DE,OK,OK");
-    EXPECT_EQ(value("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO"), "OK");
-    EXPECT_EQ(value("SELECT MGOESTADOEXECUCAO FROM MODGERACAOONDA"), "OK");
+              "OK,DE,OK");
+    EXPECT_EQ(value("SELECT MSDESTADOEXECUCAO FROM MODELOSEDIMENTO"), "DE");
+    EXPECT_EQ(value("SELECT MGOESTADOEXECUCAO FROM MODGERACAOONDA"), "DE");
 }
 
 // Which models a run carries, as the hydrodynamic model builds them: each
