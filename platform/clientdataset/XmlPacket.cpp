@@ -262,6 +262,15 @@ CdsTable parse(const QByteArray& bytes, const QString& path)
                     xml.skipElement();
                 } else if (name == QLatin1String("ROWDATA")) {
                     inRows = true;
+                    // Room for the rows that follow, each column once, when
+                    // the text could hold a value of every column in each
+                    // (8 characters a value at the least): a text is no way
+                    // to size more memory than its own values take.
+                    const qsizetype rows = QStringView(text).mid(xml.position()).count(u"<ROW");
+                    if (!table.columns.empty() && rows > 0 &&
+                        std::size_t(rows) <= std::size_t(text.size()) / 8 / table.columns.size())
+                        for (CdsColumn& c : table.columns)
+                            c.reserve(std::size_t(rows));
                 } else if (inRows && name == QLatin1String("ROW")) {
                     const std::size_t row = table.rows++;
                     // A column holds its rows up to the last value set; every

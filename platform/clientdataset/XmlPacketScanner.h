@@ -50,8 +50,10 @@ public:
     QString value(QLatin1String attribute) const;
     bool has(QLatin1String attribute) const;
 
-    // The position of the tag just read (1-based).
+    // The position of the tag just read (1-based), and the offset in the
+    // text where reading goes on.
     int line() const;
+    qsizetype position() const { return pos_; }
 
     // Skips the content of the start tag just read up to its end tag.
     void skipElement();
