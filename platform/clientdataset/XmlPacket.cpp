@@ -220,6 +220,12 @@ CdsTable parse(const QByteArray& bytes, const QString& path)
     QHash<QString, int> byName;
     QHash<QStringView, std::vector<std::size_t>> byAttrName;
     std::deque<QString> attrNames; // the texts the keys of byAttrName view
+    // Each column's attribute name, and the column each place of the row
+    // before held: the rows of a packet repeat their order, so a name is
+    // most often told by one compare, with no look-up at all.
+    std::vector<QStringView> attrOfColumn;
+    std::vector<std::size_t> predicted;
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
     try {
         for (XmlPacketScanner::Token token = xml.next(); token != XmlPacketScanner::Token::Done; token = xml.next()) {
             if (token == XmlPacketScanner::Token::Start) {
@@ -251,19 +257,47 @@ CdsTable parse(const QByteArray& bytes, const QString& path)
                         columns = byAttrName.insert(QStringView(attrNames.back()), {});
                     }
                     columns->push_back(table.columns.size());
+                    attrOfColumn.push_back(columns.key());
                     table.columns.emplace_back(def);
                     xml.skipElement();
                 } else if (name == QLatin1String("ROWDATA")) {
                     inRows = true;
+                    // Room for the rows that follow, each column once, when
+                    // the text could hold a value of every column in each
+                    // (8 characters a value at the least): a text is no way
+                    // to size more memory than its own values take.
+                    const qsizetype rows = QStringView(text).mid(xml.position()).count(u"<ROW");
+                    if (!table.columns.empty() && rows > 0 &&
+                        std::size_t(rows) <= std::size_t(text.size()) / 8 / table.columns.size())
+                        for (CdsColumn& c : table.columns)
+                            c.reserve(std::size_t(rows));
                 } else if (inRows && name == QLatin1String("ROW")) {
                     const std::size_t row = table.rows++;
-                    for (CdsColumn& c : table.columns)
-                        c.resize(table.rows);
-                    for (const XmlAttribute& a : xml.attributes()) {
+                    // A column holds its rows up to the last value set; every
+                    // column is padded with empty values at the end.
+                    const auto set = [&](std::size_t i, const XmlAttribute& a) {
+                        CdsColumn& c = table.columns[i];
+                        if (c.size() <= row)
+                            c.resize(row + 1);
+                        setFromXml(c, row, a.value(), path);
+                    };
+                    const std::vector<XmlAttribute>& attributes = xml.attributes();
+                    if (predicted.size() < attributes.size())
+                        predicted.resize(attributes.size(), none);
+                    for (std::size_t k = 0; k < attributes.size(); ++k) {
+                        const XmlAttribute& a = attributes[k];
+                        if (predicted[k] != none && sameName(attrOfColumn[predicted[k]], a.name)) {
+                            set(predicted[k], a);
+                            continue;
+                        }
+                        predicted[k] = none;
                         const auto columns = byAttrName.constFind(a.name);
-                        if (columns != byAttrName.cend())
-                            for (std::size_t i : *columns)
-                                setFromXml(table.columns[i], row, a.value, path);
+                        if (columns == byAttrName.cend())
+                            continue;
+                        if (columns->size() == 1)
+                            predicted[k] = columns->front();
+                        for (std::size_t i : *columns)
+                            set(i, a);
                     }
                     xml.skipElement();
                 } else if (name != QLatin1String("METADATA") && name != QLatin1String("PARAMS")) {
@@ -281,6 +315,8 @@ CdsTable parse(const QByteArray& bytes, const QString& path)
     }
     if (!packet)
         failRead(path, QStringLiteral("sem o elemento DATAPACKET"));
+    for (CdsColumn& c : table.columns)
+        c.resize(table.rows);
     return table;
 }
 

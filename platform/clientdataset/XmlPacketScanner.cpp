@@ -77,7 +77,7 @@ QStringView XmlPacketScanner::readName()
     return QStringView(text_).mid(start, pos_ - start);
 }
 
-QString XmlPacketScanner::readValue()
+void XmlPacketScanner::readValue(XmlAttribute& a)
 {
     if (pos_ >= text_.size() || (text_[pos_] != u'"' && text_[pos_] != u'\''))
         fail(QStringLiteral("valor de atributo sem aspas"));
@@ -94,17 +94,20 @@ QString XmlPacketScanner::readValue()
             }
         if (simple) {
             pos_ = close + 1;
-            return plain.toString();
+            a.text = plain;
+            a.plain = true;
+            return;
         }
     }
-    QString value;
+    a.plain = false;
+    QString& value = a.decoded;
     while (true) {
         if (pos_ >= text_.size())
             fail(QStringLiteral("valor de atributo sem fim"));
         const QChar c = text_[pos_];
         if (c == quote) {
             ++pos_;
-            return value;
+            return;
         }
         if (c == u'<')
             fail(QStringLiteral("'<' num valor de atributo"));
@@ -207,7 +210,6 @@ XmlPacketScanner::Token XmlPacketScanner::next()
             fail(QStringLiteral("um segundo elemento raiz"));
         name_ = readName();
         attributes_.clear();
-        seen_.clear();
         while (true) {
             const qsizetype before = pos_;
             skipSpace();
@@ -224,12 +226,10 @@ XmlPacketScanner::Token XmlPacketScanner::next()
                 fail(QStringLiteral("'=' esperado depois do atributo %1").arg(a.name.toString()));
             ++pos_;
             skipSpace();
-            a.value = readValue();
-            if (seen_.contains(a.name))
-                fail(QStringLiteral("atributo %1 repetido").arg(a.name.toString()));
-            seen_.insert(a.name, static_cast<int>(attributes_.size()));
+            readValue(a);
             attributes_.push_back(std::move(a));
         }
+        checkRepeatedNames();
         open_.push_back(name_);
         if (text_[pos_] == u'/') {
             pos_ += 2;
@@ -241,17 +241,45 @@ XmlPacketScanner::Token XmlPacketScanner::next()
     }
 }
 
+void XmlPacketScanner::checkRepeatedNames()
+{
+    // The names of the tag before, in the same order, were already checked:
+    // the rows of a packet repeat them, one compare each.
+    bool same = attributes_.size() == checkedNames_.size();
+    for (std::size_t k = 0; same && k < attributes_.size(); ++k)
+        same = sameName(attributes_[k].name, checkedNames_[k]);
+    if (same)
+        return;
+    ++tag_;
+    checkedNames_.clear();
+    for (const XmlAttribute& a : attributes_) {
+        int& tag = seen_[a.name];
+        if (tag == tag_)
+            fail(QStringLiteral("atributo %1 repetido").arg(a.name.toString()));
+        tag = tag_;
+        checkedNames_.push_back(a.name);
+    }
+}
+
+const XmlAttribute* XmlPacketScanner::find(QStringView name) const
+{
+    for (const XmlAttribute& a : attributes_)
+        if (a.name == name)
+            return &a;
+    return nullptr;
+}
+
 QString XmlPacketScanner::value(QLatin1String attribute) const
 {
     const QString key(attribute);
-    const auto it = seen_.constFind(QStringView(key));
-    return it == seen_.cend() ? QString() : attributes_[*it].value;
+    const XmlAttribute* a = find(key);
+    return a ? a->value().toString() : QString();
 }
 
 bool XmlPacketScanner::has(QLatin1String attribute) const
 {
     const QString key(attribute);
-    return seen_.contains(QStringView(key));
+    return find(key) != nullptr;
 }
 
 void XmlPacketScanner::skipElement()

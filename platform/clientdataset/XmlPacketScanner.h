@@ -9,13 +9,27 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
 #include <vector>
 
 namespace corvane::xmlpacket {
 
+// Whether two names are the same text: a compare of their code units, the
+// one test a row's every attribute takes.
+inline bool sameName(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), std::size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
 struct XmlAttribute {
     QStringView name;
-    QString value; // references resolved, white space normalised
+    // The value, references resolved and white space normalised: a view of
+    // the text itself when it needed neither (most values), else of `decoded`.
+    QStringView value() const { return plain ? text : QStringView(decoded); }
+
+    QStringView text;
+    QString decoded;
+    bool plain = true;
 };
 
 class XmlPacketScanner {
@@ -36,8 +50,10 @@ public:
     QString value(QLatin1String attribute) const;
     bool has(QLatin1String attribute) const;
 
-    // The position of the tag just read (1-based).
+    // The position of the tag just read (1-based), and the offset in the
+    // text where reading goes on.
     int line() const;
+    qsizetype position() const { return pos_; }
 
     // Skips the content of the start tag just read up to its end tag.
     void skipElement();
@@ -48,7 +64,7 @@ private:
     void skipPast(QLatin1String end, const char* what);
     void skipSpace();
     QStringView readName();
-    QString readValue();
+    void readValue(XmlAttribute& a);
     void skipText();
     void skipMarkup();
 
@@ -57,7 +73,16 @@ private:
     qsizetype tagPos_ = 0;
     QStringView name_;
     std::vector<XmlAttribute> attributes_;
+    // Refuses a name given twice in the tag just read: each name with the
+    // number of the last tag checked that held it (kept across tags, so a
+    // row's names are looked up, not inserted into a table rebuilt for
+    // every row), and the names of that tag in order.
+    void checkRepeatedNames();
     QHash<QStringView, int> seen_;
+    int tag_ = 0;
+    std::vector<QStringView> checkedNames_;
+    // The attribute `name` of the tag just read, or null.
+    const XmlAttribute* find(QStringView name) const;
     std::vector<QStringView> open_;
     bool rootDone_ = false;
     bool pendingEnd_ = false;

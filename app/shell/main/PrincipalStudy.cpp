@@ -2,6 +2,7 @@
 // a study, the move of its base folder and the study register.
 #include "TfrmPrincipal.h"
 
+#include "ActiveStudy.h"
 #include "DatabaseError.h"
 #include "DropDownRows.h"
 #include "FileDialogs.h"
@@ -47,11 +48,11 @@ QString folderAnswer(int study, const QString& studyDir, const QString& dbFolder
 }
 } // namespace
 
-void TfrmPrincipal::askDifferentFolder(const QString& studyDir, const QString& dbFolder)
+void TfrmPrincipal::askDifferentFolder(int study, const QString& studyDir, const QString& dbFolder)
 {
     if (corvane::liesUnder(studyDir, dbFolder))
         return;
-    const QString answer = folderAnswer(dmKqz ? dmKqz->EstudoID() : 0, studyDir, dbFolder);
+    const QString answer = folderAnswer(study, studyDir, dbFolder);
     if (LeValorRegistro(kEstudoKey, kFolderAnswerValue, QLatin1Char('S'), QString()).toString() == answer)
         return;
     QString kept = studyDir;
@@ -63,8 +64,7 @@ void TfrmPrincipal::askDifferentFolder(const QString& studyDir, const QString& d
         if (sqlEstudo.Active() && !sqlEstudo.IsEmpty())
             kept = sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString();
     }
-    corvane::RegistrySettings::write(kEstudoKey, kFolderAnswerValue,
-                                     folderAnswer(dmKqz ? dmKqz->EstudoID() : 0, kept, dbFolder));
+    corvane::RegistrySettings::write(kEstudoKey, kFolderAnswerValue, folderAnswer(study, kept, dbFolder));
 }
 
 void TfrmPrincipal::buildProjetoDialog()
@@ -94,23 +94,28 @@ void TfrmPrincipal::buildProjetoDialog()
 
 void TfrmPrincipal::openStudies()
 {
-    if (!sqlEstudo.Active())
+    // Every list of the studies is read from the base as it opens: a study
+    // added or removed since (in the register, by another instance) shows
+    // as it is now.
+    if (sqlEstudo.Active())
+        sqlEstudo.Requery();
+    else
         sqlEstudo.Open();
+}
+
+bool TfrmPrincipal::studyStillStored(int id)
+{
+    if (!dmKqz)
+        return false;
+    TADOQueryZv q(&dmKqz->bdKqzADO, QStringLiteral("SELECT ESTID FROM ESTUDO WHERE ESTID = :ESTID"));
+    q.SetParam(QStringLiteral("ESTID"), id, ftInteger);
+    q.Open();
+    return !q.IsEmpty();
 }
 
 void TfrmPrincipal::setStudyFolders(const QString& base)
 {
-    const QString dir = corvane::withTrailingSlash(base);
-    setDiretorioBase(dir);
-    setDiretorioRascunho(QDir(dir).filePath(QStringLiteral("Rascunho")));
-    auto& r = corvane::dmResources();
-    const QString planilhas = dir + QStringLiteral("Planilhas");
-    const QString mapas = dir + QStringLiteral("Mapas");
-    r.dlgAbreArquivo.setInitialDir(planilhas);
-    r.dlgSalvaArquivo.setInitialDir(planilhas);
-    r.dlgAbreArquivoMapa.setInitialDir(mapas);
-    r.dlgAbreArqLVL.setInitialDir(mapas);
-    r.dlgAbreArqContorno.setInitialDir(mapas);
+    corvane::setActiveStudyFolders(base);
 }
 
 void TfrmPrincipal::activateCurrentStudy()
@@ -131,13 +136,21 @@ void TfrmPrincipal::btnAceitaProjetoClick()
     const QVariant key = cmbEstudo->KeyValue();
     if (!key.isValid() || key.isNull() || !sqlEstudo.Locate(QStringLiteral("ESTID"), {key}))
         throw corvane::ComponentError(txt("O nome do projeto é de preenchimento obrigatório"));
+    // A study removed since the list was read is never activated: the list
+    // is read again and the user chooses anew.
+    if (!studyStillStored(key.toInt())) {
+        openStudies();
+        cmbEstudo->setCurrentIndex(-1);
+        throw corvane::ComponentError(
+            txt("O projeto escolhido não existe mais na base de dados. Escolha outro projeto."));
+    }
     const QString dbFolder = databaseFolder();
     auto studyDir = [this] { return sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString(); };
     if (DirExists(studyDir())) {
         if (!isVisible())
             PergDirDif = false;
         if (PergDirDif)
-            askDifferentFolder(studyDir(), dbFolder);
+            askDifferentFolder(key.toInt(), studyDir(), dbFolder);
     } else if (MessageDlg(txt("O diretório base do projeto selecionado não existe. Deseja selecionar outro diretório "
                               "para este projeto?"),
                           mtConfirmation, mbYes | mbNo) == mrYes) {
@@ -167,12 +180,16 @@ void TfrmPrincipal::btnInsereProjetoClick()
     // study lies beside its database and is not asked about at each start.
     const QString base =
         txtBaseAccess->text().isEmpty() ? databaseFolder() : QFileInfo(txtBaseAccess->text()).absolutePath();
+    const QVariant chosen = cmbEstudo->KeyValue();
     const int id = TfrmProjeto::Insere(base.isEmpty() ? QString() : corvane::withTrailingSlash(base));
-    if (id != 0) {
-        sqlEstudo.Requery();
-        sqlEstudo.Locate(QStringLiteral("ESTID"), {id});
-        cmbEstudo->setCurrentIndex(cmbEstudo->findData(id));
-    }
+    // The register may have added, renamed or removed studies even when it
+    // stored no new one: the list is read again.
+    openStudies();
+    const QVariant select = id != 0 ? QVariant(id) : chosen;
+    if (select.isValid() && sqlEstudo.Locate(QStringLiteral("ESTID"), {select}))
+        cmbEstudo->setCurrentIndex(cmbEstudo->findData(select));
+    else
+        cmbEstudo->setCurrentIndex(-1);
     dlgProjeto->BringToFront();
 }
 

@@ -234,7 +234,7 @@ void TfrmPrincipal::FormShow()
         const QString dir = found ? sqlEstudo.FieldByName(QStringLiteral("ESTDIRETORIOBASE")).AsString() : QString();
         if (found && DirExists(dir)) {
             if (PergDirDif)
-                askDifferentFolder(dir, databaseFolder());
+                askDifferentFolder(id, dir, databaseFolder());
             PergDirDif = false;
             activate = true;
         } else if (MessageDlg(txt("É necessário configurar o projeto. Deseja Configura-lo?"), mtConfirmation,

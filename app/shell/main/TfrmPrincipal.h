@@ -69,7 +69,9 @@ public:
     // Asks whether the study's folder, outside the base's folder, should move
     // there; a "No" is kept for that study and pair of folders, so the next
     // start does not ask again.
-    void askDifferentFolder(const QString& studyDir, const QString& dbFolder);
+    // Asks whether to change the folder of study `study` that lies outside
+    // the base's folder, once for that study, folder and base.
+    void askDifferentFolder(int study, const QString& studyDir, const QString& dbFolder);
     void MostraSistema();
 
     // Handlers of the window's own commands.
@@ -175,6 +177,8 @@ private:
     void showStudyPanel(bool padded);
     void refreshStatusBar();
     void openStudies();
+    // Whether the study `id` is still a row of ESTUDO.
+    static bool studyStillStored(int id);
     void chooseStudyOfNewBase(const QString& FileName);
 
     // Update check support (UpdateCheck.cpp).

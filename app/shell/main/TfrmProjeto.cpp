@@ -1,5 +1,6 @@
 #include "TfrmProjeto.h"
 
+#include "ActiveStudy.h"
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
 #include "FileDialogs.h"
@@ -220,8 +221,13 @@ void TfrmProjeto::tblProjetoAfterPost()
     if (!base.isEmpty())
         for (const QString& sub : SubDiretoriosProjeto)
             ForceDirs(corvane::withTrailingSlash(base) + sub);
-    if (dmKqz && novoID == dmKqz->EstudoID())
+    // The active study's folders follow its row: after a move the program
+    // works in the new folder at once, not in the one its files left.
+    if (dmKqz && novoID == dmKqz->EstudoID()) {
         TformCorvane::setActiveStudyName(tblProjeto.FieldByName(QStringLiteral("ESTNOME")).AsString());
+        if (!base.isEmpty())
+            corvane::setActiveStudyFolders(base);
+    }
 }
 
 void TfrmProjeto::tblProjetoBeforeDelete()

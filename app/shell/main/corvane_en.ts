@@ -907,6 +907,18 @@
         <translation>Error found on line %d: %s</translation>
     </message>
     <message>
+        <source>a linha tem mais campos que os %1 do formato.</source>
+        <translation>the line holds more fields than the %1 of its format.</translation>
+    </message>
+    <message>
+        <source>O projeto escolhido não existe mais na base de dados. Escolha outro projeto.</source>
+        <translation>The chosen project no longer exists in the database. Choose another project.</translation>
+    </message>
+    <message>
+        <source>O arquivo "%1" tem na linha %2 uma coordenada que não é um número finito.</source>
+        <translation>The file "%1" holds on line %2 a coordinate that is not a finite number.</translation>
+    </message>
+    <message>
         <source>a vírgula entre dois algarismos separa campos, e os valores lidos seriam outros números. Use o ponto como separador decimal.</source>
         <translation>a comma between two digits separates fields, and the values read would be other numbers. Use the point as the decimal separator.</translation>
     </message>

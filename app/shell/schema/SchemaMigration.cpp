@@ -169,6 +169,10 @@ void refuseAccessDatabase(const QString& file)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return; // opening the base reports a missing or unreadable file
+    // An empty file holds no base (the engine would take it for a new one
+    // and then miss every table): refused as a file of another kind is.
+    if (f.size() == 0)
+        throw SchemaError(QStringLiteral("O arquivo \"%1\" não é um banco de dados.").arg(file));
     const QByteArray head = f.read(19);
     if (head.size() == 19 && (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB"))
         throw SchemaError(QStringLiteral("O arquivo \"%1\" é uma base do Microsoft Access (Jet/ACE). Esta versão "

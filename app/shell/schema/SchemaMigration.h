@@ -17,7 +17,8 @@ namespace corvane::schema {
 // The text of the question asked before an old base is converted.
 extern const QString kConversionQuestion;
 
-// Throws SchemaError when `file` is an Access (Jet or ACE) database.
+// Throws SchemaError when `file` is an Access (Jet or ACE) database or an
+// empty file.
 void refuseAccessDatabase(const QString& file);
 
 class SchemaMigration {
