@@ -76,6 +76,9 @@ void TfrmVisualizaMalha::montaPaineisEdicao()
                     [this] { EditaPontosContornoClick(); });
     for (QToolButton* b : botoesContorno)
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // "Insere Vários Pontos" is too long for half the panel: a row of its own.
+    gc->removeWidget(botoesContorno[3]);
+    gc->addWidget(botoesContorno[3], 2, 0, 1, 2);
     // The contour file and the removal, each across the panel; the
     // reading's full text, too long for the panel's width, is its hint.
     const struct {

@@ -407,6 +407,9 @@ TEST_F(MeshViewWindow, TheContourPanelSavesAndReadsAContourFile)
             if (!b || !b->isVisible() || b->width() < b->sizeHint().width())
                 cortados << QLatin1String(nome);
         }
+        for (QToolButton* b : f.botoesContorno)
+            if (!b->isVisible() || b->width() < b->sizeHint().width())
+                cortados << b->text();
         if (auto* salva = f.pnlEdicaoContorno->findChild<QPushButton*>(QStringLiteral("btnSalvaContorno")))
             salva->click();
         // "Não" to "Remove os contornos existentes?": the file's come after.
