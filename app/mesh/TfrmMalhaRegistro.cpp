@@ -240,9 +240,13 @@ void TfrmMalha::applyLevels()
     const bool semNos = !sqlNo.Active() || sqlNo.IsEmpty();
     bokMalha->S()->setInterfaceLevel(IIfLevel(jarodou, alReadOnly, alFull));
     // What stays usable on a locked mesh.
-    for (TExtensions* e :
-         {txtNivelAguaMedio->S(), txtDiferencaRN->S(), txtObservacao->S(), txtLongitudeP1->S(), txtLatitudeP1->S(),
-          txtLongitudeP2->S(), txtLatitudeP2->S(), txtTranslacaoX->S(), txtTranslacaoY->S()}) {
+    std::vector<TExtensions*> proprios = {txtNivelAguaMedio->S(), txtDiferencaRN->S(), txtObservacao->S(),
+                                          txtLongitudeP1->S(),    txtLatitudeP1->S(),  txtLongitudeP2->S(),
+                                          txtLatitudeP2->S(),     txtTranslacaoX->S(), txtTranslacaoY->S()};
+    // The map files' pickers and removers too.
+    for (int i = 0; i < 4; ++i)
+        proprios.insert(proprios.end(), {btnAbreArquivoMapa[i]->S(), btnRemoveArquivoMapa[i]->S()});
+    for (TExtensions* e : proprios) {
         e->setParentLevel(false);
         e->setAccessLevel(alFull);
     }

@@ -366,6 +366,7 @@ public:
     void btnRemoveAdensadorClick();
     // Contours read from a file the data module's open dialog picks.
     void btnRecuperaContornoClick();
+    void btnSalvaContornoClick();
     // The land and water map, the map outlines or the picture switched: the
     // base picture composed again with the zoom kept.
     void chkContornosClick();

@@ -4,8 +4,11 @@
 #include "TEstruturasFlutuantes.h"
 #include "TfrmVisualizaMalha.h"
 
+#include "GuardedAction.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,6 +74,30 @@ void TfrmVisualizaMalha::montaPaineisEdicao()
     botoesContorno =
         botoesPonto(pnlEdicaoContorno, gc, {"Inclui Pontos", "Remove Pontos", "Move Pontos", "Insere Vários Pontos"},
                     [this] { EditaPontosContornoClick(); });
+    for (QToolButton* b : botoesContorno)
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // "Insere Vários Pontos" is too long for half the panel: a row of its own.
+    gc->removeWidget(botoesContorno[3]);
+    gc->addWidget(botoesContorno[3], 2, 0, 1, 2);
+    // The contour file and the removal, each across the panel; the
+    // reading's full text, too long for the panel's width, is its hint.
+    const struct {
+        const char* nome;
+        const char* texto;
+        const char* dica;
+        void (TfrmVisualizaMalha::*acao)();
+    } acoes[] = {{"btnRecuperaContorno", "Recupera contorno", "Recupera de um Arquivo o Contorno",
+                  &TfrmVisualizaMalha::btnRecuperaContornoClick},
+                 {"btnSalvaContorno", "Salva contorno", "Salva contorno", &TfrmVisualizaMalha::btnSalvaContornoClick},
+                 {"btnRemoveContorno", "Remove o contorno selecionado", "Remove o contorno selecionado",
+                  &TfrmVisualizaMalha::btnRemoveContornoClick}};
+    for (const auto& a : acoes) {
+        auto* b = new QPushButton(txt(a.texto), pnlEdicaoContorno);
+        b->setObjectName(QString::fromLatin1(a.nome));
+        b->setToolTip(txt(a.dica));
+        gc->addWidget(b, gc->rowCount(), 0, 1, 2);
+        connect(b, &QPushButton::clicked, this, corvane::guarded(this, [this, acao = a.acao] { (this->*acao)(); }));
+    }
 }
 
 void TfrmVisualizaMalha::editaPontos(TContornos& c, const std::vector<QToolButton*>& botoes)

@@ -13,6 +13,7 @@
 #include "MeshSelection.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -957,6 +958,18 @@ void TfrmVisualizaMalha::btnRemoveAdensadorClick()
     if (Adensadores->GetConSel() < 0)
         modoEdicao = 0;
     selecionaNos = 1;
+}
+
+void TfrmVisualizaMalha::btnSalvaContornoClick()
+{
+    TFileDialogZv& dialogo = corvane::dmResources().dlgSalvaArquivo;
+    if (!dialogo.Execute(this))
+        return;
+    const QString nome = dialogo.FileName();
+    if (QFile::exists(nome) && MessageDlg(Format(txt("O arquivo %s já existe. Deseja sobrescreve-lo?"), {nome}),
+                                          mtConfirmation, mbYes | mbNo, 0) != mrYes)
+        return;
+    contornos->SalvaArquivo(nome);
 }
 
 void TfrmVisualizaMalha::btnRecuperaContornoClick()

@@ -86,7 +86,7 @@ void TfrmVisualizaMalha::montaPainelGeracao()
     rgrTipoMalha->setTitle(textoDialogo("Tipo de Elemento"));
     rgrTipoMalha->setItems({textoDialogo("Triangular"), textoDialogo("Quadrangular e Triangular")});
     rgrTipoMalha->setItemIndex(1);
-    rgrTipoMalha->setMinimumHeight(70);
+    rgrTipoMalha->setMinimumHeight(84);
     coluna->addWidget(rgrTipoMalha);
     auto* tamanho = new QGroupBox(textoDialogo("Tamanho Elemento"), g);
     auto* gradeTamanho = new QGridLayout(tamanho);

@@ -86,6 +86,14 @@ const QSet<QString>& colunas()
         "MT1VALORMAXCONCTEMP",
         "MT2VALORMINCONCTEMPERATURA",
         "MT2VALORMAXCONCTEMPERATURA",
+        // Flows at the boundaries of a network (negative: withdrawn) and
+        // the levels there.
+        "VLTVAZAO",
+        "FLTVAZAO",
+        "VMHVAZAO",
+        "FTMVAZAO",
+        "EFAELEVACAO",
+        "FTAELEVACAO",
     };
     return c;
 }

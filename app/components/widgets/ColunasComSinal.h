@@ -7,8 +7,9 @@
 namespace corvane {
 
 // True for a column that holds a coordinate, a level or elevation, an angle
-// or a phase, a signed velocity component, a relation coefficient or an air
-// or water temperature (name compared without regard to case).
+// or a phase, a signed velocity component, a relation coefficient, an air or
+// water temperature or a flow at a network's boundary (name compared without
+// regard to case).
 bool colunaComSinal(const QString& coluna);
 
 } // namespace corvane

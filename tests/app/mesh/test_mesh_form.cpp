@@ -205,6 +205,12 @@ TEST_F(MeshForm, RunLockAndEdita)
     EXPECT_EQ(form->navMalha->UserButton(1)->Btn()->icon().cacheKey(), TDBNavigatorZv::editGlyph().cacheKey());
     EXPECT_EQ(form->bokMalha->S()->InterfaceLevel(), alReadOnly);
     EXPECT_TRUE(form->navMalha->UserButton(1)->Enabled());
+    // The map files, the image's corners and translation stay usable.
+    for (QWidget* w : std::initializer_list<QWidget*>{form->txtLongitudeP1, form->txtTranslacaoY,
+                                                      form->btnAbreArquivoMapa[0], form->btnAbreArquivoMapa[3]}) {
+        EXPECT_TRUE(w->isEnabled() && !w->property("readOnly").toBool()) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(form->txtLatitude->isEnabled() && !form->txtLatitude->isReadOnly()) << "the mesh data are locked";
     boxes.answers = {mrNo};
     form->editaMalhaTravada();
     EXPECT_TRUE(QFile::exists(estudo + "Resultados/MH5/M00000001m000.CDS")) << "No keeps everything";

@@ -4,6 +4,7 @@
 // outline files. Entry points open, load and close; the repaint's regions.
 #include "ColorMap.h"
 #include "EditNum.h"
+#include "FileDialogs.h"
 #include "MeshViewWindowFixture.h"
 #include "TAppControl.h"
 #include "TEstruturasFlutuantes.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -374,6 +376,58 @@ TEST_F(MeshViewWindow, GenerationPanelShowsItsCaptionsAndButtonsWhole)
     EXPECT_TRUE(visivel) << boxes.texts.join("\n").toStdString();
     EXPECT_TRUE(aoLado) << "\"Lado Médio (m)\" is not beside its box";
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(", ").toStdString();
+}
+
+// The contour panel saves the contours to a file and reads them back from
+// it through its own buttons, each whole on the panel.
+TEST_F(MeshViewWindow, TheContourPanelSavesAndReadsAContourFile)
+{
+    exec(
+        "INSERT INTO CONTORNOSMALHA (CMLID, MALID) VALUES (40, 1);"
+        "INSERT INTO PONTOSCONTORNOSMALHA (CMLID, PCMORDEM, PCMCOORDX, PCMCOORDY) VALUES (40, 1, 0, 0), "
+        "(40, 2, 10, 0), (40, 3, 10, 10);");
+    open();
+    Boxes boxes;
+    boxes.answers = {mrNo};
+    const QString arquivo = estudo + "contornos.txt";
+    TFileDialogZv::setHook([&](TFileDialogZv& d) {
+        d.setFileName(arquivo);
+        return true;
+    });
+    int antes = -1, depois = -1;
+    QStringList cortados;
+    QTimer::singleShot(0, [&] {
+        auto& f = TfrmVisualizaMalha::Instancia();
+        QApplication::processEvents();
+        f.actCriaContorno->trigger();
+        QApplication::processEvents();
+        antes = f.contornos->NumContornos();
+        for (const char* nome : {"btnSalvaContorno", "btnRecuperaContorno", "btnRemoveContorno"}) {
+            auto* b = f.pnlEdicaoContorno->findChild<QPushButton*>(QLatin1String(nome));
+            if (!b || !b->isVisible() || b->width() < b->sizeHint().width())
+                cortados << QLatin1String(nome);
+        }
+        for (QToolButton* b : f.botoesContorno)
+            if (!b->isVisible() || b->width() < b->sizeHint().width())
+                cortados << b->text();
+        if (auto* salva = f.pnlEdicaoContorno->findChild<QPushButton*>(QStringLiteral("btnSalvaContorno")))
+            salva->click();
+        // "Não" to "Remove os contornos existentes?": the file's come after.
+        if (auto* recupera = f.pnlEdicaoContorno->findChild<QPushButton*>(QStringLiteral("btnRecuperaContorno")))
+            recupera->click();
+        depois = f.contornos->NumContornos();
+        f.contornos->apaga();
+        f.reject();
+    });
+    auto& f = TfrmVisualizaMalha::Instancia();
+    f.MalhaID = 1;
+    f.ConfiguraModo(TModoOperacao::EditarMalha, true);
+    f.ShowModal();
+    TFileDialogZv::setHook({});
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(", ").toStdString();
+    EXPECT_EQ(antes, 1);
+    EXPECT_EQ(depois, 2) << boxes.texts.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(arquivo));
 }
 
 // The fixture view with outlines, picture, boundaries, station and river,

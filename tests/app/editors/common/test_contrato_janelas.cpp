@@ -20,6 +20,7 @@
 #include "CascadeDelete.h"
 #include "ConstrutorForm.h"
 #include "DBControls.h"
+#include "DataSetModel.h"
 #include "DataSource.h"
 #include "DeclaredSchema.h"
 #include "ErrosDriftan.h"
@@ -2514,8 +2515,9 @@ namespace {
 // Whether a column's values may be negative, from what it holds:
 // coordinates, positions and extents, levels, elevations and datums,
 // angles, directions and phases, signed velocity components, the
-// coefficients of a relation between nodes, temperatures in degrees Celsius
-// and the settling velocity of particles (negative: rising).
+// coefficients of a relation between nodes, temperatures in degrees Celsius,
+// the settling velocity of particles (negative: rising) and the flows at
+// the boundaries of a network (negative: withdrawn).
 bool podeSerNegativa(const QString& coluna)
 {
     static const QRegularExpression r(QStringLiteral(
@@ -2523,7 +2525,7 @@ bool podeSerNegativa(const QString& coluna)
         "NIVELMAREONDAS$|ELEVACAO$|COORDENADA[XY]$|(MIN|MAX)[XY]GRADE|GRADESED(MIN|MAX)[XY]$|POSICAO[XY]ORIGEM$|"
         "DESLOCORIGEM$|TRANSLACAOIMAGEM$|VELOCIDADE[XY]$|TEMPAR(MAX|MIN)$|TEMPPTOORVALHO$|"
         "(MIN|MAX)CONCTEMP(ERATURA)?$|^(REG|FON)VELSEDIMENTACAO$|^(CIHCOEF[ABC]|NRE[ABC]|CISCOEF_[AB]|"
-        "CISVALORINDEPENDENTE)$"));
+        "CISVALORINDEPENDENTE)$|^(VLT|FLT|VMH|FTM)VAZAO$"));
     return r.match(coluna.toUpper()).hasMatch();
 }
 
@@ -2532,8 +2534,8 @@ bool podeSerNegativa(const QString& coluna)
 // Every number box of every registered window, on a model (or mesh) whose
 // rows hold a value in every column: "-2" typed into a box over a column
 // whose values may be negative is stored as -2; in any other the minus is
-// refused and 2 is stored. Every such column met is typed into at least
-// once, through a box the user can reach.
+// refused and 2 is stored. A grid's cell over such a column takes "-2"
+// too. Every such column met is typed into at least once.
 TEST_F(ContratoJanelas, EveryNumberBoxOverAColumnThatMayBeNegativeStoresATypedNegativeValue)
 {
     QTimer fechaModais;
@@ -2599,6 +2601,45 @@ TEST_F(ContratoJanelas, EveryNumberBoxOverAColumnThatMayBeNegativeStoresATypedNe
                 digitadas.insert(coluna);
             ds->Cancel();
             QCoreApplication::processEvents();
+        }
+        // A grid's cell over such a column takes the sign as the boxes do.
+        for (TGridZv* g : w->findChildren<TGridZv*>()) {
+            TDataSetModel* m = g->dataModel();
+            corvane::SqlDataset* ds = m ? m->DataSet() : nullptr;
+            if (!ds || !ds->Active() || ds->IsEmpty() || g->editTriggers() == QAbstractItemView::NoEditTriggers)
+                continue;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                TField* f = m->fieldOf(c);
+                const QModelIndex i = m->index(0, c);
+                if (!f || !corvane::isNumericField(*f) || f->ReadOnly() || !(m->flags(i) & Qt::ItemIsEditable))
+                    continue;
+                const QString coluna = f->FieldName().toUpper();
+                const bool negativa = podeSerNegativa(coluna);
+                if (!negativa)
+                    continue;
+                comSinal.insert(coluna);
+                SCOPED_TRACE((g->objectName() + QLatin1Char(' ') + coluna).toStdString());
+                mostra(g);
+                g->setCurrentIndex(i);
+                g->edit(i);
+                QCoreApplication::processEvents();
+                auto* ed = g->viewport()->findChild<QLineEdit*>();
+                if (!ed || !ed->isVisible()) {
+                    ADD_FAILURE() << "the cell opens no editor";
+                    continue;
+                }
+                ed->selectAll();
+                QTest::keyClick(ed, Qt::Key_Delete);
+                QTest::keyClicks(ed, QStringLiteral("-2"));
+                QTest::keyClick(ed, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(m->data(i, Qt::EditRole).toString().toDouble(), -2.0)
+                    << "typed \"-2\" in the cell, it holds " << m->data(i, Qt::EditRole).toString().toStdString();
+                digitadas.insert(coluna);
+                if (corvane::isEditing(*ds))
+                    ds->Cancel();
+                QCoreApplication::processEvents();
+            }
         }
         boxes.clear();
         w->close();
