@@ -105,6 +105,7 @@ TfrmModeloEuleriano::TfrmModeloEuleriano(QWidget* owner) : TFormModelo(QString()
         if (apaga)
             apaga(w, b);
     };
+    dimensionaPelasPaginas();
 }
 
 TfrmModeloEuleriano::~TfrmModeloEuleriano()

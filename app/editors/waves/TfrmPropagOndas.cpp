@@ -107,8 +107,8 @@ TfrmPropagOndas::TfrmPropagOndas(QWidget* owner)
     criaPaginas(CriaPaginas(*this, abasMPO()));
     registraMensagens();
     fabricaExecucao = CriaExecucaoMPO;
-    // Wide enough for every tab of the pages, and as tall as the page shown.
-    resize(sizeHint().expandedTo(QSize(1000, 700)));
+    // At least the designed size, wide enough for every tab of the pages.
+    dimensionaPelasPaginas(QSize(1000, 700));
 }
 
 void TfrmPropagOndas::Edita()

@@ -184,9 +184,8 @@ TfrmModTransporte1D::TfrmModTransporte1D(QWidget* owner)
             r.emplace_back(e.secaoID, e.nome);
         return r;
     };
-    // The designed size, larger where the page shown needs it (the screen
-    // fit on showing trims it where the screen has no room).
-    resize(sizeHint().expandedTo(QSize(669, 659)));
+    // At least the designed size.
+    dimensionaPelasPaginas(QSize(669, 659));
 }
 
 TPaginaCondInicialTransp1D* TfrmModTransporte1D::paginaCondInicial() const
