@@ -3,6 +3,7 @@
 // boom.
 #include "TfrmDriftan.h"
 
+#include "ArquivosEstacao.h"
 #include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"
@@ -168,7 +169,7 @@ bool TfrmDriftan::mostraDialogoIsolinha(const QString& titulo)
 
 void TfrmDriftan::mostraContencao(int cttid)
 {
-    const QString recolha = QDir(pastaResultadosModelo()).filePath(QStringLiteral("RECOLHA%1.CDS").arg(cttid));
+    const QString recolha = QDir(pastaResultadosModelo()).filePath(NomeArquivoRecolha(cttid));
     if (!QFileInfo::exists(recolha)) {
         Mensagem(traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo %s não foi encontrado")).replace("%s", recolha),
                  mtWarning);

@@ -1,5 +1,6 @@
 #include "ArquivosML.h"
 
+#include "ArquivosEstacao.h"
 #include "Coordinates.h"
 #include "DelphiFormat.h"
 #include "MensagensML.h"
@@ -181,7 +182,7 @@ void ArquivosML::PreparaAcrescimos(double T)
     }
     const TBarreiraContencao& b = *ml.BarContencao;
     for (int32_t i = 0; i < b.fNumBarreiras; ++i) {
-        const QString arq = Caminho(QStringLiteral("RECOLHA%1.CDS").arg(b.fid[i]));
+        const QString arq = Caminho(NomeArquivoRecolha(b.fid[i]));
         if (!QFileInfo::exists(arq)) {
             ClientDataSet vazio;
             define(vazio, {{"TEMPO", D}, {"VOLUME", D}, {"TEMPOPARADA", D}});
@@ -222,7 +223,7 @@ void ArquivosML::AcrescentaPasso(double t)
         recolha.setFloatAt(0, 0, ms);
         recolha.setFloatAt(0, 1, e.volumeRecolhido[i]);
         recolha.setFloatAt(0, 2, e.tempoParadaRec[i]);
-        recolha.appendToFile(Caminho(QStringLiteral("RECOLHA%1.CDS").arg(b.fid[i])));
+        recolha.appendToFile(Caminho(NomeArquivoRecolha(b.fid[i])));
     }
 }
 

@@ -7,3 +7,8 @@ QString NomeArquivoSerieEstacao(const QString& prefixo, int numero)
         n = QString(5 - n.size(), QLatin1Char('0')) + n;
     return prefixo + n + QStringLiteral(".CDS");
 }
+
+QString NomeArquivoRecolha(int barreira)
+{
+    return QStringLiteral("RECOLHA%1.CDS").arg(barreira);
+}

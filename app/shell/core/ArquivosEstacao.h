@@ -1,6 +1,7 @@
-// The names of the station series files: one prefix per kind of model and
-// the one routine that builds a station's file name, used by the models that
-// write the files and by every reader, rebuild and tool that opens them.
+// The names of the series files: the stations' (one prefix per kind of
+// model) and the containment booms' collected volumes, each built by one
+// routine used by the models that write the files and by every reader,
+// rebuild and tool that opens them.
 #pragma once
 
 #include <QLatin1String>
@@ -16,3 +17,7 @@ inline constexpr QLatin1String kPrefixoEstacoesSedimento{"EMS"}; // non-cohesive
 // The series file name of a station: prefix, the number in five digits
 // (more when it needs them), ".CDS".
 QString NomeArquivoSerieEstacao(const QString& prefixo, int numero);
+
+// The file of the volumes collected by the containment boom `barreira` (its
+// key) during a particle run: "RECOLHA", the key as it stands, ".CDS".
+QString NomeArquivoRecolha(int barreira);

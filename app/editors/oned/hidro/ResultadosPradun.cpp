@@ -1,5 +1,6 @@
 #include "ResultadosPradun.h"
 
+#include "ArquivosEstacao.h"
 #include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"
@@ -270,8 +271,7 @@ int GravaSerieEstacoes(const QString& arquivo, const std::vector<TEstacaoSerie1D
                     *fora << e.nome;
                 continue;
             }
-            const QString nome =
-                QDir(pasta).filePath(QStringLiteral("E1D%1.CDS").arg(e.numero, 5, 10, QLatin1Char('0')));
+            const QString nome = QDir(pasta).filePath(NomeArquivoSerieEstacao(kPrefixoEstacoesHidro1D, e.numero));
             if (!QFileInfo::exists(nome))
                 throw corvane::ComponentError(
                     traduz(QT_TRANSLATE_NOOP("Corvane", "O arquivo com os resultados da estação não foi encontrado.")));
