@@ -3,23 +3,31 @@
 #
 #   tools, queries, editors -> mesh -> output -> models -> shell -> components
 #
-# (platform/ and engines/ sit below all of them and are not read here.)
+# (platform/ and engines/ sit below all of them; their order is not read here.)
 #
-# The models room holds no widget: it includes no header of Qt's widget
-# module (a "QtWidgets/..." path, or a name found in WIDGET_HEADERS_DIR, that
-# module's header folder, when given).
+# The models room holds no widget: none of its files reaches a header of
+# Qt's widget module (a "QtWidgets/..." path, or a name found in
+# WIDGET_HEADERS_DIR, that module's header folder, when given), whether it
+# includes one itself or through any chain of headers of our own tree (app/,
+# and platform/ when PLATFORM_DIR names it). A chain is reported where it
+# leaves the room, with every header it passes through.
 #
 # Run as a script:
-#   cmake -DAPP_DIR=<app folder> [-DWIDGET_HEADERS_DIR=<QtWidgets headers>] [-DSTAMP=<file to touch>]
+#   cmake -DAPP_DIR=<app folder> [-DPLATFORM_DIR=<platform folder>]
+#         [-DWIDGET_HEADERS_DIR=<QtWidgets headers>] [-DSTAMP=<file to touch>]
 #         -P CheckLayerOrder.cmake
 #
 # An #include names a header by a path relative to the including file or by
-# its base name (the libraries export their folders); a base name found in the
-# including room is that room's own header, otherwise every room holding a
-# header of that name is a candidate. A CMake list of a room that names a
-# library of a higher room (corvane_<room>_...) is a link against the order.
-# Each finding fails with the file and line; an entry of the known exceptions
-# that no longer occurs fails as well, so the list only ever shrinks.
+# its base name (the libraries export their folders); a base name found in
+# the including room is that room's own header, otherwise every room holding
+# a header of that name is a candidate (and every header of our tree of that
+# name is followed). A CMake list of a room that names a library of a higher
+# room (corvane_<room>_...) is a link against the order. Each finding fails
+# with the file and line; an entry of the known exceptions that no longer
+# occurs fails as well, so the list only ever shrinks.
+#
+# Every file is read once and every include followed once: the time grows
+# with the size of the tree, never with the length of the chains.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -27,6 +35,9 @@ if(NOT APP_DIR)
   message(FATAL_ERROR "CheckLayerOrder: APP_DIR not given")
 endif()
 get_filename_component(APP_DIR "${APP_DIR}" ABSOLUTE)
+if(PLATFORM_DIR)
+  get_filename_component(PLATFORM_DIR "${PLATFORM_DIR}" ABSOLUTE)
+endif()
 
 # Top first. Rooms on one level may not include each other either.
 set(layer_rooms tools queries editors mesh output models shell components)
@@ -38,6 +49,8 @@ set(rank_output 2)
 set(rank_models 3)
 set(rank_shell 4)
 set(rank_components 5)
+# The rooms that reach no widget header, at any depth.
+set(widget_free_rooms models)
 
 # Known exceptions, "<file relative to APP_DIR>|<included header or linked library>",
 # each with the reason it is still there.
@@ -45,6 +58,26 @@ set(layer_known_exceptions)
 if(DEFINED LAYER_EXCEPTIONS)
   set(layer_known_exceptions ${LAYER_EXCEPTIONS})
 endif()
+
+# The headers of our tree, each known by its name as the findings show it
+# ("app/<path>", "platform/<path>"), and by base name.
+set(tree_roots "app|${APP_DIR}")
+if(PLATFORM_DIR)
+  list(APPEND tree_roots "platform|${PLATFORM_DIR}")
+endif()
+set(tree_headers "")
+foreach(entry IN LISTS tree_roots)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 prefix)
+  list(GET entry 1 root)
+  file(GLOB_RECURSE headers RELATIVE "${root}" "${root}/*.h")
+  foreach(h IN LISTS headers)
+    get_filename_component(base "${h}" NAME)
+    list(APPEND "headers_named_${base}" "${prefix}/${h}")
+    list(APPEND tree_headers "${prefix}/${h}")
+    set("path_of_${prefix}/${h}" "${root}/${h}")
+  endforeach()
+endforeach()
 
 # Which rooms hold a header of each base name.
 foreach(room IN LISTS layer_rooms)
@@ -55,63 +88,148 @@ foreach(room IN LISTS layer_rooms)
   endforeach()
 endforeach()
 
-set(layer_findings "")
-set(layer_excused "")
+# The tree name of an absolute path, empty outside the tree.
+function(tree_name_of path out)
+  set(name "")
+  foreach(entry IN LISTS tree_roots)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 prefix)
+    list(GET entry 1 root)
+    file(RELATIVE_PATH inside "${root}" "${path}")
+    if(NOT inside MATCHES "^\\.\\./")
+      set(name "${prefix}/${inside}")
+      break()
+    endif()
+  endforeach()
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
 
-# One finding: kept when it is not a known exception.
-macro(layer_finding rel line what target_room)
-  if("${rel}|${what}" IN_LIST layer_known_exceptions)
-    list(APPEND layer_excused "${rel}|${what}")
-  else()
-    list(APPEND layer_findings "app/${rel}:${line}: ${room} -> ${target_room}: ${what}")
+# True when `inc` names a header of Qt's widget module.
+macro(is_widget_header inc out)
+  set(${out} FALSE)
+  if("${inc}" MATCHES "^QtWidgets(/|$)" OR (WIDGET_HEADERS_DIR AND NOT "${inc}" MATCHES "/"
+                                            AND EXISTS "${WIDGET_HEADERS_DIR}/${inc}"))
+    set(${out} TRUE)
   endif()
 endmacro()
 
+# Reads the includes of the file `rd_name` (its tree name) at `rd_path`
+# once: the headers of our tree it includes (includes_<name>, with the
+# include line and the name as written of each: line_<name>+<header>,
+# written_<name>+<header>; and included_by_<header>), the first widget
+# header it names (widget_<name>, its line widget_line_<name>), and, for a
+# file of the room `rd_room` (empty outside the rooms), the rooms each
+# include lands in: `on_include` is called with the line, the include as
+# written and the candidate rooms.
+macro(read_includes)
+  get_filename_component(rd_dir "${rd_path}" DIRECTORY)
+  file(STRINGS "${rd_path}" rd_lines REGEX "^[ \t]*#[ \t]*include")
+  set("includes_${rd_name}" "")
+  foreach(l IN LISTS rd_lines)
+    if(NOT l MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+      continue()
+    endif()
+    set(inc "${CMAKE_MATCH_1}")
+    is_widget_header("${inc}" rd_widget)
+    if(rd_widget)
+      if(NOT DEFINED "widget_${rd_name}")
+        set("widget_${rd_name}" "${inc}")
+        set("widget_line_${rd_name}" "${l}")
+      endif()
+      continue()
+    endif()
+    set(rd_targets "")
+    set(rd_candidates "")
+    get_filename_component(rd_resolved "${rd_dir}/${inc}" ABSOLUTE)
+    if(EXISTS "${rd_resolved}" AND NOT IS_DIRECTORY "${rd_resolved}")
+      tree_name_of("${rd_resolved}" rd_target)
+      if(rd_target)
+        set(rd_targets "${rd_target}")
+      endif()
+      file(RELATIVE_PATH rd_inside "${APP_DIR}" "${rd_resolved}")
+      if(NOT rd_inside MATCHES "^\\.\\./" AND rd_inside MATCHES "^([^/]+)/")
+        set(rd_candidates "${CMAKE_MATCH_1}")
+      endif()
+    else()
+      get_filename_component(rd_base "${inc}" NAME)
+      if(rd_room AND DEFINED "rooms_of_${rd_base}" AND rd_room IN_LIST "rooms_of_${rd_base}")
+        foreach(h IN LISTS "headers_named_${rd_base}")
+          if(h MATCHES "^app/${rd_room}/")
+            list(APPEND rd_targets "${h}")
+          endif()
+        endforeach()
+      else()
+        set(rd_targets ${headers_named_${rd_base}})
+        if(rd_room AND DEFINED "rooms_of_${rd_base}")
+          set(rd_candidates ${rooms_of_${rd_base}})
+          list(REMOVE_DUPLICATES rd_candidates)
+        endif()
+      endif()
+    endif()
+    foreach(t IN LISTS rd_targets)
+      if(NOT DEFINED "line_${rd_name}+${t}")
+        list(APPEND "includes_${rd_name}" "${t}")
+        set("line_${rd_name}+${t}" "${l}")
+        set("written_${rd_name}+${t}" "${inc}")
+        list(APPEND "included_by_${t}" "${rd_name}")
+      endif()
+    endforeach()
+    if(rd_room)
+      on_include()
+    endif()
+  endforeach()
+endmacro()
+
+set(layer_findings "")
+set(layer_excused "")
+
+# One finding: kept when it is not a known exception; `detail` is added to
+# what is shown.
+macro(layer_finding rel line what target_room detail)
+  if("${rel}|${what}" IN_LIST layer_known_exceptions)
+    list(APPEND layer_excused "${rel}|${what}")
+  else()
+    list(APPEND layer_findings "app/${rel}:${line}: ${room} -> ${target_room}: ${what}${detail}")
+  endif()
+endmacro()
+
+# The line number of the include line `l` of `src`: the file is read whole
+# only when something is found.
+function(line_number_of src l out)
+  file(STRINGS "${src}" all_lines)
+  list(FIND all_lines "${l}" at)
+  math(EXPR at "${at} + 1")
+  set(${out} ${at} PARENT_SCOPE)
+endfunction()
+
+# An include (line `l`, as written `inc`, landing in the rooms
+# `rd_candidates`) of the room's file `src` against the order of the rooms.
+macro(on_include)
+  foreach(target_room IN LISTS rd_candidates)
+    if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
+       AND NOT rank_${target_room} GREATER own_rank)
+      line_number_of("${src}" "${l}" at)
+      layer_finding("${rel}" ${at} "${inc}" ${target_room} "")
+    endif()
+  endforeach()
+endmacro()
+
+set(room_files "")
 foreach(room IN LISTS layer_rooms)
   set(own_rank ${rank_${room}})
   file(GLOB_RECURSE sources "${APP_DIR}/${room}/*.h" "${APP_DIR}/${room}/*.cpp")
   foreach(src IN LISTS sources)
     file(RELATIVE_PATH rel "${APP_DIR}" "${src}")
-    get_filename_component(dir "${src}" DIRECTORY)
-    file(STRINGS "${src}" lines REGEX "^[ \t]*#[ \t]*include")
-    # Line numbers: read the whole file once only when something is found.
-    foreach(l IN LISTS lines)
-      if(NOT l MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
-        continue()
-      endif()
-      set(inc "${CMAKE_MATCH_1}")
-      if(room STREQUAL "models" AND (inc MATCHES "^QtWidgets(/|$)" OR (WIDGET_HEADERS_DIR AND NOT inc MATCHES "/"
-                                     AND EXISTS "${WIDGET_HEADERS_DIR}/${inc}")))
-        file(STRINGS "${src}" all_lines)
-        list(FIND all_lines "${l}" at)
-        math(EXPR at "${at} + 1")
-        layer_finding("${rel}" ${at} "${inc}" "Qt widgets")
-        continue()
-      endif()
-      set(candidates "")
-      get_filename_component(resolved "${dir}/${inc}" ABSOLUTE)
-      if(EXISTS "${resolved}" AND NOT IS_DIRECTORY "${resolved}")
-        file(RELATIVE_PATH inside "${APP_DIR}" "${resolved}")
-        if(NOT inside MATCHES "^\\.\\./" AND inside MATCHES "^([^/]+)/")
-          set(candidates "${CMAKE_MATCH_1}")
-        endif()
-      else()
-        get_filename_component(base "${inc}" NAME)
-        if(DEFINED "rooms_of_${base}" AND NOT room IN_LIST "rooms_of_${base}")
-          set(candidates ${rooms_of_${base}})
-          list(REMOVE_DUPLICATES candidates)
-        endif()
-      endif()
-      foreach(target_room IN LISTS candidates)
-        if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
-           AND NOT rank_${target_room} GREATER own_rank)
-          file(STRINGS "${src}" all_lines)
-          list(FIND all_lines "${l}" at)
-          math(EXPR at "${at} + 1")
-          layer_finding("${rel}" ${at} "${inc}" ${target_room})
-        endif()
-      endforeach()
-    endforeach()
+    list(APPEND room_files "app/${rel}")
+    set("room_of_app/${rel}" ${room})
+    set(rd_name "app/${rel}")
+    set(rd_path "${src}")
+    set(rd_room ${room})
+    read_includes()
+    if(room IN_LIST widget_free_rooms AND DEFINED "widget_app/${rel}")
+      line_number_of("${src}" "${widget_line_app/${rel}}" at)
+      layer_finding("${rel}" ${at} "${widget_app/${rel}}" "Qt widgets" "")
+    endif()
   endforeach()
 
   # Link lists: a library of a higher room named in this room's CMake lists.
@@ -131,10 +249,68 @@ foreach(room IN LISTS layer_rooms)
         set(target_room "${CMAKE_MATCH_1}")
         if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
            AND NOT rank_${target_room} GREATER own_rank)
-          layer_finding("${rel}" ${at} "${lib}" ${target_room})
+          layer_finding("${rel}" ${at} "${lib}" ${target_room} "")
         endif()
       endforeach()
     endforeach()
+  endforeach()
+endforeach()
+
+# The headers outside the rooms (platform/, app's own top level), read once.
+foreach(h IN LISTS tree_headers)
+  if(NOT DEFINED "includes_${h}")
+    set(rd_name "${h}")
+    set(rd_path "${path_of_${h}}")
+    set(rd_room "")
+    read_includes()
+  endif()
+endforeach()
+
+# Which files reach a widget header, found backwards from the files that
+# include one, a level at a time: each file is reached once, and remembers
+# the header it reaches the widget through (reach_next_<name>).
+set(frontier "")
+foreach(name IN LISTS room_files tree_headers)
+  if(DEFINED "widget_${name}" AND NOT DEFINED "reaches_${name}")
+    set("reaches_${name}" TRUE)
+    list(APPEND frontier "${name}")
+  endif()
+endforeach()
+while(frontier)
+  set(next_frontier "")
+  foreach(t IN LISTS frontier)
+    foreach(f IN LISTS "included_by_${t}")
+      if(NOT DEFINED "reaches_${f}")
+        set("reaches_${f}" TRUE)
+        set("reach_next_${f}" "${t}")
+        list(APPEND next_frontier "${f}")
+      endif()
+    endforeach()
+  endforeach()
+  set(frontier ${next_frontier})
+endwhile()
+
+# A file of a widget-free room that includes a header outside its room from
+# which a widget header is reached: the chain, from the file to the widget.
+foreach(name IN LISTS room_files)
+  set(room "${room_of_${name}}")
+  if(NOT room IN_LIST widget_free_rooms OR NOT DEFINED "reaches_${name}")
+    continue()
+  endif()
+  foreach(t IN LISTS "includes_${name}")
+    if(t MATCHES "^app/${room}/" OR NOT DEFINED "reaches_${t}")
+      continue()
+    endif()
+    set(chain "${name} -> ${t}")
+    set(step "${t}")
+    while(DEFINED "reach_next_${step}")
+      set(step "${reach_next_${step}}")
+      string(APPEND chain " -> ${step}")
+    endwhile()
+    string(APPEND chain " -> ${widget_${step}}")
+    string(REGEX REPLACE "^app/" "" rel "${name}")
+    line_number_of("${APP_DIR}/${rel}" "${line_${name}+${t}}" at)
+    layer_finding("${rel}" ${at} "${written_${name}+${t}}" "Qt widgets" ", through ${chain}")
   endforeach()
 endforeach()
 
@@ -149,7 +325,7 @@ if(layer_findings)
   list(JOIN layer_findings "\n  " text)
   message(FATAL_ERROR "Includes or links against the order of the rooms of app/ "
                       "(tools, queries, editors -> mesh -> output -> models -> shell -> components; "
-                      "models hold no widget):\n  ${text}")
+                      "models reach no widget header):\n  ${text}")
 endif()
 if(STAMP)
   file(TOUCH "${STAMP}")

@@ -11,6 +11,8 @@
 // that is not enabled is given no click and no key (ControleDesabilitado.h).
 #pragma once
 
+#include "UnknownException.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -29,8 +31,5 @@ public:
 // the net is still up (an exception raised while that box paints or is
 // answered is logged only, so that boxes never pile up).
 void reportEscapedException(QObject* receiver, const std::exception* e);
-
-// The text the net shows for an exception that is no std::exception.
-QString unknownExceptionText();
 
 } // namespace corvane
