@@ -88,40 +88,93 @@ foreach(room IN LISTS layer_rooms)
   endforeach()
 endforeach()
 
-# The tree name of an absolute path, empty outside the tree.
-function(tree_name_of path out)
-  set(name "")
-  foreach(entry IN LISTS tree_roots)
-    string(REPLACE "|" ";" entry "${entry}")
-    list(GET entry 0 prefix)
-    list(GET entry 1 root)
-    file(RELATIVE_PATH inside "${root}" "${path}")
-    if(NOT inside MATCHES "^\\.\\./")
-      set(name "${prefix}/${inside}")
-      break()
-    endif()
-  endforeach()
-  set(${out} "${name}" PARENT_SCOPE)
-endfunction()
+# The folders of the tree as prefixes of absolute paths, for the tree name
+# of a path by string alone (no look at the disk).
+string(LENGTH "${APP_DIR}/" app_dir_length)
+if(PLATFORM_DIR)
+  string(LENGTH "${PLATFORM_DIR}/" platform_dir_length)
+endif()
 
-# True when `inc` names a header of Qt's widget module.
-macro(is_widget_header inc out)
-  set(${out} FALSE)
-  if("${inc}" MATCHES "^QtWidgets(/|$)" OR (WIDGET_HEADERS_DIR AND NOT "${inc}" MATCHES "/"
-                                            AND EXISTS "${WIDGET_HEADERS_DIR}/${inc}"))
-    set(${out} TRUE)
+set(layer_findings "")
+set(layer_excused "")
+
+# One finding: kept when it is not a known exception; `detail` is added to
+# what is shown.
+macro(layer_finding rel line what target_room detail)
+  if("${rel}|${what}" IN_LIST layer_known_exceptions)
+    list(APPEND layer_excused "${rel}|${what}")
+  else()
+    list(APPEND layer_findings "app/${rel}:${line}: ${room} -> ${target_room}: ${what}${detail}")
   endif()
 endmacro()
 
-# Reads the includes of the file `rd_name` (its tree name) at `rd_path`
-# once: the headers of our tree it includes (includes_<name>, with the
-# include line and the name as written of each: line_<name>+<header>,
-# written_<name>+<header>; and included_by_<header>), the first widget
-# header it names (widget_<name>, its line widget_line_<name>), and, for a
-# file of the room `rd_room` (empty outside the rooms), the rooms each
-# include lands in: `on_include` is called with the line, the include as
-# written and the candidate rooms.
-macro(read_includes)
+# The line number of the include line `l` of `src`: the file is read whole
+# only when something is found.
+function(line_number_of src l out)
+  file(STRINGS "${src}" all_lines)
+  list(FIND all_lines "${l}" at)
+  math(EXPR at "${at} + 1")
+  set(${out} ${at} PARENT_SCOPE)
+endfunction()
+
+# The rooms' files, and the links of each room's CMake lists: a library of a
+# higher room named there.
+set(room_files "")
+foreach(room IN LISTS layer_rooms)
+  set(own_rank ${rank_${room}})
+  file(GLOB_RECURSE sources RELATIVE "${APP_DIR}" "${APP_DIR}/${room}/*.h" "${APP_DIR}/${room}/*.cpp")
+  foreach(rel IN LISTS sources)
+    list(APPEND room_files "app/${rel}")
+    set("room_of_app/${rel}" ${room})
+    set("path_of_app/${rel}" "${APP_DIR}/${rel}")
+  endforeach()
+
+  file(GLOB_RECURSE lists "${APP_DIR}/${room}/CMakeLists.txt")
+  foreach(cm IN LISTS lists)
+    file(RELATIVE_PATH rel "${APP_DIR}" "${cm}")
+    file(STRINGS "${cm}" cm_lines)
+    set(at 0)
+    foreach(l IN LISTS cm_lines)
+      math(EXPR at "${at} + 1")
+      string(REGEX REPLACE "#.*" "" l "${l}")
+      string(REGEX MATCHALL "corvane_[a-z0-9_]+" libs "${l}")
+      foreach(lib IN LISTS libs)
+        if(NOT lib MATCHES "^corvane_([a-z]+)")
+          continue()
+        endif()
+        set(target_room "${CMAKE_MATCH_1}")
+        if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
+           AND NOT rank_${target_room} GREATER own_rank)
+          layer_finding("${rel}" ${at} "${lib}" ${target_room} "")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+# Every file read once: the rooms' files, then the headers outside the rooms
+# (platform/, app's own top level). Of each file `rd_name` (its tree name):
+# the headers of our tree it includes (includes_<name>, with the include
+# line and the name as written of each: line_<name>+<header>,
+# written_<name>+<header>; and included_by_<header>) and the first widget
+# header it names (widget_<name>, its line widget_line_<name>); of a room's
+# file, the includes against the order of the rooms, and the widget headers
+# a widget-free room names itself.
+set(read_files ${room_files})
+foreach(h IN LISTS tree_headers)
+  if(NOT DEFINED "room_of_${h}")
+    list(APPEND read_files "${h}")
+  endif()
+endforeach()
+foreach(rd_name IN LISTS read_files)
+  set(rd_path "${path_of_${rd_name}}")
+  set(room "")
+  if(DEFINED "room_of_${rd_name}")
+    set(room "${room_of_${rd_name}}")
+    set(own_rank ${rank_${room}})
+    string(SUBSTRING "${rd_name}" 4 -1 rel)
+  endif()
+  set(rd_room "${room}")
   get_filename_component(rd_dir "${rd_path}" DIRECTORY)
   file(STRINGS "${rd_path}" rd_lines REGEX "^[ \t]*#[ \t]*include")
   set("includes_${rd_name}" "")
@@ -130,7 +183,21 @@ macro(read_includes)
       continue()
     endif()
     set(inc "${CMAKE_MATCH_1}")
-    is_widget_header("${inc}" rd_widget)
+    # A header of Qt's widget module: a "QtWidgets/..." path, or a Qt name
+    # found in its folder (each name looked up once).
+    set(rd_widget FALSE)
+    if(inc MATCHES "^QtWidgets(/|$)")
+      set(rd_widget TRUE)
+    elseif(WIDGET_HEADERS_DIR AND inc MATCHES "^Q[A-Za-z0-9_]*$")
+      if(NOT DEFINED "qt_widget_${inc}")
+        if(EXISTS "${WIDGET_HEADERS_DIR}/${inc}")
+          set("qt_widget_${inc}" TRUE)
+        else()
+          set("qt_widget_${inc}" FALSE)
+        endif()
+      endif()
+      set(rd_widget ${qt_widget_${inc}})
+    endif()
     if(rd_widget)
       if(NOT DEFINED "widget_${rd_name}")
         set("widget_${rd_name}" "${inc}")
@@ -138,16 +205,33 @@ macro(read_includes)
       endif()
       continue()
     endif()
+    # A name without an extension (<vector>, <QString>) is no file of ours.
+    if(NOT inc MATCHES "\\.")
+      continue()
+    endif()
     set(rd_targets "")
     set(rd_candidates "")
+    # A path relative to the including file: a header of the tree, known by
+    # its tree name; another file (a path with folders) found on the disk.
     get_filename_component(rd_resolved "${rd_dir}/${inc}" ABSOLUTE)
-    if(EXISTS "${rd_resolved}" AND NOT IS_DIRECTORY "${rd_resolved}")
-      tree_name_of("${rd_resolved}" rd_target)
-      if(rd_target)
+    set(rd_target "")
+    string(SUBSTRING "${rd_resolved}" 0 ${app_dir_length} rd_head)
+    if(rd_head STREQUAL "${APP_DIR}/")
+      string(SUBSTRING "${rd_resolved}" ${app_dir_length} -1 rd_inside)
+      set(rd_target "app/${rd_inside}")
+    elseif(PLATFORM_DIR)
+      string(SUBSTRING "${rd_resolved}" 0 ${platform_dir_length} rd_head)
+      if(rd_head STREQUAL "${PLATFORM_DIR}/")
+        string(SUBSTRING "${rd_resolved}" ${platform_dir_length} -1 rd_inside)
+        set(rd_target "platform/${rd_inside}")
+      endif()
+    endif()
+    if(rd_target AND (DEFINED "path_of_${rd_target}" OR (inc MATCHES "/" AND EXISTS "${rd_resolved}"
+                                                         AND NOT IS_DIRECTORY "${rd_resolved}")))
+      if(DEFINED "path_of_${rd_target}")
         set(rd_targets "${rd_target}")
       endif()
-      file(RELATIVE_PATH rd_inside "${APP_DIR}" "${rd_resolved}")
-      if(NOT rd_inside MATCHES "^\\.\\./" AND rd_inside MATCHES "^([^/]+)/")
+      if(rd_target MATCHES "^app/([^/]+)/")
         set(rd_candidates "${CMAKE_MATCH_1}")
       endif()
     else()
@@ -174,95 +258,18 @@ macro(read_includes)
         list(APPEND "included_by_${t}" "${rd_name}")
       endif()
     endforeach()
-    if(rd_room)
-      on_include()
-    endif()
-  endforeach()
-endmacro()
-
-set(layer_findings "")
-set(layer_excused "")
-
-# One finding: kept when it is not a known exception; `detail` is added to
-# what is shown.
-macro(layer_finding rel line what target_room detail)
-  if("${rel}|${what}" IN_LIST layer_known_exceptions)
-    list(APPEND layer_excused "${rel}|${what}")
-  else()
-    list(APPEND layer_findings "app/${rel}:${line}: ${room} -> ${target_room}: ${what}${detail}")
-  endif()
-endmacro()
-
-# The line number of the include line `l` of `src`: the file is read whole
-# only when something is found.
-function(line_number_of src l out)
-  file(STRINGS "${src}" all_lines)
-  list(FIND all_lines "${l}" at)
-  math(EXPR at "${at} + 1")
-  set(${out} ${at} PARENT_SCOPE)
-endfunction()
-
-# An include (line `l`, as written `inc`, landing in the rooms
-# `rd_candidates`) of the room's file `src` against the order of the rooms.
-macro(on_include)
-  foreach(target_room IN LISTS rd_candidates)
-    if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
-       AND NOT rank_${target_room} GREATER own_rank)
-      line_number_of("${src}" "${l}" at)
-      layer_finding("${rel}" ${at} "${inc}" ${target_room} "")
-    endif()
-  endforeach()
-endmacro()
-
-set(room_files "")
-foreach(room IN LISTS layer_rooms)
-  set(own_rank ${rank_${room}})
-  file(GLOB_RECURSE sources "${APP_DIR}/${room}/*.h" "${APP_DIR}/${room}/*.cpp")
-  foreach(src IN LISTS sources)
-    file(RELATIVE_PATH rel "${APP_DIR}" "${src}")
-    list(APPEND room_files "app/${rel}")
-    set("room_of_app/${rel}" ${room})
-    set(rd_name "app/${rel}")
-    set(rd_path "${src}")
-    set(rd_room ${room})
-    read_includes()
-    if(room IN_LIST widget_free_rooms AND DEFINED "widget_app/${rel}")
-      line_number_of("${src}" "${widget_line_app/${rel}}" at)
-      layer_finding("${rel}" ${at} "${widget_app/${rel}}" "Qt widgets" "")
-    endif()
-  endforeach()
-
-  # Link lists: a library of a higher room named in this room's CMake lists.
-  file(GLOB_RECURSE lists "${APP_DIR}/${room}/CMakeLists.txt")
-  foreach(cm IN LISTS lists)
-    file(RELATIVE_PATH rel "${APP_DIR}" "${cm}")
-    file(STRINGS "${cm}" cm_lines)
-    set(at 0)
-    foreach(l IN LISTS cm_lines)
-      math(EXPR at "${at} + 1")
-      string(REGEX REPLACE "#.*" "" l "${l}")
-      string(REGEX MATCHALL "corvane_[a-z0-9_]+" libs "${l}")
-      foreach(lib IN LISTS libs)
-        if(NOT lib MATCHES "^corvane_([a-z]+)")
-          continue()
-        endif()
-        set(target_room "${CMAKE_MATCH_1}")
-        if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
-           AND NOT rank_${target_room} GREATER own_rank)
-          layer_finding("${rel}" ${at} "${lib}" ${target_room} "")
-        endif()
-      endforeach()
+    # Against the order of the rooms.
+    foreach(target_room IN LISTS rd_candidates)
+      if(DEFINED rank_${target_room} AND NOT target_room STREQUAL room
+         AND NOT rank_${target_room} GREATER own_rank)
+        line_number_of("${rd_path}" "${l}" at)
+        layer_finding("${rel}" ${at} "${inc}" ${target_room} "")
+      endif()
     endforeach()
   endforeach()
-endforeach()
-
-# The headers outside the rooms (platform/, app's own top level), read once.
-foreach(h IN LISTS tree_headers)
-  if(NOT DEFINED "includes_${h}")
-    set(rd_name "${h}")
-    set(rd_path "${path_of_${h}}")
-    set(rd_room "")
-    read_includes()
+  if(room IN_LIST widget_free_rooms AND DEFINED "widget_${rd_name}")
+    line_number_of("${rd_path}" "${widget_line_${rd_name}}" at)
+    layer_finding("${rel}" ${at} "${widget_${rd_name}}" "Qt widgets" "")
   endif()
 endforeach()
 
@@ -270,8 +277,8 @@ endforeach()
 # include one, a level at a time: each file is reached once, and remembers
 # the header it reaches the widget through (reach_next_<name>).
 set(frontier "")
-foreach(name IN LISTS room_files tree_headers)
-  if(DEFINED "widget_${name}" AND NOT DEFINED "reaches_${name}")
+foreach(name IN LISTS read_files)
+  if(DEFINED "widget_${name}")
     set("reaches_${name}" TRUE)
     list(APPEND frontier "${name}")
   endif()
