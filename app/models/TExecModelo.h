@@ -14,8 +14,8 @@
 #pragma once
 
 #include "DatabaseError.h"
-#include "ProgramApplication.h"
 #include "TModelo.h"
+#include "UnknownException.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

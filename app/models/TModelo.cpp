@@ -2,8 +2,8 @@
 
 #include "DatabaseError.h"
 #include "PartialFile.h"
+#include "ProgramLog.h"
 #include "TADOQueryZv.h"
-#include "TAppControl.h"
 #include "TdmKqz.h"
 #include "WindowMessages.h"
 
@@ -169,9 +169,8 @@ bool TModelo::respostaSemJanela(const QString& pergunta, TMsgDlgBtn DefaultBtn) 
     // question's default button answers, as the box would on Enter, and the
     // program log keeps both.
     const bool sim = DefaultBtn != mbNo;
-    if (AppControl)
-        AppControl->AddLog(QStringLiteral("%1: %2 - respondida sem janela com o botão padrão: %3")
-                               .arg(TipoModelo(), pergunta, sim ? QStringLiteral("Sim") : QStringLiteral("Não")));
+    corvane::addToProgramLog(QStringLiteral("%1: %2 - respondida sem janela com o botão padrão: %3")
+                                 .arg(TipoModelo(), pergunta, sim ? QStringLiteral("Sim") : QStringLiteral("Não")));
     return sim;
 }
 

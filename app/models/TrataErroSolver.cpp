@@ -1,8 +1,8 @@
 #include "TrataErroSolver.h"
 
 #include "DelphiFormat.h"
+#include "ProgramLog.h"
 #include "SharedRoutines.h"
-#include "TAppControl.h"
 #include "TModelo.h"
 
 #include <algorithm>
@@ -11,8 +11,7 @@ namespace {
 
 void Registra(const QString& linha)
 {
-    if (AppControl)
-        AppControl->AddLog(linha);
+    corvane::addToProgramLog(linha);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "DelphiFormat.h"
+#include "ProgramLog.h"
 #include "u_str.h"
 
 #include <QApplication>
@@ -226,6 +227,22 @@ int TAppControl::FormUsage(int ind) const
 }
 
 // ---- program log
+
+namespace corvane {
+
+void addToProgramLog(const QString& line)
+{
+    if (AppControl)
+        AppControl->AddLog(line);
+}
+
+void saveProgramLog(const QString& dir)
+{
+    if (AppControl)
+        AppControl->SaveLog(dir);
+}
+
+} // namespace corvane
 
 void TAppControl::AddLog(const QString& s)
 {

@@ -63,11 +63,6 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event)
     return true;
 }
 
-QString unknownExceptionText()
-{
-    return QCoreApplication::translate("Corvane", "Erro inesperado.");
-}
-
 void reportEscapedException(QObject* receiver, const std::exception* e)
 {
     if (e && dynamic_cast<const EAbort*>(e))

@@ -12,6 +12,8 @@
 // and a field made read only or writable looks so (PapelControle.h).
 #pragma once
 
+#include "UnknownException.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -30,8 +32,5 @@ public:
 // the net is still up (an exception raised while that box paints or is
 // answered is logged only, so that boxes never pile up).
 void reportEscapedException(QObject* receiver, const std::exception* e);
-
-// The text the net shows for an exception that is no std::exception.
-QString unknownExceptionText();
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "ArquivosEstacao.h"
 #include "TfrmDriftan.h"
 
+#include "ArquivosEstacao.h"
 #include "ArquivosRascunho.h"
 #include "ComposicaoMapa.h"
 #include "ConstrutorForm.h"

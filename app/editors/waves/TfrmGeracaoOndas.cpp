@@ -69,6 +69,7 @@ TfrmGeracaoOndas::TfrmGeracaoOndas(QWidget* owner)
     criaPaginas(CriaPaginas(*this, abasMGO()));
     registraMensagens();
     fabricaExecucao = CriaExecucaoMGO;
+    dimensionaPelasPaginas();
     janelaPrograma() = this;
     JanelasAcopladas::instancia().define(JanelaAcoplada::GeracaoOndas, this);
 }

@@ -7,13 +7,13 @@
 #include "Estacoes.h"
 #include "LinhaDaConexao.h"
 #include "ModelEngines.h"
+#include "ProgramLog.h"
 #include "PropagacaoAcoplada.h"
 #include "QualidadeAcoplada.h"
 #include "SedimentoAcoplado.h"
 #include "SharedRoutines.h"
 #include "ShellState.h"
 #include "TAcopla1D.h"
-#include "TAppControl.h"
 #include "TCondicaoInterna.h"
 #include "TDutosMH.h"
 #include "TFronteiraAbertaMH.h"
@@ -119,11 +119,9 @@ void THidro::Executa()
 void THidro::LacoFalha(const QString& texto, bool enviaErro)
 {
     const QString motivo = texto.isEmpty() ? fmsgErro : texto;
-    if (AppControl) {
-        AppControl->AddLog(FormataPonto(QStringLiteral("Tempo: %12.4f - Erro na execução do %s: %s "),
-                                        {fTempo, QStringLiteral("Modelo Hidrodinâmico "), motivo}));
-        AppControl->SaveLog(DiretorioLog());
-    }
+    corvane::addToProgramLog(FormataPonto(QStringLiteral("Tempo: %12.4f - Erro na execução do %s: %s "),
+                                          {fTempo, QStringLiteral("Modelo Hidrodinâmico "), motivo}));
+    corvane::saveProgramLog(DiretorioLog());
     if (enviaErro) {
         if (codErro() == 0)
             setCodErro(999);
@@ -317,8 +315,7 @@ void THidro::LacoFim()
             QDir().mkpath(pasta);
             GravaArquivoCourant(courant);
         } catch (const std::exception& e) {
-            if (AppControl)
-                AppControl->AddLog(QString::fromUtf8(e.what()));
+            corvane::addToProgramLog(QString::fromUtf8(e.what()));
         }
     }
     modelEngines().kelvra.LIBERAMEM();

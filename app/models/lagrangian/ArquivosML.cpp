@@ -1,6 +1,7 @@
 #include "ArquivosML.h"
 #include "ArquivosEstacao.h"
 
+#include "ArquivosEstacao.h"
 #include "Coordinates.h"
 #include "DelphiFormat.h"
 #include "MensagensML.h"

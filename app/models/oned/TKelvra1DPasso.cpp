@@ -7,7 +7,7 @@
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "ModelEngines.h"
-#include "TAppControl.h"
+#include "ProgramLog.h"
 #include "TdmKqz.h"
 #include "TimeStepRoutines.h"
 
@@ -83,8 +83,7 @@ void TKelvra1D::montaArgumentos()
 
 void TKelvra1D::registraLog(const QString& texto) const
 {
-    if (AppControl)
-        AppControl->AddLog(texto);
+    corvane::addToProgramLog(texto);
     if (dmKqz)
         dmKqz->SalvaLog();
 }

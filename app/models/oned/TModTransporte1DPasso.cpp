@@ -7,7 +7,7 @@
 #include "DelphiFormat.h"
 #include "Estacoes.h"
 #include "ModelEngines.h"
-#include "TAppControl.h"
+#include "ProgramLog.h"
 #include "TdmKqz.h"
 #include "TimeStepRoutines.h"
 
@@ -196,8 +196,7 @@ void TModTransporte1D::atualizaVazoesLaterais()
 
 void TModTransporte1D::registraLog(const QString& texto) const
 {
-    if (AppControl)
-        AppControl->AddLog(texto);
+    corvane::addToProgramLog(texto);
     if (dmKqz)
         dmKqz->SalvaLog();
 }

@@ -6,9 +6,9 @@
 #include "DatabaseError.h"
 #include "Estacoes.h"
 #include "ModelEngines.h"
+#include "ProgramLog.h"
 #include "SharedRoutines.h"
 #include "TADOQueryZv.h"
-#include "TAppControl.h"
 #include "TMalha.h"
 #include "TdmKqz.h"
 #include "TimeStepRoutines.h"
@@ -217,9 +217,8 @@ void TModSed::Executa()
             }
         } catch (const std::exception& e) {
             const QString motivo = dynamic_cast<const corvane::EAbort*>(&e) ? fmsgErro : QString::fromUtf8(e.what());
-            if (AppControl)
-                AppControl->AddLog(FormataPonto(QStringLiteral("Tempo: %12.4f - Erro na execução do %s: %s "),
-                                                {fTempo, kNomeModSed, motivo}));
+            corvane::addToProgramLog(FormataPonto(QStringLiteral("Tempo: %12.4f - Erro na execução do %s: %s "),
+                                                  {fTempo, kNomeModSed, motivo}));
             if (dmKqz)
                 dmKqz->SalvaLog();
             fTempo -= fpassoTempoExec;

@@ -4,7 +4,6 @@
 #include "ModelMessages.h"
 #include "Resultados3D.h"
 #include "TADOQueryZv.h"
-#include "TAppControl.h"
 #include "TFronteiraTerraMH.h"
 #include "TModelo.h"
 #include "TdmKqz.h"

@@ -5,18 +5,26 @@ cmake_minimum_required(VERSION 3.25)
 set(failures "")
 
 # run_case(<name> <ok|fail> <regex the output must hold, or "">
+#          [ABSENT <regex the output must not hold>]
 #          EXCEPTIONS <entries...> FILES <path> <content> [<path> <content>...])
+# A path under "platform/" is a file of the platform folder beside the app
+# folder.
 function(run_case name outcome regex)
-  cmake_parse_arguments(C "" "" "EXCEPTIONS;FILES" ${ARGN})
-  set(root "${WORK}/${name}")
-  file(REMOVE_RECURSE "${root}")
-  file(MAKE_DIRECTORY "${root}/models")
+  cmake_parse_arguments(C "" "ABSENT" "EXCEPTIONS;FILES" ${ARGN})
+  set(root "${WORK}/${name}/app")
+  set(platform "${WORK}/${name}/platform")
+  file(REMOVE_RECURSE "${WORK}/${name}")
+  file(MAKE_DIRECTORY "${root}/models" "${platform}")
   set(files ${C_FILES})
   while(files)
     list(POP_FRONT files path content)
-    file(WRITE "${root}/${path}" "${content}\n")
+    if(path MATCHES "^platform/(.*)")
+      file(WRITE "${platform}/${CMAKE_MATCH_1}" "${content}\n")
+    else()
+      file(WRITE "${root}/${path}" "${content}\n")
+    endif()
   endwhile()
-  set(args -DAPP_DIR=${root} -DWIDGET_HEADERS_DIR=${WORK}/QtWidgets)
+  set(args -DAPP_DIR=${root} -DPLATFORM_DIR=${platform} -DWIDGET_HEADERS_DIR=${WORK}/QtWidgets)
   if(DEFINED C_EXCEPTIONS OR "EXCEPTIONS" IN_LIST ARGN)
     list(JOIN C_EXCEPTIONS "\\;" joined)
     list(APPEND args "-DLAYER_EXCEPTIONS=${joined}")
@@ -31,6 +39,8 @@ function(run_case name outcome regex)
     set(failures "${failures}\n${name}: expected to fail, passed" PARENT_SCOPE)
   elseif(regex AND NOT out MATCHES "${regex}")
     set(failures "${failures}\n${name}: output lacks \"${regex}\":\n${out}" PARENT_SCOPE)
+  elseif(C_ABSENT AND out MATCHES "${C_ABSENT}")
+    set(failures "${failures}\n${name}: output holds \"${C_ABSENT}\":\n${out}" PARENT_SCOPE)
   endif()
 endfunction()
 
@@ -38,6 +48,7 @@ endfunction()
 file(MAKE_DIRECTORY "${WORK}/QtWidgets")
 file(WRITE "${WORK}/QtWidgets/QWidget" "")
 file(WRITE "${WORK}/QtWidgets/QMessageBox" "")
+file(WRITE "${WORK}/QtWidgets/QApplication" "")
 
 # Downward includes by base name and by relative path, and a downward link.
 run_case(downward ok ""
@@ -91,18 +102,34 @@ run_case(widgets_above_models ok ""
   FILES "output/Janela.cpp" "#include <QWidget>"
         "models/Modelo.cpp" "#include <QObject>\n#include <QtCore/QString>")
 
-# Nor through a lower room's header that includes one, at any depth (a cycle
-# of headers ends the walk); a lower room's header without one is fine.
+# A widget header reached through headers of our own tree, at any depth
+# (relative paths, base names, the platform folder): the chain is shown
+# where it leaves the models room, once, and not again for the room's files
+# that reach it through the room's own header.
+run_case(model_widget_through_header fail
+  "app/models/Exec.h:2: models -> Qt widgets: Aplicacao.h, through app/models/Exec.h -> app/components/widgets/Aplicacao.h -> QApplication"
+  ABSENT "Run.cpp"
+  FILES "components/widgets/Aplicacao.h" "#pragma once\n#include <QApplication>"
+        "models/Exec.h" "#include <QThread>\n#include \"Aplicacao.h\""
+        "models/hydro/Run.cpp" "#include \"../Exec.h\"")
 run_case(model_widget_deep fail
-  "app/models/Run.cpp:1: models -> Qt widgets through Log.h -> Janela.h -> QWidget: Log.h"
-  FILES "models/Run.cpp" "#include \"Log.h\""
-        "components/system/Log.h" "#pragma once\n#include \"Ciclo.h\"\n#include \"../widgets/Janela.h\""
-        "components/system/Ciclo.h" "#pragma once\n#include \"Log.h\""
-        "components/widgets/Janela.h" "#pragma once\n#include <QWidget>")
-run_case(model_lower_header ok ""
-  FILES "models/Run.cpp" "#include \"Texto.h\""
-        "components/system/Texto.h" "#pragma once\n#include \"Ciclo.h\"\n#include <QString>"
-        "components/system/Ciclo.h" "#pragma once\n#include \"Texto.h\"")
+  "app/models/A.cpp:1: models -> Qt widgets: Base.h, through app/models/A.cpp -> app/shell/Base.h -> app/components/Meio.h -> platform/viewer/Janela.h -> QtWidgets/QWidget"
+  FILES "models/A.cpp" "#include \"Base.h\""
+        "shell/Base.h" "#include \"../components/Meio.h\""
+        "components/Meio.h" "#include <QString>\n#include \"Janela.h\""
+        "platform/viewer/Janela.h" "#include <QtWidgets/QWidget>")
+# Headers that include each other, none reaching a widget; a widget header
+# in a lower room that the models room never reaches.
+run_case(no_widget_reached ok ""
+  FILES "models/A.cpp" "#include \"Um.h\""
+        "shell/Um.h" "#pragma once\n#include \"Dois.h\"\n#include <QObject>"
+        "shell/Dois.h" "#pragma once\n#include \"Um.h\""
+        "components/widgets/Botao.h" "#include <QWidget>"
+        "shell/Janela.cpp" "#include \"Botao.h\"")
+# A chain through a header left as a known exception is passed over.
+run_case(known_exception_through_header ok "" EXCEPTIONS "models/Exec.h|Aplicacao.h"
+  FILES "components/widgets/Aplicacao.h" "#include <QApplication>"
+        "models/Exec.h" "#include \"Aplicacao.h\"")
 
 if(failures)
   message(FATAL_ERROR "${failures}")

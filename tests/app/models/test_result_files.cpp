@@ -1,6 +1,6 @@
-// Station series files and spatial result files: names, the columns of each
-// kind, restart trimming of the series, the sediment model's boundary volume
-// and the rows of the 3D level and depth files.
+// Station and boom series files and spatial result files: names, the
+// columns of each kind, restart trimming of the series, the sediment
+// model's boundary volume and the rows of the 3D level and depth files.
 #include "ArquivosEstacao.h"
 #include "ClientDataSet.h"
 #include "DatabaseError.h"
@@ -32,16 +32,30 @@ QStringList split(const char* s)
     return QString::fromLatin1(s).split(QLatin1Char(' '));
 }
 
-TEST(StationFileNames, FiveDigitsAndTheKindsPrefix)
+// The series files' names as the models write them and every reader opens
+// them: a station's number in five digits (more when it needs them) after
+// its kind's prefix; a boom's key as it stands after "RECOLHA".
+TEST(SeriesFileNames, EveryKindOfSeriesIsNamedByItsOneBuilder)
 {
-    EXPECT_EQ(NomeArquivoSerieEstacao(QStringLiteral("EST"), 7), QStringLiteral("EST00007.CDS"));
-    EXPECT_EQ(NomeArquivoSerieEstacao(QStringLiteral("E2D"), 123456), QStringLiteral("E2D123456.CDS"));
-    EXPECT_EQ(NomeArquivoEstacao(2, 123), QStringLiteral("E2D00123.CDS"));
-    EXPECT_EQ(NomeArquivoEstacao(1, 5), QStringLiteral("E1D00005.CDS"));
-    EXPECT_EQ(NomeArquivoEstacao(4, 123, QStringLiteral("antes")), QStringLiteral("antes"));
-    // A boom's collected volumes: its key as it stands.
-    EXPECT_EQ(NomeArquivoRecolha(7), QStringLiteral("RECOLHA7.CDS"));
-    EXPECT_EQ(NomeArquivoRecolha(977478419), QStringLiteral("RECOLHA977478419.CDS"));
+    const struct {
+        QString built;
+        const char* name;
+    } cases[] = {
+        {NomeArquivoSerieEstacao(kPrefixoEstacoesTransporte, 7), "EST00007.CDS"},
+        {NomeArquivoSerieEstacao(kPrefixoEstacoesHidro2D, 123456), "E2D123456.CDS"},
+        {NomeArquivoSerieEstacao(kPrefixoEstacoesHidro1D, 5), "E1D00005.CDS"},
+        {NomeArquivoSerieEstacao(kPrefixoEstacoesHidro1D, 99999), "E1D99999.CDS"},
+        {NomeArquivoSerieEstacao(kPrefixoEstacoesTransporte1D, 0), "E1Q00000.CDS"},
+        {NomeArquivoSerieEstacao(kPrefixoEstacoesSedimento, 12), "EMS00012.CDS"},
+        {NomeArquivoEstacao(1, 5), "E1D00005.CDS"},
+        {NomeArquivoEstacao(2, 123), "E2D00123.CDS"},
+        {NomeArquivoEstacao(3, 40), "E3D00040.CDS"},
+        {NomeArquivoEstacao(4, 123, QStringLiteral("antes")), "antes"},
+        {NomeArquivoRecolha(8), "RECOLHA8.CDS"},
+        {NomeArquivoRecolha(1234567), "RECOLHA1234567.CDS"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.built, QString::fromLatin1(c.name));
 }
 
 struct LayoutCase {

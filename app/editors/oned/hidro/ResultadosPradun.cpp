@@ -1,6 +1,7 @@
 #include "ResultadosPradun.h"
 #include "ArquivosEstacao.h"
 
+#include "ArquivosEstacao.h"
 #include "CampoArmazenado.h"
 #include "ClientDataSet.h"
 #include "ConstrutorForm.h"

@@ -124,6 +124,7 @@ TfrmMalha1D::TfrmMalha1D(QWidget* owner)
     paginas.push_back(std::make_unique<TPaginaConectividade1D>(*this, *this));
     paginas.push_back(std::make_unique<TPaginaMare1D>(*this, *this));
     criaPaginas(std::move(paginas));
+    dimensionaPelasPaginas();
 }
 
 TfrmMalha1D::~TfrmMalha1D() = default;

@@ -6,8 +6,8 @@
 #include "DelphiFormat.h"
 #include "MensagensMGO.h"
 #include "ModelEngines.h"
+#include "ProgramLog.h"
 #include "ResultLayouts.h"
-#include "TAppControl.h"
 #include "TFronteiraAbertaMGO.h"
 #include "TFronteiraTerraMGO.h"
 #include "TMalha.h"
@@ -213,9 +213,8 @@ void TModGeracaoOnda::Finaliza()
 
 void TModGeracaoOnda::falhaExecucao(const QString& erro)
 {
-    if (AppControl)
-        AppControl->AddLog(
-            Format(QStringLiteral("Tempo: %12.4f - Erro na execução do %s: %s "), {fTempo, kNomeModelo, erro}));
+    corvane::addToProgramLog(
+        Format(QStringLiteral("Tempo: %12.4f - Erro na execução do %s: %s "), {fTempo, kNomeModelo, erro}));
     if (dmKqz)
         dmKqz->SalvaLog();
     fTempo -= passoTempoModelo();

@@ -8,8 +8,8 @@
 #include "Estacoes.h"
 #include "MensagensMPO.h"
 #include "ModelEngines.h"
+#include "ProgramLog.h"
 #include "SharedRoutines.h"
-#include "TAppControl.h"
 #include "TSwelkin.h"
 #include "TdmKqz.h"
 
@@ -105,13 +105,13 @@ namespace {
 
 void registraFora(const QString& oque, const std::vector<int>& fora)
 {
-    if (fora.empty() || !AppControl)
+    if (fora.empty())
         return;
     QStringList n;
     for (int i : fora)
         n << QString::number(i);
-    AppControl->AddLog(QStringLiteral("Pontos fora da grade do modelo de propagação de ondas (%1): %2")
-                           .arg(oque, n.join(QStringLiteral(", "))));
+    corvane::addToProgramLog(QStringLiteral("Pontos fora da grade do modelo de propagação de ondas (%1): %2")
+                                 .arg(oque, n.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -221,8 +221,7 @@ bool TCorridaBaseMPO::Pergunta(const QString& texto)
 
 void TCorridaBaseMPO::Falha(const QString& log, const QString& motivo)
 {
-    if (AppControl)
-        AppControl->AddLog(log);
+    corvane::addToProgramLog(log);
     if (dmKqz)
         dmKqz->SalvaLog();
     m.fExecutando = false;

@@ -9,8 +9,8 @@
 #include "Estacoes.h"
 #include "MensagensMPO.h"
 #include "ModelEngines.h"
+#include "ProgramLog.h"
 #include "SchemaColumns.h"
-#include "TAppControl.h"
 #include "TSwelkin.h"
 
 #include <QFile>
@@ -407,8 +407,8 @@ bool TCorridaMPOS::passoLinha(int j)
         fdcalcs.subRow = k;
         fdcalcs.dxs = dxs;
         fdcalcs.callWith(swelkin().FDCALCS);
-        if (status == SWELKIN_NO_DIRECTION && AppControl)
-            AppControl->AddLog(Format(QStringLiteral("Erro no calculo do angulo - %d - %d"), {j, k}));
+        if (status == SWELKIN_NO_DIRECTION)
+            corvane::addToProgramLog(Format(QStringLiteral("Erro no calculo do angulo - %d - %d"), {j, k}));
         rbcon.callWith(swelkin().RBCON);
         if (shallow == SWELKIN_SHALLOW_STOKES)
             Pergunta(kPerguntaUrsell);

@@ -6,8 +6,8 @@
 #include "Caminhos.h"
 #include "GeraGradeArquivo.h"
 #include "MensagensMPO.h"
+#include "ProgramLog.h"
 #include "SurferGridReader.h"
-#include "TAppControl.h"
 
 #include <QStringList>
 
@@ -149,6 +149,7 @@ void TSwelkin::InterpolaNosAcoplados(const TnosAcoplados& nos, const QString& ar
         auto v = [&](int rr, int cc) { return z[static_cast<size_t>(rr) * nc + cc]; };
         poe(i, (v(r, c) * (1 - tx) + v(r, c2) * tx) * (1 - ty) + (v(r2, c) * (1 - tx) + v(r2, c2) * tx) * ty);
     }
-    if (!fora.isEmpty() && AppControl)
-        AppControl->AddLog(QStringLiteral("Nós acoplados fora da grade %1: %2").arg(arquivoGrade, fora.join(", ")));
+    if (!fora.isEmpty())
+        corvane::addToProgramLog(
+            QStringLiteral("Nós acoplados fora da grade %1: %2").arg(arquivoGrade, fora.join(", ")));
 }

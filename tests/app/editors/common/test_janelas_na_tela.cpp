@@ -2,9 +2,10 @@
 // opens it on a stored model of a small study, at the screen size the test
 // runs at (CTest runs it at 1366x768 and 1920x1080): the window lies whole on
 // the screen, title bar and right and bottom edges included, every control is
-// visible at a usable size, and the window keeps its size and place while
-// each of its pages is chosen. A window added to the registry joins by
-// itself.
+// visible at a usable size, the window opens with room for its tallest page
+// (a page scrolls only where the screen has no room for the window to grow),
+// and it keeps its size and place while each of its pages is chosen. A
+// window added to the registry joins by itself.
 #include "MainWindowTestSupport.h"
 
 #include "ConstrutorForm.h"
@@ -23,6 +24,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <set>
@@ -166,6 +170,40 @@ protected:
     QWidget* principal_ = nullptr;
 };
 
+// The pages of the model window `w` that scroll at the size it opened at
+// although the screen had room for the window to be taller (or wider): the
+// window did not open with room for its tallest page. The page shown first
+// is put back.
+QStringList paginasSemEspaco(TFormModelo& w)
+{
+    QStringList r;
+    auto* area = w.findChild<QScrollArea*>(QStringLiteral("rolModelo"));
+    if (!area) {
+        r << QStringLiteral("no scrolling box around the pages");
+        return r;
+    }
+    const QRect tela = w.screen()->availableGeometry();
+    const QRect janela = w.frameGeometry();
+    // A few pixels of the frame the platform may not report.
+    const bool semAltura = janela.height() + 40 >= tela.height();
+    const bool semLargura = janela.width() + 20 >= tela.width();
+    QTabWidget* abas = w.bokModelo;
+    const int primeira = abas->currentIndex();
+    for (int i = 0; i < abas->count(); ++i) {
+        if (!abas->isTabVisible(i))
+            continue;
+        abas->setCurrentIndex(i);
+        for (int k = 0; k < 5; ++k)
+            QCoreApplication::processEvents();
+        if (area->verticalScrollBar()->isVisible() && !semAltura)
+            r << QStringLiteral("\"%1\" scrolls down in a window %2 high").arg(abas->tabText(i)).arg(janela.height());
+        if (area->horizontalScrollBar()->isVisible() && !semLargura)
+            r << QStringLiteral("\"%1\" scrolls across in a window %2 wide").arg(abas->tabText(i)).arg(janela.width());
+    }
+    abas->setCurrentIndex(primeira);
+    return r;
+}
+
 TEST_F(JanelasNaTela, EveryModelWindowOpensWholeOnTheScreenAndKeepsItsPlaceAcrossItsPages)
 {
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
@@ -181,6 +219,10 @@ TEST_F(JanelasNaTela, EveryModelWindowOpensWholeOnTheScreenAndKeepsItsPlaceAcros
             << 'x' << tela.height();
         const QStringList problemas = testsupport::layoutProblems(w);
         EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+        auto* modelo = dynamic_cast<TFormModelo*>(w.data());
+        ASSERT_NE(modelo, nullptr);
+        const QStringList semEspaco = paginasSemEspaco(*modelo);
+        EXPECT_TRUE(semEspaco.isEmpty()) << semEspaco.join(QLatin1Char('\n')).toStdString();
         // Closed by its user, then freed, as the program frees a window it
         // no longer shows.
         w->close();

@@ -1,0 +1,12 @@
+#include "UnknownException.h"
+
+#include <QCoreApplication>
+
+namespace corvane {
+
+QString unknownExceptionText()
+{
+    return QCoreApplication::translate("Corvane", "Erro inesperado.");
+}
+
+} // namespace corvane
