@@ -9,6 +9,8 @@
 
 #include "DeclaredSchema.h"
 #include "LinhaMinima.h"
+#include "MeshEngines.h"
+#include "MeshFormFixture.h"
 #include "Navzv.h"
 #include "ProgramStart.h"
 #include "ProgramWindows.h"
@@ -150,11 +152,16 @@ protected:
         ASSERT_NE(principal_, nullptr) << boxes.join(" | ").toStdString();
         setDiretorioRascunho(path("Rascunho"));
         QDir().mkpath(DiretorioRascunho());
+        // The mesh and smoothing engines the program loads, linked in.
+        setMeshEngines(&meshformtest::linkedMarquel());
+        setFiltroEngines(&meshformtest::linkedFiltro());
     }
     void TearDown() override
     {
         if (AppControl)
             AppControl->KillForms();
+        setMeshEngines(nullptr);
+        setFiltroEngines(nullptr);
         WindowTest::TearDown();
         QCoreApplication::setApplicationVersion(QString());
     }
