@@ -21,6 +21,7 @@
 #include "TdmKqz.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
@@ -160,6 +161,14 @@ protected:
     {
         if (AppControl)
             AppControl->KillForms();
+        // The map viewer a button showed lives until the program ends; the
+        // test ends it.
+        QList<QPointer<QWidget>> viewers;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("corvane::MapViewer"))
+                viewers << w;
+        for (const QPointer<QWidget>& w : viewers)
+            delete w.data();
         setMeshEngines(nullptr);
         setFiltroEngines(nullptr);
         WindowTest::TearDown();
