@@ -5,7 +5,6 @@
 #include "MessageDlg.h"
 
 #include <QFocusEvent>
-#include <QTimer>
 
 TDBDateMaskEdit::TDBDateMaskEdit(QWidget* parent, bool comHora) : TDateMaskEdit(parent, comHora)
 {
@@ -78,14 +77,6 @@ void TDBDateMaskEdit::focusOutEvent(QFocusEvent* e)
         mostraCampo();
     } catch (const std::exception& ex) {
         corvane::showException(window(), ex);
-        // A refused date keeps the focus when the user moved on in the
-        // window, so that it is mended where it was typed.
-        const Qt::FocusReason r = e->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
-            r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
-            QTimer::singleShot(0, this, [this] {
-                if (isVisible() && isEnabled())
-                    setFocus(Qt::OtherFocusReason);
-            });
+        retomaFocoRecusado(e->reason());
     }
 }

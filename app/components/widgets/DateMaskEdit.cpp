@@ -3,6 +3,7 @@
 #include "DataPrograma.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -56,4 +57,14 @@ QDateTime TDateMaskEdit::momento() const
 void TDateMaskEdit::setMomento(const QDateTime& t)
 {
     setText(TextoDataPrograma(t, comHora_));
+}
+
+void TDateMaskEdit::retomaFocoRecusado(Qt::FocusReason r)
+{
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+        r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && isEnabled())
+                setFocus(Qt::OtherFocusReason);
+        });
 }

@@ -30,6 +30,12 @@ public:
     // Shows `t` in the style; an invalid moment empties the box.
     void setMomento(const QDateTime& t);
 
+protected:
+    // After a refused date: the focus comes back to the box when the user
+    // moved on in the window (`reason` of the focus lost), so that the date
+    // is mended where it was typed.
+    void retomaFocoRecusado(Qt::FocusReason reason);
+
 private:
     bool comHora_;
 };

@@ -6,7 +6,6 @@
 #include "MessageDlg.h"
 
 #include <QFocusEvent>
-#include <QTimer>
 
 TDateTextEdit::TDateTextEdit(QWidget* parent, corvane::SqlDataset* dataSet, const QString& fieldName,
                              const QString& rotulo, bool comHora)
@@ -73,14 +72,6 @@ void TDateTextEdit::focusOutEvent(QFocusEvent* e)
         grava();
     } catch (const std::exception& ex) {
         corvane::showException(window(), ex);
-        // A refused date keeps the focus when the user moved on in the
-        // window, so that it is mended where it was typed.
-        const Qt::FocusReason r = e->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
-            r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
-            QTimer::singleShot(0, this, [this] {
-                if (isVisible() && isEnabled())
-                    setFocus(Qt::OtherFocusReason);
-            });
+        retomaFocoRecusado(e->reason());
     }
 }
